@@ -1,0 +1,15 @@
+# Third-party libraries, found once for the whole tree. The Debian packages
+# that provide them are listed in debian-packages.txt.
+find_package(Threads REQUIRED)
+find_package(Boost 1.74 REQUIRED COMPONENTS system filesystem)
+find_package(GDAL 3.6 CONFIG REQUIRED)
+find_package(PROJ 9 CONFIG REQUIRED)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Test)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(TCMALLOC REQUIRED IMPORTED_TARGET libtcmalloc)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(Eigen3 3.4 REQUIRED NO_MODULE)
+find_package(Ceres 2.1 REQUIRED)
+find_package(OpenCV 4.6 REQUIRED COMPONENTS core imgproc imgcodecs calib3d)
+find_package(OpenMP REQUIRED)

@@ -1,0 +1,70 @@
+#include "Common/utils/System.h"
+
+#include <gperftools/malloc_extension.h>
+
+#include <array>
+#include <cmath>
+
+#include "Velmora/sys/detail/HostStatistics.h"
+
+namespace quarn::system {
+
+namespace detail {
+
+double systemAvailableKB(std::optional<std::uint64_t> pageSizeBytes,
+                         std::optional<std::uint32_t> freePages,
+                         std::optional<std::uint32_t> inactivePages) {
+  if (!pageSizeBytes || !freePages || !inactivePages) return 1.0;
+  // The counts are added in 32 bits, as the Mach counters are.
+  const std::uint32_t pages = *freePages + *inactivePages;
+  return std::trunc(static_cast<double>(static_cast<std::uint64_t>(pages) * *pageSizeBytes) /
+                    1024.0);
+}
+
+std::uint64_t availableRAMMB(double systemKB, std::optional<std::size_t> allocatorFreeBytes) {
+  std::uint64_t megabytes = static_cast<std::uint64_t>(systemKB / 1024.0 + 0.5);
+  if (allocatorFreeBytes) megabytes += *allocatorFreeBytes / (1024 * 1024);
+  return megabytes;
+}
+
+}  // namespace detail
+
+std::uint64_t availableRAMMB() {
+  logTCMallocStats(quarn::log::LogLevel::INFO);
+
+  std::size_t freeBytes = 0;
+  std::optional<std::size_t> allocatorFreeBytes;
+  if (MallocExtension::instance()->GetNumericProperty("tcmalloc.pageheap_free_bytes", &freeBytes)) {
+    allocatorFreeBytes = freeBytes;
+  }
+
+  const auto pageSize = velmora::sys::detail::pageSizeBytes();
+  const auto counts = velmora::sys::detail::vmPageCounts();
+  std::optional<std::uint32_t> freePages;
+  std::optional<std::uint32_t> inactivePages;
+  if (counts) {
+    freePages = static_cast<std::uint32_t>(counts->freePages);
+    inactivePages = static_cast<std::uint32_t>(counts->inactivePages);
+  }
+  return detail::availableRAMMB(detail::systemAvailableKB(pageSize, freePages, inactivePages),
+                                allocatorFreeBytes);
+}
+
+void logTCMallocStats(quarn::log::LogLevel level) {
+  if (static_cast<int>(level) > static_cast<int>(quarn::log::LogLevel::DEBUG)) return;
+  if (quarn::log::getLogLevel() < level) return;
+  std::array<char, 2048> buffer{};
+  MallocExtension::instance()->GetStats(buffer.data(), static_cast<int>(buffer.size()));
+  buffer.back() = '\0';
+  QUARN_LOG(level) << "\n" << buffer.data();
+}
+
+bool isTCMallocAware() { return true; }
+
+void releaseFreeMemoryToSystem() { MallocExtension::instance()->ReleaseFreeMemory(); }
+
+void releaseFreeMemoryToSystem(std::size_t bytes) {
+  MallocExtension::instance()->ReleaseToSystem(bytes);
+}
+
+}  // namespace quarn::system

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// Zip (and gzip/tar) archives through GDAL's virtual file system.
+namespace quarn::zipper {
+
+// The GDAL virtual-file-system prefix for the archive kind named by the
+// extension of `path` (ASCII case ignored): "/vsizip/" for zip, "/vsigzip/"
+// for gz, "/vsitar/" for tar and tgz; empty for anything else. data.tar.gz
+// is a gzip file.
+std::string fetchArchiveDriver(const std::string& path);
+
+// True when fetchArchiveDriver(path) is not empty.
+bool isArchive(const std::string& path);
+
+// Packs the entries of `folder` (not recursive; each under its bare name)
+// into `archivePath`, replacing an existing archive. True on success and for
+// an empty folder (then no archive is written). False, without touching
+// anything, when `folder` is missing or `archivePath` names no archive kind;
+// false with an ERROR log when the old archive cannot be removed or a copy
+// into the archive fails (the partial archive then stays).
+bool compressFolder(const std::string& folder, const std::string& archivePath);
+
+}  // namespace quarn::zipper

@@ -1,0 +1,586 @@
+#include "Common/utils/Config.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <locale>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Common/utils/Log.h"
+
+namespace {
+
+using quarn::config::Config;
+using quarn::config::replaceAll;
+using quarn::log::LogLevel;
+namespace qlog = quarn::log;
+
+// Captures log messages through the callback; restores the log state.
+class ConfigTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_level = qlog::getLogLevel();
+    m_tags = qlog::getLogTags();
+    m_callback = [this](LogLevel level, const std::string& text) {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_messages.emplace_back(level, text);
+    };
+    qlog::setOutputCallback(&m_callback);
+    qlog::setLogLevel(LogLevel::VERBOSE);
+    qlog::setLogTags({qlog::LogTag::LEVEL});
+  }
+  void TearDown() override {
+    qlog::setOutputStreamToStdCout();
+    qlog::setLogLevel(m_level);
+    qlog::setLogTags(m_tags);
+  }
+
+  int count(LogLevel level) const {
+    int n = 0;
+    for (const auto& message : m_messages) {
+      n += message.first == level ? 1 : 0;
+    }
+    return n;
+  }
+  std::vector<std::string> texts(LogLevel level) const {
+    std::vector<std::string> result;
+    for (const auto& message : m_messages) {
+      if (message.first == level) {
+        result.push_back(message.second);
+      }
+    }
+    return result;
+  }
+
+  std::vector<std::pair<LogLevel, std::string>> m_messages;
+
+ private:
+  std::mutex m_mutex;
+  std::function<void(LogLevel, const std::string&)> m_callback;
+  LogLevel m_level = LogLevel::NOTICE;
+  std::vector<qlog::LogTag> m_tags;
+};
+
+// ---- parsing ------------------------------------------------------------------
+
+TEST_F(ConfigTest, SectionsCommentsAndSeparators) {
+  Config config;
+  ASSERT_TRUE(config.addFromString("[a]\nx = 1 # note\n[b]\ny: 2;\n"));
+  EXPECT_EQ(config.getNumSections(), 2u);
+  EXPECT_EQ(config.getNumKeys(), 2u);
+  EXPECT_EQ(config.getNumKeys("a"), 1u);
+  EXPECT_EQ(config.getNumKeys("b"), 1u);
+  EXPECT_EQ(config.getNumKeys("c"), 0u);
+  EXPECT_EQ(config.getAsString("a", "x", "-"), "1");
+  EXPECT_EQ(config.getAsString("b", "y", "-"), "2");
+  EXPECT_EQ(config.dump(), "[a]\n  x = 1\n[b]\n  y = 2\n");
+}
+
+struct LineCase {
+  std::string text;
+  std::string section;
+  std::string key;
+  std::string value;
+};
+
+TEST_F(ConfigTest, LineForms) {
+  const std::vector<LineCase> table = {
+      {"[s]\nk=v", "s", "k", "v"},
+      {"[s]\n  k  =  v  ", "s", "k", "v"},
+      {"[s]\n\tk\t:\tv w\t", "s", "k", "v w"},
+      {"[s]\na:b = c", "s", "a", "b = c"},
+      {"[s]\na=b:c", "s", "a", "b:c"},
+      {"[s]\nk =", "s", "k", ""},
+      {"[s]\r\nk = v\r\n", "s", "k", "v"},
+      {"[ spaced ]\nk = v", "spaced", "k", "v"},
+      {"[\tx y\t]\nk = v", "x y", "k", "v"},
+      {"k = v", "", "k", "v"},
+      {"# comment only\n; another\n\n   \n[s]\nk = v;comment", "s", "k", "v"},
+      {"[s] # comment\nk = a#b", "s", "k", "a"},
+      {"[s]\nkey with space = v", "s", "key with space", "v"},
+      {"[]\nk = v", "", "k", "v"},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.text);
+    Config config;
+    ASSERT_TRUE(config.addFromString(row.text));
+    EXPECT_EQ(config.getNumKeys(), 1u);
+    EXPECT_TRUE(config.hasKey(row.section, row.key));
+    EXPECT_EQ(config.getAsString(row.section, row.key, "default"), row.value);
+  }
+}
+
+TEST_F(ConfigTest, PairBeforeHeaderDumpedUnderEmptySection) {
+  Config config;
+  ASSERT_TRUE(config.addFromString("top = 1\n[s]\nk = 2\n"));
+  EXPECT_TRUE(config.hasSection(""));
+  EXPECT_EQ(config.dump(), "[]\n  top = 1\n[s]\n  k = 2\n");
+}
+
+TEST_F(ConfigTest, CurrentSectionStartsEmptyForEachCall) {
+  Config config;
+  ASSERT_TRUE(config.addFromString("[s]\na = 1\n"));
+  ASSERT_TRUE(config.addFromString("b = 2\n"));
+  EXPECT_TRUE(config.hasKey("s", "a"));
+  EXPECT_TRUE(config.hasKey("", "b"));
+  EXPECT_FALSE(config.hasKey("s", "b"));
+}
+
+TEST_F(ConfigTest, LaterValueWinsWithinAndAcrossTexts) {
+  Config config;
+  ASSERT_TRUE(config.addFromString("[a]\nk = 1\n[b]\nz = 0\n[a]\nk = 2\n"));
+  EXPECT_EQ(config.getAsString("a", "k", ""), "2");
+  ASSERT_TRUE(config.addFromString("[a]\nk = 3\n"));
+  EXPECT_EQ(config.getAsString("a", "k", ""), "3");
+  EXPECT_EQ(config.getNumKeys("a"), 1u);
+}
+
+TEST_F(ConfigTest, HeaderAloneCreatesNothing) {
+  Config config;
+  ASSERT_TRUE(config.addFromString("[empty]\n[other]\n"));
+  EXPECT_EQ(config.getNumSections(), 0u);
+  EXPECT_FALSE(config.hasSection("empty"));
+  EXPECT_EQ(config.dump(), "");
+}
+
+TEST_F(ConfigTest, EmptyTextIsAccepted) {
+  Config config;
+  EXPECT_TRUE(config.addFromString(""));
+  EXPECT_EQ(config.getNumSections(), 0u);
+}
+
+TEST_F(ConfigTest, LineWithoutSeparatorLeavesConfigUnchanged) {
+  Config config;
+  ASSERT_TRUE(config.addFromString("[keep]\nk = v\n"));
+  const std::string before = config.dump();
+  m_messages.clear();
+  EXPECT_FALSE(config.addFromString("[keep]\nk = changed\n[new]\na = 1\nbroken line\nb = 2\n"));
+  EXPECT_EQ(config.dump(), before);
+  const auto errors = texts(LogLevel::ERROR);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "ERROR: No separator found for key [broken line] in section [new]\n");
+}
+
+TEST_F(ConfigTest, EmptyKeyFailsWholeText) {
+  Config config;
+  m_messages.clear();
+  EXPECT_FALSE(config.addFromString("[s]\na = 1\n = value\n"));
+  EXPECT_EQ(config.getNumSections(), 0u);
+  const auto errors = texts(LogLevel::ERROR);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "ERROR: Cannot create empty key on section [s] with value value\n");
+}
+
+TEST_F(ConfigTest, KeysAreCaseSensitive) {
+  Config config;
+  ASSERT_TRUE(config.addFromString("[s]\nKey = 1\nkey = 2\n"));
+  EXPECT_EQ(config.getNumKeys("s"), 2u);
+  EXPECT_EQ(config.getAsString("s", "Key", ""), "1");
+  EXPECT_EQ(config.getAsString("s", "key", ""), "2");
+  EXPECT_FALSE(config.hasSection("S"));
+}
+
+TEST_F(ConfigTest, SuccessfulParseLogsDumpAtDebug) {
+  Config config;
+  m_messages.clear();
+  ASSERT_TRUE(config.addFromString("[s]\nk = v\n"));
+  const auto debug = texts(LogLevel::DEBUG);
+  ASSERT_EQ(debug.size(), 1u);
+  EXPECT_EQ(debug[0], "DEBUG: config after adding some values:\n[s]\n  k = v\n\n");
+}
+
+TEST_F(ConfigTest, AddValueAndStaticAddValue) {
+  Config config;
+  EXPECT_TRUE(config.addValue("", "k", "v"));
+  EXPECT_TRUE(config.hasKey("", "k"));
+  EXPECT_FALSE(config.addValue("s", "", "v"));
+  EXPECT_FALSE(config.hasSection("s"));
+
+  Config::SectionMap map;
+  EXPECT_TRUE(Config::addValue("a", "b", "c", map));
+  EXPECT_TRUE(Config::addValue("a", "b", "d", map));
+  EXPECT_FALSE(Config::addValue("a", "", "e", map));
+  EXPECT_EQ(map.size(), 1u);
+  EXPECT_EQ(map["a"]["b"], "d");
+  EXPECT_EQ(config.dump(map), "[a]\n  b = d\n");
+  EXPECT_EQ(config.dump(Config::SectionMap{}), "");
+}
+
+TEST_F(ConfigTest, DumpIsSortedBytewise) {
+  Config config;
+  config.addValue("b", "z", "1");
+  config.addValue("a", "y", "2");
+  config.addValue("B", "x", "3");
+  config.addValue("a", "X", "4");
+  EXPECT_EQ(config.dump(), "[B]\n  x = 3\n[a]\n  X = 4\n  y = 2\n[b]\n  z = 1\n");
+}
+
+// ---- files ----------------------------------------------------------------------
+
+class TempFile {
+ public:
+  explicit TempFile(const std::string& content) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "configtest-XXXXXX").string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+      throw std::runtime_error("mkstemp failed");
+    }
+    ::close(fd);
+    m_path = pattern;
+    std::ofstream(m_path, std::ios::binary) << content;
+  }
+  ~TempFile() { std::remove(m_path.c_str()); }
+  const std::string& path() const { return m_path; }
+
+ private:
+  std::string m_path;
+};
+
+TEST_F(ConfigTest, AddFromFile) {
+  TempFile file("[s]\r\nk = v\r\n");
+  Config config;
+  m_messages.clear();
+  ASSERT_TRUE(config.addFromFile(file.path()));
+  EXPECT_EQ(config.getAsString("s", "k", ""), "v");
+  const auto info = texts(LogLevel::INFO);
+  ASSERT_GE(info.size(), 1u);
+  EXPECT_EQ(info[0], "INFO: Reading configuration from file " + file.path() + "\n");
+}
+
+TEST_F(ConfigTest, AddFromMissingFileFails) {
+  Config config;
+  config.addValue("s", "k", "v");
+  m_messages.clear();
+  const std::string path = "/nonexistent-dir-xyz/config.ini";
+  EXPECT_FALSE(config.addFromFile(path));
+  EXPECT_EQ(config.dump(), "[s]\n  k = v\n");
+  const auto errors = texts(LogLevel::ERROR);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "ERROR: Couldn't read file " + path + " [Cannot open file]\n");
+}
+
+TEST_F(ConfigTest, AddFromMalformedFileFails) {
+  TempFile file("[s]\nno separator\n");
+  Config config;
+  EXPECT_FALSE(config.addFromFile(file.path()));
+  EXPECT_EQ(config.getNumSections(), 0u);
+}
+
+// ---- getters --------------------------------------------------------------------
+
+TEST_F(ConfigTest, GetAsStringAndHas) {
+  Config config;
+  config.addValue("s", "k", "v");
+  EXPECT_EQ(config.getAsString("s", "k", "d"), "v");
+  EXPECT_EQ(config.getAsString("s", "other", "d"), "d");
+  EXPECT_EQ(config.getAsString("t", "k", "d"), "d");
+  EXPECT_TRUE(config.hasSection("s"));
+  EXPECT_FALSE(config.hasSection("t"));
+  EXPECT_TRUE(config.hasKey("s", "k"));
+  EXPECT_FALSE(config.hasKey("s", "x"));
+  EXPECT_FALSE(config.hasKey("t", "k"));
+}
+
+TEST_F(ConfigTest, GetAsDouble) {
+  Config config;
+  ASSERT_TRUE(config.addFromString("[s]\nd = 1.5\nbad = abc\nempty =\nlead = 2.25xyz\n"));
+  m_messages.clear();
+  EXPECT_DOUBLE_EQ(config.getAsDouble("s", "d", 9.0), 1.5);
+  EXPECT_DOUBLE_EQ(config.getAsDouble("s", "missing", 9.0), 9.0);
+  EXPECT_DOUBLE_EQ(config.getAsDouble("s", "empty", 9.0), 9.0);
+  EXPECT_DOUBLE_EQ(config.getAsDouble("s", "lead", 9.0), 2.25);
+  EXPECT_EQ(count(LogLevel::WARNING), 0);
+  EXPECT_DOUBLE_EQ(config.getAsDouble("s", "bad", 9.5), 9.5);
+  const auto warnings = texts(LogLevel::WARNING);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0],
+            "WARNING: Cannot convert section:[s], key:[bad], value:[abc] into a double. "
+            "Default [9.5] used instead\n");
+}
+
+// A global C++ locale with ',' as decimal point.
+struct CommaPunct : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+TEST_F(ConfigTest, NumbersIndependentOfGlobalLocale) {
+  const std::locale previous =
+      std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
+  Config config;
+  config.addValue("s", "d", "1.5");
+  config.addValue("s", "f", "2.75");
+  config.addValue("s", "i", "12345");
+  const double d = config.getAsDouble("s", "d", 0.0);
+  const float f = config.getAs<float>("s", "f", 0.0f);
+  const int i = config.getAs<int>("s", "i", 0);
+  std::locale::global(previous);
+  EXPECT_DOUBLE_EQ(d, 1.5);
+  EXPECT_FLOAT_EQ(f, 2.75f);
+  EXPECT_EQ(i, 12345);
+}
+
+TEST_F(ConfigTest, GetAsTypes) {
+  Config config;
+  ASSERT_TRUE(
+      config.addFromString("[s]\n"
+                           "one = 1\nzero = 0\nword = true\n"
+                           "i = 12abc\nneg = -7\nbadint = x12\n"
+                           "ul = 4000000000\nf = 0.25\nd = 3.125\n"
+                           "empty =\nspaced =   42\n"));
+  m_messages.clear();
+  EXPECT_TRUE(config.getAs<bool>("s", "one", false));
+  EXPECT_FALSE(config.getAs<bool>("s", "zero", true));
+  EXPECT_EQ(config.getAs<int>("s", "i", 0), 12);
+  EXPECT_EQ(config.getAs<int>("s", "neg", 0), -7);
+  EXPECT_EQ(config.getAs<unsigned long>("s", "ul", 0ul), 4000000000ul);
+  EXPECT_FLOAT_EQ(config.getAs<float>("s", "f", 0.0f), 0.25f);
+  EXPECT_DOUBLE_EQ(config.getAs<double>("s", "d", 0.0), 3.125);
+  EXPECT_EQ(config.getAs<int>("s", "empty", 5), 5);
+  EXPECT_EQ(config.getAs<int>("s", "missing", 6), 6);
+  EXPECT_EQ(config.getAs<int>("s", "spaced", 0), 42);
+  EXPECT_EQ(count(LogLevel::WARNING), 0);
+
+  EXPECT_TRUE(config.getAs<bool>("s", "word", true));
+  EXPECT_EQ(config.getAs<int>("s", "badint", -3), -3);
+  const auto warnings = texts(LogLevel::WARNING);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(warnings[0],
+            "WARNING: Cannot convert section:[s], key:[word], value:[true] into an int. "
+            "Default [1] used instead.\n");
+  EXPECT_EQ(warnings[1],
+            "WARNING: Cannot convert section:[s], key:[badint], value:[x12] into an int. "
+            "Default [-3] used instead.\n");
+}
+
+TEST_F(ConfigTest, GetIfPresent) {
+  Config config;
+  config.addValue("s", "i", "17");
+  config.addValue("s", "d", "2.5");
+  config.addValue("s", "b", "1");
+  int i = 3;
+  EXPECT_TRUE(config.getIfPresent("s", "i", i));
+  EXPECT_EQ(i, 17);
+  double d = 0.0;
+  EXPECT_TRUE(config.getIfPresent("s", "d", d));
+  EXPECT_DOUBLE_EQ(d, 2.5);
+  bool b = false;
+  EXPECT_TRUE(config.getIfPresent("s", "b", b));
+  EXPECT_TRUE(b);
+  unsigned long ul = 99;
+  EXPECT_FALSE(config.getIfPresent("s", "absent", ul));
+  EXPECT_EQ(ul, 99u);
+  float f = 1.25f;
+  EXPECT_FALSE(config.getIfPresent("x", "f", f));
+  EXPECT_FLOAT_EQ(f, 1.25f);
+}
+
+TEST_F(ConfigTest, GetIfPresentKeepsValueOnConversionFailure) {
+  Config config;
+  config.addValue("s", "i", "nope");
+  int i = 8;
+  EXPECT_TRUE(config.getIfPresent("s", "i", i));
+  EXPECT_EQ(i, 8);
+}
+
+// ---- registry ---------------------------------------------------------------------
+
+TEST_F(ConfigTest, WithoutRegistryNothingIsRecorded) {
+  Config config;
+  config.addValue("s", "k", "v");
+  config.getAsString("s", "k", "d");
+  config.getAsDouble("s", "x", 1.0);
+  int value = 1;
+  config.getIfPresent("s", "absent", value);
+  EXPECT_EQ(config.registry(), nullptr);
+  EXPECT_EQ(config.dumpRegistry(), "");
+}
+
+TEST_F(ConfigTest, RegisterSwitchesRegistryOnlyForExactValueOne) {
+  for (const std::string value : {"0", "true", " 1x", "11"}) {
+    Config config;
+    config.addValue("config", "register", value);
+    EXPECT_EQ(config.registry(), nullptr) << value;
+  }
+  Config other;
+  other.addValue("Config", "register", "1");
+  EXPECT_EQ(other.registry(), nullptr);
+  Config on;
+  ASSERT_TRUE(on.addFromString("[config]\nregister = 1\n"));
+  EXPECT_NE(on.registry(), nullptr);
+  // Nothing switches it off.
+  on.addValue("config", "register", "0");
+  EXPECT_NE(on.registry(), nullptr);
+}
+
+TEST_F(ConfigTest, RegistryRecordsDefaults) {
+  Config config;
+  ASSERT_TRUE(config.addFromString("[config]\nregister = 1\n[s]\npresent = 7\n"));
+  EXPECT_EQ(config.dumpRegistry(), "");
+
+  EXPECT_DOUBLE_EQ(config.getAsDouble("s", "k", 0.5), 0.5);
+  EXPECT_NE(config.dumpRegistry().find("[s]\n  k = 0.500000\n"), std::string::npos)
+      << config.dumpRegistry();
+
+  config.getAsString("t", "name", "d");
+  EXPECT_NE(config.dumpRegistry().find("[t]\n  name = d\n"), std::string::npos);
+  config.getAsString("t", "name", "e");
+  EXPECT_NE(config.dumpRegistry().find("[t]\n  name = e\n"), std::string::npos);
+
+  config.getAs<bool>("u", "flag", true);
+  config.getAs<int>("u", "count", 12);
+  EXPECT_EQ(config.getAs<int>("s", "present", 1), 7);
+  int absent = 4;
+  config.getIfPresent("u", "absent", absent);
+  EXPECT_EQ(config.dumpRegistry(),
+            "[s]\n  k = 0.500000\n  present = 1\n"
+            "[t]\n  name = e\n"
+            "[u]\n  absent = 4\n  count = 12\n  flag = 1\n");
+  // hasKey and hasSection register nothing.
+  config.hasKey("v", "w");
+  config.hasSection("v");
+  EXPECT_EQ(config.dumpRegistry().find("[v]"), std::string::npos);
+}
+
+TEST_F(ConfigTest, CopiesShareRegistry) {
+  Config config;
+  config.addValue("config", "register", "1");
+  const Config copy(config);
+  copy.getAsString("a", "b", "c");
+  EXPECT_EQ(config.dumpRegistry(), "[a]\n  b = c\n");
+  EXPECT_EQ(copy.registry(), config.registry());
+  // Values are copied, not shared.
+  config.addValue("x", "y", "z");
+  EXPECT_FALSE(copy.hasKey("x", "y"));
+}
+
+TEST_F(ConfigTest, ConcurrentConstGettersWithRegistry) {
+  Config config;
+  ASSERT_TRUE(config.addFromString("[config]\nregister = 1\n[s]\nd = 1.5\ni = 3\nt = text\n"));
+  qlog::setLogLevel(LogLevel::NOTICE);
+  const Config& shared = config;
+  constexpr int kThreads = 8;
+  constexpr int kIterations = 2000;
+  std::atomic<int> failures{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&shared, &failures, t]() {
+      for (int i = 0; i < kIterations; ++i) {
+        const std::string key = "k" + std::to_string(t) + "_" + std::to_string(i % 50);
+        if (shared.getAsDouble("s", "d", 0.0) != 1.5) ++failures;
+        if (shared.getAs<int>("s", "i", 0) != 3) ++failures;
+        if (shared.getAsString("s", "t", "") != "text") ++failures;
+        if (shared.getAsString("r", key, "def") != "def") ++failures;
+        int value = 5;
+        shared.getIfPresent("r", key + "x", value);
+        if (value != 5) ++failures;
+        if (i % 100 == 0) shared.dumpRegistry();
+      }
+    });
+  }
+  for (auto& thread : threads) {
+    thread.join();
+  }
+  EXPECT_EQ(failures.load(), 0);
+  EXPECT_EQ(config.getNumKeys("r"), 0u);
+  const std::string registry = config.dumpRegistry();
+  for (int t = 0; t < kThreads; ++t) {
+    for (int k = 0; k < 50; ++k) {
+      const std::string key = "k" + std::to_string(t) + "_" + std::to_string(k);
+      EXPECT_NE(registry.find("  " + key + " = def\n"), std::string::npos) << key;
+      EXPECT_NE(registry.find("  " + key + "x = 5\n"), std::string::npos) << key;
+    }
+  }
+}
+
+// ---- macros ---------------------------------------------------------------------
+
+TEST_F(ConfigTest, ReplaceMacros) {
+  Config config;
+  ASSERT_TRUE(config.addFromString("[macros]\na = {b}x\nb = y\n[other]\nv = {a}{c}\nw = {b}{b}\n"));
+  const Config replaced = config.replaceMacros("macros");
+  EXPECT_EQ(replaced.getAsString("macros", "a", ""), "yx");
+  EXPECT_EQ(replaced.getAsString("macros", "b", ""), "y");
+  EXPECT_EQ(replaced.getAsString("other", "v", ""), "yx{c}");
+  EXPECT_EQ(replaced.getAsString("other", "w", ""), "yy");
+  // The original is untouched.
+  EXPECT_EQ(config.getAsString("other", "v", ""), "{a}{c}");
+}
+
+TEST_F(ConfigTest, ReplaceMacrosWithAbsentSectionIsACopy) {
+  Config config;
+  config.addValue("s", "k", "{a}");
+  const Config replaced = config.replaceMacros("macros");
+  EXPECT_EQ(replaced.dump(), config.dump());
+}
+
+TEST_F(ConfigTest, ReplaceMacrosChainResolvesToDepth) {
+  Config config;
+  ASSERT_TRUE(config.addFromString("[m]\na = {b}\nb = {c}\nc = {d}\nd = end\n[s]\nv = <{a}>\n"));
+  const Config replaced = config.replaceMacros("m");
+  EXPECT_EQ(replaced.getAsString("m", "a", ""), "end");
+  EXPECT_EQ(replaced.getAsString("s", "v", ""), "<end>");
+}
+
+TEST_F(ConfigTest, ReplaceMacrosCycleLeavesBraces) {
+  Config config;
+  ASSERT_TRUE(config.addFromString("[m]\na = {b}\nb = {a}\n[s]\nv = {a}\n"));
+  const Config replaced = config.replaceMacros("m");
+  const std::string v = replaced.getAsString("s", "v", "");
+  EXPECT_NE(v.find('{'), std::string::npos);
+}
+
+TEST_F(ConfigTest, ReplaceMacrosSelfReferenceTerminates) {
+  Config config;
+  ASSERT_TRUE(config.addFromString("[m]\na = x{a}\n[s]\nv = {a}\n"));
+  const Config replaced = config.replaceMacros("m");
+  EXPECT_EQ(replaced.getAsString("m", "a", ""), "xx{a}");
+  EXPECT_EQ(replaced.getAsString("s", "v", ""), "xx{a}");
+}
+
+TEST_F(ConfigTest, ReplaceMacrosSharesRegistry) {
+  Config config;
+  config.addValue("config", "register", "1");
+  config.addValue("m", "a", "1");
+  const Config replaced = config.replaceMacros("m");
+  EXPECT_EQ(replaced.registry(), config.registry());
+}
+
+TEST(ConfigReplaceAll, Cases) {
+  EXPECT_EQ(replaceAll("a\\nb\\nc", "\\n", "\n"), "a\nb\nc");
+  EXPECT_EQ(replaceAll("aaa", "a", "b"), "bbb");
+  EXPECT_EQ(replaceAll("none", "x", "y"), "none");
+  EXPECT_EQ(replaceAll("", "x", "y"), "");
+  EXPECT_EQ(replaceAll("abc", "b", ""), "ac");
+  // A new occurrence formed by a replacement with its surroundings is replaced too.
+  EXPECT_EQ(replaceAll("aabb", "ab", "a"), "aa");
+  EXPECT_EQ(replaceAll("xxx", "xx", "x"), "x");
+}
+
+TEST(ConfigReplaceAll, UnusablePatternThrows) {
+  try {
+    replaceAll("text", "x", "xx");
+    FAIL() << "no exception";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "cannot replace [xx] on pattern [x]");
+  }
+  try {
+    replaceAll("text", "", "y");
+    FAIL() << "no exception";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "cannot replace [y] on pattern []");
+  }
+}
+
+}  // namespace

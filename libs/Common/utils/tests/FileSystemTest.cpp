@@ -1,0 +1,225 @@
+#include "Common/utils/FileSystem.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ios>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Common/utils/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using quarn::log::LogLevel;
+
+// A fresh folder per test, removed with its content afterwards.
+class FileSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "quarn_fs_test.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    m_dir = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(m_dir, ignored);
+  }
+
+  std::string path(const std::string& name) const { return (m_dir / name).string(); }
+
+  static void writeFile(const std::string& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+  }
+
+  fs::path m_dir;
+};
+
+// Collects log records at a given threshold for the lifetime of the object.
+class LogCapture {
+ public:
+  explicit LogCapture(LogLevel threshold) : m_previousLevel(quarn::log::getLogLevel()) {
+    m_callback = [this](LogLevel level, const std::string& text) {
+      m_records.push_back({level, text});
+    };
+    quarn::log::setLogLevel(threshold);
+    quarn::log::setOutputCallback(&m_callback);
+  }
+  ~LogCapture() {
+    quarn::log::setOutputStreamToStdCout();
+    quarn::log::setLogLevel(m_previousLevel);
+  }
+  struct Record {
+    LogLevel level;
+    std::string text;
+  };
+  const std::vector<Record>& records() const { return m_records; }
+
+ private:
+  LogLevel m_previousLevel;
+  std::function<void(LogLevel, const std::string&)> m_callback;
+  std::vector<Record> m_records;
+};
+
+TEST_F(FileSystemTest, fstreamOpensWithExactMode) {
+  const std::string file = path("f.txt");
+  {
+    std::fstream in = quarn::filesystem::fstream(file, std::ios_base::in);
+    EXPECT_FALSE(in.is_open());  // no out bit added, so nothing is created
+  }
+  EXPECT_FALSE(fs::exists(file));
+  {
+    std::fstream out = quarn::filesystem::fstream(file, std::ios_base::out | std::ios_base::binary);
+    ASSERT_TRUE(out.is_open());
+    out << "hello";
+  }
+  std::fstream both = quarn::filesystem::fstream(file, std::ios_base::in | std::ios_base::out);
+  ASSERT_TRUE(both.is_open());
+  std::string word;
+  both >> word;
+  EXPECT_EQ(word, "hello");
+}
+
+TEST_F(FileSystemTest, removeOfMissingPathIsTrue) {
+  EXPECT_TRUE(quarn::filesystem::remove(path("missing")));
+}
+
+TEST_F(FileSystemTest, removeDeletesFileAndEmptyFolder) {
+  writeFile(path("a"), "x");
+  fs::create_directory(path("empty"));
+  EXPECT_TRUE(quarn::filesystem::remove(path("a")));
+  EXPECT_FALSE(fs::exists(path("a")));
+  EXPECT_TRUE(quarn::filesystem::remove(path("empty")));
+  EXPECT_FALSE(fs::exists(path("empty")));
+}
+
+TEST_F(FileSystemTest, removeOfEntryThatCannotBeRemovedIsFalse) {
+  // A folder that is not empty cannot be removed by the C library, even by root.
+  fs::create_directory(path("full"));
+  writeFile(path("full/x"), "x");
+  EXPECT_FALSE(quarn::filesystem::remove(path("full")));
+  EXPECT_TRUE(fs::exists(path("full/x")));
+}
+
+TEST_F(FileSystemTest, removeOfFileInReadOnlyFolderIsFalse) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+  fs::create_directory(path("ro"));
+  writeFile(path("ro/x"), "x");
+  fs::permissions(path("ro"), fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_FALSE(quarn::filesystem::remove(path("ro/x")));
+  fs::permissions(path("ro"), fs::perms::owner_all);
+  EXPECT_TRUE(fs::exists(path("ro/x")));
+}
+
+TEST_F(FileSystemTest, renameMovesFile) {
+  writeFile(path("from"), "abc");
+  EXPECT_TRUE(quarn::filesystem::rename(path("from"), path("to")));
+  EXPECT_FALSE(fs::exists(path("from")));
+  EXPECT_EQ(quarn::filesystem::readFile(path("to")), "abc");
+}
+
+TEST_F(FileSystemTest, renameOfMissingFileIsFalse) {
+  EXPECT_FALSE(quarn::filesystem::rename(path("missing"), path("to")));
+  EXPECT_FALSE(fs::exists(path("to")));
+  writeFile(path("from"), "abc");
+  EXPECT_FALSE(quarn::filesystem::rename(path("from"), path("no/such/folder/to")));
+}
+
+TEST_F(FileSystemTest, copyCopiesBytes) {
+  const std::string content("a\0b\r\nc", 6);
+  writeFile(path("from"), content);
+  writeFile(path("to"), "longer old content to be truncated");
+  EXPECT_TRUE(quarn::filesystem::copy(path("from"), path("to")));
+  EXPECT_EQ(quarn::filesystem::fileSize(path("to")), 6);
+  std::ifstream in(path("to"), std::ios::binary);
+  const std::string copied((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(copied, content);
+}
+
+TEST_F(FileSystemTest, copyOfEmptyFileIsFalseButCreatesTarget) {
+  writeFile(path("empty"), "");
+  EXPECT_FALSE(quarn::filesystem::copy(path("empty"), path("to")));
+  EXPECT_TRUE(fs::exists(path("to")));
+  EXPECT_EQ(fs::file_size(path("to")), 0u);
+}
+
+TEST_F(FileSystemTest, copyOfMissingFileIsFalse) {
+  EXPECT_FALSE(quarn::filesystem::copy(path("missing"), path("to")));
+}
+
+TEST_F(FileSystemTest, copyIntoMissingFolderIsFalse) {
+  writeFile(path("from"), "abc");
+  EXPECT_FALSE(quarn::filesystem::copy(path("from"), path("no/such/to")));
+}
+
+TEST_F(FileSystemTest, freeDiskSpaceBytes) {
+  EXPECT_GT(quarn::filesystem::freeDiskSpaceBytes(m_dir.string()), 0);
+  EXPECT_EQ(quarn::filesystem::freeDiskSpaceBytes(path("missing")), -1);
+}
+
+TEST_F(FileSystemTest, fileSize) {
+  writeFile(path("five"), "12345");
+  writeFile(path("empty"), "");
+  EXPECT_EQ(quarn::filesystem::fileSize(path("five")), 5);
+  EXPECT_EQ(quarn::filesystem::fileSize(path("empty")), 0);
+  EXPECT_EQ(quarn::filesystem::fileSize(path("missing")), -1);
+}
+
+TEST_F(FileSystemTest, readFileReturnsWholeText) {
+  writeFile(path("text"), "line 1\nline 2\n");
+  writeFile(path("empty"), "");
+  EXPECT_EQ(quarn::filesystem::readFile(path("text")), "line 1\nline 2\n");
+  EXPECT_EQ(quarn::filesystem::readFile(path("empty")), "");
+}
+
+TEST_F(FileSystemTest, readFileOfMissingFileThrows) {
+  try {
+    quarn::filesystem::readFile(path("missing"));
+    FAIL() << "no exception";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Cannot open file");
+  }
+}
+
+TEST_F(FileSystemTest, contentListsNamesOfAllEntries) {
+  writeFile(path("a.shp"), "1");
+  writeFile(path(".hidden"), "2");
+  fs::create_directory(path("sub"));
+  writeFile(path("sub/inner"), "3");
+  std::vector<std::string> names = quarn::filesystem::content(m_dir.string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".hidden", "a.shp", "sub"}));
+}
+
+TEST_F(FileSystemTest, contentOfEmptyFolderIsEmpty) {
+  LogCapture log(LogLevel::VERBOSE);
+  EXPECT_TRUE(quarn::filesystem::content(m_dir.string()).empty());
+  EXPECT_TRUE(log.records().empty());
+}
+
+TEST_F(FileSystemTest, contentOfMissingFolderLogsInfo) {
+  LogCapture log(LogLevel::INFO);
+  EXPECT_TRUE(quarn::filesystem::content(path("missing")).empty());
+  ASSERT_EQ(log.records().size(), 1u);
+  EXPECT_EQ(log.records()[0].level, LogLevel::INFO);
+  EXPECT_NE(
+      log.records()[0].text.find("Getting content of " + path("missing") + " but it is empty"),
+      std::string::npos);
+}
+
+TEST_F(FileSystemTest, contentOfMissingFolderBelowThresholdLogsNothing) {
+  LogCapture log(LogLevel::NOTICE);
+  EXPECT_TRUE(quarn::filesystem::content(path("missing")).empty());
+  EXPECT_TRUE(log.records().empty());
+}
+
+}  // namespace

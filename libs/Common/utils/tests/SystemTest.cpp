@@ -1,0 +1,147 @@
+#include "Common/utils/System.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Common/utils/Log.h"
+
+namespace {
+
+using quarn::log::LogLevel;
+namespace detail = quarn::system::detail;
+
+constexpr std::uint64_t kMB = 1024 * 1024;
+
+class LogCapture {
+ public:
+  explicit LogCapture(LogLevel threshold) : m_previousLevel(quarn::log::getLogLevel()) {
+    m_callback = [this](LogLevel level, const std::string& text) {
+      m_records.push_back({level, text});
+    };
+    quarn::log::setLogLevel(threshold);
+    quarn::log::setOutputCallback(&m_callback);
+  }
+  ~LogCapture() {
+    quarn::log::setOutputStreamToStdCout();
+    quarn::log::setLogLevel(m_previousLevel);
+  }
+  struct Record {
+    LogLevel level;
+    std::string text;
+  };
+  const std::vector<Record>& records() const { return m_records; }
+
+ private:
+  LogLevel m_previousLevel;
+  std::function<void(LogLevel, const std::string&)> m_callback;
+  std::vector<Record> m_records;
+};
+
+TEST(System, availableRAMMBAddsSystemAndAllocatorMegabytes) {
+  EXPECT_EQ(detail::availableRAMMB(3000.0 * 1024, 512 * kMB), 3512u);
+}
+
+TEST(System, availableRAMMBRoundsSystemPartToNearestMegabyte) {
+  struct Case {
+    double systemKB;
+    std::uint64_t expected;
+  };
+  const Case cases[] = {{0, 0},    {1, 0},    {511, 0},  {512, 1},
+                        {1023, 1}, {1024, 1}, {1535, 1}, {1536, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.systemKB);
+    EXPECT_EQ(detail::availableRAMMB(c.systemKB, std::nullopt), c.expected);
+  }
+}
+
+TEST(System, availableRAMMBTruncatesAllocatorPart) {
+  EXPECT_EQ(detail::availableRAMMB(0, kMB - 1), 0u);
+  EXPECT_EQ(detail::availableRAMMB(0, 2 * kMB - 1), 1u);
+  EXPECT_EQ(detail::availableRAMMB(1024, std::nullopt), 1u);
+  EXPECT_EQ(detail::availableRAMMB(1024, 0), 1u);
+}
+
+TEST(System, systemAvailableKBFromPages) {
+  // (free + inactive) pages times the page size, in whole kilobytes.
+  EXPECT_EQ(detail::systemAvailableKB(4096, 100, 50), 600.0);
+  EXPECT_EQ(detail::systemAvailableKB(16384, 1, 0), 16.0);
+  EXPECT_EQ(detail::systemAvailableKB(1000, 1, 2), 2.0);  // 3000 bytes, truncated
+  // 3000 MB of free and inactive memory in 4 kB pages.
+  EXPECT_EQ(detail::availableRAMMB(detail::systemAvailableKB(4096, 700000, 68000), 512 * kMB),
+            3512u);
+}
+
+TEST(System, systemAvailableKBAddsCountsIn32Bits) {
+  EXPECT_EQ(detail::systemAvailableKB(1024, 0xFFFFFFFFu, 2), 1.0);
+}
+
+TEST(System, failingSystemQueryGivesOneKilobyte) {
+  EXPECT_EQ(detail::systemAvailableKB(std::nullopt, 1, 1), 1.0);
+  EXPECT_EQ(detail::systemAvailableKB(4096, std::nullopt, 1), 1.0);
+  EXPECT_EQ(detail::systemAvailableKB(4096, 1, std::nullopt), 1.0);
+  EXPECT_EQ(detail::availableRAMMB(detail::systemAvailableKB(std::nullopt, 1, 1), std::nullopt),
+            0u);
+}
+
+TEST(System, availableRAMMBOfThisMachineIsPlausible) {
+  const std::uint64_t megabytes = quarn::system::availableRAMMB();
+  EXPECT_GT(megabytes, 0u);
+  EXPECT_LT(megabytes, 64u * 1024 * 1024);  // below 64 TB
+}
+
+TEST(System, availableRAMMBLogsAllocatorStatsAtInfo) {
+  LogCapture log(LogLevel::INFO);
+  quarn::system::availableRAMMB();
+  ASSERT_EQ(log.records().size(), 1u);
+  EXPECT_EQ(log.records()[0].level, LogLevel::INFO);
+  EXPECT_NE(log.records()[0].text.find("MALLOC"), std::string::npos) << log.records()[0].text;
+}
+
+TEST(System, logTCMallocStatsWritesOneRecordWithLeadingLineBreak) {
+  LogCapture log(LogLevel::DEBUG);
+  quarn::system::logTCMallocStats(LogLevel::DEBUG);
+  ASSERT_EQ(log.records().size(), 1u);
+  const std::string& text = log.records()[0].text;
+  EXPECT_EQ(log.records()[0].level, LogLevel::DEBUG);
+  const std::size_t lineBreak = text.find(": \n");
+  ASSERT_NE(lineBreak, std::string::npos) << text;
+  EXPECT_LE(text.size() - (lineBreak + 3), 2047u + 1u);  // the report plus the final newline
+}
+
+TEST(System, logTCMallocStatsRespectsThreshold) {
+  LogCapture log(LogLevel::NOTICE);
+  quarn::system::logTCMallocStats(LogLevel::INFO);
+  quarn::system::logTCMallocStats(LogLevel::DEBUG);
+  EXPECT_TRUE(log.records().empty());
+  quarn::system::logTCMallocStats(LogLevel::WARNING);
+  EXPECT_EQ(log.records().size(), 1u);
+}
+
+TEST(System, logTCMallocStatsNeverLogsVerbose) {
+  LogCapture log(LogLevel::VERBOSE);
+  quarn::system::logTCMallocStats(LogLevel::VERBOSE);
+  EXPECT_TRUE(log.records().empty());
+}
+
+TEST(System, isTCMallocAware) { EXPECT_TRUE(quarn::system::isTCMallocAware()); }
+
+TEST(System, releaseFreeMemoryToSystemKeepsHeapUsable) {
+  {
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int i = 0; i < 64; ++i) blocks.emplace_back(new char[1 << 20]);
+  }
+  quarn::system::releaseFreeMemoryToSystem();
+  quarn::system::releaseFreeMemoryToSystem(1 << 20);
+  std::unique_ptr<char[]> again(new char[1 << 20]);
+  again[0] = 'x';
+  EXPECT_EQ(again[0], 'x');
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include "Velmora/sys/File.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include <boost/filesystem/fstream.hpp>
+
+namespace velmora::sys::file {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::file_status statusNoThrow(const Path& path) {
+  std::error_code error;
+  return fs::status(path.toStdPath(), error);
+}
+
+}  // namespace
+
+bool exists(const Path& path) {
+  try {
+    const fs::file_status status = statusNoThrow(path);
+    return fs::status_known(status) && status.type() != fs::file_type::not_found;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool is_regular_file(const Path& path) {
+  try {
+    return fs::is_regular_file(statusNoThrow(path));
+  } catch (...) {
+    return false;
+  }
+}
+
+bool isRegularReadableFile(const Path& path) {
+  try {
+    const fs::file_status status = statusNoThrow(path);
+    return fs::is_regular_file(status) &&
+           (status.permissions() & fs::perms::owner_read) != fs::perms::none;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool is_directory(const Path& path) {
+  try {
+    return fs::is_directory(statusNoThrow(path));
+  } catch (...) {
+    return false;
+  }
+}
+
+bool is_empty_directory(const Path& path) {
+  if (!is_directory(path)) {
+    return false;
+  }
+  try {
+    std::error_code error;
+    const bool empty = fs::is_empty(path.toStdPath(), error);
+    return !error && empty;
+  } catch (...) {
+    return false;
+  }
+}
+
+std::uintmax_t file_size(const Path& path) {
+  if (!is_regular_file(path)) {
+    throw std::runtime_error("Cannot get file size of a directory: " + path.toStdString());
+  }
+  return fs::file_size(path.toStdPath());
+}
+
+std::uintmax_t recursiveSize(const Path& path) {
+  if (!is_directory(path)) {
+    try {
+      return file_size(path);
+    } catch (...) {
+      return 0;
+    }
+  }
+  try {
+    std::uintmax_t total = 0;
+    for (fs::recursive_directory_iterator it(path.toStdPath()), end; it != end; ++it) {
+      if (!is_directory(Path(it->path()))) {
+        total += fs::file_size(it->path());
+      }
+    }
+    return total;
+  } catch (...) {
+    return 0;
+  }
+}
+
+bool create_directories(const Path& path) { return fs::create_directories(path.toStdPath()); }
+
+std::uintmax_t remove_all(const Path& path) { return fs::remove_all(path.toStdPath()); }
+
+std::uintmax_t remove_all(const std::vector<Path>& paths) {
+  std::uintmax_t removed = 0;
+  for (const Path& path : paths) {
+    removed += remove_all(path);
+  }
+  return removed;
+}
+
+void copy(const Path& from, const Path& to) {
+  fs::copy(from.toStdPath(), to.toStdPath(), fs::copy_options::none);
+}
+
+namespace {
+
+// `searching` holds the canonical folders on the way down to `dir`, so that a
+// link leading back to one of them is not entered a second time.
+void findInto(const Path& dir, const std::string& extension, bool recursive,
+              std::vector<fs::path>& searching, std::vector<Path>& found) {
+  const fs::path wanted(extension);
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir.toStdPath())) {
+    const fs::path entryExtension = entry.path().extension();
+    if (!entryExtension.empty() && entryExtension == wanted &&
+        !fs::is_directory(fs::status(entry.path()))) {
+      found.emplace_back(entry.path());
+    }
+  }
+  if (!recursive) {
+    return;
+  }
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir.toStdPath())) {
+    if (!fs::is_directory(fs::status(entry.path()))) {
+      continue;
+    }
+    const fs::path canonical = fs::canonical(entry.path());
+    if (std::find(searching.begin(), searching.end(), canonical) != searching.end()) {
+      continue;
+    }
+    searching.push_back(canonical);
+    findInto(Path(entry.path()), extension, true, searching, found);
+    searching.pop_back();
+  }
+}
+
+}  // namespace
+
+std::vector<Path> find(const Path& dir, const std::string& extension, bool recursive) {
+  std::vector<Path> found;
+  if (!exists(dir)) {
+    return found;
+  }
+  std::vector<fs::path> searching;
+  if (recursive) {
+    searching.push_back(fs::canonical(dir.toStdPath()));
+  }
+  findInto(dir, extension, recursive, searching, found);
+  return found;
+}
+
+std::ofstream ofstream(const Path& path, unsigned int mode) {
+  const auto openMode = static_cast<std::ios_base::openmode>(mode) | std::ios_base::out;
+  boost::filesystem::ofstream stream(path.toBoostPath(), openMode);
+  return std::ofstream(std::move(static_cast<std::ofstream&>(stream)));
+}
+
+std::ifstream ifstream(const Path& path, unsigned int mode) {
+  const auto openMode = static_cast<std::ios_base::openmode>(mode) | std::ios_base::in;
+  boost::filesystem::ifstream stream(path.toBoostPath(), openMode);
+  return std::ifstream(std::move(static_cast<std::ifstream&>(stream)));
+}
+
+}  // namespace velmora::sys::file
