@@ -29,8 +29,8 @@ std::uintmax_t file_size(const Path& path);
 std::uintmax_t recursiveSize(const Path& path);
 
 // Throw std::filesystem::filesystem_error on failure.
-bool create_directories(const Path& path);       // true when a folder was created
-std::uintmax_t remove_all(const Path& path);      // number of entries removed
+bool create_directories(const Path& path);    // true when a folder was created
+std::uintmax_t remove_all(const Path& path);  // number of entries removed
 // Each in order; the sum of the counts; the first failure throws and stops.
 std::uintmax_t remove_all(const std::vector<Path>& paths);
 // std::filesystem::copy with copy_options::none: an existing target file is

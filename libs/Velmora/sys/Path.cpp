@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ostream>
 #include <limits>
+#include <ostream>
 #include <regex>
 
 #include "Velmora/sys/String.h"
@@ -81,7 +81,9 @@ Path::Path(boost::filesystem::path path) : m_path(cleanupPathString(path.native(
 
 std::filesystem::path Path::toStdPath() const { return m_path; }
 
-boost::filesystem::path Path::toBoostPath() const { return boost::filesystem::path(m_path.native()); }
+boost::filesystem::path Path::toBoostPath() const {
+  return boost::filesystem::path(m_path.native());
+}
 
 std::string Path::toStdString() const { return m_path.native(); }
 
@@ -149,10 +151,10 @@ Path basepath(const Path& path) { return join(dirname(path), Path(basename(path)
 std::string relativePath(const Path& from, const Path& to) {
   const std::string fromText = from.toStdString();
   const std::string toText = to.toStdString();
-  const auto mismatch = std::mismatch(fromText.begin(),
-                                      fromText.begin() + static_cast<std::ptrdiff_t>(
-                                                             std::min(fromText.size(), toText.size())),
-                                      toText.begin());
+  const auto mismatch = std::mismatch(
+      fromText.begin(),
+      fromText.begin() + static_cast<std::ptrdiff_t>(std::min(fromText.size(), toText.size())),
+      toText.begin());
   const std::string common(fromText.begin(), mismatch.first);
   if (common.empty() || common == "/") {
     return toText;
@@ -238,7 +240,8 @@ UriParseResult extractPathAndPageIndexFromFileURI(std::string uri) {
   const std::string& host = parts.front();
 
   std::size_t offset = 3;
-  if (parts.size() >= 2 && parts[1].size() == 2 && isAsciiLetter(parts[1][0]) && parts[1][1] == ':') {
+  if (parts.size() >= 2 && parts[1].size() == 2 && isAsciiLetter(parts[1][0]) &&
+      parts[1][1] == ':') {
     offset = 4;
   }
   if (host.empty()) {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include <boost/filesystem/path.hpp>
-#include <boost/outcome/result.hpp>
 #include <boost/outcome/policy/throw_bad_result_access.hpp>
+#include <boost/outcome/result.hpp>
 
 namespace velmora::sys::file {
 
@@ -50,9 +50,9 @@ enum class UriParseError {
 // Asking an error result for its value throws
 // boost::outcome_v2::bad_result_access_with<UriParseError>. (Boost 1.74 has no
 // default for the policy's second argument; `void` is the later default.)
-using UriParseResult =
-    boost::outcome_v2::result<PathAndPageIndex, UriParseError,
-                              boost::outcome_v2::policy::throw_bad_result_access<UriParseError, void>>;
+using UriParseResult = boost::outcome_v2::result<
+    PathAndPageIndex, UriParseError,
+    boost::outcome_v2::policy::throw_bad_result_access<UriParseError, void>>;
 
 // Cleaning: back-slashes become "/", then Boost's lexically_normal (path
 // version 3), keeping a leading "//", dropping a leading "./", a trailing

@@ -1,6 +1,6 @@
 #include "Common/coordinates/Coordinates.h"
 
-#include "Common/coordinates/tests/TestSupport.h"
+#include "Common/coordinates/testing/LatLngPrinting.h"
 
 #include <gtest/gtest.h>
 

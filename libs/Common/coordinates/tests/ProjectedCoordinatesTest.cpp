@@ -1,6 +1,7 @@
 #include "Common/coordinates/ProjectedCoordinates.h"
 
-#include "Common/coordinates/tests/TestSupport.h"
+#include "Common/coordinates/testing/LatLngPrinting.h"
+#include "Common/utils/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 namespace quarn::coordinates {
 namespace {
 
-using testing::LogCapture;
+using quarn::testing::LogCapture;
 
 const LatLng kMunich{48.138631, 11.573477};
 const LatLng kLiberty{40.689247, -74.044502};

@@ -1,6 +1,7 @@
 #include "Common/coordinates/Usng.h"
 
-#include "Common/coordinates/tests/TestSupport.h"
+#include "Common/coordinates/testing/LatLngPrinting.h"
+#include "Common/utils/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 namespace quarn::coordinates {
 namespace {
 
-using testing::LogCapture;
+using quarn::testing::LogCapture;
 
 struct Place {
   const char* name;

@@ -6,14 +6,15 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <future>
 #include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
 
+#include "Common/utils/testing/FutureWait.h"
+
+using quarn::testing::getWithin;
 using quarn::utils::ConcurrentQueue;
 using namespace std::chrono_literals;
 
@@ -21,8 +22,6 @@ namespace {
 
 // Long enough for a thread that is not blocked to get through a push or pop.
 constexpr auto kBlockedFor = 50ms;
-// Generous bound for anything that must finish; a hang ends the test binary.
-constexpr auto kFinishWithin = 5s;
 
 template <typename F>
 auto startAsync(F&& f) {
@@ -32,17 +31,6 @@ auto startAsync(F&& f) {
 template <typename T>
 bool isBlocked(const std::future<T>& future) {
   return future.wait_for(kBlockedFor) == std::future_status::timeout;
-}
-
-// A thread that is still blocked at the end of a test would make the future's
-// destructor wait for ever, so a hang aborts with a message instead.
-template <typename T>
-T getWithin(std::future<T>& future, const char* what) {
-  if (future.wait_for(kFinishWithin) != std::future_status::ready) {
-    std::fprintf(stderr, "timed out waiting for: %s\n", what);
-    std::abort();
-  }
-  return future.get();
 }
 
 // Counts live instances, to see where queued items are destroyed.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Common/utils/Log.h"
+#include "Common/utils/testing/LogCapture.h"
 
 namespace {
 
@@ -25,50 +26,13 @@ using quarn::config::replaceAll;
 using quarn::log::LogLevel;
 namespace qlog = quarn::log;
 
-// Captures log messages through the callback; restores the log state.
+// Captures every log line of a test.
 class ConfigTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_level = qlog::getLogLevel();
-    m_tags = qlog::getLogTags();
-    m_callback = [this](LogLevel level, const std::string& text) {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      m_messages.emplace_back(level, text);
-    };
-    qlog::setOutputCallback(&m_callback);
-    qlog::setLogLevel(LogLevel::VERBOSE);
-    qlog::setLogTags({qlog::LogTag::LEVEL});
-  }
-  void TearDown() override {
-    qlog::setOutputStreamToStdCout();
-    qlog::setLogLevel(m_level);
-    qlog::setLogTags(m_tags);
-  }
+  int count(LogLevel level) const { return static_cast<int>(m_log.count(level)); }
+  std::vector<std::string> texts(LogLevel level) const { return m_log.texts(level); }
 
-  int count(LogLevel level) const {
-    int n = 0;
-    for (const auto& message : m_messages) {
-      n += message.first == level ? 1 : 0;
-    }
-    return n;
-  }
-  std::vector<std::string> texts(LogLevel level) const {
-    std::vector<std::string> result;
-    for (const auto& message : m_messages) {
-      if (message.first == level) {
-        result.push_back(message.second);
-      }
-    }
-    return result;
-  }
-
-  std::vector<std::pair<LogLevel, std::string>> m_messages;
-
- private:
-  std::mutex m_mutex;
-  std::function<void(LogLevel, const std::string&)> m_callback;
-  LogLevel m_level = LogLevel::NOTICE;
-  std::vector<qlog::LogTag> m_tags;
+  quarn::testing::LogCapture m_log{LogLevel::VERBOSE};
 };
 
 // ---- parsing ------------------------------------------------------------------
@@ -163,7 +127,7 @@ TEST_F(ConfigTest, LineWithoutSeparatorLeavesConfigUnchanged) {
   Config config;
   ASSERT_TRUE(config.addFromString("[keep]\nk = v\n"));
   const std::string before = config.dump();
-  m_messages.clear();
+  m_log.clear();
   EXPECT_FALSE(config.addFromString("[keep]\nk = changed\n[new]\na = 1\nbroken line\nb = 2\n"));
   EXPECT_EQ(config.dump(), before);
   const auto errors = texts(LogLevel::ERROR);
@@ -173,7 +137,7 @@ TEST_F(ConfigTest, LineWithoutSeparatorLeavesConfigUnchanged) {
 
 TEST_F(ConfigTest, EmptyKeyFailsWholeText) {
   Config config;
-  m_messages.clear();
+  m_log.clear();
   EXPECT_FALSE(config.addFromString("[s]\na = 1\n = value\n"));
   EXPECT_EQ(config.getNumSections(), 0u);
   const auto errors = texts(LogLevel::ERROR);
@@ -192,7 +156,7 @@ TEST_F(ConfigTest, KeysAreCaseSensitive) {
 
 TEST_F(ConfigTest, SuccessfulParseLogsDumpAtDebug) {
   Config config;
-  m_messages.clear();
+  m_log.clear();
   ASSERT_TRUE(config.addFromString("[s]\nk = v\n"));
   const auto debug = texts(LogLevel::DEBUG);
   ASSERT_EQ(debug.size(), 1u);
@@ -249,7 +213,7 @@ class TempFile {
 TEST_F(ConfigTest, AddFromFile) {
   TempFile file("[s]\r\nk = v\r\n");
   Config config;
-  m_messages.clear();
+  m_log.clear();
   ASSERT_TRUE(config.addFromFile(file.path()));
   EXPECT_EQ(config.getAsString("s", "k", ""), "v");
   const auto info = texts(LogLevel::INFO);
@@ -260,7 +224,7 @@ TEST_F(ConfigTest, AddFromFile) {
 TEST_F(ConfigTest, AddFromMissingFileFails) {
   Config config;
   config.addValue("s", "k", "v");
-  m_messages.clear();
+  m_log.clear();
   const std::string path = "/nonexistent-dir-xyz/config.ini";
   EXPECT_FALSE(config.addFromFile(path));
   EXPECT_EQ(config.dump(), "[s]\n  k = v\n");
@@ -294,7 +258,7 @@ TEST_F(ConfigTest, GetAsStringAndHas) {
 TEST_F(ConfigTest, GetAsDouble) {
   Config config;
   ASSERT_TRUE(config.addFromString("[s]\nd = 1.5\nbad = abc\nempty =\nlead = 2.25xyz\n"));
-  m_messages.clear();
+  m_log.clear();
   EXPECT_DOUBLE_EQ(config.getAsDouble("s", "d", 9.0), 1.5);
   EXPECT_DOUBLE_EQ(config.getAsDouble("s", "missing", 9.0), 9.0);
   EXPECT_DOUBLE_EQ(config.getAsDouble("s", "empty", 9.0), 9.0);
@@ -339,7 +303,7 @@ TEST_F(ConfigTest, GetAsTypes) {
                            "i = 12abc\nneg = -7\nbadint = x12\n"
                            "ul = 4000000000\nf = 0.25\nd = 3.125\n"
                            "empty =\nspaced =   42\n"));
-  m_messages.clear();
+  m_log.clear();
   EXPECT_TRUE(config.getAs<bool>("s", "one", false));
   EXPECT_FALSE(config.getAs<bool>("s", "zero", true));
   EXPECT_EQ(config.getAs<int>("s", "i", 0), 12);

@@ -11,8 +11,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "Common/utils/testing/ScopedLocale.h"
+
 namespace {
 
+using quarn::testing::ScopedLocale;
 using quarn::utils::parseDateTime;
 using quarn::utils::parseUtcDateTime;
 using quarn::utils::timeToString;
@@ -39,35 +42,6 @@ class ScopedTimeZone {
 
  private:
   std::optional<std::string> m_previous;
-};
-
-// Installs a German global locale (C++ and C) when the system has one.
-class GermanLocale {
- public:
-  GermanLocale() {
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8"}) {
-      try {
-        std::locale locale(name);
-        m_previous = std::locale::global(locale);
-        m_previousC = std::setlocale(LC_ALL, nullptr);
-        std::setlocale(LC_ALL, name);
-        m_installed = true;
-        return;
-      } catch (const std::runtime_error&) {
-      }
-    }
-  }
-  ~GermanLocale() {
-    if (!m_installed) return;
-    std::locale::global(m_previous);
-    std::setlocale(LC_ALL, m_previousC.c_str());
-  }
-  bool installed() const { return m_installed; }
-
- private:
-  bool m_installed = false;
-  std::locale m_previous;
-  std::string m_previousC;
 };
 
 TEST(DateTime, parseUtcDateTimeGivesEpochSeconds) {
@@ -123,7 +97,7 @@ TEST(DateTime, timeToStringInLocalTime) {
 }
 
 TEST(DateTime, classicLocaleWhateverTheProcessLocale) {
-  GermanLocale locale;
+  ScopedLocale locale;
   if (!locale.installed()) GTEST_SKIP() << "no German locale installed";
   EXPECT_EQ(timeToString(k20210503T070809, "%A %B", true), "Monday May");
   EXPECT_EQ(parseDateTime("03 May 2021", "%d %b %Y", true),
@@ -158,8 +132,8 @@ TEST(DateTime, timeToValuesUtcOfUnrepresentableTimeIsFalse) {
   // The year of LONG_MAX seconds does not fit a broken-down time.
   std::string date = "untouched";
   int hour = -1, minute = -1, second = -1;
-  EXPECT_FALSE(quarn::utils::timeToValuesUtc(std::numeric_limits<long>::max(), date, hour, minute,
-                                             second));
+  EXPECT_FALSE(
+      quarn::utils::timeToValuesUtc(std::numeric_limits<long>::max(), date, hour, minute, second));
   EXPECT_EQ(hour, -1);
   EXPECT_EQ(minute, -1);
   EXPECT_EQ(second, -1);

@@ -14,11 +14,16 @@
 #include <vector>
 
 #include "Common/utils/Log.h"
+#include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/testing/RunAsUnprivileged.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using quarn::log::LogLevel;
+using quarn::testing::LogCapture;
+using velmora::sys::testing::ChildResult;
+using velmora::sys::testing::runAsUnprivileged;
 
 // A fresh folder per test, removed with its content afterwards.
 class FileSystemTest : public ::testing::Test {
@@ -42,32 +47,6 @@ class FileSystemTest : public ::testing::Test {
   }
 
   fs::path m_dir;
-};
-
-// Collects log records at a given threshold for the lifetime of the object.
-class LogCapture {
- public:
-  explicit LogCapture(LogLevel threshold) : m_previousLevel(quarn::log::getLogLevel()) {
-    m_callback = [this](LogLevel level, const std::string& text) {
-      m_records.push_back({level, text});
-    };
-    quarn::log::setLogLevel(threshold);
-    quarn::log::setOutputCallback(&m_callback);
-  }
-  ~LogCapture() {
-    quarn::log::setOutputStreamToStdCout();
-    quarn::log::setLogLevel(m_previousLevel);
-  }
-  struct Record {
-    LogLevel level;
-    std::string text;
-  };
-  const std::vector<Record>& records() const { return m_records; }
-
- private:
-  LogLevel m_previousLevel;
-  std::function<void(LogLevel, const std::string&)> m_callback;
-  std::vector<Record> m_records;
 };
 
 TEST_F(FileSystemTest, fstreamOpensWithExactMode) {
@@ -111,12 +90,17 @@ TEST_F(FileSystemTest, removeOfEntryThatCannotBeRemovedIsFalse) {
 }
 
 TEST_F(FileSystemTest, removeOfFileInReadOnlyFolderIsFalse) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
   fs::create_directory(path("ro"));
   writeFile(path("ro/x"), "x");
-  fs::permissions(path("ro"), fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_FALSE(quarn::filesystem::remove(path("ro/x")));
-  fs::permissions(path("ro"), fs::perms::owner_all);
+  // Reachable, but not writable, for the unprivileged user the scenario runs as.
+  fs::permissions(m_dir, fs::perms::all);
+  fs::permissions(path("ro"), fs::perms::owner_read | fs::perms::owner_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+
+  const auto result = runAsUnprivileged([&] { return !quarn::filesystem::remove(path("ro/x")); });
+
+  if (result == ChildResult::SKIPPED) GTEST_SKIP() << "cannot run as an unprivileged user";
+  EXPECT_EQ(result, ChildResult::PASSED);
   EXPECT_TRUE(fs::exists(path("ro/x")));
 }
 
@@ -203,23 +187,22 @@ TEST_F(FileSystemTest, contentListsNamesOfAllEntries) {
 TEST_F(FileSystemTest, contentOfEmptyFolderIsEmpty) {
   LogCapture log(LogLevel::VERBOSE);
   EXPECT_TRUE(quarn::filesystem::content(m_dir.string()).empty());
-  EXPECT_TRUE(log.records().empty());
+  EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(FileSystemTest, contentOfMissingFolderLogsInfo) {
   LogCapture log(LogLevel::INFO);
   EXPECT_TRUE(quarn::filesystem::content(path("missing")).empty());
-  ASSERT_EQ(log.records().size(), 1u);
-  EXPECT_EQ(log.records()[0].level, LogLevel::INFO);
-  EXPECT_NE(
-      log.records()[0].text.find("Getting content of " + path("missing") + " but it is empty"),
-      std::string::npos);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].level, LogLevel::INFO);
+  EXPECT_NE(log.lines()[0].text.find("Getting content of " + path("missing") + " but it is empty"),
+            std::string::npos);
 }
 
 TEST_F(FileSystemTest, contentOfMissingFolderBelowThresholdLogsNothing) {
   LogCapture log(LogLevel::NOTICE);
   EXPECT_TRUE(quarn::filesystem::content(path("missing")).empty());
-  EXPECT_TRUE(log.records().empty());
+  EXPECT_TRUE(log.lines().empty());
 }
 
 }  // namespace

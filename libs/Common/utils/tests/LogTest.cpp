@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "Common/utils/testing/SyncCountingStreamBuf.h"
+
 namespace {
 
 using quarn::log::LogLevel;
@@ -32,21 +34,6 @@ namespace qlog = quarn::log;
 const LogLevel g_initialLevel = qlog::getLogLevel();
 const std::vector<LogTag> g_initialTags = qlog::getLogTags();
 const bool g_initialFlush = qlog::getFlushEveryLogMessage();
-
-// A string buffer that counts sync() calls (flushes of the stream on it).
-class CountingBuf : public std::stringbuf {
- public:
-  int syncs() const { return m_syncs; }
-
- protected:
-  int sync() override {
-    ++m_syncs;
-    return std::stringbuf::sync();
-  }
-
- private:
-  std::atomic<int> m_syncs{0};
-};
 
 // Saves and restores the process-wide log state (threshold, tags, flush flag,
 // clock) and captures output through a stream; restores std::cout output.
@@ -438,7 +425,7 @@ TEST_F(LogTest, LogSuffixWritesNewlineAndFlushes) {
 // --- outputs and flushing ----------------------------------------------------
 
 TEST_F(LogTest, FlushPolicyWithoutFlushEveryMessage) {
-  CountingBuf buf;
+  quarn::testing::SyncCountingStreamBuf buf;
   std::ostream stream(&buf);
   qlog::setOutputStream(&stream);
 
@@ -456,7 +443,7 @@ TEST_F(LogTest, FlushPolicyWithoutFlushEveryMessage) {
 }
 
 TEST_F(LogTest, FlushPolicyWithFlushEveryMessage) {
-  CountingBuf buf;
+  quarn::testing::SyncCountingStreamBuf buf;
   std::ostream stream(&buf);
   qlog::setOutputStream(&stream);
   qlog::setFlushEveryLogMessage(true);
@@ -476,7 +463,7 @@ TEST_F(LogTest, FlushPolicyWithFlushEveryMessage) {
 }
 
 TEST_F(LogTest, ExplicitFlushFlushesSelectedStream) {
-  CountingBuf buf;
+  quarn::testing::SyncCountingStreamBuf buf;
   std::ostream stream(&buf);
   qlog::setOutputStream(&stream);
   qlog::flush();
@@ -484,7 +471,7 @@ TEST_F(LogTest, ExplicitFlushFlushesSelectedStream) {
 }
 
 TEST_F(LogTest, FlushAfterCallbackDoesNothing) {
-  CountingBuf buf;
+  quarn::testing::SyncCountingStreamBuf buf;
   std::ostream stream(&buf);
   qlog::setOutputStream(&stream);
   int calls = 0;

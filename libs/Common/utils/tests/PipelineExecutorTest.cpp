@@ -7,8 +7,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <future>
 #include <limits>
@@ -23,8 +21,12 @@
 #include "Common/utils/CanceledException.h"
 #include "Common/utils/ConcurrentQueue.h"
 #include "Common/utils/Log.h"
+#include "Common/utils/testing/FutureWait.h"
+#include "Common/utils/testing/LogCapture.h"
 
 using quarn::log::LogLevel;
+using quarn::testing::getWithin;
+using quarn::testing::LogCapture;
 using quarn::utils::CanceledException;
 using quarn::utils::ConcurrentQueue;
 using quarn::utils::PipelineExecutor;
@@ -32,7 +34,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto kFinishWithin = 5s;
 constexpr std::uint64_t kUnbounded = std::numeric_limits<std::uint64_t>::max();
 
 // Runs f on its own thread and waits for it with a timeout. A pipeline that
@@ -41,69 +42,8 @@ constexpr std::uint64_t kUnbounded = std::numeric_limits<std::uint64_t>::max();
 template <typename F>
 auto runWithin(F&& f, const char* what) {
   auto future = std::async(std::launch::async, std::forward<F>(f));
-  if (future.wait_for(kFinishWithin) != std::future_status::ready) {
-    std::fprintf(stderr, "timed out waiting for: %s\n", what);
-    std::abort();
-  }
-  return future.get();
+  return getWithin(future, what);
 }
-
-template <typename T>
-T getWithin(std::future<T>& future, const char* what) {
-  if (future.wait_for(kFinishWithin) != std::future_status::ready) {
-    std::fprintf(stderr, "timed out waiting for: %s\n", what);
-    std::abort();
-  }
-  return future.get();
-}
-
-// Collects the log lines of one test; restores the output, threshold and tags.
-class LogCapture {
- public:
-  struct Line {
-    LogLevel level;
-    std::string text;
-  };
-
-  explicit LogCapture(LogLevel threshold = LogLevel::NOTICE)
-      : m_savedLevel(quarn::log::getLogLevel()), m_savedTags(quarn::log::getLogTags()) {
-    m_callback = [this](LogLevel level, const std::string& text) {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      m_lines.push_back({level, text});
-    };
-    quarn::log::setLogTags(quarn::log::getLogTagsDefault());
-    quarn::log::setLogLevel(threshold);
-    quarn::log::setOutputCallback(&m_callback);
-  }
-  ~LogCapture() {
-    quarn::log::setOutputStreamToStdCout();
-    quarn::log::setLogLevel(m_savedLevel);
-    quarn::log::setLogTags(m_savedTags);
-  }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  std::vector<Line> lines() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_lines;
-  }
-  std::size_t count(LogLevel level, const std::string& text) const {
-    std::size_t n = 0;
-    for (const Line& line : lines()) {
-      if (line.level == level && line.text.find(text) != std::string::npos) {
-        ++n;
-      }
-    }
-    return n;
-  }
-
- private:
-  LogLevel m_savedLevel;
-  std::vector<quarn::log::LogTag> m_savedTags;
-  mutable std::mutex m_mutex;
-  std::vector<Line> m_lines;
-  std::function<void(LogLevel, const std::string&)> m_callback;
-};
 
 // Marks the threads that ran a task: the mark is destroyed when such a thread
 // ends (before a join of it returns), so liveTaskThreads == 0 shows that none
@@ -193,6 +133,7 @@ TEST(PipelineExecutor, threeStepChainDeliversEveryResult) {
                         {PipelineExecutor::Sequential, {1}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(modeName(c.mode));
+    LogCapture log;  // the sequential run warns that it uses only the first worker
     ConcurrentQueue<std::uint64_t> indices(100);
     ConcurrentQueue<Record> read(1);
     ConcurrentQueue<Record> worked(1);

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "Common/utils/Log.h"
+#include "Common/utils/testing/LogCapture.h"
+#include "Common/utils/testing/SyncCountingStreamBuf.h"
 
 namespace {
 
@@ -23,33 +25,16 @@ using quarn::utils::MultiStopwatchLogger;
 using quarn::utils::StopwatchLogger;
 namespace qlog = quarn::log;
 
-// Captures log messages through the callback; restores the log state.
+// Captures every log line of a test.
 class StopwatchTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_level = qlog::getLogLevel();
-    m_tags = qlog::getLogTags();
-    m_callback = [this](LogLevel level, const std::string& text) {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      m_messages.emplace_back(level, text);
-    };
-    qlog::setOutputCallback(&m_callback);
-    qlog::setLogLevel(LogLevel::VERBOSE);
-    qlog::setLogTags({qlog::LogTag::LEVEL});
-  }
-  void TearDown() override {
-    qlog::setOutputStreamToStdCout();
-    qlog::setLogLevel(m_level);
-    qlog::setLogTags(m_tags);
+  std::vector<std::pair<LogLevel, std::string>> messages() const {
+    std::vector<std::pair<LogLevel, std::string>> result;
+    for (const auto& line : m_log.lines()) result.emplace_back(line.level, line.text);
+    return result;
   }
 
-  std::vector<std::pair<LogLevel, std::string>> m_messages;
-
- private:
-  std::mutex m_mutex;
-  std::function<void(LogLevel, const std::string&)> m_callback;
-  LogLevel m_level = LogLevel::NOTICE;
-  std::vector<qlog::LogTag> m_tags;
+  quarn::testing::LogCapture m_log{LogLevel::VERBOSE};
 };
 
 // Checks one elapsed-time message: the number decides which ending it has.
@@ -78,15 +63,15 @@ void busyWaitMs(double ms) {
 
 TEST_F(StopwatchTest, StopwatchLoggerLogsStartAndElapsed) {
   { StopwatchLogger watch("scope", true); }
-  ASSERT_EQ(m_messages.size(), 2u);
-  EXPECT_EQ(m_messages[0], std::make_pair(LogLevel::INFO, std::string("INFO: scope -started-.\n")));
-  expectElapsedMessage(m_messages[1].second, "scope");
+  ASSERT_EQ(messages().size(), 2u);
+  EXPECT_EQ(messages()[0], std::make_pair(LogLevel::INFO, std::string("INFO: scope -started-.\n")));
+  expectElapsedMessage(messages()[1].second, "scope");
 }
 
 TEST_F(StopwatchTest, StopwatchLoggerWithoutStartMessage) {
   { StopwatchLogger watch("quiet start", false); }
-  ASSERT_EQ(m_messages.size(), 1u);
-  expectElapsedMessage(m_messages[0].second, "quiet start");
+  ASSERT_EQ(messages().size(), 1u);
+  expectElapsedMessage(messages()[0].second, "quiet start");
 }
 
 TEST_F(StopwatchTest, StopwatchLoggerLongScopeUsesPlainEnding) {
@@ -94,18 +79,18 @@ TEST_F(StopwatchTest, StopwatchLoggerLongScopeUsesPlainEnding) {
     StopwatchLogger watch("long", false);
     busyWaitMs(2.0);
   }
-  ASSERT_EQ(m_messages.size(), 1u);
+  ASSERT_EQ(messages().size(), 1u);
+  const std::string text = messages()[0].second;
   std::smatch match;
-  ASSERT_TRUE(std::regex_match(m_messages[0].second, match,
-                               std::regex("INFO: long took ([0-9.]+) ms\\.\n")))
-      << m_messages[0].second;
+  ASSERT_TRUE(std::regex_match(text, match, std::regex("INFO: long took ([0-9.]+) ms\\.\n")))
+      << text;
   EXPECT_GE(std::stod(match[1]), 2.0);
 }
 
 TEST_F(StopwatchTest, StopwatchLoggerSilentBelowInfoThreshold) {
   qlog::setLogLevel(LogLevel::NOTICE);
   { StopwatchLogger watch("hidden", true); }
-  EXPECT_TRUE(m_messages.empty());
+  EXPECT_TRUE(messages().empty());
 }
 
 // ---- MultiStopwatchLogger: arithmetic -----------------------------------------
@@ -129,7 +114,7 @@ TEST_F(StopwatchTest, StopReturnsIntervalAndAccumulates) {
   const double second = logger.stop("k");
   EXPECT_GE(second, 0.0);
   EXPECT_DOUBLE_EQ(logger.get("k"), first + second);
-  EXPECT_TRUE(m_messages.empty());
+  EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(StopwatchTest, StopOfKeyNotRunningRecordsNothing) {
@@ -147,8 +132,8 @@ TEST_F(StopwatchTest, StartingRunningKeyKeepsFirstStart) {
   logger.start("k");
   busyWaitMs(2.0);
   logger.start("k");
-  ASSERT_EQ(m_messages.size(), 1u);
-  EXPECT_EQ(m_messages[0].second, "INFO: Another stopwatch for key k already exists!\n");
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].second, "INFO: Another stopwatch for key k already exists!\n");
   EXPECT_GE(logger.stop("k"), 2.0);
 }
 
@@ -222,22 +207,22 @@ TEST_F(StopwatchTest, StepLoggingFollowsFlag) {
     MultiStopwatchLogger verbose("v", true);
     { auto step = verbose.newStep("logged"); }
     { auto step = verbose.newStep("not logged", false); }
-    ASSERT_EQ(m_messages.size(), 1u);
-    expectElapsedMessage(m_messages[0].second, "logged");
-    m_messages.clear();
+    ASSERT_EQ(messages().size(), 1u);
+    expectElapsedMessage(messages()[0].second, "logged");
+    m_log.clear();
   }
-  ASSERT_EQ(m_messages.size(), 1u);  // the summary at destruction
-  EXPECT_EQ(m_messages[0].first, LogLevel::NOTICE);
-  m_messages.clear();
+  ASSERT_EQ(messages().size(), 1u);  // the summary at destruction
+  EXPECT_EQ(messages()[0].first, LogLevel::NOTICE);
+  m_log.clear();
   {
     MultiStopwatchLogger quiet("q", false);
     { auto step = quiet.newStep("silent"); }
     { auto step = quiet.newStep("loud", true); }
-    ASSERT_EQ(m_messages.size(), 1u);
-    expectElapsedMessage(m_messages[0].second, "loud");
-    m_messages.clear();
+    ASSERT_EQ(messages().size(), 1u);
+    expectElapsedMessage(messages()[0].second, "loud");
+    m_log.clear();
   }
-  EXPECT_TRUE(m_messages.empty());  // no summary from a quiet logger
+  EXPECT_TRUE(messages().empty());  // no summary from a quiet logger
 }
 
 // ---- MultiStopwatchLogger: summary --------------------------------------------
@@ -245,9 +230,9 @@ TEST_F(StopwatchTest, StepLoggingFollowsFlag) {
 TEST_F(StopwatchTest, SummaryWithoutKeys) {
   MultiStopwatchLogger logger("Empty", false);
   logger.printLog();
-  ASSERT_EQ(m_messages.size(), 1u);
-  EXPECT_EQ(m_messages[0].first, LogLevel::NOTICE);
-  EXPECT_EQ(m_messages[0].second,
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].first, LogLevel::NOTICE);
+  EXPECT_EQ(messages()[0].second,
             "NOTICE: Empty timing summary\n\nTotal time                    0 min 0 s\n\n");
 }
 
@@ -261,8 +246,8 @@ TEST_F(StopwatchTest, SummaryFormatAndArithmetic) {
   { auto s = logger.newStep("b"); }
   { auto s = logger.newStep(longKey); }
   logger.printLog();
-  ASSERT_EQ(m_messages.size(), 1u);
-  const std::string& text = m_messages[0].second;
+  ASSERT_EQ(messages().size(), 1u);
+  const std::string text = messages()[0].second;
 
   std::istringstream lines(text);
   std::string line;
@@ -297,23 +282,8 @@ TEST_F(StopwatchTest, SummaryFormatAndArithmetic) {
   EXPECT_EQ(text.substr(text.size() - 2), "\n\n");
 }
 
-// A string buffer that counts sync() calls.
-class CountingBuf : public std::stringbuf {
- public:
-  int syncs() const { return m_syncs; }
-
- protected:
-  int sync() override {
-    ++m_syncs;
-    return std::stringbuf::sync();
-  }
-
- private:
-  int m_syncs = 0;
-};
-
 TEST_F(StopwatchTest, SummaryBelowThresholdStillFlushes) {
-  CountingBuf buf;
+  quarn::testing::SyncCountingStreamBuf buf;
   std::ostream stream(&buf);
   qlog::setOutputStream(&stream);
   qlog::setLogLevel(LogLevel::WARNING);
@@ -370,14 +340,14 @@ TEST_F(StopwatchTest, ProgressStepsStatsRespectThresholdAndOrder) {
     std::lock_guard<std::mutex> lock(g_statsMutex);
     EXPECT_TRUE(g_statsCalls.empty());
   }
-  EXPECT_TRUE(m_messages.empty());
+  EXPECT_TRUE(messages().empty());
 
   for (LogLevel threshold : {LogLevel::DEBUG, LogLevel::VERBOSE}) {
     {
       std::lock_guard<std::mutex> lock(g_statsMutex);
       g_statsCalls.clear();
     }
-    m_messages.clear();
+    m_log.clear();
     qlog::setLogLevel(threshold);
     quarn::utils::logAllProgressStepsStats(LogLevel::DEBUG);
     std::lock_guard<std::mutex> lock(g_statsMutex);
@@ -385,8 +355,8 @@ TEST_F(StopwatchTest, ProgressStepsStatsRespectThresholdAndOrder) {
     for (int id = 0; id < 3; ++id) {
       EXPECT_EQ(g_statsCalls[static_cast<std::size_t>(id)], std::make_pair(id, LogLevel::DEBUG));
     }
-    ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0].second, "DEBUG: stats of id 3\n");
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].second, "DEBUG: stats of id 3\n");
   }
   // The function registered from inside a call is called from the next run on.
   EXPECT_GE(g_laterCalls.load(), 1);

@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "Common/utils/testing/ScopedLocale.h"
+
 namespace {
 
+using quarn::testing::ScopedLocale;
 using quarn::utils::bytesToHuman;
 using quarn::utils::ignoreCaseEqual;
 using quarn::utils::join;
@@ -20,36 +23,6 @@ using quarn::utils::split;
 using quarn::utils::stodFixedLocale;
 using quarn::utils::toDoubleVector;
 using quarn::utils::trim;
-
-// Installs a comma-decimal global locale (C++ and C) for the lifetime of the
-// object, when the system has one.
-class CommaDecimalLocale {
- public:
-  CommaDecimalLocale() {
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
-      try {
-        std::locale locale(name);
-        m_previous = std::locale::global(locale);
-        m_previousC = std::setlocale(LC_ALL, nullptr);
-        std::setlocale(LC_ALL, name);
-        m_installed = true;
-        return;
-      } catch (const std::runtime_error&) {
-      }
-    }
-  }
-  ~CommaDecimalLocale() {
-    if (!m_installed) return;
-    std::locale::global(m_previous);
-    std::setlocale(LC_ALL, m_previousC.c_str());
-  }
-  bool installed() const { return m_installed; }
-
- private:
-  bool m_installed = false;
-  std::locale m_previous;
-  std::string m_previousC;
-};
 
 TEST(StringUtils, stodFixedLocaleParsesLeadingNumber) {
   EXPECT_DOUBLE_EQ(stodFixedLocale("3.25"), 3.25);
@@ -65,8 +38,8 @@ TEST(StringUtils, stodFixedLocaleGivesNaNForNonNumbers) {
 }
 
 TEST(StringUtils, stodFixedLocaleIgnoresCommaDecimalLocale) {
-  CommaDecimalLocale locale;
-  if (!locale.installed()) GTEST_SKIP() << "no comma-decimal locale installed";
+  ScopedLocale locale;
+  if (!locale.installed()) GTEST_SKIP() << "no German locale installed";
   EXPECT_DOUBLE_EQ(stodFixedLocale("3.25"), 3.25);
   EXPECT_DOUBLE_EQ(stodFixedLocale("1,5"), 1.0);
   EXPECT_EQ(toDoubleVector("0.5;1.25", ";"), (std::vector<double>{0.5, 1.25}));
@@ -164,8 +137,8 @@ TEST(StringUtils, bytesToHumanUsesPowersOf1024) {
 }
 
 TEST(StringUtils, bytesToHumanIgnoresCommaDecimalLocale) {
-  CommaDecimalLocale locale;
-  if (!locale.installed()) GTEST_SKIP() << "no comma-decimal locale installed";
+  ScopedLocale locale;
+  if (!locale.installed()) GTEST_SKIP() << "no German locale installed";
   EXPECT_EQ(bytesToHuman(1536), "1.50 kB");
   EXPECT_EQ(bytesToHuman(1000000), "976.56 kB");
 }

@@ -11,38 +11,15 @@
 #include <vector>
 
 #include "Common/utils/Log.h"
+#include "Common/utils/testing/LogCapture.h"
 
 namespace {
 
 using quarn::log::LogLevel;
+using quarn::testing::LogCapture;
 namespace detail = quarn::system::detail;
 
 constexpr std::uint64_t kMB = 1024 * 1024;
-
-class LogCapture {
- public:
-  explicit LogCapture(LogLevel threshold) : m_previousLevel(quarn::log::getLogLevel()) {
-    m_callback = [this](LogLevel level, const std::string& text) {
-      m_records.push_back({level, text});
-    };
-    quarn::log::setLogLevel(threshold);
-    quarn::log::setOutputCallback(&m_callback);
-  }
-  ~LogCapture() {
-    quarn::log::setOutputStreamToStdCout();
-    quarn::log::setLogLevel(m_previousLevel);
-  }
-  struct Record {
-    LogLevel level;
-    std::string text;
-  };
-  const std::vector<Record>& records() const { return m_records; }
-
- private:
-  LogLevel m_previousLevel;
-  std::function<void(LogLevel, const std::string&)> m_callback;
-  std::vector<Record> m_records;
-};
 
 TEST(System, availableRAMMBAddsSystemAndAllocatorMegabytes) {
   EXPECT_EQ(detail::availableRAMMB(3000.0 * 1024, 512 * kMB), 3512u);
@@ -99,17 +76,17 @@ TEST(System, availableRAMMBOfThisMachineIsPlausible) {
 TEST(System, availableRAMMBLogsAllocatorStatsAtInfo) {
   LogCapture log(LogLevel::INFO);
   quarn::system::availableRAMMB();
-  ASSERT_EQ(log.records().size(), 1u);
-  EXPECT_EQ(log.records()[0].level, LogLevel::INFO);
-  EXPECT_NE(log.records()[0].text.find("MALLOC"), std::string::npos) << log.records()[0].text;
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].level, LogLevel::INFO);
+  EXPECT_NE(log.lines()[0].text.find("MALLOC"), std::string::npos) << log.lines()[0].text;
 }
 
 TEST(System, logTCMallocStatsWritesOneRecordWithLeadingLineBreak) {
   LogCapture log(LogLevel::DEBUG);
   quarn::system::logTCMallocStats(LogLevel::DEBUG);
-  ASSERT_EQ(log.records().size(), 1u);
-  const std::string& text = log.records()[0].text;
-  EXPECT_EQ(log.records()[0].level, LogLevel::DEBUG);
+  ASSERT_EQ(log.lines().size(), 1u);
+  const std::string text = log.lines()[0].text;
+  EXPECT_EQ(log.lines()[0].level, LogLevel::DEBUG);
   const std::size_t lineBreak = text.find(": \n");
   ASSERT_NE(lineBreak, std::string::npos) << text;
   EXPECT_LE(text.size() - (lineBreak + 3), 2047u + 1u);  // the report plus the final newline
@@ -119,15 +96,15 @@ TEST(System, logTCMallocStatsRespectsThreshold) {
   LogCapture log(LogLevel::NOTICE);
   quarn::system::logTCMallocStats(LogLevel::INFO);
   quarn::system::logTCMallocStats(LogLevel::DEBUG);
-  EXPECT_TRUE(log.records().empty());
+  EXPECT_TRUE(log.lines().empty());
   quarn::system::logTCMallocStats(LogLevel::WARNING);
-  EXPECT_EQ(log.records().size(), 1u);
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST(System, logTCMallocStatsNeverLogsVerbose) {
   LogCapture log(LogLevel::VERBOSE);
   quarn::system::logTCMallocStats(LogLevel::VERBOSE);
-  EXPECT_TRUE(log.records().empty());
+  EXPECT_TRUE(log.lines().empty());
 }
 
 TEST(System, isTCMallocAware) { EXPECT_TRUE(quarn::system::isTCMallocAware()); }

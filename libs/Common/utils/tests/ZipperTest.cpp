@@ -14,34 +14,16 @@
 #include <vector>
 
 #include "Common/utils/Log.h"
+#include "Common/utils/testing/LogCapture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using quarn::log::LogLevel;
+using quarn::testing::LogCapture;
 using quarn::zipper::compressFolder;
 using quarn::zipper::fetchArchiveDriver;
 using quarn::zipper::isArchive;
-
-// Collects ERROR (and more severe) log records for the lifetime of the object.
-class ErrorLogCapture {
- public:
-  ErrorLogCapture() : m_previousLevel(quarn::log::getLogLevel()) {
-    m_callback = [this](LogLevel, const std::string& text) { m_texts.push_back(text); };
-    quarn::log::setLogLevel(LogLevel::ERROR);
-    quarn::log::setOutputCallback(&m_callback);
-  }
-  ~ErrorLogCapture() {
-    quarn::log::setOutputStreamToStdCout();
-    quarn::log::setLogLevel(m_previousLevel);
-  }
-  const std::vector<std::string>& texts() const { return m_texts; }
-
- private:
-  LogLevel m_previousLevel;
-  std::function<void(LogLevel, const std::string&)> m_callback;
-  std::vector<std::string> m_texts;
-};
 
 class ZipperTest : public ::testing::Test {
  protected:
@@ -180,21 +162,23 @@ TEST_F(ZipperTest, archiveThatCannotBeRemovedIsFalseAndLogged) {
   const std::string archive = path("blocked.zip");
   fs::create_directory(archive);
   writeFile(archive + "/x", "x");
-  ErrorLogCapture log;
+  LogCapture log(LogLevel::ERROR);
   EXPECT_FALSE(compressFolder(input(), archive));
-  ASSERT_EQ(log.texts().size(), 1u);
-  EXPECT_NE(log.texts()[0].find("Error zipping: Cannot remove " + archive), std::string::npos);
+  ASSERT_EQ(log.texts(LogLevel::ERROR).size(), 1u);
+  EXPECT_NE(log.texts(LogLevel::ERROR)[0].find("Error zipping: Cannot remove " + archive),
+            std::string::npos);
 }
 
 TEST_F(ZipperTest, failedCopyIsFalseAndLogged) {
   writeFile(input() + "/a.shp", "shape");
   const std::string archive = path("no/such/folder/out.zip");
-  ErrorLogCapture log;
+  LogCapture log(LogLevel::ERROR);
   EXPECT_FALSE(compressFolder(input(), archive));
-  ASSERT_FALSE(log.texts().empty());
+  ASSERT_FALSE(log.texts(LogLevel::ERROR).empty());
   const std::string expected =
       "Error zipping into file /vsizip/{" + archive + "}/a.shp with " + input() + "/a.shp";
-  EXPECT_NE(log.texts().back().find(expected), std::string::npos) << log.texts().back();
+  EXPECT_NE(log.texts(LogLevel::ERROR).back().find(expected), std::string::npos)
+      << log.texts(LogLevel::ERROR).back();
 }
 
 TEST_F(ZipperTest, folderWithTrailingSeparatorStillPacks) {

@@ -15,8 +15,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "RunAsUnprivileged.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
+#include "Velmora/sys/testing/RunAsUnprivileged.h"
 
 namespace velmora::sys::file {
 namespace {
@@ -75,8 +75,8 @@ TEST_F(FileTest, predicatesAnswerFalseInsteadOfThrowing) {
     bool exists, regular, directory, emptyDirectory;
   };
   const Case cases[] = {
-      {"file.txt", true, true, false, false}, {"folder", true, false, true, true},
-      {"link", true, true, false, false},     {"broken", false, false, false, false},
+      {"file.txt", true, true, false, false},  {"folder", true, false, true, true},
+      {"link", true, true, false, false},      {"broken", false, false, false, false},
       {"missing", false, false, false, false}, {"file.txt/below", false, false, false, false},
   };
   for (const Case& c : cases) {
@@ -110,8 +110,8 @@ TEST_F(FileTest, unreadableFolderGivesFalse) {
     fs::permissions(locked, fs::perms::none);
     const bool passed = !exists(Path(locked / "inside" / "file.txt")) &&
                         !is_regular_file(Path(locked / "inside" / "file.txt")) &&
-                        !is_directory(Path(locked / "inside")) && !is_empty_directory(Path(locked)) &&
-                        is_directory(Path(locked));
+                        !is_directory(Path(locked / "inside")) &&
+                        !is_empty_directory(Path(locked)) && is_directory(Path(locked));
     fs::permissions(locked, fs::perms::owner_all);
     return passed;
   });
@@ -200,7 +200,8 @@ TEST_F(FileTest, removeAllOfSeveralPathsStopsAtTheFirstFailure) {
     fs::permissions(base / "locked", fs::perms::owner_read | fs::perms::owner_exec);
     bool threw = false;
     try {
-      remove_all(std::vector<Path>{Path(base / "first"), Path(base / "locked"), Path(base / "last")});
+      remove_all(
+          std::vector<Path>{Path(base / "first"), Path(base / "locked"), Path(base / "last")});
     } catch (const fs::filesystem_error&) {
       threw = true;
     }
@@ -247,7 +248,7 @@ TEST_F(FileTest, findListsFilesWithTheExtension) {
   std::vector<std::string> sorted = all;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(sorted, (std::vector<std::string>{"d/a.tif", "d/folder.tif/inside.tif", "d/sub/c.tif",
-                                               "d/sub/deeper/e.tif"}));
+                                              "d/sub/deeper/e.tif"}));
   // A folder's own files come before its sub-folders' files.
   const auto position = [&all](const std::string& name) {
     return std::find(all.begin(), all.end(), name) - all.begin();

@@ -44,7 +44,7 @@ TEST(HostStatisticsMeminfo, malformedTextGivesNothing) {
   const Case cases[] = {
       {""},
       {"garbage"},
-      {"MemFree: 10 kB\nActive: 10 kB\n"},                     // Inactive missing
+      {"MemFree: 10 kB\nActive: 10 kB\n"},                    // Inactive missing
       {"MemFree: abc kB\nActive: 10 kB\nInactive: 10 kB\n"},  // not a number
       {"MemFree: -5 kB\nActive: 10 kB\nInactive: 10 kB\n"},
       {"MemFree: 5x kB\nActive: 10 kB\nInactive: 10 kB\n"},
@@ -82,8 +82,8 @@ TEST(HostStatisticsStat, olderKernelsWithFourFields) {
 }
 
 TEST(HostStatisticsStat, malformedTextGivesNothing) {
-  const std::string cases[] = {"", "cpu0 1 2 3 4\n", "cpu 1 2 3\n", "cpu 1 2 x 4\n", "intr 1 2 3 4\n",
-                               "cpu -1 2 3 4\n"};
+  const std::string cases[] = {
+      "", "cpu0 1 2 3 4\n", "cpu 1 2 3\n", "cpu 1 2 x 4\n", "intr 1 2 3 4\n", "cpu -1 2 3 4\n"};
   for (const std::string& text : cases) {
     SCOPED_TRACE(text);
     EXPECT_EQ(parseCpuTicks(text), std::nullopt);

@@ -69,17 +69,10 @@ TEST(PathJoin, appendsBelowTheFirstPath) {
     std::string a, b, expected;
   };
   const Case cases[] = {
-      {"", "x", "x"},
-      {"/", "/x", "/x"},
-      {"/a", "/x", "/a/x"},
-      {"a", "/", "a"},
-      {"a", "", "a"},
-      {"/data", "b/c", "/data/b/c"},
-      {"a", "../b", "b"},
-      {"/", "x", "/x"},
-      {"a", "//x", "a/x"},
-      {"", "", ""},
-      {"..", "x", "../x"},
+      {"", "x", "x"},     {"/", "/x", "/x"},   {"/a", "/x", "/a/x"},
+      {"a", "/", "a"},    {"a", "", "a"},      {"/data", "b/c", "/data/b/c"},
+      {"a", "../b", "b"}, {"/", "x", "/x"},    {"a", "//x", "a/x"},
+      {"", "", ""},       {"..", "x", "../x"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("a: '" + c.a + "', b: '" + c.b + "'");

@@ -16,9 +16,8 @@ TEST(StringToDouble, readsLikeStreamExtraction) {
     std::optional<double> expected;
   };
   const Case cases[] = {
-      {"3.25", 3.25},   {"  2.5x", 2.5}, {"1,5", 1.0},    {"", std::nullopt},
-      {"abc", std::nullopt}, {"-4e2", -400.0}, {"\t7", 7.0}, {".5", 0.5},
-      {"x1", std::nullopt},  {"   ", std::nullopt},
+      {"3.25", 3.25},   {"  2.5x", 2.5}, {"1,5", 1.0}, {"", std::nullopt},   {"abc", std::nullopt},
+      {"-4e2", -400.0}, {"\t7", 7.0},    {".5", 0.5},  {"x1", std::nullopt}, {"   ", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("text: '" + c.text + "'");

@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "RunAsUnprivileged.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/RunAsUnprivileged.h"
 
 namespace velmora::sys::file {
 namespace {
@@ -87,7 +87,8 @@ TEST(UniqueTemporaryDir, removesTheFolderWithItsContent) {
   Path path;
   std::vector<std::string> messages;
   {
-    UniqueTemporaryDir dir([&messages](const std::string& message) { messages.push_back(message); });
+    UniqueTemporaryDir dir(
+        [&messages](const std::string& message) { messages.push_back(message); });
     path = dir.path();
     create_directories(join(path, Path("a/b")));
     std::ofstream(join(path, Path("a/b/file")).toStdPath()) << "content";
@@ -100,7 +101,8 @@ TEST(UniqueTemporaryDir, removesTheFolderWithItsContent) {
 TEST(UniqueTemporaryDir, aFolderRemovedBeforehandIsNoError) {
   std::vector<std::string> messages;
   {
-    UniqueTemporaryDir dir([&messages](const std::string& message) { messages.push_back(message); });
+    UniqueTemporaryDir dir(
+        [&messages](const std::string& message) { messages.push_back(message); });
     remove_all(dir.path());
   }
   EXPECT_TRUE(messages.empty());
@@ -124,7 +126,8 @@ TEST(UniqueTemporaryDir, folderThatCannotBeCreatedThrowsRuntimeError) {
   } catch (const std::runtime_error& error) {
     const std::string text = error.what();
     const std::string prefix =
-        "UniqueTemporaryDir failed to create directory with template: /proc/velmora.XXXXXX, reason: ";
+        "UniqueTemporaryDir failed to create directory with template: /proc/velmora.XXXXXX, "
+        "reason: ";
     EXPECT_EQ(text.substr(0, prefix.size()), prefix);
     EXPECT_GT(text.size(), prefix.size());
   }
@@ -149,7 +152,8 @@ TEST(UniqueTemporaryDir, failedRemovalGoesToTheCallback) {
     std::vector<std::string> messages;
     Path path;
     {
-      UniqueTemporaryDir dir([&messages](const std::string& message) { messages.push_back(message); });
+      UniqueTemporaryDir dir(
+          [&messages](const std::string& message) { messages.push_back(message); });
       path = dir.path();
       lockContent(path);
     }

@@ -7,7 +7,8 @@
 // old and the new selection.
 class AbstractListModel : public QAbstractListModel {
   Q_OBJECT
-  Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
+  Q_PROPERTY(
+      int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
 
  public:
   explicit AbstractListModel(QObject* parent);

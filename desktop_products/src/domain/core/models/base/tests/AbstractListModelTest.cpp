@@ -17,12 +17,10 @@ class StringListModel : public AbstractListModel {
 // Records each notification with the selection visible while it is emitted.
 struct SelectionRecorder {
   explicit SelectionRecorder(StringListModel& model) {
-    QObject::connect(&model, &AbstractListModel::selectedIndexAboutToBeChanged, [this, &model] {
-      events << QString("before %1").arg(model.selectedIndex());
-    });
-    QObject::connect(&model, &AbstractListModel::selectedIndexChanged, [this, &model] {
-      events << QString("after %1").arg(model.selectedIndex());
-    });
+    QObject::connect(&model, &AbstractListModel::selectedIndexAboutToBeChanged,
+                     [this, &model] { events << QString("before %1").arg(model.selectedIndex()); });
+    QObject::connect(&model, &AbstractListModel::selectedIndexChanged,
+                     [this, &model] { events << QString("after %1").arg(model.selectedIndex()); });
   }
   QStringList events;
 };
