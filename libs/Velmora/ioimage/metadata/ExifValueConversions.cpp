@@ -1,0 +1,338 @@
+#include "Velmora/ioimage/metadata/ExifView.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <locale>
+#include <type_traits>
+
+#include <boost/algorithm/string/trim.hpp>
+
+#include "Velmora/ioimage/metadata/detail/ExifViewImpl.h"
+#include "Velmora/ioimage/metadata/detail/RationalText.h"
+#include "Velmora/ioimage/types/Exceptions.h"
+#include "Velmora/sys/String.h"
+
+namespace velmora::ioimage::metadata {
+namespace {
+
+bool isTextType(Exiv2::TypeId type) {
+  return type == Exiv2::asciiString || type == Exiv2::string || type == Exiv2::comment ||
+         type == Exiv2::xmpText;
+}
+
+bool isByteType(Exiv2::TypeId type) {
+  return type == Exiv2::unsignedByte || type == Exiv2::signedByte;
+}
+
+bool isRationalType(Exiv2::TypeId type) {
+  return type == Exiv2::unsignedRational || type == Exiv2::signedRational;
+}
+
+std::vector<std::string> splitAtCommas(const std::string& text) {
+  return sys::string::split(text, {','});
+}
+
+template <typename T>
+const char* demangledTypeName() {
+  if constexpr (std::is_same_v<T, int>) {
+    return "int";
+  } else if constexpr (std::is_same_v<T, float>) {
+    return "float";
+  } else {
+    return "double";
+  }
+}
+
+template <typename T>
+[[noreturn]] void throwNotConvertible(const Exiv2::Metadatum& datum, bool asVector) {
+  throw InvalidExifKeyFormat("Key " + datum.key() + " cannot be converted to " +
+                             (asVector ? "a vector of " : "") + demangledTypeName<T>());
+}
+
+[[noreturn]] void throwNoData(const Exiv2::Metadatum& datum) {
+  throw InvalidExifKeyFormat("No data available for key " + datum.key());
+}
+
+bool isConvertibleToScalar(const Exiv2::Metadatum& datum) {
+  return datum.typeId() != Exiv2::xmpSeq && !isByteType(datum.typeId());
+}
+
+// Exiv2 joins an array's items with ", ", so an item holding a comma would
+// be cut into pieces that are not items.
+bool isConvertibleToVector(const Exiv2::Metadatum& datum) {
+  if (isByteType(datum.typeId())) {
+    return false;
+  }
+  return datum.typeId() != Exiv2::xmpSeq ||
+         static_cast<std::size_t>(datum.count()) == splitAtCommas(datum.toString()).size();
+}
+
+// Truncation toward zero; values outside int (a zero denominator included)
+// are clamped, as converting them would be undefined.
+int truncateToInt(double value) {
+  if (std::isnan(value)) {
+    return 0;
+  }
+  if (value >= static_cast<double>(std::numeric_limits<int>::max())) {
+    return std::numeric_limits<int>::max();
+  }
+  if (value <= static_cast<double>(std::numeric_limits<int>::min())) {
+    return std::numeric_limits<int>::min();
+  }
+  return static_cast<int>(value);
+}
+
+template <typename T>
+T parseRational(const Exiv2::Metadatum& datum, const std::string& text) {
+  const std::optional<double> quotient = detail::rationalQuotient(text);
+  if (!quotient) {
+    throw InvalidExifKeyFormat("Key " + datum.key() + " is not a rational");
+  }
+  if constexpr (std::is_same_v<T, int>) {
+    return truncateToInt(*quotient);
+  } else {
+    return static_cast<T>(*quotient);
+  }
+}
+
+template <typename T>
+T parseNumberText(const Exiv2::Metadatum& datum, const std::string& piece, bool asVector) {
+  if (detail::isRational(piece)) {
+    return parseRational<T>(datum, piece);
+  }
+  if constexpr (std::is_same_v<T, int>) {
+    const char* begin = piece.c_str();
+    char* end = nullptr;
+    const long number = std::strtol(begin, &end, 10);
+    if (number == 0 && end == begin) {
+      throwNotConvertible<T>(datum, asVector);
+    }
+    return static_cast<int>(number);
+  } else {
+    const std::optional<double> number = sys::string::toDouble(piece);
+    if (!number) {
+      throwNotConvertible<T>(datum, asVector);
+    }
+    return static_cast<T>(*number);
+  }
+}
+
+template <typename T>
+std::vector<T> toNumberVector(const Exiv2::Metadatum& datum, bool asVector) {
+  if (!(asVector ? isConvertibleToVector(datum) : isConvertibleToScalar(datum))) {
+    throwNotConvertible<T>(datum, asVector);
+  }
+  std::vector<T> numbers;
+  if (isTextType(datum.typeId())) {
+    const std::string text = datum.toString();
+    for (const std::string& piece :
+         asVector ? splitAtCommas(text) : std::vector<std::string>{text}) {
+      numbers.push_back(parseNumberText<T>(datum, piece, asVector));
+    }
+  } else {
+    for (long i = 0; i < datum.count(); ++i) {
+      if constexpr (std::is_same_v<T, int>) {
+        numbers.push_back(static_cast<int>(datum.toLong(i)));
+      } else if (isRationalType(datum.typeId())) {
+        numbers.push_back(parseRational<T>(datum, datum.toString(i)));
+      } else {
+        // Exiv2 gives single precision only, also for a stored double.
+        numbers.push_back(static_cast<T>(datum.toFloat(i)));
+      }
+    }
+  }
+  if (numbers.empty()) {
+    throwNoData(datum);
+  }
+  return numbers;
+}
+
+Exiv2::URationalValue toUnsignedRationalValue(const std::vector<Rational>& rationals) {
+  Exiv2::URationalValue value;
+  for (const Rational& rational : rationals) {
+    value.value_.emplace_back(static_cast<std::uint32_t>(rational.numerator),
+                              static_cast<std::uint32_t>(rational.denominator));
+  }
+  return value;
+}
+
+}  // namespace
+
+template <>
+int ExifView::get<int>(const std::string& key) const {
+  return toNumberVector<int>(m_impl->findKey(key), false).front();
+}
+
+template <>
+float ExifView::get<float>(const std::string& key) const {
+  return toNumberVector<float>(m_impl->findKey(key), false).front();
+}
+
+template <>
+double ExifView::get<double>(const std::string& key) const {
+  return toNumberVector<double>(m_impl->findKey(key), false).front();
+}
+
+template <>
+std::vector<int> ExifView::get<std::vector<int>>(const std::string& key) const {
+  return toNumberVector<int>(m_impl->findKey(key), true);
+}
+
+template <>
+std::vector<float> ExifView::get<std::vector<float>>(const std::string& key) const {
+  return toNumberVector<float>(m_impl->findKey(key), true);
+}
+
+template <>
+std::vector<double> ExifView::get<std::vector<double>>(const std::string& key) const {
+  return toNumberVector<double>(m_impl->findKey(key), true);
+}
+
+template <>
+std::string ExifView::get<std::string>(const std::string& key) const {
+  const Exiv2::Metadatum& datum = m_impl->findKey(key);
+  if (!isTextType(datum.typeId())) {
+    throw InvalidExifKeyFormat("Key " + datum.key() + " is not a string type");
+  }
+  return datum.toString();
+}
+
+template <>
+std::vector<std::string> ExifView::get<std::vector<std::string>>(const std::string& key) const {
+  const Exiv2::Metadatum& datum = m_impl->findKey(key);
+  std::vector<std::string> texts;
+  if (isTextType(datum.typeId())) {
+    texts = splitAtCommas(datum.toString());
+    for (std::string& text : texts) {
+      boost::algorithm::trim(text, std::locale::classic());
+    }
+    return texts;
+  }
+  if (datum.count() < 1) {
+    throwNoData(datum);
+  }
+  for (long i = 0; i < datum.count(); ++i) {
+    texts.push_back(datum.toString(i));
+  }
+  return texts;
+}
+
+template <>
+std::vector<unsigned char> ExifView::get<std::vector<unsigned char>>(const std::string& key) const {
+  const Exiv2::Metadatum& datum = m_impl->findKey(key);
+  if (!isByteType(datum.typeId())) {
+    throw InvalidExifKeyFormat("Key " + datum.key() + " cannot be converted to vector of bytes");
+  }
+  return detail::valueBytes(datum);
+}
+
+template <>
+void ExifView::set<std::string>(const std::string& key, const std::string& value) {
+  switch (detail::keyFamily(key)) {
+    case detail::KeyFamily::Exif:
+      m_impl->exifData[key].setValue(value);
+      return;
+    case detail::KeyFamily::Xmp:
+      m_impl->xmpData[key].setValue(value);
+      return;
+    case detail::KeyFamily::None:
+      break;
+  }
+  detail::throwNotExifOrXmp(key);
+}
+
+template <>
+void ExifView::set<int>(const std::string& key, const int& value) {
+  switch (detail::keyFamily(key)) {
+    case detail::KeyFamily::Exif:
+      m_impl->exifData[key] = static_cast<std::int32_t>(value);
+      return;
+    case detail::KeyFamily::Xmp:
+      m_impl->xmpData[key].setValue(std::to_string(value));
+      return;
+    case detail::KeyFamily::None:
+      break;
+  }
+  detail::throwNotExifOrXmp(key);
+}
+
+template <>
+void ExifView::set<unsigned short>(const std::string& key, const unsigned short& value) {
+  switch (detail::keyFamily(key)) {
+    case detail::KeyFamily::Exif:
+      m_impl->exifData[key] = static_cast<std::uint16_t>(value);
+      return;
+    case detail::KeyFamily::Xmp:
+      m_impl->xmpData[key].setValue(std::to_string(value));
+      return;
+    case detail::KeyFamily::None:
+      break;
+  }
+  detail::throwNotExifOrXmp(key);
+}
+
+template <>
+void ExifView::set<Rational>(const std::string& key, const Rational& value) {
+  switch (detail::keyFamily(key)) {
+    case detail::KeyFamily::Exif:
+      m_impl->exifData[key] = Exiv2::Rational(value.numerator, value.denominator);
+      return;
+    case detail::KeyFamily::Xmp:
+      m_impl->xmpData[key].setValue(std::to_string(value.numerator) + "/" +
+                                    std::to_string(value.denominator));
+      return;
+    case detail::KeyFamily::None:
+      break;
+  }
+  detail::throwNotExifOrXmp(key);
+}
+
+template <>
+void ExifView::set<std::vector<Rational>>(const std::string& key,
+                                          const std::vector<Rational>& value) {
+  switch (detail::keyFamily(key)) {
+    case detail::KeyFamily::Exif: {
+      const Exiv2::URationalValue rationals = toUnsignedRationalValue(value);
+      m_impl->exifData[key].setValue(&rationals);
+      return;
+    }
+    case detail::KeyFamily::Xmp: {
+      const Exiv2::URationalValue rationals = toUnsignedRationalValue(value);
+      m_impl->xmpData[key].setValue(static_cast<const Exiv2::Value&>(rationals).toString());
+      return;
+    }
+    case detail::KeyFamily::None:
+      break;
+  }
+  detail::throwNotExifOrXmp(key);
+}
+
+template <>
+void ExifView::set<std::vector<std::string>>(const std::string& key,
+                                             const std::vector<std::string>& value) {
+  switch (detail::keyFamily(key)) {
+    case detail::KeyFamily::Exif:
+      throw InvalidExifKeyFormat("Key " + key +
+                                 " does not support a vector of strings. Use an Xmp key.");
+    case detail::KeyFamily::Xmp: {
+      auto sequence = Exiv2::Value::create(Exiv2::xmpSeq);
+      for (const std::string& text : value) {
+        sequence->read(text);
+      }
+      const Exiv2::XmpKey xmpKey(key);
+      const auto it = m_impl->xmpData.findKey(xmpKey);
+      if (it != m_impl->xmpData.end()) {
+        it->setValue(sequence.get());
+      } else {
+        m_impl->xmpData.add(xmpKey, sequence.get());
+      }
+      return;
+    }
+    case detail::KeyFamily::None:
+      break;
+  }
+  detail::throwNotExifOrXmp(key);
+}
+
+}  // namespace velmora::ioimage::metadata

@@ -1,0 +1,72 @@
+#include "Velmora/ioimage/setup/Init.h"
+
+#include <mutex>
+
+#include <exiv2/exiv2.hpp>
+
+#include "Velmora/ioimage/gdal/Gdal.h"
+#include "Velmora/ioimage/setup/TiffTags.h"
+#include "Velmora/sys/GlobalStateLifetimeManager.h"
+
+namespace velmora::ioimage {
+namespace {
+
+struct XmpNamespace {
+  const char* prefix;
+  const char* uri;
+};
+
+// The camera makers' URIs are the ones their cameras write, so that keys of
+// these prefixes find the properties of real images and files we write carry
+// the names other readers expect. The order is the order of registration.
+const XmpNamespace kXmpNamespaces[] = {
+    {"Camera", "http://pix4d.com/1.0/"},
+    {"velmora", "http://ns.velmora.io/velmora/1.0/"},
+    {"sensefly", "http://ns.velmora.io/sensefly/1.0/"},
+    {"Airinov", "http://ns.velmora.io/airinov/1.0/"},
+    {"drone-dji", "http://www.dji.com/drone-dji/1.0/"},
+    {"MicaSense", "http://micasense.com/MicaSense/1.0/"},
+};
+
+std::mutex gXmpParserMutex;
+
+void lockXmpParser(void* data, bool lock) {
+  if (data == nullptr) {
+    return;
+  }
+  auto* mutex = static_cast<std::mutex*>(data);
+  if (lock) {
+    mutex->lock();
+  } else {
+    mutex->unlock();
+  }
+}
+
+void setUp() {
+  for (const XmpNamespace& xmpNamespace : kXmpNamespaces) {
+    Exiv2::XmpNsInfo::Prefix prefix(xmpNamespace.prefix);
+    // A prefix registered by someone else keeps its URI.
+    if (Exiv2::XmpProperties::lookupNsRegistry(prefix) == nullptr) {
+      Exiv2::XmpProperties::registerNs(xmpNamespace.uri, xmpNamespace.prefix);
+    }
+  }
+  Exiv2::XmpParser::initialize(lockXmpParser, &gXmpParserMutex);
+  gdal::init();
+  detail::registerTiffTags();
+}
+
+void tearDown() {
+  Exiv2::XmpProperties::unregisterNs();
+  Exiv2::XmpParser::terminate();
+  gdal::finalize();
+}
+
+sys::GlobalStateLifetimeManager gLifetime(setUp, tearDown);
+
+}  // namespace
+
+void init() { gLifetime.init(); }
+
+void finalize() { gLifetime.finalize(); }
+
+}  // namespace velmora::ioimage

@@ -1,0 +1,284 @@
+#include "Velmora/ioimage/metadata/ExifView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <set>
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+#include <tiffio.h>
+
+#include "Velmora/ioimage/tests/TestFiles.h"
+#include "Velmora/ioimage/types/Exceptions.h"
+#include "Velmora/sys/UniqueTemporaryDir.h"
+
+namespace velmora::ioimage::metadata {
+namespace {
+
+using testing::sampleFile;
+
+const char* const kDjiPhantom = "brighton-beach-dji/images/DJI_0018.JPG";
+const char* const kDjiMini = "dji-mini3pro-chessboard/DJI_0218.JPG";
+const char* const kDjiH20T = "dji-thermal-rjpeg/images/DJI_H20T.jpg";
+const char* const kDjiXT2 = "dji-thermal-rjpeg/images/DJI_XT2.jpg";
+const char* const kMicaSenseNir = "micasense-rededge-3/0000SET/000/IMG_0000_4.tif";
+
+template <typename Exception, typename Call>
+std::string messageOf(Call call) {
+  try {
+    call();
+  } catch (const Exception& e) {
+    return e.what();
+  }
+  ADD_FAILURE() << "no exception";
+  return {};
+}
+
+TEST(ExifView, emptyViewHasNoKeys) {
+  const ExifView view;
+  for (const char* key : {"Exif.Image.Model", "Xmp.Camera.BandName", "Xmp.dc.title"}) {
+    SCOPED_TRACE(key);
+    EXPECT_FALSE(view.hasKey(key));
+    EXPECT_FALSE(view.getRawIfTagExists(key));
+    EXPECT_EQ(messageOf<InvalidExifKey>([&] { view.get<std::string>(key); }),
+              "Key " + std::string(key) + " not found in Exif.");
+  }
+  EXPECT_EQ(view.getXmpAsXml(), "");
+}
+
+TEST(ExifView, keysOfNeitherFamilyAreRefused) {
+  ExifView view;
+  for (const char* key :
+       {"exif.Image.Model", "xmp.Camera.BandName", "Iptc.Application2.Caption", "Exif", ""}) {
+    SCOPED_TRACE(key);
+    const std::string expected = "Key " + std::string(key) + " not starting with Exif/Xmp tag";
+    EXPECT_FALSE(view.hasKey(key));
+    EXPECT_FALSE(view.getRawIfTagExists(key));
+    EXPECT_EQ(messageOf<InvalidExifKey>([&] { view.get<int>(key); }), expected);
+    EXPECT_EQ(messageOf<InvalidExifKey>([&] { view.getRaw(key); }), expected);
+    EXPECT_EQ(messageOf<InvalidExifKey>([&] { view.remove(key); }), expected);
+    EXPECT_EQ(messageOf<InvalidExifKey>([&] { view.set<std::string>(key, "x"); }), expected);
+  }
+}
+
+TEST(ExifView, keysExiv2RejectsAreIncorrect) {
+  const ExifView view(sampleFile(kDjiPhantom));
+  for (const char* key :
+       {"Exif.Nowhere.Model", "Exif.Image.NoSuchTag", "Xmp.unregisteredPrefix.Name"}) {
+    SCOPED_TRACE(key);
+    EXPECT_FALSE(view.hasKey(key));
+    EXPECT_FALSE(view.getRawIfTagExists(key));
+    EXPECT_EQ(messageOf<InvalidExifKey>([&] {
+                view.get<std::string>(key);
+              }).rfind("Incorrect Exif key: ", 0),
+              0u);
+  }
+}
+
+TEST(ExifView, failedReadsNameThePathAsGiven) {
+  sys::file::UniqueTemporaryDir dir;
+  const std::string notAnImage = dir.path().toStdString() + "/notes.jpg";
+  testing::writeBytes(notAnImage, {'h', 'e', 'l', 'l', 'o', '\n'});
+  const std::vector<std::uint8_t> jpeg = testing::readBytes(sampleFile(kDjiMini));
+  const std::string truncatedJpeg = dir.path().toStdString() + "/truncated.jpg";
+  testing::writeBytes(truncatedJpeg, {jpeg.begin(), jpeg.begin() + 5000});
+  const std::string brokenIfd = dir.path().toStdString() + "/broken.tif";
+  testing::writeBytes(brokenIfd, {'I', 'I', 42, 0, 0xff, 0xff, 0, 0});
+  const std::string missing = dir.path().toStdString() + "//missing.jpg";
+
+  for (const std::string& path : {notAnImage, truncatedJpeg, brokenIfd, missing}) {
+    SCOPED_TRACE(path);
+    const std::string message = messageOf<FileAccessError>([&] { ExifView view(path); });
+    EXPECT_EQ(message.rfind("Reading Exif from file \"" + path + "\" failed: ", 0), 0u) << message;
+  }
+}
+
+// Values as `exiv2 -pa` / `exiv2 -pv` print them for the sample files.
+TEST(ExifView, samplesGiveTheValuesExiv2Prints) {
+  struct TextCase {
+    const char* file;
+    const char* key;
+    const char* expected;
+  };
+  const TextCase texts[] = {
+      {kDjiPhantom, "Exif.Image.Make", "DJI"},
+      {kDjiPhantom, "Exif.Image.Model", "FC300S"},
+      {kDjiPhantom, "Exif.Image.DateTime", "2016:06:23 16:31:59"},
+      {kDjiPhantom, "Xmp.drone-dji.GimbalYawDegree", "+45.00"},
+      {kDjiMini, "Exif.Image.Model", "FC3582"},
+      {kDjiMini, "Exif.Photo.BodySerialNumber", "53HFK9F0M60FYZ"},
+      {kDjiH20T, "Exif.Image.Model", "ZH20T"},
+      {kDjiH20T, "Xmp.drone-dji.RelativeAltitude", "+16.508"},
+      {kDjiXT2, "Exif.Image.Model", "FLIR"},
+      {kMicaSenseNir, "Exif.Image.Make", "MicaSense"},
+      {kMicaSenseNir, "Exif.Image.Software", "v2.1.2-34-g05e37eb-local"},
+      {kMicaSenseNir, "Xmp.Camera.BandName", "NIR"},
+      {kMicaSenseNir, "Xmp.MicaSense.CaptureId", "5v25BtsZg3BQBhVH7Iaz"},
+      {kMicaSenseNir, "Xmp.Camera.PrincipalPoint", "2.43293,1.82685"},
+  };
+  for (const TextCase& c : texts) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.key);
+    EXPECT_EQ(ExifView(sampleFile(c.file)).get<std::string>(c.key), c.expected);
+  }
+
+  struct NumberCase {
+    const char* file;
+    const char* key;
+    std::vector<double> expected;
+  };
+  const NumberCase numbers[] = {
+      {kDjiPhantom, "Exif.Photo.ExposureTime", {2702.0 / 1000000.0}},
+      {kDjiPhantom, "Exif.Photo.FocalLength", {3.61}},
+      {kDjiPhantom, "Exif.GPSInfo.GPSLatitude", {46.0, 50.0, 33.3855}},
+      {kDjiPhantom, "Xmp.drone-dji.AbsoluteAltitude", {198.31}},
+      {kDjiPhantom, "Xmp.drone-dji.FlightYawDegree", {46.0}},
+      {kDjiMini, "Exif.Photo.ExposureTime", {0.05}},
+      {kDjiMini, "Exif.Photo.FocalLength", {6.72}},
+      {kDjiMini, "Exif.GPSInfo.GPSLatitude", {0.0, 0.0, 0.0}},
+      {kDjiMini, "Xmp.drone-dji.GimbalYawDegree", {-68.1}},
+      {kDjiXT2, "Exif.Photo.FocalLength", {19.0}},
+      {kDjiXT2, "Xmp.drone-dji.AbsoluteAltitude", {39.156853}},
+      {kMicaSenseNir, "Exif.Photo.FocalLength", {5.5}},
+      {kMicaSenseNir, "Exif.Photo.ExposureTime", {0.0018}},
+      {kMicaSenseNir, "Xmp.Camera.CentralWavelength", {840.0}},
+  };
+  for (const NumberCase& c : numbers) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.key);
+    const ExifView view(sampleFile(c.file));
+    const std::vector<double> values = view.get<std::vector<double>>(c.key);
+    ASSERT_EQ(values.size(), c.expected.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      EXPECT_NEAR(values[i], c.expected[i], 1e-9 * std::max(1.0, std::abs(c.expected[i])));
+    }
+    EXPECT_NEAR(view.get<double>(c.key), c.expected.front(),
+                1e-9 * std::max(1.0, std::abs(c.expected.front())));
+  }
+
+  // Items of XMP arrays go through Exiv2's single-precision conversion.
+  const ExifView nir(sampleFile(kMicaSenseNir));
+  EXPECT_EQ(nir.get<std::vector<double>>("Xmp.Camera.VignettingCenter"),
+            (std::vector<double>{660.04395243754379f, 476.11935494225645f}));
+  EXPECT_THROW(nir.get<double>("Xmp.Camera.VignettingCenter"), InvalidExifKeyFormat);
+
+  struct IntCase {
+    const char* file;
+    const char* key;
+    std::vector<int> expected;
+  };
+  const IntCase ints[] = {
+      {kDjiPhantom, "Exif.Image.Orientation", {1}},
+      {kDjiPhantom, "Exif.Photo.ISOSpeedRatings", {100}},
+      {kDjiPhantom, "Exif.Photo.PixelXDimension", {4000}},
+      {kDjiMini, "Exif.Photo.PixelXDimension", {4032}},
+      {kDjiH20T, "Exif.Photo.PixelXDimension", {640}},
+      {kMicaSenseNir, "Exif.Image.BitsPerSample", {16}},
+      {kMicaSenseNir, "Exif.Image.ImageWidth", {1280}},
+      {kMicaSenseNir, "Xmp.Camera.RigCameraIndex", {3}},
+      {kMicaSenseNir, "Xmp.MicaSense.DarkRowValue", {5034, 5028, 5013, 5034}},
+  };
+  for (const IntCase& c : ints) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.key);
+    EXPECT_EQ(ExifView(sampleFile(c.file)).get<std::vector<int>>(c.key), c.expected);
+  }
+}
+
+TEST(ExifView, xmpPacketRoundTrips) {
+  for (const char* file : {kDjiPhantom, kDjiXT2, kMicaSenseNir}) {
+    SCOPED_TRACE(file);
+    const ExifView original(sampleFile(file));
+    const std::string packet = original.getXmpAsXml();
+    EXPECT_NE(packet.find("<?xpacket begin="), std::string::npos);
+
+    ExifView copy;
+    copy.resetXmpFromXml(packet);
+    for (const char* key : {"Xmp.drone-dji.GimbalYawDegree", "Xmp.drone-dji.AbsoluteAltitude",
+                            "Xmp.Camera.BandName", "Xmp.MicaSense.CaptureId"}) {
+      SCOPED_TRACE(key);
+      ASSERT_EQ(copy.hasKey(key), original.hasKey(key));
+      if (original.hasKey(key)) {
+        EXPECT_EQ(copy.get<std::string>(key), original.get<std::string>(key));
+      }
+    }
+    EXPECT_EQ(copy.getXmpAsXml(), packet);
+  }
+}
+
+TEST(ExifView, undecodableXmpKeepsThePreviousSet) {
+  ExifView view(sampleFile(kDjiPhantom));
+  const std::string before = view.getXmpAsXml();
+  for (const std::string text :
+       {"not xmp at all", "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(messageOf<FormatError>([&] { view.resetXmpFromXml(text); }),
+              "Decoing Xmp from string failed: " + text);
+    EXPECT_EQ(view.getXmpAsXml(), before);
+  }
+}
+
+TEST(ExifView, rawBytesAreLittleEndian) {
+  ExifView view;
+  view.set<unsigned short>("Exif.Image.Orientation", 0x0102);
+  EXPECT_EQ(view.getRaw("Exif.Image.Orientation"), (std::vector<unsigned char>{0x02, 0x01}));
+  view.set<std::string>("Xmp.Camera.BandName", "Red");
+  EXPECT_EQ(view.getRaw("Xmp.Camera.BandName"), (std::vector<unsigned char>{'R', 'e', 'd'}));
+  EXPECT_EQ(messageOf<InvalidExifKey>([&] { view.getRaw("Exif.Image.Make"); }),
+            "Key Exif.Image.Make not found in Exif.");
+}
+
+// A one-image TIFF whose IFD holds the Make tag twice ("First", then
+// "Second"): libtiff writes Make and Model, and Model's tag number is then
+// changed into Make's.
+std::string writeTiffWithDuplicateMake(const sys::file::Path& dir) {
+  const std::string path = dir.toStdString() + "/duplicate.tif";
+  TIFF* tiff = TIFFOpen(path.c_str(), "w");
+  const std::uint8_t pixel = 0;
+  TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, 1);
+  TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, 1);
+  TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+  TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 1);
+  TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
+  TIFFSetField(tiff, TIFFTAG_MAKE, "First");
+  TIFFSetField(tiff, TIFFTAG_MODEL, "Second");
+  TIFFWriteScanline(tiff, const_cast<std::uint8_t*>(&pixel), 0, 0);
+  TIFFClose(tiff);
+
+  std::vector<std::uint8_t> bytes = testing::readBytes(path);
+  std::uint32_t ifd = 0;
+  std::memcpy(&ifd, &bytes[4], 4);
+  std::uint16_t entries = 0;
+  std::memcpy(&entries, &bytes[ifd], 2);
+  for (std::uint16_t i = 0; i < entries; ++i) {
+    std::uint8_t* tag = &bytes[ifd + 2 + 12 * i];
+    if (tag[0] == 0x10 && tag[1] == 0x01) {
+      tag[0] = 0x0f;
+    }
+  }
+  testing::writeBytes(path, bytes);
+  return path;
+}
+
+TEST(ExifView, removeErasesOnlyTheFirstDatum) {
+  sys::file::UniqueTemporaryDir dir;
+  ExifView view(writeTiffWithDuplicateMake(dir.path()));
+  ASSERT_EQ(view.get<std::string>("Exif.Image.Make"), "First");
+  view.remove("Exif.Image.Make");
+  EXPECT_EQ(view.get<std::string>("Exif.Image.Make"), "Second");
+  view.remove("Exif.Image.Make");
+  EXPECT_FALSE(view.hasKey("Exif.Image.Make"));
+  EXPECT_NO_THROW(view.remove("Exif.Image.Make"));
+  EXPECT_NO_THROW(view.remove("Xmp.Camera.BandName"));
+}
+
+TEST(ExifView, movedViewTakesTheState) {
+  ExifView source(sampleFile(kDjiPhantom));
+  ExifView target(std::move(source));
+  EXPECT_EQ(target.get<std::string>("Exif.Image.Model"), "FC300S");
+  ExifView assigned;
+  assigned = std::move(target);
+  EXPECT_EQ(assigned.get<std::string>("Exif.Image.Model"), "FC300S");
+}
+
+}  // namespace
+}  // namespace velmora::ioimage::metadata
