@@ -1,9 +1,8 @@
 #include "Common/image/Mask.h"
 
-#include <stdexcept>
-#include <string>
-
 #include "Common/image/Image.h"
+#include "Common/image/detail/PlaneChecks.h"
+#include "Common/image/detail/Truncation.h"
 
 namespace quarn::image {
 
@@ -13,20 +12,33 @@ bool hasSizeOf(const ImageBase& image, const Mask& mask) {
   return mask.rows() == image.rows() && mask.cols() == image.cols();
 }
 
-// Masking a plane of another size would read and write outside one of the two buffers.
 template <typename T>
 void checkPlaneSize(const Layer<T>& layer, const Mask& mask, std::size_t index) {
-  if (layer.data.rows() != mask.rows() || layer.data.cols() != mask.cols()) {
-    throw std::logic_error("layer " + std::to_string(index) + " is " +
-                           std::to_string(layer.data.rows()) + " x " +
-                           std::to_string(layer.data.cols()) + ", the image " +
-                           std::to_string(mask.rows()) + " x " + std::to_string(mask.cols()));
-  }
+  detail::checkPlaneSize(layer, mask.rows(), mask.cols(), index);
 }
 
 template <typename T>
 void clearWhereMasked(Layer<T>& layer, const Mask& mask, T value) {
   layer.data = mask.select(layer.data, value);
+}
+
+template <typename T>
+T defaultAlphaThreshold();
+template <>
+unsigned char defaultAlphaThreshold<unsigned char>() {
+  return 127;
+}
+template <>
+unsigned short defaultAlphaThreshold<unsigned short>() {
+  return 32767;
+}
+template <>
+float defaultAlphaThreshold<float>() {
+  return 127.5f;
+}
+template <>
+int defaultAlphaThreshold<int>() {
+  return 1073741824;
 }
 
 }  // namespace
@@ -60,6 +72,26 @@ bool applyMask(ImageBase& image, const Mask& mask, float fill) {
     if (layer.band.type != BandType::ALPHA) clearWhereMasked(layer, mask, fill);
   }
   return true;
+}
+
+Mask makeMask(const ImageBase& image) {
+  return visitImage(image, Mask(), [](const auto& typed) {
+    if (typed.layers.empty()) return Mask();
+    const auto& first = typed.layers.front().data;
+    return Mask(Mask::Constant(first.rows(), first.cols(), true));
+  });
+}
+
+Mask alphaToMask(const ImageBase& image, float threshold) {
+  return visitImage(image, Mask(), [threshold](const auto& typed) {
+    using T = typename std::decay_t<decltype(typed)>::pixel_t;
+    if (typed.layers.empty()) return Mask();
+    const std::size_t alpha = layerIndexByBandType(typed.bands(), BandType::ALPHA);
+    if (alpha == typed.layers.size()) return makeMask(typed);
+    const T limit = threshold == kDefaultAlphaThreshold ? defaultAlphaThreshold<T>()
+                                                        : detail::truncToPixel<T>(threshold);
+    return Mask(typed.layers[alpha].data > limit);
+  });
 }
 
 }  // namespace quarn::image

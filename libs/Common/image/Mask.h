@@ -25,4 +25,18 @@ bool maskToAlpha(ImageBase& image, const Mask& mask, bool clearMasked);
 // change is not of the image's size.
 bool applyMask(ImageBase& image, const Mask& mask, float fill);
 
+// An all-true mask of the first layer's size; empty for an image without layers or of a storage
+// type outside the four. Throws std::bad_cast when the image is not the Image<T> it reports.
+Mask makeMask(const ImageBase& image);
+
+// Default of alphaToMask's threshold: half the alpha scale of the pixel type (127 and 32767 for
+// 8 and 16 bits, 127.5 for float alpha on the 8-bit scale, 2^30 for int).
+constexpr float kDefaultAlphaThreshold = -1.0f;
+
+// True where the first ALPHA layer is strictly above the threshold (truncated into the pixel
+// type for integer images); all true, of the first layer's size, without an alpha layer. Empty
+// for an image without layers or of a storage type outside the four. Throws std::bad_cast when
+// the image is not the Image<T> it reports.
+Mask alphaToMask(const ImageBase& image, float threshold = kDefaultAlphaThreshold);
+
 }  // namespace quarn::image

@@ -40,6 +40,14 @@ QGeoCoordinate latLngToGeoCoord(const LatLng& position) {
   return QGeoCoordinate(position.lat, position.lng);
 }
 
+QGeoCoordinate gpsCoordToGeoCoord(const quarn::GpsCoordinates& position) {
+  return QGeoCoordinate(position.latitude, position.longitude, position.altitude);
+}
+
+LatLng gpsCoordToLatLng(const quarn::GpsCoordinates& position) {
+  return {position.latitude, position.longitude};
+}
+
 QList<QGeoCoordinate> toGeoCoordinates(const QList<QVariant>& coordinates) {
   QList<QGeoCoordinate> result;
   result.reserve(coordinates.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/coordinates/GpsCoordinates.h"
 #include "Common/coordinates/LatLng.h"
 #include "Common/geometry/Geometry.h"
 
@@ -23,6 +24,10 @@ namespace helpers::coordinates {
 quarn::coordinates::LatLng geoCoordToLatLng(const QGeoCoordinate& coordinate);
 // A two-dimensional coordinate.
 QGeoCoordinate latLngToGeoCoord(const quarn::coordinates::LatLng& position);
+// A three-dimensional coordinate: latitude, longitude and altitude.
+QGeoCoordinate gpsCoordToGeoCoord(const quarn::GpsCoordinates& position);
+// Latitude and longitude; the altitude is dropped.
+quarn::coordinates::LatLng gpsCoordToLatLng(const quarn::GpsCoordinates& position);
 
 // Each variant cast to QGeoCoordinate; a variant of another type gives an
 // invalid coordinate.

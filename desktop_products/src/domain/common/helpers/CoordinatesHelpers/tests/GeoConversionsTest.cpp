@@ -17,6 +17,8 @@ namespace {
 
 using helpers::coordinates::convertCoordinates;
 using helpers::coordinates::geoCoordToLatLng;
+using helpers::coordinates::gpsCoordToGeoCoord;
+using helpers::coordinates::gpsCoordToLatLng;
 using helpers::coordinates::latLngToGeoCoord;
 using helpers::coordinates::toGeoCoordinates;
 using helpers::coordinates::toLatLngNWAndSE;
@@ -55,6 +57,16 @@ TEST(GeoConversions, geoCoordToLatLngDropsAltitude) {
   const LatLng invalid = geoCoordToLatLng(QGeoCoordinate());
   EXPECT_TRUE(std::isnan(invalid.lat));
   EXPECT_TRUE(std::isnan(invalid.lng));
+}
+
+TEST(GeoConversions, gpsPositionsKeepOrDropTheAltitude) {
+  const quarn::GpsCoordinates position{36.576, -119.435, 112.5};
+  const QGeoCoordinate coordinate = gpsCoordToGeoCoord(position);
+  EXPECT_EQ(coordinate.type(), QGeoCoordinate::Coordinate3D);
+  EXPECT_EQ(coordinate.latitude(), 36.576);
+  EXPECT_EQ(coordinate.longitude(), -119.435);
+  EXPECT_EQ(coordinate.altitude(), 112.5);
+  EXPECT_EQ(gpsCoordToLatLng(position), (LatLng{36.576, -119.435}));
 }
 
 TEST(GeoConversions, latLngToGeoCoordIsTwoDimensional) {

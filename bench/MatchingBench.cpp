@@ -1,0 +1,172 @@
+// Feature extraction and descriptor matching against the OpenCV calls they build on.
+//
+// - Matching: match() on 3500 x 3500 descriptors against cv::BFMatcher(NORM_HAMMING).knnMatch
+//   with k = 2 and the same ratio test, once on random descriptors and once on the features of
+//   two consecutive photos of a strip.
+// - Extraction: extractFeaturesAkaze on a full photo (reduction, adaptive threshold, culling)
+//   against one cv::AKAZE::detectAndCompute on the same reduced image at the starting threshold.
+//   The counter "nextHint" is the threshold hint returned for the next image.
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include <opencv2/core.hpp>
+#include <opencv2/features2d.hpp>
+#include <opencv2/imgcodecs.hpp>
+
+#include "Meridane/features/src/extract/FeatureExtraction.h"
+#include "Meridane/matching/Match.h"
+
+namespace {
+
+using quarn::features::Feature;
+using quarn::image::U8Plane;
+
+constexpr double kRatio = 0.75;
+constexpr float kThreshold = 0.001f;
+constexpr std::size_t kNumFeatures = 3500;
+
+std::string photoPath(const std::string& name) {
+  const std::string source = __FILE__;
+  return source.substr(0, source.rfind('/')) + "/../../shared/data/brighton-beach-dji/images/" +
+         name;
+}
+
+U8Plane loadPhoto(const std::string& name) {
+  const cv::Mat gray = cv::imread(photoPath(name), cv::IMREAD_GRAYSCALE);
+  U8Plane plane(gray.rows, gray.cols);
+  if (!gray.empty()) gray.copyTo(cv::Mat(gray.rows, gray.cols, CV_8UC1, plane.data()));
+  return plane;
+}
+
+cv::Mat viewOf(U8Plane& plane) {
+  return cv::Mat(static_cast<int>(plane.rows()), static_cast<int>(plane.cols()), CV_8UC1,
+                 plane.data());
+}
+
+std::vector<Feature> extract(const U8Plane& photo) {
+  std::vector<Feature> features;
+  float next = 0.0f;
+  quarn::features::extractFeaturesAkaze(photo, quarn::image::Mask(), kThreshold, features, next,
+                                        quarn::features::FeatureExtractionParameters());
+  return features;
+}
+
+std::vector<Feature> randomFeatures(std::mt19937& random, std::size_t count) {
+  std::bernoulli_distribution coin;
+  std::vector<Feature> features(count);
+  for (Feature& feature : features) {
+    for (std::size_t bit = 0; bit < feature.descriptor.size(); ++bit) {
+      feature.descriptor[bit] = coin(random);
+    }
+  }
+  return features;
+}
+
+cv::Mat toCvDescriptors(const std::vector<Feature>& features) {
+  cv::Mat rows(static_cast<int>(features.size()), 48, CV_8UC1, cv::Scalar(0));
+  for (std::size_t i = 0; i < features.size(); ++i) {
+    unsigned char* row = rows.ptr<unsigned char>(static_cast<int>(i));
+    for (std::size_t bit = 0; bit < quarn::features::kDescriptorBits; ++bit) {
+      if (features[i].descriptor.test(bit))
+        row[bit / 8] |= static_cast<unsigned char>(1 << (bit % 8));
+    }
+  }
+  return rows;
+}
+
+struct FeaturePair {
+  std::vector<Feature> first;
+  std::vector<Feature> second;
+};
+
+const FeaturePair& randomPair() {
+  static const FeaturePair pair = [] {
+    std::mt19937 random(42);
+    return FeaturePair{randomFeatures(random, kNumFeatures), randomFeatures(random, kNumFeatures)};
+  }();
+  return pair;
+}
+
+const FeaturePair& photoPair() {
+  static const FeaturePair pair{extract(loadPhoto("DJI_0018.JPG")),
+                                extract(loadPhoto("DJI_0019.JPG"))};
+  return pair;
+}
+
+void runMatch(benchmark::State& state, const FeaturePair& pair) {
+  std::size_t count = 0;
+  for (auto _ : state) {
+    const auto matches = quarn::matching::match(pair.first, pair.second, kRatio);
+    count = matches.size();
+    benchmark::DoNotOptimize(matches.data());
+  }
+  state.counters["features1"] = static_cast<double>(pair.first.size());
+  state.counters["features2"] = static_cast<double>(pair.second.size());
+  state.counters["matches"] = static_cast<double>(count);
+}
+
+void runBruteForce(benchmark::State& state, const FeaturePair& pair) {
+  const cv::Mat first = toCvDescriptors(pair.first);
+  const cv::Mat second = toCvDescriptors(pair.second);
+  const cv::BFMatcher matcher(cv::NORM_HAMMING);
+  std::size_t count = 0;
+  for (auto _ : state) {
+    std::vector<std::vector<cv::DMatch>> knn;
+    matcher.knnMatch(first, second, knn, 2);
+    count = 0;
+    for (const auto& candidates : knn) {
+      if (candidates.size() == 2 && candidates[1].distance * kRatio >= candidates[0].distance) {
+        ++count;
+      }
+    }
+    benchmark::DoNotOptimize(count);
+  }
+  state.counters["matches"] = static_cast<double>(count);
+}
+
+void BM_matchRandom(benchmark::State& state) { runMatch(state, randomPair()); }
+void BM_bruteForceKnnRandom(benchmark::State& state) { runBruteForce(state, randomPair()); }
+void BM_matchPhotos(benchmark::State& state) { runMatch(state, photoPair()); }
+void BM_bruteForceKnnPhotos(benchmark::State& state) { runBruteForce(state, photoPair()); }
+
+void BM_extractFeatures(benchmark::State& state) {
+  const U8Plane photo = loadPhoto("DJI_0018.JPG");
+  quarn::features::FeatureExtractionParameters parameters;
+  std::vector<Feature> features;
+  float next = 0.0f;
+  for (auto _ : state) {
+    quarn::features::extractFeaturesAkaze(photo, quarn::image::Mask(), kThreshold, features, next,
+                                          parameters);
+    benchmark::DoNotOptimize(features.data());
+  }
+  state.counters["features"] = static_cast<double>(features.size());
+  state.counters["nextHint"] = static_cast<double>(next);
+}
+
+void BM_akazeDetectAndComputeOnReduced(benchmark::State& state) {
+  U8Plane reduced = quarn::features::downsample(loadPhoto("DJI_0018.JPG"), 5);
+  const cv::Mat view = viewOf(reduced);
+  std::size_t count = 0;
+  for (auto _ : state) {
+    std::vector<cv::KeyPoint> keypoints;
+    cv::Mat descriptors;
+    cv::AKAZE::create(cv::AKAZE::DESCRIPTOR_MLDB, 384, 3, kThreshold, 4, 4, cv::KAZE::DIFF_PM_G2)
+        ->detectAndCompute(view, cv::noArray(), keypoints, descriptors);
+    count = keypoints.size();
+    benchmark::DoNotOptimize(descriptors.data);
+  }
+  state.counters["features"] = static_cast<double>(count);
+}
+
+BENCHMARK(BM_matchRandom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_bruteForceKnnRandom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_matchPhotos)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_bruteForceKnnPhotos)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_extractFeatures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_akazeDetectAndComputeOnReduced)->Unit(benchmark::kMillisecond);
+
+}  // namespace

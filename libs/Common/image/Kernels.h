@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include <Eigen/Core>
+#include <Eigen/Geometry>
+
+#include "Common/image/Dimensions.h"
+#include "Common/image/Image.h"
+#include "Common/image/Mask.h"
+
+// Weighted sampling of a float raster under a smooth radial kernel at a sub-pixel position.
+// Positions are continuous pixel coordinates (x along columns, y along rows; the centre of pixel
+// (row i, column j) is (j + 0.5, i + 0.5)). Callers own and reuse every buffer, so that sampling
+// once per output pixel allocates nothing; concurrent calls need buffers of their own.
+
+namespace quarn::image {
+
+// Pixel box (x, y) with an inclusive min and an exclusive max corner.
+using KernelBox = Eigen::AlignedBox<long, 2>;
+
+// Row-major box-height x box-width weights viewing a caller-owned vector.
+using Kernel = Eigen::Map<Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>>;
+
+// The pixels within radius of the centre, clamped into the image; at least one pixel, on the
+// nearest border when the centre lies outside the image.
+KernelBox getKernelBox(const Dimensions& size, const Eigen::Vector2f& centre, float radius);
+
+// Weights over the box, summing to 1: uniform for a radius below 0.5, else 2 - d^2/s^2 up to
+// s = (2 radius + 1) / 6 and (R - d)^2 / (R - s)^2 up to R = 3 s, with d the distance of a pixel
+// centre from the centre. storage is grown (never shrunk) to hold the weights; the kernel is valid
+// while storage is neither resized nor destroyed.
+Kernel getKernel(std::vector<float>& storage, const KernelBox& box, const Eigen::Vector2f& centre,
+                 float radius);
+
+// The kernel-weighted mean of the valid (non-NaN) pixels of the window of the layer, with the
+// weights renormalised over those pixels; NaN for an empty window, when the valid pixels carry a
+// total weight below 1e-8, and for a null image, a missing layer, a window that is not inside the
+// layer or a kernel of another size than the window. values and mask are scratch arrays, resized
+// only when the window size changes. Instantiated for float.
+template <typename T>
+float getAverageValue(const Image<T>* image, unsigned long layer,
+                      Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>& values,
+                      Mask& mask, long row0, long col0, long rows, long cols, const Kernel& kernel);
+
+// The windowed form over the whole layer, with scratch arrays of its own.
+template <typename T>
+float getAverageValue(const Image<T>* image, unsigned long layer, const Kernel& kernel);
+
+extern template float getAverageValue<float>(
+    const Image<float>*, unsigned long,
+    Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>&, Mask&, long, long, long,
+    long, const Kernel&);
+extern template float getAverageValue<float>(const Image<float>*, unsigned long, const Kernel&);
+
+}  // namespace quarn::image

@@ -1,0 +1,246 @@
+#include "Meridane/features/src/extract/FeatureExtraction.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+#include <opencv2/core.hpp>
+#include <opencv2/features2d.hpp>
+
+#include "Common/image/Image.h"
+#include "Common/utils/Log.h"
+
+namespace quarn::features {
+namespace {
+
+constexpr int kDescriptorBytes = static_cast<int>(kDescriptorBits / 8);
+
+// Built word by word so that the bit order does not depend on std::bitset's storage.
+Descriptor descriptorFromBytes(const unsigned char* bytes) {
+  Descriptor descriptor;
+  for (int word = 0; word < kDescriptorBytes / 8; ++word) {
+    std::uint64_t value = 0;
+    for (int byte = 7; byte >= 0; --byte) {
+      value = (value << 8) | bytes[word * 8 + byte];
+    }
+    descriptor |= Descriptor(value) << (64 * word);
+  }
+  return descriptor;
+}
+
+// One detection pass on the reduced image, which is stretched in place first when asked.
+void detectPass(cv::Mat& reduced, float threshold, const FeatureExtractionParameters& parameters,
+                std::vector<Feature>& detected) {
+  detected.clear();
+  if (reduced.empty()) {
+    return;
+  }
+  if (parameters.stretchContrast) {
+    double maximum = 0.0;
+    cv::minMaxLoc(reduced, nullptr, &maximum);
+    // A black image has nothing to stretch, and 256 / 0 would turn it into garbage.
+    if (maximum > 0.0) {
+      reduced.convertTo(reduced, -1, 256.0 / maximum);
+    }
+  }
+
+  const cv::Ptr<cv::AKAZE> detector = cv::AKAZE::create(
+      cv::AKAZE::DESCRIPTOR_MLDB, static_cast<int>(kDescriptorBits), parameters.descriptorChannels,
+      threshold, parameters.numOctaves, parameters.numOctaveLayers, cv::KAZE::DIFF_PM_G2);
+  std::vector<cv::KeyPoint> keypoints;
+  cv::Mat descriptors;
+  detector->detectAndCompute(reduced, cv::noArray(), keypoints, descriptors);
+  if (keypoints.empty()) {
+    return;
+  }
+  if (descriptors.rows != static_cast<int>(keypoints.size()) ||
+      descriptors.cols != kDescriptorBytes || descriptors.type() != CV_8UC1) {
+    throw std::logic_error("AKAZE returned descriptors of an unexpected layout");
+  }
+
+  detected.reserve(keypoints.size());
+  for (std::size_t i = 0; i < keypoints.size(); ++i) {
+    const cv::KeyPoint& keypoint = keypoints[i];
+    Feature feature;
+    feature.x = keypoint.pt.x;
+    feature.y = keypoint.pt.y;
+    feature.scale = 1.0f;
+    feature.angle = keypoint.angle;
+    feature.response = keypoint.response;
+    feature.octave = keypoint.octave;
+    feature.descriptor = descriptorFromBytes(descriptors.ptr<unsigned char>(static_cast<int>(i)));
+    detected.push_back(feature);
+  }
+}
+
+std::pair<float, float> minMaxIgnoringNan(const image::Layer<float>::data_t& data) {
+  float minimum = std::numeric_limits<float>::infinity();
+  float maximum = -std::numeric_limits<float>::infinity();
+  for (Eigen::Index i = 0; i < data.size(); ++i) {
+    const float value = data.data()[i];
+    if (!std::isnan(value)) {
+      minimum = std::min(minimum, value);
+      maximum = std::max(maximum, value);
+    }
+  }
+  if (minimum > maximum) {
+    return {0.0f, 0.0f};
+  }
+  return {minimum, maximum};
+}
+
+}  // namespace
+
+image::U8Plane downsample(const image::U8Plane& image, long factor) {
+  if (factor < 2) {
+    return image;
+  }
+  const Eigen::Index rows = image.rows() / factor;
+  const Eigen::Index cols = image.cols() / factor;
+  const unsigned area = static_cast<unsigned>(factor * factor);
+  image::U8Plane result(rows, cols);
+  std::vector<unsigned> sums(static_cast<std::size_t>(cols));
+  for (Eigen::Index r = 0; r < rows; ++r) {
+    std::fill(sums.begin(), sums.end(), 0u);
+    for (Eigen::Index dr = 0; dr < factor; ++dr) {
+      const unsigned char* row = image.data() + (r * factor + dr) * image.cols();
+      for (Eigen::Index c = 0; c < cols; ++c) {
+        const unsigned char* block = row + c * factor;
+        unsigned sum = 0;
+        for (Eigen::Index dc = 0; dc < factor; ++dc) {
+          sum += block[dc];
+        }
+        sums[static_cast<std::size_t>(c)] += sum;
+      }
+    }
+    for (Eigen::Index c = 0; c < cols; ++c) {
+      result(r, c) = static_cast<unsigned char>(sums[static_cast<std::size_t>(c)] / area);
+    }
+  }
+  return result;
+}
+
+void extractFeaturesAkaze(const image::U8Plane& image, const image::Mask& mask, float thresholdHint,
+                          std::vector<Feature>& features, float& nextThreshold,
+                          const FeatureExtractionParameters& parameters) {
+  if (parameters.maxDownsampledWidth == 0) {
+    throw std::runtime_error("Feature extraction needs a positive maximum downsampled width");
+  }
+  const bool useMask = mask.rows() == image.rows() && mask.cols() == image.cols();
+  const long factor =
+      static_cast<long>(static_cast<std::size_t>(image.cols()) / parameters.maxDownsampledWidth) +
+      1;
+
+  image::U8Plane reduced = downsample(image, factor);
+  QUARN_LOG(quarn::log::LogLevel::DEBUG)
+      << "Downsample image for feature extraction from (" << image.cols() << ", " << image.rows()
+      << ") to a new size of (" << reduced.cols() << ", " << reduced.rows() << ").";
+  if (parameters.invertImage && reduced.size() > 0) {
+    reduced = reduced.unaryExpr([](unsigned char v) { return static_cast<unsigned char>(~v); });
+  }
+  cv::Mat reducedView(static_cast<int>(reduced.rows()), static_cast<int>(reduced.cols()), CV_8UC1,
+                      reduced.data());
+
+  nextThreshold = thresholdHint;
+  float threshold = thresholdHint;
+  std::vector<Feature> detected;
+  int passes = 0;
+  // An infinite threshold never decreases, so it ends the loop like the lower bound does.
+  do {
+    detectPass(reducedView, threshold, parameters, detected);
+    threshold *= parameters.thresholdDecreaseFactor;
+    nextThreshold = threshold;
+    ++passes;
+  } while (detected.size() < parameters.numFeatures && threshold > parameters.minThreshold &&
+           std::isfinite(threshold));
+
+  const std::size_t count = detected.size();
+  std::size_t kept = count;
+  if (count > parameters.numFeatures) {
+    kept = parameters.numFeatures;
+    const auto cut = detected.begin() + static_cast<std::ptrdiff_t>(kept);
+    std::nth_element(detected.begin(), cut, detected.end(),
+                     [](const Feature& a, const Feature& b) { return a.response > b.response; });
+    const float finalThreshold = nextThreshold;
+    if (count > parameters.numFeatures + parameters.numFeaturesTolerance &&
+        parameters.numFeatures > 0) {
+      nextThreshold *= static_cast<float>(count) / static_cast<float>(parameters.numFeatures);
+    }
+    QUARN_LOG(quarn::log::LogLevel::DEBUG)
+        << "Extract ran " << passes << " times. extracted " << count << " and kept " << kept
+        << " with response " << cut->response << " and thresholds hint:" << thresholdHint
+        << " - final:" << finalThreshold << " - nextHint:" << nextThreshold;
+  }
+
+  features.clear();
+  features.reserve(parameters.numFeatures);
+  const float scale = static_cast<float>(factor);
+  for (std::size_t i = 0; i < kept; ++i) {
+    Feature feature = detected[i];
+    feature.x = (feature.x + 0.5f) * scale;
+    feature.y = (feature.y + 0.5f) * scale;
+    feature.scale = scale;
+    if (useMask) {
+      const auto col = static_cast<Eigen::Index>(std::trunc(feature.x));
+      const auto row = static_cast<Eigen::Index>(std::trunc(feature.y));
+      // A refined position can fall just outside the band, where no mask value says it is valid.
+      if (row < 0 || col < 0 || row >= mask.rows() || col >= mask.cols() || !mask(row, col)) {
+        continue;
+      }
+    }
+    features.push_back(feature);
+  }
+  QUARN_LOG(quarn::log::LogLevel::DEBUG) << "Threshold for feature extraction is " << nextThreshold;
+}
+
+void extractFeatures(const image::ImageBase& image, const std::vector<image::BandType>& bandTypes,
+                     const image::Mask& mask, float thresholdHint, std::vector<Feature>& features,
+                     float& nextThreshold, FeatureExtractionParameters parameters) {
+  image::U8Plane converted;
+  const image::U8Plane* band = &converted;
+  const std::size_t numLayers = image.numLayers();
+  if (numLayers > 0) {
+    std::size_t layer = 0;
+    const bool singleByteLayer = image.storageType() == image::StorageType::UINT8 && numLayers == 1;
+    if (!singleByteLayer) {
+      layer = image::layerIndexByBandType(image.bands(), bandTypes);
+      if (layer >= numLayers) {
+        layer = 0;
+      }
+    }
+    switch (image.storageType()) {
+      case image::StorageType::UINT8:
+        // The detector reads the layer in place; only the reduction makes a copy.
+        band = &image::imageCast<unsigned char>(image).layers[layer].data;
+        break;
+      case image::StorageType::UINT16:
+        converted = image::integerChannelToU8<unsigned short>(
+            image::imageCast<unsigned short>(image).layers[layer].data, 0);
+        break;
+      case image::StorageType::FLOAT32: {
+        const auto& data = image::imageCast<float>(image).layers[layer].data;
+        const auto [minimum, maximum] = minMaxIgnoringNan(data);
+        converted = image::floatChannelToU8InRange(data, minimum, maximum);
+        break;
+      }
+      case image::StorageType::INT32:
+        converted =
+            image::integerChannelToU8<int>(image::imageCast<int>(image).layers[layer].data, 0);
+        break;
+    }
+  }
+
+  extractFeaturesAkaze(*band, mask, thresholdHint, features, nextThreshold, parameters);
+  QUARN_LOG(quarn::log::LogLevel::DEBUG) << "Extracted " << features.size() << " features.";
+}
+
+void extractFeatures(const image::ImageBase& image, const std::vector<image::BandType>& bandTypes,
+                     float thresholdHint, std::vector<Feature>& features, float& nextThreshold,
+                     FeatureExtractionParameters parameters) {
+  extractFeatures(image, bandTypes, image::Mask(0, 0), thresholdHint, features, nextThreshold,
+                  parameters);
+}
+
+}  // namespace quarn::features

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "Common/image/ChannelToU8.h"
+#include "Common/image/ImageBase.h"
+#include "Common/image/Mask.h"
+#include "Meridane/features/src/extract/Feature.h"
+
+namespace quarn::features {
+
+// The defaults are the processing pipeline's.
+struct FeatureExtractionParameters {
+  std::size_t numFeatures = 3500;          // target count; more are culled to the strongest
+  std::size_t numFeaturesTolerance = 500;  // excess over the target before the hint is raised
+  std::size_t maxDownsampledWidth = 1000;  // the detector works on images narrower than this
+  float minThreshold = 1e-6f;              // the threshold is never lowered to or below this
+  float thresholdDecreaseFactor = 0.8f;    // applied after every detection pass
+  float thresholdIncreaseFactor = 1.6f;    // carried for callers; extraction ignores it
+  int descriptorChannels = 3;
+  int numOctaves = 4;
+  int numOctaveLayers = 4;
+  bool invertImage = false;      // detect on 255 - v
+  bool stretchContrast = false;  // stretch by the maximum before every pass
+};
+
+// Block mean over factor x factor blocks with truncating division; rows and columns beyond the
+// last whole block are dropped. A factor below 2 returns a copy.
+image::U8Plane downsample(const image::U8Plane& image, long factor);
+
+// AKAZE (MLDB, 384 bits) on one 8-bit band, lowering the threshold from thresholdHint until
+// numFeatures are found or minThreshold is reached, then keeping the numFeatures strongest in no
+// particular order. features is replaced. nextThreshold always receives the hint for the next
+// image. The mask (true keeps) applies only when it has the band's size. Stateless: may run on
+// many threads at once. Detector exceptions propagate.
+void extractFeaturesAkaze(const image::U8Plane& image, const image::Mask& mask, float thresholdHint,
+                          std::vector<Feature>& features, float& nextThreshold,
+                          const FeatureExtractionParameters& parameters);
+
+// Extraction from the first layer whose band type comes first in bandTypes (layer 0 when none
+// does; a single-layer 8-bit image is used as it is), rescaled to 8 bits by its storage type. An
+// image without layers or of an unknown storage type gives no features.
+void extractFeatures(const image::ImageBase& image, const std::vector<image::BandType>& bandTypes,
+                     const image::Mask& mask, float thresholdHint, std::vector<Feature>& features,
+                     float& nextThreshold, FeatureExtractionParameters parameters);
+
+// The same without a mask.
+void extractFeatures(const image::ImageBase& image, const std::vector<image::BandType>& bandTypes,
+                     float thresholdHint, std::vector<Feature>& features, float& nextThreshold,
+                     FeatureExtractionParameters parameters);
+
+}  // namespace quarn::features

@@ -1,0 +1,413 @@
+#include "Meridane/features/src/extract/FeatureExtraction.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <opencv2/core.hpp>
+#include <opencv2/features2d.hpp>
+#include <opencv2/imgcodecs.hpp>
+
+#include "Common/image/Image.h"
+#include "Common/utils/testing/LogCapture.h"
+
+namespace quarn::features {
+namespace {
+
+using image::BandType;
+using image::U8Plane;
+
+const std::string kImagePath =
+    std::string(QUARN_SHARED_DATA_DIR) + "/brighton-beach-dji/images/DJI_0018.JPG";
+
+U8Plane toPlane(const cv::Mat& gray) {
+  U8Plane plane(gray.rows, gray.cols);
+  cv::Mat view(gray.rows, gray.cols, CV_8UC1, plane.data());
+  gray.copyTo(view);
+  return plane;
+}
+
+// What the extractor must reproduce: AKAZE as configured for extraction, run directly.
+struct DirectRun {
+  std::vector<cv::KeyPoint> keypoints;
+  cv::Mat descriptors;
+};
+
+DirectRun detectDirectly(U8Plane plane, float threshold) {
+  cv::Mat view(static_cast<int>(plane.rows()), static_cast<int>(plane.cols()), CV_8UC1,
+               plane.data());
+  DirectRun run;
+  cv::AKAZE::create(cv::AKAZE::DESCRIPTOR_MLDB, 384, 3, threshold, 4, 4, cv::KAZE::DIFF_PM_G2)
+      ->detectAndCompute(view, cv::noArray(), run.keypoints, run.descriptors);
+  return run;
+}
+
+void expectSameFeatures(const std::vector<Feature>& features, const DirectRun& run, float factor) {
+  ASSERT_EQ(features.size(), run.keypoints.size());
+  for (std::size_t i = 0; i < features.size(); ++i) {
+    SCOPED_TRACE(i);
+    const cv::KeyPoint& keypoint = run.keypoints[i];
+    EXPECT_FLOAT_EQ(features[i].x, (keypoint.pt.x + 0.5f) * factor);
+    EXPECT_FLOAT_EQ(features[i].y, (keypoint.pt.y + 0.5f) * factor);
+    EXPECT_EQ(features[i].scale, factor);
+    EXPECT_EQ(features[i].angle, keypoint.angle);
+    EXPECT_EQ(features[i].response, keypoint.response);
+    EXPECT_EQ(features[i].octave, keypoint.octave);
+    const unsigned char* row = run.descriptors.ptr<unsigned char>(static_cast<int>(i));
+    for (std::size_t bit = 0; bit < kDescriptorBits; ++bit) {
+      ASSERT_EQ(features[i].descriptor.test(bit), ((row[bit / 8] >> (bit % 8)) & 1) != 0) << bit;
+    }
+  }
+}
+
+// Parameters that run exactly one pass at `threshold` and keep everything.
+FeatureExtractionParameters singlePass(float threshold) {
+  FeatureExtractionParameters parameters;
+  parameters.numFeatures = 100000;
+  parameters.minThreshold = threshold;
+  return parameters;
+}
+
+class FeatureExtractionOnPhoto : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const cv::Mat gray = cv::imread(kImagePath, cv::IMREAD_GRAYSCALE);
+    ASSERT_FALSE(gray.empty()) << kImagePath;
+    s_full = new U8Plane(toPlane(gray));
+    s_reduced = new U8Plane(downsample(*s_full, 5));
+    s_direct = new DirectRun(detectDirectly(*s_reduced, kThreshold));
+    // A window narrower than the width bound: detected without reduction, and quick.
+    s_crop = new U8Plane(s_full->block(800, 1200, 300, 900));
+  }
+  static void TearDownTestSuite() {
+    delete s_full;
+    delete s_reduced;
+    delete s_direct;
+    delete s_crop;
+  }
+
+  static constexpr float kThreshold = 0.001f;
+  static inline U8Plane* s_full = nullptr;
+  static inline U8Plane* s_reduced = nullptr;
+  static inline DirectRun* s_direct = nullptr;
+  static inline U8Plane* s_crop = nullptr;
+};
+
+TEST(Downsample, averagesWholeBlocksWithTruncation) {
+  U8Plane in(3, 5);
+  in << 1, 2, 3, 4, 200,  //
+      5, 6, 7, 9, 200,    //
+      9, 9, 9, 9, 9;
+  struct Case {
+    long factor;
+    U8Plane expected;
+  };
+  U8Plane halved(1, 2);
+  halved << 3, 5;  // (3 + 4 + 7 + 9) / 4 = 5.75 truncates to 5
+  U8Plane thirds(1, 1);
+  thirds << 5;  // 51 / 9
+  const Case cases[] = {{-1, in}, {0, in}, {1, in}, {2, halved}, {3, thirds}, {6, U8Plane(0, 0)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.factor);
+    const U8Plane out = downsample(in, c.factor);
+    ASSERT_EQ(out.rows(), c.expected.rows());
+    ASSERT_EQ(out.cols(), c.expected.cols());
+    EXPECT_TRUE((out == c.expected).all());
+  }
+}
+
+TEST_F(FeatureExtractionOnPhoto, firstPassEqualsDirectDetectionOnReducedImage) {
+  ASSERT_EQ(s_full->cols(), 4000);
+  ASSERT_EQ(s_reduced->cols(), 800);
+  ASSERT_EQ(s_reduced->rows(), 450);
+  ASSERT_GT(s_direct->keypoints.size(), 100u);
+
+  std::vector<Feature> features(3);  // stale contents must go
+  float next = 0.0f;
+  extractFeaturesAkaze(*s_full, image::Mask(), kThreshold, features, next, singlePass(kThreshold));
+  expectSameFeatures(features, *s_direct, 5.0f);
+  EXPECT_FLOAT_EQ(next, kThreshold * 0.8f);
+}
+
+TEST_F(FeatureExtractionOnPhoto, cullsToStrongestAndRaisesHintBeyondTolerance) {
+  const std::size_t found = s_direct->keypoints.size();
+  const std::size_t target = found / 2;
+  struct Case {
+    std::size_t tolerance;
+    float expectedNext;
+  };
+  const Case cases[] = {
+      {found, kThreshold * 0.8f},
+      {0, kThreshold * 0.8f * static_cast<float>(found) / static_cast<float>(target)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tolerance);
+    FeatureExtractionParameters parameters;
+    parameters.numFeatures = target;
+    parameters.numFeaturesTolerance = c.tolerance;
+    std::vector<Feature> features;
+    float next = 0.0f;
+    extractFeaturesAkaze(*s_full, image::Mask(), kThreshold, features, next, parameters);
+    ASSERT_EQ(features.size(), target);
+    EXPECT_FLOAT_EQ(next, c.expectedNext);
+
+    std::vector<float> responses;
+    for (const cv::KeyPoint& keypoint : s_direct->keypoints) responses.push_back(keypoint.response);
+    std::sort(responses.rbegin(), responses.rend());
+    float weakestKept = std::numeric_limits<float>::max();
+    for (const Feature& feature : features) weakestKept = std::min(weakestKept, feature.response);
+    EXPECT_EQ(weakestKept, responses[target - 1]);
+  }
+}
+
+TEST_F(FeatureExtractionOnPhoto, lowersThresholdUntilEnoughFeaturesOrLowerBound) {
+  const std::size_t found = s_direct->keypoints.size();
+  FeatureExtractionParameters parameters;
+  parameters.numFeatures = found + 1;  // never reached at kThreshold
+  parameters.numFeaturesTolerance = 1000000;
+  parameters.minThreshold = kThreshold * 0.7f;  // allows a second pass at 0.8, not a third
+
+  std::vector<Feature> features;
+  float next = 0.0f;
+  extractFeaturesAkaze(*s_full, image::Mask(), kThreshold, features, next, parameters);
+  EXPECT_FLOAT_EQ(next, kThreshold * 0.8f * 0.8f);
+  const DirectRun second = detectDirectly(*s_reduced, kThreshold * 0.8f);
+  ASSERT_GT(second.keypoints.size(), found);
+  EXPECT_EQ(features.size(), std::min(second.keypoints.size(), parameters.numFeatures));
+}
+
+TEST_F(FeatureExtractionOnPhoto, hintAtLowerBoundRunsOnePass) {
+  FeatureExtractionParameters parameters;
+  parameters.numFeatures = 100000;
+  parameters.minThreshold = kThreshold * 2.0f;
+  std::vector<Feature> features;
+  float next = 0.0f;
+  extractFeaturesAkaze(*s_full, image::Mask(), kThreshold, features, next, parameters);
+  EXPECT_EQ(features.size(), s_direct->keypoints.size());
+  EXPECT_FLOAT_EQ(next, kThreshold * 0.8f);
+}
+
+TEST_F(FeatureExtractionOnPhoto, maskDropsFeaturesOnlyWhenItFitsTheBand) {
+  std::vector<Feature> all;
+  float next = 0.0f;
+  extractFeaturesAkaze(*s_full, image::Mask(), kThreshold, all, next, singlePass(kThreshold));
+
+  image::Mask leftHidden = image::Mask::Constant(s_full->rows(), s_full->cols(), true);
+  leftHidden.leftCols(2000).setConstant(false);
+  const auto rightHalf =
+      std::count_if(all.begin(), all.end(), [](const Feature& f) { return f.x >= 2000.0f; });
+  ASSERT_GT(rightHalf, 0);
+  ASSERT_LT(static_cast<std::size_t>(rightHalf), all.size());
+
+  struct Case {
+    image::Mask mask;
+    std::size_t expected;
+  };
+  const Case cases[] = {
+      {leftHidden, static_cast<std::size_t>(rightHalf)},
+      {image::Mask::Constant(s_full->rows() - 1, s_full->cols(), false), all.size()},
+      {image::Mask::Constant(4, 4, false), all.size()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mask.rows());
+    std::vector<Feature> features;
+    extractFeaturesAkaze(*s_full, c.mask, kThreshold, features, next, singlePass(kThreshold));
+    EXPECT_EQ(features.size(), c.expected);
+    if (c.mask.rows() == s_full->rows()) {
+      for (const Feature& f : features) EXPECT_GE(f.x, 2000.0f);
+    }
+  }
+}
+
+TEST_F(FeatureExtractionOnPhoto, narrowImageIsNotReducedButShiftedByHalfPixel) {
+  ASSERT_EQ(s_crop->cols(), 900);
+  std::vector<Feature> features;
+  float next = 0.0f;
+  extractFeaturesAkaze(*s_crop, image::Mask(), kThreshold, features, next, singlePass(kThreshold));
+  ASSERT_FALSE(features.empty());
+  expectSameFeatures(features, detectDirectly(*s_crop, kThreshold), 1.0f);
+}
+
+TEST_F(FeatureExtractionOnPhoto, invertsAndStretchesBeforeDetection) {
+  U8Plane dim = (s_crop->cast<int>() * 100 / 255).cast<unsigned char>();
+  U8Plane stretched = dim;
+  cv::Mat view(static_cast<int>(stretched.rows()), static_cast<int>(stretched.cols()), CV_8UC1,
+               stretched.data());
+  double maximum = 0.0;
+  cv::minMaxLoc(view, nullptr, &maximum);
+  view.convertTo(view, -1, 256.0 / maximum);
+  const U8Plane inverted =
+      s_crop->unaryExpr([](unsigned char v) { return static_cast<unsigned char>(255 - v); });
+
+  struct Case {
+    const char* name;
+    U8Plane input;
+    bool invert;
+    bool stretch;
+    U8Plane equivalent;
+  };
+  const Case cases[] = {
+      {"invert", *s_crop, true, false, inverted},
+      {"stretch", dim, false, true, stretched},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FeatureExtractionParameters parameters = singlePass(kThreshold);
+    parameters.invertImage = c.invert;
+    parameters.stretchContrast = c.stretch;
+    std::vector<Feature> features;
+    float next = 0.0f;
+    extractFeaturesAkaze(c.input, image::Mask(), kThreshold, features, next, parameters);
+    ASSERT_FALSE(features.empty());
+    expectSameFeatures(features, detectDirectly(c.equivalent, kThreshold), 1.0f);
+  }
+}
+
+TEST_F(FeatureExtractionOnPhoto, choosesRequestedBandAndConvertsItsStorage) {
+  const std::vector<Feature> expected = [] {
+    std::vector<Feature> features;
+    float next = 0.0f;
+    extractFeaturesAkaze(*s_crop, image::Mask(), kThreshold, features, next,
+                         singlePass(kThreshold));
+    return features;
+  }();
+  ASSERT_FALSE(expected.empty());
+
+  // The photo in one layer, flat layers elsewhere; each storage maps back to the same bytes.
+  const auto makeImage = [](image::StorageType storage, std::size_t photoLayer) {
+    const std::vector<BandType> types = {BandType::GREEN, BandType::RED, BandType::NIR};
+    const auto fill = [&](auto& img, auto toPixel) {
+      img.allocate(types.size(), s_crop->rows(), s_crop->cols(), true, 0);
+      for (std::size_t i = 0; i < types.size(); ++i) img.layers[i].band.type = types[i];
+      img.layers[photoLayer].data = s_crop->unaryExpr(toPixel);
+    };
+    std::unique_ptr<image::ImageBase> result;
+    if (storage == image::StorageType::UINT16) {
+      auto img = std::make_unique<image::Image<unsigned short>>();
+      fill(*img, [](unsigned char v) { return static_cast<unsigned short>(v << 4); });
+      result = std::move(img);
+    } else if (storage == image::StorageType::INT32) {
+      auto img = std::make_unique<image::Image<int>>();
+      fill(*img, [](unsigned char v) { return static_cast<int>(v) * 2; });
+      img->layers[photoLayer].data(0, 0) = 510;  // maximum 510 divides by 2
+      result = std::move(img);
+    } else if (storage == image::StorageType::FLOAT32) {
+      auto img = std::make_unique<image::Image<float>>();
+      fill(*img, [](unsigned char v) { return static_cast<float>(v) + 10.0f; });
+      // NaN must not spoil the range; the extremes make it exactly 10..265.
+      img->layers[photoLayer].data(0, 0) = 265.0f;
+      img->layers[photoLayer].data(0, 1) = 10.0f;
+      img->layers[photoLayer].data(0, 2) = std::numeric_limits<float>::quiet_NaN();
+      result = std::move(img);
+    } else {
+      auto img = std::make_unique<image::Image<unsigned char>>();
+      fill(*img, [](unsigned char v) { return v; });
+      result = std::move(img);
+    }
+    return result;
+  };
+
+  struct Case {
+    image::StorageType storage;
+    std::vector<BandType> requested;
+    std::size_t photoLayer;
+  };
+  const Case cases[] = {
+      {image::StorageType::UINT16, {BandType::NIR, BandType::RED}, 2},
+      {image::StorageType::UINT16, {BandType::BLUE, BandType::RED}, 1},
+      {image::StorageType::UINT16, {BandType::BLUE, BandType::THERMAL_IR}, 0},
+      {image::StorageType::UINT8, {BandType::RED}, 1},
+      {image::StorageType::INT32, {BandType::GREEN}, 0},
+      {image::StorageType::FLOAT32, {BandType::NIR}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << image::storageTypeToString(c.storage) << " layer " << c.photoLayer);
+    const auto img = makeImage(c.storage, c.photoLayer);
+    std::vector<Feature> features;
+    float next = 0.0f;
+    extractFeatures(*img, c.requested, kThreshold, features, next, singlePass(kThreshold));
+    if (c.storage == image::StorageType::UINT16 || c.storage == image::StorageType::UINT8) {
+      ASSERT_EQ(features.size(), expected.size());
+      for (std::size_t i = 0; i < features.size(); ++i) {
+        EXPECT_EQ(features[i].x, expected[i].x);
+        EXPECT_EQ(features[i].descriptor, expected[i].descriptor);
+      }
+    } else {
+      // The corner pixels that set the range differ from the photo, so only near equality holds.
+      EXPECT_NEAR(static_cast<double>(features.size()), static_cast<double>(expected.size()),
+                  0.05 * static_cast<double>(expected.size()));
+    }
+  }
+}
+
+TEST_F(FeatureExtractionOnPhoto, singleByteLayerIgnoresRequestedTypes) {
+  image::Image<unsigned char> img;
+  img.allocate(1, s_crop->rows(), s_crop->cols(), false);
+  img.layers[0].band.type = BandType::GRAY;
+  img.layers[0].data = *s_crop;
+  std::vector<Feature> viaImage;
+  std::vector<Feature> direct;
+  float next = 0.0f;
+  extractFeatures(img, {BandType::RED}, kThreshold, viaImage, next, singlePass(kThreshold));
+  extractFeaturesAkaze(*s_crop, image::Mask(), kThreshold, direct, next, singlePass(kThreshold));
+  ASSERT_FALSE(direct.empty());
+  EXPECT_EQ(viaImage.size(), direct.size());
+}
+
+TEST(FeatureExtraction, reductionFactorFollowsWidthBound) {
+  struct Case {
+    long cols;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {999, "to a new size of (999, 64)."},
+      {1000, "to a new size of (500, 32)."},
+      {2000, "to a new size of (666, 21)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cols);
+    testing::LogCapture capture(log::LogLevel::DEBUG);
+    const U8Plane flat = U8Plane::Constant(64, c.cols, 128);
+    std::vector<Feature> features;
+    float next = 0.0f;
+    extractFeaturesAkaze(flat, image::Mask(), 0.001f, features, next, singlePass(0.001f));
+    EXPECT_EQ(
+        capture.count(log::LogLevel::DEBUG, "Downsample image for feature extraction from (" +
+                                                std::to_string(c.cols) + ", 64) " + c.expected),
+        1u);
+    EXPECT_EQ(capture.count(log::LogLevel::DEBUG, "Threshold for feature extraction is "), 1u);
+    EXPECT_TRUE(features.empty());
+  }
+}
+
+TEST(FeatureExtraction, emptyInputsGiveNoFeatures) {
+  const image::Image<float> noLayers;
+  image::Image<unsigned short> emptyBand;
+  emptyBand.allocate(2, 0, 0, true, 0);
+  const image::ImageBase* images[] = {&noLayers, &emptyBand};
+  for (const image::ImageBase* img : images) {
+    std::vector<Feature> features(2);
+    float next = -1.0f;
+    EXPECT_NO_THROW(extractFeatures(*img, {BandType::RED}, image::Mask::Constant(3, 3, true),
+                                    0.001f, features, next, FeatureExtractionParameters()));
+    EXPECT_TRUE(features.empty());
+    EXPECT_GT(next, 0.0f);
+    EXPECT_LE(next, 0.001f);
+  }
+}
+
+TEST(FeatureExtraction, zeroWidthBoundIsRefused) {
+  FeatureExtractionParameters parameters;
+  parameters.maxDownsampledWidth = 0;
+  std::vector<Feature> features;
+  float next = 0.0f;
+  EXPECT_THROW(
+      extractFeaturesAkaze(U8Plane(4, 4), image::Mask(), 0.001f, features, next, parameters),
+      std::runtime_error);
+}
+
+}  // namespace
+}  // namespace quarn::features

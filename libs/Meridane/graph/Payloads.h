@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include <Eigen/Core>
+#include <Eigen/Geometry>
+
+#include "Meridane/features/src/extract/Feature.h"
+#include "Meridane/graph/Graph.h"
+
+namespace quarn::graph {
+
+// One capture of the camera graph.
+struct NodePayload {
+  Eigen::Vector3d position = Eigen::Vector3d::Zero();
+  Eigen::Quaterniond orientation = Eigen::Quaterniond::Identity();  // worldFromCamera
+  Eigen::Vector3d initialPosition = Eigen::Vector3d::Zero();
+  Eigen::Quaterniond initialOrientation = Eigen::Quaterniond::Identity();
+  Eigen::Vector2f principalPoint = Eigen::Vector2f::Zero();  // pixels
+  float focalLength = 0.0f;                                  // pixels
+  std::vector<features::Feature> features;
+  std::uint64_t group = 0;  // assigned by mesh bundle adjustment; 0 when cleared
+  bool enabled = false;
+  // Owned by the stages that build and adjust the graph.
+  std::array<std::uint8_t, 16> auxiliaryData{};
+  std::uint64_t auxiliaryValue = 0;
+};
+
+// One matched pair of captures, oriented from the smaller to the larger node
+// id.
+struct EdgePayload {
+  // (index in the first node's features, index in the second node's features)
+  using Match = std::pair<std::uint64_t, std::uint64_t>;
+
+  // From the first node's normalised image coordinates to the second's.
+  Eigen::Matrix3d homography = Eigen::Matrix3d::Identity();
+  std::vector<Match> inlierMatches;
+  std::vector<Match> matches;
+
+  // Appends the other payload's matches and takes its homography; `reversed`
+  // says that `other` is oriented from the larger to the smaller node.
+  void merge(const EdgePayload& other, bool reversed);
+};
+
+using CameraGraph = Graph<NodePayload, EdgePayload>;
+
+}  // namespace quarn::graph

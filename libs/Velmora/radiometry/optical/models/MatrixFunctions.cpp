@@ -1,0 +1,87 @@
+#include "Velmora/radiometry/optical/models/MatrixFunctions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace velmora::radiometry::optical {
+namespace {
+
+double cubic(double p0, double p1, double p2, double p3, double t) {
+  return p1 + t * (0.5 * p2 - 0.5 * p0) + t * t * (p0 - 2.5 * p1 + 2.0 * p2 - 0.5 * p3) +
+         t * t * t * (-0.5 * p0 + 1.5 * p1 - 1.5 * p2 + 0.5 * p3);
+}
+
+template <typename Matrix>
+BandImage zoom(const Matrix& matrix, unsigned factor) {
+  if (factor == 0) throw std::runtime_error("Zoom factor must be greater than zero");
+  if (matrix.rows() < 2 || matrix.cols() < 2) {
+    throw std::runtime_error("Input matrix must be at least 2x2");
+  }
+  const long rows = matrix.rows();
+  const long cols = matrix.cols();
+  const long outRows = rows * factor;
+  const long outCols = cols * factor;
+  BandImage result(outRows, outCols);
+  const auto clampRow = [rows](long r) { return std::clamp(r, 0L, rows - 1); };
+  const auto clampCol = [cols](long c) { return std::clamp(c, 0L, cols - 1); };
+
+#pragma omp parallel for schedule(static)
+  for (long i = 0; i < outRows; ++i) {
+    // u lies within [0, 1] for every admitted size, so r0 stays inside the matrix.
+    const double u = static_cast<double>(i) / static_cast<double>(outRows - 1);
+    const double s = u * static_cast<double>(rows - 1);
+    const long r0 = static_cast<long>(s);
+    const double t = s - std::floor(s);
+    for (long j = 0; j < outCols; ++j) {
+      const double v = static_cast<double>(j) / static_cast<double>(outCols - 1);
+      const double sc = v * static_cast<double>(cols - 1);
+      const long c0 = static_cast<long>(sc);
+      const double tc = sc - std::floor(sc);
+      double alongColumns[4];
+      for (int k = 0; k < 4; ++k) {
+        const long r = clampRow(r0 - 1 + k);
+        alongColumns[k] = cubic(static_cast<double>(matrix(r, clampCol(c0 - 1))),
+                                static_cast<double>(matrix(r, clampCol(c0))),
+                                static_cast<double>(matrix(r, clampCol(c0 + 1))),
+                                static_cast<double>(matrix(r, clampCol(c0 + 2))), tc);
+      }
+      result(i, j) = static_cast<float>(
+          cubic(alongColumns[0], alongColumns[1], alongColumns[2], alongColumns[3], t));
+    }
+  }
+  return result;
+}
+
+template <typename Matrix>
+std::pair<Matrix, Matrix> split(const Matrix& matrix) {
+  const long rows = matrix.rows();
+  Matrix even((rows + 1) / 2, matrix.cols());
+  Matrix odd(rows / 2, matrix.cols());
+  for (long r = 0; r < rows; ++r) {
+    (r % 2 == 0 ? even.row(r / 2) : odd.row(r / 2)) = matrix.row(r);
+  }
+  return {std::move(even), std::move(odd)};
+}
+
+}  // namespace
+
+BandImage zoomMatrix(const BandImage& matrix, unsigned factor) { return zoom(matrix, factor); }
+
+BandImage zoomMatrix(const DoubleMatrix& matrix, unsigned factor) { return zoom(matrix, factor); }
+
+std::pair<BandImage, BandImage> splitEvenOddRows(const BandImage& matrix) { return split(matrix); }
+
+std::pair<DoubleMatrix, DoubleMatrix> splitEvenOddRows(const DoubleMatrix& matrix) {
+  return split(matrix);
+}
+
+BandImage interleaveRows(const BandImage& even, const BandImage& odd) {
+  BandImage result(even.rows() + odd.rows(), odd.cols());
+  for (long r = 0; r < result.rows(); ++r) {
+    result.row(r) = r % 2 == 0 ? even.row(r / 2) : odd.row(r / 2);
+  }
+  return result;
+}
+
+}  // namespace velmora::radiometry::optical
