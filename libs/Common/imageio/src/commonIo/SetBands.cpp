@@ -1,0 +1,36 @@
+#include "Common/imageio/src/commonIo/SetBands.h"
+
+#include <algorithm>
+
+#include "Common/image/Image.h"
+#include "Common/image/metadataHelpers.h"
+
+namespace quarn::imageio {
+
+bool setBands(image::ImageBase& image, const std::vector<image::Band>& bands) {
+  return image::visitImage(image, false, [&bands](auto& typed) {
+    auto& layers = typed.layers;
+    if (bands.size() == 1 && layers.size() > 1) {
+      for (auto& layer : layers) {
+        layer.band.exposureFactor = bands.front().exposureFactor;
+      }
+      return true;
+    }
+    if (layers.size() == bands.size() && !layers.empty()) {
+      for (std::size_t i = 0; i < layers.size(); ++i) {
+        layers[i].band = bands[i];
+      }
+    }
+    layers.erase(std::remove_if(
+                     layers.begin(), layers.end(),
+                     [](const auto& layer) { return layer.band.type == image::BandType::GARBAGE; }),
+                 layers.end());
+    return layers.size() == bands.size();
+  });
+}
+
+bool setBands(image::ImageBase& image, const image::Metadata& metadata) {
+  return setBands(image, bandsFromMetadata(metadata, false));
+}
+
+}  // namespace quarn::imageio

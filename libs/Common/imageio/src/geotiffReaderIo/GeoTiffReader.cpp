@@ -1,0 +1,110 @@
+#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
+
+#include <Eigen/Geometry>
+
+#include <array>
+#include <iomanip>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+#include "Common/coordinates/Coordinates.h"
+#include "Common/coordinates/ProjectedCoordinates.h"
+#include "Common/imageio/src/geotiffReaderIo/detail/TiffReaderImpl.h"
+#include "Common/utils/FileSystem.h"
+#include "Common/utils/Log.h"
+#include "Common/utils/StringUtils.h"
+
+namespace quarn::imageio {
+namespace {
+
+// The pixel axes become the straight lines from the top-left corner to the top-right and
+// bottom-left corners in the UTM zone of the top-left corner.
+std::pair<std::string, Eigen::Matrix3d> convertToUtm(const std::string& wkt,
+                                                     const Eigen::Matrix3d& pxToUnits, long rows,
+                                                     long cols) {
+  const coordinates::Coordinates cs(wkt);
+  const bool leftHanded = cs.isLeftHanded();
+  const std::array<Eigen::Vector2d, 3> corners = {
+      Eigen::Vector2d(0.0, 0.0), Eigen::Vector2d(cols, 0.0), Eigen::Vector2d(0.0, rows)};
+  std::array<coordinates::LatLng, 3> latLngs;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Eigen::Vector3d h = pxToUnits * corners[i].homogeneous();
+    Eigen::Vector2d p = h.head<2>() / h.z();
+    if (leftHanded) {
+      std::swap(p.x(), p.y());
+    }
+    latLngs[i] = cs.unitsToLatLng(p);
+  }
+  const coordinates::ProjectedCoordinates utm(latLngs[0], coordinates::TransverseMercatorType::UTM);
+  const Eigen::Vector2d o = utm.latLngToUnits(latLngs[0]);
+  const Eigen::Vector2d q = utm.latLngToUnits(latLngs[1]);
+  const Eigen::Vector2d r = utm.latLngToUnits(latLngs[2]);
+  Eigen::Matrix3d converted = Eigen::Matrix3d::Identity();
+  converted.block<2, 1>(0, 0) = (q - o) / static_cast<double>(cols);
+  converted.block<2, 1>(0, 1) = (r - o) / static_cast<double>(rows);
+  converted.block<2, 1>(0, 2) = o;
+  return {utm.getWkt(false), converted};
+}
+
+}  // namespace
+
+GeoTiffReader::GeoTiffReader(std::string path, bool verbose, bool convertUnsupportedProjection)
+    : TiffReader(std::move(path), verbose) {
+  Impl& d = impl();
+  double g[6] = {};
+  if (d.dataset->GetGeoTransform(g) != CE_None) {
+    throw std::runtime_error("Couldn't read geographic transformation from " + d.path);
+  }
+  Eigen::Matrix3d pxToUnits;
+  pxToUnits << g[1], g[2], g[0], g[4], g[5], g[3], 0.0, 0.0, 1.0;
+
+  const char* projection = d.dataset->GetProjectionRef();
+  std::string wkt = projection != nullptr ? projection : "";
+  if (wkt.empty()) {
+    QUARN_LOG(log::LogLevel::INFO) << "Reading GeoTIFF " << d.path << " without any WKT";
+  }
+  const long rasterRows = rows();
+  const long rasterCols = cols();
+  if (d.verbose) {
+    QUARN_LOG(log::LogLevel::NOTICE)
+        << "Loading GeoTIFF: " << d.path << " ("
+        << utils::bytesToHuman(filesystem::fileSize(d.path)) << ") " << rasterCols << "x"
+        << rasterRows << " " << (blockSize().first == rasterCols ? "stripy" : "blocky");
+    QUARN_LOG(log::LogLevel::NOTICE) << "Input WKT: " << wkt;
+    std::ostringstream coefficients;
+    coefficients.imbue(std::locale::classic());
+    coefficients << std::setprecision(15);
+    for (Eigen::Index i = 0; i < pxToUnits.size(); ++i) {
+      coefficients << (i == 0 ? "" : " ") << pxToUnits(i);
+    }
+    QUARN_LOG(log::LogLevel::NOTICE) << "Input transformation Matrix: " << coefficients.str();
+  }
+  if (convertUnsupportedProjection) {
+    if (wkt.empty()) {
+      throw std::runtime_error("Couldn't read geographic projection from " + d.path);
+    }
+    if (!coordinates::ProjectedCoordinates::isSupportedStr(wkt)) {
+      const std::string fileWkt = wkt;
+      std::tie(wkt, pxToUnits) = convertToUtm(fileWkt, pxToUnits, rasterRows, rasterCols);
+      if (d.verbose) {
+        QUARN_LOG(log::LogLevel::NOTICE)
+            << "Projection in " << d.path << " is not supported. Converted from " << fileWkt;
+      }
+    }
+  }
+  d.geoImageTransformUnits =
+      geoimage::GeoImageTransformUnits(wkt, pxToUnits, rasterRows, rasterCols);
+}
+
+GeoTiffReader::~GeoTiffReader() = default;
+
+const geoimage::GeoImageTransformUnits& GeoTiffReader::getGeoImageTransformUnits() const {
+  return impl().geoImageTransformUnits;
+}
+
+geoimage::GeoImageTransform GeoTiffReader::getGeoImageTransform() const {
+  return geoimage::GeoImageTransform(impl().geoImageTransformUnits);
+}
+
+}  // namespace quarn::imageio

@@ -1,0 +1,363 @@
+#include "Common/imageio/src/geotiffWriterIo/TiffWriter.h"
+
+#include <gdal_utils.h>
+
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "Common/image/Image.h"
+#include "Common/image/RgbaConversion.h"
+#include "Common/image/metadataHelpers.h"
+#include "Common/imageio/src/geotiffWriterIo/detail/TiffWriterImpl.h"
+#include "Common/imageio/src/metadataIo/XmpBandMetadata.h"
+#include "Common/imageio/src/tiffIo/TiffRelatedFiles.h"
+#include "Common/utils/DateTime.h"
+#include "Common/utils/FileSystem.h"
+#include "Common/utils/Log.h"
+#include "Common/utils/ProductInfo.h"
+#include "Common/utils/StringUtils.h"
+
+namespace quarn::imageio {
+namespace {
+
+constexpr long kMarkRows = 73;
+constexpr long kMarkCols = 64;
+constexpr long kMarkOffset = 2;
+// The corner that must be fully transparent: the mark and its offset, plus a margin of one.
+constexpr long kCornerRows = kMarkRows + kMarkOffset;
+constexpr long kCornerCols = kMarkCols + kMarkOffset;
+
+// The mark's outline: a frame with both diagonals, one mask per row, bit c = column c.
+constexpr std::array<std::uint64_t, kMarkRows> makeMarkRows() {
+  std::array<std::uint64_t, kMarkRows> rows{};
+  for (long r = 0; r < kMarkRows; ++r) {
+    std::uint64_t mask = (std::uint64_t{1} << 0) | (std::uint64_t{1} << (kMarkCols - 1));
+    if (r == 0 || r == kMarkRows - 1) {
+      mask = ~std::uint64_t{0};
+    }
+    const long diagonal = r * (kMarkCols - 1) / (kMarkRows - 1);
+    mask |= std::uint64_t{1} << diagonal;
+    mask |= std::uint64_t{1} << (kMarkCols - 1 - diagonal);
+    rows[static_cast<std::size_t>(r)] = mask;
+  }
+  return rows;
+}
+constexpr std::array<std::uint64_t, kMarkRows> kMarkPattern = makeMarkRows();
+
+template <typename T>
+constexpr T kMarkValue = T(0);
+template <>
+constexpr unsigned char kMarkValue<unsigned char> = 127;
+template <>
+constexpr unsigned short kMarkValue<unsigned short> = 32767;
+template <>
+constexpr int kMarkValue<int> = 0x3FFFFFFF;
+
+GDALDataType gdalType(image::StorageType type) {
+  switch (type) {
+    case image::StorageType::UINT8:
+      return GDT_Byte;
+    case image::StorageType::UINT16:
+      return GDT_UInt16;
+    case image::StorageType::FLOAT32:
+      return GDT_Float32;
+    case image::StorageType::INT32:
+      return GDT_Int32;
+  }
+  return GDT_Byte;
+}
+
+GDALColorInterp colorInterpretation(image::BandType type) {
+  switch (type) {
+    case image::BandType::RED:
+    case image::BandType::RED_NARROW:
+      return GCI_RedBand;
+    case image::BandType::GREEN:
+    case image::BandType::GREEN_NARROW:
+      return GCI_GreenBand;
+    case image::BandType::BLUE:
+    case image::BandType::BLUE_NARROW:
+      return GCI_BlueBand;
+    case image::BandType::GRAY:
+    case image::BandType::DSM:
+      return GCI_GrayIndex;
+    case image::BandType::ALPHA:
+      return GCI_AlphaBand;
+    default:
+      return GCI_Undefined;
+  }
+}
+
+std::string diskSpaceText(const std::string& path) {
+  return "Cannot write in " + path +
+         ". Free disk space: " + utils::bytesToHuman(filesystem::freeDiskSpaceBytes(path));
+}
+
+void removeSideFiles(const std::string& path) {
+  try {
+    for (const std::string& name : getTiffRelatedFilenames(path)) {
+      filesystem::remove(name);
+    }
+  } catch (...) {
+    // A side file that stays only costs a stale cache; the new raster matters more.
+  }
+}
+
+template <typename T>
+bool writeBlock(GDALDataset& dataset, const std::string& path, const image::Image<T>& image,
+                const std::vector<std::size_t>& order, long top, long left) {
+  CPLErrorReset();
+  for (std::size_t i = 0; i < image.numLayers(); ++i) {
+    GDALRasterBand* band = dataset.GetRasterBand(static_cast<int>(i) + 1);
+    auto* pixels = const_cast<T*>(image.layers[order[i]].data.data());
+    const CPLErr result = band->RasterIO(
+        GF_Write, static_cast<int>(left), static_cast<int>(top), static_cast<int>(image.cols()),
+        static_cast<int>(image.rows()), pixels, static_cast<int>(image.cols()),
+        static_cast<int>(image.rows()), band->GetRasterDataType(), 0, 0);
+    if (result != CE_None) {
+      QUARN_LOG(log::LogLevel::ERROR)
+          << "Error while trying to write layer " << order[i] << " - " << CPLGetLastErrorMsg();
+      return false;
+    }
+    if (CPLGetLastErrorNo() != 0) {
+      QUARN_LOG(log::LogLevel::ERROR) << CPLGetLastErrorMsg() << " -- " << diskSpaceText(path);
+      return false;
+    }
+  }
+  return true;
+}
+
+template <typename T>
+void writeCornerMark(GDALDataset& dataset, const std::string& path, const image::Image<T>& image,
+                     const std::vector<std::size_t>& order) {
+  const std::size_t alpha = image::layerIndexByBandType(image.bands(), image::BandType::ALPHA);
+  if (alpha >= image.numLayers() || image.rows() < kCornerRows || image.cols() < kCornerCols) {
+    return;
+  }
+  if ((image.layers[alpha].data.topLeftCorner(kCornerRows, kCornerCols) != T(0)).any()) {
+    return;
+  }
+  image::Image<T> mark;
+  mark.allocate(image.numLayers(), kMarkRows, kMarkCols, true, T(0));
+  for (std::size_t layer = 0; layer < mark.numLayers(); ++layer) {
+    mark.layers[layer].band = image.layers[layer].band;
+    if (layer == alpha || layer == order[0]) {
+      continue;
+    }
+    for (long r = 0; r < kMarkRows; ++r) {
+      for (long c = 0; c < kMarkCols; ++c) {
+        if ((kMarkPattern[static_cast<std::size_t>(r)] >> c) & 1U) {
+          mark.layers[layer].data(r, c) = kMarkValue<T>;
+        }
+      }
+    }
+  }
+  writeBlock(dataset, path, mark, order, kMarkOffset, kMarkOffset);
+}
+
+image::Image<float> maskedFloatCopy(const image::Image<float>& image) {
+  image::Image<float> copy = image;
+  const std::size_t alpha = image::layerIndexByBandType(image.bands(), image::BandType::ALPHA);
+  const float noData = static_cast<float>(kFloatNoDataValue);
+  for (std::size_t layer = 0; layer < copy.numLayers(); ++layer) {
+    auto& data = copy.layers[layer].data;
+    if (layer != alpha && alpha < copy.numLayers()) {
+      data = (image.layers[alpha].data > 127.5f).select(data, noData);
+    }
+    data = data.isNaN().select(noData, data);
+  }
+  return copy;
+}
+
+}  // namespace
+
+TiffWriter::TiffWriter(std::string path, long rows, long cols,
+                       const std::vector<image::Band>& bands, image::StorageType storageType,
+                       const TiffWriterOptions& options)
+    : m_impl(std::make_unique<Impl>()) {
+  Impl& d = *m_impl;
+  d.path = std::move(path);
+  d.bands = bands;
+  d.rows = rows;
+  d.cols = cols;
+  d.storageType = storageType;
+  d.isFloat = storageType == image::StorageType::FLOAT32;
+  if (rows < 1 || cols < 1 || bands.empty()) {
+    throw std::runtime_error("Cannot write image with no data at " + d.path);
+  }
+  removeSideFiles(d.path);
+
+  GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+  char** optionList = nullptr;
+  for (const auto& [key, value] : makeWriterOptions(storageType, bands, options, cols, false)) {
+    optionList = CSLSetNameValue(optionList, key.c_str(), value.c_str());
+  }
+  d.dataset =
+      driver == nullptr
+          ? nullptr
+          : driver->Create(d.path.c_str(), static_cast<int>(cols), static_cast<int>(rows),
+                           static_cast<int>(bands.size()), gdalType(storageType), optionList);
+  CSLDestroy(optionList);
+  if (d.dataset == nullptr) {
+    throw std::runtime_error("Cannot create image at " + d.path);
+  }
+
+  const int bandCount = static_cast<int>(bands.size());
+  if (d.isFloat) {
+    for (int b = 1; b <= bandCount; ++b) {
+      d.dataset->GetRasterBand(b)->SetNoDataValue(kFloatNoDataValue);
+    }
+  }
+  const std::vector<std::size_t> order = image::layersOrderRGBA(bands, true);
+  image::Metadata metadata;
+  metadataFromBands(bands, order, metadata, DiscardAllOnUnknownOrGarbage(true));
+  const bool rgba = image::isRGBAU8(storageType, bands);
+  for (int b = 0; b < bandCount; ++b) {
+    GDALRasterBand* band = d.dataset->GetRasterBand(b + 1);
+    band->SetColorInterpretation(
+        colorInterpretation(bands[order[static_cast<std::size_t>(b)]].type));
+    const auto index = static_cast<std::size_t>(b);
+    if (!rgba && index < metadata.bandNames.size() && !metadata.bandNames[index].empty()) {
+      band->SetDescription(metadata.bandNames[index].c_str());
+    }
+  }
+
+  metadata.extraMetadata.radiometricCorrection = options.radiometricCorrection;
+  metadata.extraMetadata.acquisitionDateTimeUtc = options.acquisitionDateTimeUtc;
+  metadata.extraMetadata.acquisitionDuration = options.acquisitionDuration;
+  metadata.extraMetadata.acquisitionDateTimeUnknownZone = options.acquisitionDateTimeUnknownZone;
+  std::string xmp;
+  if (writeXmlXmpBandMetadata(metadata, xmp) && !xmp.empty()) {
+    char* domain[] = {xmp.data(), nullptr};
+    if (d.dataset->SetMetadata(domain, "xml:XMP") != CE_None) {
+      QUARN_LOG(log::LogLevel::WARNING)
+          << "Couldn't write XMP in " << d.path
+          << " , which can produce bad data when this file is imported";
+    }
+  }
+
+  const std::string software =
+      product_info::getApplicationName() + " " + product_info::getFormattedVersionString();
+  d.dataset->SetMetadataItem("TIFFTAG_SOFTWARE", software.c_str());
+  std::string dateTime;
+  if (options.acquisitionDateTimeUtc > 0) {
+    dateTime = utils::timeToString(static_cast<long>(options.acquisitionDateTimeUtc), true);
+  } else {
+    dateTime = options.acquisitionDateTimeUnknownZone;
+  }
+  if (!dateTime.empty()) {
+    d.dataset->SetMetadataItem("TIFFTAG_DATETIME", dateTime.c_str());
+  }
+}
+
+TiffWriter::~TiffWriter() {
+  if (m_impl->dataset == nullptr) {
+    return;
+  }
+  flush(true, true);
+  GDALClose(GDALDataset::ToHandle(m_impl->dataset));
+}
+
+bool TiffWriter::write(const image::ImageBase& image, long top, long left) {
+  Impl& d = *m_impl;
+  const long rasterRows = d.dataset->GetRasterYSize();
+  const long rasterCols = d.dataset->GetRasterXSize();
+  if (top < 0 || left < 0 || left + image.cols() > rasterCols || top + image.rows() > rasterRows) {
+    QUARN_LOG(log::LogLevel::ERROR)
+        << "Wrong write parameters for " << d.path << " top " << top << ", left " << left
+        << " image " << image.rows() << "x" << image.cols() << " rows " << rasterRows << " cols "
+        << rasterCols;
+    return false;
+  }
+  if (d.isFloat) {
+    const image::Image<float> masked = maskedFloatCopy(image::imageCast<float>(image));
+    return writeMatching(masked, top, left, true);
+  }
+  return writeMatching(image, top, left, false);
+}
+
+bool TiffWriter::writeMatching(const image::ImageBase& image, long top, long left, bool masked) {
+  Impl& d = *m_impl;
+  // GDAL would read past the caller's buffers, or reach bands the file does not have.
+  if (image.storageType() != d.storageType || image.numLayers() != d.bands.size()) {
+    QUARN_LOG(log::LogLevel::ERROR)
+        << "Image of type " << image::storageTypeToString(image.storageType()) << " with "
+        << image.numLayers() << " layers does not match " << d.path << " ("
+        << image::storageTypeToString(d.storageType) << ", " << d.bands.size() << " bands)";
+    return false;
+  }
+  const std::vector<std::size_t> order = image::layersOrderRGBA(d.bands, true);
+  return image::visitImage(image, false, [&](const auto& typed) {
+    using T = typename std::decay_t<decltype(typed)>::pixel_t;
+    for (const auto& layer : typed.layers) {
+      if (layer.data.rows() != typed.rows() || layer.data.cols() != typed.cols()) {
+        QUARN_LOG(log::LogLevel::ERROR) << "Image layers of the wrong size for " << d.path;
+        return false;
+      }
+    }
+    const bool written = writeBlock(*d.dataset, d.path, typed, order, top, left);
+    if constexpr (!std::is_same_v<T, float>) {
+      if (written && !masked && top == 0 && left == 0) {
+        writeCornerMark(*d.dataset, d.path, typed, order);
+      }
+    }
+    return written;
+  });
+}
+
+bool TiffWriter::flush(bool suppressOnError, bool logError) {
+  CPLErrorReset();
+  m_impl->dataset->FlushCache(false);
+  if (CPLGetLastErrorNo() == 0) {
+    return true;
+  }
+  if (logError) {
+    QUARN_LOG(log::LogLevel::ERROR)
+        << CPLGetLastErrorMsg() << " -- " << diskSpaceText(m_impl->path);
+  }
+  if (suppressOnError) {
+    markSuppressOnClose();
+  }
+  return false;
+}
+
+void TiffWriter::markSuppressOnClose() { m_impl->dataset->MarkSuppressOnClose(); }
+
+const std::string& TiffWriter::getPath() const { return m_impl->path; }
+
+std::size_t TiffWriter::numLayers() const { return m_impl->bands.size(); }
+
+long TiffWriter::rows() const { return static_cast<long>(m_impl->rows); }
+
+long TiffWriter::cols() const { return static_cast<long>(m_impl->cols); }
+
+std::pair<long, long> TiffWriter::blockSize() const {
+  int width = 0;
+  int height = 0;
+  m_impl->dataset->GetRasterBand(1)->GetBlockSize(&width, &height);
+  return {width, height};
+}
+
+bool TiffWriter::isBlocky() const { return blockSize().first != cols(); }
+
+image::StorageType TiffWriter::storageType() const { return m_impl->storageType; }
+
+const std::vector<image::Band>& TiffWriter::bands() const { return m_impl->bands; }
+
+bool makeVrtImageFile(const std::string& vrtPath, const std::vector<std::string>& files) {
+  std::vector<const char*> names;
+  for (const std::string& file : files) {
+    names.push_back(file.c_str());
+  }
+  GDALDatasetH vrt = GDALBuildVRT(vrtPath.c_str(), static_cast<int>(names.size()), nullptr,
+                                  names.data(), nullptr, nullptr);
+  if (vrt == nullptr) {
+    return false;
+  }
+  GDALClose(vrt);
+  return true;
+}
+
+}  // namespace quarn::imageio

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <gdal_priv.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Common/imageio/src/geotiffWriterIo/TiffWriter.h"
+
+namespace quarn::imageio {
+
+struct TiffWriter::Impl {
+  std::string path;
+  bool isFloat = false;
+  std::vector<image::Band> bands;
+  std::int64_t rows = 0;
+  std::int64_t cols = 0;
+  image::StorageType storageType = image::StorageType::UINT8;
+  GDALDataset* dataset = nullptr;  // owned; closed by ~TiffWriter
+};
+
+}  // namespace quarn::imageio

@@ -1,0 +1,17 @@
+#include "Common/imageio/src/tiffIo/TiffRelatedFiles.h"
+
+namespace quarn::imageio {
+
+std::vector<std::string> getTiffRelatedSuffixes() {
+  return {".ovr", ".ovr.lock", ".ovr1", ".aux.xml", ".aux.json"};
+}
+
+std::vector<std::string> getTiffRelatedFilenames(const std::string& path) {
+  std::vector<std::string> names;
+  for (const std::string& suffix : getTiffRelatedSuffixes()) {
+    names.push_back(path + suffix);
+  }
+  return names;
+}
+
+}  // namespace quarn::imageio

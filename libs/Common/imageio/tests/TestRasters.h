@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gdal_priv.h>
+
+#include <memory>
+#include <string>
+
+#include "Velmora/sys/UniqueTemporaryDir.h"
+
+namespace quarn::imageio::testing {
+
+struct GdalDatasetCloser {
+  void operator()(GDALDataset* dataset) const { GDALClose(GDALDataset::ToHandle(dataset)); }
+};
+using GdalDatasetPtr = std::unique_ptr<GDALDataset, GdalDatasetCloser>;
+
+GdalDatasetPtr openDataset(const std::string& path, bool update = false);
+
+// A folder of its own for each test, removed with its content afterwards.
+class TempFolder {
+ public:
+  std::string file(const std::string& name) const;
+
+ private:
+  velmora::sys::file::UniqueTemporaryDir m_dir;
+};
+
+struct RasterSpec {
+  int cols = 64;
+  int rows = 48;
+  int bands = 1;
+  GDALDataType type = GDT_Byte;
+  bool tiled = false;
+  bool georeferenced = false;
+};
+
+// Writes a small GTiff whose pixel (r, c) of band b holds (r + c + b) modulo 200, so that every
+// type can hold it.
+void writeRaster(const std::string& path, const RasterSpec& spec);
+
+void writeTextFile(const std::string& path, const std::string& text);
+std::string readTextFile(const std::string& path);
+
+}  // namespace quarn::imageio::testing

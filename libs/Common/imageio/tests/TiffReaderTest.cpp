@@ -1,0 +1,297 @@
+#include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "Common/coordinates/ProjectedCoordinates.h"
+#include "Common/image/Image.h"
+#include "Common/imageio/src/commonIo/SetBands.h"
+#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
+#include "Common/imageio/tests/TestRasters.h"
+#include "Common/utils/testing/LogCapture.h"
+
+namespace quarn::imageio {
+namespace {
+
+using image::BandType;
+using testing::openDataset;
+using testing::RasterSpec;
+using testing::TempFolder;
+using testing::writeRaster;
+
+std::vector<BandType> typesOf(const std::vector<image::Band>& bands) {
+  std::vector<BandType> types;
+  for (const image::Band& band : bands) types.push_back(band.type);
+  return types;
+}
+
+void setColors(const std::string& path, const std::vector<GDALColorInterp>& colors,
+               std::optional<double> noData = {}) {
+  auto dataset = openDataset(path, true);
+  for (std::size_t b = 0; b < colors.size(); ++b) {
+    dataset->GetRasterBand(static_cast<int>(b) + 1)->SetColorInterpretation(colors[b]);
+  }
+  if (noData) {
+    dataset->GetRasterBand(1)->SetNoDataValue(*noData);
+  }
+}
+
+std::string expectThrowText(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::runtime_error& e) {
+    return e.what();
+  }
+  ADD_FAILURE() << "no exception";
+  return {};
+}
+
+TEST(TiffReader, reportsSizeLayoutAndType) {
+  struct Case {
+    GDALDataType type;
+    image::StorageType storage;
+    bool tiled;
+  };
+  const Case cases[] = {{GDT_Byte, image::StorageType::UINT8, false},
+                        {GDT_UInt16, image::StorageType::UINT16, true},
+                        {GDT_Int32, image::StorageType::INT32, false},
+                        {GDT_Float32, image::StorageType::FLOAT32, true}};
+  TempFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(GDALGetDataTypeName(c.type));
+    const std::string path = folder.file(std::string(GDALGetDataTypeName(c.type)) + ".tif");
+    writeRaster(path, RasterSpec{40, 30, 2, c.type, c.tiled, false});
+    TiffReader reader(path, true);
+    EXPECT_EQ(reader.rows(), 30);
+    EXPECT_EQ(reader.cols(), 40);
+    EXPECT_EQ(reader.numLayers(), 2u);
+    EXPECT_EQ(reader.storageType(), c.storage);
+    EXPECT_EQ(reader.isBlocky(), c.tiled);
+    EXPECT_EQ(reader.blockSize().first, c.tiled ? 16 : 40);
+    EXPECT_EQ(reader.path(), path);
+    EXPECT_EQ(reader.xmlXmp(), "");
+    EXPECT_EQ(makeImageOfStorageType(c.storage)->storageType(), c.storage);
+  }
+}
+
+TEST(TiffReader, refusesUnsupportedTypes) {
+  TempFolder folder;
+  for (const GDALDataType type : {GDT_Int16, GDT_Float64, GDT_UInt32, GDT_CInt16}) {
+    const std::string name = GDALGetDataTypeName(type);
+    SCOPED_TRACE(name);
+    const std::string path = folder.file(name + ".tif");
+    writeRaster(path, RasterSpec{8, 8, 1, type, false, false});
+    quarn::testing::LogCapture capture;
+    EXPECT_EQ(expectThrowText([&] { TiffReader(path, false); }),
+              "Invalid data type [" + name + "] at " + path);
+    EXPECT_EQ(capture.count(log::LogLevel::ERROR, "Image type not supported [" + name + "]"), 1u);
+  }
+}
+
+TEST(TiffReader, refusesMissingAndTruncatedFiles) {
+  TempFolder folder;
+  const std::string missing = folder.file("missing.tif");
+  EXPECT_EQ(expectThrowText([&] { TiffReader(missing, false); }),
+            "Cannot open image at " + missing);
+
+  const std::string good = folder.file("good.tif");
+  writeRaster(good, RasterSpec{64, 64, 1, GDT_Byte, false, false});
+  const std::string truncated = folder.file("truncated.tif");
+  const std::string bytes = testing::readTextFile(good);
+  for (const std::size_t size : {std::size_t{0}, std::size_t{7}, std::size_t{12}}) {
+    SCOPED_TRACE(size);
+    testing::writeTextFile(truncated, bytes.substr(0, size));
+    EXPECT_THROW(TiffReader(truncated, false), std::runtime_error);
+  }
+}
+
+TEST(TiffReader, bandsFollowColourInterpretation) {
+  struct Case {
+    int bands;
+    std::vector<GDALColorInterp> colors;
+    std::vector<BandType> expected;
+  };
+  const Case cases[] = {
+      {3,
+       {GCI_RedBand, GCI_GreenBand, GCI_BlueBand},
+       {BandType::RED, BandType::GREEN, BandType::BLUE}},
+      {1, {GCI_GrayIndex}, {BandType::GRAY}},
+      {2, {GCI_Undefined, GCI_CyanBand}, {BandType::UNKNOWN, BandType::UNKNOWN}},
+      {4,
+       {GCI_RedBand, GCI_GreenBand, GCI_BlueBand, GCI_AlphaBand},
+       {BandType::RED, BandType::GREEN, BandType::BLUE, BandType::ALPHA}},
+  };
+  TempFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bands);
+    const std::string path = folder.file("bands" + std::to_string(c.bands) + ".tif");
+    writeRaster(path, RasterSpec{8, 8, c.bands, GDT_Byte, false, false});
+    setColors(path, c.colors);
+    TiffReader reader(path, false);
+    EXPECT_EQ(typesOf(reader.bands()), c.expected);
+    EXPECT_EQ(typesOf(reader.bandsOriginal()), c.expected);
+  }
+}
+
+TEST(TiffReader, noDataInRangeAddsAlphaLayer) {
+  struct Case {
+    GDALDataType type;
+    int bands;
+    std::optional<double> noData;
+    bool alpha;
+  };
+  const Case cases[] = {
+      {GDT_Byte, 3, 0.0, true},          {GDT_Byte, 3, 300.0, false},    {GDT_Byte, 3, -1.0, false},
+      {GDT_UInt16, 1, -1.0, false},      {GDT_UInt16, 1, 65535.0, true}, {GDT_Int32, 1, -5.0, true},
+      {GDT_Float32, 1, -10000.0, false}, {GDT_Byte, 4, 0.0, false},  // already has an alpha band
+      {GDT_Byte, 3, {}, false},
+  };
+  TempFolder folder;
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(index);
+    const std::string path = folder.file("nodata" + std::to_string(index++) + ".tif");
+    writeRaster(path, RasterSpec{8, 8, c.bands, c.type, false, false});
+    std::vector<GDALColorInterp> colors{GCI_RedBand, GCI_GreenBand, GCI_BlueBand, GCI_AlphaBand};
+    colors.resize(c.bands);
+    setColors(path, colors, c.noData);
+    TiffReader reader(path, false);
+    EXPECT_EQ(reader.numLayers(), static_cast<std::uint64_t>(c.bands + (c.alpha ? 1 : 0)));
+    EXPECT_EQ(reader.bands().size(), reader.numLayers());
+    EXPECT_EQ(reader.bandsOriginal().size(), static_cast<std::size_t>(c.bands));
+    EXPECT_EQ(image::containsBand(reader.bands(), BandType::ALPHA), c.alpha || c.bands == 4);
+  }
+}
+
+TEST(TiffReader, memoryEstimate) {
+  TempFolder folder;
+  struct Case {
+    GDALDataType type;
+    std::uint64_t kBytes;
+  };
+  for (const Case& c : {Case{GDT_Float32, 7812}, Case{GDT_UInt16, 1953}}) {
+    const std::string path = folder.file("big.tif");
+    {
+      GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+      testing::GdalDatasetPtr(driver->Create(path.c_str(), 1000, 1000, 1, c.type, nullptr));
+    }
+    EXPECT_EQ(TiffReader(path, false).kBytesInMemory(), c.kBytes);
+  }
+}
+
+TEST(GeoTiffReader, readsProjectedGeoreference) {
+  TempFolder folder;
+  const std::string path = folder.file("geo.tif");
+  writeRaster(path, RasterSpec{40, 30, 1, GDT_Float32, false, true});
+  quarn::testing::LogCapture capture;
+  GeoTiffReader reader(path, true, true);
+  const auto& transform = reader.getGeoImageTransformUnits();
+  Eigen::Matrix3d expected;
+  expected << 0.5, 0.0, 500000.0, 0.0, -0.5, 5200000.0, 0.0, 0.0, 1.0;
+  EXPECT_EQ(transform.getPxToUnitsMatrix(), expected);
+  EXPECT_EQ(transform.rows(), 30);
+  EXPECT_EQ(transform.cols(), 40);
+  EXPECT_NE(transform.getWkt().find("UTM zone 32N"), std::string::npos);
+  EXPECT_EQ(capture.count(log::LogLevel::NOTICE, "Loading GeoTIFF: " + path), 1u);
+  EXPECT_EQ(capture.count(log::LogLevel::NOTICE, "40x30 stripy"), 1u);
+  EXPECT_EQ(capture.count(log::LogLevel::NOTICE,
+                          "Input transformation Matrix: 0.5 0 0 0 -0.5 0 "
+                          "500000 5200000 1"),
+            1u);
+  EXPECT_NEAR(reader.getGeoImageTransform().gsdMeters(), 0.5, 1e-3);
+}
+
+TEST(GeoTiffReader, geographicRasterIsConvertedToUtm) {
+  TempFolder folder;
+  const std::string path = folder.file("wgs84.tif");
+  writeRaster(path, RasterSpec{100, 50, 1, GDT_Byte, false, false});
+  {
+    auto dataset = openDataset(path, true);
+    double g[6] = {8.5, 0.0001, 0.0, 47.4, 0.0, -0.0001};
+    dataset->SetGeoTransform(g);
+    dataset->SetProjection("EPSG:4326");
+  }
+  GeoTiffReader converted(path, false, true);
+  const coordinates::ProjectedCoordinates utm(coordinates::LatLng{47.4, 8.5},
+                                              coordinates::TransverseMercatorType::UTM);
+  EXPECT_EQ(converted.getGeoImageTransformUnits().getWkt(), utm.getWkt(false));
+  const Eigen::Matrix3d m = converted.getGeoImageTransformUnits().getPxToUnitsMatrix();
+  const Eigen::Vector2d origin = utm.latLngToUnits({47.4, 8.5});
+  const Eigen::Vector2d topRight = utm.latLngToUnits({47.4, 8.51});
+  EXPECT_LT((m.col(2).head<2>() - origin).norm(), 1e-6);
+  EXPECT_LT(((m * Eigen::Vector3d(100, 0, 1)).head<2>() - topRight).norm(), 1e-6);
+
+  GeoTiffReader kept(path, false, false);
+  EXPECT_NE(kept.getGeoImageTransformUnits().getWkt().find("WGS 84"), std::string::npos);
+  EXPECT_EQ(kept.getGeoImageTransformUnits().getPxToUnitsMatrix()(0, 2), 8.5);
+}
+
+TEST(GeoTiffReader, missingGeoreference) {
+  TempFolder folder;
+  const std::string plain = folder.file("plain.tif");
+  writeRaster(plain, RasterSpec{8, 8, 1, GDT_Byte, false, false});
+  EXPECT_EQ(expectThrowText([&] { GeoTiffReader(plain, false, true); }),
+            "Couldn't read geographic transformation from " + plain);
+  EXPECT_NO_THROW(TiffReader(plain, false));
+
+  const std::string noWkt = folder.file("nowkt.tif");
+  writeRaster(noWkt, RasterSpec{8, 8, 1, GDT_Byte, false, false});
+  {
+    double g[6] = {10.0, 1.0, 0.0, 20.0, 0.0, -1.0};
+    openDataset(noWkt, true)->SetGeoTransform(g);
+  }
+  quarn::testing::LogCapture capture(log::LogLevel::INFO);
+  EXPECT_EQ(expectThrowText([&] { GeoTiffReader(noWkt, false, true); }),
+            "Couldn't read geographic projection from " + noWkt);
+  EXPECT_EQ(GeoTiffReader(noWkt, false, false).getGeoImageTransformUnits().getWkt(), "");
+  EXPECT_EQ(capture.count(log::LogLevel::INFO, "Reading GeoTIFF " + noWkt + " without any WKT"),
+            2u);
+}
+
+image::Image<unsigned char> threeLayerImage() {
+  image::Image<unsigned char> img;
+  img.allocate(3, 2, 2, true, 0);
+  for (std::size_t i = 0; i < 3; ++i) img.layers[i].data.setConstant(static_cast<unsigned char>(i));
+  return img;
+}
+
+TEST(SetBands, describesLayers) {
+  auto band = [](BandType type, double exposure = 0.0) {
+    image::Band b;
+    b.type = type;
+    b.exposureFactor = exposure;
+    return b;
+  };
+  {
+    auto img = threeLayerImage();
+    EXPECT_TRUE(setBands(img, std::vector<image::Band>{band(BandType::NIR, 2.5)}));
+    for (const auto& layer : img.layers) {
+      EXPECT_EQ(layer.band.exposureFactor, 2.5);
+      EXPECT_EQ(layer.band.type, BandType::UNKNOWN);
+    }
+  }
+  {
+    auto img = threeLayerImage();
+    EXPECT_FALSE(setBands(img, std::vector<image::Band>(4, band(BandType::RED))));
+    EXPECT_EQ(img.numLayers(), 3u);
+    EXPECT_EQ(img.layers[0].band.type, BandType::UNKNOWN);
+  }
+  {
+    auto img = threeLayerImage();
+    EXPECT_FALSE(
+        setBands(img, {band(BandType::RED), band(BandType::GARBAGE), band(BandType::GREEN)}));
+    ASSERT_EQ(img.numLayers(), 2u);
+    EXPECT_EQ(img.layers[1].band.type, BandType::GREEN);
+    EXPECT_EQ(img.layers[1].data(0, 0), 2);
+  }
+  {
+    auto img = threeLayerImage();
+    EXPECT_TRUE(setBands(img, {band(BandType::RED), band(BandType::GREEN), band(BandType::BLUE)}));
+    EXPECT_EQ(img.layers[2].band.type, BandType::BLUE);
+  }
+}
+
+}  // namespace
+}  // namespace quarn::imageio

@@ -1,0 +1,445 @@
+#include "Common/imageio/src/geotiffWriterIo/TiffWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <gdal.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "Common/image/Image.h"
+#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
+#include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
+#include "Common/imageio/tests/TestRasters.h"
+#include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/File.h"
+
+namespace quarn::imageio {
+namespace {
+
+using image::BandType;
+using image::StorageType;
+using testing::TempFolder;
+using velmora::sys::file::exists;
+
+image::Band band(BandType type, const std::string& name = "") {
+  image::Band b;
+  b.type = type;
+  b.name = name;
+  return b;
+}
+
+std::vector<image::Band> multispectralBands(std::size_t n) {
+  const BandType types[] = {BandType::NIR,          BandType::RED_EDGE, BandType::THERMAL_IR,
+                            BandType::PANCHROMATIC, BandType::DSM,      BandType::UNKNOWN};
+  std::vector<image::Band> bands;
+  for (std::size_t i = 0; i < n; ++i) bands.push_back(band(types[i % 6]));
+  return bands;
+}
+
+template <typename T>
+image::Image<T> patternImage(const std::vector<image::Band>& bands, long rows, long cols) {
+  image::Image<T> img;
+  img.allocate(bands.size(), rows, cols, true, T(0));
+  for (std::size_t l = 0; l < bands.size(); ++l) {
+    img.layers[l].band = bands[l];
+    for (long r = 0; r < rows; ++r)
+      for (long c = 0; c < cols; ++c)
+        img.layers[l].data(r, c) = static_cast<T>((r * 3 + c + l * 7) % 250);
+  }
+  return img;
+}
+
+template <typename T>
+std::vector<T> readBand(GDALDatasetH ds, int band, GDALDataType type) {
+  const int w = GDALGetRasterXSize(ds);
+  const int h = GDALGetRasterYSize(ds);
+  std::vector<T> pixels(static_cast<std::size_t>(w) * h);
+  EXPECT_EQ(GDALRasterIO(GDALGetRasterBand(ds, band), GF_Read, 0, 0, w, h, pixels.data(), w, h,
+                         type, 0, 0),
+            CE_None);
+  return pixels;
+}
+
+struct RoundTripCase {
+  StorageType storage;
+  GDALDataType gdal;
+  std::size_t bands;
+  bool tiled;
+  bool geo;
+};
+
+template <typename T>
+void checkRoundTrip(const RoundTripCase& c, const std::string& path) {
+  const long rows = 37;
+  const long cols = 45;
+  const std::vector<image::Band> bands = multispectralBands(c.bands);
+  TiffWriterOptions options;
+  options.tiled = c.tiled;
+  Eigen::Matrix3d m;
+  m << 0.25, 0.0, 300000.0, 0.0, -0.25, 4000000.0, 0.0, 0.0, 1.0;
+  {
+    std::unique_ptr<TiffWriter> writer;
+    if (c.geo) {
+      writer = std::make_unique<GeoTiffWriter>(path, "EPSG:32631", m, rows, cols, bands, c.storage,
+                                               options);
+    } else {
+      writer = std::make_unique<TiffWriter>(path, rows, cols, bands, c.storage, options);
+    }
+    EXPECT_EQ(writer->isBlocky(), c.tiled);
+    // Two tiles at offsets, then their union equals the whole pattern.
+    const image::Image<T> whole = patternImage<T>(bands, rows, cols);
+    image::Image<T> top = whole;
+    image::Image<T> bottom = whole;
+    for (std::size_t l = 0; l < bands.size(); ++l) {
+      top.layers[l].data = whole.layers[l].data.topRows(20);
+      bottom.layers[l].data = whole.layers[l].data.bottomRows(rows - 20);
+    }
+    top.allocate(bands.size(), 20, cols, false);
+    bottom.allocate(bands.size(), rows - 20, cols, false);
+    for (std::size_t l = 0; l < bands.size(); ++l)
+      top.layers[l].band = bottom.layers[l].band = bands[l];
+    ASSERT_TRUE(writer->write(bottom, 20, 0));
+    ASSERT_TRUE(writer->write(top, 0, 0));
+  }
+
+  GDALDatasetH ds = GDALOpen(path.c_str(), GA_ReadOnly);
+  ASSERT_NE(ds, nullptr);
+  EXPECT_EQ(GDALGetRasterXSize(ds), cols);
+  EXPECT_EQ(GDALGetRasterYSize(ds), rows);
+  ASSERT_EQ(GDALGetRasterCount(ds), static_cast<int>(c.bands));
+  double g[6];
+  EXPECT_EQ(GDALGetGeoTransform(ds, g) == CE_None, c.geo);
+  if (c.geo) {
+    EXPECT_EQ(g[0], 300000.0);
+    EXPECT_EQ(g[1], 0.25);
+    EXPECT_EQ(g[5], -0.25);
+    EXPECT_NE(std::string(GDALGetProjectionRef(ds)).find("UTM zone 31N"), std::string::npos);
+  }
+  EXPECT_EQ(GDALGetOverviewCount(GDALGetRasterBand(ds, 1)), 0);
+  const image::Image<T> expected = patternImage<T>(bands, rows, cols);
+  for (int b = 1; b <= static_cast<int>(c.bands); ++b) {
+    GDALRasterBandH h = GDALGetRasterBand(ds, b);
+    EXPECT_EQ(GDALGetRasterDataType(h), c.gdal);
+    int hasNoData = 0;
+    const double noData = GDALGetRasterNoDataValue(h, &hasNoData);
+    EXPECT_EQ(hasNoData != 0, c.storage == StorageType::FLOAT32);
+    if (hasNoData) {
+      EXPECT_EQ(noData, -10000.0);
+    }
+    const std::vector<T> pixels = readBand<T>(ds, b, c.gdal);
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), expected.layers[b - 1].data.data()));
+  }
+  GDALClose(ds);
+
+  TiffReader reader(path, false);
+  EXPECT_EQ(reader.storageType(), c.storage);
+  EXPECT_EQ(reader.numLayers(), c.bands);
+}
+
+TEST(TiffWriter, roundTripsEveryTypeLayoutAndGeoreference) {
+  const RoundTripCase cases[] = {
+      {StorageType::UINT8, GDT_Byte, 1, true, false},
+      {StorageType::UINT8, GDT_Byte, 5, false, true},
+      {StorageType::UINT16, GDT_UInt16, 2, false, false},
+      {StorageType::UINT16, GDT_UInt16, 6, true, true},
+      {StorageType::FLOAT32, GDT_Float32, 1, false, true},
+      {StorageType::FLOAT32, GDT_Float32, 3, true, false},
+      {StorageType::INT32, GDT_Int32, 4, true, true},
+      {StorageType::INT32, GDT_Int32, 1, false, false},
+  };
+  TempFolder folder;
+  int index = 0;
+  for (const RoundTripCase& c : cases) {
+    SCOPED_TRACE(index);
+    const std::string path = folder.file("rt" + std::to_string(index++) + ".tif");
+    switch (c.storage) {
+      case StorageType::UINT8:
+        checkRoundTrip<unsigned char>(c, path);
+        break;
+      case StorageType::UINT16:
+        checkRoundTrip<unsigned short>(c, path);
+        break;
+      case StorageType::FLOAT32:
+        checkRoundTrip<float>(c, path);
+        break;
+      case StorageType::INT32:
+        checkRoundTrip<int>(c, path);
+        break;
+    }
+  }
+}
+
+TEST(TiffWriter, creationOptions) {
+  const std::vector<image::Band> rgba = {band(BandType::RED), band(BandType::GREEN),
+                                         band(BandType::BLUE), band(BandType::ALPHA)};
+  TiffWriterOptions jpeg;
+  jpeg.compression = TiffCompression::JPEG;
+  jpeg.tiled = false;
+  EXPECT_EQ(makeWriterOptions(StorageType::UINT8, rgba, jpeg, 65536, false).at("COMPRESS"), "JPEG");
+  EXPECT_EQ(makeWriterOptions(StorageType::UINT8, rgba, jpeg, 65537, false).at("COMPRESS"), "LZW");
+  EXPECT_EQ(makeWriterOptions(StorageType::UINT8, rgba, jpeg, 65537, false).count("JPEG_QUALITY"),
+            0u);
+  jpeg.tiled = true;
+  EXPECT_EQ(makeWriterOptions(StorageType::UINT8, rgba, jpeg, 65537, false).at("COMPRESS"), "JPEG");
+  for (const auto& [quality, text] : {std::pair{0, "1"}, {-5, "1"}, {150, "100"}, {80, "80"}}) {
+    jpeg.quality = quality;
+    EXPECT_EQ(makeWriterOptions(StorageType::UINT8, rgba, jpeg, 10, false).at("JPEG_QUALITY"),
+              text);
+  }
+  const auto cog = makeWriterOptions(StorageType::UINT8, rgba, jpeg, 10, true);
+  EXPECT_EQ(cog.at("QUALITY"), "80");
+  for (const char* key : {"TILED", "PHOTOMETRIC", "ALPHA", "INTERLEAVE", "JPEG_QUALITY"}) {
+    EXPECT_EQ(cog.count(key), 0u) << key;
+  }
+
+  TiffWriterOptions plain;
+  plain.interleaveBands = true;
+  plain.sparse = true;
+  const auto rgbaOptions = makeWriterOptions(StorageType::UINT8, rgba, plain, 10, false);
+  const std::unordered_map<std::string, std::string> expected = {
+      {"COMPRESS", "LZW"},     {"PREDICTOR", "2"},     {"NUM_THREADS", "ALL_CPUS"},
+      {"BIGTIFF", "IF_SAFER"}, {"TILED", "YES"},       {"PHOTOMETRIC", "RGB"},
+      {"ALPHA", "YES"},        {"INTERLEAVE", "BAND"}, {"SPARSE_OK", "TRUE"}};
+  EXPECT_EQ(rgbaOptions, expected);
+
+  struct Case {
+    StorageType storage;
+    const char* predictor;
+  };
+  for (const Case& c : {Case{StorageType::FLOAT32, "3"}, Case{StorageType::UINT8, "2"},
+                        Case{StorageType::UINT16, "2"}, Case{StorageType::INT32, "2"}}) {
+    for (const TiffCompression compression : {TiffCompression::NONE, TiffCompression::PACKBITS,
+                                              TiffCompression::DEFLATE, TiffCompression::JPEG}) {
+      TiffWriterOptions o;
+      o.compression = compression;
+      o.bigTiff = true;
+      const auto options = makeWriterOptions(c.storage, multispectralBands(2), o, 10, false);
+      EXPECT_EQ(options.at("PREDICTOR"), c.predictor);
+      EXPECT_EQ(options.at("PHOTOMETRIC"), "MINISBLACK");
+      EXPECT_EQ(options.at("BIGTIFF"), "YES");
+    }
+  }
+}
+
+TEST(TiffWriter, refusesEmptyRasterBeforeTouchingDisk) {
+  TempFolder folder;
+  const std::string path = folder.file("empty.tif");
+  testing::writeTextFile(path + ".aux.json", "{}");
+  const std::vector<image::Band> one = {band(BandType::GRAY)};
+  for (const auto& [rows, cols, bands] :
+       {std::tuple{0L, 10L, one}, {10L, 0L, one}, {10L, 10L, std::vector<image::Band>{}}}) {
+    EXPECT_THROW(TiffWriter(path, rows, cols, bands, StorageType::UINT8, {}), std::runtime_error);
+  }
+  EXPECT_FALSE(exists(path));
+  EXPECT_TRUE(exists(path + ".aux.json"));
+}
+
+TEST(TiffWriter, removesSideFilesOfOlderRaster) {
+  TempFolder folder;
+  const std::string path = folder.file("old.tif");
+  for (const char* suffix : {".aux.json", ".ovr", ".ovr.lock", ".ovr1", ".aux.xml"}) {
+    testing::writeTextFile(path + suffix, "old");
+  }
+  TiffWriter writer(path, 4, 4, {band(BandType::GRAY)}, StorageType::UINT8, {});
+  for (const char* suffix : {".aux.json", ".ovr", ".ovr.lock", ".ovr1", ".aux.xml"}) {
+    EXPECT_FALSE(exists(path + suffix)) << suffix;
+  }
+}
+
+TEST(TiffWriter, creationFailureThrows) {
+  TempFolder folder;
+  const std::string path = folder.file("no-such-folder/x.tif");
+  EXPECT_THROW(TiffWriter(path, 4, 4, {band(BandType::GRAY)}, StorageType::UINT8, {}),
+               std::runtime_error);
+}
+
+TEST(TiffWriter, describesBandsAndTags) {
+  TempFolder folder;
+  const std::string rgbaPath = folder.file("rgba.tif");
+  const std::string msPath = folder.file("ms.tif");
+  TiffWriterOptions options;
+  options.acquisitionDateTimeUtc = 1577934245;
+  options.acquisitionDuration = 0.5f;
+  {
+    TiffWriter rgba(
+        rgbaPath, 8, 8,
+        {band(BandType::RED), band(BandType::GREEN), band(BandType::BLUE), band(BandType::ALPHA)},
+        StorageType::UINT8, options);
+    options.acquisitionDateTimeUtc = 0;
+    options.acquisitionDateTimeUnknownZone = "2021:05:03 07:08:09";
+    image::Band nir = band(BandType::NIR);
+    nir.centralWavelength = 840;
+    nir.bandwidth = 40;
+    image::Band redEdge = band(BandType::RED_EDGE);
+    redEdge.centralWavelength = 717;
+    redEdge.bandwidth = 10;
+    TiffWriter ms(msPath, 8, 8, {redEdge, nir}, StorageType::UINT16, options);
+  }
+  GDALDatasetH rgba = GDALOpen(rgbaPath.c_str(), GA_ReadOnly);
+  const GDALColorInterp colours[] = {GCI_RedBand, GCI_GreenBand, GCI_BlueBand, GCI_AlphaBand};
+  for (int b = 1; b <= 4; ++b) {
+    EXPECT_EQ(GDALGetRasterColorInterpretation(GDALGetRasterBand(rgba, b)), colours[b - 1]);
+    EXPECT_STREQ(GDALGetDescription(GDALGetRasterBand(rgba, b)), "");
+  }
+  EXPECT_STREQ(GDALGetMetadataItem(rgba, "TIFFTAG_DATETIME", nullptr), "2020:01:02 03:04:05");
+  EXPECT_NE(GDALGetMetadataItem(rgba, "TIFFTAG_SOFTWARE", nullptr), nullptr);
+  GDALClose(rgba);
+
+  GDALDatasetH ms = GDALOpen(msPath.c_str(), GA_ReadOnly);
+  EXPECT_STREQ(GDALGetMetadataItem(ms, "TIFFTAG_DATETIME", nullptr), "2021:05:03 07:08:09");
+  EXPECT_STRNE(GDALGetDescription(GDALGetRasterBand(ms, 2)), "");
+  char** xmp = GDALGetMetadata(ms, "xml:XMP");
+  ASSERT_NE(xmp, nullptr);
+  const std::string packet = xmp[0];
+  EXPECT_NE(packet.find("840"), std::string::npos);
+  EXPECT_NE(packet.find("2021:05:03 07:08:09"), std::string::npos);
+  GDALClose(ms);
+  EXPECT_NE(TiffReader(msPath, false).xmlXmp().find("840"), std::string::npos);
+}
+
+TEST(TiffWriter, floatMaskAndNanBecomeNoData) {
+  TempFolder folder;
+  const std::string path = folder.file("float.tif");
+  image::Image<float> img;
+  img.allocate(2, 1, 4, true, 5.0f);
+  img.layers[0].band = band(BandType::DSM);
+  img.layers[1].band = band(BandType::ALPHA);
+  img.layers[1].data << 127.5f, 128.0f, 255.0f, 0.0f;
+  img.layers[0].data(0, 2) = std::numeric_limits<float>::quiet_NaN();
+  {
+    TiffWriter writer(path, 1, 4, img.bands(), StorageType::FLOAT32, {});
+    ASSERT_TRUE(writer.write(img, 0, 0));
+    image::Image<unsigned char> wrongType;
+    wrongType.allocate(2, 1, 4, true, 0);
+    EXPECT_THROW(writer.write(wrongType, 0, 0), std::bad_cast);
+  }
+  GDALDatasetH ds = GDALOpen(path.c_str(), GA_ReadOnly);
+  EXPECT_EQ(readBand<float>(ds, 1, GDT_Float32),
+            (std::vector<float>{-10000.0f, 5.0f, -10000.0f, -10000.0f}));
+  EXPECT_EQ(readBand<float>(ds, 2, GDT_Float32),
+            (std::vector<float>{127.5f, 128.0f, 255.0f, 0.0f}));
+  GDALClose(ds);
+}
+
+TEST(TiffWriter, cornerMarkOnlyInTransparentCorner) {
+  struct Case {
+    long rows;
+    bool opaquePixel;
+    long left;
+    bool marked;
+  };
+  const Case cases[] = {
+      {100, false, 0, true}, {100, true, 0, false}, {74, false, 0, false}, {100, false, 64, false}};
+  TempFolder folder;
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(index);
+    const std::string path = folder.file("mark" + std::to_string(index++) + ".tif");
+    const std::vector<image::Band> bands = {band(BandType::RED), band(BandType::GREEN),
+                                            band(BandType::BLUE), band(BandType::ALPHA)};
+    image::Image<unsigned char> img;
+    img.allocate(4, c.rows, 100, true, 9);
+    for (std::size_t l = 0; l < 4; ++l) img.layers[l].band = bands[l];
+    img.layers[3].data.setConstant(0);
+    if (c.opaquePixel) img.layers[3].data(74, 65) = 1;
+    {
+      TiffWriter writer(path, 100, 200, bands, StorageType::UINT8, {});
+      ASSERT_TRUE(writer.write(img, 0, c.left));
+    }
+    GDALDatasetH ds = GDALOpen(path.c_str(), GA_ReadOnly);
+    const auto red = readBand<unsigned char>(ds, 1, GDT_Byte);
+    const auto green = readBand<unsigned char>(ds, 2, GDT_Byte);
+    const auto alpha = readBand<unsigned char>(ds, 4, GDT_Byte);
+    GDALClose(ds);
+    int markPixels = 0;
+    for (long r = 2; r < std::min(75L, c.rows); ++r) {
+      for (long col = 2; col < 66; ++col) {
+        const std::size_t i = static_cast<std::size_t>(r * 200 + col + c.left);
+        EXPECT_EQ(alpha[i], c.opaquePixel && r == 74 && col == 65 ? 1 : 0);
+        if (c.marked) {
+          EXPECT_EQ(red[i], 0);
+          EXPECT_TRUE(green[i] == 127 || green[i] == 0);
+          markPixels += green[i] == 127;
+        } else {
+          EXPECT_EQ(green[i], 9);
+        }
+      }
+    }
+    EXPECT_EQ(markPixels > 0, c.marked);
+  }
+}
+
+TEST(TiffWriter, refusesWritesOutsideOrMismatched) {
+  TempFolder folder;
+  const std::string path = folder.file("w.tif");
+  TiffWriter writer(path, 10, 10, {band(BandType::GRAY)}, StorageType::UINT8, {});
+  image::Image<unsigned char> img;
+  img.allocate(1, 5, 5, true, 1);
+  quarn::testing::LogCapture capture;
+  EXPECT_FALSE(writer.write(img, 0, 6));
+  EXPECT_EQ(capture.count(log::LogLevel::ERROR, "Wrong write parameters for " + path +
+                                                    " top 0, left 6 image 5x5 rows 10 cols 10"),
+            1u);
+  EXPECT_FALSE(writer.write(img, -1, 0));
+  EXPECT_TRUE(writer.write(img, 5, 5));
+
+  image::Image<unsigned short> wrongType;
+  wrongType.allocate(1, 5, 5, true, 1);
+  EXPECT_FALSE(writer.write(wrongType, 0, 0));
+  image::Image<unsigned char> twoLayers;
+  twoLayers.allocate(2, 5, 5, true, 1);
+  EXPECT_FALSE(writer.write(twoLayers, 0, 0));
+}
+
+TEST(TiffWriter, suppressedFileIsDeletedOnClose) {
+  TempFolder folder;
+  const std::string path = folder.file("abandoned.tif");
+  {
+    TiffWriter writer(path, 10, 10, {band(BandType::GRAY)}, StorageType::UINT8, {});
+    EXPECT_TRUE(writer.flush(true, true));
+    writer.markSuppressOnClose();
+  }
+  EXPECT_FALSE(exists(path));
+}
+
+TEST(GeoTiffWriter, refusedProjectionThrows) {
+  TempFolder folder;
+  const std::string path = folder.file("badwkt.tif");
+  quarn::testing::LogCapture capture;
+  EXPECT_THROW(GeoTiffWriter(path, "not a wkt", Eigen::Matrix3d::Identity(), 4, 4,
+                             {band(BandType::GRAY)}, StorageType::UINT8, {}),
+               std::runtime_error);
+  EXPECT_EQ(capture.count(log::LogLevel::ERROR, "Cannot set projection WKT not a wkt"), 1u);
+}
+
+TEST(GeoTiffWriter, roundTripsThroughReaderAndGdalinfo) {
+  TempFolder folder;
+  const std::string path = folder.file("geo.tif");
+  const geoimage::GeoImageTransformUnits transform(
+      coordinates::ProjectedCoordinates(coordinates::LatLng{47.0, 8.0},
+                                        coordinates::TransverseMercatorType::UTM)
+          .getWkt(false),
+      (Eigen::Matrix3d() << 0.1, 0.0, 400000.0, 0.0, -0.1, 5200000.0, 0.0, 0.0, 1.0).finished(), 20,
+      30);
+  {
+    GeoTiffWriter writer(path, transform, {band(BandType::DSM)}, StorageType::FLOAT32, {});
+    ASSERT_TRUE(writer.write(patternImage<float>({band(BandType::DSM)}, 20, 30), 0, 0));
+  }
+  GeoTiffReader reader(path, false, true);
+  EXPECT_EQ(reader.getGeoImageTransformUnits().getPxToUnitsMatrix(),
+            transform.getPxToUnitsMatrix());
+  EXPECT_EQ(reader.rows(), 20);
+
+  const std::string vrt = folder.file("mosaic.vrt");
+  EXPECT_TRUE(makeVrtImageFile(vrt, {path}));
+  GDALDatasetH ds = GDALOpen(vrt.c_str(), GA_ReadOnly);
+  ASSERT_NE(ds, nullptr);
+  EXPECT_EQ(GDALGetRasterXSize(ds), 30);
+  GDALClose(ds);
+  EXPECT_FALSE(makeVrtImageFile(folder.file("none.vrt"), {}));
+}
+
+}  // namespace
+}  // namespace quarn::imageio
