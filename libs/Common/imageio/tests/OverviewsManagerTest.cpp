@@ -17,7 +17,7 @@ namespace {
 
 using testing::GdalDatasetPtr;
 using testing::openDataset;
-using testing::RasterSpec;
+using testing::RasterLayout;
 using testing::TempFolder;
 using testing::writeRaster;
 using testing::writeTextFile;
@@ -47,7 +47,7 @@ class OverviewsManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_path = m_folder.file("raster.tif");
-    writeRaster(m_path, RasterSpec{64, 48, 3, GDT_Byte, true, false});
+    writeRaster(m_path, RasterLayout{64, 48, 3, GDT_Byte, true, false});
     m_dataset = openDataset(m_path);
     ASSERT_TRUE(m_dataset);
     m_manager.setDataset(m_path, m_dataset.get());
@@ -170,7 +170,7 @@ TEST_F(OverviewsManagerTest, deleteRemovesPyramid) {
 }
 
 TEST_F(OverviewsManagerTest, precreatedFirstLevelIsTakenOver) {
-  writeRaster(m_path + ".ovr1", RasterSpec{32, 24, 3, GDT_Byte, true, false});
+  writeRaster(m_path + ".ovr1", RasterLayout{32, 24, 3, GDT_Byte, true, false});
   quarn::testing::LogCapture capture(log::LogLevel::INFO);
   ASSERT_TRUE(m_manager.createOverviews({}, false, ""));
   EXPECT_EQ(capture.count(log::LogLevel::INFO, "Using precreated ovr1 file"), 1u);
@@ -189,7 +189,7 @@ TEST_F(OverviewsManagerTest, precreatedFirstLevelIsTakenOver) {
 TEST(OverviewsManagerProcesses, concurrentBuildersTakeTurns) {
   TempFolder folder;
   const std::string path = folder.file("shared.tif");
-  writeRaster(path, RasterSpec{600, 500, 2, GDT_UInt16, true, false});
+  writeRaster(path, RasterLayout{600, 500, 2, GDT_UInt16, true, false});
 
   int startPipe[2];
   ASSERT_EQ(::pipe(startPipe), 0);

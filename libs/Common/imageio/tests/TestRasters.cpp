@@ -16,33 +16,33 @@ std::string TempFolder::file(const std::string& name) const {
   return (m_dir.path().toStdPath() / name).string();
 }
 
-void writeRaster(const std::string& path, const RasterSpec& spec) {
+void writeRaster(const std::string& path, const RasterLayout& layout) {
   GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
   char** options = nullptr;
-  if (spec.tiled) {
+  if (layout.tiled) {
     options = CSLSetNameValue(options, "TILED", "YES");
     options = CSLSetNameValue(options, "BLOCKXSIZE", "16");
     options = CSLSetNameValue(options, "BLOCKYSIZE", "16");
   }
   GdalDatasetPtr dataset(
-      driver->Create(path.c_str(), spec.cols, spec.rows, spec.bands, spec.type, options));
+      driver->Create(path.c_str(), layout.cols, layout.rows, layout.bands, layout.type, options));
   CSLDestroy(options);
   if (!dataset) {
     throw std::runtime_error("cannot create test raster " + path);
   }
-  std::vector<double> pixels(static_cast<std::size_t>(spec.cols) * spec.rows);
-  for (int b = 1; b <= spec.bands; ++b) {
-    for (int r = 0; r < spec.rows; ++r) {
-      for (int c = 0; c < spec.cols; ++c) {
-        pixels[static_cast<std::size_t>(r) * spec.cols + c] = (r + c + b) % 200;
+  std::vector<double> pixels(static_cast<std::size_t>(layout.cols) * layout.rows);
+  for (int b = 1; b <= layout.bands; ++b) {
+    for (int r = 0; r < layout.rows; ++r) {
+      for (int c = 0; c < layout.cols; ++c) {
+        pixels[static_cast<std::size_t>(r) * layout.cols + c] = (r + c + b) % 200;
       }
     }
-    if (dataset->GetRasterBand(b)->RasterIO(GF_Write, 0, 0, spec.cols, spec.rows, pixels.data(),
-                                            spec.cols, spec.rows, GDT_Float64, 0, 0) != CE_None) {
+    if (dataset->GetRasterBand(b)->RasterIO(GF_Write, 0, 0, layout.cols, layout.rows, pixels.data(),
+                                            layout.cols, layout.rows, GDT_Float64, 0, 0) != CE_None) {
       throw std::runtime_error("cannot write test raster " + path);
     }
   }
-  if (spec.georeferenced) {
+  if (layout.georeferenced) {
     double geoTransform[6] = {500000.0, 0.5, 0.0, 5200000.0, 0.0, -0.5};
     dataset->SetGeoTransform(geoTransform);
     dataset->SetProjection("EPSG:32632");

@@ -25,7 +25,7 @@ class TempFolder {
   velmora::sys::file::UniqueTemporaryDir m_dir;
 };
 
-struct RasterSpec {
+struct RasterLayout {
   int cols = 64;
   int rows = 48;
   int bands = 1;
@@ -36,7 +36,7 @@ struct RasterSpec {
 
 // Writes a small GTiff whose pixel (r, c) of band b holds (r + c + b) modulo 200, so that every
 // type can hold it.
-void writeRaster(const std::string& path, const RasterSpec& spec);
+void writeRaster(const std::string& path, const RasterLayout& layout);
 
 void writeTextFile(const std::string& path, const std::string& text);
 std::string readTextFile(const std::string& path);

@@ -17,7 +17,7 @@ namespace {
 
 using image::BandType;
 using testing::openDataset;
-using testing::RasterSpec;
+using testing::RasterLayout;
 using testing::TempFolder;
 using testing::writeRaster;
 
@@ -62,7 +62,7 @@ TEST(TiffReader, reportsSizeLayoutAndType) {
   for (const Case& c : cases) {
     SCOPED_TRACE(GDALGetDataTypeName(c.type));
     const std::string path = folder.file(std::string(GDALGetDataTypeName(c.type)) + ".tif");
-    writeRaster(path, RasterSpec{40, 30, 2, c.type, c.tiled, false});
+    writeRaster(path, RasterLayout{40, 30, 2, c.type, c.tiled, false});
     TiffReader reader(path, true);
     EXPECT_EQ(reader.rows(), 30);
     EXPECT_EQ(reader.cols(), 40);
@@ -82,7 +82,7 @@ TEST(TiffReader, refusesUnsupportedTypes) {
     const std::string name = GDALGetDataTypeName(type);
     SCOPED_TRACE(name);
     const std::string path = folder.file(name + ".tif");
-    writeRaster(path, RasterSpec{8, 8, 1, type, false, false});
+    writeRaster(path, RasterLayout{8, 8, 1, type, false, false});
     quarn::testing::LogCapture capture;
     EXPECT_EQ(expectThrowText([&] { TiffReader(path, false); }),
               "Invalid data type [" + name + "] at " + path);
@@ -97,7 +97,7 @@ TEST(TiffReader, refusesMissingAndTruncatedFiles) {
             "Cannot open image at " + missing);
 
   const std::string good = folder.file("good.tif");
-  writeRaster(good, RasterSpec{64, 64, 1, GDT_Byte, false, false});
+  writeRaster(good, RasterLayout{64, 64, 1, GDT_Byte, false, false});
   const std::string truncated = folder.file("truncated.tif");
   const std::string bytes = testing::readTextFile(good);
   for (const std::size_t size : {std::size_t{0}, std::size_t{7}, std::size_t{12}}) {
@@ -127,7 +127,7 @@ TEST(TiffReader, bandsFollowColourInterpretation) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bands);
     const std::string path = folder.file("bands" + std::to_string(c.bands) + ".tif");
-    writeRaster(path, RasterSpec{8, 8, c.bands, GDT_Byte, false, false});
+    writeRaster(path, RasterLayout{8, 8, c.bands, GDT_Byte, false, false});
     setColors(path, c.colors);
     TiffReader reader(path, false);
     EXPECT_EQ(typesOf(reader.bands()), c.expected);
@@ -153,7 +153,7 @@ TEST(TiffReader, noDataInRangeAddsAlphaLayer) {
   for (const Case& c : cases) {
     SCOPED_TRACE(index);
     const std::string path = folder.file("nodata" + std::to_string(index++) + ".tif");
-    writeRaster(path, RasterSpec{8, 8, c.bands, c.type, false, false});
+    writeRaster(path, RasterLayout{8, 8, c.bands, c.type, false, false});
     std::vector<GDALColorInterp> colors{GCI_RedBand, GCI_GreenBand, GCI_BlueBand, GCI_AlphaBand};
     colors.resize(c.bands);
     setColors(path, colors, c.noData);
@@ -184,7 +184,7 @@ TEST(TiffReader, memoryEstimate) {
 TEST(GeoTiffReader, readsProjectedGeoreference) {
   TempFolder folder;
   const std::string path = folder.file("geo.tif");
-  writeRaster(path, RasterSpec{40, 30, 1, GDT_Float32, false, true});
+  writeRaster(path, RasterLayout{40, 30, 1, GDT_Float32, false, true});
   quarn::testing::LogCapture capture;
   GeoTiffReader reader(path, true, true);
   const auto& transform = reader.getGeoImageTransformUnits();
@@ -206,7 +206,7 @@ TEST(GeoTiffReader, readsProjectedGeoreference) {
 TEST(GeoTiffReader, geographicRasterIsConvertedToUtm) {
   TempFolder folder;
   const std::string path = folder.file("wgs84.tif");
-  writeRaster(path, RasterSpec{100, 50, 1, GDT_Byte, false, false});
+  writeRaster(path, RasterLayout{100, 50, 1, GDT_Byte, false, false});
   {
     auto dataset = openDataset(path, true);
     double g[6] = {8.5, 0.0001, 0.0, 47.4, 0.0, -0.0001};
@@ -231,13 +231,13 @@ TEST(GeoTiffReader, geographicRasterIsConvertedToUtm) {
 TEST(GeoTiffReader, missingGeoreference) {
   TempFolder folder;
   const std::string plain = folder.file("plain.tif");
-  writeRaster(plain, RasterSpec{8, 8, 1, GDT_Byte, false, false});
+  writeRaster(plain, RasterLayout{8, 8, 1, GDT_Byte, false, false});
   EXPECT_EQ(expectThrowText([&] { GeoTiffReader(plain, false, true); }),
             "Couldn't read geographic transformation from " + plain);
   EXPECT_NO_THROW(TiffReader(plain, false));
 
   const std::string noWkt = folder.file("nowkt.tif");
-  writeRaster(noWkt, RasterSpec{8, 8, 1, GDT_Byte, false, false});
+  writeRaster(noWkt, RasterLayout{8, 8, 1, GDT_Byte, false, false});
   {
     double g[6] = {10.0, 1.0, 0.0, 20.0, 0.0, -1.0};
     openDataset(noWkt, true)->SetGeoTransform(g);
