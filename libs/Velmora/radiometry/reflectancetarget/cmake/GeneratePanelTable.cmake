@@ -1,0 +1,23 @@
+# Turns the older-panel data file (key,c0,c1,c2 per line, '#' comments) into C++ initialiser
+# lines, so the table is compiled in and still edited as data.
+# Inputs: INPUT (csv path), OUTPUT (generated .inc path).
+file(STRINGS "${INPUT}" lines)
+set(content "// Generated from ${INPUT}; edit that file instead.\n")
+foreach(line IN LISTS lines)
+  string(STRIP "${line}" line)
+  if(line STREQUAL "" OR line MATCHES "^#")
+    continue()
+  endif()
+  string(REPLACE "," ";" fields "${line}")
+  list(LENGTH fields count)
+  if(NOT count EQUAL 4)
+    message(FATAL_ERROR "${INPUT}: expected key,c0,c1,c2 in line '${line}'")
+  endif()
+  list(GET fields 0 key)
+  list(GET fields 1 c0)
+  list(GET fields 2 c1)
+  list(GET fields 3 c2)
+  string(APPEND content "{\"${key}\", {${c0}f, ${c1}f, ${c2}f}},\n")
+endforeach()
+file(WRITE "${OUTPUT}.tmp" "${content}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${OUTPUT}.tmp" "${OUTPUT}")
