@@ -29,6 +29,7 @@ using quarn::image::Mask;
 using quarn::image::StorageType;
 using quarn::image::toFloat;
 using quarn::image::testing::bandOf;
+using quarn::image::testing::imageOf;
 using quarn::image::testing::makeImage;
 using quarn::image::testing::MislabelledImage;
 
@@ -36,19 +37,6 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 using Unknown = MislabelledImage<unsigned char, static_cast<StorageType>(4)>;
 using Mislabelled = MislabelledImage<unsigned char, StorageType::INT32>;
-
-// An image of one row per layer's values.
-template <typename T>
-Image<T> imageOf(const std::vector<BandType>& types, const std::vector<std::vector<T>>& values) {
-  Image<T> image;
-  const long cols = static_cast<long>(values.front().size());
-  image.allocate(types.size(), 1, cols, true, T(0));
-  for (std::size_t k = 0; k < types.size(); ++k) {
-    image.layers[k].band.type = types[k];
-    for (long c = 0; c < cols; ++c) image.layers[k].data(0, c) = values[k][c];
-  }
-  return image;
-}
 
 template <typename T>
 std::vector<double> row(const typename Layer<T>::data_t& plane) {

@@ -26,6 +26,7 @@ using quarn::image::RgbConversionType;
 using quarn::image::StorageType;
 using quarn::image::U8Plane;
 using quarn::image::testing::bandOf;
+using quarn::image::testing::imageOf;
 using quarn::image::testing::MislabelledImage;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -35,19 +36,6 @@ std::vector<Band> bandsOf(const std::vector<BandType>& types) {
   std::vector<Band> bands;
   for (BandType type : types) bands.push_back(bandOf(type));
   return bands;
-}
-
-// An image of one row per layer's values; every layer gets the same number of columns.
-template <typename T>
-Image<T> imageOf(const std::vector<BandType>& types, const std::vector<std::vector<T>>& values) {
-  Image<T> image;
-  const long cols = static_cast<long>(values.front().size());
-  image.allocate(types.size(), 1, cols, true, T(0));
-  for (std::size_t k = 0; k < types.size(); ++k) {
-    image.layers[k].band.type = types[k];
-    for (long c = 0; c < cols; ++c) image.layers[k].data(0, c) = values[k][c];
-  }
-  return image;
 }
 
 std::vector<int> row(const U8Plane& plane) {

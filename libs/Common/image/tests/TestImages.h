@@ -36,6 +36,19 @@ Image<T> makeImage(const std::vector<BandType>& types, long rows, long cols) {
   return image;
 }
 
+// One row per layer, holding the given values; every layer gets the same number of columns.
+template <typename T>
+Image<T> imageOf(const std::vector<BandType>& types, const std::vector<std::vector<T>>& values) {
+  Image<T> image;
+  const long cols = static_cast<long>(values.front().size());
+  image.allocate(types.size(), 1, cols, true, T(0));
+  for (std::size_t k = 0; k < types.size(); ++k) {
+    image.layers[k].band.type = types[k];
+    for (long c = 0; c < cols; ++c) image.layers[k].data(0, c) = values[k][c];
+  }
+  return image;
+}
+
 // An Image<T> that reports another storage type, as a broken producer would. The reported type
 // is a template argument so that the class adds no data to Image<T>.
 template <typename T, StorageType kReported>
