@@ -38,19 +38,7 @@ double PlaneModel::getSampleError(const Eigen::Vector3d& point) const {
 
 void PlaneModel::computeError(const Points& points, double threshold, std::uint64_t& count,
                               double& error, std::vector<bool>& mask) const {
-  const bool writeMask = mask.size() >= points.size();
-  double sumSquares = 0.0;
-  count = 0;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const double residual = getSampleError(points[i]);
-    const bool inlier = residual <= threshold;
-    if (inlier) {
-      ++count;
-      sumSquares += residual * residual;
-    }
-    if (writeMask) mask[i] = inlier;
-  }
-  error = std::sqrt(sumSquares);
+  computeInlierError(*this, points, threshold, count, error, mask);
 }
 
 std::vector<std::uint64_t> PlaneModel::getInliersIndices(const Points& points,

@@ -38,6 +38,27 @@ bool ransac(std::mt19937& engine, Model& model, const std::vector<Point>& points
             bool prosac, std::uint64_t minIterations, std::uint64_t maxIterations,
             double confidence);
 
+// The usual `computeError` of a model: the points whose `getSampleError` is at most
+// `threshold` are inliers; `count` is their number and `error` the root of their summed squared
+// residuals. `mask[i]` is set for every point when `mask` has room for all of them.
+template <typename Model, typename Point>
+void computeInlierError(const Model& model, const std::vector<Point>& points, double threshold,
+                        std::uint64_t& count, double& error, std::vector<bool>& mask) {
+  const bool writeMask = mask.size() >= points.size();
+  double sumSquares = 0.0;
+  count = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const double residual = model.getSampleError(points[i]);
+    const bool inlier = residual <= threshold;
+    if (inlier) {
+      ++count;
+      sumSquares += residual * residual;
+    }
+    if (writeMask) mask[i] = inlier;
+  }
+  error = std::sqrt(sumSquares);
+}
+
 namespace detail {
 
 struct Score {
