@@ -16,6 +16,22 @@
 namespace velmora::ioimage::metadata {
 namespace {
 
+// Runs the write that fits the key's family; a key of neither family is refused.
+template <typename WriteExif, typename WriteXmp>
+void writeByFamily(const std::string& key, WriteExif writeExif, WriteXmp writeXmp) {
+  switch (detail::keyFamily(key)) {
+    case detail::KeyFamily::Exif:
+      writeExif();
+      return;
+    case detail::KeyFamily::Xmp:
+      writeXmp();
+      return;
+    case detail::KeyFamily::None:
+      break;
+  }
+  detail::throwNotExifOrXmp(key);
+}
+
 bool isTextType(Exiv2::TypeId type) {
   return type == Exiv2::asciiString || type == Exiv2::string || type == Exiv2::comment ||
          type == Exiv2::xmpText;
@@ -229,110 +245,72 @@ std::vector<unsigned char> ExifView::get<std::vector<unsigned char>>(const std::
 
 template <>
 void ExifView::set<std::string>(const std::string& key, const std::string& value) {
-  switch (detail::keyFamily(key)) {
-    case detail::KeyFamily::Exif:
-      m_impl->exifData[key].setValue(value);
-      return;
-    case detail::KeyFamily::Xmp:
-      m_impl->xmpData[key].setValue(value);
-      return;
-    case detail::KeyFamily::None:
-      break;
-  }
-  detail::throwNotExifOrXmp(key);
+  writeByFamily(
+      key, [&] { m_impl->exifData[key].setValue(value); },
+      [&] { m_impl->xmpData[key].setValue(value); });
 }
 
 template <>
 void ExifView::set<int>(const std::string& key, const int& value) {
-  switch (detail::keyFamily(key)) {
-    case detail::KeyFamily::Exif:
-      m_impl->exifData[key] = static_cast<std::int32_t>(value);
-      return;
-    case detail::KeyFamily::Xmp:
-      m_impl->xmpData[key].setValue(std::to_string(value));
-      return;
-    case detail::KeyFamily::None:
-      break;
-  }
-  detail::throwNotExifOrXmp(key);
+  writeByFamily(
+      key, [&] { m_impl->exifData[key] = static_cast<std::int32_t>(value); },
+      [&] { m_impl->xmpData[key].setValue(std::to_string(value)); });
 }
 
 template <>
 void ExifView::set<unsigned short>(const std::string& key, const unsigned short& value) {
-  switch (detail::keyFamily(key)) {
-    case detail::KeyFamily::Exif:
-      m_impl->exifData[key] = static_cast<std::uint16_t>(value);
-      return;
-    case detail::KeyFamily::Xmp:
-      m_impl->xmpData[key].setValue(std::to_string(value));
-      return;
-    case detail::KeyFamily::None:
-      break;
-  }
-  detail::throwNotExifOrXmp(key);
+  writeByFamily(
+      key, [&] { m_impl->exifData[key] = static_cast<std::uint16_t>(value); },
+      [&] { m_impl->xmpData[key].setValue(std::to_string(value)); });
 }
 
 template <>
 void ExifView::set<Rational>(const std::string& key, const Rational& value) {
-  switch (detail::keyFamily(key)) {
-    case detail::KeyFamily::Exif:
-      m_impl->exifData[key] = Exiv2::Rational(value.numerator, value.denominator);
-      return;
-    case detail::KeyFamily::Xmp:
-      m_impl->xmpData[key].setValue(std::to_string(value.numerator) + "/" +
-                                    std::to_string(value.denominator));
-      return;
-    case detail::KeyFamily::None:
-      break;
-  }
-  detail::throwNotExifOrXmp(key);
+  writeByFamily(
+      key, [&] { m_impl->exifData[key] = Exiv2::Rational(value.numerator, value.denominator); },
+      [&] {
+        m_impl->xmpData[key].setValue(std::to_string(value.numerator) + "/" +
+                                      std::to_string(value.denominator));
+      });
 }
 
 template <>
 void ExifView::set<std::vector<Rational>>(const std::string& key,
                                           const std::vector<Rational>& value) {
-  switch (detail::keyFamily(key)) {
-    case detail::KeyFamily::Exif: {
-      const Exiv2::URationalValue rationals = toUnsignedRationalValue(value);
-      m_impl->exifData[key].setValue(&rationals);
-      return;
-    }
-    case detail::KeyFamily::Xmp: {
-      const Exiv2::URationalValue rationals = toUnsignedRationalValue(value);
-      m_impl->xmpData[key].setValue(static_cast<const Exiv2::Value&>(rationals).toString());
-      return;
-    }
-    case detail::KeyFamily::None:
-      break;
-  }
-  detail::throwNotExifOrXmp(key);
+  writeByFamily(
+      key,
+      [&] {
+        const Exiv2::URationalValue rationals = toUnsignedRationalValue(value);
+        m_impl->exifData[key].setValue(&rationals);
+      },
+      [&] {
+        const Exiv2::URationalValue rationals = toUnsignedRationalValue(value);
+        m_impl->xmpData[key].setValue(static_cast<const Exiv2::Value&>(rationals).toString());
+      });
 }
 
 template <>
 void ExifView::set<std::vector<std::string>>(const std::string& key,
                                              const std::vector<std::string>& value) {
-  switch (detail::keyFamily(key)) {
-    case detail::KeyFamily::Exif:
-      throw InvalidExifKeyFormat("Key " + key +
-                                 " does not support a vector of strings. Use an Xmp key.");
-    case detail::KeyFamily::Xmp: {
-      auto sequence = Exiv2::Value::create(Exiv2::xmpSeq);
-      for (const std::string& text : value) {
-        sequence->read(text);
-      }
-      const Exiv2::XmpKey xmpKey(key);
-      const auto it = m_impl->xmpData.findKey(xmpKey);
-      if (it != m_impl->xmpData.end()) {
-        it->setValue(sequence.get());
-      } else {
-        m_impl->xmpData.add(xmpKey, sequence.get());
-      }
-      return;
-    }
-    case detail::KeyFamily::None:
-      break;
-  }
-  detail::throwNotExifOrXmp(key);
+  writeByFamily(
+      key,
+      [&] {
+        throw InvalidExifKeyFormat("Key " + key +
+                                   " does not support a vector of strings. Use an Xmp key.");
+      },
+      [&] {
+        auto sequence = Exiv2::Value::create(Exiv2::xmpSeq);
+        for (const std::string& text : value) {
+          sequence->read(text);
+        }
+        const Exiv2::XmpKey xmpKey(key);
+        const auto it = m_impl->xmpData.findKey(xmpKey);
+        if (it != m_impl->xmpData.end()) {
+          it->setValue(sequence.get());
+        } else {
+          m_impl->xmpData.add(xmpKey, sequence.get());
+        }
+      });
 }
 
 }  // namespace velmora::ioimage::metadata
