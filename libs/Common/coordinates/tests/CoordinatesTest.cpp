@@ -1,6 +1,7 @@
 #include "Common/coordinates/Coordinates.h"
 
 #include "Common/coordinates/testing/LatLngPrinting.h"
+#include "Common/utils/testing/ExceptionMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +25,6 @@ constexpr double kDegreeTolerance = 1e-9;
 const LatLng kMunich{48.138631, 11.573477};
 const LatLng kWashington{38.889484, -77.035278};
 const LatLng kSydney{-33.856784, 151.215297};
-
-template <typename F>
-std::string exceptionText(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "no exception";
-}
 
 TEST(Coordinates, defaultIsUtmZone32North) {
   const Coordinates coordinates;
@@ -141,7 +132,7 @@ TEST(Coordinates, rejectsTextsThatAreNoUsableSystem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_THROW(Coordinates{c.text}, std::runtime_error);
-    EXPECT_EQ(exceptionText([&] { Coordinates{c.text}; }), c.message);
+    EXPECT_EQ(quarn::testing::messageOf<std::exception>([&] { Coordinates{c.text}; }), c.message);
     EXPECT_FALSE(Coordinates::isSupportedStr(c.text, false));
   }
 }
@@ -153,7 +144,7 @@ TEST(Coordinates, doesNotReadFilesNamedByTheText) {
     std::ofstream file(path);
     file << Coordinates("EPSG:32632").getWkt(false);
   }
-  EXPECT_EQ(exceptionText([&] { Coordinates{path.string()}; }),
+  EXPECT_EQ(quarn::testing::messageOf<std::exception>([&] { Coordinates{path.string()}; }),
             "Cannot import this string: " + path.string());
   std::filesystem::remove(path);
 }
@@ -216,7 +207,7 @@ TEST(Coordinates, projectionAroundAPointNeedsLatitudeWithin84) {
     for (const double lat : {84.0000001, -84.0000001, 90.0}) {
       SCOPED_TRACE(lat);
       EXPECT_THROW(Coordinates({lat, 9.0}, type), std::out_of_range);
-      EXPECT_EQ(exceptionText([&] {
+      EXPECT_EQ(quarn::testing::messageOf<std::exception>([&] {
                   Coordinates({lat, 9.0}, type);
                 }),
                 "Coordinates: Latitude must be in range [-84, 84]");
@@ -247,7 +238,7 @@ TEST(Coordinates, latitudeMustBeWithin90) {
   for (const double lat : {90.5, -90.5}) {
     SCOPED_TRACE(lat);
     EXPECT_THROW(coordinates.latLngToUnits({lat, 10.0}), std::out_of_range);
-    EXPECT_EQ(exceptionText([&] {
+    EXPECT_EQ(quarn::testing::messageOf<std::exception>([&] {
                 coordinates.latLngToUnits({lat, 10.0});
               }),
               "Latitude must be in range [-90, 90]");

@@ -1,6 +1,7 @@
 #include "Meridane/cameralens/LensConversions.h"
 
 #include "Common/utils/Log.h"
+#include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/cameralens/tests/LensFixtures.h"
 
@@ -37,17 +38,6 @@ FisheyeParameters fisheyeRecord(std::vector<double> polynomial) {
   record.symmetric = true;
   record.affine = {800, 0, 0, 800, 1000, 750};
   return record;
-}
-
-/// The message of the std::runtime_error that `f` throws, or "" when it does not throw one.
-template <typename F>
-std::string runtimeErrorOf(F f) {
-  try {
-    f();
-  } catch (std::runtime_error const& error) {
-    return error.what();
-  }
-  return "";
 }
 
 TEST(LensConversions, fisheyeRoundTrip) {
@@ -180,7 +170,8 @@ TEST(LensConversions, perspectiveDistortionTypeIsNotRead) {
 TEST(LensConversions, spherical) {
   EXPECT_TRUE(std::holds_alternative<SphericalParameters>(
       convertToModelSpecific(CameraType::SPHERICAL, CameraParameters<double>())));
-  EXPECT_EQ(runtimeErrorOf([] { convertFromModelSpecific(SphericalParameters{}); }),
+  EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>(
+                [] { convertFromModelSpecific(SphericalParameters{}); }),
             "Only Perspective or Fisheye Parameters implemented for now");
 }
 
@@ -205,9 +196,11 @@ TEST(LensConversions, badInputThrowsWithItsMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(runtimeErrorOf([&] { convertFromModelSpecific(c.record); }), c.message);
+    EXPECT_EQ(
+        quarn::testing::messageOf<std::runtime_error>([&] { convertFromModelSpecific(c.record); }),
+        c.message);
   }
-  EXPECT_EQ(runtimeErrorOf([] {
+  EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([] {
               convertToModelSpecific(static_cast<CameraType>(3), CameraParameters<double>());
             }),
             "Unknown camera model");

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Common/utils/testing/ExceptionMessage.h"
 #include "MemoryCameraStream.h"
 #include "TestCameras.h"
 #include "Velmora/camera/calib/CalibCamera.h"
@@ -18,15 +19,6 @@ namespace {
 
 using camera::transform::Rotation;
 using test::MemoryCameraStream;
-
-std::string errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::runtime_error& e) {
-    return e.what();
-  }
-  return "";
-}
 
 CalibCamera posed(const AbstractCamera& lens, ShutterModel shutter) {
   CalibCamera cc(lens, 0x0123456789abcdefULL, shutter);
@@ -214,11 +206,14 @@ MemoryCameraStream recordWithSize(int width, int height, double pixelSize) {
 
 TEST(BinaryRecord, invalidSizesAndUnknownTypes) {
   MemoryCameraStream zeroWidth = recordWithSize(0, 800, 3.0);
-  EXPECT_EQ(errorOf([&] { CalibCamera{zeroWidth}; }), "error reading camera: invalid width");
+  EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([&] { CalibCamera{zeroWidth}; }),
+            "error reading camera: invalid width");
   MemoryCameraStream zeroHeight = recordWithSize(1000, -4, 3.0);
-  EXPECT_EQ(errorOf([&] { CalibCamera{zeroHeight}; }), "error reading camera: invalid height");
+  EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([&] { CalibCamera{zeroHeight}; }),
+            "error reading camera: invalid height");
   MemoryCameraStream noPixel = recordWithSize(1000, 800, 0.0);
-  EXPECT_EQ(errorOf([&] { CalibCamera{noPixel}; }), "error reading camera: invalid pixel size");
+  EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([&] { CalibCamera{noPixel}; }),
+            "error reading camera: invalid pixel size");
   MemoryCameraStream good = recordWithSize(1000, 800, 3.0);
   EXPECT_EQ(CalibCamera(good).externals().shutterModel(), ShutterModel::LINEAR);
 
@@ -227,7 +222,7 @@ TEST(BinaryRecord, invalidSizesAndUnknownTypes) {
   unknown.writeString("A");
   unknown.writeString("A");
   unknown.writeString("PinholeCamera");
-  EXPECT_EQ(errorOf([&] { CalibCamera{unknown}; }),
+  EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([&] { CalibCamera{unknown}; }),
             "AbstractCamera::createCamera() - invalid 'PinholeCamera' parameter!");
 }
 
@@ -261,7 +256,8 @@ TEST(BinaryRecord, corruptCountsAreRefusedWithoutReadingOn) {
   rig.writeUInt64(1);
   rig.writeUInt(0xffffffffu);
   CameraRig target("kept", 3, {});
-  EXPECT_EQ(errorOf([&] { target.readBin(rig); }), "error reading rig: invalid number of cameras");
+  EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([&] { target.readBin(rig); }),
+            "error reading rig: invalid number of cameras");
   EXPECT_EQ(target.name(), "kept");
 }
 

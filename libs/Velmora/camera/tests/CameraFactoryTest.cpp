@@ -7,6 +7,7 @@
 #include <tuple>
 #include <variant>
 
+#include "Common/utils/testing/ExceptionMessage.h"
 #include "TestCameras.h"
 #include "Velmora/camera/calib/CalibCamera.h"
 #include "Velmora/camera/calib/CameraProjection.h"
@@ -22,15 +23,6 @@ using camera::CameraParameters;
 using camera::FisheyeParameters;
 using camera::PerspectiveParameters;
 using camera::SensorParameters;
-
-std::string errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::runtime_error& e) {
-    return e.what();
-  }
-  return "";
-}
 
 SensorParameters perspectiveRecord(std::uint64_t type) {
   SensorParameters s;
@@ -77,7 +69,8 @@ TEST(CameraFactory, createsEveryModelByName) {
     EXPECT_EQ(camera->width(), 8000);
     EXPECT_EQ(camera->height(), 6000);
   }
-  EXPECT_EQ(errorOf([] { CameraFactory::createCamera("perspectiveCamera3"); }),
+  EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>(
+                [] { CameraFactory::createCamera("perspectiveCamera3"); }),
             "AbstractCamera::createCamera() - invalid 'perspectiveCamera3' parameter!");
 }
 
@@ -137,7 +130,7 @@ TEST(CameraFactory, fisheyeRecordsChooseTheModelAndIgnoreTheLinearCoefficient) {
               std::get<FisheyeParameters>(fisheyeRecord(c.polynomial, c.p0zero, c.symmetric).model)
                   .affine);
   }
-  EXPECT_EQ(errorOf([] {
+  EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([] {
               CameraFactory::createCamera(fisheyeRecord({0, 1, 0}, false, false));
             }),
             "AbstractCamera::createCamera() - invalid degree of polynomial.");
@@ -196,7 +189,7 @@ TEST(CameraParameters, calibratedCameraRoundTrip) {
 
   CalibCamera imu = rolling;
   imu.setExt(ShutterModel::IMU);
-  EXPECT_EQ(errorOf([&] { imu.parameters(); }),
+  EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([&] { imu.parameters(); }),
             "IMU or General rolling shutter types unsupported as public camera::CameraParameter "
             "representation");
 }

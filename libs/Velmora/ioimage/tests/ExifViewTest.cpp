@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include "Common/utils/testing/ExceptionMessage.h"
 #include "Velmora/ioimage/tests/TestFiles.h"
 #include "Velmora/ioimage/types/Exceptions.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
@@ -25,24 +26,13 @@ const char* const kDjiH20T = "dji-thermal-rjpeg/images/DJI_H20T.jpg";
 const char* const kDjiXT2 = "dji-thermal-rjpeg/images/DJI_XT2.jpg";
 const char* const kMicaSenseNir = "micasense-rededge-3/0000SET/000/IMG_0000_4.tif";
 
-template <typename Exception, typename Call>
-std::string messageOf(Call call) {
-  try {
-    call();
-  } catch (const Exception& e) {
-    return e.what();
-  }
-  ADD_FAILURE() << "no exception";
-  return {};
-}
-
 TEST(ExifView, emptyViewHasNoKeys) {
   const ExifView view;
   for (const char* key : {"Exif.Image.Model", "Xmp.Camera.BandName", "Xmp.dc.title"}) {
     SCOPED_TRACE(key);
     EXPECT_FALSE(view.hasKey(key));
     EXPECT_FALSE(view.getRawIfTagExists(key));
-    EXPECT_EQ(messageOf<InvalidExifKey>([&] { view.get<std::string>(key); }),
+    EXPECT_EQ(quarn::testing::messageOf<InvalidExifKey>([&] { view.get<std::string>(key); }),
               "Key " + std::string(key) + " not found in Exif.");
   }
   EXPECT_EQ(view.getXmpAsXml(), "");
@@ -56,10 +46,11 @@ TEST(ExifView, keysOfNeitherFamilyAreRefused) {
     const std::string expected = "Key " + std::string(key) + " not starting with Exif/Xmp tag";
     EXPECT_FALSE(view.hasKey(key));
     EXPECT_FALSE(view.getRawIfTagExists(key));
-    EXPECT_EQ(messageOf<InvalidExifKey>([&] { view.get<int>(key); }), expected);
-    EXPECT_EQ(messageOf<InvalidExifKey>([&] { view.getRaw(key); }), expected);
-    EXPECT_EQ(messageOf<InvalidExifKey>([&] { view.remove(key); }), expected);
-    EXPECT_EQ(messageOf<InvalidExifKey>([&] { view.set<std::string>(key, "x"); }), expected);
+    EXPECT_EQ(quarn::testing::messageOf<InvalidExifKey>([&] { view.get<int>(key); }), expected);
+    EXPECT_EQ(quarn::testing::messageOf<InvalidExifKey>([&] { view.getRaw(key); }), expected);
+    EXPECT_EQ(quarn::testing::messageOf<InvalidExifKey>([&] { view.remove(key); }), expected);
+    EXPECT_EQ(quarn::testing::messageOf<InvalidExifKey>([&] { view.set<std::string>(key, "x"); }),
+              expected);
   }
 }
 
@@ -70,7 +61,7 @@ TEST(ExifView, keysExiv2RejectsAreIncorrect) {
     SCOPED_TRACE(key);
     EXPECT_FALSE(view.hasKey(key));
     EXPECT_FALSE(view.getRawIfTagExists(key));
-    EXPECT_EQ(messageOf<InvalidExifKey>([&] {
+    EXPECT_EQ(quarn::testing::messageOf<InvalidExifKey>([&] {
                 view.get<std::string>(key);
               }).rfind("Incorrect Exif key: ", 0),
               0u);
@@ -90,7 +81,8 @@ TEST(ExifView, failedReadsNameThePathAsGiven) {
 
   for (const std::string& path : {notAnImage, truncatedJpeg, brokenIfd, missing}) {
     SCOPED_TRACE(path);
-    const std::string message = messageOf<FileAccessError>([&] { ExifView view(path); });
+    const std::string message =
+        quarn::testing::messageOf<FileAccessError>([&] { ExifView view(path); });
     EXPECT_EQ(message.rfind("Reading Exif from file \"" + path + "\" failed: ", 0), 0u) << message;
   }
 }
@@ -211,7 +203,7 @@ TEST(ExifView, undecodableXmpKeepsThePreviousSet) {
   for (const std::string text :
        {"not xmp at all", "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF"}) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(messageOf<FormatError>([&] { view.resetXmpFromXml(text); }),
+    EXPECT_EQ(quarn::testing::messageOf<FormatError>([&] { view.resetXmpFromXml(text); }),
               "Decoing Xmp from string failed: " + text);
     EXPECT_EQ(view.getXmpAsXml(), before);
   }
@@ -223,7 +215,7 @@ TEST(ExifView, rawBytesAreLittleEndian) {
   EXPECT_EQ(view.getRaw("Exif.Image.Orientation"), (std::vector<unsigned char>{0x02, 0x01}));
   view.set<std::string>("Xmp.Camera.BandName", "Red");
   EXPECT_EQ(view.getRaw("Xmp.Camera.BandName"), (std::vector<unsigned char>{'R', 'e', 'd'}));
-  EXPECT_EQ(messageOf<InvalidExifKey>([&] { view.getRaw("Exif.Image.Make"); }),
+  EXPECT_EQ(quarn::testing::messageOf<InvalidExifKey>([&] { view.getRaw("Exif.Image.Make"); }),
             "Key Exif.Image.Make not found in Exif.");
 }
 

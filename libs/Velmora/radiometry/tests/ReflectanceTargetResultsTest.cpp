@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Common/utils/testing/ExceptionMessage.h"
 #include "Velmora/radiometry/optical/Correction.h"
 #include "Velmora/radiometry/tests/MicaSenseSample.h"
 #include "Velmora/radiometry/tests/TestSupport.h"
@@ -41,16 +42,6 @@ double cameraFactor(const Inputs& inputs) {
 
 ReflectanceTarget wholeImageTarget(float factor = 0.5f) {
   return {{{0, 0}, {4, 0}, {4, 3}, {0, 3}}, {factor}, std::nullopt};
-}
-
-template <typename ErrorType, typename Call>
-std::string messageOf(Call&& call) {
-  try {
-    call();
-  } catch (const ErrorType& error) {
-    return error.what();
-  }
-  return "(no error)";
 }
 
 ReflectanceTargetResult results(const ReflectanceTarget& target, const Inputs& inputs,
@@ -131,7 +122,9 @@ TEST(ReflectanceTargetResults, refusesUnusableFactorsAndAreas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    EXPECT_EQ(messageOf<InvalidData>([&] { results(c.target, inputs, c.type, image); }), c.message);
+    EXPECT_EQ(
+        quarn::testing::messageOf<InvalidData>([&] { results(c.target, inputs, c.type, image); }),
+        c.message);
   }
   EXPECT_TRUE(computeReflectanceTargetResults({}, Inputs{}, {}, 0.6,
                                               UserSettings{CorrectionType::Camera}, {}, {0, 0})
@@ -147,7 +140,7 @@ TEST(ReflectanceTargetResults, invalidPixelsMayMakeUpAtMostFivePercent) {
       1u);
   BandImage eighteen = nineteen;
   eighteen(3, 4) = kNan;
-  EXPECT_EQ(messageOf<InvalidData>(
+  EXPECT_EQ(quarn::testing::messageOf<InvalidData>(
                 [&] { results(wholeImageTarget(), inputs, CorrectionType::Camera, {eighteen}); }),
             "Too many invalid pixels (10% >= 5%) in channel 0");
   // Exactly three valid pixels and no invalid one are enough; a ring of two distinct corners
@@ -157,9 +150,9 @@ TEST(ReflectanceTargetResults, invalidPixelsMayMakeUpAtMostFivePercent) {
   BandImage oneRow = testing::filled(1, 5, 0.25f);
   EXPECT_NEAR(results(line, inputs, CorrectionType::Camera, {oneRow}).sensitivities[0],
               cameraFactor(inputs) * 0.25, 1e-6);
-  EXPECT_EQ(
-      messageOf<InvalidData>([&] { results(flat, inputs, CorrectionType::Camera, {oneRow}); }),
-      "Not enough valid pixels within reflect area in channel 0");
+  EXPECT_EQ(quarn::testing::messageOf<InvalidData>(
+                [&] { results(flat, inputs, CorrectionType::Camera, {oneRow}); }),
+            "Not enough valid pixels within reflect area in channel 0");
 }
 
 TEST(ReflectanceTargetResults, angleCorrectionNeedsUtcTimeGpsAndDaylight) {
@@ -168,13 +161,13 @@ TEST(ReflectanceTargetResults, angleCorrectionNeedsUtcTimeGpsAndDaylight) {
   noZone.sensorInfo.captureTimeReference = 0;
   Inputs noGps = cameraInputs();
   noGps.sensorInfo.location.reset();
-  EXPECT_EQ(messageOf<InvalidData>([&] {
+  EXPECT_EQ(quarn::testing::messageOf<InvalidData>([&] {
               results(wholeImageTarget(), noZone, CorrectionType::SkySensorWithAnglePoseFromIMU,
                       image);
             }),
             "Cannot compute sun angle correction since capture time zone could not be "
             "determined");
-  EXPECT_EQ(messageOf<MissingData>([&] {
+  EXPECT_EQ(quarn::testing::messageOf<MissingData>([&] {
               results(wholeImageTarget(), noGps, CorrectionType::SkySensorWithAnglePoseFromCamera,
                       image);
             }),

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Common/utils/testing/ExceptionMessage.h"
 #include "Velmora/radiometry/optical/Error.h"
 #include "Velmora/radiometry/optical/SunPosition.h"
 
@@ -47,16 +48,6 @@ Flight flight(long start, const Location& location = kZurich) {
 
 CoordinateSystemInfo identityFrame(Location) { return {}; }
 
-template <typename ErrorType, typename Call>
-std::string messageOf(Call&& call) {
-  try {
-    call();
-  } catch (const ErrorType& error) {
-    return error.what();
-  }
-  return "(no error)";
-}
-
 // The tilt factor of a level sensor: the diffuse part counts fully, the beam by sin(altitude).
 double levelTiltFactor(double altitude, double f) {
   return 1.0 / ((1.0 - f) + f * std::sin(altitude));
@@ -75,21 +66,21 @@ TEST(CreateSkyModel, typesWithoutSkySensorGiveNoModel) {
 TEST(CreateSkyModel, refusesInconsistentRequests) {
   const Flight f = flight(kZurichNoon);
   const auto angle = CorrectionType::SkySensorWithAnglePoseFromCamera;
-  EXPECT_EQ(messageOf<InvalidData>([&] {
+  EXPECT_EQ(quarn::testing::messageOf<InvalidData>([&] {
               createSkyModel(f.sensors, {}, {}, 0.5, angle, SkyModelType::DirectMeasurement);
             }),
             "No coordinate system information provided");
-  EXPECT_EQ(messageOf<InvalidData>([&] {
+  EXPECT_EQ(quarn::testing::messageOf<InvalidData>([&] {
               createSkyModel(f.sensors, {}, identityFrame, 0.5, angle,
                              SkyModelType::DirectMeasurement);
             }),
             "Number of input sensors 20 is different from the number of photogrammetry items 0");
-  EXPECT_EQ(messageOf<Error>([&] {
+  EXPECT_EQ(quarn::testing::messageOf<Error>([&] {
               createSkyModel({}, {}, {}, 0.5, CorrectionType::SkySensorWithoutAngle,
                              SkyModelType::LinearClearSky);
             }),
             "Clear sky model requires sun angle correction");
-  EXPECT_EQ(messageOf<InvalidData>([&] {
+  EXPECT_EQ(quarn::testing::messageOf<InvalidData>([&] {
               createSkyModel({}, {}, {}, 0.5, CorrectionType::SkySensorWithoutAngle,
                              static_cast<SkyModelType>(7));
             }),
@@ -100,7 +91,7 @@ TEST(CreateSkyModel, unknownTimeZoneStopsAngleCorrection) {
   Flight f = flight(kZurichNoon);
   f.sensors[3].captureTimeReference = 0;
   for (SkyModelType model : {SkyModelType::DirectMeasurement, SkyModelType::LinearClearSky}) {
-    EXPECT_EQ(messageOf<InvalidData>([&] {
+    EXPECT_EQ(quarn::testing::messageOf<InvalidData>([&] {
                 createSkyModel(f.sensors, f.poses, identityFrame, 0.5,
                                CorrectionType::SkySensorWithAnglePoseFromCamera, model);
               }),
@@ -164,7 +155,7 @@ TEST(SkyModelDirectMeasurement, imagesBelowTheHorizonAreWarnedAndNotStored) {
   ASSERT_EQ(result.warnings.size(), 20u);
   EXPECT_EQ(result.warnings[4].index, 4u);
   EXPECT_EQ(result.warnings[4].type, SkyModelWarningEntry::Type::SunBelowHorizon);
-  const std::string message = messageOf<MissingData>(
+  const std::string message = quarn::testing::messageOf<MissingData>(
       [&] { result.skyModel->horizontalDownwellingIrradiance(kPolarNight, kPolar, kBlue); });
   EXPECT_EQ(message.rfind("Irradiance value could not be found for capture time 1640088000, "
                           "location 78.2° 15.6°, band with central wavelength 475nm and FWHM "
@@ -261,10 +252,10 @@ TEST(SkyModelLinearClearSky, missingConstantsAndFunctionAreReported) {
   SkyModelLinearClearSky unfitted;
   SurfaceNormalMap normals(1, 1);
   normals(0, 0) = Eigen::Vector3f(0, 0, 1);
-  EXPECT_EQ(messageOf<MissingData>(
+  EXPECT_EQ(quarn::testing::messageOf<MissingData>(
                 [&] { unfitted.horizontalDownwellingIrradiance(kZurichNoon, kZurich, kBlue); }),
             "No model available for band with central wave length 475nm and FWHM 20nm");
-  EXPECT_EQ(messageOf<Error>([&] {
+  EXPECT_EQ(quarn::testing::messageOf<Error>([&] {
               unfitted.downwellingIrradianceOntoSurface(kZurichNoon, kZurich, kBlue, normals);
             }),
             "Missing function to compute coordinate system info");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Common/utils/testing/ExceptionMessage.h"
 #include "Velmora/radiometry/optical/Error.h"
 
 namespace velmora::radiometry::optical {
@@ -21,16 +22,6 @@ SensorInfo skySensorInfo(std::vector<float> values, float exposureTime = 0.0f,
   return info;
 }
 
-template <typename ErrorType, typename Call>
-std::string messageOf(Call&& call) {
-  try {
-    call();
-  } catch (const ErrorType& error) {
-    return error.what();
-  }
-  return "(no error)";
-}
-
 TEST(SunIrradianceFromMetadata, dividesByExposureAndSensitivity) {
   EXPECT_TRUE(getSunIrradianceFromMetadata(skySensorInfo({2, 4}, 0.5f, {1, 2}))
                   .isApprox(Eigen::Vector2d(4, 4)));
@@ -43,9 +34,10 @@ TEST(SunIrradianceFromMetadata, dividesByExposureAndSensitivity) {
 TEST(SunIrradianceFromMetadata, countMismatchesNameBothCounts) {
   SensorInfo threeBands = skySensorInfo({2, 4});
   threeBands.camera.bands.resize(3);
-  EXPECT_EQ(messageOf<MissingData>([&] { getSunIrradianceFromMetadata(threeBands); }),
-            "Number of sky sensor values (2) does not match the number of camera bands (3) ");
-  EXPECT_EQ(messageOf<InvalidData>([&] {
+  EXPECT_EQ(
+      quarn::testing::messageOf<MissingData>([&] { getSunIrradianceFromMetadata(threeBands); }),
+      "Number of sky sensor values (2) does not match the number of camera bands (3) ");
+  EXPECT_EQ(quarn::testing::messageOf<InvalidData>([&] {
               getSunIrradianceFromMetadata(skySensorInfo({2, 4}, 0.0f, {1}));
             }),
             "Number of sky sensor values (2) does not match the number of sky sensor "
@@ -61,10 +53,12 @@ TEST(SunIlluminationFromSkySensorProvidedModel, checksBothCounts) {
   EXPECT_TRUE(illumination.scattered.isApprox(Eigen::Vector2d(1, 2)));
 
   info.skySensor.scatteredIrradiance = {1};
-  EXPECT_EQ(messageOf<InvalidData>([&] { getSunIlluminationFromSkySensorProvidedModel(info); }),
+  EXPECT_EQ(quarn::testing::messageOf<InvalidData>(
+                [&] { getSunIlluminationFromSkySensorProvidedModel(info); }),
             "Inconsistent channel count in scattered sun irradiance");
   info.skySensor.directIrradiance = {3};
-  EXPECT_EQ(messageOf<InvalidData>([&] { getSunIlluminationFromSkySensorProvidedModel(info); }),
+  EXPECT_EQ(quarn::testing::messageOf<InvalidData>(
+                [&] { getSunIlluminationFromSkySensorProvidedModel(info); }),
             "Inconsistent channel count in direct sun irradiance");
 }
 
@@ -98,7 +92,7 @@ TEST(SunIrradianceSensorPoseVector, missingPosesAreReported) {
        "Correction type does not specify how to compute the sky sensor pose"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(messageOf<MissingData>(
+    EXPECT_EQ(quarn::testing::messageOf<MissingData>(
                   [&] { getSunIrradianceSensorPoseVector(c.type, {}, {}, SkySensor{}); }),
               c.message);
   }
@@ -134,7 +128,7 @@ TEST(SunIllumination, angleCorrectionSplitsTheTiltCorrectedIrradiance) {
 
   CoordinateSystemInfo broken;
   broken.north.y() = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(messageOf<InvalidData>([&] {
+  EXPECT_EQ(quarn::testing::messageOf<InvalidData>([&] {
               getSunIlluminationByAngleCorrection(info, {}, broken, {}, sun, 0.8,
                                                   CorrectionType::SkySensorWithAnglePoseFromCamera);
             }),
@@ -160,7 +154,7 @@ TEST(SunIllumination, withoutAngleAllLightIsScattered) {
 TEST(VerifySunAboveHorizon, onlyAltitudesAboveZeroPass) {
   EXPECT_NO_THROW(verifySunAboveHorizon(1e-9, 0, {}));
   EXPECT_NO_THROW(verifySunAboveHorizon(std::numeric_limits<double>::quiet_NaN(), 0, {}));
-  EXPECT_EQ(messageOf<InvalidData>([] {
+  EXPECT_EQ(quarn::testing::messageOf<InvalidData>([] {
               verifySunAboveHorizon(0.0, 1234, {0.5, -1.25});
             }),
             "The sun is below the horizon. Sun altitude 0 time (UTC) 1234 latitude 0.500000 "
@@ -185,7 +179,7 @@ TEST(DirectSunlightFractionClearSky, usesTheSunAltitudeAndRefusesTheNight) {
   const double altitude = computeSunAngles(noon, zurich).altitude;
   EXPECT_DOUBLE_EQ(computeDirectSunlightFractionClearSkyPhysicalModel(noon, zurich),
                    ClearSkyModelBird(M_PI / 2 - altitude, 1013, 0, 0, 0.84, 0.1).epsilon());
-  const std::string message = messageOf<InvalidData>(
+  const std::string message = quarn::testing::messageOf<InvalidData>(
       [&] { computeDirectSunlightFractionClearSkyPhysicalModel(0, Location{}); });
   EXPECT_EQ(message.rfind("The sun is below the horizon. Sun altitude -", 0), 0u) << message;
 }
