@@ -107,4 +107,33 @@ geoimage::GeoImageTransform GeoTiffReader::getGeoImageTransform() const {
   return geoimage::GeoImageTransform(impl().geoImageTransformUnits);
 }
 
+std::unique_ptr<geoimage::GeolocatedImage> GeoTiffReader::readFull() const {
+  return geolocate(TiffReader::readFull(), 0, 0, 1.0);
+}
+
+std::unique_ptr<geoimage::GeolocatedImage> GeoTiffReader::read(long top, long left, long height,
+                                                               long width, double scale) const {
+  return geolocate(TiffReader::read(top, left, height, width, scale), top, left, scale);
+}
+
+std::unique_ptr<geoimage::GeolocatedImage> GeoTiffReader::readInterleavedRgbaStoredInInt32(
+    long top, long left, long height, long width, double scale) const {
+  return geolocate(TiffReader::readInterleavedRgbaStoredInInt32(top, left, height, width, scale),
+                   top, left, scale);
+}
+
+std::unique_ptr<geoimage::GeolocatedImage> GeoTiffReader::geolocate(
+    std::unique_ptr<image::ImageBase> image, long top, long left, double scale) const {
+  if (!image) {
+    return nullptr;
+  }
+  const geoimage::GeoImageTransformUnits& units = impl().geoImageTransformUnits;
+  const Eigen::Matrix3d pxToUnits =
+      geoimage::transformPxToUnitsMatrix(units.getPxToUnitsMatrix(), top, left, scale);
+  const long rows = image->rows();
+  const long cols = image->cols();
+  return std::make_unique<geoimage::GeolocatedImage>(
+      std::move(image), geoimage::GeoImageTransformUnits(units.getWkt(), pxToUnits, rows, cols));
+}
+
 }  // namespace quarn::imageio

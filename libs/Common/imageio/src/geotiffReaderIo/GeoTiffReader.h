@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Common/geoimage/GeoImageTransform.h"
 #include "Common/geoimage/GeoImageTransformUnits.h"
+#include "Common/geoimage/GeolocatedImage.h"
 #include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
 
 namespace quarn::imageio {
@@ -23,6 +25,21 @@ class GeoTiffReader : public TiffReader {
   const geoimage::GeoImageTransformUnits& getGeoImageTransformUnits() const;
   // Built anew on each call.
   geoimage::GeoImageTransform getGeoImageTransform() const;
+
+  // The TiffReader reads of the same name, with the georeference of the window: output pixel
+  // (x, y) lies where file pixel (left + scale x, top + scale y) does. The transform follows
+  // `scale` even when rounding makes the window-to-output ratio differ from it.
+  std::unique_ptr<geoimage::GeolocatedImage> readFull() const;
+  std::unique_ptr<geoimage::GeolocatedImage> read(long top, long left, long height, long width,
+                                                  double scale) const;
+  std::unique_ptr<geoimage::GeolocatedImage> readInterleavedRgbaStoredInInt32(long top, long left,
+                                                                              long height,
+                                                                              long width,
+                                                                              double scale) const;
+
+ private:
+  std::unique_ptr<geoimage::GeolocatedImage> geolocate(std::unique_ptr<image::ImageBase> image,
+                                                       long top, long left, double scale) const;
 };
 
 }  // namespace quarn::imageio

@@ -1,11 +1,16 @@
 #include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
 
+#include <cmath>
 #include <limits>
+#include <mutex>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "Common/image/Image.h"
+#include "Common/image/Mask.h"
 #include "Common/image/metadataHelpers.h"
+#include "Common/imageio/src/commonIo/SetBands.h"
 #include "Common/imageio/src/geotiffReaderIo/detail/GdalStorageType.h"
 #include "Common/imageio/src/geotiffReaderIo/detail/TiffReaderImpl.h"
 #include "Common/utils/Log.h"
@@ -42,6 +47,71 @@ std::pair<double, double> storageTypeRange(image::StorageType type) {
       break;
   }
   return {1.0, 0.0};
+}
+
+long roundedDivision(long size, double scale) {
+  return static_cast<long>(std::round(static_cast<double>(size) / scale));
+}
+
+// A pixel stays valid only when no band holds its no-data value there; the mask is made only
+// once a band with a usable no-data value is met.
+template <typename T>
+void noDataToAlpha(image::Image<T>& image, GDALDataset& dataset) {
+  const auto [low, high] = storageTypeRange(image::PixelTraits<T>::kStorageType);
+  image::Mask mask;
+  for (std::size_t i = 0; i < image.layers.size(); ++i) {
+    int hasNoData = FALSE;
+    const double noData =
+        dataset.GetRasterBand(static_cast<int>(i) + 1)->GetNoDataValue(&hasNoData);
+    if (hasNoData == FALSE || !(noData >= low && noData <= high)) {
+      continue;
+    }
+    if (mask.size() == 0) {
+      mask.setConstant(image.rows(), image.cols(), true);
+    }
+    mask = mask && (image.layers[i].data != static_cast<T>(noData));
+  }
+  if (mask.size() != 0) {
+    image::maskToAlpha(image, mask, false);
+  }
+}
+
+void noDataToNan(image::Image<float>& image, GDALDataset& dataset) {
+  const double kFloatMax = std::numeric_limits<float>::max();
+  for (std::size_t i = 0; i < image.layers.size(); ++i) {
+    int hasNoData = FALSE;
+    const double noData =
+        dataset.GetRasterBand(static_cast<int>(i) + 1)->GetNoDataValue(&hasNoData);
+    if (hasNoData == FALSE || !(noData >= -kFloatMax && noData <= kFloatMax)) {
+      continue;
+    }
+    auto& data = image.layers[i].data;
+    data =
+        (data == static_cast<float>(noData)).select(std::numeric_limits<float>::quiet_NaN(), data);
+  }
+}
+
+void applyNoData(image::ImageBase& image, GDALDataset& dataset) {
+  switch (image.storageType()) {
+    case image::StorageType::UINT8:
+      noDataToAlpha(image::imageCast<unsigned char>(image), dataset);
+      break;
+    case image::StorageType::UINT16:
+      noDataToAlpha(image::imageCast<unsigned short>(image), dataset);
+      break;
+    case image::StorageType::INT32:
+      noDataToAlpha(image::imageCast<int>(image), dataset);
+      break;
+    case image::StorageType::FLOAT32:
+      noDataToNan(image::imageCast<float>(image), dataset);
+      break;
+  }
+}
+
+// The start of layer i's pixel plane, for GDAL to read straight into.
+void* layerData(image::ImageBase& image, std::size_t i) {
+  return image::visitImage(image, static_cast<void*>(nullptr),
+                           [i](auto& typed) -> void* { return typed.layers[i].data.data(); });
 }
 
 }  // namespace
@@ -189,6 +259,96 @@ std::string TiffReader::xmlXmp() const {
 image::Metadata TiffReader::metadata() const { return m_impl->metadata; }
 
 image::ExtraMetadata TiffReader::extraMetadata() const { return m_impl->metadata.extraMetadata; }
+
+std::pair<long, long> TiffReader::finalImageRowsCols(long rows, long cols, double scale) {
+  return {roundedDivision(rows, scale), roundedDivision(cols, scale)};
+}
+
+std::unique_ptr<image::ImageBase> TiffReader::readFull() const {
+  return read(0, 0, rows(), cols(), 1.0);
+}
+
+std::unique_ptr<image::ImageBase> TiffReader::read(long top, long left, long height, long width,
+                                                   double scale) const {
+  return readWindow(top, left, height, width, scale, false);
+}
+
+std::unique_ptr<image::ImageBase> TiffReader::readInterleavedRgbaStoredInInt32(long top, long left,
+                                                                               long height,
+                                                                               long width,
+                                                                               double scale) const {
+  return readWindow(top, left, height, width, scale, true);
+}
+
+std::unique_ptr<image::ImageBase> TiffReader::readWindow(long top, long left, long height,
+                                                         long width, double scale,
+                                                         bool packedRgba) const {
+  Impl& d = *m_impl;
+  // Written to also refuse NaN, which would give meaningless sizes.
+  if (!(scale >= 0.01)) {
+    QUARN_LOG(log::LogLevel::WARNING)
+        << "ReadImage scale factor " << std::to_string(scale) << " must be greater than 0.01";
+    return nullptr;
+  }
+  const auto [outRows, outCols] = finalImageRowsCols(height, width, scale);
+  const GDALDataType bufferType = d.band1().GetRasterDataType();
+  const int bandCount = d.dataset->GetRasterCount();
+
+  std::unique_ptr<image::ImageBase> result;
+  if (packedRgba) {
+    if (bufferType != GDT_Byte || bandCount != 4) {
+      QUARN_LOG(log::LogLevel::ERROR)
+          << "Reading as interleavedRgbaStoredInInt32 an invalid image.";
+      return nullptr;
+    }
+    result = std::make_unique<image::Image<int>>();
+    result->allocate(1, outRows, outCols, true);
+  } else {
+    result = makeImageOfStorageType(storageType());
+    result->allocate(static_cast<std::size_t>(bandCount), outRows, outCols, true);
+  }
+
+  if (top < 0 || left < 0 || left + width > cols() || top + height > rows()) {
+    QUARN_LOG(log::LogLevel::ERROR)
+        << "Wrong read parameters for " << d.path << " top " << top << ", left " << left
+        << ", height " << height << ", width " << width << " image " << outRows << "x" << outCols
+        << " rows " << rows() << " cols " << cols();
+    return nullptr;
+  }
+  if ((outCols != width || outRows != height) && !d.overviewsManager.hasOverviews()) {
+    QUARN_LOG(log::LogLevel::WARNING) << "No overviews on scaled read of " << d.path;
+  }
+  // GDAL refuses empty windows and buffers; an empty output has nothing to read.
+  const bool empty = outRows == 0 || outCols == 0 || height == 0 || width == 0;
+  if (!empty) {
+    const std::lock_guard<std::mutex> lock(d.readMutex);
+    if (packedRgba) {
+      if (d.dataset->RasterIO(
+              GF_Read, static_cast<int>(left), static_cast<int>(top), static_cast<int>(width),
+              static_cast<int>(height), layerData(*result, 0), static_cast<int>(outCols),
+              static_cast<int>(outRows), bufferType, 4, nullptr, 4, 0, 1, nullptr) == CE_Failure) {
+        QUARN_LOG(log::LogLevel::ERROR) << "Error while trying to read on whole dataset";
+        return nullptr;
+      }
+    } else {
+      for (int b = 1; b <= bandCount; ++b) {
+        if (d.dataset->GetRasterBand(b)->RasterIO(
+                GF_Read, static_cast<int>(left), static_cast<int>(top), static_cast<int>(width),
+                static_cast<int>(height), layerData(*result, static_cast<std::size_t>(b) - 1),
+                static_cast<int>(outCols), static_cast<int>(outRows), bufferType, 0, 0,
+                nullptr) == CE_Failure) {
+          QUARN_LOG(log::LogLevel::ERROR) << "Error while trying to read layer " << b - 1;
+          return nullptr;
+        }
+      }
+    }
+  }
+  setBands(*result, bandsOriginal());
+  if (!packedRgba && !empty) {
+    applyNoData(*result, *d.dataset);
+  }
+  return result;
+}
 
 bool TiffReader::hasNoDataAlpha() const {
   const auto [low, high] = storageTypeRange(storageType());

@@ -55,12 +55,33 @@ class TiffReader {
   image::Metadata metadata() const;
   image::ExtraMetadata extraMetadata() const;
 
+  // The (rows, cols) of a read of a rows x cols window at `scale`: each side divided by the
+  // scale and rounded to nearest, halves away from zero.
+  static std::pair<long, long> finalImageRowsCols(long rows, long cols, double scale);
+
+  // Window reads: the window of height x width pixels whose first pixel is (top, left), read at
+  // `scale` source pixels per output pixel (2 halves each side, 0.5 doubles it). GDAL does the
+  // resampling and serves reduced reads from the overviews when the file has them. No-data
+  // values become a cleared alpha (integer rasters) or NaN (float rasters). Null after a log
+  // line when the scale is below 0.01, the window leaves the raster or GDAL fails. Reads may
+  // run on several threads at once; GDAL sees one at a time.
+  std::unique_ptr<image::ImageBase> readFull() const;
+  std::unique_ptr<image::ImageBase> read(long top, long left, long height, long width,
+                                         double scale) const;
+  // The window of a raster of exactly four Byte bands as one Image<int> layer whose pixels
+  // hold bands 1 to 4 in bytes 0 to 3 (in address order); no no-data handling.
+  std::unique_ptr<image::ImageBase> readInterleavedRgbaStoredInInt32(long top, long left,
+                                                                     long height, long width,
+                                                                     double scale) const;
+
  protected:
   struct Impl;
   Impl& impl() const { return *m_impl; }
 
  private:
   bool hasNoDataAlpha() const;
+  std::unique_ptr<image::ImageBase> readWindow(long top, long left, long height, long width,
+                                               double scale, bool packedRgba) const;
 
   std::unique_ptr<Impl> m_impl;
 };
