@@ -1,11 +1,13 @@
 #include "Velmora/radiometry/optical/ReflectanceTargetResults.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
 #include <unordered_map>
 
 #include <boost/geometry.hpp>
+#include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/ring.hpp>
 
@@ -63,10 +65,22 @@ ReflectAreaStatistics computeReflectAreaStatistics(const BandImage& image,
   // distinct corners, or all on one line) bounds no surface, though its edge has points.
   if (ring.size() < 4 || bg::area(ring) == 0.0f) return statistics;
   const bg::strategy::within::winding<Point, Point> winding;
+  // Only pixels inside the ring's bounding box can be covered, so the scan stays on the panel
+  // instead of testing every pixel of the band.
+  bg::model::box<Point> bounds;
+  bg::envelope(ring, bounds);
+  const long firstRow =
+      std::max(0L, static_cast<long>(std::floor(bounds.min_corner().y())) - offset.y());
+  const long lastRow = std::min(image.rows() - 1,
+                                static_cast<long>(std::ceil(bounds.max_corner().y())) - offset.y());
+  const long firstCol =
+      std::max(0L, static_cast<long>(std::floor(bounds.min_corner().x())) - offset.x());
+  const long lastCol = std::min(image.cols() - 1,
+                                static_cast<long>(std::ceil(bounds.max_corner().x())) - offset.x());
   double mean = 0.0;
   double sumOfSquares = 0.0;
-  for (long row = 0; row < image.rows(); ++row) {
-    for (long col = 0; col < image.cols(); ++col) {
+  for (long row = firstRow; row <= lastRow; ++row) {
+    for (long col = firstCol; col <= lastCol; ++col) {
       const Point point(static_cast<float>(offset.x() + col), static_cast<float>(offset.y() + row));
       if (!bg::covered_by(point, ring, winding)) continue;
       ++statistics.pixelCount;
