@@ -12,9 +12,6 @@
 //   with `djpeg -version`, and taken off every run ("MP/s"); "MP/s raw"
 //   keeps it in. What remains is file read, decode and PPM output to
 //   /dev/null.
-//
-// The sample folder is ../../shared/data from this file, or the folder that
-// QUARN_SHARED_DATA_DIR names.
 
 #include <benchmark/benchmark.h>
 
@@ -38,13 +35,7 @@ namespace file = velmora::sys::file;
 constexpr double kPixelsPerFrame = 4000.0 * 2250.0;
 constexpr int kStartupRuns = 20;
 
-std::string sampleFolder() {
-  if (const char* folder = std::getenv("QUARN_SHARED_DATA_DIR")) {
-    return folder;
-  }
-  return file::join(file::dirname(file::Path(__FILE__)), file::Path("../../shared/data"))
-      .toStdString();
-}
+std::string sampleFolder() { return QUARN_SHARED_DATA_DIR; }
 
 std::vector<std::string> brightonFrames() {
   std::vector<std::string> frames;

@@ -1,6 +1,7 @@
 // Radiometry hot spots against the plain library calls that do the same work, in one run:
-// the panel statistic against an OpenCV polygon mask, the radiometric metadata read against
-// Exiv2's own read, and marker detection against one zbar scan plus one ArUco pass.
+// the correction of a MicaSense band against the same arithmetic written with OpenCV, the panel
+// statistic against an OpenCV polygon mask, the radiometric metadata read against Exiv2's own
+// read, and marker detection against one zbar scan plus one ArUco pass.
 #include <benchmark/benchmark.h>
 #include <gdal.h>
 #include <zbar.h>
@@ -11,14 +12,18 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Velmora/ioimage/metadata/ExifView.h"
 #include "Velmora/ioimage/setup/Init.h"
 #include "Velmora/radiometry/metadata/SensorInfoFromExif.h"
+#include "Velmora/radiometry/optical/Correction.h"
 #include "Velmora/radiometry/optical/ReflectanceTargetResults.h"
+#include "Velmora/radiometry/optical/models/MatrixFunctions.h"
 #include "Velmora/radiometry/reflectancetarget/Marker.h"
 #include "Velmora/radiometry/tests/MicaSenseSample.h"
 
@@ -87,6 +92,88 @@ void BM_PanelStatisticOpenCv(benchmark::State& state) {
   state.counters["pixels"] = pixels;
 }
 BENCHMARK(BM_PanelStatisticOpenCv)->Unit(benchmark::kMillisecond);
+
+// Radiance of the panel capture's blue band (type Camera: black level, radial vignetting, the
+// row-dependent exposure of the MicaSense model).
+void BM_CorrectBand(benchmark::State& state) {
+  optical::Inputs inputs;
+  inputs.sensorInfo = sample::micaSenseBlue();
+  inputs.location = *inputs.sensorInfo.location;
+  inputs.normalization = sample::kSixteenBit;
+  for (auto _ : state) {
+    state.PauseTiming();
+    optical::BandImages images = panelBand();
+    state.ResumeTiming();
+    optical::correct(inputs, {optical::CorrectionType::Camera}, images, {0, 0});
+    benchmark::DoNotOptimize(images[0].data());
+  }
+  state.SetItemsProcessed(state.iterations() * panelBand()[0].size());
+}
+BENCHMARK(BM_CorrectBand)->Unit(benchmark::kMillisecond);
+
+// The same arithmetic with OpenCV: the vignetting map, black level and per-row factors.
+void BM_CorrectBandOpenCv(benchmark::State& state) {
+  const optical::SensorInfo sensor = sample::micaSenseBlue();
+  const optical::Camera& camera = sensor.camera;
+  const auto& vignetting = std::get<optical::RadialPolynomialVignettingData>(camera.vignetting);
+  const auto& model = std::get<optical::MicaSense3kModel>(camera.cameraModel);
+  const optical::BandImage& band = panelBand()[0];
+  const cv::Mat normalised(static_cast<int>(band.rows()), static_cast<int>(band.cols()), CV_32F,
+                           const_cast<float*>(band.data()));
+  const double fNumber = camera.fNumber;
+  const double sensitivity = camera.sensitivity[0] * (1.0 / 65535) * 65536.0;
+  for (auto _ : state) {
+    cv::Mat corrected;
+    cv::subtract(normalised, cv::Scalar(4800.0 / 65535), corrected);
+    cv::Mat inverseVignetting(normalised.size(), CV_32F);
+    for (int row = 0; row < normalised.rows; ++row) {
+      float* out = inverseVignetting.ptr<float>(row);
+      for (int col = 0; col < normalised.cols; ++col) {
+        const double r =
+            std::hypot(col - double(vignetting.center.x()), row - double(vignetting.center.y()));
+        double v = 0.0;
+        for (long k = vignetting.coefficients.size() - 1; k >= 0; --k) {
+          v = v * r + double(vignetting.coefficients[k]);
+        }
+        out[col] = static_cast<float>(1.0 / v);
+      }
+    }
+    cv::multiply(corrected, inverseVignetting, corrected);
+    for (int row = 0; row < corrected.rows; ++row) {
+      const double t = double(camera.exposureTime) + row * double(model.a2) -
+                       row * double(model.a3) * double(camera.exposureTime);
+      cv::Mat line = corrected.row(row);
+      cv::multiply(line, cv::Scalar(fNumber * fNumber / (t * sensitivity * 100.0)), line);
+    }
+    benchmark::DoNotOptimize(corrected.data);
+  }
+  state.SetItemsProcessed(state.iterations() * band.size());
+}
+BENCHMARK(BM_CorrectBandOpenCv)->Unit(benchmark::kMillisecond);
+
+// Bicubic enlargement of a 160 x 120 factor map to the 1280 x 960 frame, as the correctors
+// expand their coarse maps, against OpenCV's bicubic resize to the same size.
+const optical::BandImage& coarseMap() {
+  static const optical::BandImage map = optical::BandImage::Random(120, 160);
+  return map;
+}
+
+void BM_ZoomMatrix(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(optical::zoomMatrix(coarseMap(), 8).data());
+  }
+}
+BENCHMARK(BM_ZoomMatrix)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ZoomMatrixOpenCv(benchmark::State& state) {
+  const cv::Mat map(120, 160, CV_32F, const_cast<float*>(coarseMap().data()));
+  for (auto _ : state) {
+    cv::Mat zoomed;
+    cv::resize(map, zoomed, cv::Size(1280, 960), 0, 0, cv::INTER_CUBIC);
+    benchmark::DoNotOptimize(zoomed.data);
+  }
+}
+BENCHMARK(BM_ZoomMatrixOpenCv)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 std::vector<std::string> sampleFiles() {
   std::vector<std::string> files;

@@ -11,7 +11,8 @@
 // The MicaSense RedEdge sample captures: a panel capture and a flight capture, blue band.
 namespace velmora::radiometry::optical::testing {
 
-inline const std::string kMicaSenseFolder = "/work/shared/data/micasense-rededge-3/0000SET/000/";
+inline const std::string kMicaSenseFolder =
+    std::string(QUARN_SHARED_DATA_DIR) + "/micasense-rededge-3/0000SET/000/";
 inline const std::string kPanelImage = kMicaSenseFolder + "IMG_0000_1.tif";
 inline const std::string kFlightImage = kMicaSenseFolder + "IMG_0001_1.tif";
 constexpr float kBluePanelAlbedo = 0.67f;
