@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Velmora/radiometry/tests/MicaSenseSample.h"
@@ -71,6 +72,52 @@ TEST(DetectReflectanceTargets, findsTheRealPanelAndNothingInTheFlightImage) {
   const auto* failure = std::get_if<optical::ReflectanceTargetFailure>(&groups[1][0].outcome);
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->reason, optical::ReflectanceTargetFailureReason::NoTargetDetected);
+}
+
+// The ten images of the sample's panel and flight captures, one candidate each, through the
+// real detector: progress reports k / 10 before each image, the panel capture's five bands hold
+// a MicaSense panel and the flight capture's none. A cancel after the first image leaves the
+// rest untouched.
+TEST(DetectReflectanceTargets, tenSampleImagesWithProgressAndCancel) {
+  const auto sampleGroups = [] {
+    optical::ReflectanceTargetCandidateGroups groups;
+    for (const char* capture : {"IMG_0000_", "IMG_0001_"}) {
+      std::vector<optical::ReflectanceTargetCandidateImage> images;
+      for (int band = 1; band <= 5; ++band) {
+        images.push_back(candidate(
+            optical::testing::kMicaSenseFolder + capture + std::to_string(band) + ".tif", band));
+      }
+      groups.push_back(std::move(images));
+    }
+    return groups;
+  };
+
+  optical::ReflectanceTargetCandidateGroups groups = sampleGroups();
+  std::vector<float> progress;
+  detectReflectanceTargets(groups, [&](float done) { progress.push_back(done); }, {});
+  ASSERT_EQ(progress.size(), 10u);
+  for (std::size_t k = 0; k < progress.size(); ++k) EXPECT_FLOAT_EQ(progress[k], k / 10.0f);
+  for (const auto& image : groups[0]) {
+    SCOPED_TRACE(image.imagePath.path);
+    const auto* detected = std::get_if<optical::AutoDetectedReflectanceTarget>(&image.outcome);
+    ASSERT_TRUE(detected);
+    EXPECT_EQ(detected->target.type, optical::ReflectanceTargetType::MicaSense);
+  }
+  for (const auto& image : groups[1]) {
+    SCOPED_TRACE(image.imagePath.path);
+    EXPECT_TRUE(std::holds_alternative<optical::ReflectanceTargetFailure>(image.outcome));
+  }
+
+  optical::ReflectanceTargetCandidateGroups cancelled = sampleGroups();
+  int asked = 0;
+  detectReflectanceTargets(cancelled, {}, [&] { return ++asked > 1; });
+  std::size_t untouched = 0;
+  for (const auto& group : cancelled) {
+    for (const auto& image : group) {
+      untouched += std::holds_alternative<optical::None>(image.outcome) ? 1 : 0;
+    }
+  }
+  EXPECT_GE(untouched, 8u);
 }
 
 DetectedTarget panelWith(const Reflectances& reflectances) {
