@@ -151,6 +151,62 @@ void BM_CorrectBandOpenCv(benchmark::State& state) {
 }
 BENCHMARK(BM_CorrectBandOpenCv)->Unit(benchmark::kMillisecond);
 
+// A 20-megapixel three-band camera without a radiometric model of its own: dark level and the
+// exposure factor per band, against the same two OpenCV operations per band.
+optical::Inputs threeBandInputs() {
+  optical::Inputs inputs;
+  optical::Camera& camera = inputs.sensorInfo.camera;
+  camera.width = 5472;
+  camera.height = 3648;
+  camera.channelCount = 3;
+  camera.pixelType = 2;  // 16-bit unsigned
+  camera.bands = {velmora::radiometry::Band{650, 40}, velmora::radiometry::Band{550, 40},
+                  velmora::radiometry::Band{450, 40}};
+  camera.exposureTime = 0.001f;
+  camera.fNumber = 2.8f;
+  camera.iso = 100;
+  camera.sensitivity = {1.0f, 1.0f, 1.0f};
+  camera.darkCurrent = {optical::DarkLevelPattern::Constant(1, 1, 1000),
+                        optical::DarkLevelPattern::Constant(1, 1, 1000),
+                        optical::DarkLevelPattern::Constant(1, 1, 1000)};
+  inputs.normalization = sample::kSixteenBit;
+  return inputs;
+}
+
+const optical::BandImages& threeBands() {
+  static const optical::BandImages bands(3, optical::BandImage::Constant(3648, 5472, 0.5f));
+  return bands;
+}
+
+void BM_CorrectThreeBands20Mp(benchmark::State& state) {
+  const optical::Inputs inputs = threeBandInputs();
+  for (auto _ : state) {
+    state.PauseTiming();
+    optical::BandImages images = threeBands();
+    state.ResumeTiming();
+    optical::correct(inputs, {optical::CorrectionType::Camera}, images, {0, 0});
+    benchmark::DoNotOptimize(images[0].data());
+  }
+}
+BENCHMARK(BM_CorrectThreeBands20Mp)->Unit(benchmark::kMillisecond);
+
+void BM_CorrectThreeBands20MpOpenCv(benchmark::State& state) {
+  const optical::Camera camera = threeBandInputs().sensorInfo.camera;
+  const double factor = double(camera.fNumber) * camera.fNumber /
+                        (double(camera.exposureTime) * camera.iso * camera.sensitivity[0]);
+  for (auto _ : state) {
+    for (const optical::BandImage& band : threeBands()) {
+      const cv::Mat input(static_cast<int>(band.rows()), static_cast<int>(band.cols()), CV_32F,
+                          const_cast<float*>(band.data()));
+      cv::Mat corrected;
+      cv::subtract(input, cv::Scalar(1000.0 / 65535), corrected);
+      cv::multiply(corrected, cv::Scalar(factor), corrected);
+      benchmark::DoNotOptimize(corrected.data);
+    }
+  }
+}
+BENCHMARK(BM_CorrectThreeBands20MpOpenCv)->Unit(benchmark::kMillisecond);
+
 // Bicubic enlargement of a 160 x 120 factor map to the 1280 x 960 frame, as the correctors
 // expand their coarse maps, against OpenCV's bicubic resize to the same size.
 const optical::BandImage& coarseMap() {
