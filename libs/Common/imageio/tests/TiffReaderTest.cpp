@@ -9,6 +9,7 @@
 #include "Common/image/Image.h"
 #include "Common/imageio/src/commonIo/SetBands.h"
 #include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
+#include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
 #include "Common/imageio/tests/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
 
@@ -291,6 +292,89 @@ TEST(SetBands, describesLayers) {
     EXPECT_TRUE(setBands(img, {band(BandType::RED), band(BandType::GREEN), band(BandType::BLUE)}));
     EXPECT_EQ(img.layers[2].band.type, BandType::BLUE);
   }
+}
+
+const std::string kMicaSenseBlue =
+    std::string(QUARN_SHARED_DATA_DIR) + "/micasense-rededge-3/0000SET/000/IMG_0000_1.tif";
+
+image::Band spectralBand(BandType type, int wavelength, int width) {
+  image::Band band;
+  band.type = type;
+  band.centralWavelength = wavelength;
+  band.bandwidth = width;
+  return band;
+}
+
+TEST(TiffReader, xmpBandMetadataOverridesColourInterpretation) {
+  TempFolder folder;
+  const std::string path = folder.file("ms.tif");
+  const std::vector<image::Band> written = {spectralBand(BandType::RED_EDGE, 717, 10),
+                                            spectralBand(BandType::NIR, 840, 40)};
+  TiffWriterOptions options;
+  options.acquisitionDateTimeUtc = 1577934245;
+  options.acquisitionDuration = 0.5f;
+  options.radiometricCorrection = {"vignetting"};
+  {
+    const geoimage::GeoImageTransformUnits transform(
+        coordinates::ProjectedCoordinates(coordinates::LatLng{47.0, 8.0},
+                                          coordinates::TransverseMercatorType::UTM)
+            .getWkt(false),
+        (Eigen::Matrix3d() << 0.1, 0.0, 400000.0, 0.0, -0.1, 5200000.0, 0.0, 0.0, 1.0).finished(),
+        8, 8);
+    GeoTiffWriter writer(path, transform, written, image::StorageType::UINT16, options);
+  }
+  GeoTiffReader reader(path, false, true);
+  const std::vector<image::Band> bands = reader.bands();
+  ASSERT_EQ(bands.size(), 2u);
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(bands[i].type, written[i].type);
+    EXPECT_EQ(bands[i].centralWavelength, written[i].centralWavelength);
+    EXPECT_EQ(bands[i].bandwidth, written[i].bandwidth);
+  }
+  const image::ExtraMetadata extra = reader.extraMetadata();
+  EXPECT_EQ(extra.acquisitionDateTimeUtc, 1577934245);
+  EXPECT_FLOAT_EQ(extra.acquisitionDuration, 0.5f);
+  EXPECT_EQ(extra.radiometricCorrection, options.radiometricCorrection);
+  // The size comes from the file's own tags.
+  EXPECT_EQ(reader.metadata().width, 8);
+  EXPECT_EQ(reader.metadata().height, 8);
+}
+
+TEST(TiffReader, cameraBandTiffBringsItsExifAndXmp) {
+  const TiffReader reader(kMicaSenseBlue, false);
+  const image::Metadata metadata = reader.metadata();
+  EXPECT_EQ(metadata.make, "MicaSense");
+  EXPECT_EQ(metadata.model, "RedEdge");
+  EXPECT_EQ(metadata.width, 1280);
+  EXPECT_EQ(metadata.height, 960);
+  EXPECT_EQ(metadata.captureUuid, "5v25BtsZg3BQBhVH7Iaz");
+  EXPECT_EQ(metadata.bandNames, std::vector<std::string>{"Blue"});
+  const std::vector<image::Band> bands = reader.bands();
+  ASSERT_EQ(bands.size(), 1u);
+  // A 20 nm wide blue band is a narrow one.
+  EXPECT_EQ(bands[0].type, BandType::BLUE_NARROW);
+  EXPECT_EQ(bands[0].centralWavelength, 475);
+  EXPECT_EQ(bands[0].bandwidth, 20);
+  EXPECT_EQ(reader.storageType(), image::StorageType::UINT16);
+}
+
+TEST(SetBands, fromTheMetadataOfAFile) {
+  image::Image<unsigned short> img;
+  img.allocate(1, 2, 2, true, 0);
+  EXPECT_TRUE(setBands(img, kMicaSenseBlue));
+  EXPECT_EQ(img.layers[0].band.type, BandType::BLUE_NARROW);
+  EXPECT_EQ(img.layers[0].band.centralWavelength, 475);
+
+  TempFolder folder;
+  const std::string missing = folder.file("missing.tif");
+  quarn::testing::LogCapture capture;
+  image::Image<unsigned short> untouched;
+  untouched.allocate(1, 2, 2, true, 0);
+  EXPECT_FALSE(setBands(untouched, missing));
+  EXPECT_EQ(untouched.layers[0].band, image::Band());
+  EXPECT_EQ(capture.count(log::LogLevel::ERROR, "Could not load image or metadata at " + missing),
+            1u);
 }
 
 }  // namespace

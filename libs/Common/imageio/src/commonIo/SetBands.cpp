@@ -4,6 +4,8 @@
 
 #include "Common/image/Image.h"
 #include "Common/image/metadataHelpers.h"
+#include "Common/imageio/src/exifParser/ExifParser.h"
+#include "Common/utils/Log.h"
 
 namespace quarn::imageio {
 
@@ -31,6 +33,15 @@ bool setBands(image::ImageBase& image, const std::vector<image::Band>& bands) {
 
 bool setBands(image::ImageBase& image, const image::Metadata& metadata) {
   return setBands(image, bandsFromMetadata(metadata, false));
+}
+
+bool setBands(image::ImageBase& image, const std::string& path) {
+  image::Metadata metadata;
+  if (!loadMetadata(path, metadata, true)) {
+    QUARN_LOG(log::LogLevel::ERROR) << "Could not load image or metadata at " << path;
+    return false;
+  }
+  return setBands(image, metadata);
 }
 
 }  // namespace quarn::imageio

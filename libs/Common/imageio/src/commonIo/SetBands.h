@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Common/image/Band.h"
@@ -16,5 +17,9 @@ bool setBands(image::ImageBase& image, const std::vector<image::Band>& bands);
 
 // setBands with the bands of the metadata's band lists.
 bool setBands(image::ImageBase& image, const image::Metadata& metadata);
+
+// setBands with the bands of the metadata (EXIF and XMP) of the image file at `path`; false,
+// after an ERROR log line and with the image unchanged, when that metadata cannot be loaded.
+bool setBands(image::ImageBase& image, const std::string& path);
 
 }  // namespace quarn::imageio

@@ -11,6 +11,7 @@
 #include "Common/image/Mask.h"
 #include "Common/image/metadataHelpers.h"
 #include "Common/imageio/src/commonIo/SetBands.h"
+#include "Common/imageio/src/exifParser/ExifParser.h"
 #include "Common/imageio/src/geotiffReaderIo/detail/GdalStorageType.h"
 #include "Common/imageio/src/geotiffReaderIo/detail/TiffReaderImpl.h"
 #include "Common/utils/Log.h"
@@ -188,6 +189,14 @@ TiffReader::TiffReader(std::string path, bool verbose) : m_impl(std::make_unique
     fileBands.push_back(band);
   }
   metadataFromBands(fileBands, {}, d.metadata, DiscardAllOnUnknownOrGarbage(false));
+  // The file's own XMP (band names and wavelengths written by us or the camera) is more precise
+  // than GDAL's colour interpretations, so it overrides them.
+  const std::string packet = xmlXmp();
+  if (!packet.empty()) {
+    readXmlXmpMetadata(packet, d.metadata);
+  }
+  // A file without readable tags keeps what the bands and the packet gave.
+  loadMetadata(d.path, d.metadata, false);
 }
 
 TiffReader::~TiffReader() = default;

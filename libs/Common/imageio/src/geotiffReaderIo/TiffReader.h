@@ -1,17 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Common/image/Band.h"
+#include "Common/image/Histogram.h"
 #include "Common/image/ImageBase.h"
 #include "Common/image/Metadata.h"
 #include "Common/image/StorageType.h"
+#include "Common/utils/TaggedBool.h"
 
 namespace quarn::imageio {
+
+// Whether a histogram counts values outside its range in its first and last buckets.
+struct IncludeOutOfRange_tag {};
+using IncludeOutOfRange = utils::tagged_bool_ns::TaggedBool<IncludeOutOfRange_tag>;
 
 // A new empty image of the storage type's pixel type; null for a value outside the four.
 std::unique_ptr<image::ImageBase> makeImageOfStorageType(image::StorageType storageType);
@@ -74,12 +82,49 @@ class TiffReader {
                                                                      long height, long width,
                                                                      double scale) const;
 
+  // Value ranges and histograms of one layer, from a sample of about sqrt(n) of the band's n
+  // blocks or from all of them. A pixel counts when the alpha band (if any) is at least half
+  // of full scale, it differs from a no-data value within the pixel type's range, and (float)
+  // it is finite. `progress` gets the fraction of blocks reached and stops the scan, keeping
+  // what was gathered, by returning false. These take no lock: calls on one reader must not
+  // overlap.
+  //
+  // (min, max) of the layer; (0, 0) for a layer that does not exist, (largest double, its
+  // negative) when no scanned pixel is valid.
+  std::pair<double, double> getSampledMinMax(unsigned long layer,
+                                             std::function<bool(float)> progress) const;
+  std::pair<double, double> getPreciseMinMax(unsigned long layer,
+                                             std::function<bool(float)> progress) const;
+  // The histogram over `range` in `bucketCount` (at least 1) equal buckets from sampled blocks,
+  // on GDAL's overview `overview` when set (it must exist); a value at range.second falls
+  // out of range. Not cached; empty when the layer does not exist or the range is empty.
+  image::Histogram<unsigned long> getHistogramWithSampledMinMax(
+      unsigned long layer, const std::pair<double, double>& range, unsigned long bucketCount,
+      IncludeOutOfRange includeOutOfRange, const std::function<bool(float)>& progress,
+      std::optional<unsigned long> overview) const;
+  // The layer's histogram kept in the ".aux.json" side file, computed on a miss: one bucket
+  // per value for 8-bit rasters, 8192 buckets of 8 values for 16-bit ones, and 8192 buckets
+  // over the sampled (below: full-scan, on `overview` when set) value range for the others.
+  // The first histogram kept for a layer answers every later request for it, whatever the
+  // flags. Throws the side-file parser's exception when the side file is malformed.
+  image::Histogram<unsigned long> getHistogramWithSampledMinMax(
+      unsigned long layer, IncludeOutOfRange includeOutOfRange,
+      const std::function<bool(float)>& progress) const;
+  image::Histogram<unsigned long> getHistogramWithPreciseMinMax(
+      unsigned long layer, IncludeOutOfRange includeOutOfRange,
+      const std::function<bool(float)>& progress, std::optional<unsigned long> overview) const;
+
  protected:
   struct Impl;
   Impl& impl() const { return *m_impl; }
 
  private:
   bool hasNoDataAlpha() const;
+  image::Histogram<unsigned long> cachedHistogram(unsigned long layer,
+                                                  IncludeOutOfRange includeOutOfRange,
+                                                  const std::function<bool(float)>& progress,
+                                                  bool precise,
+                                                  std::optional<unsigned long> overview) const;
   std::unique_ptr<image::ImageBase> readWindow(long top, long left, long height, long width,
                                                double scale, bool packedRgba) const;
 
