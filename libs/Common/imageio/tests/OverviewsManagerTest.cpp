@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "Common/imageio/tests/TestRasters.h"
@@ -40,6 +43,43 @@ TEST(OverviewDecimationFactors, smallestLevelHasAboutOneMegapixel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     EXPECT_EQ(overviewDecimationFactors(c.width, c.height), c.factors);
+  }
+}
+
+TEST(OverviewIndexFromMaxMPx, picksLargestLevelWithinBudgetOrSmallest) {
+  const std::vector<std::pair<std::int32_t, std::int32_t>> levels{
+      {5000, 5000}, {2500, 2500}, {1250, 1250}};
+  struct Case {
+    double maxMPx;
+    std::int64_t index;
+  };
+  const Case cases[] = {{100.0, 0}, {25.0, 0}, {10.0, 1}, {6.25, 1}, {1.0, 2}, {0.0, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.maxMPx);
+    EXPECT_EQ(overviewIndexFromMaxMPx({levels, levels}, c.maxMPx), c.index);
+  }
+}
+
+TEST(OverviewIndexFromMaxMPx, bandsMustShareTheirLevels) {
+  using Levels = std::vector<std::pair<std::int32_t, std::int32_t>>;
+  const Levels first{{200, 100}, {100, 50}};
+  struct Case {
+    const char* name;
+    OverviewPyramidDimensions pyramid;
+    std::optional<std::int64_t> index;
+  };
+  const Case cases[] = {
+      {"no band", {}, std::nullopt},
+      {"band without levels", {first, {}}, std::nullopt},
+      {"first band without levels", {{}, first}, std::nullopt},
+      {"other width", {first, {{200, 100}, {101, 50}}}, std::nullopt},
+      {"other height", {first, {{200, 99}, {100, 50}}}, std::nullopt},
+      {"more levels", {first, {{200, 100}, {100, 50}, {50, 25}}}, std::nullopt},
+      {"fewer matching levels", {first, {{200, 100}}}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(overviewIndexFromMaxMPx(c.pyramid, 0.01), c.index);
   }
 }
 

@@ -71,6 +71,33 @@ std::vector<int> overviewDecimationFactors(long width, long height) {
   return factors;
 }
 
+std::optional<std::int64_t> overviewIndexFromMaxMPx(const OverviewPyramidDimensions& pyramid,
+                                                    double maxMPx) {
+  if (pyramid.empty()) {
+    return std::nullopt;
+  }
+  const auto& reference = pyramid.front();
+  for (const auto& levels : pyramid) {
+    if (levels.empty() || levels.size() > reference.size()) {
+      return std::nullopt;
+    }
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+      if (levels[i] != reference[i]) {
+        return std::nullopt;
+      }
+    }
+  }
+  const double budgetPixels = maxMPx * 1e6;
+  for (std::size_t i = 0; i < reference.size(); ++i) {
+    const auto pixels = static_cast<double>(static_cast<std::int64_t>(reference[i].first) *
+                                            static_cast<std::int64_t>(reference[i].second));
+    if (pixels <= budgetPixels) {
+      return static_cast<std::int64_t>(i);
+    }
+  }
+  return static_cast<std::int64_t>(reference.size()) - 1;
+}
+
 void OverviewsManager::setDataset(const std::string& path, GDALDataset* dataset) {
   m_path = path;
   m_dataset = dataset;

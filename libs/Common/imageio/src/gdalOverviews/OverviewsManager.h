@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,11 @@ using OverviewPyramidDimensions = std::vector<std::vector<std::pair<std::int32_t
 // The decimation factors of a pyramid for a band of width x height pixels: 2, 4, ... down to a
 // smallest level of about one megapixel or less (always at least the factor 2).
 std::vector<int> overviewDecimationFactors(long width, long height);
+
+// The first level (largest first) of at most maxMPx megapixels, else the smallest level. Empty
+// when a band has no levels or the bands' pyramids differ, as no level then serves every band.
+std::optional<std::int64_t> overviewIndexFromMaxMPx(const OverviewPyramidDimensions& pyramid,
+                                                    double maxMPx);
 
 // Builds, tests, measures and deletes the overview pyramid of one open GDAL dataset, in the
 // external file path + ".ovr" or inside the raster.

@@ -359,6 +359,22 @@ std::unique_ptr<image::ImageBase> TiffReader::readWindow(long top, long left, lo
   return result;
 }
 
+bool TiffReader::hasOverviews() const { return m_impl->overviewsManager.hasOverviews(); }
+
+bool TiffReader::createOverviews(const std::function<bool(float)>& progress, bool force) const {
+  return m_impl->overviewsManager.createOverviews(progress, force, "");
+}
+
+void TiffReader::deleteOverviews() const { m_impl->overviewsManager.deleteOverviews(); }
+
+OverviewPyramidDimensions TiffReader::getOverviewPyramidDimensions() const {
+  return m_impl->overviewsManager.getOverviewPyramidDimensions();
+}
+
+std::optional<std::int64_t> TiffReader::getOverviewIndexFromMaxMPx(double maxMPx) const {
+  return overviewIndexFromMaxMPx(getOverviewPyramidDimensions(), maxMPx);
+}
+
 bool TiffReader::hasNoDataAlpha() const {
   const auto [low, high] = storageTypeRange(storageType());
   if (low > high) {

@@ -13,6 +13,7 @@
 #include "Common/image/ImageBase.h"
 #include "Common/image/Metadata.h"
 #include "Common/image/StorageType.h"
+#include "Common/imageio/src/gdalOverviews/OverviewsManager.h"
 #include "Common/utils/TaggedBool.h"
 
 namespace quarn::imageio {
@@ -113,6 +114,17 @@ class TiffReader {
   image::Histogram<unsigned long> getHistogramWithPreciseMinMax(
       unsigned long layer, IncludeOutOfRange includeOutOfRange,
       const std::function<bool(float)>& progress, std::optional<unsigned long> overview) const;
+
+  // The overview pyramid of the file, through its OverviewsManager and under that manager's
+  // mutex (see there for the lock file and the build rules).
+  bool hasOverviews() const;
+  // Builds with "AVERAGE" resampling; without `force`, existing overviews are kept.
+  bool createOverviews(const std::function<bool(float)>& progress, bool force) const;
+  void deleteOverviews() const;
+  OverviewPyramidDimensions getOverviewPyramidDimensions() const;
+  // The largest overview level of at most maxMPx megapixels (the smallest when none fits);
+  // empty without overviews or when the bands' pyramids differ.
+  std::optional<std::int64_t> getOverviewIndexFromMaxMPx(double maxMPx) const;
 
  protected:
   struct Impl;

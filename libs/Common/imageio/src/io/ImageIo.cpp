@@ -1,0 +1,198 @@
+#include "Common/imageio/src/io/ImageIo.h"
+
+#include <gdal_priv.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "Common/image/Image.h"
+#include "Common/image/Metadata.h"
+#include "Common/image/RgbaConversion.h"
+#include "Common/image/metadataHelpers.h"
+#include "Common/imageio/src/commonIo/SetBands.h"
+#include "Common/imageio/src/exifParser/ExifParser.h"
+#include "Common/imageio/src/metadataIo/XmpBandMetadata.h"
+#include "Common/imageio/src/tiffIo/TiffFiles.h"
+#include "Common/utils/Log.h"
+#include "Common/utils/PathUtils.h"
+#include "Common/utils/StringUtils.h"
+#include "Velmora/ioimage/metadata/ExifView.h"
+
+namespace quarn::imageio {
+namespace {
+
+bool isTiffPath(const std::string& path) {
+  const std::string extension = utils::getFileExtension(path);
+  return utils::ignoreCaseEqual(extension, "tif") || utils::ignoreCaseEqual(extension, "tiff");
+}
+
+template <typename T>
+constexpr int kCvDepth = cv::DataType<T>::depth;
+
+// A view, not a copy: OpenCV reads or writes the layer's own buffer.
+template <typename T>
+cv::Mat layerView(image::Layer<T>& layer) {
+  return cv::Mat(static_cast<int>(layer.data.rows()), static_cast<int>(layer.data.cols()),
+                 CV_MAKETYPE(kCvDepth<T>, 1), layer.data.data());
+}
+
+// OpenCV keeps colour as blue, green, red; the image keeps red first.
+void swapRedAndBlue(std::vector<std::size_t>& order) {
+  if (order.size() >= 3) std::swap(order[0], order[2]);
+}
+
+template <typename T>
+std::unique_ptr<image::ImageBase> imageFromMat(const cv::Mat& mat) {
+  auto result = std::make_unique<image::Image<T>>();
+  const auto channels = static_cast<std::size_t>(mat.channels());
+  result->allocate(channels, mat.rows, mat.cols, true, T(0));
+  if (channels == 3 || channels == 4) {
+    const image::BandType colours[] = {image::BandType::RED, image::BandType::GREEN,
+                                       image::BandType::BLUE, image::BandType::ALPHA};
+    for (std::size_t i = 0; i < channels; ++i) result->layers[i].band.type = colours[i];
+  }
+  std::vector<std::size_t> order(channels);
+  for (std::size_t i = 0; i < channels; ++i) order[i] = i;
+  swapRedAndBlue(order);
+  std::vector<cv::Mat> views;
+  for (const std::size_t layer : order) views.push_back(layerView(result->layers[layer]));
+  // The views already have the channel's size and type, so split fills them in place.
+  cv::split(mat, views.data());
+  return result;
+}
+
+std::unique_ptr<image::ImageBase> imageFromMatOfAnyDepth(const cv::Mat& mat) {
+  switch (mat.depth()) {
+    case CV_8U:
+      return imageFromMat<unsigned char>(mat);
+    case CV_16U:
+      return imageFromMat<unsigned short>(mat);
+    case CV_32F:
+      return imageFromMat<float>(mat);
+    case CV_32S:
+      return imageFromMat<int>(mat);
+    default:
+      QUARN_LOG(log::LogLevel::WARNING)
+          << "Unknown image with Type: " << mat.type() << " Depth: " << mat.depth();
+      return nullptr;
+  }
+}
+
+template <typename T>
+bool writeWithOpenCv(const image::Image<T>& image, const std::string& path) {
+  // The views only feed imwrite and merge, which read them.
+  auto& layers = const_cast<std::vector<image::Layer<T>>&>(image.layers);
+  if (layers.size() == 1) return cv::imwrite(path, layerView(layers[0]));
+  std::vector<std::size_t> order = image::layersOrderRGBA(image.bands(), true);
+  swapRedAndBlue(order);
+  std::vector<cv::Mat> views;
+  for (const std::size_t layer : order) views.push_back(layerView(layers[layer]));
+  cv::Mat merged;
+  cv::merge(views, merged);
+  return cv::imwrite(path, merged);
+}
+
+bool writeBandXmp(const std::string& path, const image::Metadata& metadata) {
+  try {
+    velmora::ioimage::metadata::ExifView view(path);
+    setXmpBandMetadata(metadata, view);
+    view.write(path);
+    return true;
+  } catch (const std::exception& e) {
+    QUARN_LOG(log::LogLevel::ERROR) << "[" << e.what() << "]";
+    return false;
+  }
+}
+
+std::pair<GDALDataType, unsigned long> gdalSampleType(image::StorageType type) {
+  switch (type) {
+    case image::StorageType::UINT8:
+      return {GDT_Byte, 1};
+    case image::StorageType::UINT16:
+      return {GDT_UInt16, 2};
+    case image::StorageType::FLOAT32:
+      return {GDT_Float32, 4};
+    case image::StorageType::INT32:
+      return {GDT_Int32, 4};
+  }
+  return {GDT_Byte, 1};
+}
+
+struct DatasetCloser {
+  void operator()(GDALDataset* dataset) const { GDALClose(GDALDataset::ToHandle(dataset)); }
+};
+
+}  // namespace
+
+std::unique_ptr<image::ImageBase> loadImage(const std::string& path) {
+  if (isTiffPath(path)) return loadImageTiff(path, true);
+  const cv::Mat mat = cv::imread(path, cv::IMREAD_UNCHANGED);
+  if (mat.empty()) return nullptr;
+  std::unique_ptr<image::ImageBase> result = imageFromMatOfAnyDepth(mat);
+  if (!result) return nullptr;
+  image::Metadata metadata;
+  if (loadMetadata(path, metadata, true)) {
+    setBands(*result, metadata);
+  } else {
+    QUARN_LOG(log::LogLevel::WARNING)
+        << "Could not load (exif) metadata from " << path << ". This may produce wrong outputs!";
+  }
+  return result;
+}
+
+bool saveImage(const image::ImageBase& image, const std::string& path) {
+  if (isTiffPath(path)) return saveImageTiff(image, path, false);
+  if (image.numLayers() == 0 || image.numLayers() > 4) return false;
+  const bool written = image::visitImage(
+      image, false, [&path](const auto& typed) { return writeWithOpenCv(typed, path); });
+  if (!written) return false;
+  const std::vector<image::Band> bands = image.bands();
+  image::Metadata metadata;
+  metadataFromBands(bands, image::layersOrderRGBA(bands, true), metadata,
+                    DiscardAllOnUnknownOrGarbage(true));
+  return writeBandXmp(path, metadata);
+}
+
+void loadImageToBuffer(const std::string& path, image::StorageType type, unsigned long pixelStride,
+                       unsigned long lineStride, unsigned long bufferBytes, void* buffer) {
+  std::unique_ptr<GDALDataset, DatasetCloser> dataset(
+      GDALDataset::FromHandle(GDALOpen(path.c_str(), GA_ReadOnly)));
+  if (!dataset) throw std::runtime_error("Could not open image at: " + path);
+  const unsigned long width = static_cast<unsigned long>(dataset->GetRasterXSize());
+  const unsigned long height = static_cast<unsigned long>(dataset->GetRasterYSize());
+  const unsigned long bandCount = static_cast<unsigned long>(dataset->GetRasterCount());
+  const auto [dataType, sampleBytes] = gdalSampleType(type);
+
+  // GDAL's default spacings when a stride is 0; the size check has to follow them, since a
+  // pixel stride widens the default line as well.
+  const unsigned long pixelBytes = pixelStride != 0 ? pixelStride * sampleBytes : sampleBytes;
+  const unsigned long lineBytes = lineStride != 0 ? lineStride * sampleBytes : pixelBytes * width;
+  unsigned long neededBytes = height * lineBytes;
+  if (width > 0 && height > 0 && bandCount > 0) {
+    const unsigned long lastByte = (height - 1) * lineBytes + (width - 1) * pixelBytes +
+                                   (bandCount - 1) * sampleBytes + sampleBytes;
+    neededBytes = std::max(neededBytes, lastByte);
+  }
+  if (neededBytes > bufferBytes) {
+    std::ostringstream message;
+    message << "Not enough space in buffer to load image. " << neededBytes / 1024.0
+            << " kB needed but only " << bufferBytes / 1024.0 << " kB available";
+    throw std::runtime_error(message.str());
+  }
+
+  const CPLErr error = dataset->RasterIO(
+      GF_Read, 0, 0, static_cast<int>(width), static_cast<int>(height), buffer,
+      static_cast<int>(width), static_cast<int>(height), dataType, static_cast<int>(bandCount),
+      nullptr, static_cast<GSpacing>(pixelStride * sampleBytes),
+      static_cast<GSpacing>(lineStride * sampleBytes), static_cast<GSpacing>(sampleBytes), nullptr);
+  if (error == CE_Failure) throw std::runtime_error("Error while trying to read image");
+}
+
+}  // namespace quarn::imageio

@@ -1,0 +1,220 @@
+#include "Common/imageio/src/tiffIo/TiffOverviews.h"
+
+#include <gdal.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
+#include "Common/imageio/tests/TestRasters.h"
+#include "Common/utils/testing/ExceptionMessage.h"
+#include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/File.h"
+
+namespace quarn::imageio {
+namespace {
+
+using testing::RasterLayout;
+using testing::readTextFile;
+using testing::TempFolder;
+using testing::writeRaster;
+using velmora::sys::file::exists;
+
+// Asked through GDAL's C API, independently of the code under test.
+int gdalOverviewCount(const std::string& path) {
+  GDALDatasetH dataset = GDALOpen(path.c_str(), GA_ReadOnly);
+  if (dataset == nullptr) {
+    return -1;
+  }
+  const int count = GDALGetOverviewCount(GDALGetRasterBand(dataset, 1));
+  GDALClose(dataset);
+  return count;
+}
+
+std::string imageStructure(const std::string& path, const char* key) {
+  GDALDatasetH dataset = GDALOpen(path.c_str(), GA_ReadOnly);
+  if (dataset == nullptr) {
+    return {};
+  }
+  const char* value = GDALGetMetadataItem(dataset, key, "IMAGE_STRUCTURE");
+  std::string result = value != nullptr ? value : "";
+  GDALClose(dataset);
+  return result;
+}
+
+class TiffReaderOverviewsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_path = m_folder.file("raster.tif");
+    writeRaster(m_path, RasterLayout{64, 48, 3, GDT_Byte, true, false});
+  }
+
+  TempFolder m_folder;
+  std::string m_path;
+};
+
+TEST_F(TiffReaderOverviewsTest, buildsMeasuresAndDeletesPyramid) {
+  const TiffReader reader(m_path, false);
+  EXPECT_FALSE(reader.hasOverviews());
+  EXPECT_FALSE(reader.getOverviewIndexFromMaxMPx(1.0).has_value());
+
+  quarn::testing::LogCapture capture(log::LogLevel::INFO);
+  ASSERT_TRUE(reader.createOverviews({}, false));
+  EXPECT_EQ(capture.texts(log::LogLevel::INFO),
+            std::vector<std::string>{"INFO: Creating 1 overviews for " + m_path + "\n"});
+  EXPECT_TRUE(reader.hasOverviews());
+  EXPECT_TRUE(exists(m_path + ".ovr"));
+  EXPECT_FALSE(exists(m_path + ".ovr.lock"));
+  EXPECT_EQ(gdalOverviewCount(m_path), 1);
+  const OverviewPyramidDimensions expected(3, {{32, 24}});
+  EXPECT_EQ(reader.getOverviewPyramidDimensions(), expected);
+  EXPECT_EQ(reader.getOverviewIndexFromMaxMPx(1.0), 0);
+
+  reader.deleteOverviews();
+  EXPECT_FALSE(reader.hasOverviews());
+  EXPECT_FALSE(exists(m_path + ".ovr"));
+  EXPECT_TRUE(reader.getOverviewPyramidDimensions().front().empty());
+}
+
+TEST_F(TiffReaderOverviewsTest, forceRebuildsExistingPyramid) {
+  const TiffReader reader(m_path, false);
+  ASSERT_TRUE(reader.createOverviews({}, false));
+  int calls = 0;
+  const auto counting = [&calls](float) {
+    ++calls;
+    return true;
+  };
+  ASSERT_TRUE(reader.createOverviews(counting, false));
+  EXPECT_EQ(calls, 1);
+  quarn::testing::LogCapture capture(log::LogLevel::INFO);
+  ASSERT_TRUE(reader.createOverviews(counting, true));
+  EXPECT_EQ(capture.count(log::LogLevel::INFO, "Creating 1 overviews for "), 1u);
+  EXPECT_TRUE(reader.hasOverviews());
+}
+
+TEST_F(TiffReaderOverviewsTest, cancelledBuildReportsFailure) {
+  const TiffReader reader(m_path, false);
+  quarn::testing::LogCapture capture;
+  EXPECT_FALSE(reader.createOverviews([](float) { return false; }, false));
+  EXPECT_EQ(capture.count(log::LogLevel::ERROR, "Couldn't create overviews for " + m_path), 1u);
+  EXPECT_FALSE(reader.hasOverviews());
+}
+
+class AddOverviewsTest : public TiffReaderOverviewsTest {};
+
+TEST_F(AddOverviewsTest, noneWithoutForceOnlyReportsCompletion) {
+  const std::string missing = m_folder.file("missing.tif");
+  std::vector<float> fractions;
+  EXPECT_TRUE(addOverviews(
+      missing,
+      [&fractions](float f) {
+        fractions.push_back(f);
+        return true;
+      },
+      OverviewsMode::NONE, false, false, ""));
+  EXPECT_EQ(fractions, std::vector<float>{1.0f});
+  EXPECT_TRUE(addOverviews(missing, {}, OverviewsMode::NONE, false, false, ""));
+  EXPECT_FALSE(exists(missing));
+  EXPECT_FALSE(exists(missing + ".ovr.lock"));
+}
+
+TEST_F(AddOverviewsTest, modesPlaceThePyramid) {
+  struct Case {
+    OverviewsMode mode;
+    bool force;
+    bool external;
+  };
+  const Case cases[] = {
+      {OverviewsMode::INTERNAL, false, false},
+      {OverviewsMode::EXTERNAL, false, true},
+      {OverviewsMode::NONE, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    const std::string path =
+        m_folder.file("mode" + std::to_string(static_cast<int>(c.mode)) + ".tif");
+    writeRaster(path, RasterLayout{64, 48, 1, GDT_UInt16, true, false});
+    const std::string before = readTextFile(path);
+    ASSERT_TRUE(addOverviews(path, {}, c.mode, c.force, false, ""));
+    EXPECT_EQ(exists(path + ".ovr"), c.external);
+    EXPECT_EQ(readTextFile(path) == before, c.external);
+    EXPECT_FALSE(exists(path + ".ovr.lock"));
+    EXPECT_EQ(gdalOverviewCount(path), 1);
+  }
+}
+
+TEST_F(AddOverviewsTest, forceRebuildsWithNamedResampling) {
+  ASSERT_TRUE(addOverviews(m_path, {}, OverviewsMode::EXTERNAL, false, false, ""));
+  quarn::testing::LogCapture capture(log::LogLevel::INFO);
+  ASSERT_TRUE(addOverviews(m_path, {}, OverviewsMode::EXTERNAL, false, false, "NEAREST"));
+  EXPECT_EQ(capture.count(log::LogLevel::INFO, "Creating"), 0u);
+  ASSERT_TRUE(addOverviews(m_path, {}, OverviewsMode::EXTERNAL, true, false, "NEAREST"));
+  EXPECT_EQ(capture.count(log::LogLevel::INFO, "Creating 1 overviews for " + m_path + " (NEAREST)"),
+            1u);
+  EXPECT_EQ(gdalOverviewCount(m_path), 1);
+}
+
+TEST_F(AddOverviewsTest, unopenableRasterThrowsWithPath) {
+  const std::string missing = m_folder.file("missing.tif");
+  for (const OverviewsMode mode :
+       {OverviewsMode::INTERNAL, OverviewsMode::EXTERNAL, OverviewsMode::NONE}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>(
+                  [&] { addOverviews(missing, {}, mode, true, false, ""); }),
+              "Cannot open image at " + missing);
+  }
+  EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>(
+                [&] { addOverviews(missing, {}, OverviewsMode::COG, false, false, ""); }),
+            "Cannot open image at " + missing);
+}
+
+TEST_F(AddOverviewsTest, cogRewritesRasterWithInternalOverviews) {
+  struct Case {
+    bool jpeg;
+    const char* compression;
+  };
+  const Case cases[] = {{false, "LZW"}, {true, "YCbCr JPEG"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.compression);
+    const std::string path = m_folder.file(std::string("cog") + c.compression + ".tif");
+    writeRaster(path, RasterLayout{1100, 700, 3, GDT_Byte, false, true});
+    float last = 0.0f;
+    ASSERT_TRUE(addOverviews(
+        path,
+        [&last](float f) {
+          last = f;
+          return true;
+        },
+        OverviewsMode::COG, false, c.jpeg, ""));
+    EXPECT_FLOAT_EQ(last, 1.0f);
+    EXPECT_FALSE(exists(path + ".tmp.tocog.tif"));
+    EXPECT_FALSE(exists(path + ".ovr"));
+    EXPECT_EQ(imageStructure(path, "LAYOUT"), "COG");
+    EXPECT_EQ(imageStructure(path, "COMPRESSION"), c.compression);
+    EXPECT_GT(gdalOverviewCount(path), 0);
+    const TiffReader reader(path, false);
+    EXPECT_EQ(reader.rows(), 700);
+    EXPECT_EQ(reader.cols(), 1100);
+    EXPECT_TRUE(reader.hasOverviews());
+  }
+}
+
+TEST_F(AddOverviewsTest, cogKeepsRasterWhenItCannotBeMovedAside) {
+  const std::string blocked = m_path + ".tmp.tocog.tif";
+  ASSERT_EQ(::mkdir(blocked.c_str(), 0755), 0);
+  testing::writeTextFile(blocked + "/content", "x");
+  const std::string before = readTextFile(m_path);
+  quarn::testing::LogCapture capture;
+  EXPECT_FALSE(addOverviews(m_path, {}, OverviewsMode::COG, false, false, ""));
+  EXPECT_EQ(
+      capture.texts(log::LogLevel::ERROR),
+      std::vector<std::string>{"ERROR: Cannot rename [" + m_path + "] into [" + blocked + "]\n"});
+  EXPECT_EQ(readTextFile(m_path), before);
+}
+
+}  // namespace
+}  // namespace quarn::imageio
