@@ -1,0 +1,2 @@
+// Capture loading and fusion benchmarks.
+#include <benchmark/benchmark.h>
