@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <future>
+#include <vector>
 
 #include "Common/image/Image.h"
 #include "Meridane/cameralens/UndistortImage.h"
@@ -60,17 +62,24 @@ bool Rig::fuseRigImages(const Images& images, std::unique_ptr<image::ImageBase>&
   fused->allocate(m_bands.size(), outDims.numRows(), outDims.numCols(), false);
   mask = Mask::Constant(outDims.numRows(), outDims.numCols(), true);
 
+  // The bands are independent and their resampling is the whole cost of a fusion, so each
+  // camera's runs on a thread of its own; the last one on the calling thread.
   Images undistorted(images.size());
-  for (std::size_t i = 0; i < images.size(); ++i) {
+  std::vector<undistort::Mask> cameraMasks(images.size());
+  const auto undistortCamera = [&](std::size_t i) {
     const RigCamera& camera = m_rigCameras[i];
-    undistort::Mask cameraMask;
-    if (!undistort::undistortImageWithOutputFocalAndDimensions(
-            *images[i], camera.lensType, camera.lensParameters, m_rigRelativeHomographies[i],
-            m_outputParameters.focal, outDims, undistorted[i], cameraMask, true)) {
-      return false;
-    }
-    mask = mask && cameraMask;
+    return undistort::undistortImageWithOutputFocalAndDimensions(
+        *images[i], camera.lensType, camera.lensParameters, m_rigRelativeHomographies[i],
+        m_outputParameters.focal, outDims, undistorted[i], cameraMasks[i], true);
+  };
+  std::vector<std::future<bool>> others;
+  for (std::size_t i = 0; i + 1 < images.size(); ++i) {
+    others.push_back(std::async(std::launch::async, undistortCamera, i));
   }
+  bool complete = undistortCamera(images.size() - 1);
+  for (auto& other : others) complete = other.get() && complete;
+  if (!complete) return false;
+  for (const undistort::Mask& cameraMask : cameraMasks) mask = mask && cameraMask;
   moveLayers(undistorted, *fused);
   focal = m_outputParameters.focal;
   return true;

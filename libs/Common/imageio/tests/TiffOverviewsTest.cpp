@@ -1,16 +1,23 @@
 #include "Common/imageio/src/tiffIo/TiffOverviews.h"
 
+#include <cpl_string.h>
 #include <gdal.h>
+#include <gdal_alg.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Common/imageio/src/gdalOverviews/OverviewsManager.h"
 #include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
 #include "Common/imageio/tests/TestRasters.h"
+#include "Common/utils/FileSystem.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
@@ -44,6 +51,59 @@ std::string imageStructure(const std::string& path, const char* key) {
   std::string result = value != nullptr ? value : "";
   GDALClose(dataset);
   return result;
+}
+
+// A deflate-compressed, tiled RGBA raster with textured pixels, so that its overview blocks
+// really compress and a build has work for several threads.
+void writeTexturedRgba(const std::string& path, int cols, int rows) {
+  char** options = nullptr;
+  options = CSLSetNameValue(options, "COMPRESS", "DEFLATE");
+  options = CSLSetNameValue(options, "TILED", "YES");
+  options = CSLSetNameValue(options, "PREDICTOR", "2");
+  GDALDatasetH dataset =
+      GDALCreate(GDALGetDriverByName("GTiff"), path.c_str(), cols, rows, 4, GDT_Byte, options);
+  CSLDestroy(options);
+  ASSERT_NE(dataset, nullptr);
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(cols) * rows);
+  for (int b = 1; b <= 4; ++b) {
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c < cols; ++c) {
+        const unsigned hash = (static_cast<unsigned>(r) * 73856093u) ^
+                              (static_cast<unsigned>(c) * 19349663u) ^ (b * 83492791u);
+        pixels[static_cast<std::size_t>(r) * cols + c] =
+            static_cast<unsigned char>(r / 8 + c / 12 * b + (hash >> 9 & 31));
+      }
+    }
+    ASSERT_EQ(GDALRasterIO(GDALGetRasterBand(dataset, b), GF_Write, 0, 0, cols, rows, pixels.data(),
+                           cols, rows, GDT_Byte, 0, 0),
+              CE_None);
+  }
+  GDALClose(dataset);
+}
+
+// Every band's overview levels as (width, height, checksum), through GDAL's C API.
+std::vector<std::array<int, 3>> pyramidChecksums(const std::string& path) {
+  std::vector<std::array<int, 3>> levels;
+  GDALDatasetH dataset = GDALOpen(path.c_str(), GA_ReadOnly);
+  if (dataset == nullptr) {
+    return levels;
+  }
+  for (int b = 1; b <= GDALGetRasterCount(dataset); ++b) {
+    GDALRasterBandH band = GDALGetRasterBand(dataset, b);
+    for (int i = 0; i < GDALGetOverviewCount(band); ++i) {
+      GDALRasterBandH level = GDALGetOverview(band, i);
+      const int width = GDALGetRasterBandXSize(level);
+      const int height = GDALGetRasterBandYSize(level);
+      levels.push_back({width, height, GDALChecksumImage(level, 0, 0, width, height)});
+    }
+  }
+  GDALClose(dataset);
+  return levels;
+}
+
+long long pyramidFilesBytes(const std::string& path) {
+  const long long external = filesystem::fileSize(path + ".ovr");
+  return filesystem::fileSize(path) + std::max(external, 0LL);
 }
 
 class TiffReaderOverviewsTest : public ::testing::Test {
@@ -144,6 +204,36 @@ TEST_F(AddOverviewsTest, modesPlaceThePyramid) {
     EXPECT_EQ(readTextFile(path) == before, c.external);
     EXPECT_FALSE(exists(path + ".ovr.lock"));
     EXPECT_EQ(gdalOverviewCount(path), 1);
+  }
+}
+
+// The build may spread its work over threads; the pyramid must not depend on it.
+TEST_F(AddOverviewsTest, pyramidEqualsSingleThreadedGdalBuild) {
+  const int cols = 2000;
+  const int rows = 1500;
+  const std::string source = m_folder.file("textured.tif");
+  writeTexturedRgba(source, cols, rows);
+  std::vector<int> factors = overviewDecimationFactors(cols, rows);
+  ASSERT_EQ(factors, (std::vector<int>{2, 4}));
+  for (const OverviewsMode mode : {OverviewsMode::INTERNAL, OverviewsMode::EXTERNAL}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    const std::string name = std::to_string(static_cast<int>(mode));
+    const std::string ours = m_folder.file("ours" + name + ".tif");
+    const std::string reference = m_folder.file("reference" + name + ".tif");
+    ASSERT_TRUE(filesystem::copy(source, ours));
+    ASSERT_TRUE(filesystem::copy(source, reference));
+    ASSERT_TRUE(addOverviews(ours, {}, mode, false, false, ""));
+    GDALDatasetH dataset =
+        GDALOpen(reference.c_str(), mode == OverviewsMode::INTERNAL ? GA_Update : GA_ReadOnly);
+    ASSERT_NE(dataset, nullptr);
+    ASSERT_EQ(GDALBuildOverviews(dataset, "AVERAGE", static_cast<int>(factors.size()),
+                                 factors.data(), 0, nullptr, nullptr, nullptr),
+              CE_None);
+    GDALClose(dataset);
+    const auto expected = pyramidChecksums(reference);
+    ASSERT_EQ(expected.size(), 8u);
+    EXPECT_EQ(pyramidChecksums(ours), expected);
+    EXPECT_EQ(pyramidFilesBytes(ours), pyramidFilesBytes(reference));
   }
 }
 

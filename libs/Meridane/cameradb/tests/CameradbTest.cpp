@@ -84,6 +84,26 @@ TEST(Cameradb, idsWithLensModelAndWhiteSpace) {
   EXPECT_EQ(makeCameraIds(metadata("", 0, 2448, 2048)).primary, "_0.0_2448x2048");
 }
 
+TEST(Cameradb, idsPrintTheFocalLengthAsPrintfDoes) {
+  // The focal length is rounded as a float to one decimal, ties to even as "%.1f" rounds them;
+  // sizes are printed as unsigned 32-bit values.
+  struct Case {
+    double focalMm;
+    int width;
+    const char* id;
+  };
+  const Case cases[] = {
+      {2.25, 10, "m_2.2_10x1"},         {2.35, 10, "m_2.3_10x1"},
+      {0.05, 10, "m_0.1_10x1"},         {-0.0, 10, "m_-0.0_10x1"},
+      {-3.14, 10, "m_-3.1_10x1"},       {1e20, 10, "m_100000002004087734272.0_10x1"},
+      {std::nan(""), 10, "m_nan_10x1"}, {8.8, -1, "m_8.8_4294967295x1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(makeCameraIds(metadata("m", c.focalMm, c.width, 1)).primary, c.id);
+  }
+}
+
 TEST(Cameradb, sourceNames) {
   EXPECT_EQ(cameraParameterSourceToString(CameraParameterSource::EXIF_SPECIALIZED),
             "EXIF_SPECIALIZED");

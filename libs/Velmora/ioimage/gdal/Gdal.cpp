@@ -26,13 +26,18 @@ void tearDown() {
   GDALDestroyDriverManager();
 }
 
-sys::GlobalStateLifetimeManager gLifetime(setUp, tearDown);
+// Built on first use: init() may run from another file's static constructor, before this
+// file's globals exist.
+sys::GlobalStateLifetimeManager& lifetime() {
+  static sys::GlobalStateLifetimeManager manager(setUp, tearDown);
+  return manager;
+}
 
 }  // namespace
 
-void init() { gLifetime.init(); }
+void init() { lifetime().init(); }
 
-void finalize() { gLifetime.finalize(); }
+void finalize() { lifetime().finalize(); }
 
 void setDataDirectory(const std::string& dir) { CPLSetConfigOption("GDAL_DATA", dir.c_str()); }
 

@@ -61,12 +61,17 @@ void tearDown() {
   gdal::finalize();
 }
 
-sys::GlobalStateLifetimeManager gLifetime(setUp, tearDown);
+// Built on first use: init() may run from another file's static constructor, before this
+// file's globals exist.
+sys::GlobalStateLifetimeManager& lifetime() {
+  static sys::GlobalStateLifetimeManager manager(setUp, tearDown);
+  return manager;
+}
 
 }  // namespace
 
-void init() { gLifetime.init(); }
+void init() { lifetime().init(); }
 
-void finalize() { gLifetime.finalize(); }
+void finalize() { lifetime().finalize(); }
 
 }  // namespace velmora::ioimage

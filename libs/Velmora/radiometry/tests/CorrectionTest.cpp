@@ -82,6 +82,52 @@ TEST(Correct, basicCameraGivesRadiance) {
   EXPECT_TRUE(images[0].isApprox(filled(2, 2, 2000.0f), 1e-5f));
 }
 
+TEST(Correct, largeWindowsFollowThePixelFormula) {
+  // A large window at an offset into a repeated 2 x 2
+  // dark-level pattern: every pixel is masked or corrected exactly as it would be alone.
+  Inputs inputs;
+  Camera& camera = inputs.sensorInfo.camera;
+  camera = testing::makeCamera(3, 1000, 1200);
+  camera.fNumber = 2.8f;
+  camera.exposureTime = 0.002f;
+  camera.sensitivity = {1.0f, 2.0f, 4.0f};
+  const DarkLevelPattern pattern = (DarkLevelPattern(2, 2) << 1000, 1010, 1020, 1030).finished();
+  camera.darkCurrent = {pattern, pattern, pattern};
+  const double scale = 1.0 / 65535;
+  inputs.normalization = {scale, 0.0};
+  const Eigen::Vector2i offset(37, 51);
+  BandImage band(900, 1100);
+  for (Eigen::Index i = 0; i < band.size(); ++i) {
+    band.data()[i] = static_cast<float>((i * 7919 % 70000) * scale);  // some saturated
+  }
+  const BandImages original(3, band);
+  BandImages images = original;
+  correct(inputs, {CorrectionType::Camera}, images, offset);
+
+  int corrected = 0;
+  for (std::size_t b = 0; b < images.size(); ++b) {
+    const double factor = double(camera.fNumber) * camera.fNumber /
+                          ((double(camera.exposureTime) * (camera.sensitivity[b] * scale)) * 100);
+    for (Eigen::Index row = 0; row < band.rows(); ++row) {
+      for (Eigen::Index col = 0; col < band.cols(); ++col) {
+        const float value = original[b](row, col);
+        const auto level =
+            static_cast<float>(pattern((row + offset.y()) % 2, (col + offset.x()) % 2));
+        const float dark = level * static_cast<float>(scale) + 0.0f;
+        const float result = images[b](row, col);
+        if (value <= dark || value >= 1.0f) {
+          ASSERT_TRUE(std::isnan(result)) << b << ":" << row << "," << col;
+          continue;
+        }
+        ASSERT_FLOAT_EQ(result, (value - dark) * static_cast<float>(factor))
+            << b << ":" << row << "," << col;
+        ++corrected;
+      }
+    }
+  }
+  EXPECT_GT(corrected, static_cast<int>(band.size()));
+}
+
 TEST(Correct, failureLeavesImagesPartlyCorrected) {
   Inputs inputs;
   inputs.sensorInfo.camera = testing::makeCamera(1, 2, 2);

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@
 #include "Velmora/radiometry/optical/corrector/ReflectanceTarget.h"
 #include "Velmora/radiometry/optical/corrector/SkyModel.h"
 #include "Velmora/radiometry/optical/corrector/Vignetting.h"
+#include "Velmora/radiometry/optical/models/RadiometricFunctions.h"
 #include "Velmora/radiometry/tests/TestSupport.h"
 
 namespace velmora::radiometry::optical {
@@ -60,6 +63,33 @@ TEST(GammaRelinearization, levelsOutsideTheTableStayInside) {
   BandImages floats{(BandImage(1, 3) << 1e30f, -1e30f, 70000.0f).finished()};
   floatGamma.apply(floats, {0, 0});
   EXPECT_TRUE(floats[0].allFinite());
+}
+
+TEST(GammaRelinearization, largeImagesFollowTheTableAtEveryPixel) {
+  // A full frame: every pixel must get its own entry.
+  const auto gamma = makeGamma(2.2);
+  const std::vector<float> table = makeGammaLut(GammaTransform{65535.0, 0.0, 2.2}, 65535.0f);
+  BandImage image(1000, 1200);
+  const float specials[] = {NAN, -0.25f, 1.5f, INFINITY, -INFINITY};
+  for (Eigen::Index i = 0; i < image.size(); ++i) {
+    image.data()[i] = i % 101 == 0 ? specials[(i / 101) % 5]
+                                   : static_cast<float>((i * 7919 % 65536) / 65535.0 + 1e-7);
+  }
+  BandImages images{image};
+  gamma.apply(images, {0, 0});
+  for (Eigen::Index i = 0; i < image.size(); ++i) {
+    const float value = image.data()[i];
+    const float result = images[0].data()[i];
+    if (std::isnan(value)) {
+      ASSERT_TRUE(std::isnan(result)) << i;
+      continue;
+    }
+    const auto level = static_cast<float>(static_cast<double>(value) * 65535.0);
+    const float clamped = level > 0.0f ? (level < 65535.0f ? level : 65535.0f) : 0.0f;
+    const auto expected =
+        static_cast<float>(static_cast<double>(table[static_cast<std::size_t>(clamped)]) / 65535);
+    ASSERT_EQ(result, expected) << i;
+  }
 }
 
 TEST(GammaRelinearization, nullScaleAndCountMismatch) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -108,6 +109,35 @@ TEST(VignettingModel, polynomial2dUsesRowsForXAndColumnsForY) {
   EXPECT_FLOAT_EQ(Polynomial2dVignettingModel(vertical, 4, 2).map()(1, 3), 1.5f);
 }
 
+TEST(VignettingModel, largeMapsHoldThePolynomialAtEveryPixel) {
+  // A full frame, every pixel checked against the polynomial.
+  const long width = 1200;
+  const long height = 1000;
+  Eigen::MatrixXd coefficients(3, 2);
+  coefficients << 1.0, -0.1, 0.2, 0.05, -0.5, 0.3;  // powers of x down, of y across
+  const BandImage polynomial = Polynomial2dVignettingModel(coefficients, width, height).map();
+  const Eigen::Vector2d centre(600.5, 480.25);
+  const BandImage radial =
+      RadialPolynomialVignettingModel(Eigen::Vector3d(1.0, 1e-4, -2e-7), width, height, centre)
+          .map();
+  ASSERT_EQ(polynomial.rows(), height);
+  ASSERT_EQ(radial.cols(), width);
+  for (long i = 0; i < height; ++i) {
+    const double y = double(i) / double(height);
+    for (long j = 0; j < width; ++j) {
+      const double x = double(j) / double(width);
+      double inX[2];
+      for (long k = 0; k < 2; ++k) {
+        inX[k] = (coefficients(2, k) * x + coefficients(1, k)) * x + coefficients(0, k);
+      }
+      ASSERT_EQ(polynomial(i, j), static_cast<float>(inX[1] * y + inX[0])) << i << "," << j;
+      const double r =
+          std::sqrt((j - centre.x()) * (j - centre.x()) + (i - centre.y()) * (i - centre.y()));
+      ASSERT_EQ(radial(i, j), static_cast<float>((-2e-7 * r + 1e-4) * r + 1.0)) << i << "," << j;
+    }
+  }
+}
+
 TEST(VignettingModel, radialUsesPixelDistance) {
   const BandImage map =
       RadialPolynomialVignettingModel(Eigen::Vector3d(1, 0, -1e-6), 11, 2, Eigen::Vector2d::Zero())
@@ -189,6 +219,36 @@ TEST(MatrixFunctions, splitAndInterleaveAreInverse) {
   EXPECT_EQ(even(1, 0), 4.0f);
   EXPECT_EQ(odd(1, 1), 7.0f);
   EXPECT_EQ(interleaveRows(even, odd), matrix);
+  EXPECT_THROW(interleaveRows(odd, even), InvalidData);
+  EXPECT_THROW(interleaveRows(even, BandImage(2, 3)), InvalidData);
+}
+
+TEST(MatrixFunctions, zoomingIntoInterleavedRowsEqualsZoomingThenInterleaving) {
+  const BandImage coarse = BandImage::Random(7, 5);
+  for (unsigned factor : {1u, 3u}) {
+    SCOPED_TRACE(factor);
+    const auto [even, odd] = splitEvenOddRows(BandImage(coarse.topRows(6)));
+    EXPECT_EQ(zoomInterleavedRows(even, odd, factor),
+              interleaveRows(zoomMatrix(even, factor), zoomMatrix(odd, factor)));
+    const auto [doubleEven, doubleOdd] = splitEvenOddRows(DoubleMatrix(coarse.cast<double>()));
+    if (factor == 1) {
+      EXPECT_EQ(zoomInterleavedRows(doubleEven, doubleOdd, factor),
+                interleaveRows(zoomMatrix(doubleEven, factor), zoomMatrix(doubleOdd, factor)));
+    } else {
+      EXPECT_THROW(zoomInterleavedRows(doubleEven, doubleOdd, factor), InvalidData);
+    }
+  }
+  EXPECT_THROW(zoomInterleavedRows(BandImage(coarse), BandImage(1, 5), 2), std::runtime_error);
+}
+
+TEST(VignettingModel, alderwickMatrixWithOddRowsIsRefused) {
+  // Five coarse rows zoomed by 2 give 6 even and 4 odd rows, which do not alternate.
+  try {
+    KestraneAlderwickPlusVignettingModel(testing::filled(5, 2, 1.0f), 4, 10).map();
+    FAIL();
+  } catch (const InvalidData& error) {
+    EXPECT_STREQ(error.what(), "Cannot interleave even rows (6,4) with odd rows (4,4)");
+  }
 }
 
 TEST(RadiometricFunctions, countAndBlockChecksNameTheContext) {

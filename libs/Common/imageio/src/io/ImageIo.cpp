@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <exception>
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <sstream>
@@ -18,12 +17,11 @@
 #include "Common/image/metadataHelpers.h"
 #include "Common/imageio/src/commonIo/SetBands.h"
 #include "Common/imageio/src/exifParser/ExifParser.h"
-#include "Common/imageio/src/metadataIo/XmpBandMetadata.h"
+#include "Common/imageio/src/metadataIo/ImageFileMetadata.h"
 #include "Common/imageio/src/tiffIo/TiffFiles.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/PathUtils.h"
 #include "Common/utils/StringUtils.h"
-#include "Velmora/ioimage/metadata/ExifView.h"
 
 namespace quarn::imageio {
 namespace {
@@ -99,18 +97,6 @@ bool writeWithOpenCv(const image::Image<T>& image, const std::string& path) {
   return cv::imwrite(path, merged);
 }
 
-bool writeBandXmp(const std::string& path, const image::Metadata& metadata) {
-  try {
-    velmora::ioimage::metadata::ExifView view(path);
-    setXmpBandMetadata(metadata, view);
-    view.write(path);
-    return true;
-  } catch (const std::exception& e) {
-    QUARN_LOG(log::LogLevel::ERROR) << "[" << e.what() << "]";
-    return false;
-  }
-}
-
 std::pair<GDALDataType, unsigned long> gdalSampleType(image::StorageType type) {
   switch (type) {
     case image::StorageType::UINT8:
@@ -157,7 +143,7 @@ bool saveImage(const image::ImageBase& image, const std::string& path) {
   image::Metadata metadata;
   metadataFromBands(bands, image::layersOrderRGBA(bands, true), metadata,
                     DiscardAllOnUnknownOrGarbage(true));
-  return writeBandXmp(path, metadata);
+  return saveBandMetadata(path, metadata);
 }
 
 void loadImageToBuffer(const std::string& path, image::StorageType type, unsigned long pixelStride,

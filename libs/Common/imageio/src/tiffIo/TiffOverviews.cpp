@@ -52,6 +52,16 @@ bool convertToCog(const std::string& path, const std::function<bool(float)>& pro
   return filesystem::remove(temporaryPath);
 }
 
+// A GeoTIFF then compresses the blocks of internal overviews, and decompresses the blocks that
+// the build reads, on all processors instead of the building thread alone; the pixels and their
+// compression stay the same. Other drivers would warn about an option they do not know.
+const char* const* threadedOpenOptions(const std::string& path) {
+  static const char* const kGeoTiffOptions[] = {"NUM_THREADS=ALL_CPUS", nullptr};
+  const GDALDriverH driver = GDALIdentifyDriver(path.c_str(), nullptr);
+  return driver != nullptr && EQUAL(GDALGetDriverShortName(driver), "GTiff") ? kGeoTiffOptions
+                                                                             : nullptr;
+}
+
 }  // namespace
 
 bool addOverviews(const std::string& path, const std::function<bool(float)>& progress,
@@ -65,9 +75,10 @@ bool addOverviews(const std::string& path, const std::function<bool(float)>& pro
   if (mode == OverviewsMode::COG) {
     return convertToCog(path, progress, jpegCompression, resampling);
   }
-  const GDALAccess access = mode == OverviewsMode::INTERNAL ? GA_Update : GA_ReadOnly;
-  const std::unique_ptr<GDALDataset, DatasetCloser> dataset(
-      GDALDataset::FromHandle(GDALOpen(path.c_str(), access)));
+  const unsigned int access = mode == OverviewsMode::INTERNAL ? GDAL_OF_UPDATE : GDAL_OF_READONLY;
+  const std::unique_ptr<GDALDataset, DatasetCloser> dataset(GDALDataset::FromHandle(
+      GDALOpenEx(path.c_str(), GDAL_OF_RASTER | GDAL_OF_VERBOSE_ERROR | access, nullptr,
+                 threadedOpenOptions(path), nullptr)));
   if (!dataset) {
     throw std::runtime_error("Cannot open image at " + path);
   }

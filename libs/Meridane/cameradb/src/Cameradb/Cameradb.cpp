@@ -1,12 +1,9 @@
 #include "Meridane/cameradb/src/Cameradb/Cameradb.h"
 
-#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstring>
-#include <iomanip>
-#include <locale>
 #include <mutex>
-#include <sstream>
 #include <stdexcept>
 
 #include "Common/utils/Log.h"
@@ -24,21 +21,64 @@ constexpr double kMmPerUm = 1e-3;
 constexpr double kMPerMm = 1e-3;
 constexpr double kMinFisheyeC = 1e-9;
 
+bool isIdWhitespace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+char* copyWithoutWhitespace(const std::string& text, char* out) {
+  for (const char c : text) {
+    if (!isIdWhitespace(c)) *out++ = c;
+  }
+  return out;
+}
+
+// "%.1f" of a float. A float times ten is exact in a double, so rounding that product to an
+// integer (in the current rounding mode, as printf does) gives the digits; to_chars's general
+// fixed-precision path costs several times more and is left for huge values, infinity and NaN.
+char* writeOneDecimal(float value, char* out, char* last) {
+  const double tenths = std::nearbyint(static_cast<double>(value) * 10.0);
+  constexpr double kMaxExactTenths = 1e18;  // well inside std::uint64_t
+  if (!(std::fabs(tenths) < kMaxExactTenths)) {
+    return std::to_chars(out, last, static_cast<double>(value), std::chars_format::fixed, 1).ptr;
+  }
+  const auto magnitude = static_cast<std::uint64_t>(std::fabs(tenths));
+  if (std::signbit(value)) *out++ = '-';
+  out = std::to_chars(out, last, magnitude / 10).ptr;
+  *out++ = '.';
+  *out++ = static_cast<char>('0' + magnitude % 10);
+  return out;
+}
+
+// Replaces the content of `id`, keeping its capacity. Every cached lookup builds an id, and a
+// stream would copy the shared global locale (an atomic count that all loader threads bounce
+// between them), so the numbers are written with std::to_chars, which prints exactly as the
+// classic locale's "%.1f" and "%u" do.
+void assignCameraId(std::string& id, const image::Metadata& metadata,
+                    const std::string& lensModel) {
+  // Four separators, a float in fixed notation with its sign and one decimal (at most 42
+  // characters) and two 32-bit integers.
+  constexpr std::size_t kMaxNumbersAndSeparators = 4 + 42 + 2 * 10;
+  id.resize(metadata.model.size() + lensModel.size() + kMaxNumbersAndSeparators);
+  char* out = &id[0];
+  char* const last = out + id.size();
+  out = copyWithoutWhitespace(metadata.model, out);
+  *out++ = '_';
+  if (!lensModel.empty()) {
+    out = copyWithoutWhitespace(lensModel, out);
+    *out++ = '_';
+  }
+  out = writeOneDecimal(static_cast<float>(metadata.focalLength), out, last);
+  *out++ = '_';
+  out = std::to_chars(out, last, static_cast<std::uint32_t>(metadata.width)).ptr;
+  *out++ = 'x';
+  out = std::to_chars(out, last, static_cast<std::uint32_t>(metadata.height)).ptr;
+  id.resize(static_cast<std::size_t>(out - id.data()));
+}
+
 std::string makeCameraId(const image::Metadata& metadata, const std::string& lensModel) {
-  std::ostringstream id;
-  id.imbue(std::locale::classic());
-  id << metadata.model << "_";
-  if (!lensModel.empty()) id << lensModel << "_";
-  id << std::fixed << std::setprecision(1) << static_cast<float>(metadata.focalLength) << "_"
-     << static_cast<std::uint32_t>(metadata.width) << "x"
-     << static_cast<std::uint32_t>(metadata.height);
-  // utils::removeWhitespaces keeps tabs and line breaks, which ids must not hold either.
-  std::string text = id.str();
-  text.erase(
-      std::remove_if(text.begin(), text.end(),
-                     [](char c) { return c != '\0' && std::strchr(" \t\n\v\f\r", c) != nullptr; }),
-      text.end());
-  return text;
+  std::string id;
+  assignCameraId(id, metadata, lensModel);
+  return id;
 }
 
 XMLparser::CameraCursor findCameraCursor(const XMLparser& parser, const CameraIds& ids) {
@@ -225,8 +265,13 @@ CameraParameterSource Cameradb::getCameraParameters(const image::Metadata& metad
 
 std::optional<std::vector<DbBand>> Cameradb::getBandConfig(const image::Metadata& metadata) const {
   for (const CameraParameterSource source : m_sources) {
-    const std::optional<CameraInfo> info = extractCameraInfoFromXmlSource(source, metadata);
-    if (info && info->bandConfig && !info->bandConfig->empty()) return info->bandConfig;
+    std::optional<std::vector<DbBand>> bands;
+    extractCameraInfoFromXmlSource(source, metadata,
+                                   [&bands](const std::optional<CameraInfo>& info) {
+                                     if (info && info->bandConfig && !info->bandConfig->empty())
+                                       bands = info->bandConfig;
+                                   });
+    if (bands) return bands;
   }
   return std::vector<DbBand>();
 }
@@ -261,7 +306,10 @@ bool Cameradb::extractCameraParametersFromXmlSource(CameraParameterSource source
                                                     const image::Metadata& metadata,
                                                     DbCameraParameters& out,
                                                     const Filler& filler) const {
-  return filler(extractCameraInfoFromXmlSource(source, metadata), out);
+  bool filled = false;
+  extractCameraInfoFromXmlSource(
+      source, metadata, [&](const std::optional<CameraInfo>& info) { filled = filler(info, out); });
+  return filled;
 }
 
 bool Cameradb::extractFullCameraParametersFromXmlSource(CameraParameterSource source,
@@ -290,34 +338,42 @@ bool Cameradb::extractPixelRangeAndBandWeightsFromXmlSource(CameraParameterSourc
       });
 }
 
-std::optional<CameraInfo> Cameradb::extractCameraInfoFromXmlSource(
-    CameraParameterSource source, const image::Metadata& metadata) const {
+void Cameradb::extractCameraInfoFromXmlSource(CameraParameterSource source,
+                                              const image::Metadata& metadata,
+                                              const CameraInfoReader& read) const {
   if (source == CameraParameterSource::XML_VELMORA_DATABASE) {
-    return extractCameraInfoFromCacheOrXml(m_builtInParser.get(), m_builtInCameraCache, metadata);
+    extractCameraInfoFromCacheOrXml(m_builtInParser.get(), m_builtInCameraCache, metadata, read);
+  } else if (source == CameraParameterSource::XML_USER_DATABASE) {
+    extractCameraInfoFromCacheOrXml(m_userParser.get(), m_userCameraCache, metadata, read);
+  } else {
+    read(std::nullopt);
   }
-  if (source == CameraParameterSource::XML_USER_DATABASE) {
-    return extractCameraInfoFromCacheOrXml(m_userParser.get(), m_userCameraCache, metadata);
-  }
-  return std::nullopt;
 }
 
-std::optional<CameraInfo> Cameradb::extractCameraInfoFromCacheOrXml(
-    const XMLparser* parser, CameraInfoCache& cache, const image::Metadata& metadata) const {
-  if (parser == nullptr) return std::nullopt;
-  const std::string id = makeCameraIds(metadata).primary;
-  std::optional<CameraInfo> info;
-  if (searchCameraInfoCache(cache, id, info)) return info;
-  info = extractCameraInfoFromXML(*parser, metadata);
+void Cameradb::extractCameraInfoFromCacheOrXml(const XMLparser* parser, CameraInfoCache& cache,
+                                               const image::Metadata& metadata,
+                                               const CameraInfoReader& read) const {
+  if (parser == nullptr) {
+    read(std::nullopt);
+    return;
+  }
+  // Only the primary id keys the cache (the fallback is needed only when the document is read).
+  // A hit must not allocate, so the id is built in a buffer that each thread keeps; `read`
+  // never calls back into the database, so the buffer is not reused while in use.
+  thread_local std::string id;
+  assignCameraId(id, metadata, metadata.lensModel);
+  if (searchCameraInfoCache(cache, id, read)) return;
+  const std::optional<CameraInfo> info = extractCameraInfoFromXML(*parser, metadata);
   insertIntoCameraInfoCache(cache, id, info);
-  return info;
+  read(info);
 }
 
 bool Cameradb::searchCameraInfoCache(const CameraInfoCache& cache, const std::string& id,
-                                     std::optional<CameraInfo>& info) const {
+                                     const CameraInfoReader& read) const {
   std::shared_lock<std::shared_timed_mutex> lock(m_cacheMutex);
   const auto it = cache.find(id);
   if (it == cache.end()) return false;
-  info = it->second;
+  read(it->second);
   return true;
 }
 

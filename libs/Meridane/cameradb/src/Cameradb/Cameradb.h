@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -121,6 +122,9 @@ class Cameradb {
   using CameraInfoCache = std::unordered_map<std::string, std::optional<CameraInfo>>;
   using RigInfoCache = std::unordered_map<std::string, std::vector<RigInfo>>;
   using Filler = std::function<bool(const std::optional<CameraInfo>&, DbCameraParameters&)>;
+  // Sees an entry, a cached one while the shared lock is held, so that it copies out only the
+  // fields its caller needs; it must take no lock and must not call back into the database.
+  using CameraInfoReader = std::function<void(const std::optional<CameraInfo>&)>;
 
   bool extractCameraParametersFromXmlSource(CameraParameterSource source,
                                             const image::Metadata& metadata,
@@ -131,13 +135,14 @@ class Cameradb {
   bool extractPixelRangeAndBandWeightsFromXmlSource(CameraParameterSource source,
                                                     const image::Metadata& metadata,
                                                     DbCameraParameters& out) const;
-  std::optional<CameraInfo> extractCameraInfoFromXmlSource(CameraParameterSource source,
-                                                           const image::Metadata& metadata) const;
-  std::optional<CameraInfo> extractCameraInfoFromCacheOrXml(const XMLparser* parser,
-                                                            CameraInfoCache& cache,
-                                                            const image::Metadata& metadata) const;
+  // Hands the image's entry of the source (absent for a metadata source) to `read`.
+  void extractCameraInfoFromXmlSource(CameraParameterSource source, const image::Metadata& metadata,
+                                      const CameraInfoReader& read) const;
+  void extractCameraInfoFromCacheOrXml(const XMLparser* parser, CameraInfoCache& cache,
+                                       const image::Metadata& metadata,
+                                       const CameraInfoReader& read) const;
   bool searchCameraInfoCache(const CameraInfoCache& cache, const std::string& id,
-                             std::optional<CameraInfo>& info) const;
+                             const CameraInfoReader& read) const;
   void insertIntoCameraInfoCache(CameraInfoCache& cache, const std::string& id,
                                  const std::optional<CameraInfo>& info) const;
   std::optional<CameraInfo> extractCameraInfoFromXML(const XMLparser& parser,
@@ -155,8 +160,12 @@ class Cameradb {
   std::vector<CameraParameterSource> m_sources;
   std::unique_ptr<XMLparser> m_builtInParser;
   std::unique_ptr<XMLparser> m_userParser;
-  mutable std::shared_timed_mutex m_cacheMutex;
-  mutable CameraInfoCache m_builtInCameraCache;
+  // Every cached lookup writes the mutex's reader count, so the mutex has a cache line of its
+  // own: the members that all lookups only read (sources, parsers, cache tables) would
+  // otherwise bounce between the loader threads with it.
+  static constexpr std::size_t kCacheLineBytes = 64;
+  alignas(kCacheLineBytes) mutable std::shared_timed_mutex m_cacheMutex;
+  alignas(kCacheLineBytes) mutable CameraInfoCache m_builtInCameraCache;
   mutable CameraInfoCache m_userCameraCache;
   RigInfoCache m_builtInRigCache;
   RigInfoCache m_userRigCache;

@@ -2,6 +2,7 @@
 
 #include "Velmora/radiometry/optical/Error.h"
 #include "Velmora/radiometry/optical/datasource/DataSources.h"
+#include "Velmora/radiometry/optical/detail/RowLoop.h"
 #include "Velmora/radiometry/optical/models/RadiometricFunctions.h"
 
 namespace velmora::radiometry::optical::corrector {
@@ -33,7 +34,9 @@ void BasicOpticalCamera::apply(BandImages& images, const Eigen::Vector2i&) const
         checkedOpticalCorrectionFactor(m_exposure.fNumber, m_exposure.exposureTime, m_exposure.iso,
                                        m_sensitivity(band) * m_normalization->scale, kContext));
   }
-  for (std::size_t band = 0; band < images.size(); ++band) images[band] *= factors[band];
+  for (std::size_t band = 0; band < images.size(); ++band) {
+    detail::multiply(images[band], factors[band]);
+  }
 }
 
 }  // namespace velmora::radiometry::optical::corrector

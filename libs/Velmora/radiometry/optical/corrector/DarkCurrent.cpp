@@ -5,6 +5,7 @@
 
 #include "Velmora/radiometry/optical/Error.h"
 #include "Velmora/radiometry/optical/datasource/DataSources.h"
+#include "Velmora/radiometry/optical/detail/RowLoop.h"
 #include "Velmora/radiometry/optical/models/RadiometricFunctions.h"
 
 namespace velmora::radiometry::optical::corrector {
@@ -31,15 +32,25 @@ void DarkCurrent::apply(BandImages& images, const Eigen::Vector2i& offset) const
   if (!m_normalization) throw MissingData("no image normalization");
   if (!m_darkMaps) {
     const auto normalisationOffset = static_cast<float>(m_normalization->offset);
-    for (BandImage& image : images) image.array() -= normalisationOffset;
+    for (BandImage& image : images) {
+      detail::forEachRow(image.rows(),
+                         [&](Eigen::Index row) { image.row(row).array() -= normalisationOffset; });
+    }
     return;
   }
   verifyConsistentChannelCount(images.size(), m_darkMaps->size(), kContext);
   verifyWindowsInsideMaps(*m_darkMaps, images, offset, kContext);
+  const auto scale = static_cast<float>(m_normalization->scale);
+  const auto darkOffset = static_cast<float>(m_normalization->offset);
   for (std::size_t band = 0; band < images.size(); ++band) {
     BandImage& image = images[band];
-    image -= normalisedDarkLevelWindow((*m_darkMaps)[band], offset, image.rows(), image.cols(),
-                                       *m_normalization, kContext);
+    const BandImage& map = (*m_darkMaps)[band];
+    // The dark level is converted to normalised units where it is read, so no window of the
+    // map is copied.
+    detail::forEachRow(image.rows(), [&](Eigen::Index row) {
+      image.row(row).array() -=
+          map.row(offset.y() + row).segment(offset.x(), image.cols()).array() * scale + darkOffset;
+    });
   }
 }
 

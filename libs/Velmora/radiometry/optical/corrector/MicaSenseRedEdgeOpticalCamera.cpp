@@ -1,8 +1,11 @@
 #include "Velmora/radiometry/optical/corrector/MicaSenseRedEdgeOpticalCamera.h"
 
+#include <vector>
+
 #include "Velmora/ioimage/types/PixelType.h"
 #include "Velmora/radiometry/optical/Error.h"
 #include "Velmora/radiometry/optical/datasource/DataSources.h"
+#include "Velmora/radiometry/optical/detail/RowLoop.h"
 #include "Velmora/radiometry/optical/models/RadiometricFunctions.h"
 
 namespace velmora::radiometry::optical::corrector {
@@ -34,17 +37,23 @@ void MicaSenseRedEdgeOpticalCamera::apply(BandImages& images, const Eigen::Vecto
       velmora::ioimage::minMaxForPixelType(static_cast<velmora::ioimage::PixelType>(m_pixelType))
           .max;
   const double t = m_exposure.exposureTime;
+  std::vector<float> rowFactors;
   for (std::size_t band = 0; band < images.size(); ++band) {
     const double sensitivity = m_sensitivity(static_cast<Eigen::Index>(band)) *
                                m_normalization->scale * static_cast<double>(maxValue + 1.0f);
     BandImage& image = images[band];
+    // All factors first: a refused one throws before this band changes.
+    rowFactors.resize(static_cast<std::size_t>(image.rows()));
     for (Eigen::Index row = 0; row < image.rows(); ++row) {
       // The sensor reads its rows one after another, so the exposure drifts along them.
       const double rowExposure = static_cast<double>(static_cast<float>(row) * m_model->a2) + t -
                                  static_cast<double>(row) * (static_cast<double>(m_model->a3) * t);
-      image.row(row) *= checkedOpticalCorrectionFactor(m_exposure.fNumber, rowExposure,
-                                                       m_exposure.iso, sensitivity, kContext);
+      rowFactors[static_cast<std::size_t>(row)] = checkedOpticalCorrectionFactor(
+          m_exposure.fNumber, rowExposure, m_exposure.iso, sensitivity, kContext);
     }
+    detail::forEachRow(image.rows(), [&](Eigen::Index row) {
+      image.row(row) *= rowFactors[static_cast<std::size_t>(row)];
+    });
   }
 }
 

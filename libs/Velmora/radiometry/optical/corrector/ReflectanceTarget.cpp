@@ -2,6 +2,7 @@
 
 #include "Velmora/radiometry/optical/Error.h"
 #include "Velmora/radiometry/optical/datasource/DataSources.h"
+#include "Velmora/radiometry/optical/detail/RowLoop.h"
 #include "Velmora/radiometry/optical/models/RadiometricFunctions.h"
 
 namespace velmora::radiometry::optical::corrector {
@@ -19,7 +20,7 @@ void ReflectanceTarget::apply(BandImages& images, const Eigen::Vector2i&) const 
   verifyConsistentChannelCount(images.size(), m_inverseSensitivities->size(),
                                "Correcting for target sensitivity");
   for (std::size_t band = 0; band < images.size(); ++band) {
-    images[band] *= (*m_inverseSensitivities)[band];
+    detail::multiply(images[band], (*m_inverseSensitivities)[band]);
   }
 }
 

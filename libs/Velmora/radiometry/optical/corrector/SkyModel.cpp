@@ -4,6 +4,7 @@
 
 #include "Velmora/radiometry/optical/Error.h"
 #include "Velmora/radiometry/optical/datasource/DataSources.h"
+#include "Velmora/radiometry/optical/detail/RowLoop.h"
 #include "Velmora/radiometry/optical/models/RadiometricFunctions.h"
 
 namespace velmora::radiometry::optical::corrector {
@@ -60,8 +61,9 @@ void SkyModel::apply(BandImages& images, const Eigen::Vector2i&) const {
               .cast<float>()
               .array();
     } else {
-      image *= static_cast<float>(1.0 / m_skyModel->horizontalDownwellingIrradiance(
-                                            captureTime, m_location, m_bands[band]));
+      detail::multiply(image,
+                       static_cast<float>(1.0 / m_skyModel->horizontalDownwellingIrradiance(
+                                                    captureTime, m_location, m_bands[band])));
     }
   }
 }

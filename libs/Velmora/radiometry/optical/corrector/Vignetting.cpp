@@ -2,6 +2,7 @@
 
 #include "Velmora/radiometry/optical/Error.h"
 #include "Velmora/radiometry/optical/datasource/DataSources.h"
+#include "Velmora/radiometry/optical/detail/RowLoop.h"
 #include "Velmora/radiometry/optical/models/RadiometricFunctions.h"
 
 namespace velmora::radiometry::optical::corrector {
@@ -22,8 +23,10 @@ void Vignetting::apply(BandImages& images, const Eigen::Vector2i& offset) const 
                           image.cols(), kContext);
   }
   for (BandImage& image : images) {
-    image.array() *=
-        m_inverseMap->block(offset.y(), offset.x(), image.rows(), image.cols()).array();
+    detail::forEachRow(image.rows(), [&](Eigen::Index row) {
+      image.row(row).array() *=
+          m_inverseMap->row(offset.y() + row).segment(offset.x(), image.cols()).array();
+    });
   }
 }
 

@@ -58,8 +58,10 @@ UserSettings::UserSettings(optical::UserSettings settings) : m_settings(settings
 
 void UserSettings::accept(corrector::ICorrector& corrector) const { corrector.useData(*this); }
 
-VignettingModel::VignettingModel(const IVignettingModel& model)
-    : m_inverseMap(model.map().cwiseInverse()) {}
+VignettingModel::VignettingModel(const IVignettingModel& model) : m_inverseMap(model.map()) {
+  // Inverted in place, so that the map and its inverse never exist side by side.
+  m_inverseMap.array() = m_inverseMap.array().inverse();
+}
 
 void VignettingModel::accept(corrector::ICorrector& corrector) const { corrector.useData(*this); }
 

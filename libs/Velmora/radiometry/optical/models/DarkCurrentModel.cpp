@@ -7,6 +7,7 @@
 #include <Eigen/Core>
 
 #include "Velmora/radiometry/optical/Error.h"
+#include "Velmora/radiometry/optical/detail/RowLoop.h"
 
 namespace velmora::radiometry::optical {
 namespace {
@@ -20,11 +21,18 @@ BandImage repeatPattern(const DarkLevelPattern& pattern, long width, long height
   const long patternCols = pattern.cols();
   if (patternRows == 0 || patternCols == 0) return BandImage();
   BandImage result(patternRows * (height / patternRows), patternCols * (width / patternCols));
-  for (long i = 0; i < result.rows(); ++i) {
+  detail::forEachRow(result.rows(), [&](Eigen::Index i) {
     for (long j = 0; j < result.cols(); ++j) {
       result(i, j) = static_cast<float>(pattern(i % patternRows, j % patternCols));
     }
-  }
+  });
+  return result;
+}
+
+// A plain fill.
+BandImage constantMap(float level, long width, long height) {
+  BandImage result(height, width);
+  detail::forEachRow(height, [&](Eigen::Index row) { result.row(row).setConstant(level); });
   return result;
 }
 
@@ -58,8 +66,7 @@ std::vector<BandImage> BasicDarkCurrentModel::map() const {
   const bool constant = isConstant(patterns.front());
   for (const auto& pattern : patterns) {
     if (constant && pattern.size() > 0) {
-      maps.push_back(
-          BandImage::Constant(m_impl->height, m_impl->width, static_cast<float>(pattern(0, 0))));
+      maps.push_back(constantMap(static_cast<float>(pattern(0, 0)), m_impl->width, m_impl->height));
     } else {
       maps.push_back(repeatPattern(pattern, m_impl->width, m_impl->height));
     }

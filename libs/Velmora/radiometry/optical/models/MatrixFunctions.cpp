@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <stdexcept>
+
+#include "Velmora/radiometry/optical/Error.h"
 
 namespace velmora::radiometry::optical {
 namespace {
@@ -12,17 +15,31 @@ double cubic(double p0, double p1, double p2, double p3, double t) {
          t * t * t * (-0.5 * p0 + 1.5 * p1 - 1.5 * p2 + 0.5 * p3);
 }
 
-template <typename Matrix>
-BandImage zoom(const Matrix& matrix, unsigned factor) {
+void verifyZoomable(long rows, long cols, unsigned factor) {
   if (factor == 0) throw std::runtime_error("Zoom factor must be greater than zero");
-  if (matrix.rows() < 2 || matrix.cols() < 2) {
-    throw std::runtime_error("Input matrix must be at least 2x2");
-  }
+  if (rows < 2 || cols < 2) throw std::runtime_error("Input matrix must be at least 2x2");
+}
+
+void verifyInterleavable(long evenRows, long evenCols, long oddRows, long oddCols) {
+  // Alternation needs one odd row after every even row but perhaps the last; anything else
+  // would read past the odd rows.
+  if (oddRows <= evenRows && evenRows <= oddRows + 1 && evenCols == oddCols) return;
+  std::ostringstream message;
+  message << "Cannot interleave even rows (" << evenRows << "," << evenCols << ") with odd rows ("
+          << oddRows << "," << oddCols << ")";
+  throw InvalidData(message.str());
+}
+
+// Writes the enlargement's row i into row firstRow + i * rowStep of `destination`, so that
+// two enlargements can fill the alternate rows of one matrix without copies of their own.
+// The sizes must have passed verifyZoomable.
+template <typename Matrix>
+void zoomInto(const Matrix& matrix, unsigned factor, BandImage& destination, long firstRow,
+              long rowStep) {
   const long rows = matrix.rows();
   const long cols = matrix.cols();
   const long outRows = rows * factor;
   const long outCols = cols * factor;
-  BandImage result(outRows, outCols);
   const auto clampRow = [rows](long r) { return std::clamp(r, 0L, rows - 1); };
   const auto clampCol = [cols](long c) { return std::clamp(c, 0L, cols - 1); };
 
@@ -33,6 +50,7 @@ BandImage zoom(const Matrix& matrix, unsigned factor) {
     const double s = u * static_cast<double>(rows - 1);
     const long r0 = static_cast<long>(s);
     const double t = s - std::floor(s);
+    float* out = destination.row(firstRow + i * rowStep).data();
     for (long j = 0; j < outCols; ++j) {
       const double v = static_cast<double>(j) / static_cast<double>(outCols - 1);
       const double sc = v * static_cast<double>(cols - 1);
@@ -46,10 +64,30 @@ BandImage zoom(const Matrix& matrix, unsigned factor) {
                                 static_cast<double>(matrix(r, clampCol(c0 + 1))),
                                 static_cast<double>(matrix(r, clampCol(c0 + 2))), tc);
       }
-      result(i, j) = static_cast<float>(
+      out[j] = static_cast<float>(
           cubic(alongColumns[0], alongColumns[1], alongColumns[2], alongColumns[3], t));
     }
   }
+}
+
+template <typename Matrix>
+BandImage zoom(const Matrix& matrix, unsigned factor) {
+  verifyZoomable(matrix.rows(), matrix.cols(), factor);
+  BandImage result(matrix.rows() * factor, matrix.cols() * factor);
+  zoomInto(matrix, factor, result, 0, 1);
+  return result;
+}
+
+template <typename Matrix>
+BandImage zoomInterleaved(const Matrix& even, const Matrix& odd, unsigned factor) {
+  verifyZoomable(even.rows(), even.cols(), factor);
+  verifyZoomable(odd.rows(), odd.cols(), factor);
+  const long evenRows = even.rows() * factor;
+  const long oddRows = odd.rows() * factor;
+  verifyInterleavable(evenRows, even.cols() * factor, oddRows, odd.cols() * factor);
+  BandImage result(evenRows + oddRows, odd.cols() * factor);
+  zoomInto(even, factor, result, 0, 2);
+  zoomInto(odd, factor, result, 1, 2);
   return result;
 }
 
@@ -77,11 +115,20 @@ std::pair<DoubleMatrix, DoubleMatrix> splitEvenOddRows(const DoubleMatrix& matri
 }
 
 BandImage interleaveRows(const BandImage& even, const BandImage& odd) {
+  verifyInterleavable(even.rows(), even.cols(), odd.rows(), odd.cols());
   BandImage result(even.rows() + odd.rows(), odd.cols());
   for (long r = 0; r < result.rows(); ++r) {
     result.row(r) = r % 2 == 0 ? even.row(r / 2) : odd.row(r / 2);
   }
   return result;
+}
+
+BandImage zoomInterleavedRows(const BandImage& even, const BandImage& odd, unsigned factor) {
+  return zoomInterleaved(even, odd, factor);
+}
+
+BandImage zoomInterleavedRows(const DoubleMatrix& even, const DoubleMatrix& odd, unsigned factor) {
+  return zoomInterleaved(even, odd, factor);
 }
 
 }  // namespace velmora::radiometry::optical

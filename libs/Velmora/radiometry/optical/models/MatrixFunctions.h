@@ -20,7 +20,14 @@ BandImage zoomMatrix(const DoubleMatrix& matrix, unsigned factor);
 std::pair<BandImage, BandImage> splitEvenOddRows(const BandImage& matrix);
 std::pair<DoubleMatrix, DoubleMatrix> splitEvenOddRows(const DoubleMatrix& matrix);
 
-// Row 2k from `even`, row 2k + 1 from `odd`.
+// Row 2k from `even`, row 2k + 1 from `odd`. Throws InvalidData unless both have the same
+// columns and `even` has as many rows as `odd` or one more.
 BandImage interleaveRows(const BandImage& even, const BandImage& odd);
+
+// interleaveRows(zoomMatrix(even, factor), zoomMatrix(odd, factor)), with the same errors in
+// the same order, written straight into the result so that the zoomed halves never exist on
+// their own.
+BandImage zoomInterleavedRows(const BandImage& even, const BandImage& odd, unsigned factor);
+BandImage zoomInterleavedRows(const DoubleMatrix& even, const DoubleMatrix& odd, unsigned factor);
 
 }  // namespace velmora::radiometry::optical

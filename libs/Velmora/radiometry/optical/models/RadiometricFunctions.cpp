@@ -42,17 +42,6 @@ void verifyWindowInsideMap(long mapRows, long mapCols, const Eigen::Vector2i& of
   throw InvalidData(message.str());
 }
 
-BandImage normalisedDarkLevelWindow(const BandImage& map, const Eigen::Vector2i& offset, long rows,
-                                    long cols,
-                                    const velmora::ioimage::LinearTransformation& normalisation,
-                                    const std::string& context) {
-  verifyWindowInsideMap(map.rows(), map.cols(), offset, rows, cols, context);
-  return (map.block(offset.y(), offset.x(), rows, cols).array() *
-              static_cast<float>(normalisation.scale) +
-          static_cast<float>(normalisation.offset))
-      .matrix();
-}
-
 void verifyWindowsInsideMaps(const std::vector<BandImage>& maps, const BandImages& images,
                              const Eigen::Vector2i& offset, const std::string& context) {
   for (std::size_t band = 0; band < images.size() && band < maps.size(); ++band) {

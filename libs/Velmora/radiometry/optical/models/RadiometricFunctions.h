@@ -25,13 +25,6 @@ void verifyConsistentMatrixBlocks(long rows, long cols, long blockRows, long blo
 void verifyWindowInsideMap(long mapRows, long mapCols, const Eigen::Vector2i& offset, long rows,
                            long cols, const std::string& context);
 
-// The rows x cols window of a dark-level map at `offset`, in the units of the normalisation
-// (scale, offset); throws InvalidData naming `context` when the window reaches past the map.
-BandImage normalisedDarkLevelWindow(const BandImage& map, const Eigen::Vector2i& offset, long rows,
-                                    long cols,
-                                    const velmora::ioimage::LinearTransformation& normalisation,
-                                    const std::string& context);
-
 // verifyWindowInsideMap for every image against the map of its band, so that a
 // corrector can refuse the window before it changes any pixel.
 void verifyWindowsInsideMaps(const std::vector<BandImage>& maps, const BandImages& images,

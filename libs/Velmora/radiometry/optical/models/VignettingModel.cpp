@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "Velmora/radiometry/optical/detail/RowLoop.h"
 #include "Velmora/radiometry/optical/models/MatrixFunctions.h"
 #include "Velmora/radiometry/optical/models/RadiometricFunctions.h"
 
@@ -24,22 +25,26 @@ BandImage Polynomial2dVignettingModel::map() const {
   const Eigen::MatrixXd& c = m_impl->coefficients;
   const long width = m_impl->width;
   const long height = m_impl->height;
-  BandImage result(height, width);
-  Eigen::VectorXd columnValues(c.cols());
+  // The polynomials in x depend on the column only: evaluated once per column, they let the
+  // map be written row by row.
+  Eigen::MatrixXd columnValues(c.cols(), width);
   for (long j = 0; j < width; ++j) {
     const double x = static_cast<double>(j) / static_cast<double>(width);
     for (long k = 0; k < c.cols(); ++k) {
       double value = 0.0;
       for (long i = c.rows() - 1; i >= 0; --i) value = value * x + c(i, k);
-      columnValues(k) = value;
-    }
-    for (long i = 0; i < height; ++i) {
-      const double y = static_cast<double>(i) / static_cast<double>(height);
-      double value = 0.0;
-      for (long k = c.cols() - 1; k >= 0; --k) value = value * y + columnValues(k);
-      result(i, j) = static_cast<float>(value);
+      columnValues(k, j) = value;
     }
   }
+  BandImage result(height, width);
+  detail::forEachRow(height, [&](Eigen::Index i) {
+    const double y = static_cast<double>(i) / static_cast<double>(height);
+    for (long j = 0; j < width; ++j) {
+      double value = 0.0;
+      for (long k = c.cols() - 1; k >= 0; --k) value = value * y + columnValues(k, j);
+      result(i, j) = static_cast<float>(value);
+    }
+  });
   return result;
 }
 
@@ -64,7 +69,7 @@ RadialPolynomialVignettingModel::~RadialPolynomialVignettingModel() = default;
 BandImage RadialPolynomialVignettingModel::map() const {
   const Eigen::VectorXd& c = m_impl->coefficients;
   BandImage result(m_impl->height, m_impl->width);
-  for (long i = 0; i < result.rows(); ++i) {
+  detail::forEachRow(result.rows(), [&](Eigen::Index i) {
     const double dy = static_cast<double>(i) - m_impl->centre.y();
     for (long j = 0; j < result.cols(); ++j) {
       const double dx = static_cast<double>(j) - m_impl->centre.x();
@@ -73,7 +78,7 @@ BandImage RadialPolynomialVignettingModel::map() const {
       for (long k = c.size() - 1; k >= 0; --k) value = value * r + c(k);
       result(i, j) = static_cast<float>(value);
     }
-  }
+  });
   return result;
 }
 
@@ -110,7 +115,7 @@ BandImage zoomHalves(const Matrix& coarse, long width, long height, const std::s
   verifyConsistentMatrixBlocks(height, width, coarse.rows(), coarse.cols(), context);
   const auto factor = static_cast<unsigned>(width / coarse.cols());
   const auto [even, odd] = splitEvenOddRows(coarse);
-  return interleaveRows(zoomMatrix(even, factor), zoomMatrix(odd, factor));
+  return zoomInterleavedRows(even, odd, factor);
 }
 
 }  // namespace
