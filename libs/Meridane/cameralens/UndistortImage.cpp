@@ -4,7 +4,9 @@
 #include "Meridane/cameralens/UndistortGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -19,19 +21,25 @@ using cameralens::CameraType;
 
 constexpr long kGridStepPx = 16;
 
-/// Makes the output image (layers and bands of the source, zero pixels) and stores it in
-/// `out`; clears the mask to the output size.
+/// Makes the output image (layers and bands of the source) and stores it in `out`, and sizes
+/// the mask to it. The pixels are zero and the mask false, unless `coversEveryPixel` says that
+/// the resampler writes every pixel and masks them all: then the planes are left unfilled and
+/// the mask is set true at once, which spares a pass over both.
 template <typename T>
 image::Image<T>& prepareOutput(image::Image<T> const& source, image::Dimensions const& dims,
-                               std::unique_ptr<image::ImageBase>& out, Mask& mask) {
+                               std::unique_ptr<image::ImageBase>& out, Mask& mask,
+                               bool coversEveryPixel) {
   auto output = std::make_unique<image::Image<T>>();
-  output->allocate(source.layers.size(), dims.numRows(), dims.numCols(), true, T(0));
+  output->allocate(source.layers.size(), dims.numRows(), dims.numCols(), !coversEveryPixel, T(0));
   for (std::size_t k = 0; k < source.layers.size(); ++k) {
+    if (coversEveryPixel) {
+      output->layers[k].data.resize(dims.numRows(), dims.numCols());
+    }
     output->layers[k].band = source.layers[k].band;
   }
   image::Image<T>& result = *output;
   out = std::move(output);
-  mask.setConstant(dims.numRows(), dims.numCols(), false);
+  mask.setConstant(dims.numRows(), dims.numCols(), coversEveryPixel);
   return result;
 }
 
@@ -49,11 +57,54 @@ long nearestIndex(double coordinate, long size) {
   return coordinate - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
 }
 
-template <typename T>
-void copyPixel(image::Image<T> const& source, long sourceRow, long sourceCol,
-               image::Image<T>& output, long row, long col) {
-  for (std::size_t k = 0; k < source.layers.size(); ++k) {
-    output.layers[k].data(row, col) = source.layers[k].data(sourceRow, sourceCol);
+/// Copies one pixel of every layer, from an element of the source planes to an element of the
+/// output planes, through plane pointers held by value so that the resampling loops keep them
+/// in registers. `kLayers` fixes the layer count for the compiler to unroll; 0 takes it at run
+/// time.
+template <typename T, std::size_t kLayers>
+class PixelCopier {
+ public:
+  PixelCopier(image::Image<T> const& source, image::Image<T>& output) {
+    if constexpr (kLayers == 0) {
+      m_from.resize(source.layers.size());
+      m_to.resize(source.layers.size());
+    }
+    for (std::size_t k = 0; k < m_from.size(); ++k) {
+      m_from[k] = source.layers[k].data.data();
+      m_to[k] = output.layers[k].data.data();
+    }
+  }
+
+  void operator()(std::ptrdiff_t to, std::ptrdiff_t from) const {
+    for (std::size_t k = 0; k < m_from.size(); ++k) {
+      m_to[k][to] = m_from[k][from];
+    }
+  }
+
+ private:
+  template <typename P>
+  using Planes = std::conditional_t<kLayers == 0, std::vector<P>, std::array<P, kLayers>>;
+
+  Planes<T const*> m_from;
+  Planes<T*> m_to;
+};
+
+/// Calls `f` with the copier that fits the source's layer count: single bands (the rig's),
+/// RGB and RGBA images get an unrolled copy.
+template <typename T, typename F>
+void withPixelCopier(image::Image<T> const& source, image::Image<T>& output, F&& f) {
+  switch (source.layers.size()) {
+    case 1:
+      f(PixelCopier<T, 1>(source, output));
+      return;
+    case 3:
+      f(PixelCopier<T, 3>(source, output));
+      return;
+    case 4:
+      f(PixelCopier<T, 4>(source, output));
+      return;
+    default:
+      f(PixelCopier<T, 0>(source, output));
   }
 }
 
@@ -61,23 +112,24 @@ Eigen::Vector2d opticalCentre(image::Dimensions const& dims) {
   return {static_cast<double>(dims.numCols()) / 2.0, static_cast<double>(dims.numRows()) / 2.0};
 }
 
-template <typename T>
-void resampleExact(image::Image<T> const& source, CameraType type,
+template <typename Copier>
+void resampleExact(Copier const& copier, image::Dimensions const& sourceDims, CameraType type,
                    CameraParameters<double> const& params, Eigen::Matrix3d const& R, double focal,
-                   image::Image<T>& output, Mask& mask) {
-  const long rows = output.rows();
-  const long cols = output.cols();
-  const double sourceRows = static_cast<double>(source.rows());
-  const double sourceCols = static_cast<double>(source.cols());
-  const Eigen::Vector2d centre = opticalCentre(output.dimensions());
+                   image::Dimensions const& outDims, Mask& mask) {
+  const long rows = outDims.numRows();
+  const long cols = outDims.numCols();
+  const long sourceRows = sourceDims.numRows();
+  const long sourceCols = sourceDims.numCols();
+  const Eigen::Vector2d centre = opticalCentre(outDims);
   for (long y = 0; y < rows; ++y) {
     for (long x = 0; x < cols; ++x) {
       Eigen::Vector2d p;
       distortPixel(type, params, focal, centre, R, {static_cast<double>(x), static_cast<double>(y)},
                    p);
-      if (p.x() >= 0.0 && p.x() < sourceCols && p.y() >= 0.0 && p.y() < sourceRows) {
-        copyPixel(source, nearestIndex(p.y(), source.rows()), nearestIndex(p.x(), source.cols()),
-                  output, y, x);
+      if (p.x() >= 0.0 && p.x() < static_cast<double>(sourceCols) && p.y() >= 0.0 &&
+          p.y() < static_cast<double>(sourceRows)) {
+        copier(y * cols + x,
+               nearestIndex(p.y(), sourceRows) * sourceCols + nearestIndex(p.x(), sourceCols));
         mask(y, x) = true;
       }
     }
@@ -103,16 +155,109 @@ struct GridAxis {
   }
 };
 
-template <typename T>
-void resampleGrid(image::Image<T> const& source, CameraType type,
-                  CameraParameters<double> const& params, Eigen::Matrix3d const& R, double focal,
-                  image::Image<T>& output, Mask& mask) {
-  if (output.rows() == 0 || output.cols() == 0) {
+// Positions along a block's row advance by a constant step, added in fixed point: 32 fraction
+// bits keep the drift over a block (at most 16 steps) below 1e-8 px, so that sampling can differ
+// from a per-pixel evaluation only where a position lies that close to a pixel edge. Block edges
+// within 2^28 px of the source origin keep every sum and step of a block inside 63 bits; blocks
+// beyond (and positions that are not finite) are evaluated per pixel.
+using Fixed = std::int64_t;
+constexpr int kFractionBits = 32;
+constexpr double kFixedPerPx = 4294967296.0;
+constexpr Fixed kFixedHalf = Fixed(1) << (kFractionBits - 1);
+constexpr double kFixedRangePx = 268435456.0;
+
+Fixed toFixed(double px) { return static_cast<Fixed>(px * kFixedPerPx); }
+
+/// The nearest index of a non-negative fixed-point position, halves rounded up.
+std::ptrdiff_t nearestIndex(Fixed position) {
+  return static_cast<std::ptrdiff_t>((position + kFixedHalf) >> kFractionBits);
+}
+
+/// The source as the grid resampler addresses it: its size, and its last row and column as
+/// fixed-point positions.
+struct SourceExtent {
+  long rows;
+  long cols;
+  Fixed lastRow;
+  Fixed lastCol;
+
+  explicit SourceExtent(image::Dimensions const& dims)
+      : rows(dims.numRows()),
+        cols(dims.numCols()),
+        lastRow(static_cast<Fixed>(rows - 1) * (Fixed(1) << kFractionBits)),
+        lastCol(static_cast<Fixed>(cols - 1) * (Fixed(1) << kFractionBits)) {}
+};
+
+/// How the runs take a copier: by value when it is a plain set of plane pointers, so that they
+/// stay in registers rather than in memory that the pixel stores might alias; by reference when
+/// it owns vectors of them.
+template <typename Copier>
+using CopierArg = std::conditional_t<std::is_trivially_copyable_v<Copier>, Copier, Copier const&>;
+
+/// Samples `width` output pixels from element `to` on, at fixed-point source positions that
+/// start at (x, y) and advance by (dx, dy). A `kWidth` above 0 fixes the width, so that full
+/// blocks run unrolled. Without `kClamp` every position must lie on the source.
+template <bool kClamp, long kWidth, typename Copier>
+void copyRun(CopierArg<Copier> copier, SourceExtent const& source, Fixed x, Fixed y, Fixed dx,
+             Fixed dy, std::ptrdiff_t to, long width) {
+  const long count = kWidth > 0 ? kWidth : width;
+  const std::ptrdiff_t sourceCols = source.cols;
+  for (long k = 0; k < count; ++k, x += dx, y += dy) {
+    Fixed col = x;
+    Fixed row = y;
+    if constexpr (kClamp) {
+      col = std::clamp(col, Fixed(0), source.lastCol);
+      row = std::clamp(row, Fixed(0), source.lastRow);
+    }
+    copier(to + k, nearestIndex(row) * sourceCols + nearestIndex(col));
+  }
+}
+
+/// One row of one grid block: `width` output pixels from element `to` on, between the source
+/// positions `left` and `right` that the block's edges give on this row, with `du` the step of
+/// the interpolation parameter.
+template <typename Copier>
+void resampleBlockRow(Copier const& copier, SourceExtent const& source, Eigen::Vector2d const& left,
+                      Eigen::Vector2d const& right, double du, long width, std::ptrdiff_t to) {
+  // False also for positions that are not finite numbers.
+  const bool representable =
+      (left.array().abs() < kFixedRangePx).all() && (right.array().abs() < kFixedRangePx).all();
+  if (!representable) {
+    for (long k = 0; k < width; ++k) {
+      const Eigen::Vector2d p = left + (static_cast<double>(k) * du) * (right - left);
+      copier(to + k,
+             nearestIndex(p.y(), source.rows) * source.cols + nearestIndex(p.x(), source.cols));
+    }
     return;
   }
-  const GridAxis rowAxis(output.rows());
-  const GridAxis colAxis(output.cols());
-  const Eigen::Vector2d centre = opticalCentre(output.dimensions());
+  const Fixed x = toFixed(left.x());
+  const Fixed y = toFixed(left.y());
+  const Fixed dx = toFixed((right.x() - left.x()) * du);
+  const Fixed dy = toFixed((right.y() - left.y()) * du);
+  // The positions are linear in k, so the run stays on the source when both its ends do.
+  const Fixed lastX = x + (width - 1) * dx;
+  const Fixed lastY = y + (width - 1) * dy;
+  const bool onSource = std::min(x, lastX) >= 0 && std::max(x, lastX) <= source.lastCol &&
+                        std::min(y, lastY) >= 0 && std::max(y, lastY) <= source.lastRow;
+  if (!onSource) {
+    copyRun<true, 0, Copier>(copier, source, x, y, dx, dy, to, width);
+  } else if (width == kGridStepPx) {
+    copyRun<false, kGridStepPx, Copier>(copier, source, x, y, dx, dy, to, width);
+  } else {
+    copyRun<false, 0, Copier>(copier, source, x, y, dx, dy, to, width);
+  }
+}
+
+template <typename Copier>
+void resampleGrid(Copier const& copier, image::Dimensions const& sourceDims, CameraType type,
+                  CameraParameters<double> const& params, Eigen::Matrix3d const& R, double focal,
+                  image::Dimensions const& outDims) {
+  if (outDims.numRows() == 0 || outDims.numCols() == 0) {
+    return;
+  }
+  const GridAxis rowAxis(outDims.numRows());
+  const GridAxis colAxis(outDims.numCols());
+  const Eigen::Vector2d centre = opticalCentre(outDims);
   std::vector<Eigen::Vector2d> grid(static_cast<std::size_t>(rowAxis.nodes * colAxis.nodes));
   const auto node = [&](long i, long j) -> Eigen::Vector2d& {
     return grid[static_cast<std::size_t>(i * colAxis.nodes + j)];
@@ -125,26 +270,27 @@ void resampleGrid(image::Image<T> const& source, CameraType type,
     }
   }
 
-  const long sourceRows = source.rows();
-  const long sourceCols = source.cols();
+  // Output row by output row, so that the output is written in order: the positions on the
+  // grid columns for this row are interpolated once, each serving as the right edge of one
+  // block and the left edge of the next.
+  const SourceExtent source(sourceDims);
+  const std::ptrdiff_t cols = outDims.numCols();
+  std::vector<Eigen::Vector2d> edges(static_cast<std::size_t>(colAxis.nodes));
   for (long i = 0; i + 1 < rowAxis.nodes; ++i) {
     const double dt = rowAxis.blockStep(i);
-    for (long j = 0; j + 1 < colAxis.nodes; ++j) {
-      const double du = colAxis.blockStep(j);
-      for (long y = rowAxis.blockBegin(i); y < rowAxis.blockEnd(i); ++y) {
-        const double t = static_cast<double>(y - rowAxis.blockBegin(i)) * dt;
-        const Eigen::Vector2d left = node(i, j) + t * (node(i + 1, j) - node(i, j));
-        const Eigen::Vector2d right = node(i, j + 1) + t * (node(i + 1, j + 1) - node(i, j + 1));
-        for (long x = colAxis.blockBegin(j); x < colAxis.blockEnd(j); ++x) {
-          const double u = static_cast<double>(x - colAxis.blockBegin(j)) * du;
-          const Eigen::Vector2d p = left + u * (right - left);
-          copyPixel(source, nearestIndex(p.y(), sourceRows), nearestIndex(p.x(), sourceCols),
-                    output, y, x);
-        }
+    for (long y = rowAxis.blockBegin(i); y < rowAxis.blockEnd(i); ++y) {
+      const double t = static_cast<double>(y - rowAxis.blockBegin(i)) * dt;
+      for (long j = 0; j < colAxis.nodes; ++j) {
+        edges[static_cast<std::size_t>(j)] = node(i, j) + t * (node(i + 1, j) - node(i, j));
+      }
+      for (long j = 0; j + 1 < colAxis.nodes; ++j) {
+        resampleBlockRow(copier, source, edges[static_cast<std::size_t>(j)],
+                         edges[static_cast<std::size_t>(j + 1)], colAxis.blockStep(j),
+                         colAxis.blockEnd(j) - colAxis.blockBegin(j),
+                         y * cols + colAxis.blockBegin(j));
       }
     }
   }
-  mask.setConstant(true);
 }
 
 /// Box mean to the pixel type, truncated toward zero.
@@ -219,12 +365,17 @@ bool undistortImageWithOutputFocalAndDimensions(image::ImageBase const& image, C
                                                 std::unique_ptr<image::ImageBase>& out, Mask& mask,
                                                 bool fast) {
   image::visitImage(image, false, [&](auto const& source) {
-    auto& output = prepareOutput(source, outDims, out, mask);
-    if (fast) {
-      resampleGrid(source, type, params, R, focal, output, mask);
-    } else {
-      resampleExact(source, type, params, R, focal, output, mask);
-    }
+    // An empty source has no border pixel to repeat: the grid mode then leaves the output zero
+    // and unmasked, as the exact mode does.
+    const bool gridSamples = fast && source.rows() > 0 && source.cols() > 0;
+    auto& output = prepareOutput(source, outDims, out, mask, gridSamples);
+    withPixelCopier(source, output, [&](auto const& copier) {
+      if (gridSamples) {
+        resampleGrid(copier, source.dimensions(), type, params, R, focal, outDims);
+      } else if (!fast) {
+        resampleExact(copier, source.dimensions(), type, params, R, focal, outDims, mask);
+      }
+    });
     return true;
   });
   return mask.any();
@@ -253,7 +404,7 @@ bool undistortImageToThumbnail(image::ImageBase const& image, CameraType type,
                                double focal, image::Dimensions const& thumbDims,
                                std::unique_ptr<image::ImageBase>& out, Mask& mask) {
   image::visitImage(image, false, [&](auto const& source) {
-    auto& output = prepareOutput(source, thumbDims, out, mask);
+    auto& output = prepareOutput(source, thumbDims, out, mask, false);
     resampleThumbnail(source, type, params, R, focal, output, mask);
     return true;
   });

@@ -26,7 +26,8 @@ using Mask = Eigen::Array<bool, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>
 /// false every output pixel is projected exactly and pixels that fall outside the source stay 0
 /// and unmasked. With `fast` true the projection is evaluated on a grid of one output pixel in
 /// 16 x 16 (plus the last row and column) and interpolated bilinearly in between; positions
-/// beyond the source border take the nearest border pixel and the whole mask is true.
+/// beyond the source border take the nearest border pixel and the whole mask is true (a source
+/// without pixels leaves the output 0 and unmasked in both modes).
 bool undistortImageWithOutputFocalAndDimensions(image::ImageBase const& image,
                                                 cameralens::CameraType type,
                                                 cameralens::CameraParameters<double> const& params,

@@ -160,6 +160,31 @@ TEST(UndistortImageExact, nothingInsideGivesZerosAnEmptyMaskAndFalse) {
   }
 }
 
+TEST(UndistortImage, sourceWithoutPixelsGivesZerosAnEmptyMaskAndFalseInBothModes) {
+  // The grid mode clamps positions to the source border, which an empty source does not have.
+  struct Case {
+    long rows;
+    long cols;
+    bool fast;
+  };
+  const Case cases[] = {{0, 0, true}, {0, 5, true}, {5, 0, true}, {0, 0, false}, {0, 5, false}};
+  const auto params = makeParams(20, {3, 3}, brown(0, 0, 0));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rows << " x " << c.cols << (c.fast ? " grid" : " exact"));
+    const auto source =
+        makeImage<float>(1, c.rows, c.cols, [](std::size_t, long, long) { return 5.0f; });
+    std::unique_ptr<image::ImageBase> out;
+    Mask mask;
+    EXPECT_FALSE(undistortImageWithOutputFocalAndDimensions(
+        source, CameraType::PERSPECTIVE, params, kIdentity, 20, {6, 7}, out, mask, c.fast));
+    ASSERT_EQ(mask.rows(), 6);
+    ASSERT_EQ(mask.cols(), 7);
+    EXPECT_FALSE(mask.any());
+    ASSERT_TRUE(out);
+    EXPECT_TRUE((as<float>(out).layers[0].data == 0.0f).all());
+  }
+}
+
 TEST(UndistortImageGrid, borderPixelsRepeatBeyondTheSourceAndTheMaskIsFull) {
   const auto source = positionImage(10, 10);
   // Output twice as wide in angle as the source: most of it lies beyond the source border.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "Velmora/radiometry/optical/Error.h"
 
@@ -30,9 +31,32 @@ void verifyInterleavable(long evenRows, long evenCols, long oddRows, long oddCol
   throw InvalidData(message.str());
 }
 
+// Source column and weight of every output column.
+struct ColumnSamples {
+  std::vector<long> column;
+  std::vector<double> t;
+};
+
+ColumnSamples columnSamples(long cols, long outCols) {
+  ColumnSamples samples{std::vector<long>(static_cast<std::size_t>(outCols)),
+                        std::vector<double>(static_cast<std::size_t>(outCols))};
+  for (long j = 0; j < outCols; ++j) {
+    const double v = static_cast<double>(j) / static_cast<double>(outCols - 1);
+    const double sc = v * static_cast<double>(cols - 1);
+    samples.column[static_cast<std::size_t>(j)] = static_cast<long>(sc);
+    samples.t[static_cast<std::size_t>(j)] = sc - std::floor(sc);
+  }
+  return samples;
+}
+
 // Writes the enlargement's row i into row firstRow + i * rowStep of `destination`, so that
 // two enlargements can fill the alternate rows of one matrix without copies of their own.
 // The sizes must have passed verifyZoomable.
+//
+// Each output pixel interpolates along its four source rows first, then across them. The
+// first step depends only on the source row and the output column, so every thread keeps
+// the along-row values of the four source rows it is using and computes them once per row;
+// the arithmetic and its order are those of the pixel-by-pixel formula.
 template <typename Matrix>
 void zoomInto(const Matrix& matrix, unsigned factor, BandImage& destination, long firstRow,
               long rowStep) {
@@ -40,32 +64,47 @@ void zoomInto(const Matrix& matrix, unsigned factor, BandImage& destination, lon
   const long cols = matrix.cols();
   const long outRows = rows * factor;
   const long outCols = cols * factor;
+  const ColumnSamples samples = columnSamples(cols, outCols);
   const auto clampRow = [rows](long r) { return std::clamp(r, 0L, rows - 1); };
   const auto clampCol = [cols](long c) { return std::clamp(c, 0L, cols - 1); };
 
-#pragma omp parallel for schedule(static)
-  for (long i = 0; i < outRows; ++i) {
-    // u lies within [0, 1] for every admitted size, so r0 stays inside the matrix.
-    const double u = static_cast<double>(i) / static_cast<double>(outRows - 1);
-    const double s = u * static_cast<double>(rows - 1);
-    const long r0 = static_cast<long>(s);
-    const double t = s - std::floor(s);
-    float* out = destination.row(firstRow + i * rowStep).data();
-    for (long j = 0; j < outCols; ++j) {
-      const double v = static_cast<double>(j) / static_cast<double>(outCols - 1);
-      const double sc = v * static_cast<double>(cols - 1);
-      const long c0 = static_cast<long>(sc);
-      const double tc = sc - std::floor(sc);
-      double alongColumns[4];
-      for (int k = 0; k < 4; ++k) {
-        const long r = clampRow(r0 - 1 + k);
-        alongColumns[k] = cubic(static_cast<double>(matrix(r, clampCol(c0 - 1))),
-                                static_cast<double>(matrix(r, clampCol(c0))),
-                                static_cast<double>(matrix(r, clampCol(c0 + 1))),
-                                static_cast<double>(matrix(r, clampCol(c0 + 2))), tc);
+#pragma omp parallel
+  {
+    // Four consecutive source rows fall into four different slots (row modulo 4).
+    std::vector<double> alongRows(static_cast<std::size_t>(4 * outCols));
+    long rowInSlot[4] = {-1, -1, -1, -1};
+    const auto alongRow = [&](long r) {
+      const auto slot = static_cast<std::size_t>(r % 4);
+      double* values = alongRows.data() + slot * static_cast<std::size_t>(outCols);
+      if (rowInSlot[slot] != r) {
+        for (long j = 0; j < outCols; ++j) {
+          const long c0 = samples.column[static_cast<std::size_t>(j)];
+          values[j] = cubic(static_cast<double>(matrix(r, clampCol(c0 - 1))),
+                            static_cast<double>(matrix(r, clampCol(c0))),
+                            static_cast<double>(matrix(r, clampCol(c0 + 1))),
+                            static_cast<double>(matrix(r, clampCol(c0 + 2))),
+                            samples.t[static_cast<std::size_t>(j)]);
+        }
+        rowInSlot[slot] = r;
       }
-      out[j] = static_cast<float>(
-          cubic(alongColumns[0], alongColumns[1], alongColumns[2], alongColumns[3], t));
+      return static_cast<const double*>(values);
+    };
+
+#pragma omp for schedule(static)
+    for (long i = 0; i < outRows; ++i) {
+      // u lies within [0, 1] for every admitted size, so r0 stays inside the matrix.
+      const double u = static_cast<double>(i) / static_cast<double>(outRows - 1);
+      const double s = u * static_cast<double>(rows - 1);
+      const long r0 = static_cast<long>(s);
+      const double t = s - std::floor(s);
+      const double* p0 = alongRow(clampRow(r0 - 1));
+      const double* p1 = alongRow(clampRow(r0));
+      const double* p2 = alongRow(clampRow(r0 + 1));
+      const double* p3 = alongRow(clampRow(r0 + 2));
+      float* out = destination.row(firstRow + i * rowStep).data();
+      for (long j = 0; j < outCols; ++j) {
+        out[j] = static_cast<float>(cubic(p0[j], p1[j], p2[j], p3[j], t));
+      }
     }
   }
 }
