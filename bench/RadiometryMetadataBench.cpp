@@ -88,6 +88,32 @@ void BM_DetectMarkers(benchmark::State& state) {
 }
 BENCHMARK(BM_DetectMarkers)->Unit(benchmark::kMillisecond);
 
+// One zbar scan over the image's own buffer; `qrOnly` switches every other symbology off.
+std::size_t zbarScan(const cv::Mat& grey, bool qrOnly) {
+  zbar::zbar_image_scanner_t* scanner = zbar::zbar_image_scanner_create();
+  if (qrOnly) {
+    zbar::zbar_image_scanner_set_config(scanner, zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
+    zbar::zbar_image_scanner_set_config(scanner, zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
+  }
+  zbar::zbar_image_t* zimage = zbar::zbar_image_create();
+  zbar::zbar_image_set_format(zimage, zbar_fourcc('Y', '8', '0', '0'));
+  zbar::zbar_image_set_size(zimage, static_cast<unsigned>(grey.cols),
+                            static_cast<unsigned>(grey.rows));
+  zbar::zbar_image_set_data(zimage, grey.data, grey.total(), nullptr);
+  const auto found = static_cast<std::size_t>(zbar::zbar_scan_image(scanner, zimage));
+  zbar::zbar_image_destroy(zimage);
+  zbar::zbar_image_scanner_destroy(scanner);
+  return found;
+}
+
+std::size_t arucoRun(const cv::Mat& grey, const cv::Ptr<cv::aruco::Dictionary>& dictionary,
+                     const cv::Ptr<cv::aruco::DetectorParameters>& parameters) {
+  std::vector<std::vector<cv::Point2f>> corners;
+  std::vector<int> ids;
+  cv::aruco::detectMarkers(grey, dictionary, corners, ids, parameters);
+  return ids.size();
+}
+
 void BM_ZbarAndAruco(benchmark::State& state) {
   const cv::Mat& grey = largeGrey();
   const cv::Ptr<cv::aruco::Dictionary> dictionary =
@@ -95,26 +121,36 @@ void BM_ZbarAndAruco(benchmark::State& state) {
   const cv::Ptr<cv::aruco::DetectorParameters> parameters = cv::aruco::DetectorParameters::create();
   std::size_t found = 0;
   for (auto _ : state) {
-    zbar::zbar_image_scanner_t* scanner = zbar::zbar_image_scanner_create();
-    zbar::zbar_image_scanner_set_config(scanner, zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
-    zbar::zbar_image_scanner_set_config(scanner, zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
-    zbar::zbar_image_t* zimage = zbar::zbar_image_create();
-    zbar::zbar_image_set_format(zimage, zbar_fourcc('Y', '8', '0', '0'));
-    zbar::zbar_image_set_size(zimage, static_cast<unsigned>(grey.cols),
-                              static_cast<unsigned>(grey.rows));
-    zbar::zbar_image_set_data(zimage, grey.data, grey.total(), nullptr);
-    found = static_cast<std::size_t>(zbar::zbar_scan_image(scanner, zimage));
-    zbar::zbar_image_destroy(zimage);
-    zbar::zbar_image_scanner_destroy(scanner);
-
-    std::vector<std::vector<cv::Point2f>> corners;
-    std::vector<int> ids;
-    cv::aruco::detectMarkers(grey, dictionary, corners, ids, parameters);
-    found += ids.size();
+    found = zbarScan(grey, true) + arucoRun(grey, dictionary, parameters);
     benchmark::DoNotOptimize(found);
   }
   state.counters["markers"] = static_cast<double>(found);
 }
 BENCHMARK(BM_ZbarAndAruco)->Unit(benchmark::kMillisecond);
+
+// The libraries doing what the marker detection must do on this image, which shows a QR
+// panel and no ArUco marker: a zbar scan in zbar's own configuration, and every ArUco run
+// (two dictionaries, each at threshold constants 11 and 9) with the detector's parameters.
+void BM_ZbarAndArucoAllRuns(benchmark::State& state) {
+  const cv::Mat& grey = largeGrey();
+  const cv::Ptr<cv::aruco::DetectorParameters> parameters = cv::aruco::DetectorParameters::create();
+  parameters->adaptiveThreshWinSizeStep = 2;
+  parameters->minMarkerDistanceRate = 0.02;
+  parameters->cornerRefinementMethod = cv::aruco::CORNER_REFINE_SUBPIX;
+  std::size_t found = 0;
+  for (auto _ : state) {
+    found = zbarScan(grey, false);
+    for (const auto name : {cv::aruco::DICT_ARUCO_ORIGINAL, cv::aruco::DICT_6X6_250}) {
+      const cv::Ptr<cv::aruco::Dictionary> dictionary = cv::aruco::getPredefinedDictionary(name);
+      for (const double constant : {11.0, 9.0}) {
+        parameters->adaptiveThreshConstant = constant;
+        found += arucoRun(grey, dictionary, parameters);
+      }
+    }
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["markers"] = static_cast<double>(found);
+}
+BENCHMARK(BM_ZbarAndArucoAllRuns)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Velmora/ioimage/metadata/ExifView.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -18,7 +20,9 @@ namespace {
 
 // Runs the write that fits the key's family; a key of neither family is refused.
 template <typename WriteExif, typename WriteXmp>
-void writeByFamily(const std::string& key, WriteExif writeExif, WriteXmp writeXmp) {
+void writeByFamily(ExifView::Impl& impl, const std::string& key, WriteExif writeExif,
+                   WriteXmp writeXmp) {
+  impl.dropKeyIndex();
   switch (detail::keyFamily(key)) {
     case detail::KeyFamily::Exif:
       writeExif();
@@ -43,6 +47,26 @@ bool isByteType(Exiv2::TypeId type) {
 
 bool isRationalType(Exiv2::TypeId type) {
   return type == Exiv2::unsignedRational || type == Exiv2::signedRational;
+}
+
+// A text value's text as Exiv2 formats it. Exiv2 goes through a string stream for every
+// value; plain EXIF and XMP texts are taken from the value directly, with Exiv2's formatting:
+// an ASCII value up to its first zero character (Exiv2 ends what it reads with one), an XMP
+// text without array or structure type as it is.
+std::string textOf(const Exiv2::Metadatum& datum) {
+  const Exiv2::Value& value = datum.value();
+  if (datum.typeId() == Exiv2::asciiString) {
+    if (const auto* ascii = dynamic_cast<const Exiv2::AsciiValue*>(&value)) {
+      return ascii->value_.substr(0, ascii->value_.find('\0'));
+    }
+  } else if (datum.typeId() == Exiv2::xmpText) {
+    const auto* text = dynamic_cast<const Exiv2::XmpTextValue*>(&value);
+    if (text != nullptr && text->xmpArrayType() == Exiv2::XmpValue::xaNone &&
+        text->xmpStruct() == Exiv2::XmpValue::xsNone) {
+      return text->value_;
+    }
+  }
+  return datum.toString();
 }
 
 std::vector<std::string> splitAtCommas(const std::string& text) {
@@ -75,13 +99,22 @@ bool isConvertibleToScalar(const Exiv2::Metadatum& datum) {
 }
 
 // Exiv2 joins an array's items with ", ", so an item holding a comma would
-// be cut into pieces that are not items.
+// be cut into pieces that are not items. The joined text has as many pieces as
+// the array has items exactly when there is an item and none holds a comma,
+// which the items tell without joining them.
 bool isConvertibleToVector(const Exiv2::Metadatum& datum) {
   if (isByteType(datum.typeId())) {
     return false;
   }
-  return datum.typeId() != Exiv2::xmpSeq ||
-         static_cast<std::size_t>(datum.count()) == splitAtCommas(datum.toString()).size();
+  if (datum.typeId() != Exiv2::xmpSeq) {
+    return true;
+  }
+  for (long i = 0; i < datum.count(); ++i) {
+    if (datum.toString(i).find(',') != std::string::npos) {
+      return false;
+    }
+  }
+  return datum.count() > 0;
 }
 
 // Truncation toward zero; values outside int (a zero denominator included)
@@ -100,16 +133,96 @@ int truncateToInt(double value) {
 }
 
 template <typename T>
+T fromQuotient(double quotient) {
+  if constexpr (std::is_same_v<T, int>) {
+    return truncateToInt(quotient);
+  } else {
+    return static_cast<T>(quotient);
+  }
+}
+
+template <typename T>
 T parseRational(const Exiv2::Metadatum& datum, const std::string& text) {
   const std::optional<double> quotient = detail::rationalQuotient(text);
   if (!quotient) {
     throw InvalidExifKeyFormat("Key " + datum.key() + " is not a rational");
   }
-  if constexpr (std::is_same_v<T, int>) {
-    return truncateToInt(*quotient);
-  } else {
-    return static_cast<T>(*quotient);
+  return fromQuotient<T>(*quotient);
+}
+
+// Component i of a value held as Exiv2's rational type `Rationals`, or null.
+template <typename Rationals>
+auto rationalAt(const Exiv2::Value& value, long i) {
+  const auto* rationals = dynamic_cast<const Rationals*>(&value);
+  return rationals != nullptr ? &rationals->value_.at(static_cast<std::size_t>(i)) : nullptr;
+}
+
+template <typename Rationals>
+std::optional<double> componentQuotient(const Exiv2::Value& value, long i) {
+  const auto* component = rationalAt<Rationals>(value, i);
+  if (component == nullptr) {
+    return std::nullopt;
   }
+  if constexpr (std::is_signed_v<decltype(component->second)>) {
+    // "n/-d" is no rational text: left to the text's own refusal
+    if (component->second < 0) {
+      return std::nullopt;
+    }
+  }
+  return static_cast<double>(component->first) / static_cast<double>(component->second);
+}
+
+// Component i of a rational value. Its numbers are taken as they are stored: the same
+// quotient as that of the component's "n/d" text, without formatting and parsing it.
+template <typename T>
+T rationalComponent(const Exiv2::Metadatum& datum, long i) {
+  const std::optional<double> quotient =
+      datum.typeId() == Exiv2::unsignedRational
+          ? componentQuotient<Exiv2::URationalValue>(datum.value(), i)
+          : componentQuotient<Exiv2::RationalValue>(datum.value(), i);
+  return quotient ? fromQuotient<T>(*quotient) : parseRational<T>(datum, datum.toString(i));
+}
+
+template <typename Rationals>
+std::optional<std::string> rationalText(const Exiv2::Value& value, long i) {
+  const auto* component = rationalAt<Rationals>(value, i);
+  if (component == nullptr) {
+    return std::nullopt;
+  }
+  return std::to_string(component->first) + "/" + std::to_string(component->second);
+}
+
+// Component i as Exiv2 formats it; a rational is written "n/d" here rather than through
+// Exiv2's string stream.
+std::string componentText(const Exiv2::Metadatum& datum, long i) {
+  std::optional<std::string> text;
+  if (datum.typeId() == Exiv2::unsignedRational) {
+    text = rationalText<Exiv2::URationalValue>(datum.value(), i);
+  } else if (datum.typeId() == Exiv2::signedRational) {
+    text = rationalText<Exiv2::RationalValue>(datum.value(), i);
+  }
+  return text ? *text : datum.toString(i);
+}
+
+// The value of a plain decimal text ("-12.5", ".25", "7."), read without the string stream
+// of sys::string::toDouble. Both give the nearest double, so they agree on such texts;
+// anything else (white space, an exponent, trailing characters, a value out of range) is
+// left to toDouble.
+std::optional<double> plainDecimal(const std::string& text) {
+  const bool isPlain = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == '-';
+  });
+  if (!isPlain) {
+    return std::nullopt;
+  }
+  double value = 0.0;
+  const char* const end = text.data() + text.size();
+  const std::from_chars_result result =
+      std::from_chars(text.data(), end, value, std::chars_format::fixed);
+  if (result.ec != std::errc() || result.ptr != end) {
+    return std::nullopt;
+  }
+  return value;
 }
 
 template <typename T>
@@ -126,7 +239,10 @@ T parseNumberText(const Exiv2::Metadatum& datum, const std::string& piece, bool 
     }
     return static_cast<int>(number);
   } else {
-    const std::optional<double> number = sys::string::toDouble(piece);
+    std::optional<double> number = plainDecimal(piece);
+    if (!number) {
+      number = sys::string::toDouble(piece);
+    }
     if (!number) {
       throwNotConvertible<T>(datum, asVector);
     }
@@ -141,7 +257,7 @@ std::vector<T> toNumberVector(const Exiv2::Metadatum& datum, bool asVector) {
   }
   std::vector<T> numbers;
   if (isTextType(datum.typeId())) {
-    const std::string text = datum.toString();
+    const std::string text = textOf(datum);
     for (const std::string& piece :
          asVector ? splitAtCommas(text) : std::vector<std::string>{text}) {
       numbers.push_back(parseNumberText<T>(datum, piece, asVector));
@@ -151,7 +267,7 @@ std::vector<T> toNumberVector(const Exiv2::Metadatum& datum, bool asVector) {
       if constexpr (std::is_same_v<T, int>) {
         numbers.push_back(static_cast<int>(datum.toLong(i)));
       } else if (isRationalType(datum.typeId())) {
-        numbers.push_back(parseRational<T>(datum, datum.toString(i)));
+        numbers.push_back(rationalComponent<T>(datum, i));
       } else {
         // Exiv2 gives single precision only, also for a stored double.
         numbers.push_back(static_cast<T>(datum.toFloat(i)));
@@ -211,7 +327,7 @@ std::string ExifView::get<std::string>(const std::string& key) const {
   if (!isTextType(datum.typeId())) {
     throw InvalidExifKeyFormat("Key " + datum.key() + " is not a string type");
   }
-  return datum.toString();
+  return textOf(datum);
 }
 
 template <>
@@ -219,7 +335,7 @@ std::vector<std::string> ExifView::get<std::vector<std::string>>(const std::stri
   const Exiv2::Metadatum& datum = m_impl->findKey(key);
   std::vector<std::string> texts;
   if (isTextType(datum.typeId())) {
-    texts = splitAtCommas(datum.toString());
+    texts = splitAtCommas(textOf(datum));
     for (std::string& text : texts) {
       boost::algorithm::trim(text, std::locale::classic());
     }
@@ -229,7 +345,7 @@ std::vector<std::string> ExifView::get<std::vector<std::string>>(const std::stri
     throwNoData(datum);
   }
   for (long i = 0; i < datum.count(); ++i) {
-    texts.push_back(datum.toString(i));
+    texts.push_back(componentText(datum, i));
   }
   return texts;
 }
@@ -246,28 +362,29 @@ std::vector<unsigned char> ExifView::get<std::vector<unsigned char>>(const std::
 template <>
 void ExifView::set<std::string>(const std::string& key, const std::string& value) {
   writeByFamily(
-      key, [&] { m_impl->exifData[key].setValue(value); },
+      *m_impl, key, [&] { m_impl->exifData[key].setValue(value); },
       [&] { m_impl->xmpData[key].setValue(value); });
 }
 
 template <>
 void ExifView::set<int>(const std::string& key, const int& value) {
   writeByFamily(
-      key, [&] { m_impl->exifData[key] = static_cast<std::int32_t>(value); },
+      *m_impl, key, [&] { m_impl->exifData[key] = static_cast<std::int32_t>(value); },
       [&] { m_impl->xmpData[key].setValue(std::to_string(value)); });
 }
 
 template <>
 void ExifView::set<unsigned short>(const std::string& key, const unsigned short& value) {
   writeByFamily(
-      key, [&] { m_impl->exifData[key] = static_cast<std::uint16_t>(value); },
+      *m_impl, key, [&] { m_impl->exifData[key] = static_cast<std::uint16_t>(value); },
       [&] { m_impl->xmpData[key].setValue(std::to_string(value)); });
 }
 
 template <>
 void ExifView::set<Rational>(const std::string& key, const Rational& value) {
   writeByFamily(
-      key, [&] { m_impl->exifData[key] = Exiv2::Rational(value.numerator, value.denominator); },
+      *m_impl, key,
+      [&] { m_impl->exifData[key] = Exiv2::Rational(value.numerator, value.denominator); },
       [&] {
         m_impl->xmpData[key].setValue(std::to_string(value.numerator) + "/" +
                                       std::to_string(value.denominator));
@@ -278,7 +395,7 @@ template <>
 void ExifView::set<std::vector<Rational>>(const std::string& key,
                                           const std::vector<Rational>& value) {
   writeByFamily(
-      key,
+      *m_impl, key,
       [&] {
         const Exiv2::URationalValue rationals = toUnsignedRationalValue(value);
         m_impl->exifData[key].setValue(&rationals);
@@ -293,7 +410,7 @@ template <>
 void ExifView::set<std::vector<std::string>>(const std::string& key,
                                              const std::vector<std::string>& value) {
   writeByFamily(
-      key,
+      *m_impl, key,
       [&] {
         throw InvalidExifKeyFormat("Key " + key +
                                    " does not support a vector of strings. Use an Xmp key.");

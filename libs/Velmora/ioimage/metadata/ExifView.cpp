@@ -1,8 +1,7 @@
 #include "Velmora/ioimage/metadata/ExifView.h"
 
+#include <string_view>
 #include <utility>
-
-#include <boost/algorithm/string/predicate.hpp>
 
 #include "Velmora/ioimage/metadata/detail/ExifViewImpl.h"
 #include "Velmora/ioimage/types/Exceptions.h"
@@ -13,10 +12,10 @@ namespace velmora::ioimage::metadata {
 namespace detail {
 
 KeyFamily keyFamily(const std::string& key) {
-  if (boost::algorithm::starts_with(key, "Exif.")) {
+  if (key.compare(0, 5, "Exif.") == 0) {
     return KeyFamily::Exif;
   }
-  if (boost::algorithm::starts_with(key, "Xmp.")) {
+  if (key.compare(0, 4, "Xmp.") == 0) {
     return KeyFamily::Xmp;
   }
   return KeyFamily::None;
@@ -36,24 +35,72 @@ std::vector<unsigned char> valueBytes(const Exiv2::Metadatum& datum) {
   return bytes;
 }
 
+KeyIndex::KeyIndex(const Exiv2::ExifData& data) { add(data); }
+
+KeyIndex::KeyIndex(const Exiv2::XmpData& data) { add(data); }
+
+template <typename Data>
+void KeyIndex::add(const Data& data) {
+  m_firstByKey.reserve(static_cast<std::size_t>(data.count()));
+  for (const auto& datum : data) {
+    // emplace keeps the datum already there: Exiv2's findKey answers the first one
+    m_firstByKey.emplace(datum.key(), &datum);
+  }
+}
+
+const Exiv2::Metadatum* KeyIndex::find(const std::string& key) const {
+  const auto it = m_firstByKey.find(key);
+  return it != m_firstByKey.end() ? it->second : nullptr;
+}
+
 }  // namespace detail
 
 namespace {
 
-const Exiv2::Metadatum* findDatum(const ExifView::Impl& impl, const std::string& key) {
-  switch (detail::keyFamily(key)) {
-    case detail::KeyFamily::Exif: {
-      const auto it = impl.exifData.findKey(Exiv2::ExifKey(key));
-      return it != impl.exifData.end() ? &*it : nullptr;
-    }
-    case detail::KeyFamily::Xmp: {
-      const auto it = impl.xmpData.findKey(Exiv2::XmpKey(key));
-      return it != impl.xmpData.end() ? &*it : nullptr;
-    }
-    case detail::KeyFamily::None:
-      break;
+// Whether Exiv2 gives the key back with the same text whenever it accepts it, so that a key
+// the index lacks is absent without asking Exiv2. An XMP key keeps its prefix and property
+// as written once it has both dots. An EXIF key may be respelled: a tag given as a
+// hexadecimal number takes its name, names are compared as C strings, and where a
+// maker-note table holds one tag number under two names the second name gives the first.
+// The tables of the standard directories name each tag once, so there only the first two
+// cases respell.
+bool keepsItsTextWhenAccepted(detail::KeyFamily family, const std::string& key) {
+  const std::size_t firstDot = key.find('.');
+  const std::size_t secondDot = key.find('.', firstDot + 1);
+  if (secondDot == std::string::npos) {
+    return false;
   }
-  detail::throwNotExifOrXmp(key);
+  if (family == detail::KeyFamily::Xmp) {
+    return true;
+  }
+  const std::string_view group(key.data() + firstDot + 1, secondDot - firstDot - 1);
+  const bool isStandardGroup = group == "Image" || group == "Photo" || group == "GPSInfo" ||
+                               group == "Iop" || group == "Thumbnail";
+  return isStandardGroup && key.find('\0') == std::string::npos &&
+         key.compare(secondDot + 1, 2, "0x") != 0;
+}
+
+// Null when absent. `needsVerdict` asks for Exiv2's error on a key it rejects even where the
+// key would be absent anyway.
+const Exiv2::Metadatum* findDatum(const ExifView::Impl& impl, const std::string& key,
+                                  bool needsVerdict) {
+  const detail::KeyFamily family = detail::keyFamily(key);
+  if (family == detail::KeyFamily::None) {
+    detail::throwNotExifOrXmp(key);
+  }
+  const detail::KeyIndex& index =
+      family == detail::KeyFamily::Exif ? impl.exifIndex() : impl.xmpIndex();
+  // Exiv2 accepts the key text of every datum and gives it back unchanged.
+  if (const Exiv2::Metadatum* datum = index.find(key)) {
+    return datum;
+  }
+  if (!needsVerdict && keepsItsTextWhenAccepted(family, key)) {
+    return nullptr;
+  }
+  // Exiv2 compares its own spelling of the key; a key it rejects throws here.
+  const std::string spelling =
+      family == detail::KeyFamily::Exif ? Exiv2::ExifKey(key).key() : Exiv2::XmpKey(key).key();
+  return spelling != key ? index.find(spelling) : nullptr;
 }
 
 }  // namespace
@@ -61,7 +108,7 @@ const Exiv2::Metadatum* findDatum(const ExifView::Impl& impl, const std::string&
 const Exiv2::Metadatum& ExifView::Impl::findKey(const std::string& key) const {
   const Exiv2::Metadatum* datum = nullptr;
   try {
-    datum = findDatum(*this, key);
+    datum = findDatum(*this, key, true);
   } catch (const Exiv2::AnyError& error) {
     throw InvalidExifKey(std::string("Incorrect Exif key: ") + error.what());
   }
@@ -76,10 +123,29 @@ bool ExifView::Impl::hasKey(const std::string& key) const {
     return false;
   }
   try {
-    return findDatum(*this, key) != nullptr;
+    return findDatum(*this, key, false) != nullptr;
   } catch (const Exiv2::AnyError&) {
     return false;
   }
+}
+
+void ExifView::Impl::dropKeyIndex() {
+  m_exifIndex.reset();
+  m_xmpIndex.reset();
+}
+
+const detail::KeyIndex& ExifView::Impl::exifIndex() const {
+  if (!m_exifIndex) {
+    m_exifIndex.emplace(exifData);
+  }
+  return *m_exifIndex;
+}
+
+const detail::KeyIndex& ExifView::Impl::xmpIndex() const {
+  if (!m_xmpIndex) {
+    m_xmpIndex.emplace(xmpData);
+  }
+  return *m_xmpIndex;
 }
 
 ExifView::ExifView() : m_impl(std::make_unique<Impl>()) {}
@@ -89,9 +155,11 @@ ExifView::ExifView(const std::string& path) : m_impl(std::make_unique<Impl>()) {
   try {
     auto image = Exiv2::ImageFactory::open(nativePath);
     image->readMetadata();
-    m_impl->exifData = image->exifData();
-    m_impl->xmpData = image->xmpData();
+    // Before the lists are taken: Exiv2 tells TIFF-based raw formats apart by their EXIF tags.
     m_impl->isTiffImage = image->mimeType() == "image/tiff";
+    // The image is released right away, so its lists are taken over rather than copied.
+    m_impl->exifData = std::move(image->exifData());
+    m_impl->xmpData = std::move(image->xmpData());
   } catch (const Exiv2::AnyError& error) {
     throw FileAccessError("Reading Exif from file \"" + path + "\" failed: " + error.what());
   }
@@ -119,6 +187,7 @@ std::optional<std::vector<unsigned char>> ExifView::getRawIfTagExists(
 }
 
 void ExifView::remove(const std::string& key) {
+  m_impl->dropKeyIndex();
   switch (detail::keyFamily(key)) {
     case detail::KeyFamily::Exif: {
       const auto it = m_impl->exifData.findKey(Exiv2::ExifKey(key));
@@ -151,6 +220,7 @@ void ExifView::resetXmpFromXml(const std::string& xml) {
   if (result != 0) {
     throw FormatError("Decoing Xmp from string failed: " + xml);
   }
+  m_impl->dropKeyIndex();
   m_impl->xmpData = std::move(decoded);
 }
 

@@ -24,8 +24,9 @@ struct Rational {
 // operation leaves the view as it was.
 //
 // velmora::ioimage::init() must have run (XMP namespaces and parser lock).
-// One thread uses a view at a time; separate views may live on separate
-// threads. Move-only; a moved-from view may only be destroyed or assigned to.
+// One thread uses a view at a time, also for const reads (the first look-up
+// builds a key index); separate views may live on separate threads.
+// Move-only; a moved-from view may only be destroyed or assigned to.
 class ExifView {
  public:
   // An empty view: no EXIF, no XMP, not from a TIFF.

@@ -176,6 +176,7 @@ ExifView ExifView::relevantTagsForPage(unsigned int page) const {
       impl.xmpData.add(datum);
     }
   }
+  impl.dropKeyIndex();
   return result;
 }
 
@@ -184,6 +185,7 @@ void ExifView::copyTagsThatDontExistYetTo(ExifView& other) const {
     return;
   }
   Impl& target = *other.m_impl;
+  target.dropKeyIndex();
   for (const Exiv2::Exifdatum& datum : m_impl->exifData) {
     if (target.exifData.findKey(Exiv2::ExifKey(datum.key())) == target.exifData.end()) {
       target.exifData.add(datum);

@@ -1,13 +1,18 @@
 #include "Velmora/ioimage/metadata/ExifView.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <exiv2/exiv2.hpp>
 
+#include "Velmora/ioimage/metadata/detail/RationalText.h"
 #include "Velmora/ioimage/types/Exceptions.h"
+#include "Velmora/sys/String.h"
 
 namespace velmora::ioimage::metadata {
 namespace {
@@ -55,6 +60,58 @@ TEST(ExifValueConversions, textsReadAsNumbers) {
   }
 }
 
+// Decimal texts read exactly as sys::string::toDouble reads them.
+TEST(ExifValueConversions, decimalTextsReadAsTheStreamReadsThem) {
+  std::vector<std::string> texts = {
+      "0.1",
+      "-0.1",
+      "1.",
+      ".5",
+      "-.5",
+      "-0",
+      "5.",
+      ".",
+      "-",
+      "1-2",
+      "--1",
+      "1.2.3",
+      "007.50",
+      " 2.5",
+      "2.5 ",
+      "1e3",
+      "0x10",
+      "+1.5",
+      "1.5x",
+      "123456789012345678901234567890.123456789",
+      "0." + std::string(400, '0') + "1",
+      "-0." + std::string(330, '0') + "25",
+      "0." + std::string(315, '0') + "123",
+      "1" + std::string(400, '0'),
+      "9007199254740993",
+      "2.2250738585072011e-308",
+  };
+  std::uint64_t state = 12345;
+  for (int i = 0; i < 500; ++i) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    const std::string digits = std::to_string(state);
+    const std::size_t point = (state >> 7) % (digits.size() + 1);
+    texts.push_back(((state >> 3) % 2 ? "-" : "") + digits.substr(0, point) + "." +
+                    digits.substr(point));
+  }
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    const ExifView view = viewWithAscii(text);
+    const std::optional<double> expected = sys::string::toDouble(text);
+    if (expected) {
+      EXPECT_EQ(view.get<double>("Exif.Image.Model"), *expected);
+      EXPECT_EQ(view.get<float>("Exif.Image.Model"), static_cast<float>(*expected));
+    } else {
+      EXPECT_EQ(formatErrorOf([&] { view.get<double>("Exif.Image.Model"); }),
+                "Key Exif.Image.Model cannot be converted to double");
+    }
+  }
+}
+
 TEST(ExifValueConversions, textThatIsNoNumberIsRefused) {
   const ExifView view = viewWithAscii("abc");
   EXPECT_EQ(formatErrorOf([&] { view.get<int>("Exif.Image.Model"); }),
@@ -96,6 +153,75 @@ TEST(ExifValueConversions, exifRationals) {
             (std::vector<std::string>{"46/1", "50/1", "333855/10000"}));
 }
 
+// An EXIF rational component reads as the quotient of its "n/d" text, also where that is no
+// finite number or the numbers exceed a signed 32-bit value; a negative denominator gives
+// no rational text.
+TEST(ExifValueConversions, exifRationalsReadAsTheirTexts) {
+  struct Case {
+    const char* key;
+    std::vector<Rational> values;
+    bool asSigned;
+  };
+  const Case cases[] = {
+      {"Exif.Photo.FocalLength", {{-1, 1}, {1, 0}, {0, 0}, {7, -1}, {2, 3}}, false},
+      {"Exif.Photo.ExposureBiasValue", {{-1, 3}}, true},
+      {"Exif.Photo.ExposureBiasValue", {{1, -2}}, true},
+      {"Exif.Photo.ExposureBiasValue", {{-5, 0}}, true},
+      {"Exif.Photo.ExposureBiasValue", {{0, 0}}, true},
+  };
+  const auto expectSame = [](double actual, double expected) {
+    if (std::isnan(expected)) {
+      EXPECT_TRUE(std::isnan(actual));
+    } else {
+      EXPECT_EQ(actual, expected);
+    }
+  };
+  for (const Case& c : cases) {
+    ExifView view;
+    if (c.asSigned) {
+      view.set<Rational>(c.key, c.values.front());
+    } else {
+      view.set<std::vector<Rational>>(c.key, c.values);
+    }
+    const std::vector<std::string> texts = view.get<std::vector<std::string>>(c.key);
+    ASSERT_EQ(texts.size(), c.values.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (c.asSigned) {
+        EXPECT_EQ(texts[i], Exiv2::RationalValue(
+                                Exiv2::Rational(c.values[i].numerator, c.values[i].denominator))
+                                .toString(0));
+      } else {
+        EXPECT_EQ(texts[i],
+                  Exiv2::URationalValue(
+                      Exiv2::URational(static_cast<std::uint32_t>(c.values[i].numerator),
+                                       static_cast<std::uint32_t>(c.values[i].denominator)))
+                      .toString(0));
+      }
+    }
+    std::vector<double> quotients;
+    for (const std::string& text : texts) {
+      if (const std::optional<double> quotient = detail::rationalQuotient(text)) {
+        quotients.push_back(*quotient);
+      }
+    }
+    SCOPED_TRACE(texts.front());
+    if (quotients.size() < texts.size()) {
+      EXPECT_EQ(formatErrorOf([&] { view.get<double>(c.key); }),
+                "Key " + std::string(c.key) + " is not a rational");
+      continue;
+    }
+    const std::vector<double> doubles = view.get<std::vector<double>>(c.key);
+    const std::vector<float> floats = view.get<std::vector<float>>(c.key);
+    ASSERT_EQ(doubles.size(), quotients.size());
+    ASSERT_EQ(floats.size(), quotients.size());
+    for (std::size_t i = 0; i < quotients.size(); ++i) {
+      SCOPED_TRACE(texts[i]);
+      expectSame(doubles[i], quotients[i]);
+      expectSame(floats[i], static_cast<float>(quotients[i]));
+    }
+  }
+}
+
 TEST(ExifValueConversions, multiComponentExifValues) {
   ExifView view;
   // A new datum takes the tag's type from Exiv2's tables: BitsPerSample is SHORT.
@@ -134,6 +260,10 @@ TEST(ExifValueConversions, xmpOrderedArrays) {
       "Key Xmp.Camera.VignettingCenter cannot be converted to a vector of double");
   EXPECT_EQ(withComma.get<std::vector<std::string>>("Xmp.Camera.VignettingCenter"),
             (std::vector<std::string>{"1,5", "2"}));
+
+  const ExifView empty = viewWithXmpArray("Xmp.Camera.VignettingCenter", {});
+  EXPECT_EQ(formatErrorOf([&] { empty.get<std::vector<int>>("Xmp.Camera.VignettingCenter"); }),
+            "Key Xmp.Camera.VignettingCenter cannot be converted to a vector of int");
 }
 
 TEST(ExifValueConversions, textLists) {

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <tiffio.h>
+#include <exiv2/exiv2.hpp>
 
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Velmora/ioimage/tests/TestFiles.h"
@@ -261,6 +265,281 @@ TEST(ExifView, removeErasesOnlyTheFirstDatum) {
   EXPECT_FALSE(view.hasKey("Exif.Image.Make"));
   EXPECT_NO_THROW(view.remove("Exif.Image.Make"));
   EXPECT_NO_THROW(view.remove("Xmp.Camera.BandName"));
+}
+
+// Exiv2's own answer for a key: the first datum's value bytes, or empty when there is none,
+// or the error Exiv2 raises for a key it rejects.
+struct Exiv2Answer {
+  std::optional<std::vector<unsigned char>> bytes;
+  std::string error;
+};
+
+template <typename Data, typename Key>
+Exiv2Answer exiv2Answer(const Data& data, const std::string& key) {
+  Exiv2Answer answer;
+  try {
+    const auto it = data.findKey(Key(key));
+    if (it != data.end()) {
+      answer.bytes.emplace(static_cast<std::size_t>(it->size()));
+      if (!answer.bytes->empty()) {
+        it->value().copy(answer.bytes->data(), Exiv2::littleEndian);
+      }
+    }
+  } catch (const Exiv2::AnyError& error) {
+    answer.error = error.what();
+  }
+  return answer;
+}
+
+void expectJudgedAsByExiv2(const ExifView& view, const Exiv2::ExifData& exifData,
+                           const Exiv2::XmpData& xmpData, const std::vector<std::string>& keys) {
+  for (const std::string& key : keys) {
+    SCOPED_TRACE(key);
+    const Exiv2Answer expected = key.rfind("Exif.", 0) == 0
+                                     ? exiv2Answer<Exiv2::ExifData, Exiv2::ExifKey>(exifData, key)
+                                     : exiv2Answer<Exiv2::XmpData, Exiv2::XmpKey>(xmpData, key);
+    EXPECT_EQ(view.hasKey(key), expected.bytes.has_value());
+    EXPECT_EQ(view.getRawIfTagExists(key), expected.bytes);
+    if (!expected.bytes) {
+      const std::string message = expected.error.empty() ? "Key " + key + " not found in Exif."
+                                                         : "Incorrect Exif key: " + expected.error;
+      // the exception's text ends at a zero character of the key
+      EXPECT_EQ(quarn::testing::messageOf<InvalidExifKey>([&] { view.getRaw(key); }),
+                message.c_str());
+    }
+  }
+}
+
+TEST(ExifView, keySpellingsAreJudgedAsByExiv2) {
+  const std::string file = sampleFile(kMicaSenseNir);
+  auto image = Exiv2::ImageFactory::open(file);
+  image->readMetadata();
+  expectJudgedAsByExiv2(ExifView(file), image->exifData(), image->xmpData(),
+                        {"Exif.Image.Make",
+                         "Exif.Image.0x010f",
+                         "Exif.Image.0x010F",
+                         "Exif.Image.0X010f",
+                         "Exif.Image.0x9999",
+                         "Exif.Photo.0x829a",
+                         "Exif.Image.make",
+                         "Exif.Image",
+                         "Exif.Image.",
+                         "Exif..Make",
+                         "Exif.Image.Make.Extra",
+                         "Exif.Nowhere.Make",
+                         "Exif.Image.NoSuchTag",
+                         "Exif.Thumbnail.Make",
+                         "Exif.GPSInfo.GPSStatus",
+                         "Exif.Iop.InteroperabilityIndex",
+                         "Exif.Photo.ISOSpeed",
+                         std::string("Exif.Image.Make\0x", 17),
+                         "Xmp.Camera.BandName",
+                         "Xmp.Camera.BandName.x",
+                         "Xmp.Camera",
+                         "Xmp.Camera.",
+                         "Xmp..BandName",
+                         "Xmp.nowhere.BandName",
+                         "Xmp.Camera.bandname",
+                         std::string("Xmp.Camera.BandName\0x", 21)});
+
+  // Exiv2 spells a maker-note tag that shares its number with an earlier one by the earlier
+  // name.
+  ExifView view;
+  view.set<int>("Exif.Canon.LightingOpt", 1);
+  Exiv2::ExifData exifData;
+  exifData["Exif.Canon.LightingOpt"] = static_cast<std::int32_t>(1);
+  expectJudgedAsByExiv2(view, exifData, Exiv2::XmpData(),
+                        {"Exif.Canon.LightingOpt", "Exif.Canon.LensInfo", "Exif.Canon.0x4018"});
+}
+
+// A key of a standard directory that the view does not hold is answered as absent without
+// asking Exiv2, which is right only while Exiv2 gives each of their tag names back unchanged.
+TEST(ExifView, exiv2KeepsTheTagNamesOfTheStandardDirectories) {
+  for (const char* group : {"Image", "Photo", "GPSInfo", "Iop", "Thumbnail"}) {
+    SCOPED_TRACE(group);
+    std::size_t names = 0;
+    for (const Exiv2::TagInfo* tag = Exiv2::ExifTags::tagList(group); tag->tag_ != 0xffff;
+         ++tag, ++names) {
+      const std::string key = std::string("Exif.") + group + "." + tag->name_;
+      EXPECT_EQ(Exiv2::ExifKey(key).key(), key);
+    }
+    EXPECT_GT(names, 0u);
+  }
+}
+
+TEST(ExifView, everyDatumIsFoundByItsKey) {
+  for (const char* file : {kDjiPhantom, kDjiMini, kDjiH20T, kDjiXT2, kMicaSenseNir}) {
+    SCOPED_TRACE(file);
+    const ExifView view(sampleFile(file));
+    auto image = Exiv2::ImageFactory::open(sampleFile(file));
+    image->readMetadata();
+    for (const Exiv2::Exifdatum& datum : image->exifData()) {
+      SCOPED_TRACE(datum.key());
+      EXPECT_EQ(Exiv2::ExifKey(datum.key()).key(), datum.key());
+      EXPECT_EQ(view.getRaw(datum.key()),
+                *view.getRawIfTagExists(Exiv2::ExifKey(datum.key()).key()));
+      EXPECT_TRUE(view.hasKey(datum.key()));
+    }
+    for (const Exiv2::Xmpdatum& datum : image->xmpData()) {
+      SCOPED_TRACE(datum.key());
+      EXPECT_EQ(Exiv2::XmpKey(datum.key()).key(), datum.key());
+      EXPECT_TRUE(view.hasKey(datum.key()));
+    }
+  }
+}
+
+TEST(ExifView, textsReadAsExiv2FormatsThem) {
+  for (const char* file : {kDjiPhantom, kDjiMini, kDjiH20T, kDjiXT2, kMicaSenseNir}) {
+    SCOPED_TRACE(file);
+    const ExifView view(sampleFile(file));
+    auto image = Exiv2::ImageFactory::open(sampleFile(file));
+    image->readMetadata();
+    std::set<std::string> seen;
+    const auto check = [&](const Exiv2::Metadatum& datum) {
+      const Exiv2::TypeId type = datum.typeId();
+      const bool isText = type == Exiv2::asciiString || type == Exiv2::string ||
+                          type == Exiv2::comment || type == Exiv2::xmpText;
+      if (isText && seen.insert(datum.key()).second) {
+        SCOPED_TRACE(datum.key());
+        EXPECT_EQ(view.get<std::string>(datum.key()), datum.toString());
+      }
+    };
+    std::for_each(image->exifData().begin(), image->exifData().end(), check);
+    std::for_each(image->xmpData().begin(), image->xmpData().end(), check);
+  }
+
+  ExifView view;
+  const std::string withZero("ab\0cd", 5);
+  for (const std::string& text : {std::string("plain"), std::string(), withZero}) {
+    SCOPED_TRACE(text);
+    view.set<std::string>("Exif.Image.Make", text);
+    Exiv2::AsciiValue ascii;
+    ascii.read(text);
+    EXPECT_EQ(view.get<std::string>("Exif.Image.Make"), ascii.toString());
+    view.set<std::string>("Xmp.Camera.BandName", text);
+    EXPECT_EQ(view.get<std::string>("Xmp.Camera.BandName"), Exiv2::XmpTextValue(text).toString());
+  }
+}
+
+// Each kind of change, made after a look-up, must be seen by the next look-ups.
+TEST(ExifView, lookUpsFollowEveryChange) {
+  sys::file::UniqueTemporaryDir dir;
+  const std::string duplicateMake = writeTiffWithDuplicateMake(dir.path());
+  using Texts = std::vector<std::string>;
+  struct Case {
+    const char* change;
+    std::function<ExifView()> start;
+    std::function<void(ExifView&)> apply;
+    std::vector<std::pair<std::string, std::optional<Texts>>> expected;
+  };
+  const auto bands = [] {
+    ExifView view;
+    view.set<std::string>("Exif.Image.Make", "Maker");
+    view.set<std::vector<std::string>>("Xmp.Camera.BandName", {"Blue", "Green"});
+    return view;
+  };
+  const auto fromFile = [&duplicateMake] { return ExifView(duplicateMake); };
+  const Case cases[] = {
+      {"new EXIF text",
+       [] { return ExifView(); },
+       [](ExifView& view) { view.set<std::string>("Exif.Image.Make", "A"); },
+       {{"Exif.Image.Make", Texts{"A"}}}},
+      {"changed EXIF text",
+       bands,
+       [](ExifView& view) { view.set<std::string>("Exif.Image.Make", "B"); },
+       {{"Exif.Image.Make", Texts{"B"}}, {"Xmp.Camera.BandName", Texts{"Blue", "Green"}}}},
+      {"numbers and rationals",
+       bands,
+       [](ExifView& view) {
+         view.set<int>("Exif.Image.ImageWidth", 7);
+         view.set<unsigned short>("Exif.Image.Orientation", 3);
+         view.set<Rational>("Exif.Photo.ExposureTime", {1, 500});
+         view.set<std::vector<Rational>>("Exif.GPSInfo.GPSLatitude", {{46, 1}, {30, 1}});
+         view.set<int>("Xmp.Camera.RigCameraIndex", 2);
+       },
+       {{"Exif.Image.ImageWidth", Texts{"7"}},
+        {"Exif.Image.Orientation", Texts{"3"}},
+        {"Exif.Photo.ExposureTime", Texts{"1/500"}},
+        {"Exif.GPSInfo.GPSLatitude", Texts{"46/1", "30/1"}},
+        {"Xmp.Camera.RigCameraIndex", Texts{"2"}}}},
+      {"many new XMP keys",
+       bands,
+       [](ExifView& view) {
+         for (int i = 0; i < 64; ++i) {
+           view.set<std::string>("Xmp.Camera.Item" + std::to_string(i), std::to_string(i));
+         }
+       },
+       {{"Xmp.Camera.BandName", Texts{"Blue", "Green"}},
+        {"Xmp.Camera.Item0", Texts{"0"}},
+        {"Xmp.Camera.Item63", Texts{"63"}}}},
+      {"new XMP array",
+       bands,
+       [](ExifView& view) {
+         view.set<std::vector<std::string>>("Xmp.Camera.Albedo", {"1", "2"});
+       },
+       {{"Xmp.Camera.Albedo", Texts{"1", "2"}}, {"Xmp.Camera.BandName", Texts{"Blue", "Green"}}}},
+      {"removed first of two",
+       fromFile,
+       [](ExifView& view) { view.remove("Exif.Image.Make"); },
+       {{"Exif.Image.Make", Texts{"Second"}}}},
+      {"removed XMP key",
+       bands,
+       [](ExifView& view) { view.remove("Xmp.Camera.BandName"); },
+       {{"Xmp.Camera.BandName", std::nullopt}, {"Exif.Image.Make", Texts{"Maker"}}}},
+      {"XMP from a packet",
+       bands,
+       [](ExifView& view) {
+         ExifView other;
+         other.set<std::string>("Xmp.Camera.ModelType", "perspective");
+         view.resetXmpFromXml(other.getXmpAsXml());
+       },
+       {{"Xmp.Camera.BandName", std::nullopt},
+        {"Xmp.Camera.ModelType", Texts{"perspective"}},
+        {"Exif.Image.Make", Texts{"Maker"}}}},
+      {"merged tags",
+       [] {
+         ExifView view;
+         view.set<std::string>("Exif.Image.Make", "Own");
+         return view;
+       },
+       [&bands](ExifView& view) {
+         ExifView source = bands();
+         source.set<std::string>("Exif.Image.Model", "M");
+         source.copyTagsThatDontExistYetTo(view);
+       },
+       {{"Exif.Image.Make", Texts{"Own"}},
+        {"Exif.Image.Model", Texts{"M"}},
+        {"Xmp.Camera.BandName", Texts{"Blue", "Green"}}}},
+      {"page of a view",
+       bands,
+       [](ExifView& view) { view = view.relevantTagsForPage(1); },
+       {{"Xmp.Camera.BandName", Texts{"Green"}}, {"Exif.Image.Make", Texts{"Maker"}}}},
+      {"moved view",
+       bands,
+       [](ExifView& view) {
+         ExifView moved(std::move(view));
+         view = std::move(moved);
+       },
+       {{"Xmp.Camera.BandName", Texts{"Blue", "Green"}}, {"Exif.Image.Make", Texts{"Maker"}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    ExifView view = c.start();
+    for (const auto& [key, texts] : c.expected) {
+      view.hasKey(key);
+    }
+    c.apply(view);
+    for (const auto& [key, texts] : c.expected) {
+      SCOPED_TRACE(key);
+      ASSERT_EQ(view.hasKey(key), texts.has_value());
+      if (texts) {
+        EXPECT_EQ(view.get<std::vector<std::string>>(key), *texts);
+      } else {
+        EXPECT_EQ(quarn::testing::messageOf<InvalidExifKey>([&] { view.getRaw(key); }),
+                  "Key " + key + " not found in Exif.");
+      }
+    }
+  }
 }
 
 TEST(ExifView, movedViewTakesTheState) {

@@ -15,16 +15,22 @@ bool fullMatch(const std::string& text, std::smatch& match, const std::regex& pa
   return text.size() <= kMaxRationalTextLength && std::regex_match(text, match, pattern);
 }
 
+// Every rational has a slash; the regex costs far more than this test, and most number
+// texts have none.
+bool mayHoldRational(const std::string& text) {
+  return text.size() <= kMaxRationalTextLength && text.find('/') != std::string::npos;
+}
+
 }  // namespace
 
 bool isRational(const std::string& text) {
   std::smatch match;
-  return fullMatch(text, match, kRationalPattern);
+  return mayHoldRational(text) && fullMatch(text, match, kRationalPattern);
 }
 
 std::optional<double> rationalQuotient(const std::string& text) {
   std::smatch match;
-  if (text.size() > kMaxRationalTextLength || !std::regex_search(text, match, kRationalPattern) ||
+  if (!mayHoldRational(text) || !std::regex_search(text, match, kRationalPattern) ||
       match.size() != 3) {
     return std::nullopt;
   }
