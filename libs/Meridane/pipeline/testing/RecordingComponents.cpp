@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <stdexcept>
 
 namespace quarn::pipeline::testing {
 
@@ -168,6 +169,7 @@ std::uint32_t RecordingComposition::composeImage(const CompositionRequest& reque
   for (const std::string& path : {request.settings.orthomosaicPath, request.settings.dsmPath}) {
     if (!path.empty()) std::ofstream(path) << "raster";
   }
+  if (throwAfterWriting) throw std::runtime_error("composition aborted");
   return status;
 }
 

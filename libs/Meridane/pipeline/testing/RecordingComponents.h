@@ -143,10 +143,11 @@ class RecordingStitchingCore final : public StitchingCore {
 };
 
 // Writes a small file at each output path of the request, then answers
-// `status`.
+// `status` (or throws std::runtime_error "composition aborted").
 class RecordingComposition final : public ImageComposition {
  public:
   std::uint32_t status = 0;
+  bool throwAfterWriting = false;
 
   struct Record {
     StitchingSettings settings;

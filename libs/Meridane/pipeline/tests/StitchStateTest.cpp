@@ -204,6 +204,16 @@ TEST_F(StitchState, aFailedCompositionOfANewLayerLeavesNoFile) {
   EXPECT_TRUE(filesystem::content(folder.path().toStdString()).empty());
 }
 
+TEST_F(StitchState, aCompositionThatThrowsLeavesNothingOfItsOwn) {
+  std::ofstream(path("ortho.tif")) << "old layer";
+  fakes.composition->throwAfterWriting = true;
+  Pipeline& run = readyToStitch(settings());
+  EXPECT_THROW(run.executeState(), std::runtime_error);
+  EXPECT_EQ(contentOf(path("ortho.tif")), "old layer");
+  EXPECT_EQ(filesystem::content(folder.path().toStdString()).size(), 1u);
+  EXPECT_TRUE(run.getStitchedImagePath().empty());
+}
+
 TEST_F(StitchState, withoutACoordinateSystemTheRunEndsWithoutAnOrthomosaic) {
   Pipeline& run = readyToStitch(settings());
   fakes.builder->getResults().projectedCoordinates.reset();
