@@ -4,6 +4,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "Common/utils/CanceledException.h"
+
 namespace quarn::pipeline::testing {
 
 bool RecordingGraphAdjustment::report(const ProgressCallback& progress) {
@@ -110,6 +112,48 @@ void RecordingGraphAdjustment::disableBadCameras(graph::CameraGraph& graph, Bund
   }
 }
 
+bool RecordingRigAlignment::shouldUseIndependentAlignment(const config::Config& config,
+                                                          const geocamera::RigManager&,
+                                                          const CameraMap&,
+                                                          const graph::CameraGraph&) {
+  calls.push_back("shouldUseIndependentAlignment");
+  forceValue = config.getAsString("independent_rig_alignment", "force", std::string());
+  return independently;
+}
+
+void RecordingRigAlignment::alignRigsIndependently(const config::Config&, geocamera::RigManager&,
+                                                   const surface::Plane&, surface::GroundMesh&,
+                                                   CameraMap&, graph::CameraGraph&,
+                                                   const ProgressCallback& progress,
+                                                   std::uint64_t threads) {
+  calls.push_back("alignRigsIndependently");
+  numThreads = threads;
+  progressAnswers.push_back(progress(1.0f));
+  if (cancel) throw utils::CanceledException();
+}
+
+bool RecordingRigAlignment::alignRigs(graph::CameraGraph&, surface::GroundMesh&,
+                                      const surface::Plane&, CameraMap&, const BundleReport&,
+                                      geocamera::RigManager&,
+                                      ProcessReport::RigRelativesOptimization& record,
+                                      const ProgressCallback& progress,
+                                      const std::string& errorFile, std::uint64_t threads) {
+  calls.push_back("alignRigs");
+  errorFilePath = errorFile;
+  numThreads = threads;
+  progressAnswers.push_back(progress(1.0f));
+  record.computed = aligned;
+  record.numRigs = 1;
+  return aligned;
+}
+
+std::vector<graph::CameraGraph> RecordingRigAlignment::getGraphsToAlignRigs(
+    const graph::CameraGraph& graph, const surface::GroundMesh&, const surface::Plane&,
+    const CameraMap&, const BundleReport&, const geocamera::RigManager&) {
+  calls.push_back("getGraphsToAlignRigs");
+  return std::vector<graph::CameraGraph>(graphsToAlign, graph);
+}
+
 SquareTileGrid::SquareTileGrid(std::int64_t width, std::int64_t height, std::int64_t tileSize)
     : m_width(width),
       m_height(height),
@@ -184,6 +228,7 @@ PipelineComponents FakeComponents::components() {
   made.graphAdjustment = adjustment;
   made.stitching = stitching;
   made.composition = composition;
+  made.rigAlignment = rigAlignment;
   made.availableMemoryMb = [this] {
     ++memoryQueries;
     return availableMemoryMb;

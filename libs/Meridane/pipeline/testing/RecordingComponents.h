@@ -83,6 +83,39 @@ class RecordingGraphAdjustment final : public GraphAdjustment {
   bool report(const ProgressCallback& progress);
 };
 
+class RecordingRigAlignment final : public RigAlignment {
+ public:
+  // --- answers
+  bool independently = false;
+  bool aligned = true;
+  bool cancel = false;  // alignRigsIndependently throws utils::CanceledException
+  std::size_t graphsToAlign = 1;  // copies of the main graph
+
+  // --- records
+  std::vector<std::string> calls;
+  std::string forceValue;  // "independent_rig_alignment"/"force" as the call saw it
+  std::string errorFilePath;
+  std::uint64_t numThreads = 0;
+  std::vector<bool> progressAnswers;  // of a report at the end of the step
+
+  bool shouldUseIndependentAlignment(const config::Config& config, const geocamera::RigManager&,
+                                     const CameraMap&, const graph::CameraGraph&) override;
+  void alignRigsIndependently(const config::Config&, geocamera::RigManager&,
+                              const surface::Plane&, surface::GroundMesh&, CameraMap&,
+                              graph::CameraGraph&, const ProgressCallback& progress,
+                              std::uint64_t threads) override;
+  bool alignRigs(graph::CameraGraph&, surface::GroundMesh&, const surface::Plane&, CameraMap&,
+                 const BundleReport&, geocamera::RigManager&,
+                 ProcessReport::RigRelativesOptimization& record,
+                 const ProgressCallback& progress, const std::string& errorFile,
+                 std::uint64_t threads) override;
+  std::vector<graph::CameraGraph> getGraphsToAlignRigs(const graph::CameraGraph& graph,
+                                                       const surface::GroundMesh&,
+                                                       const surface::Plane&, const CameraMap&,
+                                                       const BundleReport&,
+                                                       const geocamera::RigManager&) override;
+};
+
 // A square tile grid of the given tile size, clipped at the mosaic border.
 class SquareTileGrid final : public TileGrid {
  public:
@@ -177,6 +210,7 @@ struct FakeComponents {
       std::make_shared<RecordingGraphAdjustment>();
   std::shared_ptr<RecordingStitchingCore> stitching = std::make_shared<RecordingStitchingCore>();
   std::shared_ptr<RecordingComposition> composition = std::make_shared<RecordingComposition>();
+  std::shared_ptr<RecordingRigAlignment> rigAlignment;  // none unless a test sets one
   std::uint64_t availableMemoryMb = 8192;
   std::size_t memoryQueries = 0;
   // Applied to each builder before the pipeline uses it.

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Common/utils/CanceledException.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/pipeline/PipelineErrors.h"
@@ -339,6 +340,65 @@ TEST_F(BundleStage, theStateDisablesObliqueCamerasInTheGraphAndInTheReport) {
   EXPECT_EQ(log.count(LogLevel::NOTICE,
                       "Could not compute rig relatives: rig alignment is not available"),
             1u);
+}
+
+TEST_F(BundleStage, rigsAreAlignedOnTheGraphWithTheirDebugFiles) {
+  fakes.rigAlignment = std::make_shared<testing::RecordingRigAlignment>();
+  fakes.rigAlignment->aligned = false;
+  make(settings(), "debug_rig = 1\n");
+  chain(4);
+  fakes.builder->getResults().projectedCoordinates.emplace("EPSG:32615");
+  std::vector<float> reported;
+  pipeline->setProgressCallback([&](float value) {
+    reported.push_back(value);
+    return true;
+  });
+  pipeline->setState(S::BUNDLE_ADJUSTMENT);
+  const LogCapture log;
+  EXPECT_EQ(pipeline->executeState(), PipelineEvent::CONTINUE);
+  EXPECT_EQ(fakes.rigAlignment->calls,
+            (std::vector<std::string>{"shouldUseIndependentAlignment", "alignRigs",
+                                      "getGraphsToAlignRigs"}));
+  EXPECT_EQ(fakes.rigAlignment->errorFilePath, path("rigError.m"));
+  EXPECT_EQ(fakes.rigAlignment->numThreads, 2u);
+  EXPECT_EQ(log.count(LogLevel::NOTICE, "Could not compute rig relatives"), 1u);
+  EXPECT_TRUE(velmora::sys::file::exists(path("rigAlignment.geo.json")));
+  EXPECT_EQ(pipeline->getProcessReport().rigRelativesOptimization.numRigs, 1u);
+  ASSERT_FALSE(reported.empty());
+  EXPECT_FLOAT_EQ(reported.back(), 1.0f);  // the end of the rig step is the end of the work
+
+  fakes.rigAlignment->graphsToAlign = 0;
+  EXPECT_TRUE(pipeline->getRigAlignmentGeometry().geometries.empty());
+  fakes.rigAlignment->graphsToAlign = 2;
+  EXPECT_EQ(pipeline->getRigAlignmentGeometry().geometries.size(), 2u * (4u + 3u));
+}
+
+TEST_F(BundleStage, theM3MIsAlignedIndependentlyAndItsCancellationReachesTheCaller) {
+  fakes.rigAlignment = std::make_shared<testing::RecordingRigAlignment>();
+  fakes.rigAlignment->independently = true;
+  fakes.rigAlignment->cancel = true;
+  fakes.setUpBuilder = [](testing::FakeGraphBuilder& builder) {
+    builder.facts.cameraModelKeys = {"M3M_4.3_2592x1944"};
+  };
+  make(settings(), "debug_rig = 1\n");
+  pipeline->addImagePaths(images(4), {});
+  runUntil(S::BUNDLE_ADJUSTMENT);
+  EXPECT_THROW(pipeline->executeState(), utils::CanceledException);
+  EXPECT_EQ(fakes.rigAlignment->forceValue, "1");
+  EXPECT_EQ(fakes.rigAlignment->calls,
+            (std::vector<std::string>{"shouldUseIndependentAlignment", "alignRigsIndependently"}));
+  EXPECT_FALSE(velmora::sys::file::exists(path("rigError.m")));
+  EXPECT_EQ(pipeline->state(), S::BUNDLE_ADJUSTMENT);
+}
+
+TEST_F(BundleStage, noRigIsAlignedWhenTheConfigurationSaysSo) {
+  fakes.rigAlignment = std::make_shared<testing::RecordingRigAlignment>();
+  make(settings(), "compute_rig_relatives = 0\n");
+  chain(4);
+  pipeline->setState(S::BUNDLE_ADJUSTMENT);
+  EXPECT_EQ(pipeline->executeState(), PipelineEvent::CONTINUE);
+  EXPECT_TRUE(fakes.rigAlignment->calls.empty());
+  EXPECT_FALSE(pipeline->shouldAlignRig());
 }
 
 TEST_F(BundleStage, aCaptureThatFailedToLoadKeepsItsNodeButNeedsNoCamera) {
