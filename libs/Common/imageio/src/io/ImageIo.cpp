@@ -22,6 +22,9 @@
 #include "Common/utils/Log.h"
 #include "Common/utils/PathUtils.h"
 #include "Common/utils/StringUtils.h"
+#include "Velmora/ioimage/readers/JpegPlanes.h"
+#include "Velmora/ioimage/types/Exceptions.h"
+#include "Velmora/ioimage/types/ImageFileType.h"
 
 namespace quarn::imageio {
 namespace {
@@ -83,6 +86,47 @@ std::unique_ptr<image::ImageBase> imageFromMatOfAnyDepth(const cv::Mat& mat) {
   }
 }
 
+// Colour and grey JPEGs are decoded by the image library straight into the layers, which are
+// left uninitialised until then. Empty when the library leaves the file to other decoders.
+std::unique_ptr<image::ImageBase> decodeJpeg(const std::string& path) {
+  auto result = std::make_unique<image::Image<unsigned char>>();
+  const bool decoded = velmora::ioimage::readers::decodeJpegToPlanes(
+      path, [&result](const velmora::ioimage::ImageProperties& properties) {
+        const auto channels = static_cast<std::size_t>(properties.channels);
+        result->allocate(channels, static_cast<long>(properties.height),
+                         static_cast<long>(properties.width), false);
+        std::vector<unsigned char*> planes;
+        for (std::size_t i = 0; i < channels; ++i) {
+          image::Layer<unsigned char>& layer = result->layers[i];
+          layer.data.resize(properties.height, properties.width);
+          planes.push_back(layer.data.data());
+        }
+        if (channels == 3) {
+          result->layers[0].band.type = image::BandType::RED;
+          result->layers[1].band.type = image::BandType::GREEN;
+          result->layers[2].band.type = image::BandType::BLUE;
+        }
+        return planes;
+      });
+  if (!decoded) return nullptr;
+  return result;
+}
+
+// The pixels of a file that GDAL does not read, with the default bands of their channel count.
+std::unique_ptr<image::ImageBase> decodePixels(const std::string& path) {
+  if (velmora::ioimage::isJpeg(path)) {
+    try {
+      if (std::unique_ptr<image::ImageBase> image = decodeJpeg(path)) return image;
+    } catch (const velmora::ioimage::Exception&) {
+      // Missing, unreadable or claiming more pixels than it holds: nothing to load.
+      return nullptr;
+    }
+  }
+  const cv::Mat mat = cv::imread(path, cv::IMREAD_UNCHANGED);
+  if (mat.empty()) return nullptr;
+  return imageFromMatOfAnyDepth(mat);
+}
+
 template <typename T>
 bool writeWithOpenCv(const image::Image<T>& image, const std::string& path) {
   // The views only feed imwrite and merge, which read them.
@@ -119,9 +163,7 @@ struct DatasetCloser {
 
 std::unique_ptr<image::ImageBase> loadImage(const std::string& path) {
   if (isTiffPath(path)) return loadImageTiff(path, true);
-  const cv::Mat mat = cv::imread(path, cv::IMREAD_UNCHANGED);
-  if (mat.empty()) return nullptr;
-  std::unique_ptr<image::ImageBase> result = imageFromMatOfAnyDepth(mat);
+  std::unique_ptr<image::ImageBase> result = decodePixels(path);
   if (!result) return nullptr;
   image::Metadata metadata;
   if (loadMetadata(path, metadata, true)) {
@@ -130,6 +172,14 @@ std::unique_ptr<image::ImageBase> loadImage(const std::string& path) {
     QUARN_LOG(log::LogLevel::WARNING)
         << "Could not load (exif) metadata from " << path << ". This may produce wrong outputs!";
   }
+  return result;
+}
+
+std::unique_ptr<image::ImageBase> loadImage(const std::string& path,
+                                            const image::Metadata& metadata) {
+  if (isTiffPath(path)) return loadImageTiff(path, true);
+  std::unique_ptr<image::ImageBase> result = decodePixels(path);
+  if (result) setBands(*result, metadata);
   return result;
 }
 
