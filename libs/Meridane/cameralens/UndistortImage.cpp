@@ -308,6 +308,23 @@ T fromMean(float mean) {
   }
 }
 
+/// Sum of a box of one plane, row by row through the plane's memory. Integer pixels add up
+/// exactly in 64 bits, which also frees the loop of the floating-point order; float pixels add
+/// in the order they always did.
+template <typename T>
+float boxSum(typename image::Layer<T>::data_t const& data, long top, long left, long boxRows,
+             long boxCols) {
+  using Sum = std::conditional_t<std::is_floating_point_v<T>, float, std::int64_t>;
+  Sum sum = 0;
+  for (long r = top; r < top + boxRows; ++r) {
+    const T* row = data.data() + r * data.cols() + left;
+    for (long c = 0; c < boxCols; ++c) {
+      sum += static_cast<Sum>(row[c]);
+    }
+  }
+  return static_cast<float>(sum);
+}
+
 template <typename T>
 void resampleThumbnail(image::Image<T> const& source, CameraType type,
                        CameraParameters<double> const& params, Eigen::Matrix3d const& R,
@@ -342,13 +359,7 @@ void resampleThumbnail(image::Image<T> const& source, CameraType type,
       const long boxCols = std::min(box, sourceCols - ix);
       const float count = static_cast<float>(boxRows * boxCols);
       for (std::size_t k = 0; k < source.layers.size(); ++k) {
-        const auto& data = source.layers[k].data;
-        float sum = 0.0f;
-        for (long r = iy; r < iy + boxRows; ++r) {
-          for (long c = ix; c < ix + boxCols; ++c) {
-            sum += static_cast<float>(data(r, c));
-          }
-        }
+        const float sum = boxSum<T>(source.layers[k].data, iy, ix, boxRows, boxCols);
         output.layers[k].data(y, x) = fromMean<T>(sum / count);
       }
       mask(y, x) = true;
