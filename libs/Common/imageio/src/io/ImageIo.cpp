@@ -1,9 +1,11 @@
 #include "Common/imageio/src/io/ImageIo.h"
 
 #include <gdal_priv.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <sstream>
@@ -86,6 +88,25 @@ std::unique_ptr<image::ImageBase> imageFromMatOfAnyDepth(const cv::Mat& mat) {
   }
 }
 
+// A fresh layer of a frame is tens of megabytes that the decoder touches page by page; with
+// many loader threads, the faults of 4 KiB pages serialise on the process's memory map and cost
+// more than the decoding. Where the system offers transparent huge pages on request, the layer's
+// whole 2 MiB pages are asked for them. Advice only: the memory stays the allocator's.
+void adviseHugePages(unsigned char* data, std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  constexpr std::uintptr_t kHugePage = 2u << 20;
+  const auto begin = reinterpret_cast<std::uintptr_t>(data);
+  const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+  const std::uintptr_t last = (begin + bytes) & ~(kHugePage - 1);
+  if (last > first) {
+    madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+  }
+#else
+  (void)data;
+  (void)bytes;
+#endif
+}
+
 // Colour and grey JPEGs are decoded by the image library straight into the layers, which are
 // left uninitialised until then. Empty when the library leaves the file to other decoders.
 std::unique_ptr<image::ImageBase> decodeJpeg(const std::string& path) {
@@ -99,6 +120,7 @@ std::unique_ptr<image::ImageBase> decodeJpeg(const std::string& path) {
         for (std::size_t i = 0; i < channels; ++i) {
           image::Layer<unsigned char>& layer = result->layers[i];
           layer.data.resize(properties.height, properties.width);
+          adviseHugePages(layer.data.data(), static_cast<std::size_t>(layer.data.size()));
           planes.push_back(layer.data.data());
         }
         if (channels == 3) {
