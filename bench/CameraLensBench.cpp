@@ -5,8 +5,10 @@
 //   fisheye::projectPoints on the same points.
 // - Undistortion of a 20-megapixel 8-bit band (5472 x 3648) with a perspective lens: exact
 //   (every output pixel projected) and through the 16 x 16 grid, single-threaded, against
-//   cv::initUndistortRectifyMap + cv::remap (nearest and bilinear) in the same run, with
-//   OpenCV on one thread and on all of them (argument: OpenCV thread count, 0 = its default).
+//   cv::initUndistortRectifyMap + cv::remap (nearest and bilinear) in the same run.
+//
+// The OpenCV cases take cv::setNumThreads's argument: 1, 0 (which turns OpenCV's threading off,
+// so it too runs on one thread) and -1 (OpenCV's default, every core); the label says which.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "Common/image/Image.h"
@@ -99,8 +102,21 @@ void BM_projectFisheye(benchmark::State& state) {
   projectAll(state, CameraType::FISHEYE, fisheyeLens());
 }
 
+// Applies the benchmark's OpenCV thread argument and labels the run with what it means.
+void setOpenCvThreads(benchmark::State& state) {
+  const int threads = static_cast<int>(state.range(0));
+  cv::setNumThreads(threads);
+  if (threads == 0) {
+    state.SetLabel("OpenCV threading off");
+  } else if (threads < 0) {
+    state.SetLabel("OpenCV default, " + std::to_string(cv::getNumThreads()) + " threads");
+  } else {
+    state.SetLabel(std::to_string(threads) + " OpenCV thread(s)");
+  }
+}
+
 void BM_openCvProjectPoints(benchmark::State& state) {
-  cv::setNumThreads(static_cast<int>(state.range(0)));
+  setOpenCvThreads(state);
   const cv::Matx33d k(kFocal, 0, kCx, 0, kFocal, kCy, 0, 0, 1);
   const cv::Vec<double, 5> dist(kK1, kK2, kP1, kP2, kK3);
   std::vector<cv::Point2d> pixels;
@@ -112,7 +128,7 @@ void BM_openCvProjectPoints(benchmark::State& state) {
 }
 
 void BM_openCvFisheyeProjectPoints(benchmark::State& state) {
-  cv::setNumThreads(static_cast<int>(state.range(0)));
+  setOpenCvThreads(state);
   const cv::Matx33d k(kFisheyeFx, 0, kCx, 0, kFisheyeFx, kCy, 0, 0, 1);
   const cv::Vec4d dist(kFisheyeK1, kFisheyeK2, kFisheyeK3, 0);
   std::vector<cv::Point2d> pixels;
@@ -165,7 +181,7 @@ void BM_undistortGrid(benchmark::State& state) { undistortWithLibrary(state, tru
 
 // The same output geometry: focal kept, optical centre at (cols / 2, rows / 2).
 void undistortWithOpenCv(benchmark::State& state, int interpolation) {
-  cv::setNumThreads(static_cast<int>(state.range(0)));
+  setOpenCvThreads(state);
   const cv::Matx33d k(kFocal, 0, kCx, 0, kFocal, kCy, 0, 0, 1);
   const cv::Matx33d outputK(kFocal, 0, kCols / 2.0, 0, kFocal, kRows / 2.0, 0, 0, 1);
   const cv::Vec<double, 5> dist(kK1, kK2, kP1, kP2, kK3);
@@ -191,9 +207,9 @@ void BM_openCvUndistortBilinear(benchmark::State& state) {
 
 BENCHMARK(BM_projectPerspective)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_projectFisheye)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_openCvProjectPoints)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_openCvFisheyeProjectPoints)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_openCvProjectPoints)->Arg(1)->Arg(0)->Arg(-1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_openCvFisheyeProjectPoints)->Arg(1)->Arg(0)->Arg(-1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_undistortExact)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_undistortGrid)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_openCvUndistortNearest)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_openCvUndistortBilinear)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_openCvUndistortNearest)->Arg(1)->Arg(0)->Arg(-1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_openCvUndistortBilinear)->Arg(1)->Arg(0)->Arg(-1)->Unit(benchmark::kMillisecond);
