@@ -77,6 +77,76 @@ __attribute__((target("popcnt,avx512f,avx512vpopcntdq"))) void findNearestTwoAvx
     nearest[i] = result;
   }
 }
+
+// The population count of every byte, through a table of the counts of the 16 nibbles.
+__attribute__((target("avx2"))) inline __m256i byteCountsAvx2(__m256i bits) {
+  const __m256i lowNibbles = _mm256_set1_epi8(0x0f);
+  const __m256i nibbleCounts = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0,
+                                                1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
+  const __m256i low = _mm256_and_si256(bits, lowNibbles);
+  const __m256i high = _mm256_and_si256(_mm256_srli_epi16(bits, 4), lowNibbles);
+  return _mm256_add_epi8(_mm256_shuffle_epi8(nibbleCounts, low),
+                         _mm256_shuffle_epi8(nibbleCounts, high));
+}
+
+// Processors with AVX2 but without AVX-512 have no vector population count; the bytes are
+// counted through a nibble table instead. Four train descriptors per vector, two vectors per
+// step; the byte counts of the six words (at most 48 per byte) are summed per descriptor by
+// one sum of absolute differences against zero. Candidates are replayed as above.
+__attribute__((target("popcnt,avx2"))) void findNearestTwoAvx2(const DescriptorWords* queries,
+                                                               std::size_t numQueries,
+                                                               const DescriptorWords* train,
+                                                               std::size_t numTrain,
+                                                               NearestTwo* nearest) {
+  constexpr std::size_t kWords = std::tuple_size_v<DescriptorWords>;
+  constexpr std::size_t kLanes = 4;
+  constexpr std::size_t kStep = 2 * kLanes;
+  std::vector<std::uint64_t> columns(kWords * numTrain);
+  for (std::size_t j = 0; j < numTrain; ++j) {
+    for (std::size_t w = 0; w < kWords; ++w) columns[w * numTrain + j] = train[j][w];
+  }
+  const std::size_t blocked = numTrain - numTrain % kStep;
+  for (std::size_t i = 0; i < numQueries; ++i) {
+    __m256i query[kWords];
+    for (std::size_t w = 0; w < kWords; ++w) {
+      query[w] = _mm256_set1_epi64x(static_cast<long long>(queries[i][w]));
+    }
+    NearestTwo result;
+    for (std::size_t j = 0; j < blocked; j += kStep) {
+      __m256i countsA = _mm256_setzero_si256();
+      __m256i countsB = _mm256_setzero_si256();
+      for (std::size_t w = 0; w < kWords; ++w) {
+        const std::uint64_t* column = columns.data() + w * numTrain + j;
+        const __m256i wordsA = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(column));
+        const __m256i wordsB =
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(column + kLanes));
+        countsA = _mm256_add_epi8(countsA, byteCountsAvx2(_mm256_xor_si256(query[w], wordsA)));
+        countsB = _mm256_add_epi8(countsB, byteCountsAvx2(_mm256_xor_si256(query[w], wordsB)));
+      }
+      const __m256i distancesA = _mm256_sad_epu8(countsA, _mm256_setzero_si256());
+      const __m256i distancesB = _mm256_sad_epu8(countsB, _mm256_setzero_si256());
+      const __m256i second = _mm256_set1_epi64x(static_cast<long long>(result.secondDistance));
+      const int closer =
+          _mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpgt_epi64(second, distancesA))) |
+          (_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpgt_epi64(second, distancesB)))
+           << kLanes);
+      if (closer != 0) {
+        alignas(32) std::uint64_t lanes[kStep];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), distancesA);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(lanes + kLanes), distancesB);
+        for (std::size_t lane = 0; lane < kStep; ++lane) {
+          if ((closer >> lane) & 1) {
+            consider(static_cast<std::uint32_t>(lanes[lane]), j + lane, result);
+          }
+        }
+      }
+    }
+    for (std::size_t j = blocked; j < numTrain; ++j) {
+      consider(hammingDistance(queries[i], train[j]), j, result);
+    }
+    nearest[i] = result;
+  }
+}
 #endif
 
 }  // namespace
@@ -103,6 +173,10 @@ void findNearestTwo(const DescriptorWords* queries, std::size_t numQueries,
 #if QUARN_HAMMING_X86
   if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vpopcntdq")) {
     findNearestTwoAvx512(queries, numQueries, train, numTrain, nearest);
+    return;
+  }
+  if (__builtin_cpu_supports("avx2")) {
+    findNearestTwoAvx2(queries, numQueries, train, numTrain, nearest);
     return;
   }
 #endif

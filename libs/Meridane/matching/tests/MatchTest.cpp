@@ -189,7 +189,7 @@ TEST(HammingSearch, everyVariantGivesTheSameNearestTwo) {
   // Few distinct words make many ties; odd counts leave a partial block of train descriptors.
   std::uniform_int_distribution<int> pick(0, 3);
   const std::uint64_t palette[] = {word(random), word(random), word(random), word(random)};
-  for (std::size_t numTrain : {0u, 1u, 2u, 7u, 8u, 29u, 300u}) {
+  for (std::size_t numTrain : {0u, 1u, 2u, 4u, 5u, 7u, 8u, 9u, 29u, 300u}) {
     SCOPED_TRACE(numTrain);
     std::vector<detail::DescriptorWords> queries(60);
     std::vector<detail::DescriptorWords> train(numTrain);
