@@ -32,6 +32,28 @@ inline void consider(std::uint32_t distance, std::size_t index, NearestTwo& resu
 }
 
 #if QUARN_HAMMING_X86
+// Word w of train descriptor j at w * numTrain + j, so that one vector load takes the same word
+// of consecutive descriptors.
+std::vector<std::uint64_t> wordColumns(const DescriptorWords* train, std::size_t numTrain) {
+  constexpr std::size_t kWords = std::tuple_size_v<DescriptorWords>;
+  std::vector<std::uint64_t> columns(kWords * numTrain);
+  for (std::size_t j = 0; j < numTrain; ++j) {
+    for (std::size_t w = 0; w < kWords; ++w) columns[w * numTrain + j] = train[j][w];
+  }
+  return columns;
+}
+
+// The candidates of one step whose bit is set in `closer`, considered one by one in train order
+// (distances[lane] belongs to train descriptor first + lane).
+void replay(const std::uint64_t* distances, unsigned closer, std::size_t lanes, std::size_t first,
+            NearestTwo& result) {
+  for (std::size_t lane = 0; lane < lanes; ++lane) {
+    if ((closer >> lane) & 1u) {
+      consider(static_cast<std::uint32_t>(distances[lane]), first + lane, result);
+    }
+  }
+}
+
 // Eight train descriptors per step, their words stored column by column. Candidates that beat
 // the current second distance are rare after the first few, so they are replayed one by one in
 // train order, which keeps the tie rules of the scalar search.
@@ -40,10 +62,7 @@ __attribute__((target("popcnt,avx512f,avx512vpopcntdq"))) void findNearestTwoAvx
     std::size_t numTrain, NearestTwo* nearest) {
   constexpr std::size_t kWords = std::tuple_size_v<DescriptorWords>;
   constexpr std::size_t kLanes = 8;
-  std::vector<std::uint64_t> columns(kWords * numTrain);
-  for (std::size_t j = 0; j < numTrain; ++j) {
-    for (std::size_t w = 0; w < kWords; ++w) columns[w * numTrain + j] = train[j][w];
-  }
+  const std::vector<std::uint64_t> columns = wordColumns(train, numTrain);
   const std::size_t blocked = numTrain - numTrain % kLanes;
 
   for (std::size_t i = 0; i < numQueries; ++i) {
@@ -64,11 +83,7 @@ __attribute__((target("popcnt,avx512f,avx512vpopcntdq"))) void findNearestTwoAvx
       if (closer != 0) {
         alignas(64) std::uint64_t lanes[kLanes];
         _mm512_store_si512(lanes, distances);
-        for (std::size_t lane = 0; lane < kLanes; ++lane) {
-          if ((closer >> lane) & 1u) {
-            consider(static_cast<std::uint32_t>(lanes[lane]), j + lane, result);
-          }
-        }
+        replay(lanes, closer, kLanes, j, result);
       }
     }
     for (std::size_t j = blocked; j < numTrain; ++j) {
@@ -101,10 +116,7 @@ __attribute__((target("popcnt,avx2"))) void findNearestTwoAvx2(const DescriptorW
   constexpr std::size_t kWords = std::tuple_size_v<DescriptorWords>;
   constexpr std::size_t kLanes = 4;
   constexpr std::size_t kStep = 2 * kLanes;
-  std::vector<std::uint64_t> columns(kWords * numTrain);
-  for (std::size_t j = 0; j < numTrain; ++j) {
-    for (std::size_t w = 0; w < kWords; ++w) columns[w * numTrain + j] = train[j][w];
-  }
+  const std::vector<std::uint64_t> columns = wordColumns(train, numTrain);
   const std::size_t blocked = numTrain - numTrain % kStep;
   for (std::size_t i = 0; i < numQueries; ++i) {
     __m256i query[kWords];
@@ -134,11 +146,7 @@ __attribute__((target("popcnt,avx2"))) void findNearestTwoAvx2(const DescriptorW
         alignas(32) std::uint64_t lanes[kStep];
         _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), distancesA);
         _mm256_store_si256(reinterpret_cast<__m256i*>(lanes + kLanes), distancesB);
-        for (std::size_t lane = 0; lane < kStep; ++lane) {
-          if ((closer >> lane) & 1) {
-            consider(static_cast<std::uint32_t>(lanes[lane]), j + lane, result);
-          }
-        }
+        replay(lanes, static_cast<unsigned>(closer), kStep, j, result);
       }
     }
     for (std::size_t j = blocked; j < numTrain; ++j) {
