@@ -263,76 +263,59 @@ void BM_frontEnd(benchmark::State& state) {
   }
 }
 
-void BM_decodeFrames(benchmark::State& state) {
+// One stage over the frames in a child with the image library set up: `work` takes the frames
+// and says whether it did its work.
+template <typename Work>
+void benchmarkFrames(benchmark::State& state, const char* stage, const Work& work) {
   for (auto _ : state) {
-    const auto costs = runInChild([] {
+    const auto costs = runInChild([&work] {
       Costs<1> costs;
       const quarn::bench::ImageLibrary library;
       const std::vector<std::string> frames = brightonFrames();
-      std::vector<std::unique_ptr<quarn::image::ImageBase>> images(frames.size());
       StageClock clock;
-      onAllCores(frames.size(), [&](std::size_t i) {
-        images[i] = quarn::imageio::loadImage(frames[i], quarn::image::Metadata());
-      });
+      costs.ok = work(frames);
       costs.stages[0] = clock.stage();
-      costs.ok =
-          std::all_of(images.begin(), images.end(), [](const auto& i) { return i != nullptr; });
-      costs.count = static_cast<double>(images.size());
+      costs.count = static_cast<double>(frames.size());
       return costs;
     });
-    report<1>(state, costs, {"decode"}, "frames");
+    report<1>(state, costs, {stage}, "frames");
   }
+}
+
+void BM_decodeFrames(benchmark::State& state) {
+  // Filled in the child, which exits without freeing them: the stage keeps its images, as
+  // capture loading does.
+  std::vector<std::unique_ptr<quarn::image::ImageBase>> images;
+  benchmarkFrames(state, "decode", [&images](const std::vector<std::string>& frames) {
+    images.resize(frames.size());
+    onAllCores(frames.size(), [&](std::size_t i) {
+      images[i] = quarn::imageio::loadImage(frames[i], quarn::image::Metadata());
+    });
+    return std::all_of(images.begin(), images.end(), [](const auto& i) { return i != nullptr; });
+  });
 }
 
 void BM_djpeg(benchmark::State& state) {
-  for (auto _ : state) {
-    const auto costs = runInChild([] {
-      Costs<1> costs;
-      const std::vector<std::string> frames = brightonFrames();
-      StageClock clock;
-      costs.ok = runPerFrame("djpeg -outfile /dev/null", frames);
-      costs.stages[0] = clock.stage();
-      costs.count = static_cast<double>(frames.size());
-      return costs;
-    });
-    report<1>(state, costs, {"decode"}, "frames");
-  }
+  benchmarkFrames(state, "decode", [](const std::vector<std::string>& frames) {
+    return runPerFrame("djpeg -outfile /dev/null", frames);
+  });
 }
 
 void BM_readMetadata(benchmark::State& state) {
-  for (auto _ : state) {
-    const auto costs = runInChild([] {
-      Costs<1> costs;
-      const quarn::bench::ImageLibrary library;
-      const std::vector<std::string> frames = brightonFrames();
-      std::vector<char> read(frames.size(), 0);
-      StageClock clock;
-      onAllCores(frames.size(), [&](std::size_t i) {
-        quarn::image::Metadata metadata;
-        read[i] = quarn::imageio::loadMetadata(frames[i], metadata, true) ? 1 : 0;
-      });
-      costs.stages[0] = clock.stage();
-      costs.ok = std::all_of(read.begin(), read.end(), [](char r) { return r != 0; });
-      costs.count = static_cast<double>(frames.size());
-      return costs;
+  benchmarkFrames(state, "metadata", [](const std::vector<std::string>& frames) {
+    std::vector<char> read(frames.size(), 0);
+    onAllCores(frames.size(), [&](std::size_t i) {
+      quarn::image::Metadata metadata;
+      read[i] = quarn::imageio::loadMetadata(frames[i], metadata, true) ? 1 : 0;
     });
-    report<1>(state, costs, {"metadata"}, "frames");
-  }
+    return std::all_of(read.begin(), read.end(), [](char r) { return r != 0; });
+  });
 }
 
 void BM_exiv2(benchmark::State& state) {
-  for (auto _ : state) {
-    const auto costs = runInChild([] {
-      Costs<1> costs;
-      const std::vector<std::string> frames = brightonFrames();
-      StageClock clock;
-      costs.ok = runPerFrame("exiv2 -pa", frames);
-      costs.stages[0] = clock.stage();
-      costs.count = static_cast<double>(frames.size());
-      return costs;
-    });
-    report<1>(state, costs, {"metadata"}, "frames");
-  }
+  benchmarkFrames(state, "metadata", [](const std::vector<std::string>& frames) {
+    return runPerFrame("exiv2 -pa", frames);
+  });
 }
 
 // The threshold of the pass whose features extraction returned: the hint lowered until one more
