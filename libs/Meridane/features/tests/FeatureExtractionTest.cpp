@@ -268,6 +268,30 @@ TEST_F(FeatureExtractionOnPhoto, invertsAndStretchesBeforeDetection) {
   }
 }
 
+// Stretching changes the image before every pass, so no pass may be skipped: the second pass
+// detects on the image stretched twice.
+TEST_F(FeatureExtractionOnPhoto, stretchesAgainBeforeEveryPass) {
+  const U8Plane dim = (s_crop->cast<int>() * 100 / 255).cast<unsigned char>();
+  U8Plane twice = dim;
+  cv::Mat view(static_cast<int>(twice.rows()), static_cast<int>(twice.cols()), CV_8UC1,
+               twice.data());
+  for (int pass = 0; pass < 2; ++pass) {
+    double maximum = 0.0;
+    cv::minMaxLoc(view, nullptr, &maximum);
+    view.convertTo(view, -1, 256.0 / maximum);
+  }
+  FeatureExtractionParameters parameters;
+  parameters.numFeatures = 100000;
+  parameters.minThreshold = kThreshold * 0.7f;  // a second pass at 0.8, not a third
+  parameters.stretchContrast = true;
+  std::vector<Feature> features;
+  float next = 0.0f;
+  extractFeaturesAkaze(dim, image::Mask(), kThreshold, features, next, parameters);
+  EXPECT_FLOAT_EQ(next, kThreshold * 0.8f * 0.8f);
+  ASSERT_FALSE(features.empty());
+  expectSameFeatures(features, detectDirectly(twice, kThreshold * 0.8f), 1.0f);
+}
+
 TEST_F(FeatureExtractionOnPhoto, choosesRequestedBandAndConvertsItsStorage) {
   const std::vector<Feature> expected = [] {
     std::vector<Feature> features;

@@ -95,17 +95,18 @@ std::vector<float> passThresholds(float hint, const FeatureExtractionParameters&
   }
 }
 
-// The first pass that can find numFeatures, so that the passes before it need not run. Every pass
-// builds the whole nonlinear scale space again, which costs most of its time, while what a pass
-// finds is known in advance: AKAZE's keypoints at a threshold are those it finds at any lower
-// threshold with a response above it, except a few that its greedy suppression keeps only while
-// weaker neighbours are present. One detection at the lowest threshold therefore bounds the count
-// of every pass from above, and a pass whose bound stays below numFeatures would not have ended
-// the loop.
+// The first pass from `from` on that can find numFeatures, so that the passes before it need not
+// run. Every pass builds the whole nonlinear scale space again, which costs most of its time,
+// while what a pass finds is known in advance: AKAZE's keypoints at a threshold are those it
+// finds at any lower threshold with a response above it, except a few that its greedy
+// suppression keeps only while weaker neighbours are present. One detection at the lowest
+// threshold therefore bounds the count of every pass from above, and a pass whose bound stays
+// below numFeatures would not have ended the loop.
 std::size_t firstPassThatCanSuffice(const cv::Mat& reduced, const std::vector<float>& thresholds,
+                                    std::size_t from,
                                     const FeatureExtractionParameters& parameters) {
-  if (thresholds.size() < 2 || reduced.empty()) {
-    return 0;
+  if (from + 1 >= thresholds.size()) {
+    return from;
   }
   std::vector<cv::KeyPoint> keypoints;
   createDetector(thresholds.back(), parameters)->detect(reduced, keypoints);
@@ -113,7 +114,7 @@ std::size_t firstPassThatCanSuffice(const cv::Mat& reduced, const std::vector<fl
   std::transform(keypoints.begin(), keypoints.end(), responses.begin(),
                  [](const cv::KeyPoint& keypoint) { return keypoint.response; });
   std::sort(responses.begin(), responses.end(), std::greater<>());
-  for (std::size_t pass = 0; pass + 1 < thresholds.size(); ++pass) {
+  for (std::size_t pass = from; pass + 1 < thresholds.size(); ++pass) {
     const float threshold = thresholds[pass];
     // The detector keeps responses strictly above its threshold.
     const auto bound = std::partition_point(responses.begin(), responses.end(),
@@ -199,15 +200,22 @@ void extractFeaturesAkaze(const image::U8Plane& image, const image::Mask& mask, 
   cv::Mat reducedView(static_cast<int>(reduced.rows()), static_cast<int>(reduced.cols()), CV_8UC1,
                       reduced.data());
 
-  // Stretching changes the image before every pass, so there each pass needs its own detection.
+  // The first pass runs as it always did: with the hint of a similar image before it, it is
+  // usually the only one. Only when it falls short are the passes that cannot suffice skipped,
+  // except with stretching, which changes the image before every pass.
   const std::vector<float> thresholds = passThresholds(thresholdHint, parameters);
-  std::size_t pass =
-      parameters.stretchContrast ? 0 : firstPassThatCanSuffice(reducedView, thresholds, parameters);
   std::vector<Feature> detected;
-  for (;; ++pass) {
-    detectPass(reducedView, thresholds[pass], parameters, detected);
-    if (detected.size() >= parameters.numFeatures || pass + 1 == thresholds.size()) {
-      break;
+  detectPass(reducedView, thresholds.front(), parameters, detected);
+  std::size_t pass = 0;
+  if (detected.size() < parameters.numFeatures && thresholds.size() > 1) {
+    pass = parameters.stretchContrast || reduced.size() == 0
+               ? 1
+               : firstPassThatCanSuffice(reducedView, thresholds, 1, parameters);
+    for (;; ++pass) {
+      detectPass(reducedView, thresholds[pass], parameters, detected);
+      if (detected.size() >= parameters.numFeatures || pass + 1 == thresholds.size()) {
+        break;
+      }
     }
   }
   const std::size_t passes = pass + 1;
