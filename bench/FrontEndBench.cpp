@@ -21,6 +21,8 @@
 //   features extraction returns (argument 1);
 //   BM_bruteForceKnn: cv::BFMatcher(NORM_HAMMING).knnMatch(k = 2) with the ratio test on the
 //   same 17 pairs.
+// - BM_extractWithNeighbourHints: extraction alone once hints are warm, each frame starting
+//   from the hint its strip neighbour returned.
 //
 // Counters per stage: wall and CPU seconds (user and system of all threads, and of waited-for
 // child processes for the programs), peak resident size of the child so far (MB), minor page
@@ -369,6 +371,40 @@ void BM_akazeOnePass(benchmark::State& state) {
   }
 }
 
+// Extraction with warm hints: each frame starts from the hint that its strip neighbour before
+// it returned, as the graph builder feeds hints back once the first frames are done. The hints
+// come from an untimed first round from 0.001.
+void BM_extractWithNeighbourHints(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto costs = runInChild([] {
+      Costs<1> costs;
+      Survey survey;
+      std::vector<quarn::image::Image<unsigned char>> bands(survey.frames.size());
+      for (std::size_t i = 0; i < survey.frames.size(); ++i) {
+        if (!survey.load(i)) return costs;
+        bands[i] = survey.takeFeatureBand(i);
+      }
+      std::vector<float> coldHints(bands.size());
+      onAllCores(bands.size(), [&](std::size_t i) {
+        quarn::features::extractFeatures(bands[i], {BandType::GREEN}, kHint, survey.features[i],
+                                         coldHints[i], FeatureExtractionParameters());
+      });
+      StageClock clock;
+      onAllCores(bands.size(), [&](std::size_t i) {
+        quarn::features::extractFeatures(bands[i], {BandType::GREEN}, coldHints[i == 0 ? 0 : i - 1],
+                                         survey.features[i], survey.nextHints[i],
+                                         FeatureExtractionParameters());
+      });
+      costs.stages[0] = clock.stage();
+      for (const auto& features : survey.features)
+        costs.count += static_cast<double>(features.size());
+      costs.ok = true;
+      return costs;
+    });
+    report<1>(state, costs, {"extract"}, "features");
+  }
+}
+
 cv::Mat descriptorRows(const std::vector<Feature>& features) {
   cv::Mat rows(static_cast<int>(features.size()), 48, CV_8UC1, cv::Scalar(0));
   for (std::size_t i = 0; i < features.size(); ++i) {
@@ -427,6 +463,7 @@ BENCHMARK(BM_djpeg)->Apply(repeated);
 BENCHMARK(BM_readMetadata)->Apply(repeated);
 BENCHMARK(BM_exiv2)->Apply(repeated);
 BENCHMARK(BM_akazeOnePass)->Arg(0)->Arg(1)->Apply(repeated);
+BENCHMARK(BM_extractWithNeighbourHints)->Apply(repeated);
 BENCHMARK(BM_bruteForceKnn)->Apply(repeated);
 
 }  // namespace
