@@ -6,6 +6,8 @@
 // - Undistortion of a 20-megapixel 8-bit band (5472 x 3648) with a perspective lens: exact
 //   (every output pixel projected) and through the 16 x 16 grid, single-threaded, against
 //   cv::initUndistortRectifyMap + cv::remap (nearest and bilinear) in the same run.
+// - The capture thumbnail of that band (200 pixels wide, box means at undistorted positions),
+//   against OpenCV's INTER_AREA resize to the same size on one thread.
 //
 // The OpenCV cases take cv::setNumThreads's argument: 1, 0 (which turns OpenCV's threading off,
 // so it too runs on one thread) and -1 (OpenCV's default, every core); the label says which.
@@ -203,8 +205,40 @@ void BM_openCvUndistortBilinear(benchmark::State& state) {
   undistortWithOpenCv(state, cv::INTER_LINEAR);
 }
 
+// A thumbnail 200 pixels wide of the 20-megapixel band, as capture loading makes one per
+// capture: each thumbnail pixel averages a 27 x 27 box of the band at its undistorted position.
+constexpr long kThumbnailCols = 200;
+constexpr long kThumbnailRows = kRows * kThumbnailCols / kCols;
+
+void BM_thumbnail(benchmark::State& state) {
+  const auto& source = sourceImage();
+  const auto lens = perspectiveLens();
+  const double focal = kFocal * static_cast<double>(kThumbnailCols) / static_cast<double>(kCols);
+  std::unique_ptr<quarn::image::ImageBase> out;
+  quarn::undistort::Mask mask;
+  for (auto _ : state) {
+    const bool any = quarn::undistort::undistortImageToThumbnail(
+        source, CameraType::PERSPECTIVE, lens, Eigen::Matrix3d::Identity(), focal,
+        {kThumbnailRows, kThumbnailCols}, out, mask);
+    benchmark::DoNotOptimize(any);
+  }
+}
+
+// The same reduction without undistortion: OpenCV's area average on one thread.
+void BM_openCvAreaResize(benchmark::State& state) {
+  cv::setNumThreads(1);
+  cv::Mat out;
+  for (auto _ : state) {
+    cv::resize(sourceMat(), out, cv::Size(kThumbnailCols, kThumbnailRows), 0, 0, cv::INTER_AREA);
+    benchmark::DoNotOptimize(out.data);
+  }
+  cv::setNumThreads(-1);
+}
+
 }  // namespace
 
+BENCHMARK(BM_thumbnail)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_openCvAreaResize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_projectPerspective)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_projectFisheye)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_openCvProjectPoints)->Arg(1)->Arg(0)->Arg(-1)->Unit(benchmark::kMillisecond);
