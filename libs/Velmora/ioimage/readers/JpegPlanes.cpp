@@ -11,6 +11,11 @@
 
 #include <jpeglib.h>
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define JPEG_PLANES_X86 1
+#endif
+
 #include "Velmora/ioimage/readers/detail/JpegLimits.h"
 #include "Velmora/ioimage/readers/detail/Messages.h"
 #include "Velmora/ioimage/types/Exceptions.h"
@@ -81,6 +86,52 @@ int outputChannels(J_COLOR_SPACE colorSpace) {
   }
 }
 
+void spreadRgbScalar(const unsigned char* rgb, std::size_t count, unsigned char* red,
+                     unsigned char* green, unsigned char* blue) {
+  for (std::size_t i = 0; i < count; ++i) {
+    red[i] = rgb[3 * i];
+    green[i] = rgb[3 * i + 1];
+    blue[i] = rgb[3 * i + 2];
+  }
+}
+
+#if JPEG_PLANES_X86
+// The bytes of one plane from three loads: each shuffled by its mask (-1 gives 0), then combined.
+__attribute__((target("ssse3"))) inline __m128i gather(__m128i a, __m128i b, __m128i c,
+                                                       __m128i fromA, __m128i fromB,
+                                                       __m128i fromC) {
+  return _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(a, fromA), _mm_shuffle_epi8(b, fromB)),
+                      _mm_shuffle_epi8(c, fromC));
+}
+
+// Sixteen pixels per step: the 48 bytes of three loads are gathered into each plane.
+__attribute__((target("ssse3"))) void spreadRgbSsse3(const unsigned char* rgb, std::size_t count,
+                                                     unsigned char* red, unsigned char* green,
+                                                     unsigned char* blue) {
+  const __m128i red0 = _mm_setr_epi8(0, 3, 6, 9, 12, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+  const __m128i red1 = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, 2, 5, 8, 11, 14, -1, -1, -1, -1, -1);
+  const __m128i red2 = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1, 4, 7, 10, 13);
+  const __m128i green0 = _mm_setr_epi8(1, 4, 7, 10, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+  const __m128i green1 = _mm_setr_epi8(-1, -1, -1, -1, -1, 0, 3, 6, 9, 12, 15, -1, -1, -1, -1, -1);
+  const __m128i green2 = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, 5, 8, 11, 14);
+  const __m128i blue0 = _mm_setr_epi8(2, 5, 8, 11, 14, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+  const __m128i blue1 = _mm_setr_epi8(-1, -1, -1, -1, -1, 1, 4, 7, 10, 13, -1, -1, -1, -1, -1, -1);
+  const __m128i blue2 = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 3, 6, 9, 12, 15);
+  std::size_t i = 0;
+  for (; i + 16 <= count; i += 16) {
+    const auto* in = reinterpret_cast<const __m128i*>(rgb + 3 * i);
+    const __m128i a = _mm_loadu_si128(in);
+    const __m128i b = _mm_loadu_si128(in + 1);
+    const __m128i c = _mm_loadu_si128(in + 2);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(red + i), gather(a, b, c, red0, red1, red2));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(green + i),
+                     gather(a, b, c, green0, green1, green2));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(blue + i), gather(a, b, c, blue0, blue1, blue2));
+  }
+  spreadRgbScalar(rgb + 3 * i, count - i, red + i, green + i, blue + i);
+}
+#endif
+
 void spreadRows(const unsigned char* strip, JDIMENSION rowCount, JDIMENSION width, int channels,
                 unsigned char* const* planes, std::size_t firstRow) {
   const std::size_t offset = firstRow * width;
@@ -89,14 +140,14 @@ void spreadRows(const unsigned char* strip, JDIMENSION rowCount, JDIMENSION widt
     std::memcpy(planes[0] + offset, strip, count);
     return;
   }
-  unsigned char* red = planes[0] + offset;
-  unsigned char* green = planes[1] + offset;
-  unsigned char* blue = planes[2] + offset;
-  for (std::size_t i = 0; i < count; ++i) {
-    red[i] = strip[3 * i];
-    green[i] = strip[3 * i + 1];
-    blue[i] = strip[3 * i + 2];
+#if JPEG_PLANES_X86
+  // Spreading costs a tenth of the decoding when done byte by byte.
+  if (__builtin_cpu_supports("ssse3")) {
+    spreadRgbSsse3(strip, count, planes[0] + offset, planes[1] + offset, planes[2] + offset);
+    return;
   }
+#endif
+  spreadRgbScalar(strip, count, planes[0] + offset, planes[1] + offset, planes[2] + offset);
 }
 
 bool decodeRows(Decompression& d, int channels, unsigned char* const* planes,
