@@ -108,11 +108,11 @@ __attribute__((target("avx2"))) inline __m256i byteCountsAvx2(__m256i bits) {
 // counted through a nibble table instead. Four train descriptors per vector, two vectors per
 // step; the byte counts of the six words (at most 48 per byte) are summed per descriptor by
 // one sum of absolute differences against zero. Candidates are replayed as above.
-__attribute__((target("popcnt,avx2"))) void findNearestTwoAvx2(const DescriptorWords* queries,
-                                                               std::size_t numQueries,
-                                                               const DescriptorWords* train,
-                                                               std::size_t numTrain,
-                                                               NearestTwo* nearest) {
+__attribute__((target("popcnt,avx2"))) void nearestTwoAvx2(const DescriptorWords* queries,
+                                                           std::size_t numQueries,
+                                                           const DescriptorWords* train,
+                                                           std::size_t numTrain,
+                                                           NearestTwo* nearest) {
   constexpr std::size_t kWords = std::tuple_size_v<DescriptorWords>;
   constexpr std::size_t kLanes = 4;
   constexpr std::size_t kStep = 2 * kLanes;
@@ -183,12 +183,27 @@ void findNearestTwo(const DescriptorWords* queries, std::size_t numQueries,
     findNearestTwoAvx512(queries, numQueries, train, numTrain, nearest);
     return;
   }
-  if (__builtin_cpu_supports("avx2")) {
-    findNearestTwoAvx2(queries, numQueries, train, numTrain, nearest);
-    return;
-  }
 #endif
-  findNearestTwoScalar(queries, numQueries, train, numTrain, nearest);
+  if (!findNearestTwoAvx2(queries, numQueries, train, numTrain, nearest)) {
+    findNearestTwoScalar(queries, numQueries, train, numTrain, nearest);
+  }
+}
+
+bool findNearestTwoAvx2(const DescriptorWords* queries, std::size_t numQueries,
+                        const DescriptorWords* train, std::size_t numTrain, NearestTwo* nearest) {
+#if QUARN_HAMMING_X86
+  if (__builtin_cpu_supports("avx2")) {
+    nearestTwoAvx2(queries, numQueries, train, numTrain, nearest);
+    return true;
+  }
+#else
+  (void)queries;
+  (void)numQueries;
+  (void)train;
+  (void)numTrain;
+  (void)nearest;
+#endif
+  return false;
 }
 
 }  // namespace quarn::matching::detail
