@@ -9,8 +9,6 @@
 //   captures' pixel bytes (counters peak_MB and pixel_MB).
 
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <opencv2/calib3d.hpp>
 #include <opencv2/core.hpp>
@@ -19,13 +17,14 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <Eigen/LU>
 
 #include "Common/image/Image.h"
+#include "ForkedRun.h"
 #include "Meridane/geocamera/RigManager.h"
 #include "Meridane/geocamera/tests/CaptureTestSupport.h"
 #include "Velmora/ioimage/setup/Init.h"
@@ -106,37 +105,23 @@ std::pair<long, long> loadCapturesInChild() {
 }
 
 void BM_peakMemoryOfTwentyCaptures(benchmark::State& state) {
+  struct Figures {
+    long peakKb;
+    long pixelKb;
+  };
   for (auto _ : state) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-      state.SkipWithError("no pipe");
-      return;
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-      const std::pair<long, long> figures = loadCapturesInChild();
-      const std::string text = std::to_string(figures.first) + " " + std::to_string(figures.second);
-      const ssize_t written = write(pipeEnds[1], text.data(), text.size());
-      _exit(written == static_cast<ssize_t>(text.size()) ? 0 : 1);
-    }
-    close(pipeEnds[1]);
-    std::string text(64, '\0');
-    const ssize_t got = read(pipeEnds[0], text.data(), text.size());
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    long peakKb = -1;
-    long pixelKb = -1;
-    std::istringstream(text.substr(0, got > 0 ? static_cast<std::size_t>(got) : 0)) >> peakKb >>
-        pixelKb;
-    if (peakKb < 0 || pixelKb <= 0) {
+    const std::optional<Figures> figures = quarn::bench::runInChild([] {
+      const std::pair<long, long> grown = loadCapturesInChild();
+      return Figures{grown.first, grown.second};
+    });
+    if (!figures || figures->peakKb < 0 || figures->pixelKb <= 0) {
       state.SkipWithError("child failed");
       return;
     }
-    state.counters["peak_MB"] = static_cast<double>(peakKb) * 1024.0 / kBytesPerMb;
-    state.counters["pixel_MB"] = static_cast<double>(pixelKb) * 1024.0 / kBytesPerMb;
+    state.counters["peak_MB"] = static_cast<double>(figures->peakKb) * 1024.0 / kBytesPerMb;
+    state.counters["pixel_MB"] = static_cast<double>(figures->pixelKb) * 1024.0 / kBytesPerMb;
     state.counters["peak_per_pixel_byte"] =
-        static_cast<double>(peakKb) / static_cast<double>(pixelKb);
+        static_cast<double>(figures->peakKb) / static_cast<double>(figures->pixelKb);
   }
 }
 // Registered first, so that the parent has held no pixels whose freed pages the child could

@@ -503,13 +503,18 @@ BENCHMARK(BM_overviewsOurs)
     ->UseRealTime();
 
 // GDAL's tool with the same levels and resampling: starting the process, opening, building and
-// closing ("-ro" for the external file, as our external mode opens the raster read-only).
+// closing ("-ro" for the external file, as our external mode opens the raster read-only). The
+// second argument 1 opens the raster with NUM_THREADS=ALL_CPUS, the thread option our overview
+// build uses, so that both compress on every core.
 void BM_overviewsGdaladdo(benchmark::State& state) {
   const bool external = state.range(0) == static_cast<int>(quarn::imageio::OverviewsMode::EXTERNAL);
   const std::string path = benchFile("overviews_gdaladdo.tif");
   std::vector<std::string> command{"gdaladdo", "-q", "-r", "average"};
   if (external) {
     command.emplace_back("-ro");
+  }
+  if (state.range(1) == 1) {
+    command.insert(command.end(), {"-oo", "NUM_THREADS=ALL_CPUS"});
   }
   command.push_back(path);
   for (const int factor : quarn::imageio::overviewDecimationFactors(kRgbaSide, kRgbaSide)) {
@@ -527,9 +532,10 @@ void BM_overviewsGdaladdo(benchmark::State& state) {
   state.counters["fileMB"] = overviewsFileMb(path);
 }
 BENCHMARK(BM_overviewsGdaladdo)
-    ->ArgName("mode")
-    ->Arg(static_cast<int>(quarn::imageio::OverviewsMode::INTERNAL))
-    ->Arg(static_cast<int>(quarn::imageio::OverviewsMode::EXTERNAL))
+    ->ArgNames({"mode", "allCpus"})
+    ->ArgsProduct({{static_cast<int>(quarn::imageio::OverviewsMode::INTERNAL),
+                    static_cast<int>(quarn::imageio::OverviewsMode::EXTERNAL)},
+                   {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

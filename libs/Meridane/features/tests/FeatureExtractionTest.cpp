@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <limits>
+#include <map>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -265,6 +268,30 @@ TEST_F(FeatureExtractionOnPhoto, invertsAndStretchesBeforeDetection) {
   }
 }
 
+// Stretching changes the image before every pass, so no pass may be skipped: the second pass
+// detects on the image stretched twice.
+TEST_F(FeatureExtractionOnPhoto, stretchesAgainBeforeEveryPass) {
+  const U8Plane dim = (s_crop->cast<int>() * 100 / 255).cast<unsigned char>();
+  U8Plane twice = dim;
+  cv::Mat view(static_cast<int>(twice.rows()), static_cast<int>(twice.cols()), CV_8UC1,
+               twice.data());
+  for (int pass = 0; pass < 2; ++pass) {
+    double maximum = 0.0;
+    cv::minMaxLoc(view, nullptr, &maximum);
+    view.convertTo(view, -1, 256.0 / maximum);
+  }
+  FeatureExtractionParameters parameters;
+  parameters.numFeatures = 100000;
+  parameters.minThreshold = kThreshold * 0.7f;  // a second pass at 0.8, not a third
+  parameters.stretchContrast = true;
+  std::vector<Feature> features;
+  float next = 0.0f;
+  extractFeaturesAkaze(dim, image::Mask(), kThreshold, features, next, parameters);
+  EXPECT_FLOAT_EQ(next, kThreshold * 0.8f * 0.8f);
+  ASSERT_FALSE(features.empty());
+  expectSameFeatures(features, detectDirectly(twice, kThreshold * 0.8f), 1.0f);
+}
+
 TEST_F(FeatureExtractionOnPhoto, choosesRequestedBandAndConvertsItsStorage) {
   const std::vector<Feature> expected = [] {
     std::vector<Feature> features;
@@ -399,14 +426,113 @@ TEST(FeatureExtraction, emptyInputsGiveNoFeatures) {
   }
 }
 
-TEST(FeatureExtraction, zeroWidthBoundIsRefused) {
-  FeatureExtractionParameters parameters;
-  parameters.maxDownsampledWidth = 0;
-  std::vector<Feature> features;
+TEST(FeatureExtraction, parametersThatCannotEndAreRefused) {
+  struct Case {
+    std::size_t width;
+    float decrease;
+  };
+  const Case cases[] = {{0, 0.8f}, {1000, 1.0f}, {1000, 1.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.width << " " << c.decrease);
+    FeatureExtractionParameters parameters;
+    parameters.maxDownsampledWidth = c.width;
+    parameters.thresholdDecreaseFactor = c.decrease;
+    std::vector<Feature> features;
+    float next = 0.0f;
+    EXPECT_THROW(
+        extractFeaturesAkaze(U8Plane(4, 4), image::Mask(), 0.001f, features, next, parameters),
+        std::runtime_error);
+  }
+}
+
+// What the extractor does, written as one AKAZE detection per threshold pass: the passes and the
+// features of the last one, with the hint it returns.
+struct PassByPass {
+  std::size_t passes = 0;
+  DirectRun last;
   float next = 0.0f;
-  EXPECT_THROW(
-      extractFeaturesAkaze(U8Plane(4, 4), image::Mask(), 0.001f, features, next, parameters),
-      std::runtime_error);
+};
+
+PassByPass extractPassByPass(const U8Plane& reduced, float hint,
+                             const FeatureExtractionParameters& parameters) {
+  PassByPass result;
+  float threshold = hint;
+  for (;;) {
+    ++result.passes;
+    cv::Mat view(static_cast<int>(reduced.rows()), static_cast<int>(reduced.cols()), CV_8UC1,
+                 const_cast<unsigned char*>(reduced.data()));
+    std::vector<cv::KeyPoint> keypoints;
+    cv::AKAZE::create(cv::AKAZE::DESCRIPTOR_MLDB, 384, 3, threshold, 4, 4, cv::KAZE::DIFF_PM_G2)
+        ->detect(view, keypoints);
+    const float lowered = threshold * parameters.thresholdDecreaseFactor;
+    if (keypoints.size() >= parameters.numFeatures || !(lowered > parameters.minThreshold)) {
+      result.last = detectDirectly(reduced, threshold);
+      result.next = lowered;
+      break;
+    }
+    threshold = lowered;
+  }
+  const std::size_t count = result.last.keypoints.size();
+  if (count > parameters.numFeatures + parameters.numFeaturesTolerance) {
+    result.next *= static_cast<float>(count) / static_cast<float>(parameters.numFeatures);
+  }
+  return result;
+}
+
+// On the survey's canopy most frames need many passes from the pipeline's first hint, which is
+// where skipping passes could go wrong.
+TEST(FeatureExtractionOnSurvey, equalsOneDetectionPerPassOnEveryFrame) {
+  const std::string folder = std::string(QUARN_SHARED_DATA_DIR) + "/brighton-beach-dji/images/";
+  std::vector<std::string> paths;
+  cv::glob(folder + "*.JPG", paths);
+  ASSERT_EQ(paths.size(), 18u);
+
+  const FeatureExtractionParameters parameters;
+  const float hint = 0.001f;
+  std::vector<std::future<std::string>> frames;
+  for (const std::string& path : paths) {
+    frames.push_back(std::async(std::launch::async, [&, path] {
+      std::ostringstream failures;
+      const U8Plane full = toPlane(cv::imread(path, cv::IMREAD_GRAYSCALE));
+      const PassByPass expected = extractPassByPass(downsample(full, 5), hint, parameters);
+      std::vector<Feature> features;
+      float next = 0.0f;
+      extractFeaturesAkaze(full, image::Mask(), hint, features, next, parameters);
+      if (next != expected.next) {
+        failures << path << ": hint " << next << " instead of " << expected.next << " after "
+                 << expected.passes << " passes\n";
+      }
+      // Kept features are the strongest of the last pass, in no particular order.
+      std::map<std::pair<float, float>, std::size_t> byPosition;
+      for (std::size_t i = 0; i < expected.last.keypoints.size(); ++i) {
+        const cv::Point2f& p = expected.last.keypoints[i].pt;
+        byPosition[{(p.x + 0.5f) * 5.0f, (p.y + 0.5f) * 5.0f}] = i;
+      }
+      const std::size_t kept = std::min(parameters.numFeatures, expected.last.keypoints.size());
+      std::size_t equal = 0;
+      for (const Feature& feature : features) {
+        const auto found = byPosition.find({feature.x, feature.y});
+        if (found == byPosition.end()) continue;
+        const int row = static_cast<int>(found->second);
+        const unsigned char* bytes = expected.last.descriptors.ptr<unsigned char>(row);
+        bool sameDescriptor = true;
+        for (std::size_t bit = 0; bit < kDescriptorBits; ++bit) {
+          sameDescriptor &=
+              feature.descriptor.test(bit) == (((bytes[bit / 8] >> (bit % 8)) & 1) != 0);
+        }
+        equal +=
+            sameDescriptor && feature.response == expected.last.keypoints[found->second].response;
+      }
+      if (features.size() != kept || equal != kept) {
+        failures << path << ": " << equal << " of " << features.size() << " features equal, "
+                 << kept << " expected\n";
+      }
+      return failures.str();
+    }));
+  }
+  for (auto& frame : frames) {
+    EXPECT_EQ(frame.get(), "");
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -30,6 +31,12 @@ Descriptor descriptorFromBytes(const unsigned char* bytes) {
   return descriptor;
 }
 
+cv::Ptr<cv::AKAZE> createDetector(float threshold, const FeatureExtractionParameters& parameters) {
+  return cv::AKAZE::create(cv::AKAZE::DESCRIPTOR_MLDB, static_cast<int>(kDescriptorBits),
+                           parameters.descriptorChannels, threshold, parameters.numOctaves,
+                           parameters.numOctaveLayers, cv::KAZE::DIFF_PM_G2);
+}
+
 // One detection pass on the reduced image, which is stretched in place first when asked.
 void detectPass(cv::Mat& reduced, float threshold, const FeatureExtractionParameters& parameters,
                 std::vector<Feature>& detected) {
@@ -46,12 +53,10 @@ void detectPass(cv::Mat& reduced, float threshold, const FeatureExtractionParame
     }
   }
 
-  const cv::Ptr<cv::AKAZE> detector = cv::AKAZE::create(
-      cv::AKAZE::DESCRIPTOR_MLDB, static_cast<int>(kDescriptorBits), parameters.descriptorChannels,
-      threshold, parameters.numOctaves, parameters.numOctaveLayers, cv::KAZE::DIFF_PM_G2);
   std::vector<cv::KeyPoint> keypoints;
   cv::Mat descriptors;
-  detector->detectAndCompute(reduced, cv::noArray(), keypoints, descriptors);
+  createDetector(threshold, parameters)
+      ->detectAndCompute(reduced, cv::noArray(), keypoints, descriptors);
   if (keypoints.empty()) {
     return;
   }
@@ -73,6 +78,53 @@ void detectPass(cv::Mat& reduced, float threshold, const FeatureExtractionParame
     feature.descriptor = descriptorFromBytes(descriptors.ptr<unsigned char>(static_cast<int>(i)));
     detected.push_back(feature);
   }
+}
+
+// The thresholds of every pass the loop may run: the hint, then each one lowered by the decrease
+// factor while it stays finite and above the lower bound. A threshold that no longer changes (it
+// reached zero) ends the list too, so that a lower bound below zero cannot make it endless.
+std::vector<float> passThresholds(float hint, const FeatureExtractionParameters& parameters) {
+  std::vector<float> thresholds{hint};
+  for (;;) {
+    const float lowered = thresholds.back() * parameters.thresholdDecreaseFactor;
+    if (!(lowered > parameters.minThreshold) || !std::isfinite(lowered) ||
+        lowered == thresholds.back()) {
+      return thresholds;
+    }
+    thresholds.push_back(lowered);
+  }
+}
+
+// The first pass from `from` on that can find numFeatures, so that the passes before it need not
+// run. Every pass builds the whole nonlinear scale space again, which costs most of its time,
+// while what a pass finds is known in advance: AKAZE's keypoints at a threshold are those it
+// finds at any lower threshold with a response above it, except a few that its greedy
+// suppression keeps only while weaker neighbours are present. One detection at the lowest
+// threshold therefore bounds the count of every pass from above, and a pass whose bound stays
+// below numFeatures would not have ended the loop.
+std::size_t firstPassThatCanSuffice(const cv::Mat& reduced, const std::vector<float>& thresholds,
+                                    std::size_t from,
+                                    const FeatureExtractionParameters& parameters) {
+  if (from + 1 >= thresholds.size()) {
+    return from;
+  }
+  std::vector<cv::KeyPoint> keypoints;
+  createDetector(thresholds.back(), parameters)->detect(reduced, keypoints);
+  std::vector<float> responses(keypoints.size());
+  std::transform(keypoints.begin(), keypoints.end(), responses.begin(),
+                 [](const cv::KeyPoint& keypoint) { return keypoint.response; });
+  std::sort(responses.begin(), responses.end(), std::greater<>());
+  for (std::size_t pass = from; pass + 1 < thresholds.size(); ++pass) {
+    const float threshold = thresholds[pass];
+    // The detector keeps responses strictly above its threshold.
+    const auto bound = std::partition_point(responses.begin(), responses.end(),
+                                            [threshold](float r) { return r > threshold; }) -
+                       responses.begin();
+    if (static_cast<std::size_t>(bound) >= parameters.numFeatures) {
+      return pass;
+    }
+  }
+  return thresholds.size() - 1;
 }
 
 std::pair<float, float> minMaxIgnoringNan(const image::Layer<float>::data_t& data) {
@@ -128,6 +180,11 @@ void extractFeaturesAkaze(const image::U8Plane& image, const image::Mask& mask, 
   if (parameters.maxDownsampledWidth == 0) {
     throw std::runtime_error("Feature extraction needs a positive maximum downsampled width");
   }
+  // A factor of 1 or more lowers nothing, so the passes would never end on an image with too few
+  // features.
+  if (!(parameters.thresholdDecreaseFactor < 1.0f)) {
+    throw std::runtime_error("Feature extraction needs a threshold decrease factor below 1");
+  }
   const bool useMask = mask.rows() == image.rows() && mask.cols() == image.cols();
   const long factor =
       static_cast<long>(static_cast<std::size_t>(image.cols()) / parameters.maxDownsampledWidth) +
@@ -143,18 +200,26 @@ void extractFeaturesAkaze(const image::U8Plane& image, const image::Mask& mask, 
   cv::Mat reducedView(static_cast<int>(reduced.rows()), static_cast<int>(reduced.cols()), CV_8UC1,
                       reduced.data());
 
-  nextThreshold = thresholdHint;
-  float threshold = thresholdHint;
+  // The first pass runs as it always did: with the hint of a similar image before it, it is
+  // usually the only one. Only when it falls short are the passes that cannot suffice skipped,
+  // except with stretching, which changes the image before every pass.
+  const std::vector<float> thresholds = passThresholds(thresholdHint, parameters);
   std::vector<Feature> detected;
-  int passes = 0;
-  // An infinite threshold never decreases, so it ends the loop like the lower bound does.
-  do {
-    detectPass(reducedView, threshold, parameters, detected);
-    threshold *= parameters.thresholdDecreaseFactor;
-    nextThreshold = threshold;
-    ++passes;
-  } while (detected.size() < parameters.numFeatures && threshold > parameters.minThreshold &&
-           std::isfinite(threshold));
+  detectPass(reducedView, thresholds.front(), parameters, detected);
+  std::size_t pass = 0;
+  if (detected.size() < parameters.numFeatures && thresholds.size() > 1) {
+    pass = parameters.stretchContrast || reduced.size() == 0
+               ? 1
+               : firstPassThatCanSuffice(reducedView, thresholds, 1, parameters);
+    for (;; ++pass) {
+      detectPass(reducedView, thresholds[pass], parameters, detected);
+      if (detected.size() >= parameters.numFeatures || pass + 1 == thresholds.size()) {
+        break;
+      }
+    }
+  }
+  const std::size_t passes = pass + 1;
+  nextThreshold = thresholds[pass] * parameters.thresholdDecreaseFactor;
 
   const std::size_t count = detected.size();
   std::size_t kept = count;

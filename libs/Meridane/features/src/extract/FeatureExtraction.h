@@ -32,8 +32,11 @@ image::U8Plane downsample(const image::U8Plane& image, long factor);
 // AKAZE (MLDB, 384 bits) on one 8-bit band, lowering the threshold from thresholdHint until
 // numFeatures are found or minThreshold is reached, then keeping the numFeatures strongest in no
 // particular order. features is replaced. nextThreshold always receives the hint for the next
-// image. The mask (true keeps) applies only when it has the band's size. Stateless: may run on
-// many threads at once. Detector exceptions propagate.
+// image. The mask (true keeps) applies only when it has the band's size. When the first pass
+// falls short, the passes that cannot find numFeatures are skipped, which gives the same result
+// at the cost of one extra detection without descriptors. Stateless: may run on many threads at
+// once. Throws std::runtime_error for a zero width bound or a decrease factor of 1 or more;
+// detector exceptions propagate.
 void extractFeaturesAkaze(const image::U8Plane& image, const image::Mask& mask, float thresholdHint,
                           std::vector<Feature>& features, float& nextThreshold,
                           const FeatureExtractionParameters& parameters);

@@ -243,6 +243,69 @@ TEST(ImageIoLoad, droneJpegLoadsAsColourImage) {
   EXPECT_EQ(capture.count(LogLevel::WARNING), 0u);
 }
 
+// The image library's decoder took over from OpenCV's for JPEGs: the same pixels, in red, green,
+// blue order, for a drone frame, a thermal one and a grey file.
+TEST(ImageIoLoad, jpegPixelsEqualOpenCvDecoding) {
+  TempFolder folder;
+  const std::string grey = folder.file("grey.jpg");
+  ASSERT_TRUE(cv::imwrite(grey, numberedMat(13, 21, CV_8U, 1)));
+  const std::string data = QUARN_SHARED_DATA_DIR;
+  for (const std::string& path : {data + "/brighton-beach-dji/images/DJI_0018.JPG",
+                                  data + "/dji-thermal-rjpeg/images/DJI_XT2.jpg", grey}) {
+    SCOPED_TRACE(path);
+    const cv::Mat expected = cv::imread(path, cv::IMREAD_UNCHANGED);
+    ASSERT_FALSE(expected.empty());
+    const std::unique_ptr<image::ImageBase> loaded = loadImage(path);
+    ASSERT_NE(loaded, nullptr);
+    const auto& image = image::imageCast<unsigned char>(*loaded);
+    ASSERT_EQ(image.numLayers(), static_cast<std::size_t>(expected.channels()));
+    std::vector<cv::Mat> channels;
+    cv::split(expected, channels);
+    for (std::size_t layer = 0; layer < image.numLayers(); ++layer) {
+      const cv::Mat& channel = channels[image.numLayers() == 3 ? 2 - layer : layer];
+      const cv::Mat view(static_cast<int>(image.rows()), static_cast<int>(image.cols()), CV_8UC1,
+                         const_cast<unsigned char*>(image.layers[layer].data.data()));
+      EXPECT_EQ(cv::norm(view, channel, cv::NORM_INF), 0.0) << "layer " << layer;
+    }
+  }
+}
+
+TEST(ImageIoLoad, metadataOfTheCallerDescribesTheBands) {
+  TempFolder folder;
+  const std::string ppm = folder.file("colour.ppm");
+  ASSERT_TRUE(cv::imwrite(ppm, numberedMat(4, 4, CV_8U, 3)));
+  image::Image<unsigned char> nir;
+  nir.allocate(1, 8, 8, true, 100);
+  nir.layers[0].band.type = BandType::NIR;
+  const std::string jpeg = folder.file("nir.jpg");
+  ASSERT_TRUE(saveImage(nir, jpeg));
+  image::Metadata nirMetadata;
+  ASSERT_TRUE(loadMetadata(jpeg, nirMetadata, true));
+  image::Metadata redEdge;
+  redEdge.bandNames = {"RedEdge"};
+
+  struct Case {
+    std::string path;
+    image::Metadata metadata;
+    std::vector<BandType> expected;
+  };
+  const Case cases[] = {
+      {jpeg, nirMetadata, {BandType::NIR}},
+      {jpeg, redEdge, {BandType::RED_EDGE}},
+      // One band name for several layers sets only exposure factors.
+      {ppm, redEdge, {BandType::RED, BandType::GREEN, BandType::BLUE}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    quarn::testing::LogCapture capture(LogLevel::DEBUG);
+    const std::unique_ptr<image::ImageBase> loaded = loadImage(c.path, c.metadata);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(bandTypes(*loaded), c.expected);
+    EXPECT_EQ(capture.count(LogLevel::WARNING), 0u);
+  }
+  EXPECT_EQ(loadImage(folder.file("missing.jpg"), redEdge), nullptr);
+}
+
 TEST(ImageIoLoad, multispectralTiffTakesItsBandFromMetadata) {
   const std::string path =
       std::string(QUARN_SHARED_DATA_DIR) + "/micasense-rededge-3/0000SET/000/IMG_0000_1.tif";
