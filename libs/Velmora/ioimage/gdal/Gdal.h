@@ -9,8 +9,8 @@ namespace velmora::gdal {
 // Reference-counted set-up of GDAL: the first init() registers the drivers
 // (GDAL does not list a file's folder when opening it), the finalize() that
 // matches the last init() lists datasets still open on standard error and
-// releases GDAL's process-wide state. Not thread-safe; never call finalize()
-// more often than init().
+// releases GDAL's process-wide state. Not thread-safe; a finalize() without
+// a matching init() does nothing.
 void init();
 void finalize();
 
