@@ -170,6 +170,21 @@ TEST(TiffCopy, cancelledCopyLeavesNoFile) {
   EXPECT_FALSE(fileExists(output));
 }
 
+TEST(TiffCopy, damagedInputTileLeavesNoCopy) {
+  TempFolder folder;
+  const std::string input = folder.file("input.tif");
+  const std::string output = folder.file("copy.tif");
+  // Four deflated 256 x 256 blocks; the last one no longer decodes.
+  testing::writeRaster(input,
+                       testing::RasterLayout{512, 512, 1, GDT_UInt16, true, true, 256, true});
+  testing::corruptBlock(input, 1, 1);
+  quarn::testing::LogCapture capture(LogLevel::INFO);
+  EXPECT_FALSE(copyImageTiff(output, input, {}, 1.0, OverviewsMode::NONE));
+  EXPECT_EQ(capture.count(LogLevel::ERROR, "Cannot read tile 0 of " + input), 1u);
+  EXPECT_EQ(capture.count(LogLevel::INFO, "Copy cancelled"), 1u);
+  EXPECT_FALSE(fileExists(output));
+}
+
 TEST(TiffCopy, refusedRequestsTouchNoFile) {
   TempFolder folder;
   const std::string input = folder.file("input.tif");
