@@ -6,7 +6,7 @@
 
 #include <gdal_priv.h>
 
-#include "Velmora/ioimage/gdal/Dataset.h"
+#include "Velmora/ioimage/gdal/detail/Dataset.h"
 #include "Velmora/ioimage/readers/detail/DecodedBlock.h"
 #include "Velmora/ioimage/readers/detail/Messages.h"
 #include "Velmora/ioimage/types/Exceptions.h"

@@ -3,7 +3,7 @@
 #include <gdal_priv.h>
 
 #include "Velmora/ioimage/gdal/CommandOptions.h"
-#include "Velmora/ioimage/gdal/Dataset.h"
+#include "Velmora/ioimage/gdal/detail/Dataset.h"
 #include "Velmora/ioimage/types/Exceptions.h"
 
 namespace velmora::ioimage::writers {

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <ogr_spatialref.h>
 
-#include "Velmora/ioimage/gdal/Dataset.h"
+#include "Velmora/ioimage/gdal/detail/Dataset.h"
 #include "Velmora/ioimage/readers/tests/ReaderFixtures.h"
 #include "Velmora/ioimage/types/Exceptions.h"
 

@@ -5,7 +5,7 @@
 #include <cpl_string.h>
 #include <gdal_priv.h>
 
-#include "Velmora/ioimage/gdal/Dataset.h"
+#include "Velmora/ioimage/gdal/detail/Dataset.h"
 #include "Velmora/sys/Path.h"
 
 namespace velmora::ioimage::readers::fixtures {

@@ -16,7 +16,8 @@ class GDALDataset;
 class GDALDriver;
 class GDALRasterBand;
 
-// Thin helpers over GDAL datasets. GDAL must be set up (velmora::gdal::init
+// Thin helpers over GDAL datasets, internal to the image library so that GDAL
+// stays out of its interface. GDAL must be set up (velmora::gdal::init
 // or velmora::ioimage::init) first. A dataset must not be used by two threads
 // at once.
 namespace velmora::gdal {
