@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "Velmora/sys/detail/HostStatistics.h"
+#include "Velmora/sys/HostStatistics.h"
 
 namespace quarn::system {
 
@@ -38,8 +38,8 @@ std::uint64_t availableRAMMB() {
     allocatorFreeBytes = freeBytes;
   }
 
-  const auto pageSize = velmora::sys::detail::pageSizeBytes();
-  const auto counts = velmora::sys::detail::vmPageCounts();
+  const auto pageSize = velmora::sys::host::pageSizeBytes();
+  const auto counts = velmora::sys::host::vmPageCounts();
   std::optional<std::uint32_t> freePages;
   std::optional<std::uint32_t> inactivePages;
   if (counts) {
