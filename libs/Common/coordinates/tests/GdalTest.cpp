@@ -1,13 +1,17 @@
 #include "Common/coordinates/Gdal.h"
 
-#include "Common/coordinates/Coordinates.h"
-#include "Common/utils/ResourcePaths.h"
-
+#include <cpl_error.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <future>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include "Common/coordinates/Coordinates.h"
+#include "Common/utils/ResourcePaths.h"
+#include "Common/utils/testing/LogCapture.h"
 
 namespace quarn::gdal {
 namespace {
@@ -31,6 +35,17 @@ TEST(Gdal, projShareDirIsTheOnlySearchPath) {
   setProjShareDir(utils::projResourcePath());
   EXPECT_TRUE(supportedOnNewThread("EPSG:31467"));
   std::filesystem::remove(empty);
+}
+
+// The test environment forwards GDAL's messages as the application does at start-up.
+TEST(Gdal, messagesReachTheLogAtTheLevelOfTheirClass) {
+  quarn::testing::LogCapture capture(log::LogLevel::DEBUG);
+  CPLError(CE_Failure, CPLE_OpenFailed, "cannot open %s", "a.tif");
+  std::thread([] { CPLError(CE_Warning, CPLE_NotSupported, "odd tag"); }).join();
+  EXPECT_EQ(capture.texts(log::LogLevel::ERROR),
+            std::vector<std::string>{"ERROR: GDAL failure 4: cannot open a.tif\n"});
+  EXPECT_EQ(capture.texts(log::LogLevel::WARNING),
+            std::vector<std::string>{"WARNING: GDAL warning 6: odd tag\n"});
 }
 
 }  // namespace

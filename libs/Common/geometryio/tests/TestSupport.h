@@ -8,6 +8,7 @@
 #include "Common/coordinates/LatLng.h"
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/geometry/GeometryGroup.h"
+#include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
 
@@ -41,6 +42,17 @@ inline std::vector<std::string> logLines(const std::string& level,
                                          const std::vector<std::string>& messages) {
   std::vector<std::string> lines;
   for (const std::string& message : messages) lines.push_back(level + ": " + message + "\n");
+  return lines;
+}
+
+// The lines at `level` that the code under test wrote itself: GDAL's own messages, which reach
+// the log too, are left out, since GDAL words them differently from version to version.
+inline std::vector<std::string> ownLines(const quarn::testing::LogCapture& capture,
+                                         log::LogLevel level) {
+  std::vector<std::string> lines;
+  for (const std::string& text : capture.texts(level)) {
+    if (text.find(": GDAL ") == std::string::npos) lines.push_back(text);
+  }
   return lines;
 }
 

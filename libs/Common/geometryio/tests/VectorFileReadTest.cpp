@@ -144,7 +144,7 @@ TEST(ParseVectorFile, unsupportedOrMissingGeometryIsUndefinedWithItsAttributes) 
       if (c.warning.empty()) {
         EXPECT_EQ(capture.count(LogLevel::WARNING), 0u);
       } else {
-        EXPECT_EQ(capture.texts(LogLevel::WARNING), logLines("WARNING", {c.warning}));
+        EXPECT_EQ(ownLines(capture, LogLevel::WARNING), logLines("WARNING", {c.warning}));
       }
     }
   }
@@ -288,7 +288,8 @@ TEST(ParseVectorFile, unopenableFilesThrowAndLog) {
       } catch (const std::runtime_error& error) {
         EXPECT_EQ(std::string(error.what()), "Cannot open file(s) " + path);
       }
-      EXPECT_EQ(capture.texts(LogLevel::ERROR), logLines("ERROR", {"Cannot open file(s) " + path}));
+      EXPECT_EQ(ownLines(capture, LogLevel::ERROR),
+                logLines("ERROR", {"Cannot open file(s) " + path}));
     }
   }
 }
@@ -338,7 +339,7 @@ TEST(ParseVectorFile, systemWithoutTransformationToWgs84Throws) {
     EXPECT_EQ(text.substr(text.size() - 9), "\nto WGS84");
     // The system's WKT sits on one line between the two line feeds.
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
-    EXPECT_EQ(capture.texts(LogLevel::ERROR), logLines("ERROR", {text}));
+    EXPECT_EQ(ownLines(capture, LogLevel::ERROR), logLines("ERROR", {text}));
   }
 
   // The attributes alone never need the system.
@@ -376,7 +377,7 @@ TEST(ParseVectorFile, featureWithTwoGeometryFieldsLogsAndReadsTheFirst) {
   ASSERT_EQ(group.geometries.size(), 1u);
   expectSameShape(group.geometries[0], makePoint({2, 1}), kExact);
   EXPECT_EQ(group.geometries[0].attributes.at("id"), AttributeValue("7"));
-  EXPECT_EQ(capture.texts(LogLevel::ERROR),
+  EXPECT_EQ(ownLines(capture, LogLevel::ERROR),
             logLines("ERROR", {"Too many geometries in shape feature!"}));
 }
 

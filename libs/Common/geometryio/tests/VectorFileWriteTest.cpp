@@ -254,7 +254,7 @@ TEST(WriteVectorFile, attributeKindsAndFields) {
     const std::string path = folder.file("shape");
     LogCapture capture;
     ASSERT_TRUE(writeShapefile(path, group, ""));
-    EXPECT_EQ(capture.texts(LogLevel::WARNING),
+    EXPECT_EQ(ownLines(capture, LogLevel::WARNING),
               logLines("WARNING", {"StringList not valid on shapefile"}));
     const LatLngGroup read = parseVectorFile(path, false);
     ASSERT_EQ(read.geometries.size(), 2u);
@@ -370,7 +370,7 @@ TEST(WriteVectorFile, outputThatCannotBeCreatedThrowsAndLogs) {
     } catch (const std::runtime_error& error) {
       EXPECT_EQ(std::string(error.what()), "Cannot create file(s) " + c.path);
     }
-    EXPECT_EQ(capture.texts(LogLevel::ERROR),
+    EXPECT_EQ(ownLines(capture, LogLevel::ERROR),
               logLines("ERROR", {"Cannot create file(s) " + c.path + " for driver " + c.driver}));
   }
 }
@@ -387,7 +387,7 @@ TEST(WriteVectorFile, failedLayerStopsWritingAndMakesNoArchive) {
     const std::string path = folder.file(name);
     LogCapture capture;
     EXPECT_FALSE(writeShapefile(path, group, longName));
-    EXPECT_EQ(capture.texts(LogLevel::ERROR),
+    EXPECT_EQ(ownLines(capture, LogLevel::ERROR),
               logLines("ERROR", {"Cannot create layer " + longName}));
     if (name == "folder") {
       // What was written before the failure stays.
