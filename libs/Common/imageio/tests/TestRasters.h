@@ -44,6 +44,11 @@ void writeRaster(const std::string& path, const RasterLayout& layout);
 // disk or an interrupted transfer would: a compressed block then no longer decodes.
 void corruptBlock(const std::string& path, int blockRow, int blockCol);
 
+// What GDAL appends to our message about a file that does not exist.
+inline std::string missingFileReason(const std::string& path) {
+  return ": " + path + ": No such file or directory";
+}
+
 void writeTextFile(const std::string& path, const std::string& text);
 std::string readTextFile(const std::string& path);
 

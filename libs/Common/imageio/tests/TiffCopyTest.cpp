@@ -180,6 +180,9 @@ TEST(TiffCopy, damagedInputTileLeavesNoCopy) {
   testing::corruptBlock(input, 1, 1);
   quarn::testing::LogCapture capture(LogLevel::INFO);
   EXPECT_FALSE(copyImageTiff(output, input, {}, 1.0, OverviewsMode::NONE));
+  EXPECT_EQ(capture.count(LogLevel::ERROR, "Error while trying to read layer 0: " + input +
+                                               ", band 1: IReadBlock failed"),
+            1u);
   EXPECT_EQ(capture.count(LogLevel::ERROR, "Cannot read tile 0 of " + input), 1u);
   EXPECT_EQ(capture.count(LogLevel::INFO, "Copy cancelled"), 1u);
   EXPECT_FALSE(fileExists(output));

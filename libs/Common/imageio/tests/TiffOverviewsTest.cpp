@@ -248,18 +248,17 @@ TEST_F(AddOverviewsTest, forceRebuildsWithNamedResampling) {
   EXPECT_EQ(gdalOverviewCount(m_path), 1);
 }
 
-TEST_F(AddOverviewsTest, unopenableRasterThrowsWithPath) {
+TEST_F(AddOverviewsTest, unopenableRasterThrowsWithPathAndGdalsReason) {
   const std::string missing = m_folder.file("missing.tif");
-  for (const OverviewsMode mode :
-       {OverviewsMode::INTERNAL, OverviewsMode::EXTERNAL, OverviewsMode::NONE}) {
+  for (const OverviewsMode mode : {OverviewsMode::INTERNAL, OverviewsMode::EXTERNAL,
+                                   OverviewsMode::NONE, OverviewsMode::COG}) {
     SCOPED_TRACE(static_cast<int>(mode));
+    quarn::testing::LogCapture capture;
     EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>(
-                  [&] { addOverviews(missing, {}, mode, true, false, ""); }),
-              "Cannot open image at " + missing);
+                  [&] { addOverviews(missing, {}, mode, mode != OverviewsMode::COG, false, ""); }),
+              "Cannot open image at " + missing + testing::missingFileReason(missing));
+    EXPECT_EQ(capture.count(log::LogLevel::ERROR, "GDAL failure 4: " + missing), 1u);
   }
-  EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>(
-                [&] { addOverviews(missing, {}, OverviewsMode::COG, false, false, ""); }),
-            "Cannot open image at " + missing);
 }
 
 TEST_F(AddOverviewsTest, cogRewritesRasterWithInternalOverviews) {

@@ -94,8 +94,10 @@ TEST(TiffReader, refusesUnsupportedTypes) {
 TEST(TiffReader, refusesMissingAndTruncatedFiles) {
   TempFolder folder;
   const std::string missing = folder.file("missing.tif");
+  quarn::testing::LogCapture capture;
   EXPECT_EQ(expectThrowText([&] { TiffReader(missing, false); }),
-            "Cannot open image at " + missing);
+            "Cannot open image at " + missing + testing::missingFileReason(missing));
+  EXPECT_EQ(capture.count(log::LogLevel::ERROR, "GDAL failure 4: " + missing), 1u);
 
   const std::string good = folder.file("good.tif");
   writeRaster(good, RasterLayout{64, 64, 1, GDT_Byte, false, false});
@@ -106,6 +108,19 @@ TEST(TiffReader, refusesMissingAndTruncatedFiles) {
     testing::writeTextFile(truncated, bytes.substr(0, size));
     EXPECT_THROW(TiffReader(truncated, false), std::runtime_error);
   }
+}
+
+// Unlike a missing file (above), a file GDAL cannot read gets GDAL's reason for that.
+TEST(TiffReader, foreignFileGivesGdalsReason) {
+  TempFolder folder;
+  const std::string notes = folder.file("notes.tif");
+  testing::writeTextFile(notes, "notes, not a raster");
+  quarn::testing::LogCapture capture;
+  EXPECT_EQ(expectThrowText([&] { TiffReader(notes, false); }),
+            "Cannot open image at " + notes + ": `" + notes +
+                "' not recognized as a supported file format.");
+  EXPECT_EQ(capture.count(log::LogLevel::ERROR, "GDAL failure 4: `" + notes + "' not recognized"),
+            1u);
 }
 
 TEST(TiffReader, bandsFollowColourInterpretation) {

@@ -479,7 +479,7 @@ TEST(ImageIoBuffer, unopenableFileIsReported) {
   EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([&] {
               loadImageToBuffer(path, image::StorageType::UINT8, 0, 0, sizeof buffer, buffer);
             }),
-            "Could not open image at: " + path);
+            "Could not open image at: " + path + testing::missingFileReason(path));
 }
 
 }  // namespace
