@@ -44,7 +44,8 @@ GDALDriver* driverNamed(const std::string& name);
 // Whether the driver advertises DCAP_CREATE.
 bool driverSupportsCreate(GDALDriver* driver);
 
-// Opens the file; an empty handle when GDAL cannot. Never throws.
+// Opens the file; an empty handle when GDAL cannot, and then lastErrorReason()
+// (Gdal.h) gives GDAL's reason. Never throws.
 DatasetHandle open(const std::string& path, FileOpenType type);
 
 // Pages of a multi-page file: half the SUBDATASETS entries, 0 below two.

@@ -5,17 +5,40 @@
 #include <cpl_string.h>
 #include <gdal_priv.h>
 
+#include <mutex>
+
+#include "Velmora/ioimage/gdal/Gdal.h"
 #include "Velmora/ioimage/gdal/detail/Dataset.h"
 #include "Velmora/sys/Path.h"
 
 namespace velmora::ioimage::readers::fixtures {
 
+namespace {
+
+std::mutex gMessagesMutex;
+std::vector<std::string> gMessages;
+
+}  // namespace
+
 void ReaderTest::SetUpTestSuite() {
   CPLSetConfigOption("GDAL_PAM_ENABLED", "NO");
-  CPLPushErrorHandler(CPLQuietErrorHandler);
+  gdal::setMessageHandler([](gdal::MessageClass, int, const std::string& text) {
+    const std::lock_guard<std::mutex> lock(gMessagesMutex);
+    gMessages.push_back(text);
+  });
 }
 
-void ReaderTest::TearDownTestSuite() { CPLPopErrorHandler(); }
+void ReaderTest::TearDownTestSuite() { gdal::setMessageHandler({}); }
+
+std::vector<std::string> ReaderTest::gdalMessages() {
+  const std::lock_guard<std::mutex> lock(gMessagesMutex);
+  return gMessages;
+}
+
+void ReaderTest::SetUp() {
+  const std::lock_guard<std::mutex> lock(gMessagesMutex);
+  gMessages.clear();
+}
 
 std::string ReaderTest::pathInTemp(const std::string& name) const {
   return sys::file::join(m_tempDir.path(), sys::file::Path(name)).toStdString();
