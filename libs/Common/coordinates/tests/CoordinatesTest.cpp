@@ -2,6 +2,7 @@
 
 #include "Common/coordinates/testing/LatLngPrinting.h"
 #include "Common/utils/testing/ExceptionMessage.h"
+#include "Common/utils/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -119,20 +120,32 @@ TEST(Coordinates, rejectsTextsThatAreNoUsableSystem) {
   struct Case {
     std::string text;
     std::string message;
+    std::string reason;  // GDAL's, when it gives one
   };
   const std::string engineering = "LOCAL_CS[\"Site\",UNIT[\"metre\",1]]";
   const Case cases[] = {
-      {"EPSG:999999", "Cannot import this string: EPSG:999999"},
-      {"PROJCS[\"broken\"", "Cannot import this string: PROJCS[\"broken\""},
-      {"no coordinate system", "Cannot import this string: no coordinate system"},
-      {"", "Cannot import this string: "},
+      {"EPSG:999999", "Cannot import this string: EPSG:999999",
+       "PROJ: proj_create_from_database: crs not found"},
+      {"PROJCS[\"broken\"", "Cannot import this string: PROJCS[\"broken\"", "missing , or ]"},
+      {"no coordinate system", "Cannot import this string: no coordinate system", ""},
+      {"", "Cannot import this string: ", ""},
       // Imports, but has no relation to the Earth.
-      {engineering, "Cannot convert from WGS84 to this: " + engineering},
+      {engineering, "Cannot convert from WGS84 to this: " + engineering,
+       "Cannot find coordinate operations from `EPSG:4326' to `ENGCRS[\"Site\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_THROW(Coordinates{c.text}, std::runtime_error);
-    EXPECT_EQ(quarn::testing::messageOf<std::exception>([&] { Coordinates{c.text}; }), c.message);
+    quarn::testing::LogCapture capture;
+    EXPECT_THROW(Coordinates{c.text}, InvalidCoordinateSystem);
+    const std::string message =
+        quarn::testing::messageOf<InvalidCoordinateSystem>([&] { Coordinates{c.text}; });
+    EXPECT_EQ(message.substr(0, c.message.size()), c.message);
+    if (c.reason.empty()) {
+      EXPECT_EQ(message, c.message);
+    } else {
+      EXPECT_EQ(message.substr(c.message.size(), 2 + c.reason.size()), ": " + c.reason);
+      EXPECT_EQ(capture.count(log::LogLevel::ERROR, "GDAL failure"), 2u);
+    }
     EXPECT_FALSE(Coordinates::isSupportedStr(c.text, false));
   }
 }
@@ -145,15 +158,16 @@ TEST(Coordinates, doesNotReadFilesNamedByTheText) {
     file << Coordinates("EPSG:32632").getWkt(false);
   }
   EXPECT_EQ(quarn::testing::messageOf<std::exception>([&] { Coordinates{path.string()}; }),
-            "Cannot import this string: " + path.string());
+            "Cannot import this string: " + path.string() + ": Cannot import " + path.string() +
+                " due to ALLOW_FILE_ACCESS=NO");
   std::filesystem::remove(path);
 }
 
 TEST(Coordinates, failedImportKeepsThePreviousSystem) {
   Coordinates coordinates("EPSG:32632");
-  EXPECT_THROW(coordinates.initTransformations("EPSG:999999"), std::runtime_error);
+  EXPECT_THROW(coordinates.initTransformations("EPSG:999999"), InvalidCoordinateSystem);
   EXPECT_THROW(coordinates.initTransformations("LOCAL_CS[\"Site\",UNIT[\"metre\",1]]"),
-               std::runtime_error);
+               InvalidCoordinateSystem);
   EXPECT_EQ(coordinates.guessEPSG(), 32632);
   EXPECT_NEAR(coordinates.latLngToUnits(kMunich).x(), 691447.963413, kUnitTolerance);
 }
