@@ -265,31 +265,37 @@ TEST(ParseVectorFile, plainFileNamedLikeArchiveOpensOnSecondAttempt) {
 
 TEST(ParseVectorFile, unopenableFilesThrowAndLog) {
   TempFolder folder;
-  const std::string paths[] = {
-      folder.file("missing.geojson"),
-      folder.writeText("empty.geojson", ""),
-      folder.writeText("broken.geojson", R"({"type":"FeatureCollection","features":[{"ty)"),
-      folder.writeText("broken.shp", "not a shapefile at all"),
-      folder.file("missing.zip"),
-      folder.file("missing.zip") + "/inner.shp",
-      folder.path() + "/no/such/folder",
+  struct Case {
+    std::string path;
+    std::string reason;  // GDAL's, which it gives only for a file it recognises but cannot read
   };
-  for (const std::string& path : paths) {
-    SCOPED_TRACE(path);
+  const Case cases[] = {
+      {folder.file("missing.geojson"), ""},
+      {folder.writeText("empty.geojson", ""), ""},
+      {folder.writeText("broken.geojson", R"({"type":"FeatureCollection","features":[{"ty)"),
+       ": Failed to read GeoJSON data"},
+      {folder.writeText("broken.shp", "not a shapefile at all"), ""},
+      {folder.file("missing.zip"), ""},
+      {folder.file("missing.zip") + "/inner.shp", ""},
+      {folder.path() + "/no/such/folder", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::string message = "Cannot open file(s) " + c.path + c.reason;
     for (const bool metaData : {false, true}) {
       LogCapture capture;
       try {
         if (metaData) {
-          parseVectorFileMetaData(path);
+          parseVectorFileMetaData(c.path);
         } else {
-          parseVectorFile(path, true);
+          parseVectorFile(c.path, true);
         }
         ADD_FAILURE() << "no exception";
-      } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()), "Cannot open file(s) " + path);
+      } catch (const FileAccessError& error) {
+        EXPECT_EQ(std::string(error.what()), message);
       }
-      EXPECT_EQ(ownLines(capture, LogLevel::ERROR),
-                logLines("ERROR", {"Cannot open file(s) " + path}));
+      EXPECT_EQ(ownLines(capture, LogLevel::ERROR), logLines("ERROR", {message}));
+      EXPECT_EQ(capture.count(LogLevel::ERROR, "GDAL failure") > 0, !c.reason.empty());
     }
   }
 }
@@ -332,11 +338,12 @@ TEST(ParseVectorFile, systemWithoutTransformationToWgs84Throws) {
   try {
     parseVectorFile(path, true);
     ADD_FAILURE() << "no exception";
-  } catch (const std::runtime_error& error) {
+  } catch (const InvalidInputError& error) {
     const std::string text = error.what();
     EXPECT_THAT(text, StartsWith("Cannot create transformation from SRS \n"));
     EXPECT_THAT(text, HasSubstr("site grid"));
-    EXPECT_EQ(text.substr(text.size() - 9), "\nto WGS84");
+    // GDAL's reason follows the prescribed text.
+    EXPECT_THAT(text, HasSubstr("\nto WGS84: Cannot find coordinate operations from `"));
     // The system's WKT sits on one line between the two line feeds.
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
     EXPECT_EQ(ownLines(capture, LogLevel::ERROR), logLines("ERROR", {text}));
@@ -361,7 +368,7 @@ TEST(ParseVectorFile, pointOutsideTheSourceSystemThrows) {
   try {
     parseVectorFile(path, true);
     ADD_FAILURE() << "no exception";
-  } catch (const std::runtime_error& error) {
+  } catch (const InvalidInputError& error) {
     const std::string text = error.what();
     EXPECT_THAT(text, StartsWith("Wrong transformation XY "));
     EXPECT_THAT(text, HasSubstr(" from PROJCS[\"WGS 84 / UTM zone 32N\""));

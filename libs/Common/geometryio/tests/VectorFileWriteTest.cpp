@@ -324,12 +324,14 @@ TEST(WriteVectorFile, shapefileFolderLosesItsOldShapefiles) {
 TEST(WriteVectorFile, unreadableOrUntransformableWktThrowsBeforeAnyFile) {
   struct Case {
     std::string wkt;
-    std::string error;
+    std::string error;  // followed by GDAL's reason
   };
   const Case cases[] = {
-      {"not a reference system", "Cannot make Spatial Reference System to make transformation"},
+      {"not a reference system",
+       "Cannot make Spatial Reference System to make transformation: missing ["},
       {R"(LOCAL_CS["site grid",UNIT["metre",1]])",
-       "Cannot create Spatial Reference System transformation"},
+       "Cannot create Spatial Reference System transformation: Cannot find coordinate operations "
+       "from `EPSG:4326' to `ENGCRS[\"site grid\""},
   };
   TempFolder folder;
   const std::string path = folder.file("never.geojson");
@@ -338,8 +340,8 @@ TEST(WriteVectorFile, unreadableOrUntransformableWktThrowsBeforeAnyFile) {
     try {
       writeGeoJSON(path, {{makePoint({47.3, 8.5})}}, c.wkt);
       ADD_FAILURE() << "no exception";
-    } catch (const std::runtime_error& error) {
-      EXPECT_EQ(std::string(error.what()), c.error);
+    } catch (const InvalidInputError& error) {
+      EXPECT_EQ(std::string(error.what()).substr(0, c.error.size()), c.error);
     }
     EXPECT_FALSE(velmora::sys::file::exists(velmora::sys::file::Path(path)));
   }
@@ -351,15 +353,23 @@ TEST(WriteVectorFile, outputThatCannotBeCreatedThrowsAndLogs) {
     std::string path;
     std::string driver;
     std::function<bool(const std::string&)> write;
+    std::string reason;  // how GDAL's reason ends
   };
   const LatLngGroup group{{makePoint({47.3, 8.5})}};
   const Case cases[] = {
       {folder.file("missing/out.geojson"), "GeoJSON",
-       [&group](const std::string& path) { return writeGeoJSON(path, group, ""); }},
+       [&group](const std::string& path) { return writeGeoJSON(path, group, ""); },
+       ": No such file or directory"},
       {folder.file("missing/out.kml"), "KML",
-       [&group](const std::string& path) { return writeKML(path, group); }},
+       [&group](const std::string& path) { return writeKML(path, group); },
+       ": No such file or directory"},
       {folder.writeText("file", "a file, not a folder") + "/out", "ESRI Shapefile",
-       [&group](const std::string& path) { return writeShapefile(path, group, ""); }},
+       [&group](const std::string& path) { return writeShapefile(path, group, ""); },
+       " for shapefile datastore."},
+  };
+  const auto endsWith = [](const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -367,11 +377,16 @@ TEST(WriteVectorFile, outputThatCannotBeCreatedThrowsAndLogs) {
     try {
       c.write(c.path);
       ADD_FAILURE() << "no exception";
-    } catch (const std::runtime_error& error) {
-      EXPECT_EQ(std::string(error.what()), "Cannot create file(s) " + c.path);
+    } catch (const FileAccessError& error) {
+      const std::string message = error.what();
+      EXPECT_THAT(message, ::testing::StartsWith("Cannot create file(s) " + c.path + ": "));
+      EXPECT_TRUE(endsWith(message, c.reason)) << message;
     }
-    EXPECT_EQ(ownLines(capture, LogLevel::ERROR),
-              logLines("ERROR", {"Cannot create file(s) " + c.path + " for driver " + c.driver}));
+    const std::vector<std::string> lines = ownLines(capture, LogLevel::ERROR);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], ::testing::StartsWith("ERROR: Cannot create file(s) " + c.path +
+                                                " for driver " + c.driver + ": "));
+    EXPECT_TRUE(endsWith(lines[0], c.reason + "\n")) << lines[0];
   }
 }
 
@@ -387,8 +402,10 @@ TEST(WriteVectorFile, failedLayerStopsWritingAndMakesNoArchive) {
     const std::string path = folder.file(name);
     LogCapture capture;
     EXPECT_FALSE(writeShapefile(path, group, longName));
-    EXPECT_EQ(ownLines(capture, LogLevel::ERROR),
-              logLines("ERROR", {"Cannot create layer " + longName}));
+    const std::vector<std::string> lines = ownLines(capture, LogLevel::ERROR);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], ::testing::StartsWith("ERROR: Cannot create layer " + longName +
+                                                ": Failed to create file "));
     if (name == "folder") {
       // What was written before the failure stays.
       EXPECT_EQ(layerContents(path),
