@@ -7,11 +7,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "Common/image/Image.h"
 #include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
 #include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
 #include "Common/imageio/tests/TestRasters.h"
+#include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
 
@@ -231,6 +234,25 @@ TEST(TiffWriter, refusesEmptyRasterBeforeTouchingDisk) {
   for (const auto& [rows, cols, bands] :
        {std::tuple{0L, 10L, one}, {10L, 0L, one}, {10L, 10L, std::vector<image::Band>{}}}) {
     EXPECT_THROW(TiffWriter(path, rows, cols, bands, StorageType::UINT8, {}), std::runtime_error);
+  }
+  EXPECT_FALSE(exists(path));
+  EXPECT_TRUE(exists(path + ".aux.json"));
+}
+
+TEST(TiffWriterOptions, compressionOutsideTheEnumerationIsRefusedBeforeTouchingDisk) {
+  TempFolder folder;
+  const std::string path = folder.file("refused.tif");
+  testing::writeTextFile(path + ".aux.json", "{}");
+  EXPECT_NO_THROW(TiffWriterOptions().check());
+  for (const int compression : {-1, 6}) {
+    SCOPED_TRACE(compression);
+    TiffWriterOptions options;
+    options.compression = static_cast<TiffCompression>(compression);
+    EXPECT_EQ(quarn::testing::messageOf<std::invalid_argument>([&] { options.check(); }),
+              "TiffWriterOptions.compression must be one of 0 (DEFAULT) to 5 (NONE), not " +
+                  std::to_string(compression));
+    EXPECT_THROW(TiffWriter(path, 4, 4, {band(BandType::GRAY)}, StorageType::UINT8, options),
+                 std::invalid_argument);
   }
   EXPECT_FALSE(exists(path));
   EXPECT_TRUE(exists(path + ".aux.json"));

@@ -178,6 +178,7 @@ TiffWriter::TiffWriter(std::string path, long rows, long cols,
                        const std::vector<image::Band>& bands, image::StorageType storageType,
                        const TiffWriterOptions& options)
     : m_impl(std::make_unique<Impl>()) {
+  options.check();
   Impl& d = *m_impl;
   d.path = std::move(path);
   d.bands = bands;
