@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cmath>
 #include <filesystem>
@@ -18,6 +16,7 @@
 
 #include "Common/utils/Log.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace {
 
@@ -191,34 +190,16 @@ TEST_F(ConfigTest, DumpIsSortedBytewise) {
 
 // ---- files ----------------------------------------------------------------------
 
-class TempFile {
- public:
-  explicit TempFile(const std::string& content) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "configtest-XXXXXX").string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-      throw std::runtime_error("mkstemp failed");
-    }
-    ::close(fd);
-    m_path = pattern;
-    std::ofstream(m_path, std::ios::binary) << content;
-  }
-  ~TempFile() { std::remove(m_path.c_str()); }
-  const std::string& path() const { return m_path; }
-
- private:
-  std::string m_path;
-};
-
 TEST_F(ConfigTest, AddFromFile) {
-  TempFile file("[s]\r\nk = v\r\n");
+  const velmora::sys::testing::TemporaryFolder folder;
+  const std::string path = folder.writeFile("config.ini", "[s]\r\nk = v\r\n");
   Config config;
   m_log.clear();
-  ASSERT_TRUE(config.addFromFile(file.path()));
+  ASSERT_TRUE(config.addFromFile(path));
   EXPECT_EQ(config.getAsString("s", "k", ""), "v");
   const auto info = texts(LogLevel::INFO);
   ASSERT_GE(info.size(), 1u);
-  EXPECT_EQ(info[0], "INFO: Reading configuration from file " + file.path() + "\n");
+  EXPECT_EQ(info[0], "INFO: Reading configuration from file " + path + "\n");
 }
 
 TEST_F(ConfigTest, AddFromMissingFileFails) {
@@ -234,9 +215,9 @@ TEST_F(ConfigTest, AddFromMissingFileFails) {
 }
 
 TEST_F(ConfigTest, AddFromMalformedFileFails) {
-  TempFile file("[s]\nno separator\n");
+  const velmora::sys::testing::TemporaryFolder folder;
   Config config;
-  EXPECT_FALSE(config.addFromFile(file.path()));
+  EXPECT_FALSE(config.addFromFile(folder.writeFile("config.ini", "[s]\nno separator\n")));
   EXPECT_EQ(config.getNumSections(), 0u);
 }
 
