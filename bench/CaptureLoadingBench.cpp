@@ -27,7 +27,7 @@
 
 #include "Common/image/Image.h"
 #include "Meridane/geocamera/RigManager.h"
-#include "Meridane/geocamera/tests/CaptureTestSupport.h"
+#include "Meridane/geocamera/testing/CaptureTestSupport.h"
 #include "Velmora/ioimage/setup/Init.h"
 
 namespace {

@@ -9,8 +9,6 @@
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/geometry/GeometryGroup.h"
 #include "Common/utils/testing/LogCapture.h"
-#include "Velmora/sys/File.h"
-#include "Velmora/sys/UniqueTemporaryDir.h"
 
 namespace quarn::geometryio::testing {
 
@@ -19,23 +17,6 @@ using LatLngRing = std::vector<LatLng>;
 using LatLngGroup = geometry::GeometryGroup<LatLng>;
 using LatLngGeometry = geometry::Geometry<LatLng>;
 using LatLngPolygon = geometry::Polygon<LatLng>;
-
-// A fresh folder per test, removed with its content afterwards.
-class TempFolder {
- public:
-  std::string path() const { return m_folder.path().toStdString(); }
-  std::string file(const std::string& name) const { return path() + "/" + name; }
-
-  // Writes `text` to the file `name` and gives its path.
-  std::string writeText(const std::string& name, const std::string& text) const {
-    const std::string target = file(name);
-    velmora::sys::file::ofstream(velmora::sys::file::Path(target)) << text;
-    return target;
-  }
-
- private:
-  velmora::sys::file::UniqueTemporaryDir m_folder;
-};
 
 // The texts a LogCapture holds for these messages at the level named `level`.
 inline std::vector<std::string> logLines(const std::string& level,

@@ -19,6 +19,8 @@
 #include "Common/geometryio/tests/TestSupport.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::geometryio {
 namespace {
@@ -29,6 +31,7 @@ using log::LogLevel;
 using quarn::testing::LogCapture;
 using ::testing::UnorderedElementsAreArray;
 using namespace quarn::geometryio::testing;
+using velmora::sys::testing::TemporaryFolder;
 
 // Shapefile rings are stored clockwise outside and counter-clockwise inside,
 // so the shapes below come back point for point from every format.
@@ -138,7 +141,7 @@ TEST(WriteVectorFile, geometriesAndAttributesReadBackFromEveryFormat) {
       SCOPED_TRACE(shape.name);
       LatLngGeometry geometry = shape.geometry;
       setAttributes(geometry);
-      TempFolder folder;
+      TemporaryFolder folder;
       const std::string path = folder.file(format.fileName);
       ASSERT_TRUE(format.write(path, {{geometry}}));
 
@@ -170,7 +173,7 @@ TEST(WriteVectorFile, mixedGroupGoesToOneLayerPerKindInShapefilesAndOneLayerOthe
                         {"lines", "boundaries"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layerName);
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string archive = folder.file("out.zip");
     ASSERT_TRUE(writeShapefile(archive, group, c.layerName));
     const std::vector<std::pair<std::string, long long>> expected{
@@ -178,7 +181,7 @@ TEST(WriteVectorFile, mixedGroupGoesToOneLayerPerKindInShapefilesAndOneLayerOthe
     EXPECT_THAT(layerContents("/vsizip/" + archive), UnorderedElementsAreArray(expected));
   }
 
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const std::string name : {"out.geojson", "out.kml"}) {
     SCOPED_TRACE(name);
     const std::string path = folder.file(name);
@@ -195,7 +198,7 @@ TEST(WriteVectorFile, mixedGroupGoesToOneLayerPerKindInShapefilesAndOneLayerOthe
 
 TEST(WriteVectorFile, writtenFilesCarryTheirReferenceSystem) {
   const LatLngGroup group{{makeGeometry(GeometryType::Polygon, {{kOuter, {kHole}}})}};
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string projected = folder.file("utm.geojson");
   ASSERT_TRUE(writeGeoJSON(projected, group, kUtm32Wkt));
   const std::string shapefile = folder.file("shape");
@@ -236,7 +239,7 @@ TEST(WriteVectorFile, attributeKindsAndFields) {
   second.attributes["mixed"] = AttributeValue("text");
   const LatLngGroup group{{first, second}};
 
-  TempFolder folder;
+  TemporaryFolder folder;
   {
     const std::string path = folder.file("points.geojson");
     ASSERT_TRUE(writeGeoJSON(path, group, ""));
@@ -271,7 +274,7 @@ TEST(WriteVectorFile, ringsAreClosedAndPolygonTypeUsesItsFirstEntry) {
   const LatLngRing openHole(kHole.begin(), kHole.end() - 1);
   const LatLngGroup group{
       {makeGeometry(GeometryType::Polygon, {{openOuter, {openHole}}, {kFarOuter, {}}})}};
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const std::string name : {"open.geojson", "open.kml", "open"}) {
     SCOPED_TRACE(name);
     const std::string path = folder.file(name);
@@ -292,7 +295,7 @@ TEST(WriteVectorFile, geometriesWithoutShapeAreSkipped) {
   const LatLngGroup group{{makeGeometry(GeometryType::LineString, {}),
                            makeGeometry(GeometryType::Polygon, {}), attributesOnly,
                            makePoint({47.3, 8.5})}};
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("few.geojson");
   ASSERT_TRUE(writeGeoJSON(path, group, ""));
   const LatLngGroup read = parseVectorFile(path, true);
@@ -301,7 +304,7 @@ TEST(WriteVectorFile, geometriesWithoutShapeAreSkipped) {
 }
 
 TEST(WriteVectorFile, emptyGroupWritesNothing) {
-  TempFolder folder;
+  TemporaryFolder folder;
   EXPECT_TRUE(writeGeoJSON(folder.file("empty.geojson"), {}, ""));
   EXPECT_TRUE(writeKML(folder.file("empty.kml"), {}));
   EXPECT_TRUE(writeShapefile(folder.file("empty"), {}, ""));
@@ -312,7 +315,7 @@ TEST(WriteVectorFile, emptyGroupWritesNothing) {
 }
 
 TEST(WriteVectorFile, shapefileFolderLosesItsOldShapefiles) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("shape");
   const LatLngGroup polygons{{makeGeometry(GeometryType::Polygon, {{kOuter, {}}})}};
   ASSERT_TRUE(writeShapefile(path, polygons, "old"));
@@ -333,7 +336,7 @@ TEST(WriteVectorFile, unreadableOrUntransformableWktThrowsBeforeAnyFile) {
        "Cannot create Spatial Reference System transformation: Cannot find coordinate operations "
        "from `EPSG:4326' to `ENGCRS[\"site grid\""},
   };
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("never.geojson");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wkt);
@@ -348,7 +351,7 @@ TEST(WriteVectorFile, unreadableOrUntransformableWktThrowsBeforeAnyFile) {
 }
 
 TEST(WriteVectorFile, outputThatCannotBeCreatedThrowsAndLogs) {
-  TempFolder folder;
+  TemporaryFolder folder;
   struct Case {
     std::string path;
     std::string driver;
@@ -363,7 +366,7 @@ TEST(WriteVectorFile, outputThatCannotBeCreatedThrowsAndLogs) {
       {folder.file("missing/out.kml"), "KML",
        [&group](const std::string& path) { return writeKML(path, group); },
        ": No such file or directory"},
-      {folder.writeText("file", "a file, not a folder") + "/out", "ESRI Shapefile",
+      {folder.writeFile("file", "a file, not a folder") + "/out", "ESRI Shapefile",
        [&group](const std::string& path) { return writeShapefile(path, group, ""); },
        " for shapefile datastore."},
   };
@@ -396,7 +399,7 @@ TEST(WriteVectorFile, failedLayerStopsWritingAndMakesNoArchive) {
   const LatLngGroup group{{makePoint({47.3, 8.5}),
                            makeGeometry(GeometryType::Polygon, {{kOuter, {}}}),
                            makePoint({47.4, 8.6})}};
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const std::string name : {"folder", "archive.zip"}) {
     SCOPED_TRACE(name);
     const std::string path = folder.file(name);
@@ -417,7 +420,7 @@ TEST(WriteVectorFile, failedLayerStopsWritingAndMakesNoArchive) {
 }
 
 TEST(WriteVectorFile, layerNameCannotLeaveTheTargetFolder) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string target = folder.file("target");
   const LatLngGroup group{{makeGeometry(GeometryType::Polygon, {{kOuter, {}}})}};
   ASSERT_TRUE(writeShapefile(target, group, "../escaped"));
@@ -448,7 +451,7 @@ TEST(WriteVectorFile, pointWithoutPlaceInTheOutputSystemFailsTheWrite) {
       {"polygon", makeGeometry(GeometryType::Polygon, {{kOuter, {farRing}}})},
       {"polygons", makeGeometry(GeometryType::MultiPolygon, {{kOuter, {}}, {farRing, {}}})},
   };
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = folder.file(c.name + ".geojson");

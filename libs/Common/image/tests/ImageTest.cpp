@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Common/image/ImageError.h"
-#include "Common/image/tests/TestImages.h"
+#include "Common/image/testing/TestImages.h"
 
 namespace {
 

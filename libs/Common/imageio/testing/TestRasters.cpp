@@ -1,4 +1,4 @@
-#include "Common/imageio/tests/TestRasters.h"
+#include "Common/imageio/testing/TestRasters.h"
 
 #include <cstdint>
 #include <fstream>
@@ -12,10 +12,6 @@ namespace quarn::imageio::testing {
 GdalDatasetPtr openDataset(const std::string& path, bool update) {
   return GdalDatasetPtr(
       GDALDataset::FromHandle(GDALOpen(path.c_str(), update ? GA_Update : GA_ReadOnly)));
-}
-
-std::string TempFolder::file(const std::string& name) const {
-  return (m_dir.path().toStdPath() / name).string();
 }
 
 void writeRaster(const std::string& path, const RasterLayout& layout) {

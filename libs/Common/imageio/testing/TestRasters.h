@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "Velmora/sys/UniqueTemporaryDir.h"
-
 namespace quarn::imageio::testing {
 
 struct GdalDatasetCloser {
@@ -15,15 +13,6 @@ struct GdalDatasetCloser {
 using GdalDatasetPtr = std::unique_ptr<GDALDataset, GdalDatasetCloser>;
 
 GdalDatasetPtr openDataset(const std::string& path, bool update = false);
-
-// A folder of its own for each test, removed with its content afterwards.
-class TempFolder {
- public:
-  std::string file(const std::string& name) const;
-
- private:
-  velmora::sys::file::UniqueTemporaryDir m_dir;
-};
 
 struct RasterLayout {
   int cols = 64;

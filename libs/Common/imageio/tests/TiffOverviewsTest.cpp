@@ -16,20 +16,21 @@
 
 #include "Common/imageio/src/gdalOverviews/OverviewsManager.h"
 #include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
-#include "Common/imageio/tests/TestRasters.h"
+#include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
 namespace {
 
 using testing::RasterLayout;
 using testing::readTextFile;
-using testing::TempFolder;
 using testing::writeRaster;
 using velmora::sys::file::exists;
+using velmora::sys::testing::TemporaryFolder;
 
 // Asked through GDAL's C API, independently of the code under test.
 int gdalOverviewCount(const std::string& path) {
@@ -113,7 +114,7 @@ class TiffReaderOverviewsTest : public ::testing::Test {
     writeRaster(m_path, RasterLayout{64, 48, 3, GDT_Byte, true, false});
   }
 
-  TempFolder m_folder;
+  TemporaryFolder m_folder;
   std::string m_path;
 };
 

@@ -13,18 +13,19 @@
 #include "Common/image/Image.h"
 #include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
 #include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
-#include "Common/imageio/tests/TestRasters.h"
+#include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
 namespace {
 
 using image::BandType;
 using image::StorageType;
-using testing::TempFolder;
 using velmora::sys::file::exists;
+using velmora::sys::testing::TemporaryFolder;
 
 image::Band band(BandType type, const std::string& name = "") {
   image::Band b;
@@ -152,7 +153,7 @@ TEST(TiffWriter, roundTripsEveryTypeLayoutAndGeoreference) {
       {StorageType::INT32, GDT_Int32, 4, true, true},
       {StorageType::INT32, GDT_Int32, 1, false, false},
   };
-  TempFolder folder;
+  TemporaryFolder folder;
   int index = 0;
   for (const RoundTripCase& c : cases) {
     SCOPED_TRACE(index);
@@ -227,7 +228,7 @@ TEST(TiffWriter, creationOptions) {
 }
 
 TEST(TiffWriter, refusesEmptyRasterBeforeTouchingDisk) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("empty.tif");
   testing::writeTextFile(path + ".aux.json", "{}");
   const std::vector<image::Band> one = {band(BandType::GRAY)};
@@ -240,7 +241,7 @@ TEST(TiffWriter, refusesEmptyRasterBeforeTouchingDisk) {
 }
 
 TEST(TiffWriterOptions, compressionOutsideTheEnumerationIsRefusedBeforeTouchingDisk) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("refused.tif");
   testing::writeTextFile(path + ".aux.json", "{}");
   EXPECT_NO_THROW(TiffWriterOptions().check());
@@ -259,7 +260,7 @@ TEST(TiffWriterOptions, compressionOutsideTheEnumerationIsRefusedBeforeTouchingD
 }
 
 TEST(TiffWriter, removesSideFilesOfOlderRaster) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("old.tif");
   for (const char* suffix : {".aux.json", ".ovr", ".ovr.lock", ".ovr1", ".aux.xml"}) {
     testing::writeTextFile(path + suffix, "old");
@@ -271,14 +272,14 @@ TEST(TiffWriter, removesSideFilesOfOlderRaster) {
 }
 
 TEST(TiffWriter, creationFailureThrows) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("no-such-folder/x.tif");
   EXPECT_THROW(TiffWriter(path, 4, 4, {band(BandType::GRAY)}, StorageType::UINT8, {}),
                std::runtime_error);
 }
 
 TEST(TiffWriter, describesBandsAndTags) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string rgbaPath = folder.file("rgba.tif");
   const std::string msPath = folder.file("ms.tif");
   TiffWriterOptions options;
@@ -322,7 +323,7 @@ TEST(TiffWriter, describesBandsAndTags) {
 }
 
 TEST(TiffWriter, floatMaskAndNanBecomeNoData) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("float.tif");
   image::Image<float> img;
   img.allocate(2, 1, 4, true, 5.0f);
@@ -354,7 +355,7 @@ TEST(TiffWriter, cornerMarkOnlyInTransparentCorner) {
   };
   const Case cases[] = {
       {100, false, 0, true}, {100, true, 0, false}, {74, false, 0, false}, {100, false, 64, false}};
-  TempFolder folder;
+  TemporaryFolder folder;
   int index = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(index);
@@ -394,7 +395,7 @@ TEST(TiffWriter, cornerMarkOnlyInTransparentCorner) {
 }
 
 TEST(TiffWriter, refusesWritesOutsideOrMismatched) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("w.tif");
   TiffWriter writer(path, 10, 10, {band(BandType::GRAY)}, StorageType::UINT8, {});
   image::Image<unsigned char> img;
@@ -416,7 +417,7 @@ TEST(TiffWriter, refusesWritesOutsideOrMismatched) {
 }
 
 TEST(TiffWriter, suppressedFileIsDeletedOnClose) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("abandoned.tif");
   {
     TiffWriter writer(path, 10, 10, {band(BandType::GRAY)}, StorageType::UINT8, {});
@@ -427,7 +428,7 @@ TEST(TiffWriter, suppressedFileIsDeletedOnClose) {
 }
 
 TEST(GeoTiffWriter, refusedProjectionThrows) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("badwkt.tif");
   quarn::testing::LogCapture capture;
   EXPECT_THROW(GeoTiffWriter(path, "not a wkt", Eigen::Matrix3d::Identity(), 4, 4,
@@ -437,7 +438,7 @@ TEST(GeoTiffWriter, refusedProjectionThrows) {
 }
 
 TEST(GeoTiffWriter, roundTripsThroughReaderAndGdalinfo) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("geo.tif");
   const geoimage::GeoImageTransformUnits transform(
       coordinates::ProjectedCoordinates(coordinates::LatLng{47.0, 8.0},

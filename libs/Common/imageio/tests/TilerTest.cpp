@@ -12,9 +12,10 @@
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/image/Image.h"
 #include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
-#include "Common/imageio/tests/TestRasters.h"
+#include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
 namespace {
@@ -23,8 +24,8 @@ using image::Dimensions;
 using log::LogLevel;
 using testing::openDataset;
 using testing::RasterLayout;
-using testing::TempFolder;
 using testing::writeRaster;
+using velmora::sys::testing::TemporaryFolder;
 
 std::vector<double> gdalPixels(const std::string& path, long rows, long cols, double scale = 1.0) {
   auto dataset = openDataset(path);
@@ -130,7 +131,7 @@ struct Fixture {
         output, reader.getGeoImageTransformUnits().getWkt(), pxToUnits, size.numRows(),
         size.numCols(), reader.bands(), reader.storageType(), TiffWriterOptions{});
   }
-  TempFolder folder;
+  TemporaryFolder folder;
   std::string input;
   std::string output = folder.file("out.tif");
 };

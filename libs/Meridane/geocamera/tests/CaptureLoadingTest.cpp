@@ -14,7 +14,7 @@
 #include "Common/image/Image.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/geocamera/RigManager.h"
-#include "Meridane/geocamera/tests/CaptureTestSupport.h"
+#include "Meridane/geocamera/testing/CaptureTestSupport.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
 
 namespace quarn::geocamera {

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "Velmora/radiometry/tests/MicaSenseSample.h"
+#include "Velmora/radiometry/testing/MicaSenseSample.h"
 
 namespace velmora::reflectancetarget {
 namespace {
