@@ -3,13 +3,12 @@
 #include "Common/coordinates/testing/LatLngPrinting.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <future>
 #include <stdexcept>
 #include <string>
@@ -151,16 +150,11 @@ TEST(Coordinates, rejectsTextsThatAreNoUsableSystem) {
 }
 
 TEST(Coordinates, doesNotReadFilesNamedByTheText) {
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / "coordinates_test_system.prj";
-  {
-    std::ofstream file(path);
-    file << Coordinates("EPSG:32632").getWkt(false);
-  }
-  EXPECT_EQ(quarn::testing::messageOf<std::exception>([&] { Coordinates{path.string()}; }),
-            "Cannot import this string: " + path.string() + ": Cannot import " + path.string() +
+  const velmora::sys::testing::TemporaryFolder folder;
+  const std::string path = folder.writeFile("system.prj", Coordinates("EPSG:32632").getWkt(false));
+  EXPECT_EQ(quarn::testing::messageOf<std::exception>([&] { Coordinates{path}; }),
+            "Cannot import this string: " + path + ": Cannot import " + path +
                 " due to ALLOW_FILE_ACCESS=NO");
-  std::filesystem::remove(path);
 }
 
 TEST(Coordinates, failedImportKeepsThePreviousSystem) {

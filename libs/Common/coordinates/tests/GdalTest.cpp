@@ -3,7 +3,6 @@
 #include <cpl_error.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <future>
 #include <string>
 #include <thread>
@@ -12,6 +11,7 @@
 #include "Common/coordinates/Coordinates.h"
 #include "Common/utils/ResourcePaths.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::gdal {
 namespace {
@@ -25,16 +25,13 @@ bool supportedOnNewThread(const std::string& text) {
 }
 
 TEST(Gdal, projShareDirIsTheOnlySearchPath) {
-  const std::filesystem::path empty =
-      std::filesystem::temp_directory_path() / "coordinates_test_empty_proj";
-  std::filesystem::create_directories(empty);
-  setProjShareDir(empty.string());
+  const velmora::sys::testing::TemporaryFolder empty;
+  setProjShareDir(empty.path());
   // Without proj.db no EPSG code resolves.
   EXPECT_FALSE(supportedOnNewThread("EPSG:31467"));
 
   setProjShareDir(utils::projResourcePath());
   EXPECT_TRUE(supportedOnNewThread("EPSG:31467"));
-  std::filesystem::remove(empty);
 }
 
 // The test environment forwards GDAL's messages as the application does at start-up.
