@@ -2,6 +2,7 @@
 
 #include "Common/coordinates/testing/LatLngPrinting.h"
 #include "Common/utils/testing/ExceptionMessage.h"
+#include "Common/utils/testing/FutureWait.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
@@ -363,8 +364,7 @@ TEST(Coordinates, oneObjectConvertsFromManyThreads) {
     }));
   }
   for (std::future<int>& result : mismatches) {
-    ASSERT_EQ(result.wait_for(std::chrono::seconds(60)), std::future_status::ready);
-    EXPECT_EQ(result.get(), 0);
+    EXPECT_EQ(quarn::testing::getWithin(result, "conversions on several threads"), 0);
   }
   // And the values are the right ones, not merely consistent.
   EXPECT_NEAR(coordinates.latLngToUnits(kWashington).x(), 323479.931987, kUnitTolerance);
