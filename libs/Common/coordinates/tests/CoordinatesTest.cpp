@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <future>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,17 +27,6 @@ constexpr double kDegreeTolerance = 1e-9;
 const LatLng kMunich{48.138631, 11.573477};
 const LatLng kWashington{38.889484, -77.035278};
 const LatLng kSydney{-33.856784, 151.215297};
-
-TEST(Coordinates, defaultIsUtmZone32North) {
-  const Coordinates coordinates;
-  EXPECT_EQ(coordinates.guessEPSG(), 32632);
-  EXPECT_EQ(coordinates.getName(), "WGS 84 / UTM zone 32N");
-  EXPECT_TRUE(coordinates.isProjected());
-  EXPECT_FALSE(coordinates.isLeftHanded());
-  const Eigen::Vector2d units = coordinates.latLngToUnits(kMunich);
-  EXPECT_NEAR(units.x(), 691447.963413, kUnitTolerance);
-  EXPECT_NEAR(units.y(), 5334911.800400, kUnitTolerance);
-}
 
 TEST(Coordinates, convertsLikeProjTools) {
   struct Case {
@@ -72,10 +62,9 @@ TEST(Coordinates, convertsLikeProjTools) {
   }
 }
 
-TEST(Coordinates, importsWkt) {
-  // UTM zone 33N written out without an authority of its own: the system is
-  // recognised.
-  const std::string wkt =
+TEST(Coordinates, defaultAndWrittenOutSystemsAreRecognised) {
+  // UTM zone 33N written out without an authority of its own.
+  const std::string utm33 =
       "PROJCS[\"UTM 33 north\",GEOGCS[\"WGS 84\",DATUM[\"WGS_1984\","
       "SPHEROID[\"WGS 84\",6378137,298.257223563]],PRIMEM[\"Greenwich\",0],"
       "UNIT[\"degree\",0.0174532925199433],AUTHORITY[\"EPSG\",\"4326\"]],"
@@ -83,12 +72,25 @@ TEST(Coordinates, importsWkt) {
       "PARAMETER[\"latitude_of_origin\",0],PARAMETER[\"central_meridian\",15],"
       "PARAMETER[\"scale_factor\",0.9996],PARAMETER[\"false_easting\",500000],"
       "PARAMETER[\"false_northing\",0],UNIT[\"metre\",1]]";
-  const Coordinates coordinates(wkt);
-  EXPECT_EQ(coordinates.guessEPSG(), 32633);
-  EXPECT_FALSE(coordinates.isLeftHanded());
-  const Eigen::Vector2d units = coordinates.latLngToUnits(kMunich);
-  EXPECT_NEAR(units.x(), 245098.834447, kUnitTolerance);
-  EXPECT_NEAR(units.y(), 5337388.511789, kUnitTolerance);
+  struct Case {
+    const char* name;
+    std::optional<std::string> text;  // none: the default system
+    int epsg;
+    double x, y;  // of Munich
+  };
+  const Case cases[] = {{"default", std::nullopt, 32632, 691447.963413, 5334911.800400},
+                        {"written-out UTM 33N", utm33, 32633, 245098.834447, 5337388.511789}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Coordinates coordinates = c.text ? Coordinates(*c.text) : Coordinates();
+    EXPECT_EQ(coordinates.guessEPSG(), c.epsg);
+    EXPECT_TRUE(coordinates.isProjected());
+    EXPECT_FALSE(coordinates.isLeftHanded());
+    const Eigen::Vector2d units = coordinates.latLngToUnits(kMunich);
+    EXPECT_NEAR(units.x(), c.x, kUnitTolerance);
+    EXPECT_NEAR(units.y(), c.y, kUnitTolerance);
+  }
+  EXPECT_EQ(Coordinates().getName(), "WGS 84 / UTM zone 32N");
 }
 
 TEST(Coordinates, guessesEpsgOnlyFromAnEpsgAuthority) {

@@ -149,31 +149,43 @@ TEST(ImageIoLoad, depthSelectsStorageType) {
   }
 }
 
-TEST(ImageIoLoad, colourPngLoadsRedGreenBlue) {
-  TemporaryFolder folder;
-  const std::string path = folder.file("colour.png");
-  ASSERT_TRUE(cv::imwrite(path, numberedMat(7, 9, CV_8U, 3)));
-  const std::unique_ptr<image::ImageBase> loaded = loadImage(path);
-  ASSERT_NE(loaded, nullptr);
-  ASSERT_EQ(loaded->storageType(), image::StorageType::UINT8);
-  EXPECT_EQ(bandTypes(*loaded),
-            (std::vector<BandType>{BandType::RED, BandType::GREEN, BandType::BLUE}));
-  const auto& typed = image::imageCast<unsigned char>(*loaded);
-  expectLayerHolds(typed, 0, 2);
-  expectLayerHolds(typed, 1, 1);
-  expectLayerHolds(typed, 2, 0);
-}
-
-TEST(ImageIoLoad, sixteenBitPngWithAlphaLoadsRgba) {
-  TemporaryFolder folder;
-  const std::string path = folder.file("rgba16.png");
-  ASSERT_TRUE(cv::imwrite(path, numberedMat(5, 4, CV_16U, 4)));
-  const std::unique_ptr<image::ImageBase> loaded = loadImage(path);
-  ASSERT_NE(loaded, nullptr);
-  ASSERT_EQ(loaded->storageType(), image::StorageType::UINT16);
-  EXPECT_EQ(bandTypes(*loaded), (std::vector<BandType>{BandType::RED, BandType::GREEN,
-                                                       BandType::BLUE, BandType::ALPHA}));
-  expectLayerHolds(image::imageCast<unsigned short>(*loaded), 3, 3);
+// OpenCV stores colour as blue, green, red (, alpha): layer l holds stored channel 2 - l, and
+// alpha stays last.
+TEST(ImageIoLoad, colourPngLoadsRedGreenBlueAndAlpha) {
+  struct Case {
+    const char* name;
+    int depth, channels;
+    image::StorageType storage;
+    std::vector<BandType> bands;
+  };
+  const Case cases[] = {
+      {"colour.png",
+       CV_8U,
+       3,
+       image::StorageType::UINT8,
+       {BandType::RED, BandType::GREEN, BandType::BLUE}},
+      {"rgba16.png",
+       CV_16U,
+       4,
+       image::StorageType::UINT16,
+       {BandType::RED, BandType::GREEN, BandType::BLUE, BandType::ALPHA}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryFolder folder;
+    const std::string path = folder.file(c.name);
+    ASSERT_TRUE(cv::imwrite(path, numberedMat(7, 9, c.depth, c.channels)));
+    const std::unique_ptr<image::ImageBase> loaded = loadImage(path);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->storageType(), c.storage);
+    EXPECT_EQ(bandTypes(*loaded), c.bands);
+    image::visitImage(*loaded, 0, [&c](const auto& typed) {
+      for (std::size_t layer = 0; layer < c.bands.size(); ++layer) {
+        expectLayerHolds(typed, layer, layer < 3 ? 2 - static_cast<int>(layer) : 3);
+      }
+      return 0;
+    });
+  }
 }
 
 TEST(ImageIoLoad, unsupportedDepthIsRefusedWithWarning) {
