@@ -624,16 +624,18 @@ std::unique_ptr<OGRLineString> VectorFileWriter::makeLineString(
 }
 
 std::unique_ptr<OGRPolygon> VectorFileWriter::makePolygon(const Polygon<LatLng>& polygon) const {
+  // Each ring is closed before it joins the polygon, which GDAL would otherwise warn about.
   auto result = std::make_unique<OGRPolygon>();
   std::unique_ptr<OGRLinearRing> outer = makeLinearRing(polygon.outer);
   if (!outer) return nullptr;
+  outer->closeRings();
   result->addRingDirectly(outer.release());
   for (const std::vector<LatLng>& inner : polygon.inners) {
     std::unique_ptr<OGRLinearRing> ring = makeLinearRing(inner);
     if (!ring) return nullptr;
+    ring->closeRings();
     result->addRingDirectly(ring.release());
   }
-  result->closeRings();
   return result;
 }
 

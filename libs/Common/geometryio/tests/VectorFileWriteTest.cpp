@@ -278,10 +278,12 @@ TEST(WriteVectorFile, ringsAreClosedAndPolygonTypeUsesItsFirstEntry) {
   for (const std::string name : {"open.geojson", "open.kml", "open"}) {
     SCOPED_TRACE(name);
     const std::string path = folder.file(name);
+    LogCapture capture;
     const bool written = name == "open.geojson" ? writeGeoJSON(path, group, "")
                          : name == "open.kml"   ? writeKML(path, group)
                                                 : writeShapefile(path, group, "");
     ASSERT_TRUE(written);
+    EXPECT_TRUE(capture.lines().empty());
     const LatLngGroup read = parseVectorFile(path, true);
     ASSERT_EQ(read.geometries.size(), 1u);
     expectSameShape(read.geometries[0], makeGeometry(GeometryType::Polygon, {{kOuter, {kHole}}}),
