@@ -155,6 +155,7 @@ TEST(Coordinates, rejectsTextsThatAreNoUsableSystem) {
 TEST(Coordinates, doesNotReadFilesNamedByTheText) {
   const velmora::sys::testing::TemporaryFolder folder;
   const std::string path = folder.writeFile("system.prj", Coordinates("EPSG:32632").getWkt(false));
+  const quarn::testing::LogCapture capture;
   EXPECT_EQ(quarn::testing::messageOf<std::exception>([&] { Coordinates{path}; }),
             "Cannot import this string: " + path + ": Cannot import " + path +
                 " due to ALLOW_FILE_ACCESS=NO");
@@ -162,6 +163,7 @@ TEST(Coordinates, doesNotReadFilesNamedByTheText) {
 
 TEST(Coordinates, failedImportKeepsThePreviousSystem) {
   Coordinates coordinates("EPSG:32632");
+  const quarn::testing::LogCapture capture;
   EXPECT_THROW(coordinates.initTransformations("EPSG:999999"), InvalidCoordinateSystem);
   EXPECT_THROW(coordinates.initTransformations("LOCAL_CS[\"Site\",UNIT[\"metre\",1]]"),
                InvalidCoordinateSystem);

@@ -367,6 +367,7 @@ TEST(ParseVectorFile, pointOutsideTheSourceSystemThrows) {
   const std::string path = folder.writeFile(
       "far.geojson", featureCollection({feature(R"({"type":"Point","coordinates":[1e30,1e30]})")},
                                        "urn:ogc:def:crs:EPSG::32632"));
+  const LogCapture capture;
   try {
     parseVectorFile(path, true);
     ADD_FAILURE() << "no exception";
@@ -374,6 +375,7 @@ TEST(ParseVectorFile, pointOutsideTheSourceSystemThrows) {
     const std::string text = error.what();
     EXPECT_THAT(text, StartsWith("Wrong transformation XY "));
     EXPECT_THAT(text, HasSubstr(" from PROJCS[\"WGS 84 / UTM zone 32N\""));
+    EXPECT_THAT(text, HasSubstr("]: Point outside of projection domain"));
   }
 }
 

@@ -342,6 +342,7 @@ TEST(WriteVectorFile, unreadableOrUntransformableWktThrowsBeforeAnyFile) {
   const std::string path = folder.file("never.geojson");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wkt);
+    const LogCapture capture;
     try {
       writeGeoJSON(path, {{makePoint({47.3, 8.5})}}, c.wkt);
       ADD_FAILURE() << "no exception";

@@ -8,6 +8,7 @@
 
 #include "Common/image/Image.h"
 #include "Common/imageio/testing/TestRasters.h"
+#include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
@@ -318,6 +319,7 @@ TEST(GeoTiffReaderByLocation, readsTheWindowThroughTheReader) {
 
 TEST(GeoTiffReaderByLocation, unopenablePathThrows) {
   TemporaryFolder folder;
+  const quarn::testing::LogCapture capture;
   EXPECT_THROW(GeoTiffReaderByLocation(folder.file("missing.tif"), true, 0.0), std::runtime_error);
 }
 

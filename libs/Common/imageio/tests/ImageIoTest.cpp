@@ -489,6 +489,7 @@ TEST(ImageIoBuffer, unopenableFileIsReported) {
   TemporaryFolder folder;
   const std::string path = folder.file("missing.tif");
   unsigned char buffer[16];
+  const quarn::testing::LogCapture capture;
   EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([&] {
               loadImageToBuffer(path, image::StorageType::UINT8, 0, 0, sizeof buffer, buffer);
             }),

@@ -409,8 +409,10 @@ TEST(RgbaFileConversion, inputThatCannotBeReopenedLeavesNoFile) {
   const GeoTiffReader reader(input, false, true);
   // The reading threads open the path again, which no longer names the raster.
   ASSERT_EQ(std::remove(input.c_str()), 0);
+  quarn::testing::LogCapture capture;
   EXPECT_THROW(convertToRGBAU8(output, reader, {}, {}, false, 1.0, OverviewsMode::NONE),
                std::runtime_error);
+  EXPECT_EQ(capture.count(LogLevel::ERROR, "GDAL failure 4: " + input), 1u);
   EXPECT_FALSE(fileExists(output));
 }
 

@@ -274,8 +274,13 @@ TEST(TiffWriter, removesSideFilesOfOlderRaster) {
 TEST(TiffWriter, creationFailureThrows) {
   TemporaryFolder folder;
   const std::string path = folder.file("no-such-folder/x.tif");
-  EXPECT_THROW(TiffWriter(path, 4, 4, {band(BandType::GRAY)}, StorageType::UINT8, {}),
-               std::runtime_error);
+  quarn::testing::LogCapture capture;
+  EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>(
+                [&] { TiffWriter(path, 4, 4, {band(BandType::GRAY)}, StorageType::UINT8, {}); }),
+            "Cannot create image at " + path + ": Attempt to create new tiff file `" + path +
+                "' failed: No such file or directory");
+  EXPECT_EQ(capture.count(log::LogLevel::ERROR, "GDAL failure 4: Attempt to create new tiff file"),
+            1u);
 }
 
 TEST(TiffWriter, describesBandsAndTags) {
@@ -461,7 +466,9 @@ TEST(GeoTiffWriter, roundTripsThroughReaderAndGdalinfo) {
   ASSERT_NE(ds, nullptr);
   EXPECT_EQ(GDALGetRasterXSize(ds), 30);
   GDALClose(ds);
+  const quarn::testing::LogCapture capture;
   EXPECT_FALSE(makeVrtImageFile(folder.file("none.vrt"), {}));
+  EXPECT_EQ(capture.count(log::LogLevel::ERROR, "GDAL failure 1: No input dataset specified."), 1u);
 }
 
 }  // namespace

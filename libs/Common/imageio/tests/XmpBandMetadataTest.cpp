@@ -305,6 +305,7 @@ TEST(OverwriteXmpInTiff, filesThatAreNoWritableTiffAreRefused) {
     EXPECT_EQ(capture.count(LogLevel::WARNING, "Couldn't open file " + path), 1u);
   }
   EXPECT_EQ(testing::readTextFile(png), pngBytes);
+  const quarn::testing::LogCapture capture;
   EXPECT_THROW(overwriteXmpInTiff(folder.file("missing.tif"), std::vector<image::Band>(1)),
                std::runtime_error);
 }

@@ -20,6 +20,7 @@
 #include "Velmora/ioimage/gdal/CommandOptions.h"
 #include "Velmora/ioimage/gdal/Gdal.h"
 #include "Velmora/ioimage/metadata/ExifView.h"
+#include "Velmora/ioimage/testing/GdalMessageCapture.h"
 
 namespace velmora::ioimage {
 namespace {
@@ -106,37 +107,10 @@ TEST(GdalSetup, projSearchPathsAreHandedOnInOrder) {
   quarn::gdal::setProjShareDir(quarn::utils::projResourcePath());
 }
 
-struct Message {
-  gdal::MessageClass messageClass;
-  int number;
-  std::string text;
-  bool operator==(const Message& other) const {
-    return messageClass == other.messageClass && number == other.number && text == other.text;
-  }
-};
-
-// Collects GDAL's messages while it lives; the default handler comes back afterwards.
-class MessageCollector {
- public:
-  MessageCollector() {
-    gdal::setMessageHandler([this](gdal::MessageClass c, int number, const std::string& text) {
-      const std::lock_guard<std::mutex> lock(m_mutex);
-      m_messages.push_back({c, number, text});
-    });
-  }
-  ~MessageCollector() { gdal::setMessageHandler({}); }
-  std::vector<Message> messages() const {
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_messages;
-  }
-
- private:
-  mutable std::mutex m_mutex;
-  std::vector<Message> m_messages;
-};
+using Message = testing::GdalMessageCapture::Message;
 
 TEST(GdalMessages, reachTheHandlerWithTheirClassFromEveryThread) {
-  const MessageCollector collector;
+  const testing::GdalMessageCapture collector;
   CPLError(CE_Warning, CPLE_NotSupported, "odd %s", "tag");
   std::thread([] { CPLError(CE_Failure, CPLE_OpenFailed, "cannot open %d", 7); }).join();
   EXPECT_EQ(
@@ -153,7 +127,7 @@ TEST(GdalMessages, withoutHandlerTheyGoToStandardError) {
 }
 
 TEST(GdalMessages, lastErrorReasonIsGdalsTextOfThisThread) {
-  const MessageCollector collector;
+  const testing::GdalMessageCapture collector;
   gdal::clearLastError();
   EXPECT_EQ(gdal::lastErrorReason(), "");
   EXPECT_EQ(GDALOpen("/no/such/folder/image.tif", GA_ReadOnly), nullptr);

@@ -5,40 +5,35 @@
 #include <cpl_string.h>
 #include <gdal_priv.h>
 
-#include <mutex>
+#include <memory>
 
-#include "Velmora/ioimage/gdal/Gdal.h"
 #include "Velmora/ioimage/gdal/detail/Dataset.h"
+#include "Velmora/ioimage/testing/GdalMessageCapture.h"
 #include "Velmora/sys/Path.h"
 
 namespace velmora::ioimage::readers::fixtures {
 
 namespace {
 
-std::mutex gMessagesMutex;
-std::vector<std::string> gMessages;
+// Alive from the first to the last test of a suite.
+std::unique_ptr<ioimage::testing::GdalMessageCapture> gMessages;
 
 }  // namespace
 
 void ReaderTest::SetUpTestSuite() {
   CPLSetConfigOption("GDAL_PAM_ENABLED", "NO");
-  gdal::setMessageHandler([](gdal::MessageClass, int, const std::string& text) {
-    const std::lock_guard<std::mutex> lock(gMessagesMutex);
-    gMessages.push_back(text);
-  });
+  gMessages = std::make_unique<ioimage::testing::GdalMessageCapture>();
 }
 
-void ReaderTest::TearDownTestSuite() { gdal::setMessageHandler({}); }
+void ReaderTest::TearDownTestSuite() { gMessages.reset(); }
 
 std::vector<std::string> ReaderTest::gdalMessages() {
-  const std::lock_guard<std::mutex> lock(gMessagesMutex);
-  return gMessages;
+  std::vector<std::string> texts;
+  for (const auto& message : gMessages->messages()) texts.push_back(message.text);
+  return texts;
 }
 
-void ReaderTest::SetUp() {
-  const std::lock_guard<std::mutex> lock(gMessagesMutex);
-  gMessages.clear();
-}
+void ReaderTest::SetUp() { gMessages->clear(); }
 
 std::string ReaderTest::pathInTemp(const std::string& name) const {
   return sys::file::join(m_tempDir.path(), sys::file::Path(name)).toStdString();
