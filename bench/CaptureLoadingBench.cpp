@@ -26,7 +26,7 @@
 #include "Common/image/Image.h"
 #include "ForkedRun.h"
 #include "Meridane/geocamera/RigManager.h"
-#include "Meridane/geocamera/tests/CaptureTestSupport.h"
+#include "Meridane/geocamera/testing/CaptureTestSupport.h"
 #include "Velmora/ioimage/setup/Init.h"
 
 namespace {

@@ -51,7 +51,7 @@
 #include "ImageLibrarySetup.h"
 #include "Meridane/features/src/extract/FeatureExtraction.h"
 #include "Meridane/geocamera/RigManager.h"
-#include "Meridane/geocamera/tests/CaptureTestSupport.h"
+#include "Meridane/geocamera/testing/CaptureTestSupport.h"
 #include "Meridane/matching/Match.h"
 #include "Velmora/sys/File.h"
 #include "Velmora/sys/Path.h"

@@ -5,16 +5,17 @@
 #include <sys/stat.h>
 #include <limits>
 
-#include "Common/imageio/tests/TestRasters.h"
+#include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
 namespace {
 
 using testing::readTextFile;
-using testing::TempFolder;
 using testing::writeTextFile;
+using velmora::sys::testing::TemporaryFolder;
 using Histogram = image::Histogram<unsigned long>;
 
 Histogram makeHistogram(double min, double max, std::vector<unsigned long> buckets) {
@@ -32,7 +33,7 @@ void expectSameHistogram(const Histogram& actual, const Histogram& expected) {
 }
 
 TEST(AuxJsonParser, writesCompactSortedSingleLine) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("a.tif.aux.json");
   {
     AuxJsonParser parser(path);
@@ -45,7 +46,7 @@ TEST(AuxJsonParser, writesCompactSortedSingleLine) {
 }
 
 TEST(AuxJsonParser, numbersReadBackExactly) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("a.tif.aux.json");
   const Histogram histograms[] = {
       makeHistogram(-0.5, 255.5, {1, 2}),
@@ -75,7 +76,7 @@ TEST(AuxJsonParser, missingLayerGivesEmptyHistogram) {
 }
 
 TEST(AuxJsonParser, readerAcceptsAnyKeyOrderAndIgnoresUnknownKeys) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("a.tif.aux.json");
   writeTextFile(path,
                 R"({ "version": "1", "extra": 3, "layer_histograms": [ [2, {"min": 1, "max": 9,)"
@@ -85,7 +86,7 @@ TEST(AuxJsonParser, readerAcceptsAnyKeyOrderAndIgnoresUnknownKeys) {
 }
 
 TEST(AuxJsonParser, unchangedParserLeavesFileAlone) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("a.tif.aux.json");
   const std::string original =
       R"({ "layer_histograms": [[0, {"buckets": [1], "max": 2, "min": 1}]], "version": "1" })";
@@ -99,7 +100,7 @@ TEST(AuxJsonParser, unchangedParserLeavesFileAlone) {
 }
 
 TEST(AuxJsonParser, defaultParserNeverWrites) {
-  TempFolder folder;
+  TemporaryFolder folder;
   AuxJsonParser parser;
   parser.writeHistogram(0, makeHistogram(0.0, 1.0, {1}));
   EXPECT_TRUE(parser.flush());
@@ -109,7 +110,7 @@ TEST(AuxJsonParser, defaultParserNeverWrites) {
 }
 
 TEST(AuxJsonParser, otherVersionIsDiscardedAndRewritten) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("a.tif.aux.json");
   writeTextFile(path,
                 R"({"layer_histograms":[[0,{"buckets":[1],"max":1,"min":0}]],"version":"0"})");
@@ -138,7 +139,7 @@ TEST(AuxJsonParser, corruptFileThrowsAndIsKept) {
       R"({"layer_histograms":7,"version":1})",
       R"({"layer_histograms":[[0,{"buckets":[1],"max":1,"min":0}]],"version":"1")",
   };
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("a.tif.aux.json");
   for (const std::string& content : contents) {
     SCOPED_TRACE(content);
@@ -149,7 +150,7 @@ TEST(AuxJsonParser, corruptFileThrowsAndIsKept) {
 }
 
 TEST(AuxJsonParser, missingFileStartsEmpty) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("none.aux.json");
   {
     AuxJsonParser parser(path);
@@ -160,7 +161,7 @@ TEST(AuxJsonParser, missingFileStartsEmpty) {
 }
 
 TEST(AuxJsonParser, unwritableFileIsReported) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("missing-folder/a.aux.json");
   quarn::testing::LogCapture capture;
   AuxJsonParser parser(path);

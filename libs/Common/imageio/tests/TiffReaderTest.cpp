@@ -10,8 +10,9 @@
 #include "Common/imageio/src/commonIo/SetBands.h"
 #include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
 #include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
-#include "Common/imageio/tests/TestRasters.h"
+#include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
 namespace {
@@ -19,8 +20,8 @@ namespace {
 using image::BandType;
 using testing::openDataset;
 using testing::RasterLayout;
-using testing::TempFolder;
 using testing::writeRaster;
+using velmora::sys::testing::TemporaryFolder;
 
 std::vector<BandType> typesOf(const std::vector<image::Band>& bands) {
   std::vector<BandType> types;
@@ -59,7 +60,7 @@ TEST(TiffReader, reportsSizeLayoutAndType) {
                         {GDT_UInt16, image::StorageType::UINT16, true},
                         {GDT_Int32, image::StorageType::INT32, false},
                         {GDT_Float32, image::StorageType::FLOAT32, true}};
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(GDALGetDataTypeName(c.type));
     const std::string path = folder.file(std::string(GDALGetDataTypeName(c.type)) + ".tif");
@@ -78,7 +79,7 @@ TEST(TiffReader, reportsSizeLayoutAndType) {
 }
 
 TEST(TiffReader, refusesUnsupportedTypes) {
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const GDALDataType type : {GDT_Int16, GDT_Float64, GDT_UInt32, GDT_CInt16}) {
     const std::string name = GDALGetDataTypeName(type);
     SCOPED_TRACE(name);
@@ -92,10 +93,12 @@ TEST(TiffReader, refusesUnsupportedTypes) {
 }
 
 TEST(TiffReader, refusesMissingAndTruncatedFiles) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string missing = folder.file("missing.tif");
+  quarn::testing::LogCapture capture;
   EXPECT_EQ(expectThrowText([&] { TiffReader(missing, false); }),
-            "Cannot open image at " + missing);
+            "Cannot open image at " + missing + testing::missingFileReason(missing));
+  EXPECT_EQ(capture.count(log::LogLevel::ERROR, "GDAL failure 4: " + missing), 1u);
 
   const std::string good = folder.file("good.tif");
   writeRaster(good, RasterLayout{64, 64, 1, GDT_Byte, false, false});
@@ -106,6 +109,19 @@ TEST(TiffReader, refusesMissingAndTruncatedFiles) {
     testing::writeTextFile(truncated, bytes.substr(0, size));
     EXPECT_THROW(TiffReader(truncated, false), std::runtime_error);
   }
+}
+
+// Unlike a missing file (above), a file GDAL cannot read gets GDAL's reason for that.
+TEST(TiffReader, foreignFileGivesGdalsReason) {
+  TemporaryFolder folder;
+  const std::string notes = folder.file("notes.tif");
+  testing::writeTextFile(notes, "notes, not a raster");
+  quarn::testing::LogCapture capture;
+  EXPECT_EQ(expectThrowText([&] { TiffReader(notes, false); }),
+            "Cannot open image at " + notes + ": `" + notes +
+                "' not recognized as a supported file format.");
+  EXPECT_EQ(capture.count(log::LogLevel::ERROR, "GDAL failure 4: `" + notes + "' not recognized"),
+            1u);
 }
 
 TEST(TiffReader, bandsFollowColourInterpretation) {
@@ -124,7 +140,7 @@ TEST(TiffReader, bandsFollowColourInterpretation) {
        {GCI_RedBand, GCI_GreenBand, GCI_BlueBand, GCI_AlphaBand},
        {BandType::RED, BandType::GREEN, BandType::BLUE, BandType::ALPHA}},
   };
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bands);
     const std::string path = folder.file("bands" + std::to_string(c.bands) + ".tif");
@@ -149,7 +165,7 @@ TEST(TiffReader, noDataInRangeAddsAlphaLayer) {
       {GDT_Float32, 1, -10000.0, false}, {GDT_Byte, 4, 0.0, false},  // already has an alpha band
       {GDT_Byte, 3, {}, false},
   };
-  TempFolder folder;
+  TemporaryFolder folder;
   int index = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(index);
@@ -167,7 +183,7 @@ TEST(TiffReader, noDataInRangeAddsAlphaLayer) {
 }
 
 TEST(TiffReader, memoryEstimate) {
-  TempFolder folder;
+  TemporaryFolder folder;
   struct Case {
     GDALDataType type;
     std::uint64_t kBytes;
@@ -183,7 +199,7 @@ TEST(TiffReader, memoryEstimate) {
 }
 
 TEST(GeoTiffReader, readsProjectedGeoreference) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("geo.tif");
   writeRaster(path, RasterLayout{40, 30, 1, GDT_Float32, false, true});
   quarn::testing::LogCapture capture;
@@ -205,7 +221,7 @@ TEST(GeoTiffReader, readsProjectedGeoreference) {
 }
 
 TEST(GeoTiffReader, geographicRasterIsConvertedToUtm) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("wgs84.tif");
   writeRaster(path, RasterLayout{100, 50, 1, GDT_Byte, false, false});
   {
@@ -230,7 +246,7 @@ TEST(GeoTiffReader, geographicRasterIsConvertedToUtm) {
 }
 
 TEST(GeoTiffReader, missingGeoreference) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string plain = folder.file("plain.tif");
   writeRaster(plain, RasterLayout{8, 8, 1, GDT_Byte, false, false});
   EXPECT_EQ(expectThrowText([&] { GeoTiffReader(plain, false, true); }),
@@ -306,7 +322,7 @@ image::Band spectralBand(BandType type, int wavelength, int width) {
 }
 
 TEST(TiffReader, xmpBandMetadataOverridesColourInterpretation) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("ms.tif");
   const std::vector<image::Band> written = {spectralBand(BandType::RED_EDGE, 717, 10),
                                             spectralBand(BandType::NIR, 840, 40)};
@@ -366,7 +382,7 @@ TEST(SetBands, fromTheMetadataOfAFile) {
   EXPECT_EQ(img.layers[0].band.type, BandType::BLUE_NARROW);
   EXPECT_EQ(img.layers[0].band.centralWavelength, 475);
 
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string missing = folder.file("missing.tif");
   quarn::testing::LogCapture capture;
   image::Image<unsigned short> untouched;

@@ -16,6 +16,7 @@
 #include "Common/utils/Log.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/RunAsUnprivileged.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace {
 
@@ -25,28 +26,16 @@ using quarn::testing::LogCapture;
 using velmora::sys::testing::ChildResult;
 using velmora::sys::testing::runAsUnprivileged;
 
-// A fresh folder per test, removed with its content afterwards.
 class FileSystemTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quarn_fs_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_dir = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(m_dir, ignored);
-  }
-
-  std::string path(const std::string& name) const { return (m_dir / name).string(); }
+  std::string path(const std::string& name) const { return m_folder.file(name); }
 
   static void writeFile(const std::string& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary);
     out << content;
   }
 
-  fs::path m_dir;
+  velmora::sys::testing::TemporaryFolder m_folder;
 };
 
 TEST_F(FileSystemTest, fstreamOpensWithExactMode) {
@@ -93,7 +82,7 @@ TEST_F(FileSystemTest, removeOfFileInReadOnlyFolderIsFalse) {
   fs::create_directory(path("ro"));
   writeFile(path("ro/x"), "x");
   // Reachable, but not writable, for the unprivileged user the scenario runs as.
-  fs::permissions(m_dir, fs::perms::all);
+  fs::permissions(m_folder.path(), fs::perms::all);
   fs::permissions(path("ro"), fs::perms::owner_read | fs::perms::owner_exec |
                                   fs::perms::others_read | fs::perms::others_exec);
 
@@ -146,7 +135,7 @@ TEST_F(FileSystemTest, copyIntoMissingFolderIsFalse) {
 }
 
 TEST_F(FileSystemTest, freeDiskSpaceBytes) {
-  EXPECT_GT(quarn::filesystem::freeDiskSpaceBytes(m_dir.string()), 0);
+  EXPECT_GT(quarn::filesystem::freeDiskSpaceBytes(m_folder.path()), 0);
   EXPECT_EQ(quarn::filesystem::freeDiskSpaceBytes(path("missing")), -1);
 }
 
@@ -179,14 +168,14 @@ TEST_F(FileSystemTest, contentListsNamesOfAllEntries) {
   writeFile(path(".hidden"), "2");
   fs::create_directory(path("sub"));
   writeFile(path("sub/inner"), "3");
-  std::vector<std::string> names = quarn::filesystem::content(m_dir.string());
+  std::vector<std::string> names = quarn::filesystem::content(m_folder.path());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{".hidden", "a.shp", "sub"}));
 }
 
 TEST_F(FileSystemTest, contentOfEmptyFolderIsEmpty) {
   LogCapture log(LogLevel::VERBOSE);
-  EXPECT_TRUE(quarn::filesystem::content(m_dir.string()).empty());
+  EXPECT_TRUE(quarn::filesystem::content(m_folder.path()).empty());
   EXPECT_TRUE(log.lines().empty());
 }
 

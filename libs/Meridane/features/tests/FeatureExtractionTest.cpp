@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -426,23 +427,63 @@ TEST(FeatureExtraction, emptyInputsGiveNoFeatures) {
   }
 }
 
-TEST(FeatureExtraction, parametersThatCannotEndAreRefused) {
+TEST(FeatureExtractionParameters, badValuesAreRefusedNamingTheField) {
   struct Case {
-    std::size_t width;
-    float decrease;
+    void (*set)(FeatureExtractionParameters&);
+    const char* message;
   };
-  const Case cases[] = {{0, 0.8f}, {1000, 1.0f}, {1000, 1.5f}};
+  const Case cases[] = {
+      {[](FeatureExtractionParameters& p) { p.numFeatures = 0; },
+       "FeatureExtractionParameters.numFeatures must be at least 1, not 0"},
+      {[](FeatureExtractionParameters& p) { p.maxDownsampledWidth = 0; },
+       "FeatureExtractionParameters.maxDownsampledWidth must be at least 1, not 0"},
+      {[](FeatureExtractionParameters& p) { p.minThreshold = 0.0f; },
+       "FeatureExtractionParameters.minThreshold must be positive and finite, not 0"},
+      {[](FeatureExtractionParameters& p) { p.minThreshold = std::nanf(""); },
+       "FeatureExtractionParameters.minThreshold must be positive and finite, not nan"},
+      {[](FeatureExtractionParameters& p) { p.thresholdDecreaseFactor = 1.0f; },
+       "FeatureExtractionParameters.thresholdDecreaseFactor must be in (0, 1), not 1"},
+      {[](FeatureExtractionParameters& p) { p.thresholdDecreaseFactor = 0.0f; },
+       "FeatureExtractionParameters.thresholdDecreaseFactor must be in (0, 1), not 0"},
+      {[](FeatureExtractionParameters& p) { p.thresholdIncreaseFactor = 0.5f; },
+       "FeatureExtractionParameters.thresholdIncreaseFactor must be finite and at least 1, not "
+       "0.5"},
+      {[](FeatureExtractionParameters& p) { p.descriptorChannels = 4; },
+       "FeatureExtractionParameters.descriptorChannels must be 1, 2 or 3, not 4"},
+      {[](FeatureExtractionParameters& p) { p.numOctaves = 0; },
+       "FeatureExtractionParameters.numOctaves must be at least 1, not 0"},
+      {[](FeatureExtractionParameters& p) { p.numOctaveLayers = -1; },
+       "FeatureExtractionParameters.numOctaveLayers must be at least 1, not -1"},
+  };
+  EXPECT_NO_THROW(FeatureExtractionParameters().check());
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.width << " " << c.decrease);
+    SCOPED_TRACE(c.message);
     FeatureExtractionParameters parameters;
-    parameters.maxDownsampledWidth = c.width;
-    parameters.thresholdDecreaseFactor = c.decrease;
-    std::vector<Feature> features;
-    float next = 0.0f;
-    EXPECT_THROW(
-        extractFeaturesAkaze(U8Plane(4, 4), image::Mask(), 0.001f, features, next, parameters),
-        std::runtime_error);
+    c.set(parameters);
+    try {
+      parameters.check();
+      ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
   }
+}
+
+// A factor of 1 would never lower the threshold below its bound: on a blank band, where no pass
+// finds anything, extraction would repeat its passes for ever.
+TEST(FeatureExtraction, badParametersThrowBeforeAnyPass) {
+  FeatureExtractionParameters parameters;
+  parameters.thresholdDecreaseFactor = 1.0f;
+  std::vector<Feature> features(1);
+  float next = 0.0f;
+  EXPECT_THROW(extractFeaturesAkaze(U8Plane::Zero(64, 64), image::Mask(), 0.001f, features, next,
+                                    parameters),
+               std::invalid_argument);
+  image::Image<unsigned char> blank;
+  blank.allocate(1, 64, 64, true, 0);
+  EXPECT_THROW(extractFeatures(blank, {}, 0.001f, features, next, parameters),
+               std::invalid_argument);
+  EXPECT_EQ(features.size(), 1u);
 }
 
 // What the extractor does, written as one AKAZE detection per threshold pass: the passes and the

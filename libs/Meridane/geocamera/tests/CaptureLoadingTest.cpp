@@ -16,7 +16,7 @@
 #include "Common/imageio/src/io/ImageIo.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/geocamera/RigManager.h"
-#include "Meridane/geocamera/tests/CaptureTestSupport.h"
+#include "Meridane/geocamera/testing/CaptureTestSupport.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
 
 namespace quarn::geocamera {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Velmora/radiometry/tests/MicaSenseSample.h"
+#include "Velmora/radiometry/testing/MicaSenseSample.h"
 
 namespace velmora::radiometry::optical {
 namespace {

@@ -15,6 +15,7 @@
 #include "Common/imageio/src/geotiffReaderIo/detail/GdalStorageType.h"
 #include "Common/imageio/src/geotiffReaderIo/detail/TiffReaderImpl.h"
 #include "Common/utils/Log.h"
+#include "Velmora/ioimage/gdal/Gdal.h"
 
 namespace quarn::imageio {
 namespace {
@@ -162,9 +163,10 @@ TiffReader::TiffReader(std::string path, bool verbose) : m_impl(std::make_unique
   Impl& d = *m_impl;
   d.path = std::move(path);
   d.verbose = verbose;
+  velmora::gdal::clearLastError();
   d.dataset.reset(GDALDataset::FromHandle(GDALOpen(d.path.c_str(), GA_ReadOnly)));
   if (!d.dataset) {
-    throw std::runtime_error("Cannot open image at " + d.path);
+    throw std::runtime_error("Cannot open image at " + d.path + velmora::gdal::lastErrorReason());
   }
   d.overviewsManager.setDataset(d.path, d.dataset.get());
   if (d.dataset->GetRasterCount() < 1) {
@@ -331,12 +333,14 @@ std::unique_ptr<image::ImageBase> TiffReader::readWindow(long top, long left, lo
   const bool empty = outRows == 0 || outCols == 0 || height == 0 || width == 0;
   if (!empty) {
     const std::lock_guard<std::mutex> lock(d.readMutex);
+    velmora::gdal::clearLastError();
     if (packedRgba) {
       if (d.dataset->RasterIO(
               GF_Read, static_cast<int>(left), static_cast<int>(top), static_cast<int>(width),
               static_cast<int>(height), layerData(*result, 0), static_cast<int>(outCols),
               static_cast<int>(outRows), bufferType, 4, nullptr, 4, 0, 1, nullptr) == CE_Failure) {
-        QUARN_LOG(log::LogLevel::ERROR) << "Error while trying to read on whole dataset";
+        QUARN_LOG(log::LogLevel::ERROR)
+            << "Error while trying to read on whole dataset" << velmora::gdal::lastErrorReason();
         return nullptr;
       }
     } else {
@@ -346,7 +350,8 @@ std::unique_ptr<image::ImageBase> TiffReader::readWindow(long top, long left, lo
                 static_cast<int>(height), layerData(*result, static_cast<std::size_t>(b) - 1),
                 static_cast<int>(outCols), static_cast<int>(outRows), bufferType, 0, 0,
                 nullptr) == CE_Failure) {
-          QUARN_LOG(log::LogLevel::ERROR) << "Error while trying to read layer " << b - 1;
+          QUARN_LOG(log::LogLevel::ERROR)
+              << "Error while trying to read layer " << b - 1 << velmora::gdal::lastErrorReason();
           return nullptr;
         }
       }

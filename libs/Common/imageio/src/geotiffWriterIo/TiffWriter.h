@@ -25,7 +25,7 @@ constexpr double kFloatNoDataValue = -10000.0;
 class TiffWriter {
  public:
   // Throws std::runtime_error ending with the path when the size or band list is empty or the
-  // file cannot be created.
+  // file cannot be created, and what options.check() throws, before any file is touched.
   TiffWriter(std::string path, long rows, long cols, const std::vector<image::Band>& bands,
              image::StorageType storageType, const TiffWriterOptions& options);
   virtual ~TiffWriter();

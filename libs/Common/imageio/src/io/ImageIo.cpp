@@ -27,6 +27,7 @@
 #include "Velmora/ioimage/readers/JpegPlanes.h"
 #include "Velmora/ioimage/types/Exceptions.h"
 #include "Velmora/ioimage/types/ImageFileType.h"
+#include "Velmora/ioimage/gdal/Gdal.h"
 
 namespace quarn::imageio {
 namespace {
@@ -220,9 +221,12 @@ bool saveImage(const image::ImageBase& image, const std::string& path) {
 
 void loadImageToBuffer(const std::string& path, image::StorageType type, unsigned long pixelStride,
                        unsigned long lineStride, unsigned long bufferBytes, void* buffer) {
+  velmora::gdal::clearLastError();
   std::unique_ptr<GDALDataset, DatasetCloser> dataset(
       GDALDataset::FromHandle(GDALOpen(path.c_str(), GA_ReadOnly)));
-  if (!dataset) throw std::runtime_error("Could not open image at: " + path);
+  if (!dataset) {
+    throw std::runtime_error("Could not open image at: " + path + velmora::gdal::lastErrorReason());
+  }
   const unsigned long width = static_cast<unsigned long>(dataset->GetRasterXSize());
   const unsigned long height = static_cast<unsigned long>(dataset->GetRasterYSize());
   const unsigned long bandCount = static_cast<unsigned long>(dataset->GetRasterCount());
@@ -250,7 +254,9 @@ void loadImageToBuffer(const std::string& path, image::StorageType type, unsigne
       static_cast<int>(width), static_cast<int>(height), dataType, static_cast<int>(bandCount),
       nullptr, static_cast<GSpacing>(pixelStride * sampleBytes),
       static_cast<GSpacing>(lineStride * sampleBytes), static_cast<GSpacing>(sampleBytes), nullptr);
-  if (error == CE_Failure) throw std::runtime_error("Error while trying to read image");
+  if (error == CE_Failure) {
+    throw std::runtime_error("Error while trying to read image" + velmora::gdal::lastErrorReason());
+  }
 }
 
 }  // namespace quarn::imageio

@@ -177,14 +177,7 @@ image::U8Plane downsample(const image::U8Plane& image, long factor) {
 void extractFeaturesAkaze(const image::U8Plane& image, const image::Mask& mask, float thresholdHint,
                           std::vector<Feature>& features, float& nextThreshold,
                           const FeatureExtractionParameters& parameters) {
-  if (parameters.maxDownsampledWidth == 0) {
-    throw std::runtime_error("Feature extraction needs a positive maximum downsampled width");
-  }
-  // A factor of 1 or more lowers nothing, so the passes would never end on an image with too few
-  // features.
-  if (!(parameters.thresholdDecreaseFactor < 1.0f)) {
-    throw std::runtime_error("Feature extraction needs a threshold decrease factor below 1");
-  }
+  parameters.check();
   const bool useMask = mask.rows() == image.rows() && mask.cols() == image.cols();
   const long factor =
       static_cast<long>(static_cast<std::size_t>(image.cols()) / parameters.maxDownsampledWidth) +
@@ -263,6 +256,7 @@ void extractFeaturesAkaze(const image::U8Plane& image, const image::Mask& mask, 
 void extractFeatures(const image::ImageBase& image, const std::vector<image::BandType>& bandTypes,
                      const image::Mask& mask, float thresholdHint, std::vector<Feature>& features,
                      float& nextThreshold, FeatureExtractionParameters parameters) {
+  parameters.check();
   image::U8Plane converted;
   const image::U8Plane* band = &converted;
   const std::size_t numLayers = image.numLayers();

@@ -23,6 +23,12 @@ struct FeatureExtractionParameters {
   int numOctaveLayers = 4;
   bool invertImage = false;      // detect on 255 - v
   bool stretchContrast = false;  // stretch by the maximum before every pass
+
+  // Throws std::invalid_argument naming the field and its allowed range: a target or width
+  // bound of 0, a threshold bound that is not positive, a decrease factor outside (0, 1) (1 would
+  // repeat the passes for ever on a blank band), an increase factor below 1, descriptor channels
+  // outside 1..3, or no octave or layer.
+  void check() const;
 };
 
 // Block mean over factor x factor blocks with truncating division; rows and columns beyond the
@@ -35,8 +41,7 @@ image::U8Plane downsample(const image::U8Plane& image, long factor);
 // image. The mask (true keeps) applies only when it has the band's size. When the first pass
 // falls short, the passes that cannot find numFeatures are skipped, which gives the same result
 // at the cost of one extra detection without descriptors. Stateless: may run on many threads at
-// once. Throws std::runtime_error for a zero width bound or a decrease factor of 1 or more;
-// detector exceptions propagate.
+// once. Throws what parameters.check() throws before any work; detector exceptions propagate.
 void extractFeaturesAkaze(const image::U8Plane& image, const image::Mask& mask, float thresholdHint,
                           std::vector<Feature>& features, float& nextThreshold,
                           const FeatureExtractionParameters& parameters);

@@ -25,8 +25,25 @@ namespace quarn::imageio {
 
 using ReadTask = std::function<bool(unsigned long, InfoAndImage&)>;
 
+namespace detail {
+
+// A tile without pixels after a read is a failed read (the reader logged why). It fails the
+// run: a copy with a hole, or statistics without part of the raster, would be taken for
+// complete ones.
+inline bool readSucceeded(const InfoAndImage& tile, unsigned long index,
+                          const GeoTiffReader& reader) {
+  if (tile.image) {
+    return true;
+  }
+  QUARN_LOG(log::LogLevel::ERROR) << "Cannot read tile " << index << " of " << reader.path();
+  return false;
+}
+
+}  // namespace detail
+
 // Builds the read tasks of the tilers. A task keeps references to the processor, tile size and
-// reader, which must outlive it.
+// reader, which must outlive it. A task returns false when the read fails, which stops the run;
+// a tile travels on without image only when it lies outside the processor's region.
 class DefaultReadTaskerGenerator {
  public:
   // Reads tile i of the processor's window, which starts at processor.origin() in the input.
@@ -36,7 +53,7 @@ class DefaultReadTaskerGenerator {
     return [&processor, &tileSize, &reader, scale](unsigned long index, InfoAndImage& output) {
       output = readInputTile(processor.origin(),
                              getTileInfo(processor.dimensions(), tileSize, index), reader, scale);
-      return true;
+      return detail::readSucceeded(output, index, reader);
     };
   }
 
@@ -64,7 +81,7 @@ class DefaultReadTaskerGenerator {
             }
           }
           output = readInputTile(image::Dimensions(0, 0), std::move(tile), reader, 1.0);
-          return true;
+          return detail::readSucceeded(output, index, reader);
         };
   }
 };
@@ -121,6 +138,7 @@ inline image::Dimensions chosenTileSize(const image::Dimensions& tileSize,
 // Walks the window of `processor` tile by tile: two threads read the tiles (each through its
 // own reader of the input's path), one thread turns each into the image to write, one thread
 // writes it at the tile's offset. At most six tiles are in flight, whatever the raster size.
+// A tile that cannot be read fails the run.
 //
 // The processor provides dimensions() and origin() (the window in output pixels) and
 // processTile(InfoAndImage&&) returning the std::unique_ptr<GeolocatedImage> to write (null
@@ -144,9 +162,9 @@ class Tiler {
     }
   }
 
-  // True when every tile was handed to the writer without error or cancellation and the final
-  // flush succeeded; otherwise the output file is marked for deletion at close. The progress
-  // callback (may be empty) runs on the writing thread; returning false cancels.
+  // True when every tile was read and handed to the writer without error or cancellation and
+  // the final flush succeeded; otherwise the output file is marked for deletion at close. The
+  // progress callback (may be empty) runs on the writing thread; returning false cancels.
   bool runMultiThreaded(std::function<bool(float)> progress) {
     const unsigned long count = tilesCount(m_processor.dimensions(), m_tileSize);
     utils::ConcurrentQueue<unsigned long> indices(count);
@@ -212,7 +230,7 @@ class Tiler {
 // for statistics over a raster or over a region of it. The processor provides dimensions(),
 // region() (a GeometryGroup<LatLng>; empty means the whole window; tiles outside it are skipped
 // unread) and processTile(InfoAndImage&&), which runs on several threads at once and so guards
-// its own state.
+// its own state. A tile that cannot be read fails the run.
 template <typename Processor, typename ReadTaskerGenerator = DefaultReadTaskerGenerator>
 class ProcessingTiler {
  public:
@@ -222,7 +240,8 @@ class ProcessingTiler {
         m_processor(processor),
         m_tileSize(detail::chosenTileSize(tileSize, reader.blockSize(), reader.cols())) {}
 
-  // True when every tile was read (or skipped) and processed without error or cancellation.
+  // True when every tile was read (or skipped as outside the region) and processed without
+  // error or cancellation.
   // The progress callback (may be empty) runs on a processing thread, never concurrently;
   // returning false cancels.
   bool runMultiThreaded(const std::function<bool(float)>& progress,

@@ -1,8 +1,10 @@
-#include "Common/imageio/tests/TestRasters.h"
+#include "Common/imageio/testing/TestRasters.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace quarn::imageio::testing {
@@ -12,17 +14,16 @@ GdalDatasetPtr openDataset(const std::string& path, bool update) {
       GDALDataset::FromHandle(GDALOpen(path.c_str(), update ? GA_Update : GA_ReadOnly)));
 }
 
-std::string TempFolder::file(const std::string& name) const {
-  return (m_dir.path().toStdPath() / name).string();
-}
-
 void writeRaster(const std::string& path, const RasterLayout& layout) {
   GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
   char** options = nullptr;
   if (layout.tiled) {
     options = CSLSetNameValue(options, "TILED", "YES");
-    options = CSLSetNameValue(options, "BLOCKXSIZE", "16");
-    options = CSLSetNameValue(options, "BLOCKYSIZE", "16");
+    options = CSLSetNameValue(options, "BLOCKXSIZE", std::to_string(layout.blockSize).c_str());
+    options = CSLSetNameValue(options, "BLOCKYSIZE", std::to_string(layout.blockSize).c_str());
+  }
+  if (layout.deflate) {
+    options = CSLSetNameValue(options, "COMPRESS", "DEFLATE");
   }
   GdalDatasetPtr dataset(
       driver->Create(path.c_str(), layout.cols, layout.rows, layout.bands, layout.type, options));
@@ -46,6 +47,32 @@ void writeRaster(const std::string& path, const RasterLayout& layout) {
     double geoTransform[6] = {500000.0, 0.5, 0.0, 5200000.0, 0.0, -0.5};
     dataset->SetGeoTransform(geoTransform);
     dataset->SetProjection("EPSG:32632");
+  }
+}
+
+void corruptBlock(const std::string& path, int blockRow, int blockCol) {
+  std::uint64_t offset = 0;
+  std::uint64_t size = 0;
+  {
+    const GdalDatasetPtr dataset = openDataset(path);
+    GDALRasterBand* band = dataset ? dataset->GetRasterBand(1) : nullptr;
+    const std::string block = std::to_string(blockCol) + "_" + std::to_string(blockRow);
+    const char* offsetText =
+        band ? band->GetMetadataItem(("BLOCK_OFFSET_" + block).c_str(), "TIFF") : nullptr;
+    const char* sizeText =
+        band ? band->GetMetadataItem(("BLOCK_SIZE_" + block).c_str(), "TIFF") : nullptr;
+    if (offsetText == nullptr || sizeText == nullptr) {
+      throw std::runtime_error("no block " + block + " in " + path);
+    }
+    offset = std::stoull(offsetText);
+    size = std::stoull(sizeText);
+  }
+  std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+  file.seekp(static_cast<std::streamoff>(offset));
+  const std::vector<char> garbage(size, static_cast<char>(0xA5));
+  file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+  if (!file) {
+    throw std::runtime_error("cannot damage " + path);
   }
 }
 

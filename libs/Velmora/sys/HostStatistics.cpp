@@ -1,4 +1,4 @@
-#include "Velmora/sys/detail/HostStatistics.h"
+#include "Velmora/sys/HostStatistics.h"
 
 #include <fstream>
 #include <locale>
@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-namespace velmora::sys::detail {
+namespace velmora::sys::host {
 
 namespace {
 
@@ -254,4 +254,4 @@ float busyPercentBetween(const CpuTicks& previous, const CpuTicks& current) {
   return static_cast<float>(static_cast<double>(busy) * 100.0 / static_cast<double>(total));
 }
 
-}  // namespace velmora::sys::detail
+}  // namespace velmora::sys::host

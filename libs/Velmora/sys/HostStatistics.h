@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-namespace velmora::sys::detail {
+namespace velmora::sys::host {
 
 // Virtual-memory page counts, as host_statistics64(HOST_VM_INFO) gives them.
 struct VmPageCounts {
@@ -85,4 +85,4 @@ std::optional<std::int64_t> parseCpuPackageCount(const std::string& cpuinfoText)
 // difference); nice counts nowhere. 0 when no tick passed.
 float busyPercentBetween(const CpuTicks& previous, const CpuTicks& current);
 
-}  // namespace velmora::sys::detail
+}  // namespace velmora::sys::host

@@ -1,4 +1,4 @@
-#include "Velmora/ioimage/gdal/Dataset.h"
+#include "Velmora/ioimage/gdal/detail/Dataset.h"
 
 #include <cctype>
 #include <cstring>
@@ -7,6 +7,7 @@
 #include <cpl_string.h>
 #include <gdal_priv.h>
 
+#include "Velmora/ioimage/gdal/Gdal.h"
 #include "Velmora/ioimage/types/Exceptions.h"
 #include "Velmora/sys/Path.h"
 #include "Velmora/sys/String.h"
@@ -68,6 +69,7 @@ DatasetHandle open(const std::string& path, FileOpenType type) {
   const std::string nativePath = sys::file::toNativeSeparators(sys::file::Path(path));
   const unsigned flags =
       type == FileOpenType::Update ? GDAL_OF_RASTER | GDAL_OF_UPDATE : GDAL_OF_RASTER;
+  clearLastError();
   return DatasetHandle(
       GDALDataset::FromHandle(GDALOpenEx(nativePath.c_str(), flags, nullptr, nullptr, nullptr)));
 }

@@ -12,10 +12,11 @@
 #include "Common/image/Image.h"
 #include "Common/imageio/src/exifParser/ExifParser.h"
 #include "Common/imageio/src/tiffIo/TiffFiles.h"
-#include "Common/imageio/tests/TestRasters.h"
+#include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
 namespace {
@@ -23,7 +24,7 @@ namespace {
 using image::BandType;
 using log::LogLevel;
 using testing::RasterLayout;
-using testing::TempFolder;
+using velmora::sys::testing::TemporaryFolder;
 
 bool fileExists(const std::string& path) {
   return velmora::sys::file::exists(velmora::sys::file::Path(path));
@@ -63,7 +64,7 @@ double channelValue(int channel, long r, long c) { return 10.0 * channel + r + 2
 
 // OpenCV tells the format by content, so a file written as TIFF under another name still
 // reaches OpenCV's decoder while the system sends it down the non-TIFF route.
-std::string writeTiffContentAs(const TempFolder& folder, const cv::Mat& mat,
+std::string writeTiffContentAs(const TemporaryFolder& folder, const cv::Mat& mat,
                                const std::string& name) {
   const std::string tiff = folder.file(name + ".written.tif");
   EXPECT_TRUE(cv::imwrite(tiff, mat));
@@ -95,7 +96,7 @@ TEST(ImageIoLoad, channelsBecomeLayersWithDefaultBands) {
       {4, {BandType::RED, BandType::GREEN, BandType::BLUE, BandType::ALPHA}, {2, 1, 0, 3}},
   };
   // The OpenCV decoders at hand give one, three or four channels only.
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.channels);
     // OpenCV tells TIFF content by its header, so this file takes the non-TIFF route.
@@ -133,7 +134,7 @@ TEST(ImageIoLoad, depthSelectsStorageType) {
                         {CV_16U, image::StorageType::UINT16},
                         {CV_32F, image::StorageType::FLOAT32},
                         {CV_32S, image::StorageType::INT32}};
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.depth);
     const std::string path = writeTiffContentAs(folder, numberedMat(4, 3, c.depth, 1),
@@ -148,35 +149,47 @@ TEST(ImageIoLoad, depthSelectsStorageType) {
   }
 }
 
-TEST(ImageIoLoad, colourPngLoadsRedGreenBlue) {
-  TempFolder folder;
-  const std::string path = folder.file("colour.png");
-  ASSERT_TRUE(cv::imwrite(path, numberedMat(7, 9, CV_8U, 3)));
-  const std::unique_ptr<image::ImageBase> loaded = loadImage(path);
-  ASSERT_NE(loaded, nullptr);
-  ASSERT_EQ(loaded->storageType(), image::StorageType::UINT8);
-  EXPECT_EQ(bandTypes(*loaded),
-            (std::vector<BandType>{BandType::RED, BandType::GREEN, BandType::BLUE}));
-  const auto& typed = image::imageCast<unsigned char>(*loaded);
-  expectLayerHolds(typed, 0, 2);
-  expectLayerHolds(typed, 1, 1);
-  expectLayerHolds(typed, 2, 0);
-}
-
-TEST(ImageIoLoad, sixteenBitPngWithAlphaLoadsRgba) {
-  TempFolder folder;
-  const std::string path = folder.file("rgba16.png");
-  ASSERT_TRUE(cv::imwrite(path, numberedMat(5, 4, CV_16U, 4)));
-  const std::unique_ptr<image::ImageBase> loaded = loadImage(path);
-  ASSERT_NE(loaded, nullptr);
-  ASSERT_EQ(loaded->storageType(), image::StorageType::UINT16);
-  EXPECT_EQ(bandTypes(*loaded), (std::vector<BandType>{BandType::RED, BandType::GREEN,
-                                                       BandType::BLUE, BandType::ALPHA}));
-  expectLayerHolds(image::imageCast<unsigned short>(*loaded), 3, 3);
+// OpenCV stores colour as blue, green, red (, alpha): layer l holds stored channel 2 - l, and
+// alpha stays last.
+TEST(ImageIoLoad, colourPngLoadsRedGreenBlueAndAlpha) {
+  struct Case {
+    const char* name;
+    int depth, channels;
+    image::StorageType storage;
+    std::vector<BandType> bands;
+  };
+  const Case cases[] = {
+      {"colour.png",
+       CV_8U,
+       3,
+       image::StorageType::UINT8,
+       {BandType::RED, BandType::GREEN, BandType::BLUE}},
+      {"rgba16.png",
+       CV_16U,
+       4,
+       image::StorageType::UINT16,
+       {BandType::RED, BandType::GREEN, BandType::BLUE, BandType::ALPHA}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryFolder folder;
+    const std::string path = folder.file(c.name);
+    ASSERT_TRUE(cv::imwrite(path, numberedMat(7, 9, c.depth, c.channels)));
+    const std::unique_ptr<image::ImageBase> loaded = loadImage(path);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->storageType(), c.storage);
+    EXPECT_EQ(bandTypes(*loaded), c.bands);
+    image::visitImage(*loaded, 0, [&c](const auto& typed) {
+      for (std::size_t layer = 0; layer < c.bands.size(); ++layer) {
+        expectLayerHolds(typed, layer, layer < 3 ? 2 - static_cast<int>(layer) : 3);
+      }
+      return 0;
+    });
+  }
 }
 
 TEST(ImageIoLoad, unsupportedDepthIsRefusedWithWarning) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = writeTiffContentAs(folder, numberedMat(3, 3, CV_64F, 1), "double.dat");
   quarn::testing::LogCapture capture(LogLevel::DEBUG);
   EXPECT_EQ(loadImage(path), nullptr);
@@ -185,7 +198,7 @@ TEST(ImageIoLoad, unsupportedDepthIsRefusedWithWarning) {
 }
 
 TEST(ImageIoLoad, unreadableFileGivesNothingSilently) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string text = folder.file("text.jpg");
   testing::writeTextFile(text, "not an image");
   for (const std::string& path : {folder.file("missing.png"), text}) {
@@ -197,7 +210,7 @@ TEST(ImageIoLoad, unreadableFileGivesNothingSilently) {
 }
 
 TEST(ImageIoLoad, missingMetadataKeepsDefaultBandsWithWarning) {
-  TempFolder folder;
+  TemporaryFolder folder;
   // Exiv2 has no reader for portable pixmaps, OpenCV has.
   const std::string path = folder.file("colour.ppm");
   ASSERT_TRUE(cv::imwrite(path, numberedMat(4, 4, CV_8U, 3)));
@@ -212,7 +225,7 @@ TEST(ImageIoLoad, missingMetadataKeepsDefaultBandsWithWarning) {
 }
 
 TEST(ImageIoLoad, greyJpegTakesItsBandFromMetadata) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string plain = folder.file("grey.jpg");
   ASSERT_TRUE(cv::imwrite(plain, numberedMat(8, 8, CV_8U, 1)));
   const std::unique_ptr<image::ImageBase> unnamed = loadImage(plain);
@@ -246,7 +259,7 @@ TEST(ImageIoLoad, droneJpegLoadsAsColourImage) {
 // The image library's decoder took over from OpenCV's for JPEGs: the same pixels, in red, green,
 // blue order, for a drone frame, a thermal one and a grey file.
 TEST(ImageIoLoad, jpegPixelsEqualOpenCvDecoding) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string grey = folder.file("grey.jpg");
   ASSERT_TRUE(cv::imwrite(grey, numberedMat(13, 21, CV_8U, 1)));
   const std::string data = QUARN_SHARED_DATA_DIR;
@@ -271,7 +284,7 @@ TEST(ImageIoLoad, jpegPixelsEqualOpenCvDecoding) {
 }
 
 TEST(ImageIoLoad, metadataOfTheCallerDescribesTheBands) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string ppm = folder.file("colour.ppm");
   ASSERT_TRUE(cv::imwrite(ppm, numberedMat(4, 4, CV_8U, 3)));
   image::Image<unsigned char> nir;
@@ -321,7 +334,7 @@ TEST(ImageIoLoad, tiffExtensionAloneChoosesGdal) {
     bool throughGdal;
   };
   const Case cases[] = {{"a.TIF", true}, {"b.tiff", true}, {"c.tif.jpg", false}};
-  TempFolder folder;
+  TemporaryFolder folder;
   RasterLayout layout;
   // Only OpenCV's route refuses 64-bit samples with its own warning.
   layout.type = GDT_Float64;
@@ -350,7 +363,7 @@ TEST(ImageIoSave, writesTheFormatOfTheExtension) {
       {"a.TIF", "II*"}, {"b.tif.jpg", "\xFF\xD8\xFF"}, {"c.png", "\x89PNG"}, {"d.tiff", "II*"}};
   image::Image<unsigned char> grey;
   grey.allocate(1, 6, 4, true, 7);
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = folder.file(c.name);
@@ -360,7 +373,7 @@ TEST(ImageIoSave, writesTheFormatOfTheExtension) {
 }
 
 TEST(ImageIoSave, unsupportedLayerCountsWriteNothing) {
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const std::size_t layers : {std::size_t(0), std::size_t(5)}) {
     SCOPED_TRACE(layers);
     image::Image<unsigned char> image;
@@ -411,7 +424,7 @@ TEST(ImageIoSave, colourLayersReachTheFileAsOpenCvExpects) {
        {2, 1, 0},
        {BandType::RED, BandType::GREEN, BandType::BLUE}},
   };
-  TempFolder folder;
+  TemporaryFolder folder;
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(n);
@@ -428,7 +441,7 @@ TEST(ImageIoSave, colourLayersReachTheFileAsOpenCvExpects) {
 }
 
 TEST(ImageIoSave, bandNamesAreWrittenInRgbaOrder) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("bgr.png");
   ASSERT_TRUE(saveImage(
       numberedImage<unsigned char>({BandType::BLUE, BandType::GREEN, BandType::RED}, {0, 1, 2}),
@@ -439,7 +452,7 @@ TEST(ImageIoSave, bandNamesAreWrittenInRgbaOrder) {
 }
 
 TEST(ImageIoSave, pngRoundTripKeepsTheColours) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string original = folder.file("original.png");
   ASSERT_TRUE(cv::imwrite(original, numberedMat(7, 9, CV_8U, 3)));
   const std::unique_ptr<image::ImageBase> loaded = loadImage(original);
@@ -468,7 +481,7 @@ TEST(ImageIoBuffer, bandsAreInterleavedWithTheGivenStrides) {
                         {image::StorageType::UINT8, GDT_UInt16, 3, 0},
                         {image::StorageType::FLOAT32, GDT_Byte, 4, 0},
                         {image::StorageType::INT32, GDT_Float32, 3, 3 * 11 + 5}};
-  TempFolder folder;
+  TemporaryFolder folder;
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(n);
@@ -513,7 +526,7 @@ TEST(ImageIoBuffer, bandsAreInterleavedWithTheGivenStrides) {
 }
 
 TEST(ImageIoBuffer, tooSmallBufferIsRefused) {
-  TempFolder folder;
+  TemporaryFolder folder;
   RasterLayout layout;
   layout.cols = 100;
   layout.rows = 50;
@@ -536,13 +549,14 @@ TEST(ImageIoBuffer, tooSmallBufferIsRefused) {
 }
 
 TEST(ImageIoBuffer, unopenableFileIsReported) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("missing.tif");
   unsigned char buffer[16];
+  const quarn::testing::LogCapture capture;
   EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([&] {
               loadImageToBuffer(path, image::StorageType::UINT8, 0, 0, sizeof buffer, buffer);
             }),
-            "Could not open image at: " + path);
+            "Could not open image at: " + path + testing::missingFileReason(path));
 }
 
 }  // namespace

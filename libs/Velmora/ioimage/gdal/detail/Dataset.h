@@ -16,7 +16,8 @@ class GDALDataset;
 class GDALDriver;
 class GDALRasterBand;
 
-// Thin helpers over GDAL datasets. GDAL must be set up (velmora::gdal::init
+// Thin helpers over GDAL datasets, internal to the image library so that GDAL
+// stays out of its interface. GDAL must be set up (velmora::gdal::init
 // or velmora::ioimage::init) first. A dataset must not be used by two threads
 // at once.
 namespace velmora::gdal {
@@ -43,7 +44,8 @@ GDALDriver* driverNamed(const std::string& name);
 // Whether the driver advertises DCAP_CREATE.
 bool driverSupportsCreate(GDALDriver* driver);
 
-// Opens the file; an empty handle when GDAL cannot. Never throws.
+// Opens the file; an empty handle when GDAL cannot, and then lastErrorReason()
+// (Gdal.h) gives GDAL's reason. Never throws.
 DatasetHandle open(const std::string& path, FileOpenType type);
 
 // Pages of a multi-page file: half the SUBDATASETS entries, 0 below two.
