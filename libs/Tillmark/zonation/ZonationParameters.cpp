@@ -22,4 +22,16 @@ void BilateralFilterParameters::check() const {
   detail::throwIf(detail::iterationsProblem(numIterations));
 }
 
+void ZonationParameters::check() const {
+  detail::throwIf(detail::numClassesProblem(numClasses));
+  detail::throwIf(detail::minAreaProblem(minAreaM2));
+  detail::throwIf(detail::gsdProblem(processingGsd));
+  detail::throwIf(detail::gsdProblem(smoothingAndPolygonizeGsd));
+  detail::throwIf(detail::medianKernelProblem(medianFilterKernelSize));
+  detail::throwIf(detail::smoothingKernelProblem(smoothingKernelSize));
+  adaptelParameters.check();
+  bilateralFilterParameters.check();
+  simplificationParameters.check();
+}
+
 }  // namespace quarn::zonation

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Tillmark/zonation/Simplification.h"
 
 namespace quarn::zonation {
 
@@ -36,6 +37,26 @@ struct BilateralFilterParameters {
 
   // Throws InvalidParametersError unless the diameter and both sigmas are positive (and
   // finite) and numIterations is at most 10.
+  void check() const;
+};
+
+// Everything a zone-map run needs besides its input. The defaults are those of
+// LevelOfDetail::Normal; zonationParametersFromConfig gives the configured set of a level.
+struct ZonationParameters {
+  std::uint64_t numClasses = 5;
+  float minAreaM2 = 400.0f;                 // smallest zone area, square metres
+  float processingGsd = 1.0f;               // m/pixel of filtering, superpixels, clustering
+  float smoothingAndPolygonizeGsd = 1.0f;   // m/pixel of smoothing, small-area removal, polygons
+  std::uint64_t medianFilterKernelSize = 5; // pixels: 1 (no filter), 3 or 5
+  std::uint64_t smoothingKernelSize = 1;    // pixels of the intermediate raster, always odd
+  AdaptelParameters adaptelParameters;
+  BilateralFilterParameters bilateralFilterParameters;
+  bool doSimplification = true;
+  SimplificationParameters simplificationParameters;
+
+  // Throws InvalidParametersError for the first bad field: fewer than 2 classes, a
+  // negative or non-finite minimum area, a GSD that is not a positive number, a median kernel
+  // other than 1, 3 or 5, an even smoothing kernel, or a bad nested parameter set.
   void check() const;
 };
 
