@@ -42,24 +42,36 @@ std::tuple<Raster, std::vector<ZonePolygon>> syntheticZones() {
 }
 
 TEST(Simplify, fewerVerticesThanTheMinimumComeBackUnchanged) {
-  // 499 vertices: a ring of 495 points and a rectangle.
-  ZonePolygon staircase;
-  for (long i = 0; i < 247; ++i) {
-    staircase.outer.push_back(ZonePoint(i, i));
-    staircase.outer.push_back(ZonePoint(i + 1, i));
+  // A staircase of k steps (2k + 3 points) beside a rectangle of 5 or 6 points.
+  const auto polygons = [](long steps, bool repeatCorner) {
+    ZonePolygon staircase;
+    staircase.outer.push_back(ZonePoint(0, 0));
+    for (long i = 0; i < steps; ++i) {
+      staircase.outer.push_back(ZonePoint(i + 1, i));
+      staircase.outer.push_back(ZonePoint(i + 1, i + 1));
+    }
+    staircase.outer.push_back(ZonePoint(0, steps));
+    staircase.outer.push_back(ZonePoint(0, 0));
+    ZonePolygon box{rectangle(300, 0, 303, 3), {}};
+    if (repeatCorner) box.outer.insert(box.outer.begin() + 1, box.outer[1]);
+    return std::vector<ZonePolygon>{staircase, box};
+  };
+  struct Case {
+    std::vector<ZonePolygon> input;
+    const char* line;
+    bool unchanged;
+  };
+  const Case cases[] = {
+      {polygons(245, true), "Simplification will be skipped since initial vertex count 499 is less than 500", true},
+      {polygons(246, false), "Original polygons having 500 vertices were simplified to have ", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    LogCapture log(log::LogLevel::INFO);
+    const std::vector<ZonePolygon> result = simplify(c.input, SimplificationParameters{});
+    EXPECT_EQ(result == c.input, c.unchanged);
+    EXPECT_EQ(log.count(log::LogLevel::INFO, c.line), 1u);
+    EXPECT_EQ(log.count(log::LogLevel::INFO, "Simplification took "), 1u);
   }
-  staircase.outer.push_back(ZonePoint(0, 0));
-  ZonePolygon box{rectangle(0, 0, 3, 3), {}};
-  ASSERT_EQ(staircase.outer.size() + box.outer.size(), 500u);
-  staircase.outer.pop_back();
-  staircase.outer.back() = ZonePoint(0, 0);
-  const std::vector<ZonePolygon> input{staircase, box};
-
-  LogCapture log(log::LogLevel::INFO);
-  EXPECT_EQ(simplify(input, SimplificationParameters{}), input);
-  EXPECT_EQ(log.count(log::LogLevel::INFO,
-                      "Simplification will be skipped since initial vertex count 499 is less than 500"),
-            1u);
 }
 
 TEST(MarkVerticesToKeep, ringsBelowTheMinimumPositionsKeepAllOfThem) {
