@@ -21,9 +21,14 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 // Calls work(first, last) on ranges of pixel indices that together cover the raster, on
 // OpenCV's worker threads: the passes below are memory-bound, and the OpenCV calls beside them
-// run on all threads too.
+// run on all threads too. Small rasters are not worth handing out.
 template <typename Work>
 void forPixelRanges(const Raster& raster, Work&& work) {
+  constexpr Eigen::Index kSerialPixels = 1 << 18;
+  if (raster.size() < kSerialPixels) {
+    work(Eigen::Index{0}, raster.size());
+    return;
+  }
   const Eigen::Index cols = raster.cols();
   cv::parallel_for_(cv::Range(0, static_cast<int>(raster.rows())), [&](const cv::Range& rows) {
     work(static_cast<Eigen::Index>(rows.start) * cols, static_cast<Eigen::Index>(rows.end) * cols);
