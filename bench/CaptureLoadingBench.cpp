@@ -74,25 +74,13 @@ struct AlignedCapture {
   unsigned long rigId = 0;
 };
 
-// A field of /proc/self/status in kB.
-long statusKb(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
-  }
-  return -1;
-}
-
 // In the child: peak growth and pixel bytes of loading and keeping kCaptures captures, in kB.
 std::pair<long, long> loadCapturesInChild() {
   AlignedCapture capture;
   const std::vector<quarn::image::Band> bands = capture.manager.getRig(capture.rigId).getBands();
   RigManager::ProcessCaptureFlags flags;
   flags.createThumbnail = true;
-  // Clearing the reference bits with "5" also resets the peak to the current resident size.
-  std::ofstream("/proc/self/clear_refs") << "5";
-  const long before = statusKb("VmRSS");
+  const long before = quarn::bench::resetPeakKb();
   std::vector<std::unique_ptr<quarn::geocamera::GeolocatedCamera>> captures;
   long pixelKb = 0;
   for (int i = 0; i < kCaptures; ++i) {
@@ -101,7 +89,7 @@ std::pair<long, long> loadCapturesInChild() {
     if (!captures.back()) return {-1, -1};
     pixelKb += static_cast<long>(captures.back()->imageKBytesInMemory());
   }
-  return {statusKb("VmHWM") - before, pixelKb};
+  return {quarn::bench::statusKb("VmHWM") - before, pixelKb};
 }
 
 void BM_peakMemoryOfTwentyCaptures(benchmark::State& state) {

@@ -7,7 +7,9 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <fstream>
 #include <optional>
+#include <string>
 #include <type_traits>
 
 namespace quarn::bench {
@@ -63,6 +65,23 @@ class StageClock {
 
   Sample m_last;
 };
+
+// A field of /proc/self/status ("VmRSS", "VmHWM") in kB; -1 when it is missing.
+inline long statusKb(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+  }
+  return -1;
+}
+
+// Resets the peak resident size to the current one and returns that, in kB: clearing the
+// reference bits with "5" also resets the peak.
+inline long resetPeakKb() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return statusKb("VmRSS");
+}
 
 // Runs `work` in a forked child and hands back what it returned: a trivially copyable value,
 // passed through a pipe. The child starts with this process's memory but only the calling
