@@ -27,6 +27,7 @@ class ValidationSetup {
     std::ofstream settings(settingsPath);
     settings << "khronos_validation.debug_action = VK_DBG_LAYER_ACTION_LOG_MSG\n"
              << "khronos_validation.report_flags = error,warn,perf\n"
+             << "khronos_validation.duplicate_message_limit = 1000000\n"
              << "khronos_validation.log_filename = " << m_logPath << "\n";
     settings.close();
     setenv("VK_INSTANCE_LAYERS", "VK_LAYER_KHRONOS_validation", 0);
