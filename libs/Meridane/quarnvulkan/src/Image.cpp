@@ -56,6 +56,8 @@ std::uint64_t stagingLayerStride(std::uint64_t size, std::uint64_t alignment) {
 Buffer::Buffer(VulkanBase& base, std::uint64_t size, vk::BufferUsageFlags usage,
                vk::MemoryPropertyFlags properties)
     : m_size(size) {
+  // Vulkan has no empty buffers.
+  if (size == 0) throw GpuError("Requested buffer of 0 bytes");
   std::tie(m_buffer, m_memory) =
       createBuffer(base.device(), base.physicalDevice(), size, usage, properties);
 }

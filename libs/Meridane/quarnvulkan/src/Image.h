@@ -19,6 +19,7 @@ namespace quarn::vulkan {
 class Buffer {
  public:
   Buffer() = default;
+  /// GpuError for a size of 0.
   Buffer(VulkanBase& base, std::uint64_t size, vk::BufferUsageFlags usage,
          vk::MemoryPropertyFlags properties);
 

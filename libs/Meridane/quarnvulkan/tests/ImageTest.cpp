@@ -286,6 +286,7 @@ TEST_F(ImageTest, buffersGoThroughTheirStagingTwinsWholeOrInPart) {
   EXPECT_EQ(messageOf<GpuError>([&] { device.copyToStagingBuffer(base(), other, data.data()); }),
             "Incompatible staging buffer");
   EXPECT_THROW(device.copyToStagingBuffer(base(), up, data.data(), data.size() + 1), GpuError);
+  EXPECT_THROW(Buffer(base(), 0, usage, vk::MemoryPropertyFlagBits::eDeviceLocal), GpuError);
 }
 
 }  // namespace
