@@ -28,8 +28,10 @@ bool isOccluded(vec3 start, vec3 end) {
     vec2 coords = groundToDsm(current.xy);
     float value = textureLod(dsm, coords, float(level)).r;
     if (!isnan(value)) height = value;
-    // The borders of the texel holding the current point, as steps along the ray.
-    vec2 size = vec2(textureSize(dsm, level));
+    // The borders of the texel holding the current point, as steps along the ray. The level
+    // size follows the mip rule from level 0: a size query whose level differs between
+    // invocations is not dependable (lavapipe answers with one invocation's level for all).
+    vec2 size = vec2(max(textureSize(dsm, 0) >> level, ivec2(1)));
     vec2 texel = floor(coords * size);
     vec2 low = dsmToGround(texel / size);
     vec2 high = dsmToGround((texel + 1.0) / size);
