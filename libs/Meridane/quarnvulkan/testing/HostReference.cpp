@@ -272,7 +272,7 @@ HostRanks hostMapping(std::vector<GpuCamera> const& cameras, PushConstants const
 }
 
 std::vector<float> hostBilinear(std::vector<float> const& image, int width, int height,
-                                int channels, float px, float py) {
+                                int channels, float px, float py, float* keptWeight) {
   const float sx = px - 0.5f, sy = py - 0.5f;
   const float ix = std::trunc(sx), iy = std::trunc(sy);
   const float fx = sx - ix, fy = sy - iy;
@@ -290,6 +290,7 @@ std::vector<float> hostBilinear(std::vector<float> const& image, int width, int 
     weightSum += weights[n];
   }
   for (float& v : sum) v /= weightSum;
+  if (keptWeight != nullptr) *keptWeight = weightSum;
   return sum;
 }
 

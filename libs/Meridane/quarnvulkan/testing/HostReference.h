@@ -47,9 +47,10 @@ HostRanks hostMapping(std::vector<GpuCamera> const& cameras, PushConstants const
 Eigen::Vector2f groundOfPixel(PushConstants const& pcs, std::size_t tileSize, int x, int y);
 
 /// Bilinear interpolation of a `channels`-channel float image at a pixel in texel units,
-/// leaving out texels whose first channel is NaN (NaN when all four are).
+/// leaving out texels whose first channel is NaN (NaN when all four are). `weightSum`, when
+/// given, receives the sum of the weights of the texels kept.
 std::vector<float> hostBilinear(std::vector<float> const& image, int width, int height,
-                                int channels, float px, float py);
+                                int channels, float px, float py, float* weightSum = nullptr);
 
 /// The fast blend of two ranks' colours (xyz) with their weights and camera indices.
 std::array<float, 4> hostFastBlend(std::array<float, 3> const& c0, std::array<float, 3> const& c1,
