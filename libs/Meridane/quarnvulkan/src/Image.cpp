@@ -230,11 +230,8 @@ void Image::recordImageMemoryBarrier(VulkanBase& base, vk::CommandBuffer cmd,
                                      QueueType srcQueue, QueueType dstQueue,
                                      vk::PipelineStageFlags srcStages,
                                      vk::PipelineStageFlags dstStages) const {
-  const vk::ImageMemoryBarrier barrier(srcAccess, dstAccess, oldLayout, newLayout,
-                                       base.queueFamilyIndex(srcQueue),
-                                       base.queueFamilyIndex(dstQueue), *m_image,
-                                       subresourceRange());
-  cmd.pipelineBarrier(srcStages, dstStages, {}, {}, {}, barrier);
+  recordBarrier(base, cmd, srcAccess, dstAccess, oldLayout, newLayout, srcQueue, dstQueue,
+                subresourceRange(), srcStages, dstStages);
 }
 
 void Image::recordImageMemoryBarrier(VulkanBase& base, vk::CommandBuffer cmd,
@@ -243,10 +240,18 @@ void Image::recordImageMemoryBarrier(VulkanBase& base, vk::CommandBuffer cmd,
                                      QueueType srcQueue, QueueType dstQueue, std::uint64_t layer,
                                      std::uint64_t mip, vk::PipelineStageFlags srcStages,
                                      vk::PipelineStageFlags dstStages) const {
+  recordBarrier(base, cmd, srcAccess, dstAccess, oldLayout, newLayout, srcQueue, dstQueue,
+                subresourceRange(layer, mip), srcStages, dstStages);
+}
+
+void Image::recordBarrier(VulkanBase& base, vk::CommandBuffer cmd, vk::AccessFlags srcAccess,
+                          vk::AccessFlags dstAccess, vk::ImageLayout oldLayout,
+                          vk::ImageLayout newLayout, QueueType srcQueue, QueueType dstQueue,
+                          vk::ImageSubresourceRange const& range, vk::PipelineStageFlags srcStages,
+                          vk::PipelineStageFlags dstStages) const {
   const vk::ImageMemoryBarrier barrier(srcAccess, dstAccess, oldLayout, newLayout,
                                        base.queueFamilyIndex(srcQueue),
-                                       base.queueFamilyIndex(dstQueue), *m_image,
-                                       subresourceRange(layer, mip));
+                                       base.queueFamilyIndex(dstQueue), *m_image, range);
   cmd.pipelineBarrier(srcStages, dstStages, {}, {}, {}, barrier);
 }
 

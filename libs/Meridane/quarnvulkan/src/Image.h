@@ -152,6 +152,12 @@ class Image {
                                       bool withMipMaps);
 
  private:
+  void recordBarrier(VulkanBase& base, vk::CommandBuffer cmd, vk::AccessFlags srcAccess,
+                     vk::AccessFlags dstAccess, vk::ImageLayout oldLayout,
+                     vk::ImageLayout newLayout, QueueType srcQueue, QueueType dstQueue,
+                     vk::ImageSubresourceRange const& range, vk::PipelineStageFlags srcStages,
+                     vk::PipelineStageFlags dstStages) const;
+
   vk::Format m_format = vk::Format::eUndefined;
   vk::Extent2D m_extent;
   std::uint64_t m_layers = 0;

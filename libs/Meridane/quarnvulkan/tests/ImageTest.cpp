@@ -36,6 +36,16 @@ std::vector<std::uint8_t> randomBytes(std::size_t count, unsigned seed) {
   return bytes;
 }
 
+// From the layout the upload left to the one the read-back copies from.
+void uploadedToReadBack(VulkanBase& base, vk::CommandBuffer cmd, Image const& image) {
+  image.recordImageMemoryBarrier(base, cmd, vk::AccessFlagBits::eTransferWrite,
+                                 vk::AccessFlagBits::eTransferRead,
+                                 vk::ImageLayout::eTransferDstOptimal,
+                                 vk::ImageLayout::eTransferSrcOptimal, QueueType::Graphics,
+                                 QueueType::Graphics, vk::PipelineStageFlagBits::eTransfer,
+                                 vk::PipelineStageFlagBits::eTransfer);
+}
+
 // Uploads one byte pattern per layer through staging memory into the image's level 0 and
 // reads level 0 back through a second staging buffer.
 std::vector<std::vector<std::uint8_t>> roundTrip(VulkanBase& base, Image& image,
@@ -48,12 +58,7 @@ std::vector<std::vector<std::uint8_t>> roundTrip(VulkanBase& base, Image& image,
   submitOnce(base, [&](vk::CommandBuffer cmd) {
     recordImageBarrier(base, cmd, image, MemoryTransition::UndefinedToTransferDst);
     image.copyFromBufferCommand(upload, cmd, vk::ImageLayout::eTransferDstOptimal);
-    image.recordImageMemoryBarrier(base, cmd, vk::AccessFlagBits::eTransferWrite,
-                                   vk::AccessFlagBits::eTransferRead,
-                                   vk::ImageLayout::eTransferDstOptimal,
-                                   vk::ImageLayout::eTransferSrcOptimal, QueueType::Graphics,
-                                   QueueType::Graphics, vk::PipelineStageFlagBits::eTransfer,
-                                   vk::PipelineStageFlagBits::eTransfer);
+    uploadedToReadBack(base, cmd, image);
     image.copyToBufferCommand(download, cmd, vk::ImageLayout::eTransferSrcOptimal, false);
   });
   std::vector<std::vector<std::uint8_t>> out;
@@ -133,12 +138,7 @@ TEST_F(ImageTest, mipChainsReadBackLevelAfterLevelPerLayer) {
         offset += 4u * widths[mip] * heights[mip];
       }
     }
-    image.recordImageMemoryBarrier(base(), cmd, vk::AccessFlagBits::eTransferWrite,
-                                   vk::AccessFlagBits::eTransferRead,
-                                   vk::ImageLayout::eTransferDstOptimal,
-                                   vk::ImageLayout::eTransferSrcOptimal, QueueType::Graphics,
-                                   QueueType::Graphics, vk::PipelineStageFlagBits::eTransfer,
-                                   vk::PipelineStageFlagBits::eTransfer);
+    uploadedToReadBack(base(), cmd, image);
     image.copyToBufferWithMipMapsCommand(download, cmd, vk::ImageLayout::eTransferSrcOptimal);
   });
   for (std::uint64_t layer = 0; layer < 3; ++layer) {
@@ -176,12 +176,7 @@ TEST_F(ImageTest, theCentralTileComesBackWithoutItsMargins) {
            vk::BufferImageCopy(4 * side * side, 0, 0, image.subresourceLayers(layer, 1),
                                {0, 0, 0}, {side / 2, side / 2, 1})});
     }
-    image.recordImageMemoryBarrier(base(), cmd, vk::AccessFlagBits::eTransferWrite,
-                                   vk::AccessFlagBits::eTransferRead,
-                                   vk::ImageLayout::eTransferDstOptimal,
-                                   vk::ImageLayout::eTransferSrcOptimal, QueueType::Graphics,
-                                   QueueType::Graphics, vk::PipelineStageFlagBits::eTransfer,
-                                   vk::PipelineStageFlagBits::eTransfer);
+    uploadedToReadBack(base(), cmd, image);
     image.copyCentralTileToBufferCommand(tile, cmd, vk::ImageLayout::eTransferSrcOptimal, 3,
                                          true);
   });

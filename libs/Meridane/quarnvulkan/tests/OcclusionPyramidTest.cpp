@@ -4,6 +4,7 @@
 #include "Meridane/quarnvulkan/testing/TileRenderer.h"
 #include "Meridane/quarnvulkan/testing/VulkanTest.h"
 #include "Meridane/quarnvulkan/testing/Dom1.h"
+#include "Meridane/quarnvulkan/testing/HostReference.h"
 
 #include <gtest/gtest.h>
 
@@ -19,27 +20,6 @@ using testing::TileRenderer;
 using testing::VulkanTest;
 
 constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
-constexpr float kLowest = -3.402823466e+38f;
-
-// One level above `level` (w x h): per texel the highest of the 2 x 2 below, NaN left out.
-std::vector<float> reduce(std::vector<float> const& level, std::size_t w, std::size_t h) {
-  const std::size_t ow = std::max<std::size_t>(1, w / 2), oh = std::max<std::size_t>(1, h / 2);
-  std::vector<float> out(ow * oh);
-  for (std::size_t y = 0; y < oh; ++y) {
-    for (std::size_t x = 0; x < ow; ++x) {
-      const std::size_t x1 = std::min(2 * x + 1, w - 1), y1 = std::min(2 * y + 1, h - 1);
-      float result = kLowest;
-      for (std::size_t yy : {2 * y, y1}) {
-        for (std::size_t xx : {2 * x, x1}) {
-          const float v = level[yy * w + xx];
-          if (!std::isnan(v)) result = std::max(result, v);
-        }
-      }
-      out[y * ow + x] = result;
-    }
-  }
-  return out;
-}
 
 bool bitEqual(std::vector<float> const& a, std::vector<float> const& b) {
   return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
@@ -62,18 +42,14 @@ class OcclusionPyramidTest : public VulkanTest {
     TileRenderer renderer(base(), engine, {testing::GpuCamera{}}, side, levels);
     renderer.setDsm(window);
     renderer.buildPyramid();
-    std::vector<float> expected = window;
-    std::size_t w = side, h = side;
+    const std::vector<std::vector<float>> expected = testing::hostPyramid(window, side, levels);
     for (std::uint64_t level = 0; level <= levels; ++level) {
       SCOPED_TRACE("level " + std::to_string(level));
       const std::vector<float> actual = renderer.dsmLevel(level);
-      EXPECT_TRUE(bitEqual(actual, expected));
+      EXPECT_TRUE(bitEqual(actual, expected[level]));
       if (level > 0) {
         for (float v : actual) EXPECT_FALSE(std::isnan(v));
       }
-      expected = reduce(expected, w, h);
-      w = std::max<std::size_t>(1, w / 2);
-      h = std::max<std::size_t>(1, h / 2);
     }
   }
 };
