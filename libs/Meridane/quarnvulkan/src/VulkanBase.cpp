@@ -250,9 +250,11 @@ void VulkanBase::createLogicalDevice(QueuesCount const& queues) {
   if (vulkan12) {
     const auto offered = m_physicalDevice.getFeatures2<vk::PhysicalDeviceFeatures2,
                                                        vk::PhysicalDeviceVulkan12Features>();
+    auto const& available = offered.get<vk::PhysicalDeviceVulkan12Features>();
     features12.shaderInputAttachmentArrayDynamicIndexing =
-        offered.get<vk::PhysicalDeviceVulkan12Features>()
-            .shaderInputAttachmentArrayDynamicIndexing;
+        available.shaderInputAttachmentArrayDynamicIndexing;
+    // The mesh altitude is prepared in the depth-only attachment layout, which needs this.
+    features12.separateDepthStencilLayouts = available.separateDepthStencilLayouts;
   }
 
   vk::PhysicalDevice physical = m_physicalDevice;

@@ -115,7 +115,8 @@ class VulkanBase {
   void pickPhysicalDevice(DeviceSelector const& selector);
   /// Queues per grantQueueFamilies, sampler anisotropy (required: NoSuitableDeviceError
   /// "device feature samplerAnisotropy not supported!" otherwise), dynamic indexing of
-  /// input-attachment arrays when the device offers it, the portability subset when offered.
+  /// input-attachment arrays and separate depth layouts when the device offers them, the
+  /// portability subset when offered.
   void createLogicalDevice(QueuesCount const& queues);
 
   vk::Instance instance() const { return *m_instance; }
