@@ -46,20 +46,43 @@ void uploadedToReadBack(VulkanBase& base, vk::CommandBuffer cmd, Image const& im
                                  vk::PipelineStageFlagBits::eTransfer);
 }
 
-// Uploads one byte pattern per layer through staging memory into the image's level 0 and
-// reads level 0 back through a second staging buffer.
+// Bytes of a packed mip chain of `levels` levels.
+std::size_t chainBytes(Image const& image, std::uint64_t levels) {
+  std::size_t bytes = 0;
+  for (std::uint64_t m = 0; m < levels; ++m) {
+    bytes += std::size_t(image.pixelSizeInBytes()) * std::max(1u, image.extent2D().width >> m) *
+             std::max(1u, image.extent2D().height >> m);
+  }
+  return bytes;
+}
+
+// Uploads one packed mip chain per layer through staging memory into the image (level 0 by
+// the image's own upload, the levels above by copies at the packed offsets) and reads every
+// level back through a second staging buffer.
 std::vector<std::vector<std::uint8_t>> roundTrip(VulkanBase& base, Image& image,
                                                  std::vector<std::vector<std::uint8_t>> const& in) {
-  Image::Buffer upload = image.createStagingBuffer(base, QueueType::Graphics, false);
-  Image::Buffer download = image.createStagingBuffer(base, QueueType::Graphics, false);
+  const bool mips = image.mipLevels() > 1;
+  Image::Buffer upload = image.createStagingBuffer(base, QueueType::Graphics, mips);
+  Image::Buffer download = image.createStagingBuffer(base, QueueType::Graphics, mips);
   for (std::uint64_t layer = 0; layer < image.numLayers(); ++layer) {
     writeLayer(base, upload, layer, in[layer].data(), in[layer].size());
   }
   submitOnce(base, [&](vk::CommandBuffer cmd) {
     recordImageBarrier(base, cmd, image, MemoryTransition::UndefinedToTransferDst);
     image.copyFromBufferCommand(upload, cmd, vk::ImageLayout::eTransferDstOptimal);
+    for (std::uint64_t layer = 0; layer < image.numLayers(); ++layer) {
+      for (std::uint64_t mip = 1; mip < image.mipLevels(); ++mip) {
+        const vk::Extent3D extent(std::max(1u, image.extent2D().width >> mip),
+                                  std::max(1u, image.extent2D().height >> mip), 1);
+        cmd.copyBufferToImage(*upload.buffers[layer], image.image(),
+                              vk::ImageLayout::eTransferDstOptimal,
+                              vk::BufferImageCopy(chainBytes(image, mip), 0, 0,
+                                                  image.subresourceLayers(layer, mip), {0, 0, 0},
+                                                  extent));
+      }
+    }
     uploadedToReadBack(base, cmd, image);
-    image.copyToBufferCommand(download, cmd, vk::ImageLayout::eTransferSrcOptimal, false);
+    image.copyToBufferCommand(download, cmd, vk::ImageLayout::eTransferSrcOptimal, mips);
   });
   std::vector<std::vector<std::uint8_t>> out;
   for (std::uint64_t layer = 0; layer < image.numLayers(); ++layer) {
@@ -88,23 +111,24 @@ TEST_F(ImageTest, everyFormatGoesToTheDeviceAndBackBitExactly) {
   unsigned seed = 1;
   for (const Case& c : cases) {
     for (std::uint64_t layers : {1u, 3u}) {
-      SCOPED_TRACE(vk::to_string(c.format) + ", layers " + std::to_string(layers));
-      Image image(base(), c.format, extent, layers, kCopiesOnly);
-      EXPECT_EQ(image.pixelSizeInBytes(), c.bytes);
-      std::vector<std::vector<std::uint8_t>> in;
-      for (std::uint64_t layer = 0; layer < layers; ++layer) {
-        in.push_back(randomBytes(c.bytes * extent.width * extent.height, seed++));
+      for (std::uint64_t levels : {1u, 3u}) {  // 7 x 5, 3 x 2, 1 x 1
+        SCOPED_TRACE(vk::to_string(c.format) + ", layers " + std::to_string(layers) +
+                     ", levels " + std::to_string(levels));
+        Image image(base(), c.format, extent, layers, levels, kCopiesOnly);
+        EXPECT_EQ(image.pixelSizeInBytes(), c.bytes);
+        std::vector<std::vector<std::uint8_t>> in;
+        for (std::uint64_t layer = 0; layer < layers; ++layer) {
+          in.push_back(randomBytes(chainBytes(image, levels), seed++));
+        }
+        EXPECT_EQ(roundTrip(base(), image, in), in);
       }
-      EXPECT_EQ(roundTrip(base(), image, in), in);
     }
   }
 }
 
-TEST_F(ImageTest, mipChainsReadBackLevelAfterLevelPerLayer) {
+TEST_F(ImageTest, layeredMipImagesHaveAViewPerLayerAndLevel) {
   // 3 layers of 12 x 5 with 4 levels: 12x5, 6x2, 3x1, 1x1.
   Image image(base(), vk::Format::eR32Sfloat, {12, 5}, 3, 4, kSampled);
-  const std::uint32_t widths[] = {12, 6, 3, 1};
-  const std::uint32_t heights[] = {5, 2, 1, 1};
   std::set<VkImageView> views;
   for (std::uint64_t layer = 0; layer < 3; ++layer) {
     views.insert(image.viewForFullLayer(layer));
@@ -113,38 +137,14 @@ TEST_F(ImageTest, mipChainsReadBackLevelAfterLevelPerLayer) {
   EXPECT_EQ(views.size(), 3u + 3u + 9u) << "layer, full-layer and mip views are all distinct";
   EXPECT_THROW(image.viewForLayer(0, 4), std::out_of_range);
   EXPECT_THROW(image.viewForLayer(3, 0), std::out_of_range);
-
-  Image::Buffer upload = image.createStagingBuffer(base(), QueueType::Graphics, true);
-  Image::Buffer download = image.createStagingBuffer(base(), QueueType::Graphics, true);
-  EXPECT_EQ(upload.layerSize, 2u * 4u * 12u * 5u);
+  EXPECT_EQ(image.createStagingBuffer(base(), QueueType::Graphics, true).layerSize,
+            2u * 4u * 12u * 5u)
+      << "twice level 0 holds the chain";
   std::vector<std::vector<std::uint8_t>> chains;
-  std::size_t chainBytes = 0;
-  for (int mip = 0; mip < 4; ++mip) chainBytes += 4u * widths[mip] * heights[mip];
-  for (std::uint64_t layer = 0; layer < 3; ++layer) {
-    chains.push_back(randomBytes(chainBytes, 10 + static_cast<unsigned>(layer)));
-    writeLayer(base(), upload, layer, chains.back().data(), chainBytes);
+  for (unsigned layer = 0; layer < 3; ++layer) {
+    chains.push_back(randomBytes(chainBytes(image, 4), 10 + layer));
   }
-  submitOnce(base(), [&](vk::CommandBuffer cmd) {
-    recordImageBarrier(base(), cmd, image, MemoryTransition::UndefinedToTransferDst);
-    image.copyFromBufferCommand(upload, cmd, vk::ImageLayout::eTransferDstOptimal);
-    // Levels above 0 are written by the test itself, at the packed offsets.
-    for (std::uint64_t layer = 0; layer < 3; ++layer) {
-      std::uint64_t offset = 4u * widths[0] * heights[0];
-      for (std::uint64_t mip = 1; mip < 4; ++mip) {
-        cmd.copyBufferToImage(*upload.buffers[layer], image.image(),
-                              vk::ImageLayout::eTransferDstOptimal,
-                              vk::BufferImageCopy(offset, 0, 0, image.subresourceLayers(layer, mip),
-                                                  {0, 0, 0}, {widths[mip], heights[mip], 1}));
-        offset += 4u * widths[mip] * heights[mip];
-      }
-    }
-    uploadedToReadBack(base(), cmd, image);
-    image.copyToBufferWithMipMapsCommand(download, cmd, vk::ImageLayout::eTransferSrcOptimal);
-  });
-  for (std::uint64_t layer = 0; layer < 3; ++layer) {
-    SCOPED_TRACE(layer);
-    EXPECT_EQ(readLayer(base(), download, layer, chainBytes), chains[layer]);
-  }
+  EXPECT_EQ(roundTrip(base(), image, chains), chains);
 }
 
 TEST_F(ImageTest, theCentralTileComesBackWithoutItsMargins) {
