@@ -83,19 +83,26 @@ void trianglePlane(const T* p0, const T* p1, const T* p2, T* n, T& d) {
   d = dot(n, p0);
 }
 
-// Where the ray of camera (q, c) meets the plane n . X = d (n of unit
-// length): false when the ray is nearly parallel to the plane or the plane
-// lies behind the camera along the ray (a hit at distance 0 counts).
+// Where the line from c along the world direction meets the plane
+// n . X = d (n of unit length): false when the direction is nearly parallel
+// to the plane or the plane lies behind c (a hit at distance 0 counts).
 template <typename T>
-bool intersectRay(const T* q, const T* c, const T* n, const T& d, const T* ray, T* point) {
-  T direction[3];
-  rotate(q, ray, direction);
+bool intersectDirection(const T* c, const T* n, const T& d, const T* direction, T* point) {
   const T s = dot(n, direction);
   if (s * s < T(kMinRayPlaneCosineSquared)) return false;
   const T lambda = (d - dot(n, c)) / s;
   if (lambda < T(0.0)) return false;
   for (int i = 0; i < 3; ++i) point[i] = c[i] + lambda * direction[i];
   return true;
+}
+
+// intersectDirection for the ray, in camera coordinates, of the camera
+// (q, c).
+template <typename T>
+bool intersectRay(const T* q, const T* c, const T* n, const T& d, const T* ray, T* point) {
+  T direction[3];
+  rotate(q, ray, direction);
+  return intersectDirection(c, n, d, direction, point);
 }
 
 // acos of c clamped to [-kMaxCosine, kMaxCosine].

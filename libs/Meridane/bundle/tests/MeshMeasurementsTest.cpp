@@ -28,22 +28,11 @@ double rollingGround(double x, double y) { return 4.0 * std::sin(x / 30.0) * std
 class MeshMeasurementsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int row = 0; row < 3; ++row) {
-      for (int column = 0; column < 3; ++column) {
-        m_graph.addNode(
-            scene::makeCamera({30.0 * column, 30.0 * row, 100.0}, scene::nadir(0.1 * row)));
-      }
-    }
     scene::SceneOptions options;
     options.pointsPerEdge = 400;
     options.pixelNoise = 0.5;
     options.outlierFraction = 0.1;
-    for (std::uint64_t a = 0; a < 9; ++a) {
-      for (std::uint64_t b = a + 1; b < 9; ++b) {
-        const bool neighbours = (b == a + 1 && b % 3 != 0) || b == a + 3;
-        if (neighbours) scene::addMatchedEdge(m_graph, a, b, rollingGround, options);
-      }
-    }
+    m_graph = scene::cameraGrid(3, 3, 30.0, 100.0, rollingGround, options);
     m_mesh = scene::gridMesh({-60.0, -60.0}, {120.0, 120.0}, 2.0, rollingGround);
   }
 

@@ -111,6 +111,30 @@ std::uint64_t addMatchedEdge(graph::CameraGraph& graph, std::uint64_t from, std:
   return graph.addEdge(from, to, edge);
 }
 
+graph::CameraGraph cameraGrid(int rows, int columns, double spacingM, double heightM,
+                              const Terrain& terrain, const SceneOptions& options) {
+  graph::CameraGraph graph;
+  const double altitude = terrain(0.0, 0.0) + heightM;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      graph.addNode(makeCamera({spacingM * c, spacingM * r, altitude}));
+    }
+  }
+  const auto id = [columns](int r, int c) { return static_cast<std::uint64_t>(r * columns + c); };
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      const int neighbours[4][2] = {{0, 1}, {1, -1}, {1, 0}, {1, 1}};
+      for (const auto& step : neighbours) {
+        const int r2 = r + step[0];
+        const int c2 = c + step[1];
+        if (r2 >= rows || c2 < 0 || c2 >= columns) continue;
+        addMatchedEdge(graph, id(r, c), id(r2, c2), terrain, options);
+      }
+    }
+  }
+  return graph;
+}
+
 surface::GroundMesh gridMesh(const Eigen::Vector2d& lower, const Eigen::Vector2d& upper,
                              double cellM, const Terrain& terrain) {
   surface::GroundMesh mesh;

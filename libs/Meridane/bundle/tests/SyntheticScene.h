@@ -63,6 +63,13 @@ struct SceneOptions {
 std::uint64_t addMatchedEdge(graph::CameraGraph& graph, std::uint64_t from, std::uint64_t to,
                              const Terrain& terrain, const SceneOptions& options);
 
+// rows x columns nadir cameras `heightM` above the terrain's height at the
+// origin, `spacingM` apart (the first at the origin, rows along y), each
+// pair of neighbours along a row, a column or a diagonal matched with
+// addMatchedEdge.
+graph::CameraGraph cameraGrid(int rows, int columns, double spacingM, double heightM,
+                              const Terrain& terrain, const SceneOptions& options);
+
 // The point where the camera's ray of `pixel` meets the terrain, by
 // marching and bisection; nothing when it misses within 1000 m.
 std::optional<Eigen::Vector3d> dropOnTerrain(const graph::NodePayload& camera,
