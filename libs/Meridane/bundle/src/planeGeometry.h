@@ -32,6 +32,33 @@ T dot(const T* a, const T* b) {
   return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
 
+// The Hamilton product a b.
+template <typename T>
+void multiply(const T* a, const T* b, T* out) {
+  const T x = a[3] * b[0] + a[0] * b[3] + a[1] * b[2] - a[2] * b[1];
+  const T y = a[3] * b[1] - a[0] * b[2] + a[1] * b[3] + a[2] * b[0];
+  const T z = a[3] * b[2] + a[0] * b[1] - a[1] * b[0] + a[2] * b[3];
+  const T w = a[3] * b[3] - a[0] * b[0] - a[1] * b[1] - a[2] * b[2];
+  out[0] = x;
+  out[1] = y;
+  out[2] = z;
+  out[3] = w;
+}
+
+// (-x, -y, -z, w) / |q|^2; the zero quaternion when |q|^2 is not positive.
+template <typename T>
+void inverse(const T* q, T* out) {
+  const T squaredNorm = q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3];
+  if (!(squaredNorm > T(0.0))) {
+    for (int i = 0; i < 4; ++i) out[i] = T(0.0);
+    return;
+  }
+  out[0] = -q[0] / squaredNorm;
+  out[1] = -q[1] / squaredNorm;
+  out[2] = -q[2] / squaredNorm;
+  out[3] = q[3] / squaredNorm;
+}
+
 // out = q v q*: t = 2 (u x v), out = v + w t + u x t.
 template <typename T>
 void rotate(const T* q, const T* v, T* out) {
@@ -43,19 +70,12 @@ void rotate(const T* q, const T* v, T* out) {
   for (int i = 0; i < 3; ++i) out[i] = v[i] + q[3] * t[i] + ut[i];
 }
 
-// Rotation by the inverse (-x, -y, -z, w) / |q|^2; the zero quaternion when
-// |q|^2 is not positive.
+// Rotation by the inverse of q.
 template <typename T>
 void rotateInverse(const T* q, const T* v, T* out) {
-  const T squaredNorm = q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3];
-  T inverse[4] = {T(0.0), T(0.0), T(0.0), T(0.0)};
-  if (squaredNorm > T(0.0)) {
-    inverse[0] = -q[0] / squaredNorm;
-    inverse[1] = -q[1] / squaredNorm;
-    inverse[2] = -q[2] / squaredNorm;
-    inverse[3] = q[3] / squaredNorm;
-  }
-  rotate(inverse, v, out);
+  T inverted[4];
+  inverse(q, inverted);
+  rotate(inverted, v, out);
 }
 
 // v / |v| when |v|^2 > 0, else v unchanged.
