@@ -37,8 +37,10 @@ bool isDegenerate(const surface::GroundMesh::Face& face) {
 SetupCounts distributeMeasurements(
     const graph::CameraGraph& graph, std::uint64_t nodeCount, const surface::GroundMesh& mesh,
     const CameraGroups& groups, std::uint64_t minMeasurements,
-    const std::function<void(const AdmittedMeasurement&, const surface::GroundMesh::Face&)>& toGroup,
-    const std::function<void(const AdmittedMeasurement&, const surface::GroundMesh::Face&)>& toBlock,
+    const std::function<void(const AdmittedMeasurement&, const surface::GroundMesh::Face&)>&
+        toGroup,
+    const std::function<void(const AdmittedMeasurement&, const surface::GroundMesh::Face&)>&
+        toBlock,
     const std::function<void(const FaceInGroup&)>& faceRole) {
   const auto& nodes = graph.nodes();
   const auto& vertices = mesh.vertices();
@@ -67,12 +69,10 @@ SetupCounts distributeMeasurements(
                                      groups.indexOf(first.group), groups.indexOf(second.group)};
         if (admitted.group1 == groups.count() || admitted.group2 == groups.count()) continue;
         Eigen::Vector3d gap;
-        if (!computePlaneIntersectionError(first.orientation.coeffs().data(),
-                                           first.position.data(),
-                                           second.orientation.coeffs().data(),
-                                           second.position.data(), normal.data(), plane.d,
-                                           admitted.ray1.data(), admitted.ray2.data(),
-                                           gap.data())) {
+        if (!computePlaneIntersectionError(
+                first.orientation.coeffs().data(), first.position.data(),
+                second.orientation.coeffs().data(), second.position.data(), normal.data(), plane.d,
+                admitted.ray1.data(), admitted.ray2.data(), gap.data())) {
           continue;
         }
         if (admitted.group1 != admitted.group2) {

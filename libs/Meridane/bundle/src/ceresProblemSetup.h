@@ -82,9 +82,9 @@ struct AdmittedMeasurement {
 struct FaceInGroup {
   std::uint64_t faceId;
   const surface::GroundMesh::Face* face;
-  std::size_t group;          // problem index
-  std::uint64_t added;        // the face's measurements in group problems, all groups together
-  bool sameGroup;             // the three vertices share one group id
+  std::size_t group;    // problem index
+  std::uint64_t added;  // the face's measurements in group problems, all groups together
+  bool sameGroup;       // the three vertices share one group id
 };
 
 struct SetupCounts {
@@ -104,8 +104,10 @@ struct SetupCounts {
 SetupCounts distributeMeasurements(
     const graph::CameraGraph& graph, std::uint64_t nodeCount, const surface::GroundMesh& mesh,
     const CameraGroups& groups, std::uint64_t minMeasurements,
-    const std::function<void(const AdmittedMeasurement&, const surface::GroundMesh::Face&)>& toGroup,
-    const std::function<void(const AdmittedMeasurement&, const surface::GroundMesh::Face&)>& toBlock,
+    const std::function<void(const AdmittedMeasurement&, const surface::GroundMesh::Face&)>&
+        toGroup,
+    const std::function<void(const AdmittedMeasurement&, const surface::GroundMesh::Face&)>&
+        toBlock,
     const std::function<void(const FaceInGroup&)>& faceRole);
 
 // Reports, through the plane callback, every enabled camera's local ground

@@ -180,10 +180,9 @@ bool optimizeGraphRelativeRotation(const std::set<std::uint64_t>& nodeIds,
   const RelativeRotationPassParameters& second = parameters.second;
   QUARN_LOG(log::LogLevel::INFO) << "first parameters: "
                                  << "type " << first.type << ", loss " << first.loss
-                                 << ", HThreshold " << first.HThreshold << ", prior "
-                                 << first.prior << ", tolerance " << first.tolerance
-                                 << ", maxIter " << first.maxIter << ", resetRotations "
-                                 << first.resetRotations;
+                                 << ", HThreshold " << first.HThreshold << ", prior " << first.prior
+                                 << ", tolerance " << first.tolerance << ", maxIter "
+                                 << first.maxIter << ", resetRotations " << first.resetRotations;
   if (first.resetRotations) {
     const Eigen::Quaterniond down = math::toQuaternion(Eigen::Vector3d(M_PI, 0.0, 0.0));
     for (const std::uint64_t id : nodeIds) graph.nodes()[id].payload.orientation = down;

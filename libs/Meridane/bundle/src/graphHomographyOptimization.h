@@ -25,12 +25,12 @@ struct RelativeRotationPassParameters {
   // The loss: "huber", "cauchy" or "tukey"; any other text keeps the loss
   // in force (trivial before the first pass).
   std::string type;
-  double loss = 0.0;        // the loss's threshold, radians
+  double loss = 0.0;  // the loss's threshold, radians
   // Both readings of an edge's homography enter while the worse one's
   // residual stays below this many times the better one's.
   double HThreshold = 0.0;
-  double prior = 0.0;       // weight of the look-down prior
-  double tolerance = 0.0;   // the solver's function tolerance
+  double prior = 0.0;      // weight of the look-down prior
+  double tolerance = 0.0;  // the solver's function tolerance
   std::int32_t maxIter = 0;
   // Turns every given camera to look straight down before the first pass
   // (read for the first pass only).

@@ -62,8 +62,8 @@ bool planeGap(const CameraPair& cameras, const surface::Plane& plane, const Eige
   const Eigen::Vector3d n = plane.normal();
   return computePlaneIntersectionError(
       cameras.first.orientation.coeffs().data(), cameras.first.position.data(),
-      cameras.second.orientation.coeffs().data(), cameras.second.position.data(), n.data(),
-      plane.d, ray1.data(), ray2.data(), gap.data());
+      cameras.second.orientation.coeffs().data(), cameras.second.position.data(), n.data(), plane.d,
+      ray1.data(), ray2.data(), gap.data());
 }
 
 bool planeTransfer(const CameraPair& cameras, const surface::Plane& plane,
@@ -72,8 +72,8 @@ bool planeTransfer(const CameraPair& cameras, const surface::Plane& plane,
   const Eigen::Vector3d n = plane.normal();
   return computePlaneTransferPixelError(
       cameras.first.orientation.coeffs().data(), cameras.first.position.data(),
-      cameras.second.orientation.coeffs().data(), cameras.second.position.data(), n.data(),
-      plane.d, ray1.data(), ray2.data(), error.data(), cameras.focal1, cameras.focal2);
+      cameras.second.orientation.coeffs().data(), cameras.second.position.data(), n.data(), plane.d,
+      ray1.data(), ray2.data(), error.data(), cameras.focal1, cameras.focal2);
 }
 
 int gridCell(const Eigen::Vector2d& coordinates, const Eigen::Vector2d& minimum,
@@ -158,9 +158,8 @@ float meanFeatureSize(const CameraPair& cameras, const Match& match) {
 // The triangulated points of the edge's matches that pass the epipolar and
 // global-plane tests, first come first served on the density grids, with
 // the index of each point's match in the edge's `matches`.
-void get3DPoints(const graph::CameraGraph& graph, std::uint64_t edgeId,
-                 const surface::Plane& plane, std::vector<Eigen::Vector3d>& points,
-                 std::vector<std::uint64_t>& matchIndices,
+void get3DPoints(const graph::CameraGraph& graph, std::uint64_t edgeId, const surface::Plane& plane,
+                 std::vector<Eigen::Vector3d>& points, std::vector<std::uint64_t>& matchIndices,
                  const MatchesFilterParameters& filter) {
   const auto& edge = graph.edges().at(edgeId);
   const CameraPair cameras = camerasOf(graph, edge);
@@ -191,11 +190,11 @@ void get3DPoints(const graph::CameraGraph& graph, std::uint64_t edgeId,
     cell1 = false;
     cell2 = false;
   });
-  const std::vector<Eigen::Vector3d> triangulated = triangulatePoints(
-      cameras.first.orientation, cameras.first.position,
-      cameras.first.principalPoint.cast<double>(), cameras.focal1, pixels1,
-      cameras.second.orientation, cameras.second.position,
-      cameras.second.principalPoint.cast<double>(), cameras.focal2, pixels2);
+  const std::vector<Eigen::Vector3d> triangulated =
+      triangulatePoints(cameras.first.orientation, cameras.first.position,
+                        cameras.first.principalPoint.cast<double>(), cameras.focal1, pixels1,
+                        cameras.second.orientation, cameras.second.position,
+                        cameras.second.principalPoint.cast<double>(), cameras.focal2, pixels2);
   for (std::size_t i = 0; i < triangulated.size(); ++i) {
     if (!std::isfinite(triangulated[i].norm())) continue;
     points.push_back(triangulated[i]);
@@ -212,8 +211,8 @@ double squaredReprojectionError(const graph::NodePayload& camera, const Eigen::V
 }
 
 // The tests a triangulated point passes on the face under it.
-bool passesFaceTests(const CameraPair& cameras, const surface::GroundMesh& mesh,
-                     std::uint64_t face, const Match& match, const Eigen::Vector3d& point,
+bool passesFaceTests(const CameraPair& cameras, const surface::GroundMesh& mesh, std::uint64_t face,
+                     const Match& match, const Eigen::Vector3d& point,
                      const MatchesFilterParameters& filter) {
   const std::array<Eigen::Vector3d, 3> corners = surface::getFaceVertices(mesh, face);
   const surface::Plane plane = trianglePlane(corners);
@@ -292,8 +291,10 @@ void addEdgeMeasurementInliersToFace(const graph::CameraGraph& graph, std::uint6
   const auto& edge = graph.edges().at(edgeId);
   const CameraPair cameras = camerasOf(graph, edge);
   const std::vector<Match>& inliers = edge.payload.inlierMatches;
-  std::vector<surface::FaceMeasurement>& measurements = mesh.faces().at(faceId).payload.measurements;
-  const Eigen::Vector3d noPoint = Eigen::Vector3d::Constant(std::numeric_limits<double>::quiet_NaN());
+  std::vector<surface::FaceMeasurement>& measurements =
+      mesh.faces().at(faceId).payload.measurements;
+  const Eigen::Vector3d noPoint =
+      Eigen::Vector3d::Constant(std::numeric_limits<double>::quiet_NaN());
   visitMatchesOnGrid(graph, edgeId, inliers, [&](std::uint64_t k, bool& cell1, bool& cell2) {
     if (!cell1 || !cell2) return;
     const Match& match = inliers[k];
@@ -318,15 +319,15 @@ void addMatchesToMesh(const graph::NodePayload& first, const graph::NodePayload&
     pixels1.push_back(pixelOf(first, match.first));
     pixels2.push_back(pixelOf(second, match.second));
   }
-  const std::vector<Eigen::Vector3d> points = triangulatePoints(
-      first.orientation, first.position, first.principalPoint.cast<double>(), first.focalLength,
-      pixels1, second.orientation, second.position, second.principalPoint.cast<double>(),
-      second.focalLength, pixels2);
+  const std::vector<Eigen::Vector3d> points =
+      triangulatePoints(first.orientation, first.position, first.principalPoint.cast<double>(),
+                        first.focalLength, pixels1, second.orientation, second.position,
+                        second.principalPoint.cast<double>(), second.focalLength, pixels2);
   std::uint64_t start = 0;
   for (std::size_t i = 0; i < points.size(); ++i) {
     if (!std::isfinite(points[i].norm())) continue;
-    start = surface::addMeasurementToMesh({edge.id, edge.payload.matches[i], points[i]}, mesh,
-                                          start);
+    start =
+        surface::addMeasurementToMesh({edge.id, edge.payload.matches[i], points[i]}, mesh, start);
   }
 }
 

@@ -168,9 +168,9 @@ struct FixedLocationPixelRole {
   static void add(Store& store, ceres::Problem& problem, ceres::LossFunction* loss,
                   graph::NodePayload& first, graph::NodePayload& second,
                   const AdmittedMeasurement& m, const Vertices& v, const Heights& z) {
-    ceres::CostFunction* cost = store.add(FixedLocationPixelError(
-        first.position, second.position, first.focalLength, second.focalLength, m.ray1, m.ray2,
-        *v[0], *v[1], *v[2]));
+    ceres::CostFunction* cost =
+        store.add(FixedLocationPixelError(first.position, second.position, first.focalLength,
+                                          second.focalLength, m.ray1, m.ray2, *v[0], *v[1], *v[2]));
     problem.AddResidualBlock(cost, loss, rotationBlock(first), rotationBlock(second), z[0], z[1],
                              z[2]);
   }
@@ -368,8 +368,8 @@ class MeshAdjustment {
     const graph::NodePayload& second = m_in.graph.nodes()[m.edge->to].payload;
     const Vertices v = verticesOf(face);
     ceres::CostFunction* cost = m_block.measurements.add(RigidTransformPixelError(
-        first.position, second.position, first.orientation, second.orientation,
-        first.focalLength, second.focalLength, m.ray1, m.ray2, *v[0], *v[1], *v[2]));
+        first.position, second.position, first.orientation, second.orientation, first.focalLength,
+        second.focalLength, m.ray1, m.ray2, *v[0], *v[1], *v[2]));
     m_block.problem.AddResidualBlock(cost, &m_block.measurementLoss,
                                      m_problems[m.group1].translation.data(),
                                      m_problems[m.group2].translation.data());
@@ -442,9 +442,8 @@ class MeshAdjustment {
   bool solveGroups(ceres::Solver::Options options, ResultsCollector& collector) {
     const OptimizeOnMeshParameters& p = m_in.parameters;
     const bool singleGroup = m_groups.count() == 1;
-    detail::ProjectionCallbackCeres projection(kProjectionIntervalSeconds, m_in.graph,
-                                               m_nodeCount, m_in.mesh, m_in.plane,
-                                               m_in.planeCallback);
+    detail::ProjectionCallbackCeres projection(kProjectionIntervalSeconds, m_in.graph, m_nodeCount,
+                                               m_in.mesh, m_in.plane, m_in.planeCallback);
     if (singleGroup && m_in.planeCallback) options.callbacks.push_back(&projection);
     std::function<bool(float)> poolProgress = m_in.progressCallback;
     PercentageCallbackCeres iterations(std::max(1, p.maxIterations), m_in.progressCallback);
@@ -454,11 +453,10 @@ class MeshAdjustment {
     }
     if (!poolProgress) poolProgress = [](float) { return true; };
 
-    const auto lossType =
-        p.doTukey ? SwitchableLossFunction::Tukey : SwitchableLossFunction::Huber;
+    const auto lossType = p.doTukey ? SwitchableLossFunction::Tukey : SwitchableLossFunction::Huber;
     const double lossParameter = isPixelType(type()) ? p.robustLossPixels : p.robustLossMeters;
-    QUARN_LOG(log::LogLevel::INFO) << "Bundle adjustment using"
-                                   << (p.doTukey ? " tukey loss" : " huber loss");
+    QUARN_LOG(log::LogLevel::INFO)
+        << "Bundle adjustment using" << (p.doTukey ? " tukey loss" : " huber loss");
 
     utils::DynamicIndices<std::uint64_t> pool(poolProgress, m_groups.count());
     std::mutex errorMutex;
@@ -584,8 +582,8 @@ OptimizeOnMeshResults optimizeGraphOnMesh(graph::CameraGraph& graph, std::uint64
                                           const OptimizeOnMeshParameters& parameters) {
   if (parameters.type > 7) return OptimizeOnMeshResults();
   parameters.check();
-  const Inputs in{graph, nodeCount, mesh, plane, fixedNodes, planeCallback, progressCallback,
-                  parameters};
+  const Inputs in{graph,         nodeCount,        mesh,      plane, fixedNodes,
+                  planeCallback, progressCallback, parameters};
   switch (parameters.type) {
     case 0:
       return optimize<FixedPoseRole>(in);

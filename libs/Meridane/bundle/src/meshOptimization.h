@@ -90,9 +90,9 @@ struct OptimizeOnMeshParameters {
   // reference positions.
   double locationPriorFactor = 0.1;
   double maxSolverTimeSeconds = std::numeric_limits<double>::max();
-  bool doTukey = false;    // Tukey's loss instead of Huber's
-  bool useDogleg = false;  // dogleg trust region instead of Levenberg-Marquardt
-  bool fullReport = false; // the solver's full report in the per-group log line
+  bool doTukey = false;     // Tukey's loss instead of Huber's
+  bool useDogleg = false;   // dogleg trust region instead of Levenberg-Marquardt
+  bool fullReport = false;  // the solver's full report in the per-group log line
   // Reports every enabled camera's ground plane through the plane callback
   // once the solves are done.
   bool projectAtEnd = false;

@@ -219,10 +219,9 @@ OptimizeOnPlaneResults optimizeGraphOnPlaneFull(
   return result;
 }
 
-bool optimizeGraphOnPlanePartial(const std::set<std::uint64_t>& nodeIds,
-                                 graph::CameraGraph& graph, std::uint64_t nodeCount,
-                                 std::uint64_t edgeCount, const Eigen::Vector4d& plane,
-                                 const PlaneCallback& planeCallback,
+bool optimizeGraphOnPlanePartial(const std::set<std::uint64_t>& nodeIds, graph::CameraGraph& graph,
+                                 std::uint64_t nodeCount, std::uint64_t edgeCount,
+                                 const Eigen::Vector4d& plane, const PlaneCallback& planeCallback,
                                  const OptimizeOnPlaneParameters& parameters) {
   if (nodeIds.empty()) return true;
   parameters.check();

@@ -55,19 +55,19 @@ surface::GroundMesh createPlaneMesh(const graph::CameraGraph& graph, std::uint64
 // plane that has no upward part, nothing is adjusted and the result is
 // unusable; `plane` is kept whenever the result is unusable. Either callback
 // may be empty.
-OptimizeOnPlaneResults optimizeGraphOnPlaneFull(
-    graph::CameraGraph& graph, std::uint64_t nodeCount, std::uint64_t edgeCount,
-    Eigen::Vector4d& plane, bool disableDisconnected, const PlaneCallback& planeCallback,
-    const std::function<bool(float)>& progressCallback);
+OptimizeOnPlaneResults optimizeGraphOnPlaneFull(graph::CameraGraph& graph, std::uint64_t nodeCount,
+                                                std::uint64_t edgeCount, Eigen::Vector4d& plane,
+                                                bool disableDisconnected,
+                                                const PlaneCallback& planeCallback,
+                                                const std::function<bool(float)>& progressCallback);
 
 // Adjusts the cameras of `nodeIds` on the measurements of their edges below
 // edgeCount, the other cameras of those edges held fixed. The plane is only
 // read and no camera is disabled. True at once for an empty `nodeIds`;
 // false without an enabled camera or with a plane that has no upward part.
-bool optimizeGraphOnPlanePartial(const std::set<std::uint64_t>& nodeIds,
-                                 graph::CameraGraph& graph, std::uint64_t nodeCount,
-                                 std::uint64_t edgeCount, const Eigen::Vector4d& plane,
-                                 const PlaneCallback& planeCallback,
+bool optimizeGraphOnPlanePartial(const std::set<std::uint64_t>& nodeIds, graph::CameraGraph& graph,
+                                 std::uint64_t nodeCount, std::uint64_t edgeCount,
+                                 const Eigen::Vector4d& plane, const PlaneCallback& planeCallback,
                                  const OptimizeOnPlaneParameters& parameters);
 
 }  // namespace quarn::bundle

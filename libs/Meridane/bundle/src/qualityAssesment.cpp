@@ -44,9 +44,8 @@ void addSample(double sample, std::uint64_t count, double& mean) {
 double reprojectionError(const graph::NodePayload& camera, const features::Feature& feature,
                          const Eigen::Vector3d& point) {
   const Eigen::Vector3d p = camera.orientation.inverse() * (point - camera.position);
-  const Eigen::Vector2d projected =
-      static_cast<double>(camera.focalLength) * p.head<2>() / p.z() +
-      camera.principalPoint.cast<double>();
+  const Eigen::Vector2d projected = static_cast<double>(camera.focalLength) * p.head<2>() / p.z() +
+                                    camera.principalPoint.cast<double>();
   return (Eigen::Vector2d(feature.x, feature.y) - projected).norm();
 }
 
@@ -97,10 +96,9 @@ BundleReport generateReport(const graph::CameraGraph& graph, surface::GroundMesh
       Eigen::Vector4d transfer;
       const double focal1 = camera1.focalLength;
       const double focal2 = camera2.focalLength;
-      if (!computePlaneTransferPixelError(q1, camera1.position.data(), q2,
-                                          camera2.position.data(), normal.data(), plane.d,
-                                          ray1.data(), ray2.data(), transfer.data(), focal1,
-                                          focal2) ||
+      if (!computePlaneTransferPixelError(q1, camera1.position.data(), q2, camera2.position.data(),
+                                          normal.data(), plane.d, ray1.data(), ray2.data(),
+                                          transfer.data(), focal1, focal2) ||
           transfer.norm() > size * parameters.inlierThresholdPixels) {
         continue;
       }
@@ -144,8 +142,7 @@ BundleReport generateReport(const graph::CameraGraph& graph, surface::GroundMesh
       camera.meanError = sums[i].transferError / static_cast<double>(camera.inliersCount);
     }
     if (sums[i].pointCount > 0) {
-      camera.meanReprojError =
-          sums[i].reprojectionError / static_cast<double>(sums[i].pointCount);
+      camera.meanReprojError = sums[i].reprojectionError / static_cast<double>(sums[i].pointCount);
     }
     camera.angleWithNadirDegrees = angleFromNadirDegrees(nodes[i].payload);
   }
@@ -183,8 +180,8 @@ void disableBadCameras(graph::CameraGraph& graph, BundleReport& report,
           << " viable edges, which is less than the minimum of " << parameters.minViableEdges
           << " edges.";
     } else if (std::isnan(camera.angleWithNadirDegrees)) {
-      QUARN_LOG(log::LogLevel::INFO) << "Disabled camera id " << id
-                                     << " because its angle from nadir is not a number.";
+      QUARN_LOG(log::LogLevel::INFO)
+          << "Disabled camera id " << id << " because its angle from nadir is not a number.";
     } else {
       QUARN_LOG(log::LogLevel::INFO) << "Disabled camera id " << id << " with angle from nadir "
                                      << camera.angleWithNadirDegrees << "degrees ";

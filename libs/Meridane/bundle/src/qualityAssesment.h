@@ -33,10 +33,10 @@ struct QualityParameters {
 
 // How one camera fares on the ground mesh.
 struct CameraReport {
-  bool enabled = false;  // the node's flag, rewritten by disableBadCameras
-  std::uint64_t inliersCount = 0;     // over the camera's viable edges
+  bool enabled = false;            // the node's flag, rewritten by disableBadCameras
+  std::uint64_t inliersCount = 0;  // over the camera's viable edges
   std::uint64_t viableEdgesCount = 0;
-  double meanError = 0.0;             // plane transfer error in this image, pixels
+  double meanError = 0.0;  // plane transfer error in this image, pixels
   // Reprojection error of the inliers' ground points in this image, pixels,
   // over the inliers that carry a point.
   double meanReprojError = 0.0;
@@ -54,8 +54,8 @@ struct BundleReport {
 // when a ray's squared cosine with the plane is below 1e-5 or the plane lies
 // behind a camera.
 template <typename T>
-bool computePlaneIntersectionError(const T* q1, const T* c1, const T* q2, const T* c2,
-                                   const T* n, const T& d, const T* r1, const T* r2, T* out) {
+bool computePlaneIntersectionError(const T* q1, const T* c1, const T* q2, const T* c2, const T* n,
+                                   const T& d, const T* r1, const T* r2, T* out) {
   T unitNormal[3];
   geometry::normaliseIfPositive(n, unitNormal);
   T p1[3];
@@ -73,9 +73,9 @@ bool computePlaneIntersectionError(const T* q1, const T* c1, const T* q2, const 
 // plane point lies behind the other camera (its projection would be
 // mirrored).
 template <typename T>
-bool computePlaneTransferPixelError(const T* q1, const T* c1, const T* q2, const T* c2,
-                                    const T* n, const T& d, const T* r1, const T* r2, T* out,
-                                    const T& f1, const T& f2) {
+bool computePlaneTransferPixelError(const T* q1, const T* c1, const T* q2, const T* c2, const T* n,
+                                    const T& d, const T* r1, const T* r2, T* out, const T& f1,
+                                    const T& f2) {
   T unitNormal[3];
   geometry::normaliseIfPositive(n, unitNormal);
   T p1[3];

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include <Eigen/Core>
 #include <ceres/ceres.h>
 #include <ceres/gradient_checker.h>
+#include <Eigen/Core>
 #include <opencv2/calib3d.hpp>
 #include <opencv2/core/eigen.hpp>
 
@@ -85,8 +85,8 @@ TEST(RotationTranslationError, automaticDerivativesMatchNumericalOnes) {
   numeric.ridders_relative_initial_step_size = 1e-6;
   const ceres::GradientChecker checker(&cost, &manifolds, numeric);
   // Away from the solution, where the angles are smooth.
-  for (const Eigen::Vector3d& off : {Eigen::Vector3d(0.05, -0.02, 0.1),
-                                     Eigen::Vector3d(-0.1, 0.04, -0.3)}) {
+  for (const Eigen::Vector3d& off :
+       {Eigen::Vector3d(0.05, -0.02, 0.1), Eigen::Vector3d(-0.1, 0.04, -0.3)}) {
     const Eigen::Quaterniond qa = scene::tilted(a.orientation, off);
     const Eigen::Quaterniond qb = scene::tilted(b.orientation, -0.5 * off);
     const double* blocks[] = {qa.coeffs().data(), qb.coeffs().data()};
@@ -105,8 +105,8 @@ class RelativeRotationTest : public ::testing::Test {
     options.pointsPerEdge = 100;
     m_graph = scene::cameraGrid(3, 4, 25.0, 100.0, hills, options);
     for (auto& edge : m_graph.edges()) {
-      edge.payload.homography = groundHomography(m_graph.nodes()[edge.from].payload,
-                                                 m_graph.nodes()[edge.to].payload);
+      edge.payload.homography =
+          groundHomography(m_graph.nodes()[edge.from].payload, m_graph.nodes()[edge.to].payload);
     }
     m_truth = m_graph;
     for (auto& node : m_graph.nodes()) {
@@ -160,8 +160,8 @@ TEST_F(RelativeRotationTest, relativeRotationsAgreeWithRecoverPose) {
     const cv::Matx33d k(first.focalLength, 0, first.principalPoint.x(), 0, first.focalLength,
                         first.principalPoint.y(), 0, 0, 1);
     cv::Mat mask;
-    const cv::Mat essential = cv::findEssentialMat(points1, points2, k, cv::RANSAC, 0.999, 0.5,
-                                                   mask);
+    const cv::Mat essential =
+        cv::findEssentialMat(points1, points2, k, cv::RANSAC, 0.999, 0.5, mask);
     cv::Mat rotation, translation;
     cv::recoverPose(essential, points1, points2, k, rotation, translation, mask);
     Eigen::Matrix3d r;
@@ -213,8 +213,8 @@ TEST_F(RelativeRotationTest, aCameraWithThePriorAloneTurnsDownwards) {
   std::uint64_t edgeCount = m_graph.edges().size();
   for (const std::uint64_t id : m_graph.nodes()[11].edges) edgeCount = std::min(edgeCount, id);
   const double before = m_graph.nodes()[11].payload.orientation.angularDistance(scene::nadir());
-  ASSERT_TRUE(optimizeGraphRelativeRotation({0, 11}, m_graph, edgeCount,
-                                            RelativeRotationParameters()));
+  ASSERT_TRUE(
+      optimizeGraphRelativeRotation({0, 11}, m_graph, edgeCount, RelativeRotationParameters()));
   const Eigen::Quaterniond& q = m_graph.nodes()[11].payload.orientation;
   const Eigen::Vector3d axis = q * Eigen::Vector3d::UnitZ();
   EXPECT_GT(before, 0.01);
@@ -225,8 +225,7 @@ TEST_F(RelativeRotationTest, aCameraWithThePriorAloneTurnsDownwards) {
 TEST_F(RelativeRotationTest, badParametersAreRefused) {
   RelativeRotationParameters parameters;
   parameters.second.tolerance = -1.0;
-  EXPECT_THROW(optimizeGraphRelativeRotation(all(), m_graph, 1, parameters),
-               std::invalid_argument);
+  EXPECT_THROW(optimizeGraphRelativeRotation(all(), m_graph, 1, parameters), std::invalid_argument);
 }
 
 }  // namespace

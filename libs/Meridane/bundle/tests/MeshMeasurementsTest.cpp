@@ -13,9 +13,9 @@
 #include <opencv2/calib3d.hpp>
 #include <opencv2/core/eigen.hpp>
 
+#include "Common/utils/testing/ExceptionMessage.h"
 #include "Meridane/bundle/src/meshOptimization.h"
 #include "Meridane/bundle/tests/SyntheticScene.h"
-#include "Common/utils/testing/ExceptionMessage.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::bundle {
@@ -108,8 +108,8 @@ TEST_F(MeshMeasurementsTest, graphMatchesKeepNoOutlierBeyondTheEpipolarLimit) {
     // Ground points lie on the ground within the triangulation's noise.
     for (const auto& measurement : measurements) {
       if (inliers.count(measurement.match) == 0) continue;
-      ASSERT_NEAR(measurement.point.z(), rollingGround(measurement.point.x(), measurement.point.y()),
-                  1.0);
+      ASSERT_NEAR(measurement.point.z(),
+                  rollingGround(measurement.point.x(), measurement.point.y()), 1.0);
     }
   }
   for (const auto& [id, face] : m_mesh.faces()) {
@@ -161,9 +161,9 @@ TEST(MeshMeasurements, debugFileOfAGraphWithoutEdges) {
 
 TEST_F(MeshMeasurementsTest, inliersOnAFaceTakeOneCellOfEachGridAndCarryNoPoint) {
   surface::GroundMesh plane;
-  for (const Eigen::Vector3d& corner : {Eigen::Vector3d(-1000, -1000, 0),
-                                        Eigen::Vector3d(3000, -1000, 0),
-                                        Eigen::Vector3d(-1000, 3000, 0)}) {
+  for (const Eigen::Vector3d& corner :
+       {Eigen::Vector3d(-1000, -1000, 0), Eigen::Vector3d(3000, -1000, 0),
+        Eigen::Vector3d(-1000, 3000, 0)}) {
     plane.addVertex({corner, 0});
   }
   const std::uint64_t face = plane.addFace(0, 1, 2, {});

@@ -103,8 +103,8 @@ TEST_F(MeshOptimizationTest, whatEachTypeMoves) {
     bool rotations;
     bool heights;
   };
-  const Case cases[] = {{0, false, true}, {1, true, false}, {2, true, false},
-                        {3, true, true},  {4, true, true}};
+  const Case cases[] = {
+      {0, false, true}, {1, true, false}, {2, true, false}, {3, true, true}, {4, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     SetUp();
@@ -362,7 +362,9 @@ class ProjectionCallbackTest : public ::testing::Test {
     std::vector<std::pair<std::uint64_t, surface::Plane>> planes;
     detail::ProjectionCallbackCeres callback(
         1.0, m_graph, m_graph.nodes().size(), m_mesh, m_plane,
-        [&planes](std::uint64_t id, const surface::Plane& plane) { planes.push_back({id, plane}); });
+        [&planes](std::uint64_t id, const surface::Plane& plane) {
+          planes.push_back({id, plane});
+        });
     callback.updateGroundPlanes();
     return planes;
   }
@@ -392,12 +394,12 @@ TEST_F(ProjectionCallbackTest, camerasWhoseRaysMissReportTheZeroPlane) {
          t.m_graph.nodes()[0].payload.orientation =
              Eigen::AngleAxisd(M_PI / 2.0, Eigen::Vector3d::UnitY());
        }},
-      {"looking up", [](ProjectionCallbackTest& t) {
+      {"looking up",
+       [](ProjectionCallbackTest& t) {
          t.m_graph.nodes()[0].payload.orientation = Eigen::Quaterniond::Identity();
        }},
-      {"corner rays beyond the mesh", [](ProjectionCallbackTest& t) {
-         t.m_graph.nodes()[0].payload.position.z() = 300.0;
-       }},
+      {"corner rays beyond the mesh",
+       [](ProjectionCallbackTest& t) { t.m_graph.nodes()[0].payload.position.z() = 300.0; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -420,10 +422,9 @@ TEST_F(ProjectionCallbackTest, disabledCamerasGetNoCall) {
 
 TEST_F(ProjectionCallbackTest, reportsAfterSuccessfulStepsAtMostOncePerInterval) {
   int calls = 0;
-  detail::ProjectionCallbackCeres callback(1.0, m_graph, 1, m_mesh, m_plane,
-                                           [&calls](std::uint64_t, const surface::Plane&) {
-                                             ++calls;
-                                           });
+  detail::ProjectionCallbackCeres callback(
+      1.0, m_graph, 1, m_mesh, m_plane,
+      [&calls](std::uint64_t, const surface::Plane&) { ++calls; });
   ceres::IterationSummary summary;
   summary.iteration = 0;
   summary.step_is_successful = true;

@@ -80,8 +80,7 @@ std::vector<Configuration> configurations() {
     c.orientation2 = scene::tilted(scene::nadir(small(random)), {small(random), small(random), 0});
     const auto ground = [&](double x, double y) { return 0.05 * x - 0.03 * y + 2.0; };
     c.vertices = {Eigen::Vector3d(-40, -40, ground(-40, -40)),
-                  Eigen::Vector3d(80, -40, ground(80, -40)),
-                  Eigen::Vector3d(0, 60, ground(0, 60))};
+                  Eigen::Vector3d(80, -40, ground(80, -40)), Eigen::Vector3d(0, 60, ground(0, 60))};
     const Eigen::Vector3d point(10.0 + offset(random) / 4, 5.0 + offset(random) / 4, 0.0);
     const Eigen::Vector3d onGround(point.x(), point.y(), ground(point.x(), point.y()));
     c.ray1 = (c.orientation1.inverse() * (onGround - c.location1)).normalized();
@@ -136,8 +135,8 @@ Evaluated evaluate(const Configuration& c, const std::array<int, 3>& order, doub
   const FixedLocationPlaneError planeError(c.location1, c.location2, c.ray1, c.ray2,
                                            c.vertices[order[0]], c.vertices[order[1]],
                                            c.vertices[order[2]]);
-  const FixedLocationPixelError pixelError(c.location1, c.location2, focal1, focal2, c.ray1,
-                                           c.ray2, c.vertices[order[0]], c.vertices[order[1]],
+  const FixedLocationPixelError pixelError(c.location1, c.location2, focal1, focal2, c.ray1, c.ray2,
+                                           c.vertices[order[0]], c.vertices[order[1]],
                                            c.vertices[order[2]]);
   const std::vector<double> q1 = quaternionBlock(c.orientation1);
   const std::vector<double> q2 = quaternionBlock(c.orientation2);
@@ -176,14 +175,17 @@ TEST(FixedLocationErrors, degenerateFacesAndGrazingRaysFail) {
          c.vertices[2] = 0.5 * (c.vertices[0] + c.vertices[1]);
          c.heights[2] = 0.5 * (c.heights[0] + c.heights[1]);
        }},
-      {"vertices collinear in x and y: a vertical face", [](Configuration& c) {
+      {"vertices collinear in x and y: a vertical face",
+       [](Configuration& c) {
          c.vertices[2].head<2>() = 0.5 * (c.vertices[0] + c.vertices[1]).head<2>();
          c.heights[2] = 50.0;
        }},
-      {"a ray grazing the face", [](Configuration& c) {
+      {"a ray grazing the face",
+       [](Configuration& c) {
          c.ray1 = (c.orientation1.inverse() * Eigen::Vector3d(1.0, 0.0, 0.05)).normalized();
        }},
-      {"the face above the cameras", [](Configuration& c) {
+      {"the face above the cameras",
+       [](Configuration& c) {
          c.heights = {300.0, 300.0, 300.0};
        }},
   };
@@ -235,8 +237,7 @@ TEST(MeshPriors, valuesAtTheirEdgeCases) {
 
   const Eigen::Vector3d priorLocation(1, 2, 3), location(1.5, 1.0, 2.0);
   const Eigen::Vector3d translation = priorLocation - location;
-  detail::RigidTransformLocationPrior{priorLocation, location, 0.1}(translation.data(),
-                                                                    r3.data());
+  detail::RigidTransformLocationPrior{priorLocation, location, 0.1}(translation.data(), r3.data());
   EXPECT_NEAR(r3.norm(), 0.0, 1e-15);
 }
 

@@ -28,8 +28,8 @@ TEST(CreatePlaneMesh, coversTheCamerasWithAMarginInThePlane) {
                         {Eigen::Vector4d(-0.1, 0.0, 1.0, 0.0).normalized(), {-10.0, 60.0, -10.0}}};
   for (const Case& c : cases) {
     graph::CameraGraph graph;
-    for (const Eigen::Vector3d& p : {Eigen::Vector3d(0, 0, 90), Eigen::Vector3d(150, 30, 95),
-                                     Eigen::Vector3d(70, 120, 100)}) {
+    for (const Eigen::Vector3d& p :
+         {Eigen::Vector3d(0, 0, 90), Eigen::Vector3d(150, 30, 95), Eigen::Vector3d(70, 120, 100)}) {
       graph.addNode(scene::makeCamera(p));
     }
     graph.addNode(scene::makeCamera({900, 900, 100}));
@@ -123,9 +123,11 @@ TEST_F(PlaneOptimizationTest, camerasFarBelowTheOthersAreSetAside) {
     std::vector<std::uint64_t> zeroPlanes;
     LogCapture log(log::LogLevel::INFO);
     full(true, &zeroPlanes);
-    const std::string line = "Image with index " + std::to_string(low) + " was considered an outlier";
+    const std::string line =
+        "Image with index " + std::to_string(low) + " was considered an outlier";
     EXPECT_EQ(log.count(log::LogLevel::INFO, line), c.setAside ? 1u : 0u);
-    EXPECT_EQ(zeroPlanes, c.setAside ? std::vector<std::uint64_t>{low} : std::vector<std::uint64_t>{});
+    EXPECT_EQ(zeroPlanes,
+              c.setAside ? std::vector<std::uint64_t>{low} : std::vector<std::uint64_t>{});
     EXPECT_EQ(m_graph.nodes()[low].payload.enabled, !c.setAside);
   }
 }
@@ -179,8 +181,8 @@ TEST_F(PlaneOptimizationTest, edgesBeyondTheEdgeCountStillLinkCameras) {
   const std::uint64_t late = m_graph.addNode(scene::makeCamera({60.0, 40.0, 100.0}));
   m_graph.addEdge(3, late, {});
   const Eigen::Quaterniond before = m_graph.nodes()[late].payload.orientation;
-  const OptimizeOnPlaneResults result = optimizeGraphOnPlaneFull(
-      m_graph, m_graph.nodes().size(), edges, m_plane, true, {}, {});
+  const OptimizeOnPlaneResults result =
+      optimizeGraphOnPlaneFull(m_graph, m_graph.nodes().size(), edges, m_plane, true, {}, {});
   EXPECT_TRUE(result.solutionUsable);
   EXPECT_TRUE(m_graph.nodes()[late].payload.enabled);
   EXPECT_EQ(m_graph.nodes()[late].payload.orientation.coeffs(), before.coeffs());
@@ -200,7 +202,11 @@ TEST_F(PlaneOptimizationTest, thePlaneStaysWhenNothingUsableCameOut) {
        },
        {},
        true},
-      {"a vertical plane", [](PlaneOptimizationTest& t) { t.m_plane = {1.0, 0.0, 0.0, 5.0}; }, {},
+      {"a vertical plane",
+       [](PlaneOptimizationTest& t) {
+         t.m_plane = {1.0, 0.0, 0.0, 5.0};
+       },
+       {},
        true},
       {"a cancelled solve", [](PlaneOptimizationTest&) {}, [](float) { return false; }, false},
   };

@@ -70,7 +70,11 @@ TEST(PlaneErrors, failForParallelRaysPlanesBehindAndPointsBehindTheOtherCamera) 
     bool intersects;
   };
   const Case cases[] = {
-      {"ray parallel to the plane", [](PlaneTest& t) { t.r1 = {1.0, 0.0, 0.0}; }, false},
+      {"ray parallel to the plane",
+       [](PlaneTest& t) {
+         t.r1 = {1.0, 0.0, 0.0};
+       },
+       false},
       {"ray at a squared cosine below 1e-5",
        [](PlaneTest& t) { t.r2 = Eigen::Vector3d(1.0, 0.0, 0.003).normalized(); }, false},
       {"plane above both cameras", [](PlaneTest& t) { t.d = 200.0; }, false},
@@ -142,9 +146,8 @@ TEST(PlaneTransferPixelError, equalsTheTransferThroughThePlaneHomography) {
     const Eigen::Vector3d t = r2.transpose() * (c1 - c2);
     const Eigen::Vector3d n1 = r1.transpose() * n;
     const double d1 = d - n.dot(c1);
-    const Eigen::Matrix3d homography = intrinsics(f2, pp2) *
-                                       (relative + t * n1.transpose() / d1) *
-                                       intrinsics(f1, pp1).inverse();
+    const Eigen::Matrix3d homography =
+        intrinsics(f2, pp2) * (relative + t * n1.transpose() / d1) * intrinsics(f1, pp1).inverse();
 
     const Eigen::Vector3d ray1 = ((p1 - pp1) / f1).homogeneous().normalized();
     const Eigen::Vector3d ray2 = ((p2 - pp2) / f2).homogeneous().normalized();
@@ -173,9 +176,9 @@ class BundleReportTest : public ::testing::Test {
     m_ab = m_graph.addEdge(0, 1, {});
     m_ac = m_graph.addEdge(0, 2, {});
     m_bc = m_graph.addEdge(1, 2, {});
-    for (const Eigen::Vector3d& corner : {Eigen::Vector3d(-500, -500, 0),
-                                          Eigen::Vector3d(500, -500, 0),
-                                          Eigen::Vector3d(0, 500, 0)}) {
+    for (const Eigen::Vector3d& corner :
+         {Eigen::Vector3d(-500, -500, 0), Eigen::Vector3d(500, -500, 0),
+          Eigen::Vector3d(0, 500, 0)}) {
       m_mesh.addVertex({corner, 0});
     }
     surface::FacePayload face;
@@ -208,7 +211,7 @@ TEST_F(BundleReportTest, countsInliersOfViableEdgesAndWeighsTheirMeans) {
   addMeasurements(m_ab, 10, 1.0, true);
   addMeasurements(m_ab, 3, 50.0, true);  // beyond the gap and transfer limits
   addMeasurements(m_ac, 30, 3.0, true);
-  addMeasurements(m_bc, 9, 1.0, true);   // one short of a viable edge
+  addMeasurements(m_bc, 9, 1.0, true);  // one short of a viable edge
   const BundleReport report = generateReport(m_graph, m_mesh, QualityParameters());
   ASSERT_EQ(report.cameras.size(), 3u);
   const CameraReport& a = report.cameras[0];

@@ -9,8 +9,7 @@ Eigen::Quaterniond nadir(double yawRad) {
                             Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX()));
 }
 
-Eigen::Quaterniond tilted(const Eigen::Quaterniond& orientation,
-                          const Eigen::Vector3d& anglesRad) {
+Eigen::Quaterniond tilted(const Eigen::Quaterniond& orientation, const Eigen::Vector3d& anglesRad) {
   const Eigen::Quaterniond turn = Eigen::AngleAxisd(anglesRad.z(), Eigen::Vector3d::UnitZ()) *
                                   Eigen::AngleAxisd(anglesRad.y(), Eigen::Vector3d::UnitY()) *
                                   Eigen::AngleAxisd(anglesRad.x(), Eigen::Vector3d::UnitX());

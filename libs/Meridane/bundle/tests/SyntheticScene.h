@@ -49,8 +49,8 @@ using Terrain = std::function<double(double, double)>;
 
 struct SceneOptions {
   std::uint64_t pointsPerEdge = 150;
-  double pixelNoise = 0.0;      // standard deviation, pixels, on both features
-  double outlierFraction = 0.0; // matches whose second feature lies elsewhere
+  double pixelNoise = 0.0;       // standard deviation, pixels, on both features
+  double outlierFraction = 0.0;  // matches whose second feature lies elsewhere
   std::uint32_t seed = 1;
 };
 
