@@ -27,14 +27,25 @@ double angleDegrees(const Eigen::Quaterniond& a, const Eigen::Quaterniond& b) {
 // attached to a 10 m mesh of that ground.
 class MeshOptimizationTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  // The scene is made once; every test starts from a copy.
+  static void SetUpTestSuite() {
     scene::SceneOptions options;
     options.pointsPerEdge = 300;
     options.pixelNoise = 0.3;
-    m_graph = scene::cameraGrid(4, 3, 30.0, 100.0, rollingGround, options);
+    s_graph = new graph::CameraGraph(scene::cameraGrid(4, 3, 30.0, 100.0, rollingGround, options));
+    s_mesh = new surface::GroundMesh(
+        scene::gridMesh({-60.0, -60.0}, {120.0, 150.0}, 10.0, rollingGround));
+    addGraphMatchesToMesh(*s_graph, *s_mesh, surface::Plane{}, MatchesFilterParameters(), "");
+  }
+  static void TearDownTestSuite() {
+    delete s_graph;
+    delete s_mesh;
+  }
+
+  void SetUp() override {
+    m_graph = *s_graph;
     m_truth = m_graph;
-    m_mesh = scene::gridMesh({-60.0, -60.0}, {120.0, 150.0}, 10.0, rollingGround);
-    addGraphMatchesToMesh(m_graph, m_mesh, surface::Plane{}, MatchesFilterParameters(), "");
+    m_mesh = *s_mesh;
     m_parameters = OptimizeOnMeshParameters();
     m_parameters.maxIterations = 100;
   }
@@ -79,6 +90,9 @@ class MeshOptimizationTest : public ::testing::Test {
     }
   }
 
+  static graph::CameraGraph* s_graph;
+  static surface::GroundMesh* s_mesh;
+
   // Public for the set-up changes of table-driven tests.
  public:
   graph::CameraGraph m_graph;
@@ -86,6 +100,9 @@ class MeshOptimizationTest : public ::testing::Test {
   surface::GroundMesh m_mesh;
   OptimizeOnMeshParameters m_parameters;
 };
+
+graph::CameraGraph* MeshOptimizationTest::s_graph = nullptr;
+surface::GroundMesh* MeshOptimizationTest::s_mesh = nullptr;
 
 TEST_F(MeshOptimizationTest, rotationsAndHeightsOnPixelErrors) {
   perturbRotations(0.01);
