@@ -9,10 +9,6 @@
 #include <string>
 #include <vector>
 
-#include <Eigen/Core>
-#include <opencv2/calib3d.hpp>
-#include <opencv2/core/eigen.hpp>
-
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Meridane/bundle/src/meshOptimization.h"
 #include "Meridane/bundle/tests/SyntheticScene.h"
@@ -34,44 +30,6 @@ class MeshMeasurementsTest : public ::testing::Test {
     options.outlierFraction = 0.1;
     m_graph = scene::cameraGrid(3, 3, 30.0, 100.0, rollingGround, options);
     m_mesh = scene::gridMesh({-60.0, -60.0}, {120.0, 120.0}, 2.0, rollingGround);
-  }
-
-  // Distance, in the second image, of the second feature from the image of
-  // the first feature's ray, the ray drawn through two of its points by
-  // OpenCV's projection.
-  double epipolarDistance(const graph::CameraGraph::Edge& edge,
-                          const graph::EdgePayload::Match& match) const {
-    const auto& first = m_graph.nodes()[edge.from].payload;
-    const auto& second = m_graph.nodes()[edge.to].payload;
-    const features::Feature& f1 = first.features[match.first];
-    const features::Feature& f2 = second.features[match.second];
-    const Eigen::Vector3d ray =
-        first.orientation * Eigen::Vector3d((f1.x - first.principalPoint.x()) / first.focalLength,
-                                            (f1.y - first.principalPoint.y()) / first.focalLength,
-                                            1.0);
-    std::vector<cv::Point3d> along;
-    for (const double depth : {20.0, 400.0}) {
-      const Eigen::Vector3d p = first.position + depth * ray;
-      along.emplace_back(p.x(), p.y(), p.z());
-    }
-    const Eigen::Matrix3d cameraFromWorld = second.orientation.inverse().toRotationMatrix();
-    const Eigen::Vector3d translation = -(cameraFromWorld * second.position);
-    cv::Mat rotation;
-    cv::Mat rvec;
-    cv::Mat tvec;
-    cv::eigen2cv(cameraFromWorld, rotation);
-    cv::Rodrigues(rotation, rvec);
-    cv::eigen2cv(translation, tvec);
-    const cv::Matx33d k(second.focalLength, 0, second.principalPoint.x(), 0, second.focalLength,
-                        second.principalPoint.y(), 0, 0, 1);
-    std::vector<cv::Point2d> line;
-    cv::projectPoints(along, rvec, tvec, k, cv::noArray(), line);
-    const Eigen::Vector2d a(line[0].x, line[0].y);
-    const Eigen::Vector2d b(line[1].x, line[1].y);
-    const Eigen::Vector2d p(f2.x, f2.y);
-    const Eigen::Vector2d direction = (b - a).normalized();
-    const Eigen::Vector2d offset = p - a;
-    return std::abs(offset.x() * direction.y() - offset.y() * direction.x());
   }
 
   std::map<std::uint64_t, std::vector<surface::FaceMeasurement>> measurementsByEdge() const {
@@ -103,7 +61,8 @@ TEST_F(MeshMeasurementsTest, graphMatchesKeepNoOutlierBeyondTheEpipolarLimit) {
                                                       edge.payload.inlierMatches.end());
     for (const auto& measurement : measurements) {
       if (inliers.count(measurement.match) != 0) continue;
-      EXPECT_LT(epipolarDistance(edge, measurement.match), filter.epipolarErrorThreshold);
+      EXPECT_LT(scene::epipolarDistance(m_graph, edge, measurement.match),
+                filter.epipolarErrorThreshold);
     }
     // Ground points lie on the ground within the triangulation's noise.
     for (const auto& measurement : measurements) {

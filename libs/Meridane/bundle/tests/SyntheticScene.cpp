@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <opencv2/calib3d.hpp>
+#include <opencv2/core/eigen.hpp>
+
 namespace quarn::bundle::scene {
 
 Eigen::Quaterniond nadir(double yawRad) {
@@ -132,6 +135,39 @@ graph::CameraGraph cameraGrid(int rows, int columns, double spacingM, double hei
     }
   }
   return graph;
+}
+
+double epipolarDistance(const graph::CameraGraph& graph, const graph::CameraGraph::Edge& edge,
+                        const graph::EdgePayload::Match& match) {
+  const auto& first = graph.nodes()[edge.from].payload;
+  const auto& second = graph.nodes()[edge.to].payload;
+  const features::Feature& f1 = first.features[match.first];
+  const features::Feature& f2 = second.features[match.second];
+  const Eigen::Vector3d ray =
+      first.orientation * Eigen::Vector3d((f1.x - first.principalPoint.x()) / first.focalLength,
+                                          (f1.y - first.principalPoint.y()) / first.focalLength,
+                                          1.0);
+  std::vector<cv::Point3d> along;
+  for (const double depth : {20.0, 400.0}) {
+    const Eigen::Vector3d p = first.position + depth * ray;
+    along.emplace_back(p.x(), p.y(), p.z());
+  }
+  const Eigen::Matrix3d cameraFromWorld = second.orientation.inverse().toRotationMatrix();
+  const Eigen::Vector3d translation = -(cameraFromWorld * second.position);
+  cv::Mat rotation;
+  cv::Mat rvec;
+  cv::Mat tvec;
+  cv::eigen2cv(cameraFromWorld, rotation);
+  cv::Rodrigues(rotation, rvec);
+  cv::eigen2cv(translation, tvec);
+  const cv::Matx33d k(second.focalLength, 0, second.principalPoint.x(), 0, second.focalLength,
+                      second.principalPoint.y(), 0, 0, 1);
+  std::vector<cv::Point2d> line;
+  cv::projectPoints(along, rvec, tvec, k, cv::noArray(), line);
+  const Eigen::Vector2d a(line[0].x, line[0].y);
+  const Eigen::Vector2d direction = (Eigen::Vector2d(line[1].x, line[1].y) - a).normalized();
+  const Eigen::Vector2d offset = Eigen::Vector2d(f2.x, f2.y) - a;
+  return std::abs(offset.x() * direction.y() - offset.y() * direction.x());
 }
 
 surface::GroundMesh gridMesh(const Eigen::Vector2d& lower, const Eigen::Vector2d& upper,

@@ -75,6 +75,12 @@ graph::CameraGraph cameraGrid(int rows, int columns, double spacingM, double hei
 std::optional<Eigen::Vector3d> dropOnTerrain(const graph::NodePayload& camera,
                                              const Eigen::Vector2d& pixel, const Terrain& terrain);
 
+// Distance, in pixels of the `to` camera, of a match's second feature from
+// the image of its first feature's ray, drawn by OpenCV's projection of two
+// points on the ray: an epipolar distance computed without our geometry.
+double epipolarDistance(const graph::CameraGraph& graph, const graph::CameraGraph::Edge& edge,
+                        const graph::EdgePayload::Match& match);
+
 // A regular triangulated grid of cells of `cellM` metres over the box, with
 // vertex heights from the terrain; every face enabled.
 surface::GroundMesh gridMesh(const Eigen::Vector2d& lower, const Eigen::Vector2d& upper,
