@@ -11,7 +11,7 @@
 
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Meridane/bundle/src/meshOptimization.h"
-#include "Meridane/bundle/tests/SyntheticScene.h"
+#include "Meridane/bundle/testing/SyntheticScene.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::bundle {

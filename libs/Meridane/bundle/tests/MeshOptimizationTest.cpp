@@ -10,7 +10,7 @@
 
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/bundle/src/ceresProblemSetup.h"
-#include "Meridane/bundle/tests/SyntheticScene.h"
+#include "Meridane/bundle/testing/SyntheticScene.h"
 
 namespace quarn::bundle {
 namespace {

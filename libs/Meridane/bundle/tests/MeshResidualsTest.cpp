@@ -10,7 +10,7 @@
 #include <ceres/ceres.h>
 #include <ceres/gradient_checker.h>
 
-#include "Meridane/bundle/tests/SyntheticScene.h"
+#include "Meridane/bundle/testing/SyntheticScene.h"
 
 namespace quarn::bundle {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "Meridane/bundle/tests/SyntheticScene.h"
+#include "Meridane/bundle/testing/SyntheticScene.h"
 
 namespace quarn::bundle {
 namespace {

@@ -12,7 +12,7 @@
 #include <opencv2/core/eigen.hpp>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "Meridane/bundle/tests/SyntheticScene.h"
+#include "Meridane/bundle/testing/SyntheticScene.h"
 
 namespace quarn::bundle {
 namespace {

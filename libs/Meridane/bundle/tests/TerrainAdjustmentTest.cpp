@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Meridane/bundle/src/meshOptimization.h"
-#include "Meridane/bundle/tests/TerrainSurvey.h"
+#include "Meridane/bundle/testing/TerrainSurvey.h"
 
 namespace quarn::bundle {
 namespace {

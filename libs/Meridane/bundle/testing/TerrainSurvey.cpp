@@ -1,4 +1,4 @@
-#include "Meridane/bundle/tests/TerrainSurvey.h"
+#include "Meridane/bundle/testing/TerrainSurvey.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +25,7 @@ GridTerrain::GridTerrain(const Eigen::Vector2d& origin, double cellM, std::uint6
 
 Eigen::Vector2d GridTerrain::upper() const {
   return m_origin + m_cell * Eigen::Vector2d(static_cast<double>(m_columns - 1),
-                                              static_cast<double>(m_rows - 1));
+                                             static_cast<double>(m_rows - 1));
 }
 
 double GridTerrain::meanHeight() const {
@@ -38,7 +38,8 @@ double GridTerrain::at(std::uint64_t column, std::uint64_t row) const {
 }
 
 double GridTerrain::operator()(double x, double y) const {
-  const double gx = std::clamp((x - m_origin.x()) / m_cell, 0.0, static_cast<double>(m_columns - 1));
+  const double gx =
+      std::clamp((x - m_origin.x()) / m_cell, 0.0, static_cast<double>(m_columns - 1));
   const double gy = std::clamp((y - m_origin.y()) / m_cell, 0.0, static_cast<double>(m_rows - 1));
   const auto c = std::min<std::uint64_t>(static_cast<std::uint64_t>(gx), m_columns - 2);
   const auto r = std::min<std::uint64_t>(static_cast<std::uint64_t>(gy), m_rows - 2);

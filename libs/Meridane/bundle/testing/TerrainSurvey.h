@@ -9,7 +9,7 @@
 
 #include <Eigen/Core>
 
-#include "Meridane/bundle/tests/SyntheticScene.h"
+#include "Meridane/bundle/testing/SyntheticScene.h"
 
 namespace quarn::bundle::scene {
 

@@ -1,4 +1,4 @@
-#include "Meridane/bundle/tests/SyntheticScene.h"
+#include "Meridane/bundle/testing/SyntheticScene.h"
 
 #include <cmath>
 
