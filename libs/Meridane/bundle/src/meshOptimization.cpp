@@ -145,36 +145,47 @@ struct FixedPoseRole {
   }
 };
 
-// Types 2 and 4: rotations (and heights) on plane gaps in metres.
-struct FixedLocationPlaneRole {
-  using Store = ResidualStore<FixedLocationPlaneError, 3, 4, 4, 1, 1, 1>;
+// Types 1 to 4: rotations (and heights) of cameras whose centres stay.
+template <typename Functor, int kResiduals>
+struct FixedLocationRole {
+  using Store = ResidualStore<Functor, kResiduals, 4, 4, 1, 1, 1>;
   static constexpr bool kAdjustsRotations = true;
 
   static void add(Store& store, ceres::Problem& problem, ceres::LossFunction* loss,
                   graph::NodePayload& first, graph::NodePayload& second,
                   const AdmittedMeasurement& m, const Vertices& v, const Heights& z) {
-    ceres::CostFunction* cost = store.add(FixedLocationPlaneError(
-        first.position, second.position, m.ray1, m.ray2, *v[0], *v[1], *v[2]));
+    ceres::CostFunction* cost = store.add(make(first, second, m, v));
     problem.AddResidualBlock(cost, loss, rotationBlock(first), rotationBlock(second), z[0], z[1],
                              z[2]);
   }
+
+  static Functor make(const graph::NodePayload& first, const graph::NodePayload& second,
+                      const AdmittedMeasurement& m, const Vertices& v);
 };
 
-// Types 1 and 3: rotations (and heights) on plane transfer errors in pixels.
-struct FixedLocationPixelRole {
-  using Store = ResidualStore<FixedLocationPixelError, 4, 4, 4, 1, 1, 1>;
-  static constexpr bool kAdjustsRotations = true;
+// Types 2 and 4: plane gaps in metres.
+using FixedLocationPlaneRole = FixedLocationRole<FixedLocationPlaneError, 3>;
 
-  static void add(Store& store, ceres::Problem& problem, ceres::LossFunction* loss,
-                  graph::NodePayload& first, graph::NodePayload& second,
-                  const AdmittedMeasurement& m, const Vertices& v, const Heights& z) {
-    ceres::CostFunction* cost =
-        store.add(FixedLocationPixelError(first.position, second.position, first.focalLength,
-                                          second.focalLength, m.ray1, m.ray2, *v[0], *v[1], *v[2]));
-    problem.AddResidualBlock(cost, loss, rotationBlock(first), rotationBlock(second), z[0], z[1],
-                             z[2]);
-  }
-};
+template <>
+FixedLocationPlaneError FixedLocationPlaneRole::make(const graph::NodePayload& first,
+                                                     const graph::NodePayload& second,
+                                                     const AdmittedMeasurement& m,
+                                                     const Vertices& v) {
+  return FixedLocationPlaneError(first.position, second.position, m.ray1, m.ray2, *v[0], *v[1],
+                                 *v[2]);
+}
+
+// Types 1 and 3: plane transfer errors in pixels.
+using FixedLocationPixelRole = FixedLocationRole<FixedLocationPixelError, 4>;
+
+template <>
+FixedLocationPixelError FixedLocationPixelRole::make(const graph::NodePayload& first,
+                                                     const graph::NodePayload& second,
+                                                     const AdmittedMeasurement& m,
+                                                     const Vertices& v) {
+  return FixedLocationPixelError(first.position, second.position, first.focalLength,
+                                 second.focalLength, m.ray1, m.ray2, *v[0], *v[1], *v[2]);
+}
 
 ceres::Problem::Options problemOptions() {
   // The functors, losses and manifolds live in the stores and problems of

@@ -97,14 +97,16 @@ class FixedPosePlaneError {
   const Eigen::Vector3d& m_vertex2;
 };
 
-// Fixed camera centres, moving rotations and face: the plane gap of a match
-// in metres. Blocks: both camera rotations, then the three vertex altitudes.
-class FixedLocationPlaneError {
+namespace detail {
+
+// A match between two cameras whose centres hold still, over a face whose
+// altitudes are parameters: what the fixed-location residuals share.
+class FixedLocationMatch {
  public:
-  FixedLocationPlaneError(const Eigen::Vector3d& location1, const Eigen::Vector3d& location2,
-                          const Eigen::Vector3d& ray1, const Eigen::Vector3d& ray2,
-                          const Eigen::Vector3d& vertex0, const Eigen::Vector3d& vertex1,
-                          const Eigen::Vector3d& vertex2)
+  FixedLocationMatch(const Eigen::Vector3d& location1, const Eigen::Vector3d& location2,
+                     const Eigen::Vector3d& ray1, const Eigen::Vector3d& ray2,
+                     const Eigen::Vector3d& vertex0, const Eigen::Vector3d& vertex1,
+                     const Eigen::Vector3d& vertex2)
       : m_location1(location1),
         m_location2(location2),
         m_ray1(ray1),
@@ -114,17 +116,24 @@ class FixedLocationPlaneError {
         m_vertex2(vertex2) {}
 
   template <typename T>
-  bool operator()(const T* rotation1, const T* rotation2, const T* z0, const T* z1, const T* z2,
-                  T* residual) const {
-    T n[3];
+  struct Scalars {
+    T n[3];  // the face plane at the trial altitudes
     T d;
-    detail::altitudePlane(m_vertex0, m_vertex1, m_vertex2, z0, z1, z2, n, d);
-    T c1[3], c2[3], r1[3], r2[3];
-    detail::toScalars(m_location1, c1);
-    detail::toScalars(m_location2, c2);
-    detail::toScalars(m_ray1, r1);
-    detail::toScalars(m_ray2, r2);
-    return computePlaneIntersectionError(rotation1, c1, rotation2, c2, n, d, r1, r2, residual);
+    T c1[3];  // camera centres
+    T c2[3];
+    T r1[3];  // rays, camera frames
+    T r2[3];
+  };
+
+  template <typename T>
+  Scalars<T> scalars(const T* z0, const T* z1, const T* z2) const {
+    Scalars<T> s;
+    altitudePlane(m_vertex0, m_vertex1, m_vertex2, z0, z1, z2, s.n, s.d);
+    toScalars(m_location1, s.c1);
+    toScalars(m_location2, s.c2);
+    toScalars(m_ray1, s.r1);
+    toScalars(m_ray2, s.r2);
+    return s;
   }
 
  private:
@@ -137,6 +146,30 @@ class FixedLocationPlaneError {
   const Eigen::Vector3d& m_vertex2;
 };
 
+}  // namespace detail
+
+// Fixed camera centres, moving rotations and face: the plane gap of a match
+// in metres. Blocks: both camera rotations, then the three vertex altitudes.
+class FixedLocationPlaneError {
+ public:
+  FixedLocationPlaneError(const Eigen::Vector3d& location1, const Eigen::Vector3d& location2,
+                          const Eigen::Vector3d& ray1, const Eigen::Vector3d& ray2,
+                          const Eigen::Vector3d& vertex0, const Eigen::Vector3d& vertex1,
+                          const Eigen::Vector3d& vertex2)
+      : m_match(location1, location2, ray1, ray2, vertex0, vertex1, vertex2) {}
+
+  template <typename T>
+  bool operator()(const T* rotation1, const T* rotation2, const T* z0, const T* z1, const T* z2,
+                  T* residual) const {
+    const auto s = m_match.scalars(z0, z1, z2);
+    return computePlaneIntersectionError(rotation1, s.c1, rotation2, s.c2, s.n, s.d, s.r1, s.r2,
+                                         residual);
+  }
+
+ private:
+  detail::FixedLocationMatch m_match;
+};
+
 // As FixedLocationPlaneError, with the four-component plane transfer error
 // in pixels: components 0 and 1 in the first image (scaled by focal1), 2
 // and 3 in the second.
@@ -146,41 +179,22 @@ class FixedLocationPixelError {
                           double focal1, double focal2, const Eigen::Vector3d& ray1,
                           const Eigen::Vector3d& ray2, const Eigen::Vector3d& vertex0,
                           const Eigen::Vector3d& vertex1, const Eigen::Vector3d& vertex2)
-      : m_location1(location1),
-        m_location2(location2),
+      : m_match(location1, location2, ray1, ray2, vertex0, vertex1, vertex2),
         m_focal1(focal1),
-        m_focal2(focal2),
-        m_ray1(ray1),
-        m_ray2(ray2),
-        m_vertex0(vertex0),
-        m_vertex1(vertex1),
-        m_vertex2(vertex2) {}
+        m_focal2(focal2) {}
 
   template <typename T>
   bool operator()(const T* rotation1, const T* rotation2, const T* z0, const T* z1, const T* z2,
                   T* residual) const {
-    T n[3];
-    T d;
-    detail::altitudePlane(m_vertex0, m_vertex1, m_vertex2, z0, z1, z2, n, d);
-    T c1[3], c2[3], r1[3], r2[3];
-    detail::toScalars(m_location1, c1);
-    detail::toScalars(m_location2, c2);
-    detail::toScalars(m_ray1, r1);
-    detail::toScalars(m_ray2, r2);
-    return computePlaneTransferPixelError(rotation1, c1, rotation2, c2, n, d, r1, r2, residual,
-                                          T(m_focal1), T(m_focal2));
+    const auto s = m_match.scalars(z0, z1, z2);
+    return computePlaneTransferPixelError(rotation1, s.c1, rotation2, s.c2, s.n, s.d, s.r1, s.r2,
+                                          residual, T(m_focal1), T(m_focal2));
   }
 
  private:
-  const Eigen::Vector3d& m_location1;
-  const Eigen::Vector3d& m_location2;
+  detail::FixedLocationMatch m_match;
   double m_focal1;
   double m_focal2;
-  Eigen::Vector3d m_ray1;
-  Eigen::Vector3d m_ray2;
-  const Eigen::Vector3d& m_vertex0;
-  const Eigen::Vector3d& m_vertex1;
-  const Eigen::Vector3d& m_vertex2;
 };
 
 // The block problem's residual of a match between two camera groups: the

@@ -48,6 +48,21 @@ struct BundleReport {
   std::vector<CameraReport> cameras;
 };
 
+namespace detail {
+
+// The points p1 and p2 where the two rays meet the plane, n normalised when
+// its length is positive; false on the failures of the plane tests.
+template <typename T>
+bool planePoints(const T* q1, const T* c1, const T* q2, const T* c2, const T* n, const T& d,
+                 const T* r1, const T* r2, T* p1, T* p2) {
+  T unitNormal[3];
+  geometry::normaliseIfPositive(n, unitNormal);
+  return geometry::intersectRay(q1, c1, unitNormal, d, r1, p1) &&
+         geometry::intersectRay(q2, c2, unitNormal, d, r2, p2);
+}
+
+}  // namespace detail
+
 // The gap between the points where the rays r1 and r2 (camera frames) of
 // the cameras (q1, c1) and (q2, c2) meet the plane n . X = d: out = P1 - P2.
 // n is normalised when its length is positive. False, with `out` unwritten,
@@ -56,12 +71,9 @@ struct BundleReport {
 template <typename T>
 bool computePlaneIntersectionError(const T* q1, const T* c1, const T* q2, const T* c2, const T* n,
                                    const T& d, const T* r1, const T* r2, T* out) {
-  T unitNormal[3];
-  geometry::normaliseIfPositive(n, unitNormal);
   T p1[3];
   T p2[3];
-  if (!geometry::intersectRay(q1, c1, unitNormal, d, r1, p1)) return false;
-  if (!geometry::intersectRay(q2, c2, unitNormal, d, r2, p2)) return false;
+  if (!detail::planePoints(q1, c1, q2, c2, n, d, r1, r2, p1, p2)) return false;
   for (int i = 0; i < 3; ++i) out[i] = p1[i] - p2[i];
   return true;
 }
@@ -76,12 +88,9 @@ template <typename T>
 bool computePlaneTransferPixelError(const T* q1, const T* c1, const T* q2, const T* c2, const T* n,
                                     const T& d, const T* r1, const T* r2, T* out, const T& f1,
                                     const T& f2) {
-  T unitNormal[3];
-  geometry::normaliseIfPositive(n, unitNormal);
   T p1[3];
   T p2[3];
-  if (!geometry::intersectRay(q1, c1, unitNormal, d, r1, p1)) return false;
-  if (!geometry::intersectRay(q2, c2, unitNormal, d, r2, p2)) return false;
+  if (!detail::planePoints(q1, c1, q2, c2, n, d, r1, r2, p1, p2)) return false;
   const T fromFirst[3] = {p2[0] - c1[0], p2[1] - c1[1], p2[2] - c1[2]};
   const T fromSecond[3] = {p1[0] - c2[0], p1[1] - c2[1], p1[2] - c2[2]};
   T inFirst[3];
