@@ -1,29 +1,11 @@
 #include "application/desktop_common/EnumConversions.h"
 
-#include <QByteArray>
 #include <QMetaEnum>
 
 #include <array>
 
 namespace application {
 namespace {
-
-template <typename E>
-QString nameOf(E value) {
-  return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value)));
-}
-
-// Compares the whole text with every enumerator name. QMetaEnum::keyToValue
-// would also accept scope-qualified names such as "application::NONE".
-template <typename E>
-E valueNamed(const QString& text, E fallback) {
-  const QByteArray key = text.toLocal8Bit();
-  const QMetaEnum meta = QMetaEnum::fromType<E>();
-  for (int i = 0; i < meta.keyCount(); ++i) {
-    if (key == meta.key(i)) return static_cast<E>(meta.value(i));
-  }
-  return fallback;
-}
 
 template <typename E>
 bool hasEnumerator(int value) {
@@ -42,45 +24,45 @@ constexpr std::array<const char*, 5> kVisualGeometryNames = {"UNSET", "BOUNDARY"
 
 }  // namespace
 
-QString projectStateToString(ProjectState state) { return nameOf(state); }
+QString projectStateToString(ProjectState state) { return enumeratorName(state); }
 ProjectState stringToProjectState(const QString& text) {
-  return valueNamed(text, ProjectState::INVALID);
+  return enumeratorNamed(text, ProjectState::INVALID);
 }
 
-QString itemTypeToString(ItemType type) { return nameOf(type); }
+QString itemTypeToString(ItemType type) { return enumeratorName(type); }
 
-QString applicationPageToString(ApplicationPage page) { return nameOf(page); }
+QString applicationPageToString(ApplicationPage page) { return enumeratorName(page); }
 ApplicationPage stringToApplicationPage(const QString& text) {
-  return valueNamed(text, ApplicationPage::INVALID);
+  return enumeratorNamed(text, ApplicationPage::INVALID);
 }
 
-QString mapTypeToString(MapType type) { return nameOf(type); }
-MapType stringToMapType(const QString& text) { return valueNamed(text, MapType::NONE); }
+QString mapTypeToString(MapType type) { return enumeratorName(type); }
+MapType stringToMapType(const QString& text) { return enumeratorNamed(text, MapType::NONE); }
 
-QString coordinatesFormatToString(CoordinatesFormat format) { return nameOf(format); }
+QString coordinatesFormatToString(CoordinatesFormat format) { return enumeratorName(format); }
 CoordinatesFormat stringToCoordinatesFormat(const QString& text) {
-  return valueNamed(text, CoordinatesFormat::DECIMAL_DEGREES);
+  return enumeratorNamed(text, CoordinatesFormat::DECIMAL_DEGREES);
 }
 
-QString projectSyncFilterToString(ProjectSyncFilter filter) { return nameOf(filter); }
+QString projectSyncFilterToString(ProjectSyncFilter filter) { return enumeratorName(filter); }
 ProjectSyncFilter stringToProjectSyncFilter(const QString& text) {
-  return valueNamed(text, ProjectSyncFilter::NO_FILTER);
+  return enumeratorNamed(text, ProjectSyncFilter::NO_FILTER);
 }
 
-QString projectSortOptionToString(ProjectSortOption option) { return nameOf(option); }
+QString projectSortOptionToString(ProjectSortOption option) { return enumeratorName(option); }
 ProjectSortOption stringToProjectSortOption(const QString& text) {
-  return valueNamed(text, ProjectSortOption::INVALID);
+  return enumeratorNamed(text, ProjectSortOption::INVALID);
 }
 
-QString projectGroupTypeToString(ProjectGroupType type) { return nameOf(type); }
+QString projectGroupTypeToString(ProjectGroupType type) { return enumeratorName(type); }
 ProjectGroupType stringToProjectGroupType(const QString& text) {
-  return valueNamed(text, ProjectGroupType::NONE);
+  return enumeratorNamed(text, ProjectGroupType::NONE);
 }
 
-QString exportTypeToString(ExportType type) { return nameOf(type); }
+QString exportTypeToString(ExportType type) { return enumeratorName(type); }
 
 AnnotationDisplayState stringToAnnotationDisplayState(const QString& text) {
-  return valueNamed(text, AnnotationDisplayState::INVISIBLE);
+  return enumeratorNamed(text, AnnotationDisplayState::INVISIBLE);
 }
 
 bool itemTypeValid(int value) { return hasEnumerator<ItemType>(value); }

@@ -7,6 +7,8 @@
 // per function. Names are compared whole and case-sensitively. All functions
 // are free of state and safe on any thread.
 
+#include <QByteArray>
+#include <QMetaEnum>
 #include <QString>
 
 #include <string>
@@ -16,6 +18,27 @@
 #include "domain/core/services/notification/NotificationEnums.h"
 
 namespace application {
+
+// The enumerator name of `value` in its meta-enumeration; empty when no
+// enumerator has the value.
+template <typename E>
+QString enumeratorName(E value) {
+  return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value)));
+}
+
+// The enumerator whose name is the whole of `text` (in the local 8-bit
+// encoding), or `fallback`. QMetaEnum::keyToValue would also accept
+// scope-qualified names such as "application::NONE", so the names are compared
+// one by one.
+template <typename E>
+E enumeratorNamed(const QString& text, E fallback) {
+  const QByteArray key = text.toLocal8Bit();
+  const QMetaEnum meta = QMetaEnum::fromType<E>();
+  for (int i = 0; i < meta.keyCount(); ++i) {
+    if (key == meta.key(i)) return static_cast<E>(meta.value(i));
+  }
+  return fallback;
+}
 
 QString projectStateToString(ProjectState state);
 ProjectState stringToProjectState(const QString& text);  // INVALID when unknown
