@@ -1,0 +1,167 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QUuid>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "infrastructure/json_storage/BackupService.h"
+#include "infrastructure/json_storage/BufferEncryptor.h"
+#include "infrastructure/json_storage/detail/CoalescingWriter.h"
+#include "infrastructure/json_storage/detail/WriteErrorLog.h"
+
+namespace json_storage {
+
+// What is common to the repositories of every record type: the record file,
+// its JSON cache, loading, the background writer and the backup.
+//
+// The record file is one JSON array, each element an object with one member
+// that maps the record's id text to the encoded text of the record's indented
+// JSON. It is read once, on first use, and written whole, in the background,
+// after changes, always through a temporary file and a rename. A file that
+// cannot be read is never written over: it is restored from a backup that
+// parses, or else moved aside, and the type then refuses changes until the
+// store is opened again.
+//
+// Thread safety: every public operation may be called from any thread. One
+// mutex guards the caches and the load state; it is not held while the file
+// is written.
+class JsonRepositoryBase {
+ public:
+  JsonRepositoryBase(const JsonRepositoryBase&) = delete;
+  JsonRepositoryBase& operator=(const JsonRepositoryBase&) = delete;
+
+  QString filePath() const { return m_path; }
+
+ protected:
+  // Ensures the file exists (an empty one is created) and removes temporaries
+  // left by an interrupted write; the file is not read yet.
+  JsonRepositoryBase(const QString& folder, const QString& fileName, const BufferEncryptor* encoder,
+                     detail::WriteErrorLog* errors);
+  // Derived destructors call `finishWrites` first: the last write must end
+  // while the whole object is still alive.
+  virtual ~JsonRepositoryBase();
+
+  // Reads the file into the caches unless that was done. False while the
+  // file cannot be read. Called with m_mutex held.
+  bool ensureLoaded();
+
+  // Puts the record read from one file element into the typed cache and
+  // returns its id. Called with m_mutex held.
+  virtual QUuid cacheRecord(const QJsonObject& object) = 0;
+
+  // With m_mutex held, before a change: loads the file if needed; false,
+  // logged, when it cannot be read, so the change must not be made.
+  bool acceptsChanges(const char* operation);
+  // After a change to the caches (m_mutex released): starts a write. False
+  // when the last write failed, so the change may not reach the disk.
+  bool changed();
+
+  void finishWrites() { m_writer.finish(); }
+
+  mutable std::mutex m_mutex;
+  QHash<QUuid, QJsonObject> m_json;  // the objects as read or saved
+
+ private:
+  enum class State { UNLOADED, LOADED, SET_ASIDE };
+
+  std::optional<QJsonArray> readRecords();
+  void addElement(const QJsonValue& element);
+  void setAside();
+  bool writePass();
+  void recordError(const QString& message);
+
+  const QString m_path;
+  const BufferEncryptor* m_encoder;
+  detail::WriteErrorLog* m_errors;
+  State m_state = State::UNLOADED;
+  std::atomic<bool> m_lastWriteFailed{false};
+  std::unique_ptr<BackupService> m_backup;
+  detail::CoalescingWriter m_writer;
+};
+
+// How one record type is named on disk and converted.
+template <typename T>
+struct RecordFormat {
+  const char* fileName;
+  QJsonObject (*toJson)(const T&);
+  std::shared_ptr<T> (*fromJson)(const QJsonObject&);
+};
+
+// The records of one type, served from memory.
+//
+// `load` and `loadAll` hand out the cached objects themselves, shared with
+// every other caller; `save` puts a new copy into the cache, so objects handed
+// out earlier stay valid and unchanged. A caller that changes a loaded object
+// without saving it changes memory only, and guards it itself.
+template <typename T>
+class JsonRepository : public JsonRepositoryBase {
+ public:
+  JsonRepository(const QString& folder, const RecordFormat<T>& format,
+                 const BufferEncryptor* encoder, detail::WriteErrorLog* errors)
+      : JsonRepositoryBase(folder, format.fileName, encoder, errors), m_format(format) {}
+  ~JsonRepository() override { finishWrites(); }
+
+  // The cached record, or an empty pointer.
+  std::shared_ptr<T> load(const QUuid& id) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return ensureLoaded() ? m_records.value(id) : nullptr;
+  }
+
+  // Every cached record, in no defined order.
+  std::vector<std::shared_ptr<T>> loadAll() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::shared_ptr<T>> records;
+    if (!ensureLoaded()) return records;
+    records.reserve(static_cast<std::size_t>(m_records.size()));
+    for (const std::shared_ptr<T>& record : m_records) records.push_back(record);
+    return records;
+  }
+
+  // Stores a copy and starts a write; never waits for the disk. False when
+  // the file could not be read (nothing is stored) or the last write failed
+  // (the copy is kept and written by the next write that succeeds).
+  bool save(const T& record) {
+    auto copy = std::make_shared<T>();
+    copy->assign(record);
+    QJsonObject json = m_format.toJson(record);
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      if (!acceptsChanges("save")) return false;
+      m_records.insert(copy->getId(), copy);
+      m_json.insert(copy->getId(), std::move(json));
+    }
+    return changed();
+  }
+
+  // False when the id was not stored, the file could not be read, or the last
+  // write failed.
+  bool remove(const QUuid& id) {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      if (!acceptsChanges("remove")) return false;
+      if (m_records.remove(id) == 0) return false;
+      m_json.remove(id);
+    }
+    return changed();
+  }
+
+ private:
+  QUuid cacheRecord(const QJsonObject& object) override {
+    std::shared_ptr<T> record = m_format.fromJson(object);
+    m_records.insert(record->getId(), record);
+    return record->getId();
+  }
+
+  const RecordFormat<T> m_format;
+  QHash<QUuid, std::shared_ptr<T>> m_records;
+};
+
+}  // namespace json_storage
