@@ -9,8 +9,11 @@ QDateTime inUtc(const QDateTime& date) {
 
 }  // namespace
 
-MetaData::MetaData()
-    : m_creationDate(QDateTime::currentDateTime()), m_modificationDate(m_creationDate) {}
+MetaData::MetaData() : m_constructedMs(QDateTime::currentMSecsSinceEpoch()) {}
+
+QDateTime MetaData::orConstructionTime(const QDateTime& date) const {
+  return date.isValid() ? date : QDateTime::fromMSecsSinceEpoch(m_constructedMs, Qt::LocalTime);
+}
 
 void MetaData::setCreationDate(const QDateTime& date) { m_creationDate = inUtc(date); }
 

@@ -13,8 +13,8 @@ class MetaData {
   // until a reader or the project factory sets it.
   MetaData();
 
-  QDateTime creationDate() const { return m_creationDate; }
-  QDateTime modificationDate() const { return m_modificationDate; }
+  QDateTime creationDate() const { return orConstructionTime(m_creationDate); }
+  QDateTime modificationDate() const { return orConstructionTime(m_modificationDate); }
   // A valid date-time is stored as the same instant in UTC; an invalid one is
   // replaced by the current UTC time.
   void setCreationDate(const QDateTime& date);
@@ -27,8 +27,14 @@ class MetaData {
   void assign(const MetaData& other) { *this = other; }
 
  private:
-  QDateTime m_creationDate;
-  QDateTime m_modificationDate;
+  // Finding the local time zone costs a file system look-up each time, and
+  // readers replace both dates at once, so the local time of construction is
+  // only made when it is asked for.
+  QDateTime orConstructionTime(const QDateTime& date) const;
+
+  qint64 m_constructedMs;       // when the object was made, since the epoch
+  QDateTime m_creationDate;      // invalid until set
+  QDateTime m_modificationDate;  // invalid until set
   int m_version = -1;
 };
 

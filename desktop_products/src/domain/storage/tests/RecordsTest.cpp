@@ -146,6 +146,20 @@ TEST(Records, assignCopiesEverythingSilently) {
   EXPECT_EQ(boundaryCopy.getFileName(), "bdr_6.geojson");
 }
 
+TEST(MetaData, startsAtTheLocalTimeOfConstruction) {
+  const QDateTime before = QDateTime::currentDateTime().addMSecs(-1);
+  const MetaData metaData;
+  const QDateTime after = QDateTime::currentDateTime().addMSecs(1);
+  EXPECT_EQ(metaData.creationDate().timeSpec(), Qt::LocalTime);
+  EXPECT_GE(metaData.creationDate(), before);
+  EXPECT_LE(metaData.creationDate(), after);
+  EXPECT_EQ(metaData.modificationDate(), metaData.creationDate());
+  EXPECT_EQ(metaData.getVersion(), -1);
+  MetaData copy;
+  copy.assign(metaData);
+  EXPECT_EQ(copy.creationDate(), metaData.creationDate());
+}
+
 TEST(MetaData, datesAreStoredInUtcAndInvalidOnesBecomeNow) {
   MetaData metaData;
   const QDateTime local(QDate(2021, 3, 4), QTime(5, 6, 7), Qt::OffsetFromUTC, 2 * 3600);
