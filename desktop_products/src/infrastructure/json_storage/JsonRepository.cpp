@@ -14,11 +14,10 @@ namespace {
 
 using quarn::log::LogLevel;
 
-QByteArray encodeFile(const QHash<QUuid, QJsonObject>& records, const BufferEncryptor& encoder) {
+QByteArray fileText(const QHash<QUuid, QByteArray>& elementTexts) {
   QJsonArray elements;
-  for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
-    const QByteArray text = encoder.encrypt(QJsonDocument(it.value()).toJson());
-    elements.append(QJsonObject{{helpers::toString(it.key()), QString::fromUtf8(text)}});
+  for (auto it = elementTexts.constBegin(); it != elementTexts.constEnd(); ++it) {
+    elements.append(QJsonObject{{helpers::toString(it.key()), QString::fromUtf8(it.value())}});
   }
   return QJsonDocument(elements).toJson();
 }
@@ -132,14 +131,21 @@ void JsonRepositoryBase::addElement(const QJsonValue& element) {
   }
   // The id comes from the record itself; the member name only names the element.
   const auto first = wrapper.constBegin();
-  const QByteArray text = m_encoder->decrypt(first.value().toString().toUtf8());
-  const QJsonObject object = QJsonDocument::fromJson(text).object();
+  QByteArray text = first.value().toString().toUtf8();
+  const QJsonObject object = QJsonDocument::fromJson(m_encoder->decrypt(text)).object();
   if (object.isEmpty()) {
     QUARN_LOG(LogLevel::WARNING) << "JsonRepository: could not unserialize object "
                                  << first.key().toStdString();
     return;
   }
-  m_json.insert(cacheRecord(object), object);
+  text.squeeze();  // the conversion leaves room for three bytes a character
+  m_elements.insert(cacheRecord(object), std::move(text));
+}
+
+QByteArray JsonRepositoryBase::elementText(const QJsonObject& record) const {
+  QByteArray text = m_encoder->encrypt(QJsonDocument(record).toJson());
+  text.squeeze();  // kept for as long as the record is stored
+  return text;
 }
 
 bool JsonRepositoryBase::acceptsChanges(const char* operation) {
@@ -158,13 +164,13 @@ bool JsonRepositoryBase::changed() {
 }
 
 bool JsonRepositoryBase::writePass() {
-  QHash<QUuid, QJsonObject> records;
+  QHash<QUuid, QByteArray> elementTexts;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
-    records = m_json;
-    records.detach();  // the copy is taken whole before saves go on
+    elementTexts = m_elements;
+    elementTexts.detach();  // the copy is taken whole before saves go on
   }
-  const QByteArray contents = encodeFile(records, *m_encoder);
+  const QByteArray contents = fileText(elementTexts);
   const detail::WriteOutcome outcome = detail::writeFileDurably(m_path, contents);
   m_lastWriteFailed = !outcome.ok;
   if (!outcome.ok) {

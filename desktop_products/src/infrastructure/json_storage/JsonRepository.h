@@ -20,12 +20,16 @@
 namespace json_storage {
 
 // What is common to the repositories of every record type: the record file,
-// its JSON cache, loading, the background writer and the backup.
+// the cache of its element texts, loading, the background writer and the
+// backup.
 //
 // The record file is one JSON array, each element an object with one member
 // that maps the record's id text to the encoded text of the record's indented
 // JSON. It is read once, on first use, and written whole, in the background,
-// after changes, always through a temporary file and a rename. A file that
+// after changes, always through a temporary file and a rename. The element
+// texts of records that are not saved again are written back as they were
+// read, so they keep members this version does not know and the version
+// number they were stored with. A file that
 // cannot be read is never written over: it is restored from a backup that
 // parses, or else moved aside, and the type then refuses changes until the
 // store is opened again.
@@ -53,6 +57,9 @@ class JsonRepositoryBase {
   // file cannot be read. Called with m_mutex held.
   bool ensureLoaded();
 
+  // The element text of a record's JSON: indented, then encoded.
+  QByteArray elementText(const QJsonObject& record) const;
+
   // Puts the record read from one file element into the typed cache and
   // returns its id. Called with m_mutex held.
   virtual QUuid cacheRecord(const QJsonObject& object) = 0;
@@ -67,7 +74,7 @@ class JsonRepositoryBase {
   void finishWrites() { m_writer.finish(); }
 
   mutable std::mutex m_mutex;
-  QHash<QUuid, QJsonObject> m_json;  // the objects as read or saved
+  QHash<QUuid, QByteArray> m_elements;  // element texts, as read or as saved
 
  private:
   enum class State { UNLOADED, LOADED, SET_ASIDE };
@@ -131,12 +138,12 @@ class JsonRepository : public JsonRepositoryBase {
   bool save(const T& record) {
     auto copy = std::make_shared<T>();
     copy->assign(record);
-    QJsonObject json = m_format.toJson(record);
+    QByteArray text = elementText(m_format.toJson(record));
     {
       std::lock_guard<std::mutex> lock(m_mutex);
       if (!acceptsChanges("save")) return false;
       m_records.insert(copy->getId(), copy);
-      m_json.insert(copy->getId(), std::move(json));
+      m_elements.insert(copy->getId(), std::move(text));
     }
     return changed();
   }
@@ -148,7 +155,7 @@ class JsonRepository : public JsonRepositoryBase {
       std::lock_guard<std::mutex> lock(m_mutex);
       if (!acceptsChanges("remove")) return false;
       if (m_records.remove(id) == 0) return false;
-      m_json.remove(id);
+      m_elements.remove(id);
     }
     return changed();
   }

@@ -96,6 +96,28 @@ TEST_F(RecordFileTest, aHandMadeFileLoadsItsGoodElementsAndSaysWhatItSkipped) {
   EXPECT_TRUE(sawNullMember);
 }
 
+TEST_F(RecordFileTest, recordsNotSavedAgainAreWrittenBackAsRead) {
+  // an older version's record: stored version 12, its own spacing and key order
+  const QByteArray older = R"({"uuid": "00000001-0004-4abc-8d12-3456789abcde", "version": 12,
+                              "name": "Old field", "layerType": 4})";
+  writeFile(path("projects.json"),
+            recordFileText({{"00000001-0004-4abc-8d12-3456789abcde", QString(older.toBase64())}}));
+  JsonStorage store(JsonStorage::ENCODED_JSON);
+  ASSERT_TRUE(store.openStorage(folder()));
+  EXPECT_EQ(store.loadProject(sampleProject(1)->getId())->metaData().getVersion(), 12);
+  ASSERT_TRUE(store.saveProject(*sampleProject(2)));
+  store.closeStorage();
+  bool sawOlder = false;
+  for (const QJsonValue& element : QJsonDocument::fromJson(readFile(path("projects.json"))).array()) {
+    const QJsonObject wrapper = element.toObject();
+    if (wrapper.constBegin().key() == "00000001-0004-4abc-8d12-3456789abcde") {
+      sawOlder = true;
+      EXPECT_EQ(QByteArray::fromBase64(wrapper.constBegin().value().toString().toLatin1()), older);
+    }
+  }
+  EXPECT_TRUE(sawOlder);
+}
+
 TEST_F(RecordFileTest, aTruncatedFileIsRestoredFromAGoodBackup) {
   {
     JsonStorage store(JsonStorage::ENCODED_JSON);
