@@ -48,9 +48,29 @@ JsonRepositoryBase::~JsonRepositoryBase() { m_writer.finish(); }
 bool JsonRepositoryBase::ensureLoaded() {
   if (m_state == State::LOADED) return true;
   if (m_state == State::SET_ASIDE) return false;
-  const std::optional<QJsonArray> records = readRecords();
-  if (!records) return false;
-  for (const QJsonValue& element : *records) addElement(element);
+  const std::optional<QJsonArray> array = readRecords();
+  if (!array) return false;
+  std::vector<Element> elements(static_cast<std::size_t>(array->size()));
+  detail::parallelFor(elements.size(), [&](std::size_t begin, std::size_t end) {
+    const QJsonArray own = *array;  // one instance per thread
+    for (std::size_t i = begin; i < end; ++i) {
+      elements[i] = decodeElement(own.at(static_cast<int>(i)));
+    }
+  });
+  const std::vector<QUuid> ids = cacheRecords(elements);
+  // In file order, so that the lines follow the file and a later element of
+  // an id replaces an earlier one.
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    Element& element = elements[i];
+    if (!element.hasMember) {
+      QUARN_LOG(LogLevel::WARNING) << "JsonRepository: no keys present in the json object!";
+    } else if (element.record.isEmpty()) {
+      QUARN_LOG(LogLevel::WARNING) << "JsonRepository: could not unserialize object "
+                                   << element.member.toStdString();
+    } else {
+      m_elements.insert(ids[i], std::move(element.text));
+    }
+  }
   m_state = State::LOADED;
   return true;
 }
@@ -123,23 +143,17 @@ void JsonRepositoryBase::setAside() {
                                    "storage is opened again";
 }
 
-void JsonRepositoryBase::addElement(const QJsonValue& element) {
-  const QJsonObject wrapper = element.toObject();
-  if (wrapper.isEmpty()) {
-    QUARN_LOG(LogLevel::WARNING) << "JsonRepository: no keys present in the json object!";
-    return;
-  }
-  // The id comes from the record itself; the member name only names the element.
+JsonRepositoryBase::Element JsonRepositoryBase::decodeElement(const QJsonValue& value) const {
+  Element element;
+  const QJsonObject wrapper = value.toObject();  // anything but an object counts as empty
+  if (wrapper.isEmpty()) return element;
   const auto first = wrapper.constBegin();
-  QByteArray text = first.value().toString().toUtf8();
-  const QJsonObject object = QJsonDocument::fromJson(m_encoder->decrypt(text)).object();
-  if (object.isEmpty()) {
-    QUARN_LOG(LogLevel::WARNING) << "JsonRepository: could not unserialize object "
-                                 << first.key().toStdString();
-    return;
-  }
-  text.squeeze();  // the conversion leaves room for three bytes a character
-  m_elements.insert(cacheRecord(object), std::move(text));
+  element.hasMember = true;
+  element.member = first.key();
+  element.text = first.value().toString().toUtf8();
+  element.text.squeeze();  // the conversion leaves room for three bytes a character
+  element.record = QJsonDocument::fromJson(m_encoder->decrypt(element.text)).object();
+  return element;
 }
 
 QByteArray JsonRepositoryBase::elementText(const QJsonObject& record) const {

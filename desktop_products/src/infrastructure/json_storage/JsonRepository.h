@@ -15,6 +15,7 @@
 #include "infrastructure/json_storage/BackupService.h"
 #include "infrastructure/json_storage/BufferEncryptor.h"
 #include "infrastructure/json_storage/detail/CoalescingWriter.h"
+#include "infrastructure/json_storage/detail/ParallelFor.h"
 #include "infrastructure/json_storage/detail/WriteErrorLog.h"
 
 namespace json_storage {
@@ -60,9 +61,19 @@ class JsonRepositoryBase {
   // The element text of a record's JSON: indented, then encoded.
   QByteArray elementText(const QJsonObject& record) const;
 
-  // Puts the record read from one file element into the typed cache and
-  // returns its id. Called with m_mutex held.
-  virtual QUuid cacheRecord(const QJsonObject& object) = 0;
+  // One element of the record file, decoded.
+  struct Element {
+    QString member;      // the name of its one member; the id is read from the record
+    QByteArray text;     // the member's value, as stored
+    QJsonObject record;  // the decoded record JSON; empty when it did not decode
+    bool hasMember = false;
+  };
+
+  // Makes the records of the decoded elements and puts them into the typed
+  // cache, a later element replacing an earlier one of the same id. Returns
+  // the id of each element's record (the null id where none was made).
+  // Called with m_mutex held.
+  virtual std::vector<QUuid> cacheRecords(const std::vector<Element>& elements) = 0;
 
   // With m_mutex held, before a change: loads the file if needed; false,
   // logged, when it cannot be read, so the change must not be made.
@@ -80,7 +91,7 @@ class JsonRepositoryBase {
   enum class State { UNLOADED, LOADED, SET_ASIDE };
 
   std::optional<QJsonArray> readRecords();
-  void addElement(const QJsonValue& element);
+  Element decodeElement(const QJsonValue& value) const;
   void setAside();
   bool writePass();
   void recordError(const QString& message);
@@ -161,10 +172,21 @@ class JsonRepository : public JsonRepositoryBase {
   }
 
  private:
-  QUuid cacheRecord(const QJsonObject& object) override {
-    std::shared_ptr<T> record = m_format.fromJson(object);
-    m_records.insert(record->getId(), record);
-    return record->getId();
+  std::vector<QUuid> cacheRecords(const std::vector<Element>& elements) override {
+    // Making the records is most of the work of a first load; it needs no lock.
+    std::vector<std::shared_ptr<T>> records(elements.size());
+    detail::parallelFor(elements.size(), [&](std::size_t begin, std::size_t end) {
+      for (std::size_t i = begin; i < end; ++i) {
+        if (!elements[i].record.isEmpty()) records[i] = m_format.fromJson(elements[i].record);
+      }
+    });
+    std::vector<QUuid> ids(elements.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      if (!records[i]) continue;
+      ids[i] = records[i]->getId();
+      m_records.insert(ids[i], std::move(records[i]));
+    }
+    return ids;
   }
 
   const RecordFormat<T> m_format;

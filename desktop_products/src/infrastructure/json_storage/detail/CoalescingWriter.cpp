@@ -2,38 +2,9 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
-#if defined(__SANITIZE_THREAD__)
-#define QUARN_THREAD_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define QUARN_THREAD_SANITIZER 1
-#endif
-#endif
-
-#if defined(QUARN_THREAD_SANITIZER)
-extern "C" void __tsan_acquire(void* address);
-extern "C" void __tsan_release(void* address);
-#endif
+#include "infrastructure/json_storage/detail/ThreadSanitizer.h"
 
 namespace json_storage::detail {
-namespace {
-
-// Qt hands a task to a pool thread through locks that ThreadSanitizer cannot
-// follow. These two tell it that what the scheduling thread did before
-// starting the task happens before the task runs; they do nothing otherwise.
-void handOver([[maybe_unused]] void* token) {
-#if defined(QUARN_THREAD_SANITIZER)
-  __tsan_release(token);
-#endif
-}
-
-void takeOver([[maybe_unused]] void* token) {
-#if defined(QUARN_THREAD_SANITIZER)
-  __tsan_acquire(token);
-#endif
-}
-
-}  // namespace
 
 CoalescingWriter::CoalescingWriter(std::function<bool()> pass) : m_pass(std::move(pass)) {}
 

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "Common/utils/testing/LogCapture.h"
+#include "domain/storage/RecordJson.h"
 #include "domain/storage/testing/SampleRecords.h"
 #include "infrastructure/json_storage/tests/StoreFiles.h"
 
@@ -81,6 +83,43 @@ TEST_F(ConcurrencyTest, savesFromManyThreadsAllReachTheFile) {
   for (std::thread& writer : writers) writer.join();
   store.closeStorage();
   EXPECT_EQ(testing::decodeRecordFile(path("projects.json")).size(), 100U);
+}
+
+// Large files are decoded on several threads; the result and the warnings
+// still follow the file's order.
+TEST_F(ConcurrencyTest, aLargeFileLoadsInFileOrder) {
+  using data::storage::Farm;
+  std::vector<std::pair<QString, QJsonValue>> elements;
+  for (int i = 0; i < 1500; ++i) {
+    if (i % 500 == 499) {
+      elements.emplace_back(QString("bad-%1").arg(i), "not base64 of a record");
+      continue;
+    }
+    auto farm = data::storage::testing::sampleGroup<Farm>(i % 300, 7);
+    farm->setName(QString::number(i));
+    elements.emplace_back(QString::number(i), testing::encoded(helpers::serializers::farmToJson(*farm)));
+  }
+  ASSERT_TRUE(QDir().mkpath(folder()));
+  testing::writeFile(path("farms.json"), testing::recordFileText(elements));
+
+  const quarn::testing::LogCapture log(quarn::log::LogLevel::WARNING);
+  JsonStorage store(JsonStorage::ENCODED_JSON);
+  ASSERT_TRUE(store.openStorage(folder()));
+  std::vector<std::shared_ptr<Farm>> seenByOther;
+  std::thread other([&] { seenByOther = store.loadFarms(); });
+  const auto farms = store.loadFarms();
+  other.join();
+  EXPECT_EQ(farms.size(), 300U);
+  EXPECT_EQ(seenByOther.size(), 300U);
+  for (const auto& farm : farms) {
+    // the last element of each id wins: 1200 + n, or 900 + n where 1200 + n was bad
+    const int n = static_cast<int>(farm->getId().data1);
+    EXPECT_EQ(farm->getName().toInt(), n + 1200 == 1499 ? n + 900 : n + 1200) << n;
+  }
+  EXPECT_EQ(log.texts(quarn::log::LogLevel::WARNING),
+            (std::vector<std::string>{"WARNING: JsonRepository: could not unserialize object bad-499\n",
+                                      "WARNING: JsonRepository: could not unserialize object bad-999\n",
+                                      "WARNING: JsonRepository: could not unserialize object bad-1499\n"}));
 }
 
 TEST_F(ConcurrencyTest, closingWaitsForTheFileAndItsBackup) {
