@@ -45,6 +45,12 @@ class RecordFileTest : public testing::StoreTest {
 
   // The files whose names say they were set aside.
   QStringList setAside() const { return entries().filter(".unreadable-"); }
+
+  // A store folder below a regular file: nothing can be made there, even by root.
+  QString blockedFolder() const {
+    writeFile(path("blocker"), "x");
+    return path("blocker") + "/DB";
+  }
 };
 
 TEST_F(RecordFileTest, aHandMadeFileLoadsItsGoodElementsAndSaysWhatItSkipped) {
@@ -222,28 +228,24 @@ TEST_F(RecordFileTest, temporariesOfInterruptedWritesAreRemovedWhenTheStoreOpens
 }
 
 TEST_F(RecordFileTest, aFolderThatCannotHoldFilesGivesErrorsAndAnEmptyStore) {
-  // A regular file where the folder should be stops even root.
-  writeFile(path("blocker"), "x");
-  const QString store_folder = path("blocker") + "/DB";
+  const QString storeFolder = blockedFolder();
   const LogCapture log(LogLevel::WARNING);
   JsonStorage store(JsonStorage::ENCODED_JSON);
-  EXPECT_TRUE(store.openStorage(store_folder));
+  EXPECT_TRUE(store.openStorage(storeFolder));
   EXPECT_EQ(log.count(LogLevel::ERROR, "JsonRepository: cannot open source " +
-                                           (store_folder + "/projects.json").toStdString()),
+                                           (storeFolder + "/projects.json").toStdString()),
             1U);
   EXPECT_EQ(log.count(LogLevel::ERROR, "JsonRepository: cannot open source "), 9U);
   EXPECT_EQ(log.count(LogLevel::WARNING, "BackupService: could not open backup file: "), 9U);
   EXPECT_TRUE(store.loadProjects().empty());
-
   EXPECT_TRUE(store.closeStorage());
 }
 
 TEST_F(RecordFileTest, aFailedWriteMakesTheNextSavesAnswerFalse) {
-  writeFile(path("blocker"), "x");
-  const QString store_folder = path("blocker") + "/DB";
+  const QString storeFolder = blockedFolder();
   const LogCapture log(LogLevel::CRITICAL);
   JsonStorage store(JsonStorage::ENCODED_JSON);
-  ASSERT_TRUE(store.openStorage(store_folder));
+  ASSERT_TRUE(store.openStorage(storeFolder));
   using data::storage::Farm;
   using data::storage::testing::sampleGroup;
   // The first save cannot know yet that its write will fail; once the write
