@@ -3,6 +3,8 @@
 // GoogleTest prints these Qt values as text instead of bytes.
 
 #include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -20,3 +22,7 @@ inline void PrintTo(const QStringList& texts, std::ostream* os) {
 }
 
 inline void PrintTo(const QUuid& id, std::ostream* os) { *os << id.toString().toStdString(); }
+
+inline void PrintTo(const QJsonObject& object, std::ostream* os) {
+  *os << QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+}
