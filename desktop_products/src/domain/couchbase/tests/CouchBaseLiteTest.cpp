@@ -380,6 +380,14 @@ TEST_F(CouchBaseLiteTest, theDatabaseLogReachesTheApplicationLogThroughItsMappin
     }
   }
   {
+    // SQLite's own log arrives in the unnamed domain
+    const LogCapture log(LogLevel::WARNING);
+    db.enableLogging(true);
+    CouchBaseLite other;
+    EXPECT_FALSE(other.openDB((root() + "/nothing here").toStdString()));
+    EXPECT_GE(log.count(LogLevel::ERROR, "Couchbase [] original log: SQLite error (code 14): "), 1U);
+  }
+  {
     // the application's threshold sets the database's
     const LogCapture log(LogLevel::WARNING);
     db.enableLogging(true);

@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QJsonArray>
 
+#include <algorithm>
+#include <functional>
+
 #include "Common/utils/testing/LogCapture.h"
 #include "domain/couchbase/tests/LegacyFixture.h"
 #include "domain/storage/RecordJson.h"
@@ -37,26 +40,33 @@ std::vector<QJsonObject> expected(const char* kind, QJsonObject (*toJson)(const 
   return objects;
 }
 
+using Order = std::function<std::vector<QJsonObject>(std::vector<QJsonObject>)>;
+
+std::vector<QJsonObject> asGiven(std::vector<QJsonObject> objects) { return objects; }
+
+// For stores that keep no order.
+std::vector<QJsonObject> byId(std::vector<QJsonObject> objects) {
+  std::sort(objects.begin(), objects.end(), [](const QJsonObject& a, const QJsonObject& b) {
+    return a.value("uuid").toString() < b.value("uuid").toString();
+  });
+  return objects;
+}
+
 // Every load-all of `store` against the generator's records.
-void expectTheGeneratorsRecords(interfaces::storage::DataStorageInterface& store) {
-  EXPECT_EQ(asJson(store.loadProjects(), json::projectToJson),
-            expected("projects", json::projectToJson, json::jsonToProject));
-  EXPECT_EQ(asJson(store.loadLayers(), json::layerToJson),
-            expected("layers", json::layerToJson, json::jsonToLayer));
-  EXPECT_EQ(asJson(store.loadBoundaries(), json::boundaryToJson),
-            expected("boundaries", json::boundaryToJson, json::jsonToBoundary));
-  EXPECT_EQ(asJson(store.loadIndexFormulas(), json::indexToJson),
-            expected("indexFormulas", json::indexToJson, json::jsonToIndex));
-  EXPECT_EQ(asJson(store.loadClients(), json::clientToJson),
-            expected("clients", json::clientToJson, json::jsonToClient));
-  EXPECT_EQ(asJson(store.loadCompanies(), json::companyToJson),
-            expected("companies", json::companyToJson, json::jsonToCompany));
-  EXPECT_EQ(asJson(store.loadCropTypes(), json::cropTypeToJson),
-            expected("cropTypes", json::cropTypeToJson, json::jsonToCropType));
-  EXPECT_EQ(asJson(store.loadCropVarieties(), json::cropVarietyToJson),
-            expected("cropVarieties", json::cropVarietyToJson, json::jsonToCropVariety));
-  EXPECT_EQ(asJson(store.loadFarms(), json::farmToJson),
-            expected("farms", json::farmToJson, json::jsonToFarm));
+void expectTheGeneratorsRecords(interfaces::storage::DataStorageInterface& store, const Order& order) {
+#define QUARN_EXPECT_KIND(kind, loadAll, toJson, fromJson) \
+  EXPECT_EQ(order(asJson(store.loadAll(), toJson)), order(expected(kind, toJson, fromJson)))
+  QUARN_EXPECT_KIND("projects", loadProjects, json::projectToJson, json::jsonToProject);
+  QUARN_EXPECT_KIND("layers", loadLayers, json::layerToJson, json::jsonToLayer);
+  QUARN_EXPECT_KIND("boundaries", loadBoundaries, json::boundaryToJson, json::jsonToBoundary);
+  QUARN_EXPECT_KIND("indexFormulas", loadIndexFormulas, json::indexToJson, json::jsonToIndex);
+  QUARN_EXPECT_KIND("clients", loadClients, json::clientToJson, json::jsonToClient);
+  QUARN_EXPECT_KIND("companies", loadCompanies, json::companyToJson, json::jsonToCompany);
+  QUARN_EXPECT_KIND("cropTypes", loadCropTypes, json::cropTypeToJson, json::jsonToCropType);
+  QUARN_EXPECT_KIND("cropVarieties", loadCropVarieties, json::cropVarietyToJson,
+                    json::jsonToCropVariety);
+  QUARN_EXPECT_KIND("farms", loadFarms, json::farmToJson, json::jsonToFarm);
+#undef QUARN_EXPECT_KIND
 }
 
 class CouchBaseStorageTest : public testing::LegacyDatabaseTest {};
@@ -66,7 +76,7 @@ TEST_F(CouchBaseStorageTest, loadAllsGiveTheGeneratorsRecordsInBothLayouts) {
     SCOPED_TRACE(fixture);
     CouchBaseStorage store;
     ASSERT_TRUE(store.openStorage(makeDatabase(fixture)));
-    expectTheGeneratorsRecords(store);
+    expectTheGeneratorsRecords(store, asGiven);
   }
 }
 
@@ -89,21 +99,7 @@ TEST_F(CouchBaseStorageTest, theRecordsSavedIntoTheJsonStoreAreTheGeneratorsReco
   }
   json_storage::JsonStorage reopened(json_storage::JsonStorage::ENCODED_JSON);
   ASSERT_TRUE(reopened.openStorage(folder));
-  // the JSON store has no order: compare as sets
-  const auto sorted = [](std::vector<QJsonObject> objects) {
-    std::sort(objects.begin(), objects.end(), [](const QJsonObject& a, const QJsonObject& b) {
-      return a.value("uuid").toString() < b.value("uuid").toString();
-    });
-    return objects;
-  };
-  EXPECT_EQ(sorted(asJson(reopened.loadProjects(), json::projectToJson)),
-            sorted(expected("projects", json::projectToJson, json::jsonToProject)));
-  EXPECT_EQ(sorted(asJson(reopened.loadLayers(), json::layerToJson)),
-            sorted(expected("layers", json::layerToJson, json::jsonToLayer)));
-  EXPECT_EQ(asJson(reopened.loadFarms(), json::farmToJson),
-            expected("farms", json::farmToJson, json::jsonToFarm));
-  EXPECT_EQ(asJson(reopened.loadCropVarieties(), json::cropVarietyToJson),
-            expected("cropVarieties", json::cropVarietyToJson, json::jsonToCropVariety));
+  expectTheGeneratorsRecords(reopened, byId);
 }
 
 TEST_F(CouchBaseStorageTest, projectsTakeTheRequestedIdOtherKindsTheirOwn) {
