@@ -30,10 +30,9 @@ namespace json_storage {
 // after changes, always through a temporary file and a rename. The element
 // texts of records that are not saved again are written back as they were
 // read, so they keep members this version does not know and the version
-// number they were stored with. A file that
-// cannot be read is never written over: it is restored from a backup that
-// parses, or else moved aside, and the type then refuses changes until the
-// store is opened again.
+// number they were stored with. A file that cannot be read is never written
+// over: it is restored from a backup that parses, or else moved aside, and the
+// type then refuses changes until the store is opened again.
 //
 // Thread safety: every public operation may be called from any thread. One
 // mutex guards the caches and the load state; it is not held while the file
