@@ -109,6 +109,19 @@ void applyNoData(image::ImageBase& image, GDALDataset& dataset) {
   }
 }
 
+GDALDataset* openReadOnly(const std::string& path, OpenMode mode) {
+  if (mode == OpenMode::ANY_DRIVER) {
+    return GDALDataset::FromHandle(GDALOpen(path.c_str(), GA_ReadOnly));
+  }
+  // GDAL's virtual file systems reach archives, memory files and network URLs.
+  if (EQUALN(path.c_str(), "/vsi", 4)) {
+    return nullptr;
+  }
+  const char* const geoTiffOnly[] = {"GTiff", nullptr};
+  return GDALDataset::FromHandle(GDALOpenEx(path.c_str(), GDAL_OF_RASTER | GDAL_OF_VERBOSE_ERROR,
+                                            geoTiffOnly, nullptr, nullptr));
+}
+
 // The start of layer i's pixel plane, for GDAL to read straight into.
 void* layerData(image::ImageBase& image, std::size_t i) {
   return image::visitImage(image, static_cast<void*>(nullptr),
@@ -158,11 +171,13 @@ std::unique_ptr<image::ImageBase> makeImageOfStorageType(image::StorageType stor
   return nullptr;
 }
 
-TiffReader::TiffReader(std::string path, bool verbose) : m_impl(std::make_unique<Impl>()) {
+TiffReader::TiffReader(std::string path, bool verbose, OpenMode mode)
+    : m_impl(std::make_unique<Impl>()) {
   Impl& d = *m_impl;
   d.path = std::move(path);
   d.verbose = verbose;
-  d.dataset.reset(GDALDataset::FromHandle(GDALOpen(d.path.c_str(), GA_ReadOnly)));
+  d.openMode = mode;
+  d.dataset.reset(openReadOnly(d.path, mode));
   if (!d.dataset) {
     throw std::runtime_error("Cannot open image at " + d.path);
   }
@@ -259,6 +274,8 @@ std::vector<image::Band> TiffReader::bandsOriginal() const {
 }
 
 const std::string& TiffReader::path() const { return m_impl->path; }
+
+OpenMode TiffReader::openMode() const { return m_impl->openMode; }
 
 std::string TiffReader::xmlXmp() const {
   char** domain = m_impl->dataset->GetMetadata("xml:XMP");

@@ -77,12 +77,15 @@ struct ThreadCounts {
 
 namespace detail {
 
-// One reader instance per reading thread, so that tiles are read in parallel.
-inline std::vector<std::unique_ptr<GeoTiffReader>> openReaders(const std::string& path,
+// One reader instance per reading thread, so that tiles are read in parallel. They open the
+// given reader's path in its mode, so that a user's file stays held to GeoTIFF when it is
+// opened again.
+inline std::vector<std::unique_ptr<GeoTiffReader>> openReaders(const GeoTiffReader& reader,
                                                                std::size_t count) {
   std::vector<std::unique_ptr<GeoTiffReader>> readers;
   for (std::size_t i = 0; i < count; ++i) {
-    readers.push_back(std::make_unique<GeoTiffReader>(path, false, true));
+    readers.push_back(
+        std::make_unique<GeoTiffReader>(reader.path(), false, true, reader.openMode()));
   }
   return readers;
 }
@@ -155,7 +158,7 @@ class Tiler {
     utils::ConcurrentQueue<bool> results(count);
     detail::fillIndices(indices, count);
 
-    const auto readers = detail::openReaders(m_reader.path(), 2);
+    const auto readers = detail::openReaders(m_reader, 2);
     std::vector<ReadTask> readTasks;
     for (const auto& reader : readers) {
       readTasks.push_back(m_generator.getReadTasker(m_processor, m_tileSize, *reader, m_scale));
@@ -236,7 +239,7 @@ class ProcessingTiler {
 
     const ThreadCounts counts =
         detail::resolveThreadCounts(threadCounts, count, std::thread::hardware_concurrency());
-    const auto readers = detail::openReaders(m_reader.path(), counts.readers);
+    const auto readers = detail::openReaders(m_reader, counts.readers);
     std::vector<ReadTask> readTasks;
     for (const auto& reader : readers) {
       readTasks.push_back(
