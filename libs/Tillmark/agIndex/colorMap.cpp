@@ -3,8 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
+#include <memory>
+#include <stdexcept>
 
+#include "Common/geoimage/GeolocatedImage.h"
+#include "Common/image/Mask.h"
+#include "Common/imageio/include/imageio/tiler/TileInfo.h"
+#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
+#include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
+#include "Common/imageio/src/tiffIo/TiledCopy.h"
 #include "Common/utils/Colors.h"
+#include "Tillmark/agIndex/detail/StagedOutput.h"
 
 namespace quarn::agIndex {
 namespace {
@@ -33,6 +43,124 @@ FloatColor fromHsv(float h, float s, float v) {
 
 ByteColor tableColor(float position, ColorMap colorMap) {
   return utils::floatColor2intColor(utils::bgr2rgb(getInterpolation(position, 0.0f, colorMap)));
+}
+
+// A curve narrower than this cannot be divided into bins.
+constexpr float kUniformRange = 3.5762787e-07f;
+
+enum ColouredLayer : std::size_t { kBlue = 0, kGreen = 1, kRed = 2, kAlpha = 3 };
+
+image::Image<unsigned char> newColouredImage(long rows, long cols) {
+  image::Image<unsigned char> coloured;
+  coloured.allocate(4, rows, cols, true, 0);
+  coloured.layers[kBlue].band.type = image::BandType::BLUE;
+  coloured.layers[kGreen].band.type = image::BandType::GREEN;
+  coloured.layers[kRed].band.type = image::BandType::RED;
+  coloured.layers[kAlpha].band.type = image::BandType::ALPHA;
+  return coloured;
+}
+
+// Ramp colours as the bytes of the blue, green and red layers.
+std::array<unsigned char, 3> layerBytes(float position, ColorMap colorMap) {
+  return utils::floatColor2intColor(getInterpolation(position, 0.0f, colorMap));
+}
+
+void paint(image::Image<unsigned char>& coloured, Eigen::Index i,
+           const std::array<unsigned char, 3>& bgr) {
+  coloured.layers[kBlue].data(i) = bgr[0];
+  coloured.layers[kGreen].data(i) = bgr[1];
+  coloured.layers[kRed].data(i) = bgr[2];
+}
+
+// The colour of each curve bin, found the first time a pixel falls into the bin: the position of
+// a pixel depends only on its bin, so at most one ramp evaluation per bin is needed.
+class BinColours {
+ public:
+  BinColours(const std::vector<float>& bins, ColorMap colorMap)
+      : m_bins(bins), m_colorMap(colorMap), m_colours(bins.size()), m_known(bins.size(), false) {}
+
+  // x in [0, 1] or NaN.
+  const std::array<unsigned char, 3>& at(float x) {
+    if (std::isnan(x)) {
+      if (!m_nanKnown) {
+        m_nanColour = layerBytes(image::getEqualizedBinValue(m_bins, x), m_colorMap);
+        m_nanKnown = true;
+      }
+      return m_nanColour;
+    }
+    // The bin choice of getEqualizedBinValue.
+    const std::size_t n = m_bins.size();
+    const std::size_t bin = std::min(static_cast<std::size_t>(x * static_cast<float>(n)), n - 1);
+    if (!m_known[bin]) {
+      m_colours[bin] = layerBytes(image::getEqualizedBinValue(m_bins, x), m_colorMap);
+      m_known[bin] = true;
+    }
+    return m_colours[bin];
+  }
+
+ private:
+  const std::vector<float>& m_bins;
+  ColorMap m_colorMap;
+  std::vector<std::array<unsigned char, 3>> m_colours;
+  std::vector<bool> m_known;
+  std::array<unsigned char, 3> m_nanColour{};
+  bool m_nanKnown = false;
+};
+
+void requireBins(unsigned long bins) {
+  if (bins < 2) {
+    throw std::invalid_argument("Number of bins must be greater than 1.");
+  }
+}
+
+// Counts made fractions of their sum and then cumulative: the equalising curve over the counts'
+// own range.
+image::Histogram<float> equalisingCurve(const image::Histogram<unsigned long>& counts) {
+  image::Histogram<float> normalised;
+  normalised.min = counts.min;
+  normalised.max = counts.max;
+  float total = 0.0f;
+  for (const unsigned long count : counts.buckets) total += static_cast<float>(count);
+  for (const unsigned long count : counts.buckets) {
+    normalised.buckets.push_back(static_cast<float>(count) / total);
+  }
+  return image::computeCumulativeHistogram(normalised);
+}
+
+// The tile step of the file colouring.
+struct ColorImageGenerator {
+  image::Dimensions size;
+  image::Histogram<float> histogram;
+  ColorMap colorMap;
+  const std::optional<OutOfRangeProperties>& outOfRangeProperties;
+
+  image::Dimensions dimensions() const { return size; }
+  image::Dimensions origin() const { return {0, 0}; }
+
+  std::unique_ptr<geoimage::GeolocatedImage> processTile(imageio::InfoAndImage&& tile) const {
+    // A tile the reader could not deliver must fail the run, not leave a hole in the file.
+    if (!tile.image) {
+      throw std::runtime_error("The index tile at row " +
+                               std::to_string(tile.info.offset.numRows()) + ", column " +
+                               std::to_string(tile.info.offset.numCols()) + " could not be read");
+    }
+    const auto& index = image::imageCast<float>(tile.image->getImage());
+    return std::make_unique<geoimage::GeolocatedImage>(
+        std::make_unique<image::Image<unsigned char>>(
+            colorMapFromIndex(index, histogram, colorMap, outOfRangeProperties)),
+        tile.image->getGeoImageTransform());
+  }
+};
+
+// LZW or JPEG; tiled when the input is or when the overviews need it.
+imageio::TiffWriterOptions colouredFileOptions(const imageio::GeoTiffReader& reader, bool jpeg,
+                                               imageio::OverviewsMode overviewsMode) {
+  imageio::TiffWriterOptions options =
+      imageio::tiledcopy::derivedRasterOptions(reader, overviewsMode, false);
+  if (jpeg && overviewsMode != imageio::OverviewsMode::COG) {
+    options.compression = imageio::TiffCompression::JPEG;
+  }
+  return options;
 }
 
 }  // namespace
@@ -156,6 +284,138 @@ std::vector<ByteColor> mapToColors(const image::Histogram<float>& histogram, Col
 
 std::pair<ByteColor, ByteColor> getColorRange(ColorMap colorMap) {
   return {tableColor(0.0f, colorMap), tableColor(1.0f, colorMap)};
+}
+
+
+image::Image<unsigned char> colorMapFromIndex(const image::Image<float>& image,
+                                              const image::Histogram<float>& curve,
+                                              ColorMap colorMap,
+                                              const std::optional<OutOfRangeProperties>& outOfRange) {
+  image::Image<unsigned char> coloured = newColouredImage(image.rows(), image.cols());
+  if (image.layers.empty()) {
+    return coloured;
+  }
+  const auto& values = image.layers[0].data;
+  image::Mask valid = image::makeNanMask(image);
+  if (outOfRange && outOfRange->mode == OutOfRangeMode::Transparent) {
+    const float low = static_cast<float>(outOfRange->minValue);
+    const float high = static_cast<float>(outOfRange->maxValue);
+    valid = valid && values >= low && values <= high;
+  }
+  coloured.layers[kAlpha].data = valid.cast<unsigned char>() * static_cast<unsigned char>(255);
+
+  const float lo = static_cast<float>(curve.min);
+  const float hi = static_cast<float>(curve.max);
+  const float range = hi - lo;
+  const std::vector<float>& bins = curve.buckets;
+  if (!bins.empty() && range < kUniformRange) {
+    // Every value is alike: the ramp's middle, on the valid pixels only, so that the area
+    // outside the field stays transparent.
+    const auto middle = layerBytes(0.5f, colorMap);
+    for (Eigen::Index i = 0; i < values.size(); ++i) {
+      if (valid(i)) paint(coloured, i, middle);
+    }
+    return coloured;
+  }
+  if (bins.empty()) {
+    const float threshold =
+        outOfRange ? static_cast<float>((outOfRange->minValue + outOfRange->maxValue) * 0.5)
+                   : (lo + hi) * 0.5f;
+    const auto below = layerBytes(0.0f, colorMap);
+    const auto above = layerBytes(1.0f, colorMap);
+    for (Eigen::Index i = 0; i < values.size(); ++i) {
+      if (valid(i)) paint(coloured, i, values(i) >= threshold ? above : below);
+    }
+    return coloured;
+  }
+  BinColours colours(bins, colorMap);
+  for (Eigen::Index i = 0; i < values.size(); ++i) {
+    if (!valid(i)) continue;
+    float x = (values(i) - lo) / range;
+    x = x > 1.0f ? 1.0f : x;
+    x = x < 0.0f ? 0.0f : x;
+    paint(coloured, i, colours.at(x));
+  }
+  return coloured;
+}
+
+image::Image<unsigned char> colorMapFromIndex(const image::Image<float>& image, ColorMap colorMap,
+                                              unsigned long bins) {
+  requireBins(bins);
+  return colorMapFromIndex(image, equalisingCurve(image::computeHistogram(image, 0, bins)),
+                           colorMap, std::nullopt);
+}
+
+image::Image<unsigned char> colorMapFromIndex(const image::Image<float>& image, ColorMap colorMap,
+                                              const OutOfRangeProperties& outOfRange,
+                                              const image::Equalize& equalize,
+                                              unsigned long bins) {
+  requireBins(bins);
+  const image::Histogram<unsigned long> counts = image::computeHistogram(image, 0, bins);
+  const image::Histogram<float> curve =
+      image::recomputeHistogram(counts, {outOfRange.minValue, outOfRange.maxValue}, equalize, 256)
+          .first;
+  return colorMapFromIndex(image, curve, colorMap, outOfRange);
+}
+
+bool colorMapFromIndex(const std::string& outputPath, const imageio::GeoTiffReader& reader,
+                       ColorMap colorMap, const image::Histogram<float>& curve,
+                       const std::function<bool(float)>& progress, bool jpeg,
+                       const std::optional<OutOfRangeProperties>& outOfRange, double scaleFactor,
+                       imageio::OverviewsMode overviewsMode) {
+  imageio::tiledcopy::requirePowerOfTwoScale(scaleFactor);
+  if (imageio::tiledcopy::isInputPath(outputPath, reader.path())) {
+    return false;
+  }
+  const geoimage::GeoImageTransformUnits transform =
+      imageio::tiledcopy::scaledGeoreference(reader, scaleFactor);
+  const image::Image<unsigned char> bandsOnly = newColouredImage(0, 0);
+  detail::StagedOutput staged(outputPath);
+  auto writer = std::make_unique<imageio::GeoTiffWriter>(
+      staged.path(), transform, bandsOnly.bands(), image::StorageType::UINT8,
+      colouredFileOptions(reader, jpeg, overviewsMode));
+  ColorImageGenerator generator{{transform.rows(), transform.cols()}, curve, colorMap, outOfRange};
+  if (!imageio::tiledcopy::run(reader, generator, std::move(writer), scaleFactor, progress,
+                               overviewsMode, jpeg, "Process cancelled")) {
+    return false;
+  }
+  staged.commit();
+  return true;
+}
+
+bool colorMapFromIndex(const std::string& outputPath, const std::string& inputPath,
+                       ColorMap colorMap, const image::Histogram<float>& curve,
+                       const std::function<bool(float)>& progress, bool jpeg,
+                       const std::optional<OutOfRangeProperties>& outOfRange, double scaleFactor,
+                       imageio::OverviewsMode overviewsMode) {
+  const imageio::GeoTiffReader reader(inputPath, false, true, imageio::OpenMode::USER_GEOTIFF);
+  return colorMapFromIndex(outputPath, reader, colorMap, curve, progress, jpeg, outOfRange,
+                           scaleFactor, overviewsMode);
+}
+
+bool colorMapFromIndex(const std::string& outputPath, const imageio::GeoTiffReader& reader,
+                       ColorMap colorMap, const image::Histogram<unsigned long>& counts,
+                       const std::function<bool(float)>& progress, unsigned long bins,
+                       bool jpeg) {
+  requireBins(bins);
+  image::Histogram<unsigned long> used = counts;
+  if (used.buckets.empty()) {
+    used = reader.getHistogramWithSampledMinMax(0, imageio::IncludeOutOfRange(true), {});
+  }
+  if (used.buckets.size() != bins) {
+    used = image::reduceHistogramBins(used, bins);
+  }
+  return colorMapFromIndex(outputPath, reader, colorMap, equalisingCurve(used), progress, jpeg,
+                           std::nullopt, 1.0, imageio::OverviewsMode::NONE);
+}
+
+bool colorMapFromIndex(const std::string& outputPath, const std::string& inputPath,
+                       ColorMap colorMap, const image::Histogram<unsigned long>& counts,
+                       const std::function<bool(float)>& progress, unsigned long bins,
+                       bool jpeg) {
+  requireBins(bins);
+  const imageio::GeoTiffReader reader(inputPath, false, true, imageio::OpenMode::USER_GEOTIFF);
+  return colorMapFromIndex(outputPath, reader, colorMap, counts, progress, bins, jpeg);
 }
 
 }  // namespace quarn::agIndex
