@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@ namespace quarn::testing {
 struct ProgramResult {
   bool started = false;  // false when the program could not be started at all
   int exitStatus = -1;   // its exit status; -1 when it did not exit normally
+  long peakRssKb = -1;   // its largest resident size
   std::string output;    // its standard output, when asked for
 
   bool succeeded() const { return started && exitStatus == 0; }
@@ -67,8 +69,10 @@ inline ProgramResult runProgram(const std::vector<std::string>& arguments,
   if (spawned != 0) return result;
   result.started = true;
   int status = 0;
-  if (::waitpid(child, &status, 0) == child && WIFEXITED(status)) {
-    result.exitStatus = WEXITSTATUS(status);
+  struct rusage usage {};
+  if (::wait4(child, &status, 0, &usage) == child) {
+    result.peakRssKb = usage.ru_maxrss;
+    if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
   }
   return result;
 }
