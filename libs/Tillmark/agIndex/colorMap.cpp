@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <memory>
 #include <stdexcept>
 
 #include "Common/geoimage/GeolocatedImage.h"
-#include "Common/image/Mask.h"
 #include "Common/imageio/include/imageio/tiler/TileInfo.h"
 #include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
 #include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
@@ -60,51 +60,73 @@ image::Image<unsigned char> newColouredImage(long rows, long cols) {
   return coloured;
 }
 
+using LayerBytes = std::array<unsigned char, 3>;
+
+// The four planes of a coloured image, written pixel by pixel.
+struct ColouredPlanes {
+  explicit ColouredPlanes(image::Image<unsigned char>& coloured)
+      : blue(coloured.layers[kBlue].data.data()),
+        green(coloured.layers[kGreen].data.data()),
+        red(coloured.layers[kRed].data.data()),
+        alpha(coloured.layers[kAlpha].data.data()) {}
+
+  void paint(Eigen::Index i, const LayerBytes& bgr) const {
+    blue[i] = bgr[0];
+    green[i] = bgr[1];
+    red[i] = bgr[2];
+    alpha[i] = 255;
+  }
+
+  unsigned char* blue;
+  unsigned char* green;
+  unsigned char* red;
+  unsigned char* alpha;
+};
+
+
 // Ramp colours as the bytes of the blue, green and red layers.
-std::array<unsigned char, 3> layerBytes(float position, ColorMap colorMap) {
+LayerBytes layerBytes(float position, ColorMap colorMap) {
   return utils::floatColor2intColor(getInterpolation(position, 0.0f, colorMap));
 }
 
-void paint(image::Image<unsigned char>& coloured, Eigen::Index i,
-           const std::array<unsigned char, 3>& bgr) {
-  coloured.layers[kBlue].data(i) = bgr[0];
-  coloured.layers[kGreen].data(i) = bgr[1];
-  coloured.layers[kRed].data(i) = bgr[2];
-}
-
-// The colour of each curve bin, found the first time a pixel falls into the bin: the position of
-// a pixel depends only on its bin, so at most one ramp evaluation per bin is needed.
+// The colour of every curve bin: a pixel's ramp position depends only on the bin its x falls
+// in, so one ramp evaluation per bin serves every pixel.
 class BinColours {
  public:
-  BinColours(const std::vector<float>& bins, ColorMap colorMap)
-      : m_bins(bins), m_colorMap(colorMap), m_colours(bins.size()), m_known(bins.size(), false) {}
+  BinColours(const std::vector<float>& bins, ColorMap colorMap) : m_count(bins.size()) {
+    m_colours.reserve(m_count + 1);
+    for (std::size_t bin = 0; bin < m_count; ++bin) {
+      m_colours.push_back(layerBytes(image::getEqualizedBinValue(bins, positionIn(bin)), colorMap));
+    }
+    m_colours.push_back(
+        layerBytes(image::getEqualizedBinValue(bins, std::numeric_limits<float>::quiet_NaN()),
+                   colorMap));
+  }
 
-  // x in [0, 1] or NaN.
-  const std::array<unsigned char, 3>& at(float x) {
-    if (std::isnan(x)) {
-      if (!m_nanKnown) {
-        m_nanColour = layerBytes(image::getEqualizedBinValue(m_bins, x), m_colorMap);
-        m_nanKnown = true;
-      }
-      return m_nanColour;
-    }
-    // The bin choice of getEqualizedBinValue.
-    const std::size_t n = m_bins.size();
-    const std::size_t bin = std::min(static_cast<std::size_t>(x * static_cast<float>(n)), n - 1);
-    if (!m_known[bin]) {
-      m_colours[bin] = layerBytes(image::getEqualizedBinValue(m_bins, x), m_colorMap);
-      m_known[bin] = true;
-    }
-    return m_colours[bin];
+  // x in [0, 1], or NaN.
+  const LayerBytes& at(float x) const {
+    return std::isnan(x) ? m_colours.back() : m_colours[binOf(x)];
   }
 
  private:
-  const std::vector<float>& m_bins;
-  ColorMap m_colorMap;
-  std::vector<std::array<unsigned char, 3>> m_colours;
-  std::vector<bool> m_known;
-  std::array<unsigned char, 3> m_nanColour{};
-  bool m_nanKnown = false;
+  // The bin getEqualizedBinValue takes for x.
+  std::size_t binOf(float x) const {
+    const auto bin = static_cast<std::int64_t>(x * static_cast<float>(m_count));
+    return std::min(static_cast<std::size_t>(bin), m_count - 1);
+  }
+
+  // A position whose bin is `bin` (bin / count may round into the bin below); a bin that no
+  // float reaches takes the next one's, and no pixel ever asks for it.
+  float positionIn(std::size_t bin) const {
+    float x = static_cast<float>(bin) / static_cast<float>(m_count);
+    for (int step = 0; step < 8 && binOf(x) < bin; ++step) {
+      x = std::nextafter(x, 2.0f);
+    }
+    return x;
+  }
+
+  std::size_t m_count;
+  std::vector<LayerBytes> m_colours;
 };
 
 void requireBins(unsigned long bins) {
@@ -295,14 +317,16 @@ image::Image<unsigned char> colorMapFromIndex(const image::Image<float>& image,
   if (image.layers.empty()) {
     return coloured;
   }
-  const auto& values = image.layers[0].data;
-  image::Mask valid = image::makeNanMask(image);
-  if (outOfRange && outOfRange->mode == OutOfRangeMode::Transparent) {
-    const float low = static_cast<float>(outOfRange->minValue);
-    const float high = static_cast<float>(outOfRange->maxValue);
-    valid = valid && values >= low && values <= high;
-  }
-  coloured.layers[kAlpha].data = valid.cast<unsigned char>() * static_cast<unsigned char>(255);
+  // Every plane starts at 0: a pixel left alone is transparent black.
+  const ColouredPlanes planes(coloured);
+  const float* values = image.layers[0].data.data();
+  const Eigen::Index count = image.layers[0].data.size();
+  const bool hideOutside = outOfRange && outOfRange->mode == OutOfRangeMode::Transparent;
+  const float low = outOfRange ? static_cast<float>(outOfRange->minValue) : 0.0f;
+  const float high = outOfRange ? static_cast<float>(outOfRange->maxValue) : 0.0f;
+  const auto isValid = [&](float v) {
+    return !std::isnan(v) && (!hideOutside || (v >= low && v <= high));
+  };
 
   const float lo = static_cast<float>(curve.min);
   const float hi = static_cast<float>(curve.max);
@@ -311,9 +335,9 @@ image::Image<unsigned char> colorMapFromIndex(const image::Image<float>& image,
   if (!bins.empty() && range < kUniformRange) {
     // Every value is alike: the ramp's middle, on the valid pixels only, so that the area
     // outside the field stays transparent.
-    const auto middle = layerBytes(0.5f, colorMap);
-    for (Eigen::Index i = 0; i < values.size(); ++i) {
-      if (valid(i)) paint(coloured, i, middle);
+    const LayerBytes middle = layerBytes(0.5f, colorMap);
+    for (Eigen::Index i = 0; i < count; ++i) {
+      if (isValid(values[i])) planes.paint(i, middle);
     }
     return coloured;
   }
@@ -321,20 +345,21 @@ image::Image<unsigned char> colorMapFromIndex(const image::Image<float>& image,
     const float threshold =
         outOfRange ? static_cast<float>((outOfRange->minValue + outOfRange->maxValue) * 0.5)
                    : (lo + hi) * 0.5f;
-    const auto below = layerBytes(0.0f, colorMap);
-    const auto above = layerBytes(1.0f, colorMap);
-    for (Eigen::Index i = 0; i < values.size(); ++i) {
-      if (valid(i)) paint(coloured, i, values(i) >= threshold ? above : below);
+    const LayerBytes below = layerBytes(0.0f, colorMap);
+    const LayerBytes above = layerBytes(1.0f, colorMap);
+    for (Eigen::Index i = 0; i < count; ++i) {
+      if (isValid(values[i])) planes.paint(i, values[i] >= threshold ? above : below);
     }
     return coloured;
   }
-  BinColours colours(bins, colorMap);
-  for (Eigen::Index i = 0; i < values.size(); ++i) {
-    if (!valid(i)) continue;
-    float x = (values(i) - lo) / range;
+  const BinColours colours(bins, colorMap);
+  for (Eigen::Index i = 0; i < count; ++i) {
+    const float v = values[i];
+    if (!isValid(v)) continue;
+    float x = (v - lo) / range;
     x = x > 1.0f ? 1.0f : x;
     x = x < 0.0f ? 0.0f : x;
-    paint(coloured, i, colours.at(x));
+    planes.paint(i, colours.at(x));
   }
   return coloured;
 }
