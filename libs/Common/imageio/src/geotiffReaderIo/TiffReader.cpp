@@ -118,8 +118,22 @@ GDALDataset* openReadOnly(const std::string& path, OpenMode mode) {
     return nullptr;
   }
   const char* const geoTiffOnly[] = {"GTiff", nullptr};
-  return GDALDataset::FromHandle(GDALOpenEx(path.c_str(), GDAL_OF_RASTER | GDAL_OF_VERBOSE_ERROR,
-                                            geoTiffOnly, nullptr, nullptr));
+  const auto open = [&](const char* const* options) {
+    return GDALDataset::FromHandle(GDALOpenEx(path.c_str(), GDAL_OF_RASTER | GDAL_OF_VERBOSE_ERROR,
+                                              geoTiffOnly, options, nullptr));
+  };
+  GDALDataset* dataset = open(nullptr);
+  // The driver is known, so its own option can be given: a window read that spans several
+  // compressed blocks then decodes them on all processors. Blocks stored as they are only pay
+  // for the threads, so those files stay as they were opened.
+  const char* compression =
+      dataset != nullptr ? dataset->GetMetadataItem("COMPRESSION", "IMAGE_STRUCTURE") : nullptr;
+  if (compression == nullptr || EQUAL(compression, "NONE")) {
+    return dataset;
+  }
+  GDALClose(GDALDataset::ToHandle(dataset));
+  const char* const threadedDecoding[] = {"NUM_THREADS=ALL_CPUS", nullptr};
+  return open(threadedDecoding);
 }
 
 // The start of layer i's pixel plane, for GDAL to read straight into.

@@ -28,7 +28,8 @@ enum class OpenMode : std::int32_t {
   ANY_DRIVER = 0,
   // A raster the user named: GDAL's "GTiff" driver only, and no "/vsi" path. Other drivers
   // follow what a file says (a VRT reads any local file or URL it names), so a user file that
-  // is not really a GeoTIFF must not reach them.
+  // is not really a GeoTIFF must not reach them. Window reads over several compressed blocks
+  // decode them on all processors.
   USER_GEOTIFF = 1,
 };
 
