@@ -36,37 +36,25 @@ std::vector<float> storedAsNaN(std::vector<float> pixels) {
   return pixels;
 }
 
-// The stack is written once for the whole suite; every test writes its outputs beside it.
+// Every test writes its outputs in a folder of its own.
 class MicaSenseIndexFiles : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    s_folder = new TempFolder;
-    s_stack = s_folder->file("stack.tif");
-    testing::writeMicaSenseStack(s_stack);
-  }
-  static void TearDownTestSuite() {
-    delete s_folder;
-    s_folder = nullptr;
-  }
-  static std::string output(const std::string& name) { return s_folder->file(name); }
+  std::string output(const std::string& name) const { return m_folder.file(name); }
 
-  static TempFolder* s_folder;
-  static std::string s_stack;
+  const std::string& m_stack = testing::micaSenseStack();
+  TempFolder m_folder;
 };
-
-TempFolder* MicaSenseIndexFiles::s_folder = nullptr;
-std::string MicaSenseIndexFiles::s_stack;
 
 TEST_F(MicaSenseIndexFiles, everyLayerEqualsNumpyBitForBit) {
   const std::string peerFolder = output("");
-  ASSERT_TRUE(testing::runPeerScript("builtin_indices.py", {s_stack, peerFolder}).succeeded());
-  const imageio::GeoTiffReader stack(s_stack, false, true);
+  ASSERT_TRUE(testing::runPeerScript("builtin_indices.py", {m_stack, peerFolder}).succeeded());
+  const imageio::GeoTiffReader stack(m_stack, false, true);
   ASSERT_EQ(availableIndices(stack.bands(), true).size(), 14u);
   for (const I index : availableIndices(stack.bands(), true)) {
     const int value = static_cast<int>(index);
     SCOPED_TRACE(value);
     const std::string path = output("index_" + std::to_string(value) + ".tif");
-    ASSERT_TRUE(calculateIndex(path, s_stack, index, {}));
+    ASSERT_TRUE(calculateIndex(path, m_stack, index, {}));
     const std::vector<float> expected =
         testing::rawFloats(peerFolder + "/" + std::to_string(value) + ".f32");
     ASSERT_EQ(expected.size(), 1280u * 960u);
@@ -77,10 +65,10 @@ TEST_F(MicaSenseIndexFiles, everyLayerEqualsNumpyBitForBit) {
 TEST_F(MicaSenseIndexFiles, ndviEqualsGdalCalcWhereBothHaveValues) {
   const std::string ours = output("ndvi.tif");
   const std::string theirs = output("ndvi_gdal_calc.tif");
-  ASSERT_TRUE(calculateIndex(ours, s_stack, I::NDVI, {}));
+  ASSERT_TRUE(calculateIndex(ours, m_stack, I::NDVI, {}));
   ASSERT_TRUE(quarn::testing::runProgram(
-                  {"gdal_calc.py", "--quiet", "--type=Float32", "-A", s_stack, "--A_band=4", "-B",
-                   s_stack, "--B_band=3", "--outfile=" + theirs,
+                  {"gdal_calc.py", "--quiet", "--type=Float32", "-A", m_stack, "--A_band=4", "-B",
+                   m_stack, "--B_band=3", "--outfile=" + theirs,
                    "--calc=(A.astype(float32)-B)/maximum(A.astype(float32)+B,float32(1e-5))"})
                   .succeeded());
   const std::vector<float> a = storedAsNaN(testing::gdalBand(ours));
@@ -99,10 +87,10 @@ TEST_F(MicaSenseIndexFiles, ndviEqualsGdalCalcWhereBothHaveValues) {
 
 TEST_F(MicaSenseIndexFiles, gdalinfoSeesAFloatGrayIndexOnTheInputGrid) {
   const std::string path = output("ndvi_info.tif");
-  ASSERT_TRUE(calculateIndex(path, s_stack, I::NDVI, {}));
+  ASSERT_TRUE(calculateIndex(path, m_stack, I::NDVI, {}));
   const nlohmann::json info = testing::gdalInfo(path);
   ASSERT_FALSE(info.is_null());
-  const nlohmann::json input = testing::gdalInfo(s_stack);
+  const nlohmann::json input = testing::gdalInfo(m_stack);
   EXPECT_EQ(info.at("size"), (nlohmann::json{1280, 960}));
   EXPECT_EQ(info.at("geoTransform"), (nlohmann::json{300000.0, 0.05, 0.0, 4050000.0, 0.0, -0.05}));
   EXPECT_EQ(info.at("coordinateSystem").at("wkt"), input.at("coordinateSystem").at("wkt"));
@@ -121,7 +109,7 @@ TEST_F(MicaSenseIndexFiles, gdalinfoSeesAFloatGrayIndexOnTheInputGrid) {
 
 TEST_F(MicaSenseIndexFiles, progressRisesToTheEndOnTheWritingThread) {
   std::vector<float> fractions;
-  ASSERT_TRUE(calculateIndex(output("progress.tif"), s_stack, I::NDRE, [&](float fraction) {
+  ASSERT_TRUE(calculateIndex(output("progress.tif"), m_stack, I::NDRE, [&](float fraction) {
     fractions.push_back(fraction);
     return true;
   }));
@@ -133,14 +121,14 @@ TEST_F(MicaSenseIndexFiles, progressRisesToTheEndOnTheWritingThread) {
 
 TEST_F(MicaSenseIndexFiles, cancellingAtTheFirstReportLeavesAnOlderFileAsItWas) {
   const std::string path = output("cancelled.tif");
-  ASSERT_TRUE(calculateIndex(path, s_stack, I::GreenBand, {}));
+  ASSERT_TRUE(calculateIndex(path, m_stack, I::GreenBand, {}));
   const std::string before = testing::fileBytes(path);
   const std::string fresh = output("cancelled_fresh.tif");
   for (const std::string& target : {path, fresh}) {
     SCOPED_TRACE(target);
     quarn::testing::LogCapture capture(log::LogLevel::INFO);
     int calls = 0;
-    EXPECT_FALSE(calculateIndex(target, s_stack, I::NDVI, [&](float) {
+    EXPECT_FALSE(calculateIndex(target, m_stack, I::NDVI, [&](float) {
       ++calls;
       return false;
     }));
@@ -149,7 +137,7 @@ TEST_F(MicaSenseIndexFiles, cancellingAtTheFirstReportLeavesAnOlderFileAsItWas) 
   }
   EXPECT_EQ(testing::fileBytes(path), before);
   EXPECT_FALSE(testing::fileExists(fresh));
-  // Nothing of the runs stays in the folder but the two files of the suite and earlier tests.
+  // Nothing of the runs stays in the folder.
   for (const auto& entry : std::filesystem::directory_iterator(output(""))) {
     EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
   }
@@ -157,7 +145,7 @@ TEST_F(MicaSenseIndexFiles, cancellingAtTheFirstReportLeavesAnOlderFileAsItWas) 
 
 TEST_F(MicaSenseIndexFiles, outputCannotBeTheInput) {
   const std::string copy = output("stack_copy.tif");
-  std::filesystem::copy_file(s_stack, copy);
+  std::filesystem::copy_file(m_stack, copy);
   const std::string before = testing::fileBytes(copy);
   std::filesystem::create_directory(output("sub"));
   quarn::testing::LogCapture capture(log::LogLevel::ERROR);
@@ -336,27 +324,6 @@ TEST(IndexFiles, indexTheBandsDoNotAllowMakesNoFile) {
   EXPECT_FALSE(testing::fileExists(path));
 }
 
-// Overwrites the stored bytes of one block, so that decoding it fails.
-void corruptBlock(const std::string& path, int blockX, int blockY) {
-  std::size_t offset = 0;
-  std::size_t size = 0;
-  {
-    GDALDataset* dataset = GDALDataset::FromHandle(GDALOpen(path.c_str(), GA_ReadOnly));
-    ASSERT_NE(dataset, nullptr);
-    GDALRasterBand* band = dataset->GetRasterBand(1);
-    const std::string suffix = std::to_string(blockX) + "_" + std::to_string(blockY);
-    const char* at = band->GetMetadataItem(("BLOCK_OFFSET_" + suffix).c_str(), "TIFF");
-    const char* bytes = band->GetMetadataItem(("BLOCK_SIZE_" + suffix).c_str(), "TIFF");
-    ASSERT_TRUE(at != nullptr && bytes != nullptr);
-    offset = std::stoul(at);
-    size = std::stoul(bytes);
-    GDALClose(GDALDataset::ToHandle(dataset));
-  }
-  std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-  file.seekp(static_cast<std::streamoff>(offset));
-  file << std::string(size, '\xff');
-}
-
 TEST(IndexFiles, badInputsMakeNoFile) {
   TempFolder folder;
   image::Image<unsigned short> image;
@@ -401,7 +368,7 @@ TEST(IndexFiles, failingTileMakesNoPartialFileAndKeepsTheOlderOne) {
   ASSERT_TRUE(calculateIndex(older, input, I::NirBand, {}));
   const std::string before = testing::fileBytes(older);
 
-  corruptBlock(input, 1, 1);
+  testing::corruptBlock(input, 1, 1);
   const quarn::testing::LogCapture quiet(log::LogLevel::CRITICAL);
   const std::string fresh = folder.file("fresh.tif");
   EXPECT_FALSE(calculateIndex(fresh, input, I::NDVI, {}));

@@ -34,6 +34,8 @@ void writeFieldRaster(const std::string& path, const image::ImageBase& image,
   }
 }
 
+namespace {
+
 void writeMicaSenseStack(const std::string& path) {
   image::Image<unsigned short> stack;
   for (int band = 1; band <= 5; ++band) {
@@ -53,6 +55,18 @@ void writeMicaSenseStack(const std::string& path) {
   writeFieldRaster(path, stack);
 }
 
+}  // namespace
+
+const std::string& micaSenseStack() {
+  static const TempFolder folder;
+  static const std::string path = [] {
+    const std::string file = folder.file("stack.tif");
+    writeMicaSenseStack(file);
+    return file;
+  }();
+  return path;
+}
+
 std::string copySample(const TempFolder& folder, const std::string& sample) {
   const std::filesystem::path source = std::filesystem::path(QUARN_SHARED_DATA_DIR) / sample;
   const std::string target = folder.file(source.filename().string());
@@ -60,6 +74,26 @@ std::string copySample(const TempFolder& folder, const std::string& sample) {
   std::filesystem::permissions(target, std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::add);
   return target;
+}
+
+void corruptBlock(const std::string& path, int blockX, int blockY) {
+  std::size_t offset = 0;
+  std::size_t size = 0;
+  {
+    GDALDataset* dataset = GDALDataset::FromHandle(GDALOpen(path.c_str(), GA_ReadOnly));
+    ASSERT_NE(dataset, nullptr);
+    GDALRasterBand* band = dataset->GetRasterBand(1);
+    const std::string suffix = std::to_string(blockX) + "_" + std::to_string(blockY);
+    const char* at = band->GetMetadataItem(("BLOCK_OFFSET_" + suffix).c_str(), "TIFF");
+    const char* bytes = band->GetMetadataItem(("BLOCK_SIZE_" + suffix).c_str(), "TIFF");
+    ASSERT_TRUE(at != nullptr && bytes != nullptr);
+    offset = std::stoul(at);
+    size = std::stoul(bytes);
+    GDALClose(GDALDataset::ToHandle(dataset));
+  }
+  std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+  file.seekp(static_cast<std::streamoff>(offset));
+  file << std::string(size, '\xff');
 }
 
 bool fileExists(const std::string& path) { return std::filesystem::exists(path); }

@@ -34,12 +34,16 @@ void writeFieldRaster(const std::string& path, const image::ImageBase& image,
                       const imageio::TiffWriterOptions& options = {});
 
 // The MicaSense flight capture IMG_0001_1..5 (blue, green, red, NIR, red edge, 1280 x 960,
-// 16-bit) stacked into one tiled five-band GeoTIFF with the band descriptions of its XMP.
-void writeMicaSenseStack(const std::string& path);
+// 16-bit) stacked into one tiled five-band GeoTIFF with the band descriptions of its XMP,
+// written once per test program in a folder of its own. Tests write nothing beside it.
+const std::string& micaSenseStack();
 
 // A copy of a shared sample (path below the shared data folder) in the folder, so that nothing
 // is ever written beside the original.
 std::string copySample(const TempFolder& folder, const std::string& sample);
+
+// Overwrites the stored bytes of block (blockX, blockY) of band 1, so that decoding it fails.
+void corruptBlock(const std::string& path, int blockX, int blockY);
 
 bool fileExists(const std::string& path);
 // The bytes of a file, "" when it cannot be read.
