@@ -7,11 +7,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/geoimage/GeoImageTransform.h"
 #include "Common/geometry/Overlap.h"
 #include "Common/imageio/include/imageio/tiler/TileInfo.h"
@@ -45,29 +47,57 @@ class DefaultReadTaskerGenerator {
   template <typename Processor>
   ReadTask getProcessingReadTasker(const Processor& processor, const image::Dimensions& dimensions,
                                    const image::Dimensions& tileSize,
-                                   const GeoTiffReader& reader) const {
-    return
-        [&processor, &dimensions, &tileSize, &reader](unsigned long index, InfoAndImage& output) {
-          TileInfo tile = getTileInfo(dimensions, tileSize, index);
-          const auto& region = processor.region();
-          if (!region.geometries.empty()) {
-            const geoimage::GeoImageTransform transform = reader.getGeoImageTransform();
-            const image::Dimensions end = tile.offset + tile.size;
-            const std::array<Eigen::Vector2d, 2> corners = {
-                transform.pixelToMeters(static_cast<double>(tile.offset.numRows()),
-                                        static_cast<double>(tile.offset.numCols())),
-                transform.pixelToMeters(static_cast<double>(end.numRows()),
-                                        static_cast<double>(end.numCols()))};
-            if (!geometry::fastCheckOverlap(corners, transform.getLocalCS(), region)) {
-              output = InfoAndImage(std::move(tile), nullptr);
-              return true;
-            }
-          }
-          output = readInputTile(image::Dimensions(0, 0), std::move(tile), reader, 1.0);
-          return true;
-        };
-  }
+                                   const GeoTiffReader& reader) const;
 };
+
+// Whether the tiles of a raster can overlap a region (latitude and longitude; empty means the
+// whole raster). The region is taken into the metres of the raster's system once, at
+// construction, as building that system and converting the points cost far more than one tile's
+// test. After construction it may be used on several threads at once.
+class TileOverlapTest {
+ public:
+  TileOverlapTest(const GeoTiffReader& reader,
+                  const geometry::GeometryGroup<coordinates::LatLng>& region) {
+    if (region.geometries.empty()) return;
+    m_transform.emplace(reader.getGeoImageTransform());
+    const coordinates::ProjectedCoordinates& system = m_transform->getLocalCS();
+    m_region = geometry::convertGeometryGroup(
+        region, [&system](const coordinates::LatLng& point) { return system.toFlat(point); });
+  }
+
+  // False only when there is a region and the tile's footprint cannot overlap it.
+  bool mayOverlap(const TileInfo& tile) const {
+    if (!m_transform) return true;
+    const image::Dimensions end = tile.offset + tile.size;
+    const std::array<Eigen::Vector2d, 2> corners = {
+        m_transform->pixelToMeters(static_cast<double>(tile.offset.numRows()),
+                                   static_cast<double>(tile.offset.numCols())),
+        m_transform->pixelToMeters(static_cast<double>(end.numRows()),
+                                   static_cast<double>(end.numCols()))};
+    return geometry::fastCheckOverlap(corners, m_region);
+  }
+
+ private:
+  std::optional<geoimage::GeoImageTransform> m_transform;
+  geometry::GeometryGroup<Eigen::Vector2d> m_region;
+};
+
+template <typename Processor>
+ReadTask DefaultReadTaskerGenerator::getProcessingReadTasker(const Processor& processor,
+                                                             const image::Dimensions& dimensions,
+                                                             const image::Dimensions& tileSize,
+                                                             const GeoTiffReader& reader) const {
+  auto overlap = std::make_shared<const TileOverlapTest>(reader, processor.region());
+  return [overlap, &dimensions, &tileSize, &reader](unsigned long index, InfoAndImage& output) {
+    TileInfo tile = getTileInfo(dimensions, tileSize, index);
+    if (!overlap->mayOverlap(tile)) {
+      output = InfoAndImage(std::move(tile), nullptr);
+      return true;
+    }
+    output = readInputTile(image::Dimensions(0, 0), std::move(tile), reader, 1.0);
+    return true;
+  };
+}
 
 // The thread choice of ProcessingTiler.
 struct ThreadCounts {
