@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Common/image/Image.h"
+#include "Common/utils/testing/Mutation.h"
 #include "Tillmark/agIndex/customIndex.h"
 
 namespace quarn::agIndex {
@@ -18,29 +19,12 @@ const char* const kSeeds[] = {
     "2^3^2 + (8/2/2) - -red^2",
 };
 
-std::string mutate(std::string text, std::mt19937& rng) {
-  const char kAlphabet[] = "()^*/+-;,.eE0123456789 nirredlogmaxsqrt_#\t";
-  std::uniform_int_distribution<int> op(0, 4);
-  const int edits = 1 + static_cast<int>(rng() % 5);
-  for (int e = 0; e < edits && !text.empty(); ++e) {
-    const std::size_t at = rng() % text.size();
-    switch (op(rng)) {
-      case 0:
-        text.erase(at, 1 + rng() % 4);
-        break;
-      case 1:
-        text.insert(at, 1, kAlphabet[rng() % (sizeof(kAlphabet) - 1)]);
-        break;
-      case 2:
-        text[at] = static_cast<char>(rng() % 256);
-        break;
-      case 3:
-        text.insert(at, text.substr(rng() % text.size(), rng() % 20));
-        break;
-      default:
-        text.insert(at, std::string(rng() % 80, "(()"[rng() % 3]));
-        break;
-    }
+// The house mutations, and now and then a run of brackets, which reaches the nesting bound.
+std::string mutate(const std::string& seed, std::mt19937& rng) {
+  std::string text =
+      quarn::testing::mutateText(seed, rng, "()^*/+-;,.eE0123456789 nirredlogmaxsqrt_#\t");
+  if (rng() % 4 == 0) {
+    text.insert(rng() % (text.size() + 1), std::string(rng() % 80, "(()"[rng() % 3]));
   }
   return text;
 }
