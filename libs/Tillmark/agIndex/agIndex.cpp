@@ -138,18 +138,6 @@ float normalisingMaximum(const image::Image<T>& image, const std::vector<std::si
   return std::is_same_v<T, float> ? largest : integerNormalisingMaximum(largest);
 }
 
-// Alpha above half of full scale keeps a pixel (float alpha is on the 8-bit scale).
-template <typename T>
-constexpr T kAlphaThreshold = T(0);
-template <>
-constexpr unsigned char kAlphaThreshold<unsigned char> = 127;
-template <>
-constexpr unsigned short kAlphaThreshold<unsigned short> = 32767;
-template <>
-constexpr float kAlphaThreshold<float> = 127.5f;
-template <>
-constexpr int kAlphaThreshold<int> = 1073741824;
-
 // max(x, eps) keeps NaN: Eigen's max returns its left operand when either is NaN.
 template <typename A, typename B>
 auto normalisedDifference(const A& a, const B& b) {
@@ -240,9 +228,9 @@ void computeIndex(const image::Image<T>& image, BuiltinIndex index, float maxVal
   }
   evaluate(image, index, layers, inverseM, out);
 
-  const std::size_t alpha = image::layerIndexByBandType(bands, BandType::ALPHA);
-  if (alpha < image.numLayers()) {
-    out = (image.layers[alpha].data > kAlphaThreshold<T>).select(out, kNaN);
+  // Alpha above half of full scale keeps a pixel (float alpha is on the 8-bit scale).
+  if (image::containsBand(bands, BandType::ALPHA)) {
+    out = image::alphaToMask(image, image::kDefaultAlphaThreshold).select(out, kNaN);
   }
   if constexpr (std::is_same_v<T, float>) {
     for (const std::size_t layer : layers) {
@@ -275,25 +263,14 @@ float fileNormalisingMaximum(const imageio::GeoTiffReader& reader, BuiltinIndex 
 }
 
 // The tile step of calculateIndex: every tile with the file's M, on the input tile's grid.
-struct TileIndexComputer {
+struct TileIndexComputer : detail::InputGrid {
   BuiltinIndex index;
   float maxValue;
-  long rows;
-  long cols;
-
-  image::Dimensions dimensions() const { return {rows, cols}; }
-  image::Dimensions origin() const { return {0, 0}; }
 
   std::unique_ptr<geoimage::GeolocatedImage> processTile(imageio::InfoAndImage&& tile) const {
-    // A tile the reader could not deliver must fail the run, not leave a hole in the file.
-    if (!tile.image) {
-      throw std::runtime_error("The input tile at row " + std::to_string(tile.info.offset.numRows()) +
-                               ", column " + std::to_string(tile.info.offset.numCols()) +
-                               " could not be read");
-    }
+    const geoimage::GeolocatedImage& input = detail::requireTileImage(tile);
     return std::make_unique<geoimage::GeolocatedImage>(
-        calculateIndex(tile.image->getImage(), index, maxValue),
-        tile.image->getGeoImageTransform());
+        calculateIndex(input.getImage(), index, maxValue), input.getGeoImageTransform());
   }
 };
 
@@ -375,8 +352,8 @@ bool calculateIndex(const std::string& outputPath, const std::string& inputPath,
   if (!isAvailable(bands, index)) {
     return false;
   }
-  const TileIndexComputer computer{index, fileNormalisingMaximum(reader, index), reader.rows(),
-                                   reader.cols()};
+  const TileIndexComputer computer{
+      {reader.rows(), reader.cols()}, index, fileNormalisingMaximum(reader, index)};
   return detail::writeIndexFile(outputPath, reader, computer, bandsUsedForIndex(bands, index),
                                 progress, "Index computation finished");
 }

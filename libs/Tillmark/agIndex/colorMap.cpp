@@ -14,6 +14,7 @@
 #include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
 #include "Common/imageio/src/tiffIo/TiledCopy.h"
 #include "Common/utils/Colors.h"
+#include "Tillmark/agIndex/detail/IndexFile.h"
 #include "Tillmark/agIndex/detail/StagedOutput.h"
 
 namespace quarn::agIndex {
@@ -160,17 +161,12 @@ struct ColorImageGenerator {
   image::Dimensions origin() const { return {0, 0}; }
 
   std::unique_ptr<geoimage::GeolocatedImage> processTile(imageio::InfoAndImage&& tile) const {
-    // A tile the reader could not deliver must fail the run, not leave a hole in the file.
-    if (!tile.image) {
-      throw std::runtime_error("The index tile at row " +
-                               std::to_string(tile.info.offset.numRows()) + ", column " +
-                               std::to_string(tile.info.offset.numCols()) + " could not be read");
-    }
-    const auto& index = image::imageCast<float>(tile.image->getImage());
+    const geoimage::GeolocatedImage& input = detail::requireTileImage(tile);
     return std::make_unique<geoimage::GeolocatedImage>(
         std::make_unique<image::Image<unsigned char>>(
-            colorMapFromIndex(index, histogram, colorMap, outOfRangeProperties)),
-        tile.image->getGeoImageTransform());
+            colorMapFromIndex(image::imageCast<float>(input.getImage()), histogram, colorMap,
+                              outOfRangeProperties)),
+        input.getGeoImageTransform());
   }
 };
 

@@ -59,31 +59,20 @@ bool bindVariables(const image::Image<T>& image, const BandIndexMap& indices,
 }
 
 // The tile step of the file computation: the formula on every tile, on the input tile's grid.
-struct TileCustomIndexComputer {
+struct TileCustomIndexComputer : detail::InputGrid {
   std::string formula;
   BandIndexMap bandIndices;
-  long rows;
-  long cols;
-
-  image::Dimensions dimensions() const { return {rows, cols}; }
-  image::Dimensions origin() const { return {0, 0}; }
 
   std::unique_ptr<geoimage::GeolocatedImage> processTile(imageio::InfoAndImage&& tile) const {
-    // A tile without result must fail the run: skipped, it would leave a hole in the file.
-    const auto where = [&] {
-      return " at row " + std::to_string(tile.info.offset.numRows()) + ", column " +
-             std::to_string(tile.info.offset.numCols());
-    };
-    if (!tile.image) {
-      throw std::runtime_error("The input tile" + where() + " could not be read");
-    }
-    std::unique_ptr<image::Image<float>> index =
-        calculateCustomIndex(tile.image->getImage(), formula);
+    const geoimage::GeolocatedImage& input = detail::requireTileImage(tile);
+    std::unique_ptr<image::Image<float>> index = calculateCustomIndex(input.getImage(), formula);
+    // Skipped, a tile without result would leave its window of the file empty.
     if (!index) {
-      throw std::runtime_error("The formula gave no result for the tile" + where());
+      throw std::runtime_error("The formula gave no result for the tile" +
+                               detail::tilePlace(tile.info));
     }
     return std::make_unique<geoimage::GeolocatedImage>(std::move(index),
-                                                       tile.image->getGeoImageTransform());
+                                                       input.getGeoImageTransform());
   }
 };
 
@@ -192,8 +181,8 @@ CustomIndexResult calculateCustomIndex(const std::string& outputPath, const std:
   if (validateInputForCustomIndex(bands, formula).first != ErrorType::NoError) {
     return {CustomIndexStatus::InvalidFormula, 0.0, 0.0};
   }
-  const TileCustomIndexComputer computer{formula, bandIndexByName(bands), reader->rows(),
-                                         reader->cols()};
+  const TileCustomIndexComputer computer{
+      {reader->rows(), reader->cols()}, formula, bandIndexByName(bands)};
   if (!detail::writeIndexFile(outputPath, *reader, computer, bandsUsedForIndex(bands, formula),
                               progress, "Custom index computation finished")) {
     return {CustomIndexStatus::ComputationFailed, 0.0, 0.0};

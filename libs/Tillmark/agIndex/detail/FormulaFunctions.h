@@ -185,61 +185,29 @@ struct Smaller {
 
 }  // namespace detail
 
+// The nodes of the language, by the classes of their operations.
 template <typename T>
-class Negation : public detail::UnaryNode<T, detail::Negate> {
- public:
-  using detail::UnaryNode<T, detail::Negate>::UnaryNode;
-};
+using Negation = detail::UnaryNode<T, detail::Negate>;
 template <typename T>
-class Log : public detail::UnaryNode<T, detail::Logarithm> {
- public:
-  using detail::UnaryNode<T, detail::Logarithm>::UnaryNode;
-};
+using Log = detail::UnaryNode<T, detail::Logarithm>;
 template <typename T>
-class Exp : public detail::UnaryNode<T, detail::Exponential> {
- public:
-  using detail::UnaryNode<T, detail::Exponential>::UnaryNode;
-};
+using Exp = detail::UnaryNode<T, detail::Exponential>;
 template <typename T>
-class Sqrt : public detail::UnaryNode<T, detail::SquareRoot> {
- public:
-  using detail::UnaryNode<T, detail::SquareRoot>::UnaryNode;
-};
+using Sqrt = detail::UnaryNode<T, detail::SquareRoot>;
 template <typename T>
-class Abs : public detail::UnaryNode<T, detail::Absolute> {
- public:
-  using detail::UnaryNode<T, detail::Absolute>::UnaryNode;
-};
+using Abs = detail::UnaryNode<T, detail::Absolute>;
 template <typename T>
-class Multiplication : public detail::BinaryNode<T, std::multiplies<>> {
- public:
-  using detail::BinaryNode<T, std::multiplies<>>::BinaryNode;
-};
+using Multiplication = detail::BinaryNode<T, std::multiplies<>>;
 template <typename T>
-class Division : public detail::BinaryNode<T, std::divides<>> {
- public:
-  using detail::BinaryNode<T, std::divides<>>::BinaryNode;
-};
+using Division = detail::BinaryNode<T, std::divides<>>;
 template <typename T>
-class Addition : public detail::BinaryNode<T, std::plus<>> {
- public:
-  using detail::BinaryNode<T, std::plus<>>::BinaryNode;
-};
+using Addition = detail::BinaryNode<T, std::plus<>>;
 template <typename T>
-class Substraction : public detail::BinaryNode<T, std::minus<>> {
- public:
-  using detail::BinaryNode<T, std::minus<>>::BinaryNode;
-};
+using Substraction = detail::BinaryNode<T, std::minus<>>;
 template <typename T>
-class Max : public detail::BinaryNode<T, detail::Larger> {
- public:
-  using detail::BinaryNode<T, detail::Larger>::BinaryNode;
-};
+using Max = detail::BinaryNode<T, detail::Larger>;
 template <typename T>
-class Min : public detail::BinaryNode<T, detail::Smaller> {
- public:
-  using detail::BinaryNode<T, detail::Smaller>::BinaryNode;
-};
+using Min = detail::BinaryNode<T, detail::Smaller>;
 
 // l to the power r; a right operand of exactly 2 squares by one multiplication, except for a
 // scalar base over a raster exponent, which always takes the general power.

@@ -1,6 +1,8 @@
 #include "Tillmark/agIndex/detail/IndexFile.h"
 
 #include <set>
+#include <stdexcept>
+#include <string>
 
 namespace quarn::agIndex::detail {
 
@@ -37,6 +39,18 @@ std::vector<image::Band> indexFileBands() {
   image::Band gray;
   gray.type = image::BandType::GRAY;
   return {gray};
+}
+
+std::string tilePlace(const imageio::TileInfo& tile) {
+  return " at row " + std::to_string(tile.offset.numRows()) + ", column " +
+         std::to_string(tile.offset.numCols());
+}
+
+const geoimage::GeolocatedImage& requireTileImage(const imageio::InfoAndImage& tile) {
+  if (!tile.image) {
+    throw std::runtime_error("The input tile" + tilePlace(tile.info) + " could not be read");
+  }
+  return *tile.image;
 }
 
 }  // namespace quarn::agIndex::detail

@@ -34,6 +34,22 @@ imageio::TiffWriterOptions indexFileOptions(const imageio::GeoTiffReader& reader
 // The one band of an index file: GRAY, nothing else set.
 std::vector<image::Band> indexFileBands();
 
+// The window of the tile processors of index files: the whole input, from its first pixel.
+struct InputGrid {
+  long rows;
+  long cols;
+
+  image::Dimensions dimensions() const { return {rows, cols}; }
+  image::Dimensions origin() const { return {0, 0}; }
+};
+
+// " at row R, column C" of a tile, for messages.
+std::string tilePlace(const imageio::TileInfo& tile);
+
+// The image of a tile that reached a tile step. Throws std::runtime_error when its read failed:
+// the run must fail, not leave the tile's window of the file empty.
+const geoimage::GeolocatedImage& requireTileImage(const imageio::InfoAndImage& tile);
+
 // Writes the tiles of `processor` (see imageio::Tiler; its processTile runs on one thread) over
 // the whole input into a float index file at outputPath through a StagedOutput, with
 // indexFileOptions. False when outputPath is the input (ERROR line, nothing made) or when the

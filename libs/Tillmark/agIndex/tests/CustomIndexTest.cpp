@@ -82,17 +82,6 @@ std::vector<float> valuesOf(const image::Image<float>& image) {
   return std::vector<float>(data.data(), data.data() + data.size());
 }
 
-void expectSameValues(const std::vector<float>& actual, const std::vector<float>& expected) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t i = 0; i < actual.size(); ++i) {
-    if (std::isnan(expected[i])) {
-      EXPECT_TRUE(std::isnan(actual[i])) << i << ": " << actual[i];
-    } else {
-      EXPECT_EQ(actual[i], expected[i]) << i;
-    }
-  }
-}
-
 TEST(CustomIndexImage, valuesAreConvertedMaskedAndKeptFinite) {
   image::Image<unsigned char> image;
   image.allocate(3, 1, 4, true, 0);
@@ -126,7 +115,7 @@ TEST(CustomIndexImage, valuesAreConvertedMaskedAndKeptFinite) {
     ASSERT_NE(index, nullptr);
     EXPECT_EQ(index->dimensions(), image.dimensions());
     EXPECT_EQ(index->layers[0].band.type, BandType::UNKNOWN);
-    expectSameValues(valuesOf(*index), c.expected);
+    testing::expectSameFloats(valuesOf(*index), c.expected);
   }
   for (const char* refused : {"nir +", "swir", "alpha", ""}) {
     SCOPED_TRACE(refused);
@@ -144,16 +133,10 @@ TEST(CustomIndexImage, aBandNamedManyTimes) {
   for (int i = 1; i < 1000; ++i) formula += "+nir";
   const auto index = calculateCustomIndex(image, formula);
   ASSERT_NE(index, nullptr);
-  expectSameValues(valuesOf(*index), std::vector<float>(4, 3000.0f));
+  testing::expectSameFloats(valuesOf(*index), std::vector<float>(4, 3000.0f));
 }
 
-class MicaSenseCustomIndex : public ::testing::Test {
- protected:
-  std::string output(const std::string& name) const { return m_folder.file(name); }
-
-  const std::string& m_stack = testing::micaSenseStack();
-  TempFolder m_folder;
-};
+class MicaSenseCustomIndex : public testing::MicaSenseTest {};
 
 TEST_F(MicaSenseCustomIndex, ndviEqualsGdalCalcAndTheBuiltInIndex) {
   EXPECT_EQ(getBandNames(imageio::GeoTiffReader(m_stack, false, true).bands()),

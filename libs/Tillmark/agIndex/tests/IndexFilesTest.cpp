@@ -36,14 +36,7 @@ std::vector<float> storedAsNaN(std::vector<float> pixels) {
   return pixels;
 }
 
-// Every test writes its outputs in a folder of its own.
-class MicaSenseIndexFiles : public ::testing::Test {
- protected:
-  std::string output(const std::string& name) const { return m_folder.file(name); }
-
-  const std::string& m_stack = testing::micaSenseStack();
-  TempFolder m_folder;
-};
+class MicaSenseIndexFiles : public testing::MicaSenseTest {};
 
 TEST_F(MicaSenseIndexFiles, everyLayerEqualsNumpyBitForBit) {
   const std::string peerFolder = output("");
@@ -324,14 +317,20 @@ TEST(IndexFiles, indexTheBandsDoNotAllowMakesNoFile) {
   EXPECT_FALSE(testing::fileExists(path));
 }
 
-TEST(IndexFiles, badInputsMakeNoFile) {
-  TempFolder folder;
+// NIR and red of 600 x 600 pixels, in tiles of the writer's blocks.
+std::string writeNirRed(const TempFolder& folder, const std::string& name) {
   image::Image<unsigned short> image;
   image.allocate(2, 600, 600, true, 1000);
   image.layers[0].band.type = BandType::NIR;
   image.layers[1].band.type = BandType::RED;
-  const std::string good = folder.file("good.tif");
-  testing::writeFieldRaster(good, image);
+  const std::string path = folder.file(name);
+  testing::writeFieldRaster(path, image);
+  return path;
+}
+
+TEST(IndexFiles, badInputsMakeNoFile) {
+  TempFolder folder;
+  const std::string good = writeNirRed(folder, "good.tif");
   const std::string output = folder.file("out.tif");
 
   const std::string missing = folder.file("missing.tif");
@@ -358,12 +357,7 @@ TEST(IndexFiles, badInputsMakeNoFile) {
 
 TEST(IndexFiles, failingTileMakesNoPartialFileAndKeepsTheOlderOne) {
   TempFolder folder;
-  image::Image<unsigned short> image;
-  image.allocate(2, 600, 600, true, 1000);
-  image.layers[0].band.type = BandType::NIR;
-  image.layers[1].band.type = BandType::RED;
-  const std::string input = folder.file("input.tif");
-  testing::writeFieldRaster(input, image);
+  const std::string input = writeNirRed(folder, "input.tif");
   const std::string older = folder.file("older.tif");
   ASSERT_TRUE(calculateIndex(older, input, I::NirBand, {}));
   const std::string before = testing::fileBytes(older);

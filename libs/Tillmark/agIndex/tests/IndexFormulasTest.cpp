@@ -7,6 +7,7 @@
 
 #include "Common/image/Image.h"
 #include "Tillmark/agIndex/agIndex.h"
+#include "Tillmark/agIndex/tests/IndexTestRasters.h"
 
 namespace quarn::agIndex {
 namespace {
@@ -43,18 +44,7 @@ std::vector<float> indexRow(const image::ImageBase& image, I index,
   return std::vector<float>(data.data(), data.data() + data.size());
 }
 
-// Equal bits, so that NaN equals NaN and -0 differs from 0.
-void expectSameFloats(const std::vector<float>& actual, const std::vector<float>& expected) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t i = 0; i < actual.size(); ++i) {
-    SCOPED_TRACE(i);
-    if (std::isnan(expected[i])) {
-      EXPECT_TRUE(std::isnan(actual[i])) << actual[i];
-    } else {
-      EXPECT_EQ(actual[i], expected[i]);
-    }
-  }
-}
+using testing::expectSameFloats;
 
 const std::vector<BandType> kNirRed{BandType::NIR, BandType::RED};
 const std::vector<BandType> kRgb{BandType::RED, BandType::GREEN, BandType::BLUE};

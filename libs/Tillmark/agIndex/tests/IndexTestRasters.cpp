@@ -128,6 +128,17 @@ std::vector<float> rawFloats(const std::string& path) {
   return values;
 }
 
+void expectSameFloats(const std::vector<float>& actual, const std::vector<float>& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    if (std::isnan(expected[i])) {
+      EXPECT_TRUE(std::isnan(actual[i])) << i << ": " << actual[i];
+    } else {
+      EXPECT_EQ(actual[i], expected[i]) << i;
+    }
+  }
+}
+
 std::size_t bitDifferences(const std::vector<float>& a, const std::vector<float>& b) {
   if (a.size() != b.size()) return std::max(a.size(), b.size());
   std::size_t differences = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "Common/geoimage/GeoImageTransformUnits.h"
@@ -38,6 +39,15 @@ void writeFieldRaster(const std::string& path, const image::ImageBase& image,
 // written once per test program in a folder of its own. Tests write nothing beside it.
 const std::string& micaSenseStack();
 
+// A test of the MicaSense stack; it writes its outputs in a folder of its own.
+class MicaSenseTest : public ::testing::Test {
+ protected:
+  std::string output(const std::string& name) const { return m_folder.file(name); }
+
+  const std::string& m_stack = micaSenseStack();
+  TempFolder m_folder;
+};
+
 // A copy of a shared sample (path below the shared data folder) in the folder, so that nothing
 // is ever written beside the original.
 std::string copySample(const TempFolder& folder, const std::string& sample);
@@ -53,6 +63,9 @@ std::string fileBytes(const std::string& path);
 std::vector<float> gdalBand(const std::string& path, int band = 1);
 // A file of little-endian float32 values.
 std::vector<float> rawFloats(const std::string& path);
+
+// Equal values position by position, NaN where NaN is expected.
+void expectSameFloats(const std::vector<float>& actual, const std::vector<float>& expected);
 
 // Positions where the two differ in their bits, except that every NaN equals every NaN; the
 // size of the larger when the sizes differ.
