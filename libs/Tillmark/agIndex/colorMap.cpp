@@ -305,10 +305,16 @@ std::pair<ByteColor, ByteColor> getColorRange(ColorMap colorMap) {
 }
 
 
+void OutOfRangeProperties::check() const {
+  if (std::isnan(minValue)) throw std::invalid_argument("OutOfRangeProperties: minValue is NaN");
+  if (std::isnan(maxValue)) throw std::invalid_argument("OutOfRangeProperties: maxValue is NaN");
+}
+
 image::Image<unsigned char> colorMapFromIndex(const image::Image<float>& image,
                                               const image::Histogram<float>& curve,
                                               ColorMap colorMap,
                                               const std::optional<OutOfRangeProperties>& outOfRange) {
+  if (outOfRange) outOfRange->check();
   image::Image<unsigned char> coloured = newColouredImage(image.rows(), image.cols());
   if (image.layers.empty()) {
     return coloured;
@@ -372,6 +378,7 @@ image::Image<unsigned char> colorMapFromIndex(const image::Image<float>& image, 
                                               const image::Equalize& equalize,
                                               unsigned long bins) {
   requireBins(bins);
+  outOfRange.check();
   const image::Histogram<unsigned long> counts = image::computeHistogram(image, 0, bins);
   const image::Histogram<float> curve =
       image::recomputeHistogram(counts, {outOfRange.minValue, outOfRange.maxValue}, equalize, 256)
@@ -385,6 +392,7 @@ bool colorMapFromIndex(const std::string& outputPath, const imageio::GeoTiffRead
                        const std::optional<OutOfRangeProperties>& outOfRange, double scaleFactor,
                        imageio::OverviewsMode overviewsMode) {
   imageio::tiledcopy::requirePowerOfTwoScale(scaleFactor);
+  if (outOfRange) outOfRange->check();
   if (imageio::tiledcopy::isInputPath(outputPath, reader.path())) {
     return false;
   }

@@ -70,6 +70,10 @@ struct OutOfRangeProperties {
   double minValue = 0.0;
   double maxValue = 1.0;
   OutOfRangeMode mode = OutOfRangeMode::Transparent;
+
+  // Throws std::invalid_argument naming a bound that is NaN, as no value lies within it. The
+  // colouring functions that take the properties check them first.
+  void check() const;
 };
 
 // Coloured images have four 8-bit layers: BLUE, GREEN, RED and ALPHA (0 transparent, 255

@@ -313,6 +313,11 @@ Statistics lineStatistics(const std::string& path, const LatLngGroup& geometries
 
 }  // namespace
 
+void ValueConstraints::check() const {
+  if (std::isnan(minValue)) throw std::invalid_argument("ValueConstraints: minValue is NaN");
+  if (std::isnan(maxValue)) throw std::invalid_argument("ValueConstraints: maxValue is NaN");
+}
+
 std::optional<float> indexValue(const std::string& path, const coordinates::LatLng& position,
                                 double radius) {
   return indexValue(openIndexFile(path), position, radius);
@@ -366,6 +371,7 @@ Statistics indexStatistics(const std::string& path,
                            const ValueConstraints& constraints, image::Dimensions tileSize,
                            const std::function<bool(float)>& callback,
                            const imageio::ThreadCounts& threadCounts) {
+  constraints.check();
   if (areAllGeometriesPolygons(geometries.geometries)) {
     return areaStatistics(path, geometries, constraints, tileSize, callback, threadCounts);
   }

@@ -28,6 +28,10 @@ namespace quarn::agIndex {
 struct ValueConstraints {
   float minValue = std::numeric_limits<float>::lowest();
   float maxValue = std::numeric_limits<float>::max();
+
+  // Throws std::invalid_argument naming a bound that is NaN, as no value would count;
+  // indexStatistics checks first.
+  void check() const;
 };
 
 // Population statistics of the counted values; without any, count 0 and NaN elsewhere.
@@ -67,6 +71,7 @@ bool areAllGeometriesLines(const std::vector<geometry::Geometry<coordinates::Lat
 //
 // The empty result when the run is cancelled, a tile fails (logged at ERROR), or the group mixes
 // kinds (WARNING "index statistics: geometry type not supported"; the file is not opened).
+// Throws what ValueConstraints::check throws before anything else.
 // Throws std::invalid_argument "line does not fully lie within the image" for a line end off the
 // raster, std::bad_cast for a line over a raster that is not float, and what the reader throws.
 Statistics indexStatistics(const std::string& path,

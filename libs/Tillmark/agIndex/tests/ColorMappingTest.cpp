@@ -118,6 +118,21 @@ TEST(ColorMapping, valuesOutsideTheUsersRange) {
   }
 }
 
+TEST(ColorMapping, rangeBoundsMustBeNumbers) {
+  const image::Image<float> image = indexRow({0.5f});
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(quarn::testing::messageOf<std::invalid_argument>([&] {
+              colorMapFromIndex(image, ColorMap::Rainbow, {nan, 1.0, OutOfRangeMode::Solid},
+                                image::Equalize(false), 256);
+            }),
+            "OutOfRangeProperties: minValue is NaN");
+  EXPECT_EQ(quarn::testing::messageOf<std::invalid_argument>([&] {
+              colorMapFromIndex(image, curve(0.0, 1.0, {0.0f, 1.0f}), ColorMap::Rainbow,
+                                OutOfRangeProperties{0.0, nan, OutOfRangeMode::Transparent});
+            }),
+            "OutOfRangeProperties: maxValue is NaN");
+}
+
 TEST(ColorMapping, nanPixelsAreTransparent) {
   const std::vector<Bgra> result =
       pixels(colorMapFromIndex(indexRow({kNaN, kNaN, kNaN}), ColorMap::Rainbow,

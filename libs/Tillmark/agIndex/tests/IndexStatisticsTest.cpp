@@ -298,6 +298,13 @@ TEST(IndexStatistics, constraintsMixedKindsAndCancellation) {
   EXPECT_EQ(range.count, 31u);
   EXPECT_EQ(range.min, 10.0);
   EXPECT_EQ(range.max, 1010.0);
+  for (const auto& [constraints, message] :
+       {std::pair{ValueConstraints{kNaN, 1.0f}, "ValueConstraints: minValue is NaN"},
+        std::pair{ValueConstraints{0.0f, kNaN}, "ValueConstraints: maxValue is NaN"}}) {
+    EXPECT_EQ(quarn::testing::messageOf<std::invalid_argument>(
+                  [&] { indexStatistics(path, {}, constraints, {0, 0}, {}, {}); }),
+              message);
+  }
   const Statistics none = indexStatistics(path, {}, {-5.0f, -1.0f}, {0, 0}, {}, {});
   EXPECT_EQ(none.count, 0u);
   EXPECT_TRUE(std::isnan(none.mean) && std::isnan(none.min) && std::isnan(none.standardDeviation));
