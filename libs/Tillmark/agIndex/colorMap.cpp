@@ -51,9 +51,11 @@ constexpr float kUniformRange = 3.5762787e-07f;
 
 enum ColouredLayer : std::size_t { kBlue = 0, kGreen = 1, kRed = 2, kAlpha = 3 };
 
+// Its pixels are left as they come: every colouring writes each of them.
 image::Image<unsigned char> newColouredImage(long rows, long cols) {
   image::Image<unsigned char> coloured;
-  coloured.allocate(4, rows, cols, true, 0);
+  coloured.allocate(4, rows, cols, false);
+  for (auto& layer : coloured.layers) layer.data.resize(rows, cols);
   coloured.layers[kBlue].band.type = image::BandType::BLUE;
   coloured.layers[kGreen].band.type = image::BandType::GREEN;
   coloured.layers[kRed].band.type = image::BandType::RED;
@@ -77,6 +79,9 @@ struct ColouredPlanes {
     red[i] = bgr[2];
     alpha[i] = 255;
   }
+
+  // Transparent black.
+  void clear(Eigen::Index i) const { blue[i] = green[i] = red[i] = alpha[i] = 0; }
 
   unsigned char* blue;
   unsigned char* green;
@@ -317,9 +322,9 @@ image::Image<unsigned char> colorMapFromIndex(const image::Image<float>& image,
   if (outOfRange) outOfRange->check();
   image::Image<unsigned char> coloured = newColouredImage(image.rows(), image.cols());
   if (image.layers.empty()) {
+    for (auto& layer : coloured.layers) layer.data.setZero();
     return coloured;
   }
-  // Every plane starts at 0: a pixel left alone is transparent black.
   const ColouredPlanes planes(coloured);
   const float* values = image.layers[0].data.data();
   const Eigen::Index count = image.layers[0].data.size();
@@ -339,7 +344,11 @@ image::Image<unsigned char> colorMapFromIndex(const image::Image<float>& image,
     // outside the field stays transparent.
     const LayerBytes middle = layerBytes(0.5f, colorMap);
     for (Eigen::Index i = 0; i < count; ++i) {
-      if (isValid(values[i])) planes.paint(i, middle);
+      if (isValid(values[i])) {
+        planes.paint(i, middle);
+      } else {
+        planes.clear(i);
+      }
     }
     return coloured;
   }
@@ -350,14 +359,21 @@ image::Image<unsigned char> colorMapFromIndex(const image::Image<float>& image,
     const LayerBytes below = layerBytes(0.0f, colorMap);
     const LayerBytes above = layerBytes(1.0f, colorMap);
     for (Eigen::Index i = 0; i < count; ++i) {
-      if (isValid(values[i])) planes.paint(i, values[i] >= threshold ? above : below);
+      if (isValid(values[i])) {
+        planes.paint(i, values[i] >= threshold ? above : below);
+      } else {
+        planes.clear(i);
+      }
     }
     return coloured;
   }
   const BinColours colours(bins, colorMap);
   for (Eigen::Index i = 0; i < count; ++i) {
     const float v = values[i];
-    if (!isValid(v)) continue;
+    if (!isValid(v)) {
+      planes.clear(i);
+      continue;
+    }
     float x = (v - lo) / range;
     x = x > 1.0f ? 1.0f : x;
     x = x < 0.0f ? 0.0f : x;
