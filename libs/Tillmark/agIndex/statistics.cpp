@@ -157,26 +157,36 @@ bool inside(const image::Dimensions& pixel, const image::Dimensions& size) {
          pixel.numCols() < size.numCols();
 }
 
-// The tilers' own reading, except that a tile which should have been read and was not fails the
-// run: passed on without image, it would look like a tile outside the polygons and the
-// statistics would quietly leave its pixels out.
+// The tilers' reading, except that a tile which should have been read and was not fails the
+// run (passed on without image, it would look like a tile outside the polygons and the
+// statistics would quietly leave its pixels out), and that all reading threads share one
+// overlap test: every reader reads the same file, and building the test costs more than many
+// tiles' tests.
 class CheckedReadTaskerGenerator {
  public:
+  // Called on the run's thread, once per reader, before the reading threads start.
   template <typename Processor>
   imageio::ReadTask getProcessingReadTasker(const Processor& processor,
                                             const image::Dimensions& dimensions,
                                             const image::Dimensions& tileSize,
                                             const imageio::GeoTiffReader& reader) const {
-    const imageio::ReadTask read = imageio::DefaultReadTaskerGenerator().getProcessingReadTasker(
-        processor, dimensions, tileSize, reader);
-    auto overlap = std::make_shared<const imageio::TileOverlapTest>(reader, processor.region());
-    return [read, overlap, &dimensions, &tileSize](unsigned long index,
-                                                   imageio::InfoAndImage& output) {
-      return read(index, output) &&
-             (output.image != nullptr ||
-              !overlap->mayOverlap(imageio::getTileInfo(dimensions, tileSize, index)));
+    if (!m_overlap) {
+      m_overlap = std::make_shared<const imageio::TileOverlapTest>(reader, processor.region());
+    }
+    return [overlap = m_overlap, &dimensions, &tileSize, &reader](
+               unsigned long index, imageio::InfoAndImage& output) {
+      imageio::TileInfo tile = imageio::getTileInfo(dimensions, tileSize, index);
+      if (!overlap->mayOverlap(tile)) {
+        output = imageio::InfoAndImage(std::move(tile), nullptr);
+        return true;
+      }
+      output = imageio::readInputTile(image::Dimensions(0, 0), std::move(tile), reader, 1.0);
+      return output.image != nullptr;
     };
   }
+
+ private:
+  mutable std::shared_ptr<const imageio::TileOverlapTest> m_overlap;
 };
 
 Statistics areaStatistics(const std::string& path, const LatLngGroup& geometries,
