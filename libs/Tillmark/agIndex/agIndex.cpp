@@ -333,15 +333,17 @@ std::vector<std::size_t> bandsUsedForIndex(const std::vector<image::Band>& bands
 std::unique_ptr<image::Image<float>> calculateIndex(const image::ImageBase& image,
                                                     BuiltinIndex index, float maxValue) {
   auto output = std::make_unique<image::Image<float>>();
-  output->allocate(1, image.rows(), image.cols(), true, 0.0f);
-  if (!isAvailable(image.bands(), index)) {
-    return output;
-  }
+  // The formula writes every pixel, so only a raster without formula is filled (with zeros).
+  output->allocate(1, image.rows(), image.cols(), false);
   Plane& out = output->layers[0].data;
-  image::visitImage(image, false, [&](const auto& typed) {
-    computeIndex(typed, index, maxValue, out);
-    return true;
-  });
+  const bool computed =
+      isAvailable(image.bands(), index) && image::visitImage(image, false, [&](const auto& typed) {
+        computeIndex(typed, index, maxValue, out);
+        return true;
+      });
+  if (!computed) {
+    out.setZero(image.rows(), image.cols());
+  }
   return output;
 }
 
