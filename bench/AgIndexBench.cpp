@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -25,10 +24,9 @@
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "ForkedRun.h"
-#include "ImageLibrarySetup.h"
+#include "IndexBenchData.h"
 #include "Tillmark/agIndex/agIndex.h"
 #include "Tillmark/agIndex/colorMap.h"
-#include "Velmora/sys/UniqueTemporaryDir.h"
 
 // Index maps of a large orthomosaic: an NDVI file from a two-band 16-bit raster, its stages, the
 // same arithmetic in memory, and the colouring of the NDVI, each beside the independent tool
@@ -37,84 +35,19 @@
 namespace {
 
 using quarn::agIndex::BuiltinIndex;
+using quarn::bench::benchFile;
 using quarn::bench::ChildFigures;
+using quarn::bench::fieldRaster;
+using quarn::bench::fileMb;
 using quarn::bench::runForked;
-using quarn::bench::statusKb;
+using quarn::bench::runMeasured;
+using quarn::bench::runPeer;
+using quarn::bench::secondsSince;
 using quarn::image::Dimensions;
 
-// Every run, ours in forked children and the tools, reads GDAL_CACHEMAX once at its first block
-// access: all get the same block cache. Set before anything touches GDAL's cache.
-struct EqualBlockCache {
-  EqualBlockCache() { ::setenv("GDAL_CACHEMAX", "128", 1); }
-};
-const EqualBlockCache kEqualBlockCache;
-const quarn::bench::ImageLibrary kImageLibrary;
+const quarn::bench::IndexBenchSetup kSetup;
 
 constexpr long kSide = 8192;
-constexpr long kStrip = 256;
-
-std::string benchFile(const std::string& name) {
-  static const velmora::sys::file::UniqueTemporaryDir folder;
-  return folder.path().toStdString() + "/" + name;
-}
-
-double fileMb(const std::string& path) {
-  return static_cast<double>(quarn::filesystem::fileSize(path)) / (1024.0 * 1024.0);
-}
-
-double secondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// A field of tree rows: NIR high and red low on the plants, both middling on the soil between
-// the rows, with fine texture on both, as a radiometrically raw 16-bit orthomosaic has it.
-void fillField(quarn::image::Image<unsigned short>& strip, long top) {
-  for (long r = 0; r < strip.rows(); ++r) {
-    for (long c = 0; c < strip.cols(); ++c) {
-      const long row = top + r;
-      const bool plant = (c + row / 7) % 48 < 30;
-      const long texture = ((row * 73856093L) ^ (c * 19349663L)) >> 5 & 2047;
-      strip.layers[0].data(r, c) = static_cast<unsigned short>((plant ? 26000 : 9000) + texture);
-      strip.layers[1].data(r, c) =
-          static_cast<unsigned short>((plant ? 3500 : 8000) + texture / 2 + row % 512);
-    }
-  }
-}
-
-// The tiled, LZW-compressed NIR and red bands of side x side pixels, written once per process
-// in a child, so that this process keeps none of the written blocks (every later fork would
-// inherit them) and has not used GDAL's block cache before the measured runs.
-const std::string& fieldRaster(long side) {
-  static std::map<long, std::string> rasters;
-  auto found = rasters.find(side);
-  if (found != rasters.end()) return found->second;
-  const std::string path = benchFile("field_" + std::to_string(side) + ".tif");
-  ChildFigures unused{};
-  const bool written = runForked(
-      [&] {
-        std::vector<quarn::image::Band> bands(2);
-        bands[0].type = quarn::image::BandType::NIR;
-        bands[1].type = quarn::image::BandType::RED;
-        quarn::imageio::GeoTiffWriter writer(
-            path,
-            quarn::geoimage::GeoImageTransformUnits(
-                "EPSG:32611", quarn::geoimage::makePxToUnitsMatrix(0.05, {300000.0, 4050000.0}),
-                side, side),
-            bands, quarn::image::StorageType::UINT16, quarn::imageio::TiffWriterOptions{});
-        quarn::image::Image<unsigned short> strip;
-        strip.allocate(2, kStrip, side, true, 0);
-        strip.layers[0].band = bands[0];
-        strip.layers[1].band = bands[1];
-        for (long top = 0; top < side; top += kStrip) {
-          fillField(strip, top);
-          if (!writer.write(strip, top, 0)) throw std::runtime_error("write failed");
-        }
-        return ChildFigures{};
-      },
-      unused);
-  if (!written) throw std::runtime_error("cannot write the field raster " + path);
-  return rasters.emplace(side, path).first->second;
-}
 
 // The NDVI of the 8192 x 8192 field, made once by the system.
 const std::string& ndviRaster() {
@@ -137,11 +70,6 @@ const std::string& ndviRaster() {
   return path;
 }
 
-void reportRss(benchmark::State& state, const ChildFigures& figures) {
-  state.counters["startRssMB"] = static_cast<double>(figures[0]) / 1024.0;
-  state.counters["peakRssMB"] = static_cast<double>(figures[1]) / 1024.0;
-}
-
 // Argument: the raster's side. Ours, in a forked child: opening the input, its sampled
 // statistics, the tiles read on two threads, computed, written as tiled LZW floats, the final
 // flush and the move into place. startRssMB is the child's resident size at its start (this
@@ -150,23 +78,15 @@ void BM_ndviFileOurs(benchmark::State& state) {
   const long side = state.range(0);
   const std::string& input = fieldRaster(side);
   const std::string output = benchFile("ndvi_ours_" + std::to_string(side) + ".tif");
-  ChildFigures figures{};
   for (auto _ : state) {
-    const bool ok = runForked(
-        [&] {
-          const long startKb = statusKb("VmRSS:");
+    if (!runMeasured(state, [&] {
           if (!quarn::agIndex::calculateIndex(output, input, BuiltinIndex::NDVI, {})) {
             throw std::runtime_error("NDVI failed");
           }
-          return ChildFigures{startKb, statusKb("VmHWM:")};
-        },
-        figures);
-    if (!ok) {
-      state.SkipWithError("NDVI run failed");
+        })) {
       return;
     }
   }
-  reportRss(state, figures);
   state.counters["inputMB"] = fileMb(input);
   state.SetItemsProcessed(state.iterations() * side * side);
 }
@@ -176,29 +96,18 @@ BENCHMARK(BM_ndviFileOurs)
     ->Arg(2 * kSide)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 
 // GDAL's calculator with the same formula and the same file options as ours (tiled LZW with
 // the floating-point predictor, compression on all processors, no-data -10000): starting Python,
 // reading, computing with numpy, writing. peakRssMB from the kernel's account of the process.
 void BM_ndviFileGdalCalc(benchmark::State& state) {
-  const std::string& input = fieldRaster(kSide);
-  const std::string output = benchFile("ndvi_gdal_calc.tif");
-  const std::vector<std::string> command{
-      "gdal_calc.py", "--quiet", "--overwrite", "--type=Float32", "--NoDataValue=-10000",
-      "-A", input, "--A_band=1", "-B", input, "--B_band=2", "--outfile=" + output,
-      "--calc=(A.astype(float32)-B)/maximum(A.astype(float32)+B,float32(1e-5))",
-      "--co=TILED=YES", "--co=COMPRESS=LZW", "--co=PREDICTOR=3", "--co=NUM_THREADS=ALL_CPUS"};
-  long peakKb = 0;
+  const std::vector<std::string> command = quarn::bench::gdalCalcNdvi(
+      fieldRaster(kSide), benchFile("ndvi_gdal_calc.tif"),
+      "(A.astype(float32)-B)/maximum(A.astype(float32)+B,float32(1e-5))");
   for (auto _ : state) {
-    const quarn::testing::ProgramResult result = quarn::testing::runProgram(command);
-    if (!result.succeeded()) {
-      state.SkipWithError("gdal_calc.py failed");
-      return;
-    }
-    peakKb = result.peakRssKb;
+    if (!runPeer(state, command)) return;
   }
-  state.counters["peakRssMB"] = static_cast<double>(peakKb) / 1024.0;
   state.SetItemsProcessed(state.iterations() * kSide * kSide);
 }
 BENCHMARK(BM_ndviFileGdalCalc)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -346,7 +255,7 @@ void BM_ndviInMemoryOurs(benchmark::State& state) {
           const quarn::imageio::GeoTiffReader reader(fieldRaster(kSide), false, true);
           const auto bands = reader.readFull();
           double best = 1e30;
-          for (int repeat = 0; repeat < 3; ++repeat) {
+          for (int repeat = 0; repeat < 5; ++repeat) {
             const auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(quarn::agIndex::calculateIndex(
                 bands->getImage(), BuiltinIndex::NDVI, std::numeric_limits<float>::max()));
@@ -366,18 +275,15 @@ void BM_ndviInMemoryOurs(benchmark::State& state) {
 BENCHMARK(BM_ndviInMemoryOurs)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // numpy float32 with the same expression on the same bands, timed inside Python the same way
-// (best of three, bands already in memory).
+// (best of five, bands already in memory).
 void BM_ndviInMemoryNumpy(benchmark::State& state) {
   const std::vector<std::string> command{"/usr/bin/python3",
                                          std::string(QUARN_BENCH_PEER_DIR) + "/ndvi_numpy.py",
                                          fieldRaster(kSide)};
   for (auto _ : state) {
-    const quarn::testing::ProgramResult result = quarn::testing::runProgram(command, true);
-    if (!result.succeeded()) {
-      state.SkipWithError("numpy run failed");
-      return;
-    }
-    state.SetIterationTime(std::stod(result.output));
+    std::string seconds;
+    if (!runPeer(state, command, &seconds)) return;
+    state.SetIterationTime(std::stod(seconds));
   }
   state.SetItemsProcessed(state.iterations() * kSide * kSide);
 }
@@ -388,30 +294,22 @@ BENCHMARK(BM_ndviInMemoryNumpy)->Iterations(1)->Unit(benchmark::kMillisecond)->U
 void BM_colourNdviOurs(benchmark::State& state) {
   const std::string& input = ndviRaster();
   const std::string output = benchFile("coloured_ours.tif");
-  ChildFigures figures{};
   for (auto _ : state) {
-    const bool ok = runForked(
-        [&] {
-          const long startKb = statusKb("VmRSS:");
+    if (!runMeasured(state, [&] {
           if (!quarn::agIndex::colorMapFromIndex(
                   output, input, quarn::agIndex::ColorMap::RedGreen,
                   linearCurve(kNdviLow, kNdviHigh), {}, false, std::nullopt, 1.0,
                   quarn::imageio::OverviewsMode::NONE)) {
             throw std::runtime_error("colouring failed");
           }
-          return ChildFigures{startKb, statusKb("VmHWM:")};
-        },
-        figures);
-    if (!ok) {
-      state.SkipWithError("colouring failed");
+        })) {
       return;
     }
   }
-  reportRss(state, figures);
   state.counters["fileMB"] = fileMb(output);
   state.SetItemsProcessed(state.iterations() * kSide * kSide);
 }
-BENCHMARK(BM_colourNdviOurs)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_colourNdviOurs)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The same 256 colours as a colour table for gdaldem, one entry per bin value.
 const std::string& colourTable() {
@@ -442,16 +340,9 @@ void BM_colourNdviGdaldem(benchmark::State& state) {
   }
   const std::string output = benchFile("coloured_gdaldem.tif");
   command.insert(command.end(), {ndviRaster(), colourTable(), output});
-  long peakKb = 0;
   for (auto _ : state) {
-    const quarn::testing::ProgramResult result = quarn::testing::runProgram(command);
-    if (!result.succeeded()) {
-      state.SkipWithError("gdaldem failed");
-      return;
-    }
-    peakKb = result.peakRssKb;
+    if (!runPeer(state, command)) return;
   }
-  state.counters["peakRssMB"] = static_cast<double>(peakKb) / 1024.0;
   state.counters["fileMB"] = fileMb(output);
   state.SetItemsProcessed(state.iterations() * kSide * kSide);
 }
@@ -501,10 +392,11 @@ void BM_colourOverviewsGdaladdo(benchmark::State& state) {
     state.PauseTiming();
     const bool copied = freshColouredCopy(path);
     state.ResumeTiming();
-    if (!copied || !quarn::testing::runProgram(command).succeeded()) {
-      state.SkipWithError("gdaladdo failed");
+    if (!copied) {
+      state.SkipWithError("copy failed");
       return;
     }
+    if (!runPeer(state, command)) return;
   }
   state.counters["fileMB"] = fileMb(path);
 }

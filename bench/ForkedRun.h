@@ -27,9 +27,9 @@ inline long statusKb(const std::string& key) {
   return -1;
 }
 
-using ChildFigures = std::array<long, 2>;
+using ChildFigures = std::array<long, 3>;
 
-// Runs `work` in a forked child and hands back the two figures it produced; false when the child
+// Runs `work` in a forked child and hands back the figures it produced; false when the child
 // failed. The child starts with this process's resident pages and ends after the work, so its
 // VmHWM is the work's peak plus those pages (its VmRSS at the start).
 inline bool runForked(const std::function<ChildFigures()>& work, ChildFigures& figures) {

@@ -1,5 +1,5 @@
 """NDVI of the NIR (band 1) and red (band 2) of a 16-bit raster in numpy float32, with the
-expression the system computes. Prints the best of three times in seconds, the bands already in
+expression the system computes. Prints the best of five times in seconds, the bands already in
 memory.
 
 usage: ndvi_numpy.py RASTER
@@ -16,7 +16,7 @@ def main():
     nir = dataset.GetRasterBand(1).ReadAsArray()
     red = dataset.GetRasterBand(2).ReadAsArray()
     best = float("inf")
-    for _ in range(3):
+    for _ in range(5):
         start = time.perf_counter()
         ndvi = (nir.astype(np.float32) - red) / np.maximum(nir.astype(np.float32) + red,
                                                           np.float32(1e-5))
