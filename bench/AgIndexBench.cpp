@@ -23,7 +23,7 @@
 #include "Common/imageio/src/tiffIo/TiffRelatedFiles.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/testing/RunProgram.h"
-#include "ForkedRun.h"
+#include "ForkedFigures.h"
 #include "IndexBenchData.h"
 #include "Tillmark/agIndex/agIndex.h"
 #include "Tillmark/agIndex/colorMap.h"

@@ -11,7 +11,7 @@
 #include "Common/imageio/src/tiffIo/TiffRelatedFiles.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/testing/RunProgram.h"
-#include "ForkedRun.h"
+#include "ForkedFigures.h"
 #include "IndexBenchData.h"
 #include "Tillmark/agIndex/customIndex.h"
 #include "Tillmark/agIndex/statistics.h"

@@ -24,7 +24,7 @@
 #include "Common/imageio/src/tiffIo/TiffRelatedFiles.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/testing/RunProgram.h"
-#include "ForkedRun.h"
+#include "ForkedFigures.h"
 #include "Velmora/ioimage/setup/Init.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
 

@@ -15,7 +15,7 @@
 #include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/testing/RunProgram.h"
-#include "ForkedRun.h"
+#include "ForkedFigures.h"
 #include "ImageLibrarySetup.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
 
