@@ -11,6 +11,7 @@
 
 #include "Common/image/Image.h"
 #include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
+#include "Common/imageio/src/geotiffWriterIo/TiffWriter.h"
 #include "Common/imageio/src/tiffIo/TiffFiles.h"
 #include "Common/utils/Colors.h"
 #include "Common/utils/testing/ExceptionMessage.h"
@@ -413,12 +414,16 @@ TEST(ColorMappingFiles, badInputsAndOutputs) {
                                  std::nullopt, 1.0, imageio::OverviewsMode::NONE));
   EXPECT_EQ(capture.count(log::LogLevel::ERROR, "Cannot write a raster over its own input"), 1u);
   EXPECT_EQ(testing::fileBytes(input), before);
-  const std::string missing = folder.file("missing.tif");
-  EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([&] {
-              colorMapFromIndex(folder.file("out.tif"), missing, ColorMap::RedGreen, kLinear, {},
-                                false, std::nullopt, 1.0, imageio::OverviewsMode::NONE);
-            }),
-            "Cannot open image at " + missing);
+  const std::string disguised = folder.file("input.tif");
+  ASSERT_TRUE(imageio::makeVrtImageFile(disguised, {input}));
+  for (const std::string& refused : {folder.file("missing.tif"), disguised}) {
+    SCOPED_TRACE(refused);
+    EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([&] {
+                colorMapFromIndex(folder.file("out.tif"), refused, ColorMap::RedGreen, kLinear,
+                                  {}, false, std::nullopt, 1.0, imageio::OverviewsMode::NONE);
+              }),
+              "Cannot open image at " + refused);
+  }
   const std::string unwritable = folder.file("none/out.tif");
   EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([&] {
               colorMapFromIndex(unwritable, input, ColorMap::RedGreen, kLinear, {}, false,
