@@ -37,8 +37,8 @@ class EmptyDatasetGraphBuilder final : public GraphBuilderInterface {
   std::uint64_t getMaxMemoryMb() const override { return m_maxMemoryMb; }
 
   void setProjectedCoordinateSystem(const std::string&) override {}
-  DatasetFacts getDatasetFacts() const override { return {}; }
-  DatasetFacts getProcessedDatasetFacts() const override { return {}; }
+  DatasetReport getDatasetReport() const override { return {}; }
+  DatasetReport getProcessedDatasetReport() const override { return {}; }
   void overrideRadiometricCorrectionTypes(const std::string& type) override {
     throw ComponentUnavailableError("Cannot use the correction type " + type +
                                     ": radiometric correction types are not available in this "

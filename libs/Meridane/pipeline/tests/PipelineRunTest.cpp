@@ -282,7 +282,8 @@ TEST_F(PipelineRun, anUnwritableMetricsPathWarnsAndKeepsTheOldFile) {
 
 TEST_F(PipelineRun, aCameraNameThatIsNotUtf8ThrowsAndKeepsTheOldFile) {
   fakes.setUpBuilder = [](testing::FakeGraphBuilder& builder) {
-    builder.facts.cameras = {{"FC\xc3", "", "RGB"}};
+    builder.report.cameras.resize(1);
+    builder.report.cameras[0].description.name = "FC\xc3";
   };
   Pipeline& run = make(settings());
   const std::string file = path("metrics.json");
