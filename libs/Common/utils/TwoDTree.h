@@ -135,21 +135,18 @@ class TwoDTree {
         if (m_heap.size() == wanted && !(m_heap.front().squaredDistance > boxDistance)) continue;
         if (node.kind == kLeaf) {
           scanLeaf(node, x, y, wanted, maxSquaredDistance);
-        } else if (node.split > coordinate(x, y, node.kind)) {
-          // the child on the query's side is pushed last, so it is searched first
-          m_stack.push_back(node.right);
-          m_stack.push_back(node.left);
         } else {
-          m_stack.push_back(node.left);
-          m_stack.push_back(node.right);
+          // the children are fetched from memory while the stack is worked on
+          __builtin_prefetch(&nodes[node.left]);
+          __builtin_prefetch(&nodes[node.right]);
+          // the child on the query's side is pushed last, so it is searched first
+          const bool leftSide = node.split > coordinate(x, y, node.kind);
+          m_stack.push_back(leftSide ? node.right : node.left);
+          m_stack.push_back(leftSide ? node.left : node.right);
         }
       }
-      while (!m_heap.empty()) {
-        std::pop_heap(m_heap.begin(), m_heap.end(), closer);
-        m_result.push_back(m_heap.back());
-        m_heap.pop_back();
-      }
-      std::reverse(m_result.begin(), m_result.end());
+      std::sort_heap(m_heap.begin(), m_heap.end(), Closer());
+      m_result.assign(m_heap.begin(), m_heap.end());
       m_largestK = std::max(m_largestK, m_result.size());
       return m_result;
     }
@@ -164,18 +161,35 @@ class TwoDTree {
         if (!(squared < maxSquaredDistance)) continue;
         if (m_heap.size() < wanted) {
           m_heap.push_back({squared, entry.item});
-          std::push_heap(m_heap.begin(), m_heap.end(), closer);
+          std::push_heap(m_heap.begin(), m_heap.end(), Closer());
         } else if (squared < m_heap.front().squaredDistance) {
-          std::pop_heap(m_heap.begin(), m_heap.end(), closer);
-          m_heap.back() = {squared, entry.item};
-          std::push_heap(m_heap.begin(), m_heap.end(), closer);
+          replaceFarthest({squared, entry.item});
         }
       }
     }
 
-    static bool closer(const Neighbour& a, const Neighbour& b) {
-      return a.squaredDistance < b.squaredDistance;
+    // Puts `nearer` in place of the farthest neighbour held, in one pass down
+    // the heap instead of a pop and a push.
+    void replaceFarthest(const Neighbour& nearer) {
+      const std::size_t size = m_heap.size();
+      std::size_t hole = 0;
+      for (std::size_t child = 1; child < size; child = 2 * hole + 1) {
+        if (child + 1 < size && m_heap[child + 1].squaredDistance > m_heap[child].squaredDistance) {
+          ++child;
+        }
+        if (!(m_heap[child].squaredDistance > nearer.squaredDistance)) break;
+        m_heap[hole] = m_heap[child];
+        hole = child;
+      }
+      m_heap[hole] = nearer;
     }
+
+    // A type rather than a function, so that the heap operations inline it.
+    struct Closer {
+      bool operator()(const Neighbour& a, const Neighbour& b) const {
+        return a.squaredDistance < b.squaredDistance;
+      }
+    };
 
     const TwoDTree* m_tree;
     std::vector<std::size_t> m_stack;
