@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <iomanip>
+#include <locale>
 #include <sstream>
 
 #include "Common/image/metadataHelpers.h"
@@ -83,6 +84,7 @@ void writeCaptures(std::ostream& out, const DatasetReport& report) {
 
 std::string datasetReportToStr(const DatasetReport& report, bool verbose) {
   std::ostringstream out;
+  out.imbue(std::locale::classic());  // numbers never follow the user's locale
   std::size_t valid = 0;
   for (const DatasetReport::CaptureEvent& capture : report.captures) valid += capture.supported;
   out << " Number of processed files: " << report.processedFiles << "\n";
