@@ -224,12 +224,12 @@ TEST_F(PipelineSettings, aCorrectionTypeTheDatasetRejectsOnlyWarns) {
 
 TEST_F(PipelineSettings, theDefaultBuildRefusesUnknownCorrectionTypesAsWarnings) {
   config::Config config;
-  ASSERT_TRUE(config.addFromString("[pipeline]\nmax_mem_mb = 64\n[radiometry]\ntype = Camera\n"));
+  ASSERT_TRUE(config.addFromString("[pipeline]\nmax_mem_mb = 64\n[radiometry]\ntype = Bogus\n"));
   Pipeline run(settings(), config, "");
   run.applyTransition(run.executeState());
   const LogCapture log;
   EXPECT_EQ(run.executeState(), E::CONTINUE);
-  EXPECT_EQ(log.count(LogLevel::WARNING, "Unable to override correction type to Camera: "), 1u);
+  EXPECT_EQ(log.count(LogLevel::WARNING, "Unable to override correction type to Bogus: "), 1u);
 }
 
 }  // namespace
