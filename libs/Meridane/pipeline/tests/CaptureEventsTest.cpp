@@ -82,6 +82,23 @@ TEST(DuplicateFiles, aCopyIsDroppedAndDifferentFilesWithTheSameKeyAreKept) {
             1u);
 }
 
+TEST(DuplicateFiles, twoShotsInOneSecondAtOnePlaceStayTwo) {
+  t::SampleCopies copies;
+  std::vector<std::string> shots;
+  for (const std::string& file : {t::brightonFiles()[3], t::brightonFiles()[4]}) {
+    shots.push_back(copies.copy(file));
+    ASSERT_EQ(t::runExiv2({"-M", "set Exif.Photo.DateTimeOriginal 2016:06:23 16:33:00", "-M",
+                           "set Exif.GPSInfo.GPSLatitude 46/1 50/1 3000/100", "-M",
+                           "set Exif.GPSInfo.GPSLongitude 91/1 59/1 3000/100", "-M",
+                           "set Exif.GPSInfo.GPSAltitude 198/1", shots.back()}),
+              0);
+  }
+  const auto records = t::makeBuilder()->imagePathsIntoScanningMetadata(shots, {});
+  ASSERT_EQ(records.size(), 2u);
+  ASSERT_EQ(records[0].duplicateKey, records[1].duplicateKey);
+  EXPECT_EQ(pathsOf(GraphBuilderImpl::removeDuplicatedFiles(records)), shots);
+}
+
 TEST(DuplicateFiles, equalPathsWithDifferentKeysAndAnEmptyListStay) {
   EXPECT_TRUE(GraphBuilderImpl::removeDuplicatedFiles({}).empty());
   std::deque<ScanningMetadata> records = {t::record("a", "", "", "S", t::band(BandType::NIR)),
