@@ -10,6 +10,8 @@ pkg_check_modules(TCMALLOC REQUIRED IMPORTED_TARGET libtcmalloc)
 find_package(SQLite3 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+# A reference k-d tree for tests and benchmarks of the project's own.
+find_package(nanoflann 1.4 REQUIRED)
 find_package(Eigen3 3.4 REQUIRED NO_MODULE)
 # The loader and Vulkan-Hpp; glslc compiles the GPU programs at build time.
 find_package(Vulkan 1.3 REQUIRED COMPONENTS glslc)
