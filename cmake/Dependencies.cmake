@@ -10,6 +10,9 @@ pkg_check_modules(TCMALLOC REQUIRED IMPORTED_TARGET libtcmalloc)
 # The settings protector's cipher and digest; the desktop keyring for its key.
 pkg_check_modules(BOTAN2 REQUIRED IMPORTED_TARGET botan-2)
 find_package(Qt5Keychain REQUIRED)
+# libb64 ships no CMake package configuration: the protector's Base64 decoder.
+find_path(B64_INCLUDE_DIR b64/cdecode.h REQUIRED)
+find_library(B64_LIBRARY b64 REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -9,6 +9,7 @@
 
 #include "Common/utils/Log.h"
 #include "domain/common/utils/ProtectorKeys.h"
+#include "domain/common/utils/detail/Base64.h"
 
 namespace {
 
@@ -99,7 +100,6 @@ QByteArray EncryptionUtils::encryptToBase64(const QByteArray& value) {
 }
 
 QByteArray EncryptionUtils::decryptFromBase64(const QByteArray& stored) {
-  const QByteArray envelope = QByteArray::fromBase64(stored);
-  const std::string value = decrypt(std::string(envelope.constData(), envelope.size()));
+  const std::string value = decrypt(protector::detail::lenientBase64Decode(stored));
   return QByteArray(value.data(), static_cast<int>(value.size()));
 }

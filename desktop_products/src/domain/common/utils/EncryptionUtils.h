@@ -30,7 +30,7 @@ class EncryptionUtils {
 
   // encrypt over all bytes of `value` (zero bytes included), as Base64 text.
   static QByteArray encryptToBase64(const QByteArray& value);
-  // Qt's lenient Base64 decoding (characters outside the alphabet are
+  // Lenient Base64 decoding, as Qt's (characters outside the alphabet are
   // skipped), then decrypt.
   static QByteArray decryptFromBase64(const QByteArray& stored);
 };

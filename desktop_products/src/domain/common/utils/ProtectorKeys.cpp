@@ -224,7 +224,9 @@ Secrets makeSecrets() {
 
 std::shared_ptr<const Secrets> currentSecrets() {
   static std::mutex mutex;
-  static std::map<std::string, Loaded> loaded;  // by key file path
+  // By key file path. Never destroyed: the secrets live in Botan's locked
+  // memory pool, which is torn down before the objects of this file.
+  static auto& loaded = *new std::map<std::string, Loaded>;
   const std::string path = keyFilePath().toStdString();
   std::lock_guard<std::mutex> lock(mutex);
   const auto found = loaded.find(path);

@@ -8,7 +8,10 @@
 #include <botan/hash.h>
 #include <botan/hex.h>
 
+#include <random>
+
 #include "Common/utils/testing/LogCapture.h"
+#include "domain/common/utils/detail/Base64.h"
 #include "domain/common/utils/tests/ProtectorTestSupport.h"
 #include "testing/QtPrinters.h"
 
@@ -159,3 +162,31 @@ TEST_F(EncryptionUtilsTest, storedTextThatIsNoBase64NeverThrowsAndNoSecretIsLogg
 }
 
 }  // namespace
+
+namespace protector::detail {
+namespace {
+
+// Any text, also one with characters outside the alphabet, padding in the
+// middle or bytes above 127, decodes to what Qt's lenient decoder gives.
+TEST(LenientBase64, agreesWithQtsDecoderOnAnyText) {
+  const QByteArray alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  const QByteArray others = QByteArray("=-_ \n\t*.\0\x80\xff,", 13);
+  std::mt19937 random(37);
+  for (int round = 0; round < 2000; ++round) {
+    QByteArray text;
+    const int length = static_cast<int>(random() % 64);
+    for (int i = 0; i < length; ++i) {
+      const bool other = random() % 8 == 0;
+      const QByteArray& from = other ? others : alphabet;
+      text += from[static_cast<int>(random() % from.size())];
+    }
+    SCOPED_TRACE(text.toHex().toStdString());
+    const QByteArray qt = QByteArray::fromBase64(text);
+    EXPECT_EQ(lenientBase64Decode(text), std::string(qt.constData(), qt.size()));
+  }
+  const QByteArray canonical = QByteArray("any bytes \0\xff", 12).toBase64();
+  EXPECT_EQ(lenientBase64Decode(canonical), std::string("any bytes \0\xff", 12));
+}
+
+}  // namespace
+}  // namespace protector::detail
