@@ -44,15 +44,19 @@ QString storeApplicationName(const QString& suffix) {
 }
 
 std::unique_ptr<QSettings> openStore(const QString& application) {
-  auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                              Product::defaultOrganizationName(), application);
+  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                     Product::defaultOrganizationName(), application);
+}
+
+std::unique_ptr<QSettings> openStoreForChange(const QString& application) {
+  std::unique_ptr<QSettings> settings = openStore(application);
   makeOwnerOnly(settings->fileName());
   return settings;
 }
 
 void writeValue(const QString& application, const QString& section, const QString& key,
                 const QVariant& value, const QString& subKey) {
-  const std::unique_ptr<QSettings> settings = openStore(application);
+  const std::unique_ptr<QSettings> settings = openStoreForChange(application);
   if (section.isEmpty()) {
     settings->setValue(key, value);
     return;
@@ -73,7 +77,7 @@ QVariant readValue(const QString& application, const QString& section, const QSt
 }
 
 void removeValue(const QString& application, const QString& section, const QString& key) {
-  const std::unique_ptr<QSettings> settings = openStore(application);
+  const std::unique_ptr<QSettings> settings = openStoreForChange(application);
   if (!section.isEmpty()) settings->beginGroup(section);
   settings->remove(key);
   if (!section.isEmpty()) settings->endGroup();

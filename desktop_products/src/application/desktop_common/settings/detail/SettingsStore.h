@@ -19,10 +19,12 @@ namespace common::helpers::detail {
 // one. Before an edition is installed the name part is empty.
 QString storeApplicationName(const QString& suffix);
 
-// The store of `application`. Its file is made owner-only (mode 0600) before
+// The store of `application`, for reading. Reading never creates the file.
+std::unique_ptr<QSettings> openStore(const QString& application);
+// The same, for a change: the file is made owner-only (mode 0600) before
 // anything is written to it, and a file open to other users is made so; the
 // platform keeps the mode when it rewrites the file.
-std::unique_ptr<QSettings> openStore(const QString& application);
+std::unique_ptr<QSettings> openStoreForChange(const QString& application);
 
 // A value of `section` (the root when empty) under `key`, or under key "/"
 // `subKey` when the section and the sub-key are both given.

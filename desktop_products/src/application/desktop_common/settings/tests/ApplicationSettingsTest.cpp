@@ -285,8 +285,9 @@ TEST_F(ApplicationSettingsTest, storeFileIsOwnerOnlyFromItsCreationAndStaysSo) {
   EXPECT_EQ(modeOf(file), 0600u);
   settings.setRefreshToken("another");  // a rewrite
   EXPECT_EQ(modeOf(file), 0600u);
-  ::chmod(QFile::encodeName(file).constData(), 0644);
+  ::chmod(QFile::encodeName(file).constData(), 0644);  // as earlier versions left it
   EXPECT_EQ(settings.getAccessToken(), "secret");
+  settings.setTokenType("Bearer");
   EXPECT_EQ(modeOf(file), 0600u);
 }
 
