@@ -122,6 +122,26 @@ TEST(Downsample, averagesWholeBlocksWithTruncation) {
   }
 }
 
+// Rows long enough for the sixteen-column additions, with columns and rows left over.
+TEST(Downsample, equalsBlockMeansOfLongRows) {
+  U8Plane in(23, 70);
+  for (Eigen::Index i = 0; i < in.size(); ++i) {
+    in.data()[i] = static_cast<unsigned char>((i * 37 + i / 7) % 256);
+  }
+  for (const long factor : {2L, 3L, 7L, 16L, 17L}) {
+    SCOPED_TRACE(factor);
+    const U8Plane out = downsample(in, factor);
+    ASSERT_EQ(out.rows(), 23 / factor);
+    ASSERT_EQ(out.cols(), 70 / factor);
+    for (Eigen::Index r = 0; r < out.rows(); ++r) {
+      for (Eigen::Index c = 0; c < out.cols(); ++c) {
+        const int sum = in.block(r * factor, c * factor, factor, factor).cast<int>().sum();
+        EXPECT_EQ(out(r, c), sum / (factor * factor)) << r << ", " << c;
+      }
+    }
+  }
+}
+
 TEST_F(FeatureExtractionOnPhoto, firstPassEqualsDirectDetectionOnReducedImage) {
   ASSERT_EQ(s_full->cols(), 4000);
   ASSERT_EQ(s_reduced->cols(), 800);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <numeric>
 #include <stdexcept>
 #include <utility>
 
@@ -175,6 +176,20 @@ std::size_t selectPasses(const cv::Mat& reduced, const std::vector<float>& thres
   }
 }
 
+// sums[c] += row[c] for every column. Sixteen columns at a time, because at -O2 the compiler
+// vectorises only loops whose trip count it knows; this addition is most of the reduction's time.
+void addRow(const unsigned char* __restrict row, unsigned* __restrict sums, std::size_t count) {
+  std::size_t c = 0;
+  for (; c + 16 <= count; c += 16) {
+    for (std::size_t k = 0; k < 16; ++k) {
+      sums[c + k] += row[c + k];
+    }
+  }
+  for (; c < count; ++c) {
+    sums[c] += row[c];
+  }
+}
+
 std::pair<float, float> minMaxIgnoringNan(const image::Layer<float>::data_t& data) {
   float minimum = std::numeric_limits<float>::infinity();
   float maximum = -std::numeric_limits<float>::infinity();
@@ -201,22 +216,18 @@ image::U8Plane downsample(const image::U8Plane& image, long factor) {
   const Eigen::Index cols = image.cols() / factor;
   const unsigned area = static_cast<unsigned>(factor * factor);
   image::U8Plane result(rows, cols);
-  std::vector<unsigned> sums(static_cast<std::size_t>(cols));
+  // The block's rows are added up column by column first, over whole input rows, and only then
+  // each block's columns.
+  std::vector<unsigned> columnSums(static_cast<std::size_t>(cols * factor));
   for (Eigen::Index r = 0; r < rows; ++r) {
-    std::fill(sums.begin(), sums.end(), 0u);
+    std::fill(columnSums.begin(), columnSums.end(), 0u);
     for (Eigen::Index dr = 0; dr < factor; ++dr) {
-      const unsigned char* row = image.data() + (r * factor + dr) * image.cols();
-      for (Eigen::Index c = 0; c < cols; ++c) {
-        const unsigned char* block = row + c * factor;
-        unsigned sum = 0;
-        for (Eigen::Index dc = 0; dc < factor; ++dc) {
-          sum += block[dc];
-        }
-        sums[static_cast<std::size_t>(c)] += sum;
-      }
+      addRow(image.data() + (r * factor + dr) * image.cols(), columnSums.data(),
+             columnSums.size());
     }
-    for (Eigen::Index c = 0; c < cols; ++c) {
-      result(r, c) = static_cast<unsigned char>(sums[static_cast<std::size_t>(c)] / area);
+    const unsigned* block = columnSums.data();
+    for (Eigen::Index c = 0; c < cols; ++c, block += factor) {
+      result(r, c) = static_cast<unsigned char>(std::accumulate(block, block + factor, 0u) / area);
     }
   }
   return result;
