@@ -58,8 +58,13 @@ void crash(Crash kind) {
   }
 }
 
-// The signal the child ended by, or 0 when it exited.
-int runCrashingChild(const std::function<void()>& body) {
+// How a child ended: by a signal, or by an exit code (0 when it did not crash).
+struct ChildEnd {
+  int signal = 0;
+  int exitCode = 0;
+};
+
+ChildEnd runCrashingChild(const std::function<void()>& body) {
   const pid_t child = fork();
   if (child == 0) {
     body();
@@ -67,7 +72,7 @@ int runCrashingChild(const std::function<void()>& body) {
   }
   int status = 0;
   waitpid(child, &status, 0);
-  return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  return {WIFSIGNALED(status) ? WTERMSIG(status) : 0, WIFEXITED(status) ? WEXITSTATUS(status) : 0};
 }
 
 class CrashReportTest : public SentryTest {
@@ -114,7 +119,7 @@ TEST_F(CrashReportTest, eachCrashLeavesOneReport) {
     SCOPED_TRACE(static_cast<int>(c.crash));
     QDir(folder()).removeRecursively();
     const qint64 before = QDateTime::currentSecsSinceEpoch();
-    const int signal = runCrashingChild([&] {
+    const ChildEnd end = runCrashingChild([&] {
       qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
       Sentry reporter(settings(c.version));
       reporter.setApplicationId("4f1c-installation");
@@ -125,7 +130,7 @@ TEST_F(CrashReportTest, eachCrashLeavesOneReport) {
       crash(c.crash);
     });
     // The default action ran after the report: the child ended by its signal.
-    EXPECT_EQ(signal, c.signal);
+    EXPECT_EQ(end.signal, c.signal);
 
     const QString report = onlyReport();
     const QStringList lines = report.split('\n');
@@ -162,20 +167,22 @@ TEST_F(CrashReportTest, eachCrashLeavesOneReport) {
 }
 
 TEST_F(CrashReportTest, twoThreadsCrashingAtOnceLeaveOneReport) {
-  const int signal = runCrashingChild([] {
+  const ChildEnd end = runCrashingChild([] {
     const Sentry reporter(settings());
     crash(Crash::TWO_THREADS_AT_ONCE);
   });
-  EXPECT_EQ(signal, SIGSEGV);
+  EXPECT_EQ(end.signal, SIGSEGV);
   EXPECT_TRUE(onlyReport().startsWith("signal: 11 (SIGSEGV)\n"));
 }
 
 TEST_F(CrashReportTest, withoutAReporterNoReportIsWritten) {
-  const int signal = runCrashingChild([] {
+  const ChildEnd end = runCrashingChild([] {
     { const Sentry reporter(settings()); }
     crash(Crash::NULL_WRITE);
   });
-  EXPECT_EQ(signal, SIGSEGV);
+  // The actions in force before came back: the default one, or a
+  // sanitizer's, which ends the process with an exit code of its own.
+  EXPECT_TRUE(end.signal == SIGSEGV || end.exitCode != 0);
   EXPECT_TRUE(QDir(folder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
