@@ -8,20 +8,10 @@
 namespace vlm::sentry::detail {
 namespace {
 
-using Entries = std::vector<std::pair<std::string, std::string>>;
-
 std::string oneLine(std::string text) {
-  std::replace_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
   return text;
-}
-
-void setEntry(Entries& entries, const std::string& key, const std::string& value) {
-  const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == key; });
-  if (found == entries.end()) {
-    entries.emplace_back(key, oneLine(value));
-  } else {
-    found->second = oneLine(value);
-  }
 }
 
 }  // namespace
@@ -39,8 +29,9 @@ void CrashClient::start(const ClientOptions& options) {
   publishLocked();
   installCrashHandler(m_options.databasePath);
   if (m_options.debug) {
-    QUARN_LOG(quarn::log::LogLevel::NOTICE) << "Sentry: crash reports go to " << m_options.databasePath
-                                            << ", release " << m_options.release;
+    QUARN_LOG(quarn::log::LogLevel::NOTICE)
+        << "Sentry: crash reports go to " << m_options.databasePath << ", release "
+        << m_options.release;
   }
 }
 
@@ -56,27 +47,38 @@ void CrashClient::close() {
 }
 
 void CrashClient::setTag(const std::string& key, const std::string& value) {
-  const std::lock_guard<std::mutex> lock(m_mutex);
-  if (!m_running) return;
-  setEntry(m_tags, key, value);
-  if (m_options.debug) QUARN_LOG(quarn::log::LogLevel::NOTICE) << "Sentry: tag " << key << " = " << oneLine(value);
-  publishLocked();
+  set(m_tags, "tag", key, value);
 }
 
 void CrashClient::removeTag(const std::string& key) {
   const std::lock_guard<std::mutex> lock(m_mutex);
   if (!m_running) return;
-  m_tags.erase(std::remove_if(m_tags.begin(), m_tags.end(), [&](const auto& tag) { return tag.first == key; }),
+  m_tags.erase(std::remove_if(m_tags.begin(), m_tags.end(),
+                              [&](const auto& tag) { return tag.first == key; }),
                m_tags.end());
-  if (m_options.debug) QUARN_LOG(quarn::log::LogLevel::NOTICE) << "Sentry: tag " << key << " removed";
+  if (m_options.debug)
+    QUARN_LOG(quarn::log::LogLevel::NOTICE) << "Sentry: tag " << key << " removed";
   publishLocked();
 }
 
 void CrashClient::setExtra(const std::string& key, const std::string& value) {
+  set(m_extras, "extra", key, value);
+}
+
+void CrashClient::set(Entries& entries, const char* kind, const std::string& key,
+                      const std::string& value) {
   const std::lock_guard<std::mutex> lock(m_mutex);
   if (!m_running) return;
-  setEntry(m_extras, key, value);
-  if (m_options.debug) QUARN_LOG(quarn::log::LogLevel::NOTICE) << "Sentry: extra " << key << " = " << oneLine(value);
+  const auto found = std::find_if(entries.begin(), entries.end(),
+                                  [&](const auto& entry) { return entry.first == key; });
+  if (found == entries.end()) {
+    entries.emplace_back(key, oneLine(value));
+  } else {
+    found->second = oneLine(value);
+  }
+  if (m_options.debug)
+    QUARN_LOG(quarn::log::LogLevel::NOTICE)
+        << "Sentry: " << kind << " " << key << " = " << oneLine(value);
   publishLocked();
 }
 
@@ -86,7 +88,8 @@ void CrashClient::addBreadcrumb(Breadcrumb breadcrumb) {
   while (m_breadcrumbs.size() >= m_options.maxBreadcrumbs) m_breadcrumbs.pop_front();
   m_breadcrumbs.push_back(std::move(breadcrumb));
   if (m_options.debug) {
-    QUARN_LOG(quarn::log::LogLevel::NOTICE) << "Sentry: breadcrumb " << m_breadcrumbs.size() << " kept";
+    QUARN_LOG(quarn::log::LogLevel::NOTICE)
+        << "Sentry: breadcrumb " << m_breadcrumbs.size() << " kept";
   }
   publishLocked();
 }
@@ -97,13 +100,13 @@ std::string CrashClient::reportText() const {
 }
 
 std::string CrashClient::formatLocked() const {
-  std::string text = "release: " + oneLine(m_options.release) + "\nenvironment: " +
-                     oneLine(m_options.environment) + "\n";
+  std::string text = "release: " + oneLine(m_options.release) +
+                     "\nenvironment: " + oneLine(m_options.environment) + "\n";
   for (const auto& [key, value] : m_tags) text += "tag " + key + ": " + value + "\n";
   for (const auto& [key, value] : m_extras) text += "extra " + key + ": " + value + "\n";
   for (const Breadcrumb& crumb : m_breadcrumbs) {
-    text += "breadcrumb " + std::to_string(crumb.timestamp) + " type=" + crumb.type + " category=" +
-            crumb.category + " level=" + crumb.level + "\n";
+    text += "breadcrumb " + std::to_string(crumb.timestamp) + " type=" + crumb.type +
+            " category=" + crumb.category + " level=" + crumb.level + "\n";
     // The message's lines, indented.
     std::size_t begin = 0;
     while (begin <= crumb.message.size()) {

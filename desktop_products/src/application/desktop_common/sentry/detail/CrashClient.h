@@ -56,15 +56,18 @@ class CrashClient {
   std::string reportText() const;
 
  private:
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+
   CrashClient() = default;
+  void set(Entries& entries, const char* kind, const std::string& key, const std::string& value);
   std::string formatLocked() const;
   void publishLocked();
 
   mutable std::mutex m_mutex;
   bool m_running = false;
   ClientOptions m_options;
-  std::vector<std::pair<std::string, std::string>> m_tags;
-  std::vector<std::pair<std::string, std::string>> m_extras;
+  Entries m_tags;
+  Entries m_extras;
   std::deque<Breadcrumb> m_breadcrumbs;
 };
 
