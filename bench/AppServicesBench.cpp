@@ -55,7 +55,8 @@ void BM_dmsCoordinates(benchmark::State& state) {
   setUp();
   qsizetype length = 0;
   alternate(
-      state, kCoordinates, [&](int i) { length += MeasurementSystemHelper::formatDMSCoord(coordinate(i)).size(); },
+      state, kCoordinates,
+      [&](int i) { length += MeasurementSystemHelper::formatDMSCoord(coordinate(i)).size(); },
       [&](int i) {
         length += QGeoCoordinate(coordinate(i).latitude(), coordinate(i).longitude())
                       .toString(QGeoCoordinate::DegreesMinutesSecondsWithHemisphere)
@@ -68,12 +69,15 @@ BENCHMARK(BM_dmsCoordinates)->Iterations(1)->Unit(benchmark::kMillisecond);
 // As the map shows a coordinate: the format is read from the settings each time.
 void BM_coordinatesInTheSettingsFormat(benchmark::State& state) {
   setUp();
-  ApplicationSettings::instance()->setCoordinatesFormat(application::CoordinatesFormat::DEGREE_MINUTE_SECOND);
+  ApplicationSettings::instance()->setCoordinatesFormat(
+      application::CoordinatesFormat::DEGREE_MINUTE_SECOND);
   qsizetype length = 0;
   alternate(
-      state, kCoordinates / 10, [&](int i) { length += MeasurementSystemHelper::formatCoord(coordinate(i)).size(); },
+      state, kCoordinates / 10,
+      [&](int i) { length += MeasurementSystemHelper::formatCoord(coordinate(i)).size(); },
       [&](int i) {
-        length += coordinate(i).toString(QGeoCoordinate::DegreesMinutesSecondsWithHemisphere).size();
+        length +=
+            coordinate(i).toString(QGeoCoordinate::DegreesMinutesSecondsWithHemisphere).size();
       });
   benchmark::DoNotOptimize(length);
 }
@@ -86,7 +90,9 @@ void BM_diskSpaceCheck(benchmark::State& state) {
   unsigned long long available = 0;
   alternate(
       state, 10000,
-      [&](int) { available += lowDiskSpaceChecker::hasSufficientDiskSpace(folder, 1 << 20).availableBytes; },
+      [&](int) {
+        available += lowDiskSpaceChecker::hasSufficientDiskSpace(folder, 1 << 20).availableBytes;
+      },
       [&](int) {
         struct statvfs volume {};
         if (statvfs(path.constData(), &volume) == 0) available += volume.f_bavail * volume.f_frsize;
@@ -111,8 +117,8 @@ bool ownersComeAndGo(bool withHandlers) {
   for (auto& owner : owners) {
     owner = std::make_unique<QObject>();
     if (withHandlers) {
-      core::services::BackgroundService::instance()->registerAsyncHandler(std::make_shared<IdleHandler>(),
-                                                                        owner.get());
+      core::services::BackgroundService::instance()->registerAsyncHandler(
+          std::make_shared<IdleHandler>(), owner.get());
     }
   }
   owners.clear();
@@ -131,10 +137,13 @@ void BM_handlersOfDestroyedOwnersMemory(benchmark::State& state) {
       static char* argv[] = {name, nullptr};
       static QCoreApplication application(argc, argv);
       core::services::BackgroundService::instance();
-      return ownersComeAndGo(true) && ownersComeAndGo(false);  // the first allocations of both paths
+      return ownersComeAndGo(true) &&
+             ownersComeAndGo(false);  // the first allocations of both paths
     };
-    if (!quarn::bench::measureInChild(prepare, [] { return ownersComeAndGo(true); }, ours) ||
-        !quarn::bench::measureInChild(prepare, [] { return ownersComeAndGo(false); }, peer)) {
+    if (!quarn::bench::measureInChild(
+            prepare, [] { return ownersComeAndGo(true); }, ours) ||
+        !quarn::bench::measureInChild(
+            prepare, [] { return ownersComeAndGo(false); }, peer)) {
       state.SkipWithError("child failed");
       return;
     }

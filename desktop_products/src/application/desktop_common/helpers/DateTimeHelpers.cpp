@@ -14,15 +14,16 @@ namespace {
 
 constexpr char kContext[] = "helpers::datetime";
 
-QString trCount(const char* text, int n) { return QCoreApplication::translate(kContext, text, "", n); }
+QString trCount(const char* text, int n) {
+  return QCoreApplication::translate(kContext, text, "", n);
+}
 
 }  // namespace
 
 QString formatDateTime(const QDateTime& dateTime, bool longTime) {
   const QLocale locale;
-  const QString format =
-      locale.dateFormat(QLocale::ShortFormat) + spaceNoTr() +
-      locale.timeFormat(longTime ? QLocale::LongFormat : QLocale::ShortFormat);
+  const QString format = locale.dateFormat(QLocale::ShortFormat) + spaceNoTr() +
+                         locale.timeFormat(longTime ? QLocale::LongFormat : QLocale::ShortFormat);
   return locale.toString(longTime ? dateTime : dateTime.toTimeSpec(Qt::LocalTime), format);
 }
 
@@ -79,21 +80,31 @@ QString formatEstimatedTime(float seconds) {
 
 bool isMonthFirst(DateFormatStructure structure) {
   const QString format = QLocale().dateFormat(QLocale::ShortFormat);
-  const QChar other = structure == DateFormatStructure::MONTH_DAY ? QLatin1Char('d') : QLatin1Char('y');
+  const QChar other =
+      structure == DateFormatStructure::MONTH_DAY ? QLatin1Char('d') : QLatin1Char('y');
   return format.indexOf(QLatin1Char('M')) < format.indexOf(other);
 }
 
 QString customDateFormatItem(DateFormatItem item) {
   switch (item) {
-    case DateFormatItem::SLASH: return QStringLiteral("/");
-    case DateFormatItem::SPACE: return QStringLiteral(" ");
-    case DateFormatItem::DOT: return QStringLiteral(".");
-    case DateFormatItem::DAY: return QStringLiteral("dd");
-    case DateFormatItem::MONTH_NAME: return QStringLiteral("MMMM");
-    case DateFormatItem::MONTH_SHORT: return QStringLiteral("MMM");
-    case DateFormatItem::MONTH: return QStringLiteral("MM");
-    case DateFormatItem::YEAR: return QStringLiteral("yyyy");
-    case DateFormatItem::YEAR_SHORT: return QStringLiteral("yy");
+    case DateFormatItem::SLASH:
+      return QStringLiteral("/");
+    case DateFormatItem::SPACE:
+      return QStringLiteral(" ");
+    case DateFormatItem::DOT:
+      return QStringLiteral(".");
+    case DateFormatItem::DAY:
+      return QStringLiteral("dd");
+    case DateFormatItem::MONTH_NAME:
+      return QStringLiteral("MMMM");
+    case DateFormatItem::MONTH_SHORT:
+      return QStringLiteral("MMM");
+    case DateFormatItem::MONTH:
+      return QStringLiteral("MM");
+    case DateFormatItem::YEAR:
+      return QStringLiteral("yyyy");
+    case DateFormatItem::YEAR_SHORT:
+      return QStringLiteral("yy");
   }
   return {};
 }

@@ -81,10 +81,9 @@ QString uniqueDisplayName(const QSet<QString>& used, const QString& name, bool n
 }
 
 QString nameForBuiltinIndex(quarn::agIndex::BuiltinIndex index) {
-  static const char* const names[] = {"NDVI",    "NDRE",     "VARI",       "TGI",
-                                      "SIPI2",   "LCI",      "BNDVI",      "GNDVI",
-                                      "MCARI",   "Thermal",  "NIR band",   "REDGE band",
-                                      "RED band", "GREEN band", "BLUE band"};
+  static const char* const names[] = {
+      "NDVI",  "NDRE",    "VARI",     "TGI",        "SIPI2",    "LCI",        "BNDVI",    "GNDVI",
+      "MCARI", "Thermal", "NIR band", "REDGE band", "RED band", "GREEN band", "BLUE band"};
   const int value = static_cast<int>(index);
   if (value < 0 || value >= static_cast<int>(std::size(names))) return {};
   return noTr(names[value]);
@@ -92,10 +91,14 @@ QString nameForBuiltinIndex(quarn::agIndex::BuiltinIndex index) {
 
 QString storageTypeToString(quarn::image::StorageType type) {
   switch (type) {
-    case quarn::image::StorageType::UINT8: return noTr("UInt8");
-    case quarn::image::StorageType::UINT16: return noTr("UInt16");
-    case quarn::image::StorageType::FLOAT32: return noTr("Float32");
-    case quarn::image::StorageType::INT32: return noTr("Int32");
+    case quarn::image::StorageType::UINT8:
+      return noTr("UInt8");
+    case quarn::image::StorageType::UINT16:
+      return noTr("UInt16");
+    case quarn::image::StorageType::FLOAT32:
+      return noTr("Float32");
+    case quarn::image::StorageType::INT32:
+      return noTr("Int32");
   }
   return {};
 }
@@ -106,10 +109,14 @@ QString formatDataSize(qint64 bytes, int precision) {
 
 QString creationTypeToStr(application::LayerCreationType type) {
   switch (type) {
-    case application::LayerCreationType::IMPORT: return tr("Imported");
-    case application::LayerCreationType::SATELLITE: return tr("Satellite");
-    case application::LayerCreationType::PROCESSED: return tr("Processed");
-    case application::LayerCreationType::UNKNOWN: break;
+    case application::LayerCreationType::IMPORT:
+      return tr("Imported");
+    case application::LayerCreationType::SATELLITE:
+      return tr("Satellite");
+    case application::LayerCreationType::PROCESSED:
+      return tr("Processed");
+    case application::LayerCreationType::UNKNOWN:
+      break;
   }
   return {};
 }
@@ -117,10 +124,14 @@ QString creationTypeToStr(application::LayerCreationType type) {
 QString imageLayerTypeName(application::ImageLayerType type) {
   const bool quillon = Product::isVelmoraQuillon();
   switch (type) {
-    case application::ImageLayerType::ORTHOMOSAIC: return quillon ? tr("Visual") : tr("Orthomosaic");
-    case application::ImageLayerType::INDEX: return tr("Index");
-    case application::ImageLayerType::DSM: return quillon ? tr("Elevation") : tr("Surface Model");
-    case application::ImageLayerType::INVALID: break;
+    case application::ImageLayerType::ORTHOMOSAIC:
+      return quillon ? tr("Visual") : tr("Orthomosaic");
+    case application::ImageLayerType::INDEX:
+      return tr("Index");
+    case application::ImageLayerType::DSM:
+      return quillon ? tr("Elevation") : tr("Surface Model");
+    case application::ImageLayerType::INVALID:
+      break;
   }
   return {};
 }
@@ -137,7 +148,8 @@ QString radiometricCorrectionTypeToString(const std::string& key) {
   if (key == "None") return tr("None");
   if (key == "Camera") return noTr("Camera Only");
   if (key == "SkySensorWithoutAngle") return noTr("Camera and Sun Irradiance");
-  if (key == "SkySensorWithAnglePoseFromCamera") return noTr("Camera, Sun Irradiance and Sun Angle");
+  if (key == "SkySensorWithAnglePoseFromCamera")
+    return noTr("Camera, Sun Irradiance and Sun Angle");
   if (key == "SkySensorWithAnglePoseFromIMU") {
     return noTr("Camera, Sun Irradiance and Sun Angle using DLS IMU");
   }
@@ -191,7 +203,8 @@ QColor blendColour(const QColor& from, const QColor& to, float t) {
     }
   }
   const auto mix = [t](qreal a, qreal b) {
-    return static_cast<int>(255.0f * (static_cast<float>(a) * (1.0f - t) + static_cast<float>(b) * t));
+    return static_cast<int>(255.0f *
+                            (static_cast<float>(a) * (1.0f - t) + static_cast<float>(b) * t));
   };
   return QColor::fromHsv(hue, mix(from.hsvSaturationF(), to.hsvSaturationF()),
                          mix(from.valueF(), to.valueF()), 255);

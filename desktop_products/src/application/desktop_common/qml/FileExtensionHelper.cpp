@@ -25,7 +25,8 @@ const QHash<int, Group>& groups() {
       {static_cast<int>(Extension::PNG), {kPng, "png"}},
       {static_cast<int>(Extension::ATTACHMENT_IMAGE), {kPng + kSvg + kJpg + kTif, {}}},
       {static_cast<int>(Extension::GEOJSON), {kGeoJson, "geojson"}},
-      {static_cast<int>(Extension::GEOMETRY), {kGeoJson + QStringList{"zip", "tar", "tgz", "gz", "shp", "kml"}, "zip"}},
+      {static_cast<int>(Extension::GEOMETRY),
+       {kGeoJson + QStringList{"zip", "tar", "tgz", "gz", "shp", "kml"}, "zip"}},
       {static_cast<int>(Extension::SVG), {kSvg, "svg"}},
       {static_cast<int>(Extension::PDF), {{"pdf"}, "pdf"}},
       {static_cast<int>(Extension::XML), {{"xml"}, "xml"}},
@@ -51,7 +52,9 @@ const QStringList& suffixes(Extension extension) { return group(extension).suffi
 
 FileExtensionHelper::FileExtensionHelper(QObject* parent) : QObject(parent) {}
 
-QObject* FileExtensionHelper::createQMLInstance(QQmlEngine*, QJSEngine*) { return new FileExtensionHelper; }
+QObject* FileExtensionHelper::createQMLInstance(QQmlEngine*, QJSEngine*) {
+  return new FileExtensionHelper;
+}
 
 bool FileExtensionHelper::isSupportedFile(Extension extension, const QFileInfo& file) {
   return suffixes(extension).contains(file.suffix().toLower());
@@ -73,7 +76,9 @@ QString FileExtensionHelper::fileDialogNameFilter(Extension extension) {
   return QStringLiteral(" (%1)").arg(dirNameFilter(extension).join(QLatin1Char(' ')));
 }
 
-QString FileExtensionHelper::defaultSuffix(Extension extension) { return group(extension).defaultSuffix; }
+QString FileExtensionHelper::defaultSuffix(Extension extension) {
+  return group(extension).defaultSuffix;
+}
 
 QUrl FileExtensionHelper::appendDefaultSuffix(const QUrl& filePathUrl, Extension extension) {
   const QString text = filePathUrl.toString();

@@ -51,19 +51,23 @@ QString QmlMisc::folderContainingFile(const QUrl& fileUrl) {
   return QUrl::fromLocalFile(file.absolutePath()).toString();
 }
 
-QString QmlMisc::toLocalPathSeparators(const QUrl& url) { return QDir::toNativeSeparators(url.toLocalFile()); }
+QString QmlMisc::toLocalPathSeparators(const QUrl& url) {
+  return QDir::toNativeSeparators(url.toLocalFile());
+}
 
 QRegExp QmlMisc::validEmailRegEx() {
-  static const QRegExp pattern(QStringLiteral(
-      "^(([^<>()\\[\\]\\.,;:\\s@\"]+(\\.[^<>()\\[\\]\\.,;:\\s@\"]+)*)|(\".+\"))@((\\[[0-9]{1,3}\\.[0-9]{1,3}\\."
-      "[0-9]{1,3}\\.[0-9]{1,3}\\])|(([a-zA-Z\\-0-9]+\\.)+[a-zA-Z]{2,}))$"));
+  static const QRegExp pattern(
+      QStringLiteral("^(([^<>()\\[\\]\\.,;:\\s@\"]+(\\.[^<>()\\[\\]\\.,;:\\s@\"]+)*)|(\".+\"))@(("
+                     "\\[[0-9]{1,3}\\.[0-9]{1,3}\\."
+                     "[0-9]{1,3}\\.[0-9]{1,3}\\])|(([a-zA-Z\\-0-9]+\\.)+[a-zA-Z]{2,}))$"));
   return pattern;
 }
 
 QVariantList QmlMisc::geoCoordinateToMapPixelPoints(double zoomLevel, const QGeoCoordinate& origin,
                                                     const QVariantList& coordinates) {
   QVariantList points;
-  for (const QPointF& point : helpers::coordinates::geoCoordinatesToMapPoints(zoomLevel, origin, coordinates)) {
+  for (const QPointF& point :
+       helpers::coordinates::geoCoordinatesToMapPoints(zoomLevel, origin, coordinates)) {
     points << point;
   }
   return points;
@@ -71,18 +75,21 @@ QVariantList QmlMisc::geoCoordinateToMapPixelPoints(double zoomLevel, const QGeo
 
 QGeoCoordinate QmlMisc::geoCoordinateWithLowestPixelPosition(const QVector<QGeoPolygon>& polygons) {
   const QList<QGeoCoordinate> points = helpers::coordinates::toGeoCoordinates(polygons);
-  return coordinateAt(points, helpers::coordinates::indexOfGeoCoordinateWithLowestPixelPosition(points));
+  return coordinateAt(points,
+                      helpers::coordinates::indexOfGeoCoordinateWithLowestPixelPosition(points));
 }
 
 QGeoCoordinate QmlMisc::getHighestPixelPointFromGeoPolygons(const QVector<QGeoPolygon>& polygons) {
   return geoCoordinateWithHighestPixelPosition(helpers::coordinates::toGeoCoordinates(polygons));
 }
 
-QGeoCoordinate QmlMisc::geoCoordinateWithHighestPixelPosition(const QList<QGeoCoordinate>& coordinates) {
+QGeoCoordinate QmlMisc::geoCoordinateWithHighestPixelPosition(
+    const QList<QGeoCoordinate>& coordinates) {
   return coordinateAt(coordinates, indexOfGeoCoordinateWithHighestPixelPosition(coordinates));
 }
 
-int QmlMisc::indexOfGeoCoordinateWithHighestPixelPosition(const QList<QGeoCoordinate>& coordinates) {
+int QmlMisc::indexOfGeoCoordinateWithHighestPixelPosition(
+    const QList<QGeoCoordinate>& coordinates) {
   return helpers::coordinates::indexOfGeoCoordinateWithHighestPixelPosition(coordinates);
 }
 

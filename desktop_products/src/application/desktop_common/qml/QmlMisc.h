@@ -38,8 +38,8 @@ class QmlMisc : public QObject {
   // (ALL_INVALID_CHARS: / . \ < > : " | ? *; SEPARATOR_ONLY: / \), and, with
   // either option, for "." and ".." and for names with control characters,
   // which no folder should be made from. The empty name is valid.
-  Q_INVOKABLE static bool validFileOrFolderName(const QString& name,
-                                                InvalidCharsOption option = InvalidCharsOption::ALL_INVALID_CHARS);
+  Q_INVOKABLE static bool validFileOrFolderName(
+      const QString& name, InvalidCharsOption option = InvalidCharsOption::ALL_INVALID_CHARS);
   // The URL of the folder holding the existing file, else empty.
   Q_INVOKABLE static QString folderContainingFile(const QUrl& fileUrl);
   // The local path with native separators; empty for a non-local URL.
@@ -48,15 +48,20 @@ class QmlMisc : public QObject {
 
   // Map pixel points (QPointF) of the coordinates relative to origin; empty
   // when origin is not a valid coordinate.
-  Q_INVOKABLE static QVariantList geoCoordinateToMapPixelPoints(double zoomLevel, const QGeoCoordinate& origin,
+  Q_INVOKABLE static QVariantList geoCoordinateToMapPixelPoints(double zoomLevel,
+                                                                const QGeoCoordinate& origin,
                                                                 const QVariantList& coordinates);
   // Of the outer-path points of all polygons, the one drawn lowest or
   // highest on the map (the earlier on a tie); invalid when there is none.
-  Q_INVOKABLE static QGeoCoordinate geoCoordinateWithLowestPixelPosition(const QVector<QGeoPolygon>& polygons);
-  Q_INVOKABLE static QGeoCoordinate getHighestPixelPointFromGeoPolygons(const QVector<QGeoPolygon>& polygons);
-  Q_INVOKABLE static QGeoCoordinate geoCoordinateWithHighestPixelPosition(const QList<QGeoCoordinate>& coordinates);
+  Q_INVOKABLE static QGeoCoordinate geoCoordinateWithLowestPixelPosition(
+      const QVector<QGeoPolygon>& polygons);
+  Q_INVOKABLE static QGeoCoordinate getHighestPixelPointFromGeoPolygons(
+      const QVector<QGeoPolygon>& polygons);
+  Q_INVOKABLE static QGeoCoordinate geoCoordinateWithHighestPixelPosition(
+      const QList<QGeoCoordinate>& coordinates);
   // -1 for an empty list.
-  Q_INVOKABLE static int indexOfGeoCoordinateWithHighestPixelPosition(const QList<QGeoCoordinate>& coordinates);
+  Q_INVOKABLE static int indexOfGeoCoordinateWithHighestPixelPosition(
+      const QList<QGeoCoordinate>& coordinates);
   Q_INVOKABLE static int indexOfGeoPolygonPathWithHighestPixelPosition(const QGeoPolygon& polygon);
   // Clockwise as drawn on the map.
   Q_INVOKABLE static bool isClockwiseWindingOrder(const QList<QGeoCoordinate>& coordinates);
@@ -68,7 +73,8 @@ class QmlMisc : public QObject {
   Q_INVOKABLE static bool almostEquals(float a, float b);
 
   Q_INVOKABLE static QString textFieldDuplicateName();
-  Q_INVOKABLE static QString textFieldInvalidChars(InvalidCharsOption option = InvalidCharsOption::ALL_INVALID_CHARS);
+  Q_INVOKABLE static QString textFieldInvalidChars(
+      InvalidCharsOption option = InvalidCharsOption::ALL_INVALID_CHARS);
   Q_INVOKABLE static QString textFieldInvalidName();
   Q_INVOKABLE static int maximumAnnotationTitleChars();
 

@@ -26,11 +26,13 @@ std::atomic<QtMessageHandler> previousHandler{nullptr};
 std::string utf8(const QString& text) { return text.toStdString(); }
 
 QString reportFolder() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Sentry/";
+  const QString folder =
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Sentry/";
   // Reports describe the machine: for its owner only.
   if (!QDir().mkpath(folder) ||
       !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
-    QUARN_LOG(quarn::log::LogLevel::WARNING) << "Sentry: cannot prepare the report folder " << utf8(folder);
+    QUARN_LOG(quarn::log::LogLevel::WARNING)
+        << "Sentry: cannot prepare the report folder " << utf8(folder);
   }
   return folder;
 }
@@ -52,7 +54,8 @@ ReleaseRules releaseRules(const QString& version, const QString& releaseName) {
 QString memoryTag(std::uint64_t bytes) { return QStringLiteral("%1GB").arg(bytes >> 30); }
 
 Sentry::Sentry(const Settings& settings) {
-  const QString version = settings.version.isEmpty() ? QCoreApplication::applicationVersion() : settings.version;
+  const QString version =
+      settings.version.isEmpty() ? QCoreApplication::applicationVersion() : settings.version;
   const ReleaseRules rules = releaseRules(version, settings.releaseName);
   detail::ClientOptions options;
   options.databasePath = utf8(reportFolder());
@@ -88,7 +91,9 @@ void Sentry::setGpuInformation() {
   client.setTag("gpu.opengl", utf8(card.version()));
 }
 
-void Sentry::setApplicationId(const QString& id) { CrashClient::instance().setTag("application.id", utf8(id)); }
+void Sentry::setApplicationId(const QString& id) {
+  CrashClient::instance().setTag("application.id", utf8(id));
+}
 
 namespace {
 
@@ -119,11 +124,13 @@ void Sentry::updateActiveProcess() {
   }
 }
 
-void customMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void customMessageHandler(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
   if (type == QtCriticalMsg || type == QtFatalMsg) {
-    const QString where = QStringLiteral("category: %1\nfile: %2\nfunction: %3\nline: %4")
-                              .arg(latin1(context.category), QFileInfo(latin1(context.file)).fileName(),
-                                   latin1(context.function), QString::number(context.line));
+    const QString where =
+        QStringLiteral("category: %1\nfile: %2\nfunction: %3\nline: %4")
+            .arg(latin1(context.category), QFileInfo(latin1(context.file)).fileName(),
+                 latin1(context.function), QString::number(context.line));
     CrashClient::instance().addBreadcrumb(
         {"error", utf8(where), "error", "error", QDateTime::currentSecsSinceEpoch()});
   }

@@ -72,6 +72,7 @@ QString memoryTag(std::uint64_t bytes);
 // A Qt message handler: breadcrumbs of critical and fatal messages, then the
 // message to the handler that was in place before the first reporter. Any
 // thread.
-void customMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
+void customMessageHandler(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message);
 
 }  // namespace vlm::sentry

@@ -26,7 +26,9 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kAcreThreshold = 4046.856422353577;
 constexpr double kQuarterAcreThreshold = 1011.7141055883942;
 
-bool imperial() { return LocalizationService::measurementSystem() == application::MeasurementSystem::IMPERIAL; }
+bool imperial() {
+  return LocalizationService::measurementSystem() == application::MeasurementSystem::IMPERIAL;
+}
 
 // Halves away from zero, as std::round does.
 double roundTo(double value, int decimals) {
@@ -45,11 +47,11 @@ struct ScaleStep {
   double groundMeters;
 };
 constexpr ScaleStep kScaleSteps[] = {
-    {0.00015, 0.01}, {0.00035, 0.02}, {0.00075, 0.05}, {0.0015, 0.1},   {0.0035, 0.2},
-    {0.0075, 0.5},   {0.015, 1},      {0.035, 2},      {0.075, 5},      {0.15, 10},
-    {0.35, 20},      {0.75, 50},      {1.5, 100},      {3.5, 200},      {7.5, 500},
-    {15, 1000},      {35, 2000},      {75, 5000},      {150, 10000},    {350, 20000},
-    {750, 50000},    {1500, 100000},  {3500, 200000},  {7500, 500000},  {15000, 1000000},
+    {0.00015, 0.01}, {0.00035, 0.02}, {0.00075, 0.05}, {0.0015, 0.1},  {0.0035, 0.2},
+    {0.0075, 0.5},   {0.015, 1},      {0.035, 2},      {0.075, 5},     {0.15, 10},
+    {0.35, 20},      {0.75, 50},      {1.5, 100},      {3.5, 200},     {7.5, 500},
+    {15, 1000},      {35, 2000},      {75, 5000},      {150, 10000},   {350, 20000},
+    {750, 50000},    {1500, 100000},  {3500, 200000},  {7500, 500000}, {15000, 1000000},
 };
 constexpr double kLargestScaleMeters = 2000000;
 
@@ -73,34 +75,50 @@ QString MeasurementSystemHelper::gsdUnitText() { return imperial() ? tr("in/px")
 
 QString MeasurementSystemHelper::areaUnitText(AreaUnit unit) {
   switch (unit) {
-    case AreaUnit::ACRES: return tr("ac");
-    case AreaUnit::HECTARES: return tr("ha");
-    case AreaUnit::SQUARE_FEET: return tr("ft²");
-    case AreaUnit::SQUARE_KILOMETERS: return tr("km²");
-    case AreaUnit::SQUARE_METERS: return tr("m²");
+    case AreaUnit::ACRES:
+      return tr("ac");
+    case AreaUnit::HECTARES:
+      return tr("ha");
+    case AreaUnit::SQUARE_FEET:
+      return tr("ft²");
+    case AreaUnit::SQUARE_KILOMETERS:
+      return tr("km²");
+    case AreaUnit::SQUARE_METERS:
+      return tr("m²");
   }
   return {};
 }
 
 QString MeasurementSystemHelper::lengthUnitText(LengthUnit unit) {
   switch (unit) {
-    case LengthUnit::Centimeters: return tr("cm");
-    case LengthUnit::Inches: return tr("in");
-    case LengthUnit::Feet: return tr("ft");
-    case LengthUnit::Kilometers: return tr("km");
-    case LengthUnit::Meters: return tr("m");
-    case LengthUnit::Miles: return tr("mi");
+    case LengthUnit::Centimeters:
+      return tr("cm");
+    case LengthUnit::Inches:
+      return tr("in");
+    case LengthUnit::Feet:
+      return tr("ft");
+    case LengthUnit::Kilometers:
+      return tr("km");
+    case LengthUnit::Meters:
+      return tr("m");
+    case LengthUnit::Miles:
+      return tr("mi");
   }
   return {};
 }
 
 int MeasurementSystemHelper::squareCentimeterPrecision(AreaUnit unit) {
   switch (unit) {
-    case AreaUnit::ACRES: return 8;
-    case AreaUnit::HECTARES: return 8;
-    case AreaUnit::SQUARE_FEET: return 3;
-    case AreaUnit::SQUARE_KILOMETERS: return 10;
-    case AreaUnit::SQUARE_METERS: return 4;
+    case AreaUnit::ACRES:
+      return 8;
+    case AreaUnit::HECTARES:
+      return 8;
+    case AreaUnit::SQUARE_FEET:
+      return 3;
+    case AreaUnit::SQUARE_KILOMETERS:
+      return 10;
+    case AreaUnit::SQUARE_METERS:
+      return 4;
   }
   return 4;
 }
@@ -112,7 +130,8 @@ MeasurementSystemHelper::AreaUnit MeasurementSystemHelper::optimalAreaUnit(doubl
     return squareMeters > kSquareMetersPerSquareKilometer ? AreaUnit::SQUARE_KILOMETERS
                                                           : AreaUnit::SQUARE_METERS;
   }
-  if (imperial()) return squareMeters > kQuarterAcreThreshold ? AreaUnit::ACRES : AreaUnit::SQUARE_FEET;
+  if (imperial())
+    return squareMeters > kQuarterAcreThreshold ? AreaUnit::ACRES : AreaUnit::SQUARE_FEET;
   return squareMeters > 1000.0 ? AreaUnit::HECTARES : AreaUnit::SQUARE_METERS;
 }
 
@@ -129,34 +148,50 @@ MeasurementSystemHelper::LengthUnit MeasurementSystemHelper::optimalLengthUnit(d
 
 double MeasurementSystemHelper::areaToUnit(double squareMeters, AreaUnit unit) {
   switch (unit) {
-    case AreaUnit::ACRES: return areaToAcres(squareMeters);
-    case AreaUnit::HECTARES: return areaToHectares(squareMeters);
-    case AreaUnit::SQUARE_FEET: return areaToSquareFeet(squareMeters);
-    case AreaUnit::SQUARE_KILOMETERS: return areaToSquareKilometers(squareMeters);
-    case AreaUnit::SQUARE_METERS: break;
+    case AreaUnit::ACRES:
+      return areaToAcres(squareMeters);
+    case AreaUnit::HECTARES:
+      return areaToHectares(squareMeters);
+    case AreaUnit::SQUARE_FEET:
+      return areaToSquareFeet(squareMeters);
+    case AreaUnit::SQUARE_KILOMETERS:
+      return areaToSquareKilometers(squareMeters);
+    case AreaUnit::SQUARE_METERS:
+      break;
   }
   return squareMeters;
 }
 
 double MeasurementSystemHelper::unitToArea(double value, AreaUnit unit) {
   switch (unit) {
-    case AreaUnit::ACRES: return acresToArea(value);
-    case AreaUnit::HECTARES: return hectaresToArea(value);
-    case AreaUnit::SQUARE_FEET: return squareFeetToArea(value);
-    case AreaUnit::SQUARE_KILOMETERS: return squareKilometersToArea(value);
-    case AreaUnit::SQUARE_METERS: break;
+    case AreaUnit::ACRES:
+      return acresToArea(value);
+    case AreaUnit::HECTARES:
+      return hectaresToArea(value);
+    case AreaUnit::SQUARE_FEET:
+      return squareFeetToArea(value);
+    case AreaUnit::SQUARE_KILOMETERS:
+      return squareKilometersToArea(value);
+    case AreaUnit::SQUARE_METERS:
+      break;
   }
   return value;
 }
 
 double MeasurementSystemHelper::lengthToUnit(double meters, LengthUnit unit) {
   switch (unit) {
-    case LengthUnit::Centimeters: return lengthToCm(meters);
-    case LengthUnit::Inches: return lengthToInches(meters);
-    case LengthUnit::Feet: return lengthToFeet(meters);
-    case LengthUnit::Kilometers: return lengthToKm(meters);
-    case LengthUnit::Miles: return lengthToMiles(meters);
-    case LengthUnit::Meters: break;
+    case LengthUnit::Centimeters:
+      return lengthToCm(meters);
+    case LengthUnit::Inches:
+      return lengthToInches(meters);
+    case LengthUnit::Feet:
+      return lengthToFeet(meters);
+    case LengthUnit::Kilometers:
+      return lengthToKm(meters);
+    case LengthUnit::Miles:
+      return lengthToMiles(meters);
+    case LengthUnit::Meters:
+      break;
   }
   return meters;
 }
@@ -195,16 +230,18 @@ QString MeasurementSystemHelper::legendUnitsText(application::LegendType valueTy
   return valueType == application::LegendType::LENGTH ? lengthUnitText() : QString();
 }
 
-double MeasurementSystemHelper::legendValueToMeasurementUnits(double value, application::LegendType valueType) {
+double MeasurementSystemHelper::legendValueToMeasurementUnits(double value,
+                                                              application::LegendType valueType) {
   return valueType == application::LegendType::LENGTH ? lengthToLocalUnits(value) : value;
 }
 
 double MeasurementSystemHelper::legendValueFromMeasurementUnits(double value,
-                                                               application::LegendType valueType) {
+                                                                application::LegendType valueType) {
   return valueType == application::LegendType::LENGTH ? lengthFromLocalUnits(value) : value;
 }
 
-QString MeasurementSystemHelper::formatLegendValue(double value, application::LegendType valueType) {
+QString MeasurementSystemHelper::formatLegendValue(double value,
+                                                   application::LegendType valueType) {
   const double shown = legendValueToMeasurementUnits(value, valueType);
   const QString text =
       std::round(shown) >= 10000.0 ? QLocale().toString(shown, 'g', 3) : number(shown, 3);
@@ -238,7 +275,8 @@ QString MeasurementSystemHelper::areaToLocalUnitsString(double squareMeters, int
 
 QString MeasurementSystemHelper::pixelsSizeToString(QSize pixelSize) {
   const QLocale locale;
-  return tr("%1 x %2 pixels").arg(locale.toString(pixelSize.width()), locale.toString(pixelSize.height()));
+  return tr("%1 x %2 pixels")
+      .arg(locale.toString(pixelSize.width()), locale.toString(pixelSize.height()));
 }
 
 QString MeasurementSystemHelper::formatLatLong(QGeoCoordinate coordinate) {
@@ -253,12 +291,14 @@ QString MeasurementSystemHelper::formatDMSCoord(QGeoCoordinate coordinate) {
 }
 
 QString MeasurementSystemHelper::formatCoord(QGeoCoordinate coordinate) {
-  return ApplicationSettings::instance()->coordinatesFormat() == application::CoordinatesFormat::DECIMAL_DEGREES
+  return ApplicationSettings::instance()->coordinatesFormat() ==
+                 application::CoordinatesFormat::DECIMAL_DEGREES
              ? formatLatLong(coordinate)
              : formatDMSCoord(coordinate);
 }
 
-double MeasurementSystemHelper::lengthPerMapPixelAtLatitudeAndZoomLevel(float latitude, float zoomLevel) {
+double MeasurementSystemHelper::lengthPerMapPixelAtLatitudeAndZoomLevel(float latitude,
+                                                                        float zoomLevel) {
   const float exponent = zoomLevel + 8.0f;
   return std::cos(static_cast<double>(latitude) * kPi / 180.0) * kEquatorLengthMeters /
          std::pow(2.0, static_cast<double>(exponent));
@@ -281,7 +321,8 @@ QVariantList MeasurementSystemHelper::computeScaleBarParameters(float latitude, 
   if (imperial()) ground = lengthToFeet(ground);
   const LengthUnit unit = optimalLengthUnit(ground);
   const double value = lengthToUnit(ground, unit);
-  const QString text = QStringLiteral("%1 %2").arg(number(value, value < 1.0 ? 1 : 0), lengthUnitText(unit));
+  const QString text =
+      QStringLiteral("%1 %2").arg(number(value, value < 1.0 ? 1 : 0), lengthUnitText(unit));
   return {text, (ground - referenceSize * metersPerPixel) / metersPerPixel};
 }
 
@@ -298,7 +339,8 @@ double MeasurementSystemHelper::lengthOfPathInLocalCoordinates(const QList<QGeoC
   }
 }
 
-double MeasurementSystemHelper::distanceInLocalCoordinates(QGeoCoordinate pointA, QGeoCoordinate pointB) {
+double MeasurementSystemHelper::distanceInLocalCoordinates(QGeoCoordinate pointA,
+                                                           QGeoCoordinate pointB) {
   return lengthOfPathInLocalCoordinates({pointA, pointB});
 }
 
@@ -321,10 +363,14 @@ MeasurementSystemHelper::LabelValuePair MeasurementSystemHelper::formatGeometryI
     application::GeometryType type, double sizeInMetric, const QGeoRectangle& boundingBox) {
   switch (type) {
     case application::GeometryType::POLYGON:
-    case application::GeometryType::MULTIPOLYGON: return formatArea(sizeInMetric);
-    case application::GeometryType::LINE: return formatLength(sizeInMetric);
-    case application::GeometryType::POINT: return {tr("Location"), formatCoord(boundingBox.center())};
-    case application::GeometryType::INVALID: break;
+    case application::GeometryType::MULTIPOLYGON:
+      return formatArea(sizeInMetric);
+    case application::GeometryType::LINE:
+      return formatLength(sizeInMetric);
+    case application::GeometryType::POINT:
+      return {tr("Location"), formatCoord(boundingBox.center())};
+    case application::GeometryType::INVALID:
+      break;
   }
   return {};
 }

@@ -37,9 +37,22 @@ class MeasurementSystemHelper : public QObject {
   Q_PROPERTY(QString lengthUnitText READ lengthUnitText NOTIFY measurementSystemChanged)
 
  public:
-  enum class AreaUnit { ACRES = 0, HECTARES = 1, SQUARE_FEET = 2, SQUARE_KILOMETERS = 3, SQUARE_METERS = 4 };
+  enum class AreaUnit {
+    ACRES = 0,
+    HECTARES = 1,
+    SQUARE_FEET = 2,
+    SQUARE_KILOMETERS = 3,
+    SQUARE_METERS = 4
+  };
   Q_ENUM(AreaUnit)
-  enum class LengthUnit { Centimeters = 0, Inches = 1, Feet = 2, Kilometers = 3, Meters = 4, Miles = 5 };
+  enum class LengthUnit {
+    Centimeters = 0,
+    Inches = 1,
+    Feet = 2,
+    Kilometers = 3,
+    Meters = 4,
+    Miles = 5
+  };
   Q_ENUM(LengthUnit)
 
   // A caption such as "Length" and the formatted quantity.
@@ -70,7 +83,8 @@ class MeasurementSystemHelper : public QObject {
   Q_INVOKABLE static QString lengthToString(double meters, int precision = 3, bool units = true);
   // In the best unit for the size. This edition writes as many decimals as
   // show one square centimetre and ignores `precision`.
-  Q_INVOKABLE static QString areaToString(double squareMeters, int precision = 3, bool printUnit = true);
+  Q_INVOKABLE static QString areaToString(double squareMeters, int precision = 3,
+                                          bool printUnit = true);
   Q_INVOKABLE static QString pixelsSizeToString(QSize pixelSize);
   // Hectares or acres, number only.
   Q_INVOKABLE static QString areaToLocalUnitsString(double squareMeters, int precision = 8);
@@ -80,8 +94,10 @@ class MeasurementSystemHelper : public QObject {
   Q_INVOKABLE static double rateToUnitsPerArea(double rate);
   // Legend values: LENGTH is a length, NONE a plain number.
   Q_INVOKABLE static QString legendUnitsText(application::LegendType valueType);
-  Q_INVOKABLE static double legendValueToMeasurementUnits(double value, application::LegendType valueType);
-  Q_INVOKABLE static double legendValueFromMeasurementUnits(double value, application::LegendType valueType);
+  Q_INVOKABLE static double legendValueToMeasurementUnits(double value,
+                                                          application::LegendType valueType);
+  Q_INVOKABLE static double legendValueFromMeasurementUnits(double value,
+                                                            application::LegendType valueType);
   // Three significant digits from 10,000 on, else three decimals.
   Q_INVOKABLE static QString formatLegendValue(double value, application::LegendType valueType);
   // "lat, lon" with seven decimals and a point, whatever the locale.
@@ -99,11 +115,12 @@ class MeasurementSystemHelper : public QObject {
   // The scale bar of a map `referenceSize` pixels wide at that latitude and
   // zoom: the label (a round ground length, as "50 m") and the pixels to add
   // to referenceSize for the bar to be that long.
-  Q_INVOKABLE static QVariantList computeScaleBarParameters(float latitude, float zoomLevel, int referenceSize,
-                                                            double screenToOffscreenDpiFactor = 1.0);
+  Q_INVOKABLE static QVariantList computeScaleBarParameters(
+      float latitude, float zoomLevel, int referenceSize, double screenToOffscreenDpiFactor = 1.0);
   // Metres on the ground, measured in the UTM zone of pointA; NaN when the
   // points cannot be measured (invalid, beyond latitude 84).
-  Q_INVOKABLE static double distanceInLocalCoordinates(QGeoCoordinate pointA, QGeoCoordinate pointB);
+  Q_INVOKABLE static double distanceInLocalCoordinates(QGeoCoordinate pointA,
+                                                       QGeoCoordinate pointB);
   // "Length: 12.000 m", "Area: …".
   Q_INVOKABLE static QString lengthToStringWithLabel(double sizeInMeters);
   Q_INVOKABLE static QString areaToStringWithLabel(double sizeInSquareMeters);
@@ -132,7 +149,8 @@ class MeasurementSystemHelper : public QObject {
   static double lengthOfPathInLocalCoordinates(const QList<QGeoCoordinate>& path);
   // The caption of a geometry: its area (polygons), length (lines) or the
   // centre of its box (points); empty for INVALID.
-  static LabelValuePair formatGeometryInformation(application::GeometryType type, double sizeInMetric,
+  static LabelValuePair formatGeometryInformation(application::GeometryType type,
+                                                  double sizeInMetric,
                                                   const QGeoRectangle& boundingBox);
   static LabelValuePair formatLength(double meters);
   static LabelValuePair formatArea(double squareMeters);
@@ -141,22 +159,34 @@ class MeasurementSystemHelper : public QObject {
 
   static double areaToAcres(double squareMeters) { return squareMeters / kSquareMetersPerAcre; }
   static double acresToArea(double acres) { return acres * kSquareMetersPerAcre; }
-  static double areaToHectares(double squareMeters) { return squareMeters / kSquareMetersPerHectare; }
+  static double areaToHectares(double squareMeters) {
+    return squareMeters / kSquareMetersPerHectare;
+  }
   static double hectaresToArea(double hectares) { return hectares * kSquareMetersPerHectare; }
-  static double areaToSquareFeet(double squareMeters) { return squareMeters * kSquareFeetPerSquareMeter; }
-  static double squareFeetToArea(double squareFeet) { return squareFeet / kSquareFeetPerSquareMeter; }
+  static double areaToSquareFeet(double squareMeters) {
+    return squareMeters * kSquareFeetPerSquareMeter;
+  }
+  static double squareFeetToArea(double squareFeet) {
+    return squareFeet / kSquareFeetPerSquareMeter;
+  }
   static double areaToSquareKilometers(double squareMeters) {
     return squareMeters / kSquareMetersPerSquareKilometer;
   }
   static double squareKilometersToArea(double squareKilometers) {
     return squareKilometers * kSquareMetersPerSquareKilometer;
   }
-  static double unitsPerAreaToUnitsPerAcre(double perSquareMeter) { return perSquareMeter * kSquareMetersPerAcre; }
-  static double unitsPerAcreToUnitsPerArea(double perAcre) { return perAcre / kSquareMetersPerAcre; }
+  static double unitsPerAreaToUnitsPerAcre(double perSquareMeter) {
+    return perSquareMeter * kSquareMetersPerAcre;
+  }
+  static double unitsPerAcreToUnitsPerArea(double perAcre) {
+    return perAcre / kSquareMetersPerAcre;
+  }
   static double unitsPerAreaToUnitsPerHectare(double perSquareMeter) {
     return perSquareMeter * kSquareMetersPerHectare;
   }
-  static double unitsPerHectareToUnitsPerArea(double perHectare) { return perHectare / kSquareMetersPerHectare; }
+  static double unitsPerHectareToUnitsPerArea(double perHectare) {
+    return perHectare / kSquareMetersPerHectare;
+  }
   static double lengthToFeet(double meters) { return meters / kMetersPerFoot; }
   static double feetToLength(double feet) { return feet * kMetersPerFoot; }
   static double lengthToInches(double meters) { return meters / kMetersPerInch; }

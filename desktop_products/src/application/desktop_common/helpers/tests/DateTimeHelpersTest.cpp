@@ -69,7 +69,8 @@ TEST_F(DateTimeHelpersTest, acquisitionTextsInEachLocale) {
 
 TEST_F(DateTimeHelpersTest, isoTextsCarryTheOwnOffset) {
   EXPECT_EQ(acquisitionToISOWithTimezone(kMidpoint, 20.0f), QString("2024-04-05T18:36:59+05:30"));
-  EXPECT_EQ(acquisitionToISOWithTimezone(kMidpoint, kInfinity), QString("2024-04-05T18:37:09+05:30"));
+  EXPECT_EQ(acquisitionToISOWithTimezone(kMidpoint, kInfinity),
+            QString("2024-04-05T18:37:09+05:30"));
   EXPECT_EQ(acquisitionToISOWithTimezone(0, 20.0f), std::nullopt);
   const QDateTime eastern(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::OffsetFromUTC, -5 * 3600);
   EXPECT_EQ(formatDateTimeToISOWithTimezone(eastern), "2024-01-02T03:04:05-05:00");
@@ -85,9 +86,14 @@ TEST_F(DateTimeHelpersTest, durationsInEachLocale) {
     const char* expected;
   };
   const Case cases[] = {
-      {0.0f, "00:00:00"},   {59.9f, "00:00:59"}, {3661.5f, "01:01:01"},
-      {86399.0f, "23:59:59"}, {86400.0f, ""},    {-1.0f, ""},
-      {kNaN, ""},           {kInfinity, ""},
+      {0.0f, "00:00:00"},
+      {59.9f, "00:00:59"},
+      {3661.5f, "01:01:01"},
+      {86399.0f, "23:59:59"},
+      {86400.0f, ""},
+      {-1.0f, ""},
+      {kNaN, ""},
+      {kInfinity, ""},
   };
   for (const auto& locale : kLocaleCases) {
     SCOPED_TRACE(locale.locale);
@@ -140,8 +146,10 @@ TEST_F(DateTimeHelpersTest, customDateFormats) {
   for (int value = 0; value < 9; ++value) {
     EXPECT_EQ(customDateFormatItem(static_cast<Item>(value)), fragments[value]);
   }
-  EXPECT_EQ(customDateFormat({Item::DAY, Item::DOT, Item::MONTH, Item::DOT, Item::YEAR}), "dd.MM.yyyy");
-  EXPECT_EQ(customDateFormat({Item::MONTH_SHORT, Item::SPACE, Item::YEAR_SHORT, Item::SLASH}), "MMM yy/");
+  EXPECT_EQ(customDateFormat({Item::DAY, Item::DOT, Item::MONTH, Item::DOT, Item::YEAR}),
+            "dd.MM.yyyy");
+  EXPECT_EQ(customDateFormat({Item::MONTH_SHORT, Item::SPACE, Item::YEAR_SHORT, Item::SLASH}),
+            "MMM yy/");
   EXPECT_EQ(customDateFormat({}), "");
 }
 

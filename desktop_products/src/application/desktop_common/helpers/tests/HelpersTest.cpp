@@ -22,19 +22,21 @@ using quarn::image::Band;
 using quarn::image::BandType;
 
 TEST(Helpers, builtinIndexAndStorageTypeNames) {
-  const char* const indices[] = {"NDVI",  "NDRE",    "VARI",     "TGI",        "SIPI2",
-                                 "LCI",   "BNDVI",   "GNDVI",    "MCARI",      "Thermal",
+  const char* const indices[] = {"NDVI",     "NDRE",       "VARI",     "TGI",        "SIPI2",
+                                 "LCI",      "BNDVI",      "GNDVI",    "MCARI",      "Thermal",
                                  "NIR band", "REDGE band", "RED band", "GREEN band", "BLUE band"};
   for (int value = 0; value < 15; ++value) {
     SCOPED_TRACE(value);
-    EXPECT_EQ(nameForBuiltinIndex(static_cast<quarn::agIndex::BuiltinIndex>(value)), indices[value]);
+    EXPECT_EQ(nameForBuiltinIndex(static_cast<quarn::agIndex::BuiltinIndex>(value)),
+              indices[value]);
   }
   EXPECT_EQ(nameForBuiltinIndex(static_cast<quarn::agIndex::BuiltinIndex>(15)), "");
 
   const char* const storage[] = {"UInt8", "UInt16", "Float32", "Int32"};
   for (int value = 0; value < 4; ++value) {
     SCOPED_TRACE(value);
-    EXPECT_EQ(helpers::storageTypeToString(static_cast<quarn::image::StorageType>(value)), storage[value]);
+    EXPECT_EQ(helpers::storageTypeToString(static_cast<quarn::image::StorageType>(value)),
+              storage[value]);
   }
 }
 
@@ -76,8 +78,9 @@ TEST(Helpers, layerLabelsFollowTheEdition) {
     const char* orthomosaic;
     const char* dsm;
   };
-  for (const Case& c : {Case{application::ProductId::VELMORAQUILLON, "Visual", "Elevation"},
-                        Case{application::ProductId::VELMORAOSTREL, "Orthomosaic", "Surface Model"}}) {
+  for (const Case& c :
+       {Case{application::ProductId::VELMORAQUILLON, "Visual", "Elevation"},
+        Case{application::ProductId::VELMORAOSTREL, "Orthomosaic", "Surface Model"}}) {
     SCOPED_TRACE(c.orthomosaic);
     Product::setInstance(std::make_unique<application::testing::TestEdition>("Edition", c.edition));
     EXPECT_EQ(imageLayerTypeName(ImageLayerType::ORTHOMOSAIC), c.orthomosaic);
@@ -88,7 +91,8 @@ TEST(Helpers, layerLabelsFollowTheEdition) {
   Product::setInstance(nullptr);
 
   EXPECT_TRUE(isOrthomosaicLayer(ImageLayerType::ORTHOMOSAIC));
-  for (const ImageLayerType other : {ImageLayerType::INDEX, ImageLayerType::DSM, ImageLayerType::INVALID}) {
+  for (const ImageLayerType other :
+       {ImageLayerType::INDEX, ImageLayerType::DSM, ImageLayerType::INVALID}) {
     EXPECT_FALSE(isOrthomosaicLayer(other));
   }
 }
@@ -186,9 +190,9 @@ TEST(Helpers, smallTextAndTypeHelpers) {
   EXPECT_EQ(capitalizer(""), "");
 
   using quarn::geometry::GeometryType;
-  for (const GeometryType type : {GeometryType::Undefined, GeometryType::Point, GeometryType::LineString,
-                                  GeometryType::MultiLineString, GeometryType::Polygon,
-                                  GeometryType::MultiPolygon}) {
+  for (const GeometryType type :
+       {GeometryType::Undefined, GeometryType::Point, GeometryType::LineString,
+        GeometryType::MultiLineString, GeometryType::Polygon, GeometryType::MultiPolygon}) {
     SCOPED_TRACE(static_cast<int>(type));
     EXPECT_EQ(isSupportedBoundaryGeometryType(type),
               type == GeometryType::Polygon || type == GeometryType::MultiPolygon);

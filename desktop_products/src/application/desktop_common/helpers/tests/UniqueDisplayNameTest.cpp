@@ -34,8 +34,11 @@ const Case kCases[] = {
     {{"Field-Z"}, "Field-Z", false, "Field-AA", {}},
     {{"NDVI"}, "NDVI", false, "NDVI 2", "NDVI2"},  // no character before the capitals
     {{"Orthomosaic NDVI"}, "Orthomosaic NDVI", false, "Orthomosaic NDVI 2", "Orthomosaic NDVI2"},
-    {{"Orthomosaic MCARI", "Orthomosaic MCARI 2"}, "Orthomosaic MCARI", false,
-     "Orthomosaic MCARI 3", "Orthomosaic MCARI2"},
+    {{"Orthomosaic MCARI", "Orthomosaic MCARI 2"},
+     "Orthomosaic MCARI",
+     false,
+     "Orthomosaic MCARI 3",
+     "Orthomosaic MCARI2"},
     {{"ZoneA"}, "ZoneA", false, "ZoneA 2", "ZoneA2"},  // no word boundary before the A
     {{"Boundary"}, "Boundary", false, "Boundary 2", "Boundary2"},
     {{"Boundary", "Boundary 2"}, "Boundary", true, "Boundary 3", "Boundary2"},
@@ -54,8 +57,9 @@ TEST(UniqueDisplayName, casesInEachLocale) {
     const bool withoutSpaces = locale.language == Language::JA_JP;
     for (const Case& c : kCases) {
       SCOPED_TRACE(c.name.toStdString());
-      const QString& expected =
-          withoutSpaces && !c.expectedWithoutSpaces.isEmpty() ? c.expectedWithoutSpaces : c.expected;
+      const QString& expected = withoutSpaces && !c.expectedWithoutSpaces.isEmpty()
+                                    ? c.expectedWithoutSpaces
+                                    : c.expected;
       EXPECT_EQ(uniqueDisplayName(c.used, c.name, c.numbered), expected);
     }
   }

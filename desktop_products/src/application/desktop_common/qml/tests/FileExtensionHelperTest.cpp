@@ -45,7 +45,8 @@ TEST(FileExtensionHelper, everyGroupsSuffixesFiltersAndDefault) {
     EXPECT_EQ(FileExtensionHelper::fileDialogNameFilter(c.extension), c.dialogFilter);
     EXPECT_EQ(FileExtensionHelper::defaultSuffix(c.extension), c.defaultSuffix);
     QStringList patterns;
-    for (const QString& dotted : QString(c.suffixes).split(' ', Qt::SkipEmptyParts)) patterns << "*" + dotted;
+    for (const QString& dotted : QString(c.suffixes).split(' ', Qt::SkipEmptyParts))
+      patterns << "*" + dotted;
     EXPECT_EQ(FileExtensionHelper::dirNameFilter(c.extension), patterns);
   }
 }
@@ -57,10 +58,14 @@ TEST(FileExtensionHelper, filesOfAGroup) {
     bool supported;
   };
   const Case cases[] = {
-      {Extension::TIF, "/data/ortho.tif", true},      {Extension::TIF, "/data/ortho.TIFF", true},
-      {Extension::TIF, "/data/ortho.tif.aux.xml", false}, {Extension::TIF, "/data/tif", false},
-      {Extension::GEOMETRY, "/data/zones.tar.gz", true}, {Extension::GEOMETRY, "/data/zones.Shp", true},
-      {Extension::JPG, "/data/a.png", false},         {Extension::INVALID, "/data/a.tif", false},
+      {Extension::TIF, "/data/ortho.tif", true},
+      {Extension::TIF, "/data/ortho.TIFF", true},
+      {Extension::TIF, "/data/ortho.tif.aux.xml", false},
+      {Extension::TIF, "/data/tif", false},
+      {Extension::GEOMETRY, "/data/zones.tar.gz", true},
+      {Extension::GEOMETRY, "/data/zones.Shp", true},
+      {Extension::JPG, "/data/a.png", false},
+      {Extension::INVALID, "/data/a.tif", false},
       {Extension::ATTACHMENT_IMAGE, "/data/photo.JPEG", true},
   };
   for (const Case& c : cases) {
@@ -78,9 +83,11 @@ TEST(FileExtensionHelper, defaultSuffixesAppended) {
   const Case cases[] = {
       {Extension::TIF, "file:///data/ortho", "file:///data/ortho.tif"},
       {Extension::TIF, "file:///data/ortho.TIF", "file:///data/ortho.TIF"},
-      {Extension::TIF, "file:///data/ortho.Tif", "file:///data/ortho.Tif.tif"},  // mixed case is neither form
+      {Extension::TIF, "file:///data/ortho.Tif",
+       "file:///data/ortho.Tif.tif"},  // mixed case is neither form
       {Extension::TIF, "file:///data/ortho.tiff", "file:///data/ortho.tiff"},
-      {Extension::PDF, "file:///data/report_pdf", "file:///data/report_pdf"},  // the bare suffix counts
+      {Extension::PDF, "file:///data/report_pdf",
+       "file:///data/report_pdf"},  // the bare suffix counts
       {Extension::JPG, "file:///data/photo", "file:///data/photo.jpeg"},
       {Extension::GEOMETRY, "file:///data/zones", "file:///data/zones.zip"},
       {Extension::GEOMETRY, "file:///data/zones.kml", "file:///data/zones.kml"},
@@ -91,7 +98,8 @@ TEST(FileExtensionHelper, defaultSuffixesAppended) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
-    EXPECT_EQ(FileExtensionHelper::appendDefaultSuffix(QUrl(c.url), c.extension).toString(), c.expected);
+    EXPECT_EQ(FileExtensionHelper::appendDefaultSuffix(QUrl(c.url), c.extension).toString(),
+              c.expected);
   }
 }
 

@@ -18,8 +18,10 @@ class Setup : public QObject {
  public slots:
   void qmlEngineAvailable(QQmlEngine* engine) {
     QLocale::setDefault(QLocale::c());  // whatever the machine's locale
-    qmlRegisterSingletonType<QmlMisc>("com.velmora.Backend", 1, 0, "Misc", &QmlMisc::createQMLInstance);
-    qmlRegisterSingletonType<FileExtensionHelper>("com.velmora.Backend", 1, 0, "FileExtensionHelper",
+    qmlRegisterSingletonType<QmlMisc>("com.velmora.Backend", 1, 0, "Misc",
+                                      &QmlMisc::createQMLInstance);
+    qmlRegisterSingletonType<FileExtensionHelper>("com.velmora.Backend", 1, 0,
+                                                  "FileExtensionHelper",
                                                   &FileExtensionHelper::createQMLInstance);
     m_tr.installGlobalFunctions(*engine);
     // The QML tests switch the language through this object.

@@ -43,12 +43,18 @@ std::atomic<bool> g_reportDone{false};
 
 const char* signalName(int signal) {
   switch (signal) {
-    case SIGSEGV: return "SIGSEGV";
-    case SIGBUS: return "SIGBUS";
-    case SIGILL: return "SIGILL";
-    case SIGFPE: return "SIGFPE";
-    case SIGABRT: return "SIGABRT";
-    default: return "signal";
+    case SIGSEGV:
+      return "SIGSEGV";
+    case SIGBUS:
+      return "SIGBUS";
+    case SIGILL:
+      return "SIGILL";
+    case SIGFPE:
+      return "SIGFPE";
+    case SIGABRT:
+      return "SIGABRT";
+    default:
+      return "signal";
   }
 }
 
@@ -71,13 +77,16 @@ void writeReport(int signal, const siginfo_t* info) {
   if (info) {
     head.append("code: ").appendSigned(info->si_code).append("\n");
     if (signal != SIGABRT) {
-      head.append("address: ").appendHex(reinterpret_cast<std::uintptr_t>(info->si_addr)).append("\n");
+      head.append("address: ")
+          .appendHex(reinterpret_cast<std::uintptr_t>(info->si_addr))
+          .append("\n");
     }
   }
   head.append("time: ").appendUtc(now.tv_sec).append(" (").appendSigned(now.tv_sec).append(")\n");
   head.append("process: ").appendDecimal(static_cast<std::uint64_t>(pid)).append("\n");
   bool complete = writeAll(fd, head.data(), head.size());
-  if (const std::string* text = g_text.load()) complete = complete && writeAll(fd, text->data(), text->size());
+  if (const std::string* text = g_text.load())
+    complete = complete && writeAll(fd, text->data(), text->size());
   static const char kStack[] = "stack:\n";
   complete = complete && writeAll(fd, kStack, sizeof kStack - 1);
   void* frames[kMaxFrames];
@@ -138,7 +147,8 @@ void installCrashHandler(const std::string& folder) {
 
 void removeCrashHandler() {
   if (!g_installed) return;
-  for (std::size_t i = 0; i < kSignalCount; ++i) sigaction(kSignals[i], &g_previousActions[i], nullptr);
+  for (std::size_t i = 0; i < kSignalCount; ++i)
+    sigaction(kSignals[i], &g_previousActions[i], nullptr);
   sigaltstack(&g_previousStack, nullptr);
   g_installed = false;
 }

@@ -38,10 +38,16 @@ void writeThroughNull() {
 
 void crash(Crash kind) {
   switch (kind) {
-    case Crash::NULL_WRITE: writeThroughNull(); break;
-    case Crash::ABORT: std::abort();
-    case Crash::FATAL_MESSAGE: QMessageLogger("/src/app/Worker.cpp", 7, "run", "default").fatal("token=secret fatal");
-    case Crash::WORKER_THREAD: std::thread(writeThroughNull).join(); break;
+    case Crash::NULL_WRITE:
+      writeThroughNull();
+      break;
+    case Crash::ABORT:
+      std::abort();
+    case Crash::FATAL_MESSAGE:
+      QMessageLogger("/src/app/Worker.cpp", 7, "run", "default").fatal("token=secret fatal");
+    case Crash::WORKER_THREAD:
+      std::thread(writeThroughNull).join();
+      break;
     case Crash::TWO_THREADS_AT_ONCE: {
       std::atomic<int> ready{0};
       const auto both = [&] {
@@ -84,9 +90,11 @@ class CrashReportTest : public SentryTest {
         QDir(folder()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     EXPECT_EQ(entries.size(), 1) << entries.join(", ").toStdString();
     if (entries.size() != 1) return {};
-    EXPECT_TRUE(QRegularExpression("^crash-\\d+-\\d+\\.txt$").match(entries[0]).hasMatch()) << entries[0].toStdString();
+    EXPECT_TRUE(QRegularExpression("^crash-\\d+-\\d+\\.txt$").match(entries[0]).hasMatch())
+        << entries[0].toStdString();
     QFile file(folder() + entries[0]);
-    EXPECT_EQ(file.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+    EXPECT_EQ(file.permissions() &
+                  ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
               QFile::Permissions());
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return QString::fromUtf8(file.readAll());
@@ -126,7 +134,8 @@ TEST_F(CrashReportTest, eachCrashLeavesOneReport) {
       reporter.addActiveProcess("quarn::Stitch");
       qDebug("secret debug");
       qWarning("secret warning");
-      QMessageLogger("/src/app/Main.cpp", 42, "main", "default").critical("password=secret critical");
+      QMessageLogger("/src/app/Main.cpp", 42, "main", "default")
+          .critical("password=secret critical");
       crash(c.crash);
     });
     // The default action ran after the report: the child ended by its signal.
@@ -134,24 +143,29 @@ TEST_F(CrashReportTest, eachCrashLeavesOneReport) {
 
     const QString report = onlyReport();
     const QStringList lines = report.split('\n');
-    EXPECT_TRUE(report.startsWith(QStringLiteral("signal: %1 (%2)\n").arg(c.signal).arg(c.signal == SIGSEGV ? "SIGSEGV" : "SIGABRT")))
+    EXPECT_TRUE(report.startsWith(QStringLiteral("signal: %1 (%2)\n")
+                                      .arg(c.signal)
+                                      .arg(c.signal == SIGSEGV ? "SIGSEGV" : "SIGABRT")))
         << report.left(200).toStdString();
     const QRegularExpressionMatch time =
-        QRegularExpression("^time: (\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ) \\((\\d+)\\)$", QRegularExpression::MultilineOption)
+        QRegularExpression("^time: (\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ) \\((\\d+)\\)$",
+                           QRegularExpression::MultilineOption)
             .match(report);
     ASSERT_TRUE(time.hasMatch());
     const qint64 seconds = time.captured(2).toLongLong();
     EXPECT_GE(seconds, before);
     EXPECT_LE(seconds, QDateTime::currentSecsSinceEpoch());
-    EXPECT_EQ(time.captured(1), QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(Qt::ISODate));
+    EXPECT_EQ(time.captured(1),
+              QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(Qt::ISODate));
 
-    for (const QString& line : {QStringLiteral("release: ") + c.release, QStringLiteral("environment: VelmoraQuillon"),
-                                QStringLiteral("tag commit: ") + QUARN_SOURCE_REVISION,
-                                QStringLiteral("tag devbuild: ") + c.devbuild, QStringLiteral("tag rcbuild: ") + c.rcbuild,
-                                QStringLiteral("tag qt: ") + QT_VERSION_STR, "tag CPU: " + cpu,
-                                "tag RAM: " + memoryTag(hardware::totalRAMBytes()),
-                                QStringLiteral("tag application.id: 4f1c-installation"),
-                                QStringLiteral("tag process: Stitch"), "extra CPU: " + cpu}) {
+    for (const QString& line :
+         {QStringLiteral("release: ") + c.release, QStringLiteral("environment: VelmoraQuillon"),
+          QStringLiteral("tag commit: ") + QUARN_SOURCE_REVISION,
+          QStringLiteral("tag devbuild: ") + c.devbuild,
+          QStringLiteral("tag rcbuild: ") + c.rcbuild, QStringLiteral("tag qt: ") + QT_VERSION_STR,
+          "tag CPU: " + cpu, "tag RAM: " + memoryTag(hardware::totalRAMBytes()),
+          QStringLiteral("tag application.id: 4f1c-installation"),
+          QStringLiteral("tag process: Stitch"), "extra CPU: " + cpu}) {
       EXPECT_TRUE(lines.contains(line)) << line.toStdString();
     }
     EXPECT_EQ(linesStartingWith(lines, "breadcrumb ").size(), c.breadcrumbs);

@@ -42,7 +42,8 @@ class SentryTest : public ::testing::Test {
   }
   // The lines of what a crash would now write before its stack.
   static QStringList reportLines() {
-    return QString::fromStdString(detail::CrashClient::instance().reportText()).split('\n', Qt::SkipEmptyParts);
+    return QString::fromStdString(detail::CrashClient::instance().reportText())
+        .split('\n', Qt::SkipEmptyParts);
   }
   // The lines starting with `prefix`.
   static QStringList linesStartingWith(const QStringList& lines, const QString& prefix) {

@@ -36,7 +36,7 @@ TEST(SentryRules, releaseRules) {
       {"1.5.1-dev", true, false, "0.0.0-dev"},
       {"1.5.1dev", true, false, "0.0.0-dev"},
       {"2.0-beta-2", true, false, "0.0.0-dev"},
-      {"-", true, true, "0.0.0-dev"},  // empty parts count
+      {"-", true, true, "0.0.0-dev"},          // empty parts count
       {"1.5.1-Dev", true, true, "0.0.0-dev"},  // "dev" is looked for case-sensitively
   };
   for (const Case& c : cases) {
@@ -49,8 +49,11 @@ TEST(SentryRules, releaseRules) {
 }
 
 TEST(SentryRules, memoryTagInWholeGibibytes) {
-  const std::pair<std::uint64_t, const char*> cases[] = {
-      {17179869184ull, "16GB"}, {17179869183ull, "15GB"}, {0, "0GB"}, {25769803776ull, "24GB"}, {1ull << 29, "0GB"}};
+  const std::pair<std::uint64_t, const char*> cases[] = {{17179869184ull, "16GB"},
+                                                         {17179869183ull, "15GB"},
+                                                         {0, "0GB"},
+                                                         {25769803776ull, "24GB"},
+                                                         {1ull << 29, "0GB"}};
   for (const auto& [bytes, tag] : cases) {
     SCOPED_TRACE(bytes);
     EXPECT_EQ(memoryTag(bytes), tag);
@@ -77,7 +80,8 @@ TEST_F(SentryTest, tagsAndExtrasOfTheBuildAndTheMachine) {
 
   const QFileInfo reports(folder());
   EXPECT_TRUE(reports.isDir());
-  EXPECT_EQ(reports.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+  EXPECT_EQ(reports.permissions() &
+                (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
             QFile::Permissions());
 }
 
@@ -88,9 +92,10 @@ TEST_F(SentryTest, releaseRulesReachTheReport) {
     const char* devbuild;
     const char* rcbuild;
   };
-  for (const Case& c : {Case{"1.5.1", "release: quillon-1.5.1", "tag devbuild: no", "tag rcbuild: no"},
-                        Case{"1.5.1-rc1", "release: 0.0.0-dev", "tag devbuild: yes", "tag rcbuild: yes"},
-                        Case{"1.5.1-dev", "release: 0.0.0-dev", "tag devbuild: yes", "tag rcbuild: no"}}) {
+  for (const Case& c :
+       {Case{"1.5.1", "release: quillon-1.5.1", "tag devbuild: no", "tag rcbuild: no"},
+        Case{"1.5.1-rc1", "release: 0.0.0-dev", "tag devbuild: yes", "tag rcbuild: yes"},
+        Case{"1.5.1-dev", "release: 0.0.0-dev", "tag devbuild: yes", "tag rcbuild: no"}}) {
     SCOPED_TRACE(c.version);
     const Sentry reporter(settings(c.version));
     const QStringList lines = reportLines();
@@ -106,15 +111,16 @@ TEST_F(SentryTest, developmentBuildsAlwaysLogWhatTheyRecord) {
     bool debug;
     bool logged;
   };
-  for (const Case& c : {Case{"1.5.1", false, false}, Case{"1.5.1", true, true}, Case{"1.5.1-dev", false, true},
-                        Case{"1.5.1-rc1", false, true}}) {
+  for (const Case& c : {Case{"1.5.1", false, false}, Case{"1.5.1", true, true},
+                        Case{"1.5.1-dev", false, true}, Case{"1.5.1-rc1", false, true}}) {
     SCOPED_TRACE(c.version);
     Sentry::Settings s = settings(c.version);
     s.debug = c.debug;
     const quarn::testing::LogCapture log;
     Sentry reporter(s);
     reporter.setApplicationId("0123456789abcdef");
-    EXPECT_EQ(log.count(quarn::log::LogLevel::NOTICE, "Sentry: tag application.id = 0123456789abcdef") == 1,
+    EXPECT_EQ(log.count(quarn::log::LogLevel::NOTICE,
+                        "Sentry: tag application.id = 0123456789abcdef") == 1,
               c.logged);
   }
 }
@@ -138,21 +144,24 @@ TEST_F(SentryTest, breadcrumbsOfCriticalMessagesOnlyWithoutTheirText) {
   ASSERT_TRUE(match.hasMatch()) << crumbs[0].toStdString();
   EXPECT_NEAR(match.captured(1).toLongLong(), QDateTime::currentSecsSinceEpoch(), 60);
   const int at = lines.indexOf(crumbs[0]);
-  EXPECT_EQ(lines.mid(at + 1), (QStringList{"  category: default", "  file: Main.cpp", "  function: main",
-                                            "  line: 42"}));
-  EXPECT_FALSE(QString::fromStdString(detail::CrashClient::instance().reportText()).contains("secret"));
+  EXPECT_EQ(lines.mid(at + 1), (QStringList{"  category: default", "  file: Main.cpp",
+                                            "  function: main", "  line: 42"}));
+  EXPECT_FALSE(
+      QString::fromStdString(detail::CrashClient::instance().reportText()).contains("secret"));
 }
 
 TEST_F(SentryTest, aMessageWithoutContextMakesEmptyFields) {
   const Sentry reporter(settings());
   QMessageLogger().critical("no context");
   const QStringList lines = reportLines();
-  EXPECT_EQ(lines.mid(lines.size() - 4), (QStringList{"  category: ", "  file: ", "  function: ", "  line: 0"}));
+  EXPECT_EQ(lines.mid(lines.size() - 4),
+            (QStringList{"  category: ", "  file: ", "  function: ", "  line: 0"}));
 }
 
 TEST_F(SentryTest, atMostAThousandBreadcrumbsTheOldestDropped) {
   const Sentry reporter(settings());
-  for (int line = 1; line <= 1005; ++line) QMessageLogger("a.cpp", line, "f", "default").critical("x");
+  for (int line = 1; line <= 1005; ++line)
+    QMessageLogger("a.cpp", line, "f", "default").critical("x");
   const QStringList lines = reportLines();
   EXPECT_EQ(linesStartingWith(lines, "breadcrumb ").size(), 1000);
   const QStringList numbers = linesStartingWith(lines, "  line: ");
@@ -193,8 +202,8 @@ TEST_F(SentryTest, activeProcessesAndIdentifiers) {
   reporter.setApplicationId("4f1c");
   reporter.setGpuInformation();  // no window in this test: the empty card
   const QStringList lines = reportLines();
-  for (const char* line : {"tag application.id: 4f1c", "tag gpu.renderer: ", "tag gpu.vendor: ", "tag gpu.opengl: ",
-                           "extra GPU:   "}) {
+  for (const char* line : {"tag application.id: 4f1c", "tag gpu.renderer: ", "tag gpu.vendor: ",
+                           "tag gpu.opengl: ", "extra GPU:   "}) {
     EXPECT_TRUE(lines.contains(line)) << line;
   }
 }

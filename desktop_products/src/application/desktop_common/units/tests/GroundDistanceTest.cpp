@@ -77,7 +77,8 @@ TEST(GroundDistance, degeneratePathsAndPointsBeyondTheZones) {
   EXPECT_EQ(H::lengthOfPathInLocalCoordinates({point}), 0.0);
 
   const quarn::testing::LogCapture log;
-  EXPECT_TRUE(std::isnan(H::distanceInLocalCoordinates(QGeoCoordinate(85, 10), QGeoCoordinate(85.1, 10))));
+  EXPECT_TRUE(
+      std::isnan(H::distanceInLocalCoordinates(QGeoCoordinate(85, 10), QGeoCoordinate(85.1, 10))));
   EXPECT_TRUE(std::isnan(H::distanceInLocalCoordinates(QGeoCoordinate(), point)));
   EXPECT_EQ(log.count(quarn::log::LogLevel::WARNING, "Cannot measure a path"), 2u);
 }

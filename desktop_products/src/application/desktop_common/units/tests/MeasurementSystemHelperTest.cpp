@@ -41,7 +41,8 @@ class MeasurementSystemHelperTest : public ::testing::Test {
 
   void setSystem(MeasurementSystem system) { m_service.setMeasurementSystem(system); }
   static void setEdition(ProductId edition) {
-    Product::setInstance(std::make_unique<application::testing::TestEdition>("VelmoraQuillon", edition));
+    Product::setInstance(
+        std::make_unique<application::testing::TestEdition>("VelmoraQuillon", edition));
   }
 
   LocalizationService m_service;
@@ -87,16 +88,18 @@ TEST_F(MeasurementSystemHelperTest, fixedConversions) {
     AreaUnit unit;
     double perSquareMeter;
   };
-  for (const UnitCase& c : {UnitCase{AreaUnit::ACRES, 1 / 4046.8564224}, UnitCase{AreaUnit::HECTARES, 1e-4},
-                            UnitCase{AreaUnit::SQUARE_FEET, 10.76391041671},
-                            UnitCase{AreaUnit::SQUARE_KILOMETERS, 1e-6}, UnitCase{AreaUnit::SQUARE_METERS, 1}}) {
+  for (const UnitCase& c :
+       {UnitCase{AreaUnit::ACRES, 1 / 4046.8564224}, UnitCase{AreaUnit::HECTARES, 1e-4},
+        UnitCase{AreaUnit::SQUARE_FEET, 10.76391041671},
+        UnitCase{AreaUnit::SQUARE_KILOMETERS, 1e-6}, UnitCase{AreaUnit::SQUARE_METERS, 1}}) {
     SCOPED_TRACE(static_cast<int>(c.unit));
     EXPECT_NEAR(H::areaToUnit(7, c.unit), 7 * c.perSquareMeter, 1e-12 * 7 * c.perSquareMeter);
     EXPECT_NEAR(H::unitToArea(H::areaToUnit(7, c.unit), c.unit), 7, 1e-12);
   }
   const std::pair<LengthUnit, double> lengths[] = {
-      {LengthUnit::Centimeters, 700}, {LengthUnit::Inches, 7 / 0.0254}, {LengthUnit::Feet, 7 / 0.3048},
-      {LengthUnit::Kilometers, 0.007}, {LengthUnit::Meters, 7},         {LengthUnit::Miles, 7 / 1609.34}};
+      {LengthUnit::Centimeters, 700}, {LengthUnit::Inches, 7 / 0.0254},
+      {LengthUnit::Feet, 7 / 0.3048}, {LengthUnit::Kilometers, 0.007},
+      {LengthUnit::Meters, 7},        {LengthUnit::Miles, 7 / 1609.34}};
   for (const auto& [unit, expected] : lengths) {
     SCOPED_TRACE(static_cast<int>(unit));
     EXPECT_DOUBLE_EQ(H::lengthToUnit(7, unit), expected);
@@ -110,15 +113,18 @@ TEST_F(MeasurementSystemHelperTest, conversionsAndUnitTextsByTheCurrentSystem) {
     double metric, imperial;
   };
   const Case cases[] = {
-      {"lengthToLocalUnits", [] { return H::lengthToLocalUnits(1234.5678); }, 1234.5678, 1234.5678 / 0.3048},
+      {"lengthToLocalUnits", [] { return H::lengthToLocalUnits(1234.5678); }, 1234.5678,
+       1234.5678 / 0.3048},
       {"lengthFromLocalUnits", [] { return H::lengthFromLocalUnits(100); }, 100, 30.48},
       {"areaToLocalUnits", [] { return H::areaToLocalUnits(40468.564224); }, 4.0468564224, 10},
       {"gsdToValue", [] { return H::gsdToValue(0.0254); }, 2.54, 1},
       {"valueToGsd", [] { return H::valueToGsd(5); }, 0.05, 0.127},
       {"ratePerArea", [] { return H::ratePerArea(0.0012345); }, 12.345, 4.99584425},
       {"ratePerArea, 2 decimals", [] { return H::ratePerArea(0.0012345, 2); }, 12.35, 5.0},
-      {"ratePerArea, halves away from zero", [] { return H::ratePerArea(-0.00012345, 3); }, -1.235, -0.5},
-      {"rateToUnitsPerArea", [] { return H::rateToUnitsPerArea(12.345); }, 0.0012345, 12.345 / 4046.8564224},
+      {"ratePerArea, halves away from zero", [] { return H::ratePerArea(-0.00012345, 3); }, -1.235,
+       -0.5},
+      {"rateToUnitsPerArea", [] { return H::rateToUnitsPerArea(12.345); }, 0.0012345,
+       12.345 / 4046.8564224},
       {"legendValueToMeasurementUnits LENGTH",
        [] { return H::legendValueToMeasurementUnits(30.48, LegendType::LENGTH); }, 30.48, 100},
       {"legendValueFromMeasurementUnits LENGTH",
@@ -148,7 +154,8 @@ TEST_F(MeasurementSystemHelperTest, conversionsAndUnitTextsByTheCurrentSystem) {
     EXPECT_EQ(H::instance()->property("gsdUnitText").toString(), H::gsdUnitText());
   }
 
-  const std::pair<AreaUnit, const char*> areaTexts[] = {{AreaUnit::ACRES, "ac"}, {AreaUnit::HECTARES, "ha"},
+  const std::pair<AreaUnit, const char*> areaTexts[] = {{AreaUnit::ACRES, "ac"},
+                                                        {AreaUnit::HECTARES, "ha"},
                                                         {AreaUnit::SQUARE_FEET, "ft²"},
                                                         {AreaUnit::SQUARE_KILOMETERS, "km²"},
                                                         {AreaUnit::SQUARE_METERS, "m²"}};
@@ -158,7 +165,8 @@ TEST_F(MeasurementSystemHelperTest, conversionsAndUnitTextsByTheCurrentSystem) {
     EXPECT_EQ(H::squareCentimeterPrecision(areaTexts[i].first), precisions[i]);
   }
   const char* const lengthTexts[] = {"cm", "in", "ft", "km", "m", "mi"};
-  for (int unit = 0; unit < 6; ++unit) EXPECT_EQ(H::lengthUnitText(static_cast<LengthUnit>(unit)), lengthTexts[unit]);
+  for (int unit = 0; unit < 6; ++unit)
+    EXPECT_EQ(H::lengthUnitText(static_cast<LengthUnit>(unit)), lengthTexts[unit]);
 }
 
 TEST_F(MeasurementSystemHelperTest, optimalUnitsInBothSystemsAndEditions) {
@@ -198,8 +206,9 @@ TEST_F(MeasurementSystemHelperTest, optimalUnitsInBothSystemsAndEditions) {
     LengthUnit expected;
   };
   const LengthCase lengths[] = {
-      {M, 0.99, LengthUnit::Centimeters}, {M, 1, LengthUnit::Meters},       {M, 999.99, LengthUnit::Meters},
-      {M, 1000, LengthUnit::Kilometers},  {I, 0.3, LengthUnit::Inches},     {I, 0.3048, LengthUnit::Feet},
+      {M, 0.99, LengthUnit::Centimeters}, {M, 1, LengthUnit::Meters},
+      {M, 999.99, LengthUnit::Meters},    {M, 1000, LengthUnit::Kilometers},
+      {I, 0.3, LengthUnit::Inches},       {I, 0.3048, LengthUnit::Feet},
       {I, 1609.3, LengthUnit::Feet},      {I, 1609.344, LengthUnit::Miles},
   };
   for (const ProductId edition : kEditions) {
@@ -217,7 +226,7 @@ TEST_F(MeasurementSystemHelperTest, numberTextsInBothSystemsAndEditions) {
     ProductId edition;
     MeasurementSystem system;
     std::function<QString()> format;
-    const char* c;      // in the C locale
+    const char* c;       // in the C locale
     const char* german;  // in de_DE
     const char* japanese;
   };
@@ -226,28 +235,34 @@ TEST_F(MeasurementSystemHelperTest, numberTextsInBothSystemsAndEditions) {
   const auto M = MeasurementSystem::METRIC;
   const auto I = MeasurementSystem::IMPERIAL;
   const Case cases[] = {
-      {Q, M, [] { return H::lengthToString(1234.5678); }, "1234.568 m", "1.234,568 m", "1,234.568m"},
-      {Q, I, [] { return H::lengthToString(1234.5678); }, "4050.419 ft", "4.050,419 ft", "4,050.419ft"},
+      {Q, M, [] { return H::lengthToString(1234.5678); }, "1234.568 m", "1.234,568 m",
+       "1,234.568m"},
+      {Q, I, [] { return H::lengthToString(1234.5678); }, "4050.419 ft", "4.050,419 ft",
+       "4,050.419ft"},
       {Q, M, [] { return H::lengthToString(0.5, 0); }, "1 m", "1 m", "1m"},
       {Q, M, [] { return H::lengthToString(2.5, 0); }, "3 m", "3 m", "3m"},
       {Q, M, [] { return H::lengthToString(2.5, 1, false); }, "2.5", "2,5", "2.5"},
       {Q, M, [] { return H::areaToString(12.5, 1); }, "12.5000 m²", "12,5000 m²", "12.5000m²"},
-      {Q, M, [] { return H::areaToString(2000000); }, "2.0000000000 km²", "2,0000000000 km²", "2.0000000000km²"},
-      {Q, I, [] { return H::areaToString(5 * 4046.8564224); }, "5.00000000 ac", "5,00000000 ac", "5.00000000ac"},
+      {Q, M, [] { return H::areaToString(2000000); }, "2.0000000000 km²", "2,0000000000 km²",
+       "2.0000000000km²"},
+      {Q, I, [] { return H::areaToString(5 * 4046.8564224); }, "5.00000000 ac", "5,00000000 ac",
+       "5.00000000ac"},
       {Q, I, [] { return H::areaToString(1, 3, false); }, "10.764", "10,764", "10.764"},
       {O, M, [] { return H::areaToString(12.5, 1); }, "12.5 m²", "12,5 m²", "12.5m²"},
       {O, M, [] { return H::areaToString(1000.5, 3); }, "0.100 ha", "0,100 ha", "0.100ha"},
       {Q, I, [] { return H::gsdToString(0.0254); }, "1.000 in/px", "1,000 in/px", "1.000in/px"},
       {Q, M, [] { return H::gsdToString(0.05); }, "5.000 cm/px", "5,000 cm/px", "5.000cm/px"},
       {Q, M, [] { return H::gsdToString(0.025, 0); }, "3 cm/px", "3 cm/px", "3cm/px"},
-      {Q, M, [] { return H::formatLegendValue(12345.6, LegendType::LENGTH); }, "1.23e+04 m", "1,23e+04 m",
-       "1.23e+04m"},
-      {Q, M, [] { return H::formatLegendValue(9999.4, LegendType::LENGTH); }, "9999.400 m", "9.999,400 m",
-       "9,999.400m"},
-      {Q, I, [] { return H::formatLegendValue(30.48, LegendType::LENGTH); }, "100.000 ft", "100,000 ft",
-       "100.000ft"},
-      {Q, M, [] { return H::formatLegendValue(9999.4, LegendType::NONE); }, "9999.400", "9.999,400", "9,999.400"},
-      {Q, M, [] { return H::areaToLocalUnitsString(12345); }, "1.23450000", "1,23450000", "1.23450000"},
+      {Q, M, [] { return H::formatLegendValue(12345.6, LegendType::LENGTH); }, "1.23e+04 m",
+       "1,23e+04 m", "1.23e+04m"},
+      {Q, M, [] { return H::formatLegendValue(9999.4, LegendType::LENGTH); }, "9999.400 m",
+       "9.999,400 m", "9,999.400m"},
+      {Q, I, [] { return H::formatLegendValue(30.48, LegendType::LENGTH); }, "100.000 ft",
+       "100,000 ft", "100.000ft"},
+      {Q, M, [] { return H::formatLegendValue(9999.4, LegendType::NONE); }, "9999.400", "9.999,400",
+       "9,999.400"},
+      {Q, M, [] { return H::areaToLocalUnitsString(12345); }, "1.23450000", "1,23450000",
+       "1.23450000"},
       {Q, I, [] { return H::areaToLocalUnitsString(4046.8564224, 2); }, "1.00", "1,00", "1.00"},
       {Q, M, [] { return H::pixelsSizeToString(QSize(4000, 2250)); }, "4000 x 2250 pixels",
        "4.000 x 2.250 pixels", "4,000 x 2,250 pixels"},
@@ -256,7 +271,8 @@ TEST_F(MeasurementSystemHelperTest, numberTextsInBothSystemsAndEditions) {
     const char* name;
     Language language;
   };
-  const Locale locales[] = {{"C", Language::EN_US}, {"de_DE", Language::DE_DE}, {"ja_JP", Language::JA_JP}};
+  const Locale locales[] = {
+      {"C", Language::EN_US}, {"de_DE", Language::DE_DE}, {"ja_JP", Language::JA_JP}};
   for (std::size_t l = 0; l < std::size(locales); ++l) {
     SCOPED_TRACE(locales[l].name);
     const ScopedLanguage scoped{QLocale(locales[l].name), locales[l].language};
@@ -297,7 +313,8 @@ TEST_F(MeasurementSystemHelperTest, coordinatesFollowTheSettings) {
 
 TEST_F(MeasurementSystemHelperTest, geometryCaptions) {
   using application::GeometryType;
-  ApplicationSettings::instance()->setCoordinatesFormat(application::CoordinatesFormat::DECIMAL_DEGREES);
+  ApplicationSettings::instance()->setCoordinatesFormat(
+      application::CoordinatesFormat::DECIMAL_DEGREES);
   const QGeoRectangle box(QGeoCoordinate(10, 20), QGeoCoordinate(8, 24));
   struct Case {
     GeometryType type;
@@ -316,7 +333,8 @@ TEST_F(MeasurementSystemHelperTest, geometryCaptions) {
     const H::LabelValuePair pair = H::formatGeometryInformation(c.type, 12.5, box);
     EXPECT_EQ(pair.label, c.label);
     EXPECT_EQ(pair.value, QString::fromUtf8(c.value));
-    EXPECT_EQ(H::labelValuePairToString(pair), *c.label ? QString::fromUtf8(c.label) + ": " + QString::fromUtf8(c.value) : "");
+    EXPECT_EQ(H::labelValuePairToString(pair),
+              *c.label ? QString::fromUtf8(c.label) + ": " + QString::fromUtf8(c.value) : "");
   }
   EXPECT_EQ(H::labelValuePairToString({"Length", ""}), "");
   EXPECT_EQ(H::lengthToStringWithLabel(12.5), "Length: 12.500 m");
@@ -375,7 +393,8 @@ TEST_F(MeasurementSystemHelperTest, theChangeSignalIsRepeatedOncePerChange) {
 }
 
 TEST_F(MeasurementSystemHelperTest, nonFiniteQuantitiesNeverThrow) {
-  ApplicationSettings::instance()->setCoordinatesFormat(application::CoordinatesFormat::DEGREE_MINUTE_SECOND);
+  ApplicationSettings::instance()->setCoordinatesFormat(
+      application::CoordinatesFormat::DEGREE_MINUTE_SECOND);
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double infinity = std::numeric_limits<double>::infinity();
   for (const MeasurementSystem system : kSystems) {
@@ -392,7 +411,8 @@ TEST_F(MeasurementSystemHelperTest, nonFiniteQuantitiesNeverThrow) {
       EXPECT_EQ(std::isnan(H::ratePerArea(value)), std::isnan(value));
       EXPECT_EQ(H::computeScaleBarParameters(static_cast<float>(value), 10, 100).size(), 2);
       EXPECT_EQ(H::computeScaleBarParameters(45, static_cast<float>(value), 100).size(), 2);
-      EXPECT_FALSE(H::formatGeometryInformation(application::GeometryType::POLYGON, value, {}).value.isEmpty());
+      EXPECT_FALSE(H::formatGeometryInformation(application::GeometryType::POLYGON, value, {})
+                       .value.isEmpty());
       EXPECT_NO_THROW(H::formatCoord(QGeoCoordinate(value, value)));
       EXPECT_NO_THROW(H::formatLatLong(QGeoCoordinate(value, 1)));
     }
