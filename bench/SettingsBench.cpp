@@ -16,7 +16,6 @@
 
 #include <QSettings>
 
-#include <chrono>
 #include <memory>
 
 #include <botan/auto_rng.h>
@@ -25,6 +24,7 @@
 #include <botan/hex.h>
 #include <botan/mem_ops.h>
 
+#include "Alternate.h"
 #include "ChildMemory.h"
 #include "Common/utils/Log.h"
 #include "application/desktop_common/EnumConversions.h"
@@ -42,29 +42,7 @@ void setUp() {
   if (!Product::instance()) application::testing::installTestEdition();
 }
 
-// Ours and the peer take turns, call by call, so that both meet the same
-// load of the machine and the same state of the disk; each side's mean time
-// per call is a counter.
-template <typename Ours, typename Peer>
-void alternate(benchmark::State& state, int calls, Ours ours, Peer peer) {
-  using Clock = std::chrono::steady_clock;
-  for (auto _ : state) {
-    Clock::duration oursTime{}, peerTime{};
-    for (int i = 0; i < calls; ++i) {
-      const auto start = Clock::now();
-      ours(i);
-      const auto middle = Clock::now();
-      peer(i);
-      oursTime += middle - start;
-      peerTime += Clock::now() - middle;
-    }
-    const double oursUs = std::chrono::duration<double, std::micro>(oursTime).count() / calls;
-    const double peerUs = std::chrono::duration<double, std::micro>(peerTime).count() / calls;
-    state.counters["ours_us"] = oursUs;
-    state.counters["peer_us"] = peerUs;
-    state.counters["ratio"] = oursUs / peerUs;
-  }
-}
+using quarn::bench::alternate;
 
 std::unique_ptr<QSettings> bareStore() {
   return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "Velmora",
