@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstddef>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -86,7 +87,7 @@ inline long resetPeakKb() {
 // Runs `work` in a forked child and hands back what it returned: a trivially copyable value,
 // passed through a pipe. The child starts with this process's memory but only the calling
 // thread, so the parent must not have started libraries that keep thread pools (OpenCV's TBB
-// arena) before. Empty when the child fails.
+// arena) before. Empty when the child fails or throws.
 template <typename Work>
 auto runInChild(Work&& work) -> std::optional<std::invoke_result_t<Work>> {
   using Result = std::invoke_result_t<Work>;
@@ -97,9 +98,15 @@ auto runInChild(Work&& work) -> std::optional<std::invoke_result_t<Work>> {
   if (child < 0) return std::nullopt;
   if (child == 0) {
     close(ends[0]);
-    const Result result = work();
-    const ssize_t written = write(ends[1], &result, sizeof result);
-    _exit(written == static_cast<ssize_t>(sizeof result) ? 0 : 1);
+    // Whatever happens, the child never returns into the benchmark's own code.
+    int exitCode = 1;
+    try {
+      const Result result = work();
+      const ssize_t written = write(ends[1], &result, sizeof result);
+      exitCode = written == static_cast<ssize_t>(sizeof result) ? 0 : 1;
+    } catch (...) {
+    }
+    _exit(exitCode);
   }
   close(ends[1]);
   Result result{};
@@ -115,6 +122,15 @@ auto runInChild(Work&& work) -> std::optional<std::invoke_result_t<Work>> {
   waitpid(child, &status, 0);
   if (got != sizeof result || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   return result;
+}
+
+// Three figures that work measured in a forked child; false when the child failed.
+using ChildFigures = std::array<long, 3>;
+
+inline bool runForked(const std::function<ChildFigures()>& work, ChildFigures& figures) {
+  const std::optional<ChildFigures> measured = runInChild(work);
+  if (measured) figures = *measured;
+  return measured.has_value();
 }
 
 }  // namespace quarn::bench

@@ -4,11 +4,20 @@ find_package(Threads REQUIRED)
 find_package(Boost 1.74 REQUIRED COMPONENTS system filesystem)
 find_package(GDAL 3.6 CONFIG REQUIRED)
 find_package(PROJ 9 CONFIG REQUIRED)
-find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Test Positioning)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Concurrent Gui Test Positioning DBus Qml Quick QuickTest)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(TCMALLOC REQUIRED IMPORTED_TARGET libtcmalloc)
+# The settings protector's cipher and digest; the desktop keyring for its key.
+pkg_check_modules(BOTAN2 REQUIRED IMPORTED_TARGET botan-2)
+find_package(Qt5Keychain REQUIRED)
+# libb64 ships no CMake package configuration: the protector's Base64 decoder.
+find_path(B64_INCLUDE_DIR b64/cdecode.h REQUIRED)
+find_library(B64_LIBRARY b64 REQUIRED)
+find_package(SQLite3 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+# A reference k-d tree for tests and benchmarks of the project's own.
+find_package(nanoflann 1.4 REQUIRED)
 find_package(Eigen3 3.4 REQUIRED NO_MODULE)
 # The loader and Vulkan-Hpp; glslc compiles the GPU programs at build time.
 find_package(Vulkan 1.3 REQUIRED COMPONENTS glslc)

@@ -14,6 +14,7 @@
 #include "Common/image/ImageBase.h"
 #include "Meridane/cameradb/src/Cameradb/Cameradb.h"
 #include "Meridane/features/src/extract/FeatureExtraction.h"
+#include "Meridane/pipeline/DatasetReport.h"
 #include "Meridane/pipeline/GraphBuilderReturn.h"
 #include "Meridane/pipeline/ProcessReport.h"
 #include "Meridane/pipeline/StitchingTypes.h"
@@ -25,31 +26,6 @@ enum class ProcessChunkStatus : std::int32_t {
   CHUNK_PROCESSED = 0,     // a chunk was merged into the graph
   NOTHING_TO_PROCESS = 1,  // no capture was queued
   CHUNK_FAILED = 2,        // no capture of a chunk could be loaded; nothing was merged
-};
-
-enum class ReflectanceTargetDetection : std::int32_t {
-  NOT_FOUND = 0,
-  ALL_CAMERAS = 1,
-  SOME_BUT_NOT_ALL_CAMERAS = 2,
-  ALL_CAMERAS_BUT_MISSING_REFLECTANCE = 3,
-  ALL_CAMERAS_BUT_SOME_INCOMPATIBLE = 4,
-  ALL_CAMERAS_BUT_SOME_BAD_EXPOSURE = 5,
-};
-
-// The facts of a dataset report that the pipeline acts on or writes into its
-// metrics file.
-struct DatasetFacts {
-  struct Camera {
-    std::string name;
-    std::string identification;  // shown in brackets after the name when not empty
-    std::string type;
-  };
-
-  std::vector<Camera> cameras;               // in report order
-  std::vector<std::string> cameraModelKeys;  // such as "M3M_4.3_2592x1944"
-  ReflectanceTargetDetection reflectanceTargets = ReflectanceTargetDetection::NOT_FOUND;
-  bool independentRigAlignmentNeeded = false;
-  std::string text;  // the report as the log shows it
 };
 
 struct GraphBuilderOptions {
@@ -91,9 +67,10 @@ class GraphBuilderInterface {
   virtual std::uint64_t getMaxMemoryMb() const = 0;
 
   virtual void setProjectedCoordinateSystem(const std::string& text) = 0;
-  virtual DatasetFacts getDatasetFacts() const = 0;
-  // Of the images processed so far.
-  virtual DatasetFacts getProcessedDatasetFacts() const = 0;
+  // Of every image added so far, as if all were to be processed now.
+  virtual DatasetReport getDatasetReport() const = 0;
+  // Of the captures processed so far.
+  virtual DatasetReport getProcessedDatasetReport() const = 0;
   // Throws a std::exception for a type it does not know.
   virtual void overrideRadiometricCorrectionTypes(const std::string& type) = 0;
   virtual void recomputeRadiometricCorrectionTypes(WeatherCondition weather) = 0;

@@ -19,9 +19,9 @@ float calibratedPercentage(const BundleReport& report) {
   return static_cast<float>(calibrated) * 100.0f / static_cast<float>(report.cameras.size());
 }
 
-std::string cameraName(const DatasetFacts::Camera& camera) {
-  if (camera.identification.empty()) return camera.name;
-  return camera.name + "(" + camera.identification + ")";
+std::string cameraName(const DatasetReport::CameraDescription& camera) {
+  if (camera.serialNumber.empty()) return camera.name;
+  return camera.name + "(" + camera.serialNumber + ")";
 }
 
 }  // namespace
@@ -30,8 +30,8 @@ std::string makeMetricsText(const ProcessReport& report, const MetricsInputs& in
   nlohmann::json document = nlohmann::json::object();
   document["version"] = inputs.version;
   if (inputs.firstCamera) {
-    document["camera_name"] = cameraName(*inputs.firstCamera);
-    document["camera_type"] = inputs.firstCamera->type;
+    document["camera_name"] = cameraName(inputs.firstCamera->description);
+    document["camera_type"] = inputs.firstCamera->description.lensType;
   }
   document["calibrated_image_percentage"] =
       static_cast<double>(calibratedPercentage(report.bundleReport));

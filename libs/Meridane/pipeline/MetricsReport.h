@@ -16,7 +16,7 @@ struct MetricsInputs {
   std::string version;
   std::string error;  // the text of an exception that ended the run; empty when none did
   bool succeeded = false;  // the run produced what its workflow promises
-  std::optional<DatasetFacts::Camera> firstCamera;
+  std::optional<DatasetReport::Camera> firstCamera;  // of the processed dataset report
   std::uint64_t processedPixels = 0;  // of every band image of every capture
   std::optional<std::string> outputCoordinateSystem;
   // Accumulated milliseconds per state, when the file is to list them.

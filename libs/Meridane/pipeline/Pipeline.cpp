@@ -189,11 +189,11 @@ PipelineEvent Pipeline::executeSetup() {
   m_graphBuilder->setProjectedCoordinateSystem(
       m_config.getAsString(kSection, "cs", settings.projectedCoordinateSystem));
 
-  const DatasetFacts report = m_graphBuilder->getDatasetFacts();
-  QUARN_LOG(log::LogLevel::NOTICE) << "Dataset report:\n" << report.text;
+  const DatasetReport report = m_graphBuilder->getDatasetReport();
+  QUARN_LOG(log::LogLevel::NOTICE) << "Dataset report:\n" << datasetReportToStr(report, false);
   m_independentRigAlignment = report.independentRigAlignmentNeeded;
-  for (const std::string& key : report.cameraModelKeys) {
-    if (key != kIndependentlyAlignedModel) continue;
+  for (const DatasetReport::Camera& camera : report.cameras) {
+    if (camera.description.name != kIndependentlyAlignedModel) continue;
     QUARN_LOG(log::LogLevel::NOTICE) << "forcing independent rig alignment for M3M";
     m_independentRigAlignment = true;
     m_config.addValue("independent_rig_alignment", "force", "1");
@@ -209,7 +209,8 @@ PipelineEvent Pipeline::executeSetup() {
   }
   setSettings(settings);
 
-  m_useReflectanceTargets = report.reflectanceTargets == ReflectanceTargetDetection::ALL_CAMERAS;
+  m_useReflectanceTargets =
+      report.radiometry.reflectanceTargetDetection == ReflectanceTargetDetection::ALL_CAMERAS;
   const std::string type = m_config.getAsString("radiometry", "type", std::string());
   if (!type.empty()) {
     try {
@@ -263,7 +264,7 @@ void Pipeline::removeImagePaths(const std::vector<std::string>& paths) {
   m_graphBuilder->removeImagePaths(paths);
 }
 
-DatasetFacts Pipeline::getDatasetFacts() const { return m_graphBuilder->getDatasetFacts(); }
+DatasetReport Pipeline::getDatasetReport() const { return m_graphBuilder->getDatasetReport(); }
 
 void Pipeline::setWaitForImages(bool wait) { m_waitForImages = wait; }
 
@@ -363,7 +364,7 @@ void Pipeline::writeJsonReport(const std::string& path, const std::string& versi
   inputs.succeeded = m_state == PipelineState::END &&
                      (!m_stitchedImagePath.empty() ||
                       getSettings().workflow == WorkflowType::CALIBRATION_ONLY);
-  const DatasetFacts processed = m_graphBuilder->getProcessedDatasetFacts();
+  const DatasetReport processed = m_graphBuilder->getProcessedDatasetReport();
   if (!processed.cameras.empty()) inputs.firstCamera = processed.cameras.front();
   for (const auto& [id, camera] : bundle.cameras) {
     if (!camera) continue;

@@ -82,7 +82,7 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
   void addImagePaths(const std::vector<std::string>& paths,
                      const std::function<bool(float)>& progress);
   void removeImagePaths(const std::vector<std::string>& paths);
-  DatasetFacts getDatasetFacts() const;
+  DatasetReport getDatasetReport() const;
   // While set, WAIT_FOR_IMAGES waits for more images instead of finishing.
   void setWaitForImages(bool wait);
   // Whether the metrics file lists the time spent per state.

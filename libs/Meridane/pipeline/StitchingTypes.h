@@ -10,13 +10,14 @@
 #include <Eigen/Core>
 
 #include "Meridane/geocamera/RigCameraId.h"
+#include "Meridane/stitching/WeatherCondition.h"
 
 // The stitching records as far as the pipeline sets or reads them. Field
 // names, values and initial values are the stitching core's, so that its own
 // records can take the place of these without changes to the pipeline.
 namespace quarn::pipeline {
 
-enum class WeatherCondition : std::int32_t { SUNNY = 0, OVERCAST = 1, UNKNOWN = 2 };
+using WeatherCondition = stitching::WeatherCondition;
 
 // "Sunny", "Overcast", "Unknown". Throws std::invalid_argument for another
 // value: callers check values read from outside first.

@@ -1,5 +1,6 @@
 #include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -122,6 +123,40 @@ TEST(TiffReader, foreignFileGivesGdalsReason) {
                 "' not recognized as a supported file format.");
   EXPECT_EQ(capture.count(log::LogLevel::ERROR, "GDAL failure 4: `" + notes + "' not recognized"),
             1u);
+}
+
+TEST(TiffReader, userGeoTiffModeOpensNothingButGeoTiffFiles) {
+  TemporaryFolder folder;
+  const std::string real = folder.file("real.tif");
+  writeRaster(real, RasterLayout{16, 12, 1, GDT_Byte, false, true});
+  // A VRT under a GeoTIFF's name makes GDAL read whatever file or URL it names.
+  const std::string disguised = folder.file("input.tif");
+  ASSERT_TRUE(makeVrtImageFile(disguised, {real}));
+  EXPECT_EQ(TiffReader(disguised, false).rows(), 12);
+  // A real GeoTIFF behind a virtual file system: GDAL would open it in any mode.
+  const std::string inMemory = "/vsimem/user_mode_test.tif";
+  {
+    testing::GdalDatasetPtr source = openDataset(real);
+    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+    testing::GdalDatasetPtr(driver->CreateCopy(inMemory.c_str(), source.get(), FALSE, nullptr, nullptr,
+                                      nullptr));
+  }
+  EXPECT_EQ(TiffReader(inMemory, false).rows(), 12);
+
+  const TiffReader user(real, false, OpenMode::USER_GEOTIFF);
+  EXPECT_EQ(user.rows(), 12);
+  EXPECT_EQ(user.openMode(), OpenMode::USER_GEOTIFF);
+  EXPECT_EQ(TiffReader(real, false).openMode(), OpenMode::ANY_DRIVER);
+  for (const std::string& path :
+       {disguised, inMemory, std::string("/VSIMEM/user_mode_test.tif"),
+        std::string("/vsicurl/http://127.0.0.1:9/input.tif"), "/vsizip/" + real + ".zip/a.tif"}) {
+    SCOPED_TRACE(path);
+    EXPECT_THAT(expectThrowText([&] { TiffReader(path, false, OpenMode::USER_GEOTIFF); }),
+                ::testing::StartsWith("Cannot open image at " + path));
+    EXPECT_THAT(expectThrowText([&] { GeoTiffReader(path, false, true, OpenMode::USER_GEOTIFF); }),
+                ::testing::StartsWith("Cannot open image at " + path));
+  }
+  VSIUnlink(inMemory.c_str());
 }
 
 TEST(TiffReader, bandsFollowColourInterpretation) {

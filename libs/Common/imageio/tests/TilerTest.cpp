@@ -1,9 +1,11 @@
 #include "Common/imageio/include/imageio/tiler/Tiler.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <mutex>
 #include <numeric>
 #include <stdexcept>
@@ -338,6 +340,46 @@ TEST(ProcessingTiler, failedTileReadFailsTheRun) {
                .runMultiThreaded({}, counts)));
       EXPECT_EQ(capture.count(LogLevel::ERROR, "Cannot read tile " + std::to_string(failing)), 1u);
       EXPECT_LT(processor.tiles, 12u);
+    }
+  }
+}
+
+// The file is swapped for a VRT of the same name after the caller opened it: the tilers' own
+// readers must refuse it as the caller's reader would have.
+TEST(Tiler, readingThreadsOpenTheInputInTheCallersMode) {
+  for (const OpenMode mode : {OpenMode::ANY_DRIVER, OpenMode::USER_GEOTIFF}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Fixture f(RasterLayout{64, 48, 1, GDT_UInt16, true, true});
+    const GeoTiffReader reader(f.input, false, true, mode);
+    const std::string moved = f.folder.file("moved.tif");
+    ASSERT_EQ(std::rename(f.input.c_str(), moved.c_str()), 0);
+    ASSERT_TRUE(makeVrtImageFile(f.input, {moved}));
+
+    auto writer = f.makeWriter(reader, {48, 64}, 1.0);
+    CopyProcessor processor{{48, 64}};
+    Tiler<CopyProcessor> tiler(reader, processor, *writer, {16, 16}, 1.0);
+    SumProcessor summer;
+    summer.window = {48, 64};
+    ProcessingTiler<SumProcessor> processingTiler(reader, summer, {16, 16});
+    if (mode == OpenMode::ANY_DRIVER) {
+      EXPECT_TRUE(tiler.runMultiThreaded({}));
+      EXPECT_TRUE(processingTiler.runMultiThreaded({}, ThreadCounts{2, 2}));
+      EXPECT_EQ(summer.tiles, 12u);
+    } else {
+      const std::string refused = "Cannot open image at " + f.input;
+      try {
+        tiler.runMultiThreaded({});
+        ADD_FAILURE() << "the tiler read the VRT";
+      } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(), ::testing::StartsWith(refused));
+      }
+      try {
+        processingTiler.runMultiThreaded({}, ThreadCounts{2, 2});
+        ADD_FAILURE() << "the processing tiler read the VRT";
+      } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(), ::testing::StartsWith(refused));
+      }
+      EXPECT_EQ(summer.tiles, 0u);
     }
   }
 }

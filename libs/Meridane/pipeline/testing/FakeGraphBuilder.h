@@ -25,7 +25,7 @@ class FakeGraphBuilder final : public GraphBuilderInterface {
   explicit FakeGraphBuilder(const GraphBuilderOptions& options);
 
   // --- set by the test
-  DatasetFacts facts;                       // both the dataset and the processed facts
+  DatasetReport report;                     // both the dataset and the processed report
   std::set<std::string> knownCorrectionTypes = {"Camera"};
   std::size_t chunkSize = 2;
   std::size_t featuresPerCapture = 40;
@@ -53,8 +53,8 @@ class FakeGraphBuilder final : public GraphBuilderInterface {
   std::uint64_t getMaxMemoryMb() const override { return options.maxMemoryKb / 1024; }
 
   void setProjectedCoordinateSystem(const std::string& text) override;
-  DatasetFacts getDatasetFacts() const override { return facts; }
-  DatasetFacts getProcessedDatasetFacts() const override { return facts; }
+  DatasetReport getDatasetReport() const override { return report; }
+  DatasetReport getProcessedDatasetReport() const override { return report; }
   void overrideRadiometricCorrectionTypes(const std::string& type) override;
   void recomputeRadiometricCorrectionTypes(WeatherCondition) override {
     ++recomputedCorrectionTypes;

@@ -378,7 +378,8 @@ TEST_F(BundleStage, theM3MIsAlignedIndependentlyAndItsCancellationReachesTheCall
   fakes.rigAlignment->independently = true;
   fakes.rigAlignment->cancel = true;
   fakes.setUpBuilder = [](testing::FakeGraphBuilder& builder) {
-    builder.facts.cameraModelKeys = {"M3M_4.3_2592x1944"};
+    builder.report.cameras.resize(1);
+    builder.report.cameras[0].description.name = "M3M_4.3_2592x1944";
   };
   make(settings(), "debug_rig = 1\n");
   pipeline->addImagePaths(images(4), {});

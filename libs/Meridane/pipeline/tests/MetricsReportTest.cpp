@@ -22,6 +22,15 @@ namespace {
 using velmora::sys::testing::ChildResult;
 using velmora::sys::testing::runAsUnprivileged;
 
+DatasetReport::Camera camera(const std::string& name, const std::string& serialNumber,
+                             const std::string& lensType) {
+  DatasetReport::Camera camera;
+  camera.description.name = name;
+  camera.description.serialNumber = serialNumber;
+  camera.description.lensType = lensType;
+  return camera;
+}
+
 ProcessReport reportWithFlags(std::initializer_list<bool> flags) {
   ProcessReport report;
   for (const bool flag : flags) {
@@ -110,7 +119,7 @@ TEST(MetricsReport, areasGsdsAndPixelsComeFromTheStitchingReport) {
   inputs.version = "1.2.3";
   inputs.processedPixels = 5 * 1280 * 960;  // one capture of a five-camera rig
   inputs.outputCoordinateSystem = "WGS 84 / UTM zone 15N";
-  inputs.firstCamera = DatasetFacts::Camera{"FC300S", "", "RGB"};
+  inputs.firstCamera = camera("FC300S", "", "perspective");
   const nlohmann::json document = parsed(makeMetricsText(report, inputs));
   EXPECT_DOUBLE_EQ(document["covered_area"], 1.0);
   EXPECT_DOUBLE_EQ(document["processing_area"], 1.5);
@@ -119,12 +128,12 @@ TEST(MetricsReport, areasGsdsAndPixelsComeFromTheStitchingReport) {
   EXPECT_DOUBLE_EQ(document["processed_gigapixels"], 0.006144);
   EXPECT_EQ(document["output_coordinate_system"], "WGS 84 / UTM zone 15N");
   EXPECT_EQ(document["camera_name"], "FC300S");
-  EXPECT_EQ(document["camera_type"], "RGB");
+  EXPECT_EQ(document["camera_type"], "perspective");
   EXPECT_EQ(document["version"], "1.2.3");
   EXPECT_FALSE(document.contains("time_s"));
 
-  inputs.firstCamera = DatasetFacts::Camera{"RedEdge-M", "1.5 mm", "Multispectral"};
-  EXPECT_EQ(parsed(makeMetricsText(report, inputs))["camera_name"], "RedEdge-M(1.5 mm)");
+  inputs.firstCamera = camera("RedEdge-M", "RM01-1826066-SC", "perspective");
+  EXPECT_EQ(parsed(makeMetricsText(report, inputs))["camera_name"], "RedEdge-M(RM01-1826066-SC)");
 }
 
 TEST(MetricsReport, optionalMembersStayOutWhenThereIsNothingToSay) {
@@ -137,7 +146,7 @@ TEST(MetricsReport, optionalMembersStayOutWhenThereIsNothingToSay) {
 
 TEST(MetricsReport, invalidUtf8IsAnErrorOfItsOwn) {
   MetricsInputs inputs;
-  inputs.firstCamera = DatasetFacts::Camera{"FC\xff\xfe", "", "RGB"};
+  inputs.firstCamera = camera("FC\xff\xfe", "", "perspective");
   EXPECT_THROW(makeMetricsText(ProcessReport(), inputs), MetricsReportError);
 }
 
@@ -145,7 +154,7 @@ TEST_F(MetricsFileTest, pythonReadsKeysInAscendingOrderAndTimesAddUp) {
   MetricsInputs inputs;
   inputs.version = "0.1";
   inputs.error = "stopped";
-  inputs.firstCamera = DatasetFacts::Camera{"FC300S", "", "RGB"};
+  inputs.firstCamera = camera("FC300S", "", "perspective");
   inputs.outputCoordinateSystem = "WGS 84 / UTM zone 15N";
   inputs.stateTimesMs = {{"START", 0.25}, {"SETUP", 120.5}, {"BUILD_GRAPH", 1333.0},
                          {"WAIT_FOR_IMAGES", 900.125}};

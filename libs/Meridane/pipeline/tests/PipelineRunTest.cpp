@@ -47,9 +47,10 @@ TEST_F(PipelineRun, withoutImagesTheRunEndsInError) {
   EXPECT_EQ(log.count(LogLevel::ERROR, "No image could be processed"), 1u);
   EXPECT_TRUE(filesystem::content(folder.path().toStdString()).empty());
 
-  EXPECT_EQ(messageOf<ComponentUnavailableError>(
-                [&] { defaultPipeline.addImagePaths({"a.jpg", "b.jpg"}, {}); }),
-            "Cannot add 2 image(s): image scanning is not available in this build");
+  // files that cannot be read are logged and left out
+  defaultPipeline.addImagePaths({path("a.jpg"), path("b.jpg")}, {});
+  EXPECT_EQ(log.count(LogLevel::WARNING, "Could not load metadata for file " + path("a.jpg")), 1u);
+  EXPECT_EQ(defaultPipeline.getDatasetReport().processedFiles, 0u);
 }
 
 TEST_F(PipelineRun, calibrationOnlyRunsFromStartToEndWithoutStitching) {
@@ -282,7 +283,8 @@ TEST_F(PipelineRun, anUnwritableMetricsPathWarnsAndKeepsTheOldFile) {
 
 TEST_F(PipelineRun, aCameraNameThatIsNotUtf8ThrowsAndKeepsTheOldFile) {
   fakes.setUpBuilder = [](testing::FakeGraphBuilder& builder) {
-    builder.facts.cameras = {{"FC\xc3", "", "RGB"}};
+    builder.report.cameras.resize(1);
+    builder.report.cameras[0].description.name = "FC\xc3";
   };
   Pipeline& run = make(settings());
   const std::string file = path("metrics.json");

@@ -153,7 +153,7 @@ TEST_F(PipelineSettings, rigAlignmentFollowsTheConfigurationAndTheDataset) {
 
   // A dataset that needs independent alignment switches the type in SETUP.
   fakes.setUpBuilder = [](testing::FakeGraphBuilder& builder) {
-    builder.facts.independentRigAlignmentNeeded = true;
+    builder.report.independentRigAlignmentNeeded = true;
   };
   Pipeline& run = make(settings());
   runUntil(S::BUILD_GRAPH);
@@ -174,7 +174,7 @@ TEST_F(PipelineSettings, dsmKeysOverrideTheDsmSettings) {
 
 TEST_F(PipelineSettings, setupHandsTheCoordinateSystemAndLogsTheReport) {
   fakes.setUpBuilder = [](testing::FakeGraphBuilder& builder) {
-    builder.facts.text = "18 images of FC300S";
+    builder.report.processedFiles = 18;
   };
   Settings given = settings();
   given.projectedCoordinateSystem = "EPSG:32616";
@@ -183,7 +183,8 @@ TEST_F(PipelineSettings, setupHandsTheCoordinateSystemAndLogsTheReport) {
     const LogCapture log;
     runUntil(S::BUILD_GRAPH);
     EXPECT_EQ(fakes.builder->projectedCoordinateSystemText, "EPSG:32616");
-    EXPECT_EQ(log.count(LogLevel::NOTICE, "Dataset report:\n18 images of FC300S"), 1u);
+    EXPECT_EQ(log.count(LogLevel::NOTICE, "Dataset report:\n Number of processed files: 18\n"),
+              1u);
     EXPECT_EQ(fakes.stitching->parseConfigCalls, 1u);
     EXPECT_EQ(fakes.builder->recomputedCorrectionTypes, 1u);
     EXPECT_TRUE(fakes.builder->overriddenCorrectionTypes.empty());
@@ -195,7 +196,9 @@ TEST_F(PipelineSettings, setupHandsTheCoordinateSystemAndLogsTheReport) {
 
 TEST_F(PipelineSettings, theM3MForcesIndependentRigAlignment) {
   fakes.setUpBuilder = [](testing::FakeGraphBuilder& builder) {
-    builder.facts.cameraModelKeys = {"FC300S_3.6_4000x2250", "M3M_4.3_2592x1944"};
+    builder.report.cameras.resize(2);
+    builder.report.cameras[0].description.name = "FC300S_3.6_4000x2250";
+    builder.report.cameras[1].description.name = "M3M_4.3_2592x1944";
   };
   Pipeline& run = make(settings());
   const LogCapture log;
@@ -221,12 +224,12 @@ TEST_F(PipelineSettings, aCorrectionTypeTheDatasetRejectsOnlyWarns) {
 
 TEST_F(PipelineSettings, theDefaultBuildRefusesUnknownCorrectionTypesAsWarnings) {
   config::Config config;
-  ASSERT_TRUE(config.addFromString("[pipeline]\nmax_mem_mb = 64\n[radiometry]\ntype = Camera\n"));
+  ASSERT_TRUE(config.addFromString("[pipeline]\nmax_mem_mb = 64\n[radiometry]\ntype = Bogus\n"));
   Pipeline run(settings(), config, "");
   run.applyTransition(run.executeState());
   const LogCapture log;
   EXPECT_EQ(run.executeState(), E::CONTINUE);
-  EXPECT_EQ(log.count(LogLevel::WARNING, "Unable to override correction type to Camera: "), 1u);
+  EXPECT_EQ(log.count(LogLevel::WARNING, "Unable to override correction type to Bogus: "), 1u);
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(StitchState, reflectanceTargetsAreUsedOnlyWhenFoundForAllCameras) {
         ReflectanceTargetDetection::SOME_BUT_NOT_ALL_CAMERAS}) {
     SCOPED_TRACE(static_cast<int>(detection));
     fakes.setUpBuilder = [detection](testing::FakeGraphBuilder& builder) {
-      builder.facts.reflectanceTargets = detection;
+      builder.report.radiometry.reflectanceTargetDetection = detection;
     };
     Pipeline& run = readyToStitch(settings());
     const LogCapture log(LogLevel::INFO);

@@ -19,7 +19,9 @@ class GeoTiffReader : public TiffReader {
   // the system cannot work in (a geographic one) is replaced by the UTM zone of the raster's
   // top-left corner, the pixel axes following the raster's edges; the coordinates library's
   // exception passes through when that conversion is refused. `verbose` adds NOTICE lines.
-  GeoTiffReader(std::string path, bool verbose, bool convertUnsupportedProjection);
+  // `mode` as for TiffReader.
+  GeoTiffReader(std::string path, bool verbose, bool convertUnsupportedProjection,
+                OpenMode mode = OpenMode::ANY_DRIVER);
   ~GeoTiffReader() override;
 
   const geoimage::GeoImageTransformUnits& getGeoImageTransformUnits() const;

@@ -110,6 +110,33 @@ void applyNoData(image::ImageBase& image, GDALDataset& dataset) {
   }
 }
 
+GDALDataset* openReadOnly(const std::string& path, OpenMode mode) {
+  if (mode == OpenMode::ANY_DRIVER) {
+    return GDALDataset::FromHandle(GDALOpen(path.c_str(), GA_ReadOnly));
+  }
+  // GDAL's virtual file systems reach archives, memory files and network URLs.
+  if (EQUALN(path.c_str(), "/vsi", 4)) {
+    return nullptr;
+  }
+  const char* const geoTiffOnly[] = {"GTiff", nullptr};
+  const auto open = [&](const char* const* options) {
+    return GDALDataset::FromHandle(GDALOpenEx(path.c_str(), GDAL_OF_RASTER | GDAL_OF_VERBOSE_ERROR,
+                                              geoTiffOnly, options, nullptr));
+  };
+  GDALDataset* dataset = open(nullptr);
+  // The driver is known, so its own option can be given: a window read that spans several
+  // compressed blocks then decodes them on all processors. Blocks stored as they are only pay
+  // for the threads, so those files stay as they were opened.
+  const char* compression =
+      dataset != nullptr ? dataset->GetMetadataItem("COMPRESSION", "IMAGE_STRUCTURE") : nullptr;
+  if (compression == nullptr || EQUAL(compression, "NONE")) {
+    return dataset;
+  }
+  GDALClose(GDALDataset::ToHandle(dataset));
+  const char* const threadedDecoding[] = {"NUM_THREADS=ALL_CPUS", nullptr};
+  return open(threadedDecoding);
+}
+
 // The start of layer i's pixel plane, for GDAL to read straight into.
 void* layerData(image::ImageBase& image, std::size_t i) {
   return image::visitImage(image, static_cast<void*>(nullptr),
@@ -159,12 +186,14 @@ std::unique_ptr<image::ImageBase> makeImageOfStorageType(image::StorageType stor
   return nullptr;
 }
 
-TiffReader::TiffReader(std::string path, bool verbose) : m_impl(std::make_unique<Impl>()) {
+TiffReader::TiffReader(std::string path, bool verbose, OpenMode mode)
+    : m_impl(std::make_unique<Impl>()) {
   Impl& d = *m_impl;
   d.path = std::move(path);
   d.verbose = verbose;
   velmora::gdal::clearLastError();
-  d.dataset.reset(GDALDataset::FromHandle(GDALOpen(d.path.c_str(), GA_ReadOnly)));
+  d.openMode = mode;
+  d.dataset.reset(openReadOnly(d.path, mode));
   if (!d.dataset) {
     throw std::runtime_error("Cannot open image at " + d.path + velmora::gdal::lastErrorReason());
   }
@@ -261,6 +290,8 @@ std::vector<image::Band> TiffReader::bandsOriginal() const {
 }
 
 const std::string& TiffReader::path() const { return m_impl->path; }
+
+OpenMode TiffReader::openMode() const { return m_impl->openMode; }
 
 std::string TiffReader::xmlXmp() const {
   char** domain = m_impl->dataset->GetMetadata("xml:XMP");

@@ -7,11 +7,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/geoimage/GeoImageTransform.h"
 #include "Common/geometry/Overlap.h"
 #include "Common/imageio/include/imageio/tiler/TileInfo.h"
@@ -62,29 +64,57 @@ class DefaultReadTaskerGenerator {
   template <typename Processor>
   ReadTask getProcessingReadTasker(const Processor& processor, const image::Dimensions& dimensions,
                                    const image::Dimensions& tileSize,
-                                   const GeoTiffReader& reader) const {
-    return
-        [&processor, &dimensions, &tileSize, &reader](unsigned long index, InfoAndImage& output) {
-          TileInfo tile = getTileInfo(dimensions, tileSize, index);
-          const auto& region = processor.region();
-          if (!region.geometries.empty()) {
-            const geoimage::GeoImageTransform transform = reader.getGeoImageTransform();
-            const image::Dimensions end = tile.offset + tile.size;
-            const std::array<Eigen::Vector2d, 2> corners = {
-                transform.pixelToMeters(static_cast<double>(tile.offset.numRows()),
-                                        static_cast<double>(tile.offset.numCols())),
-                transform.pixelToMeters(static_cast<double>(end.numRows()),
-                                        static_cast<double>(end.numCols()))};
-            if (!geometry::fastCheckOverlap(corners, transform.getLocalCS(), region)) {
-              output = InfoAndImage(std::move(tile), nullptr);
-              return true;
-            }
-          }
-          output = readInputTile(image::Dimensions(0, 0), std::move(tile), reader, 1.0);
-          return detail::readSucceeded(output, index, reader);
-        };
-  }
+                                   const GeoTiffReader& reader) const;
 };
+
+// Whether the tiles of a raster can overlap a region (latitude and longitude; empty means the
+// whole raster). The region is taken into the metres of the raster's system once, at
+// construction, as building that system and converting the points cost far more than one tile's
+// test. After construction it may be used on several threads at once.
+class TileOverlapTest {
+ public:
+  TileOverlapTest(const GeoTiffReader& reader,
+                  const geometry::GeometryGroup<coordinates::LatLng>& region) {
+    if (region.geometries.empty()) return;
+    m_transform.emplace(reader.getGeoImageTransform());
+    const coordinates::ProjectedCoordinates& system = m_transform->getLocalCS();
+    m_region = geometry::convertGeometryGroup(
+        region, [&system](const coordinates::LatLng& point) { return system.toFlat(point); });
+  }
+
+  // False only when there is a region and the tile's footprint cannot overlap it.
+  bool mayOverlap(const TileInfo& tile) const {
+    if (!m_transform) return true;
+    const image::Dimensions end = tile.offset + tile.size;
+    const std::array<Eigen::Vector2d, 2> corners = {
+        m_transform->pixelToMeters(static_cast<double>(tile.offset.numRows()),
+                                   static_cast<double>(tile.offset.numCols())),
+        m_transform->pixelToMeters(static_cast<double>(end.numRows()),
+                                   static_cast<double>(end.numCols()))};
+    return geometry::fastCheckOverlap(corners, m_region);
+  }
+
+ private:
+  std::optional<geoimage::GeoImageTransform> m_transform;
+  geometry::GeometryGroup<Eigen::Vector2d> m_region;
+};
+
+template <typename Processor>
+ReadTask DefaultReadTaskerGenerator::getProcessingReadTasker(const Processor& processor,
+                                                             const image::Dimensions& dimensions,
+                                                             const image::Dimensions& tileSize,
+                                                             const GeoTiffReader& reader) const {
+  auto overlap = std::make_shared<const TileOverlapTest>(reader, processor.region());
+  return [overlap, &dimensions, &tileSize, &reader](unsigned long index, InfoAndImage& output) {
+    TileInfo tile = getTileInfo(dimensions, tileSize, index);
+    if (!overlap->mayOverlap(tile)) {
+      output = InfoAndImage(std::move(tile), nullptr);
+      return true;
+    }
+    output = readInputTile(image::Dimensions(0, 0), std::move(tile), reader, 1.0);
+    return detail::readSucceeded(output, index, reader);
+  };
+}
 
 // The thread choice of ProcessingTiler.
 struct ThreadCounts {
@@ -94,12 +124,15 @@ struct ThreadCounts {
 
 namespace detail {
 
-// One reader instance per reading thread, so that tiles are read in parallel.
-inline std::vector<std::unique_ptr<GeoTiffReader>> openReaders(const std::string& path,
+// One reader instance per reading thread, so that tiles are read in parallel. They open the
+// given reader's path in its mode, so that a user's file stays held to GeoTIFF when it is
+// opened again.
+inline std::vector<std::unique_ptr<GeoTiffReader>> openReaders(const GeoTiffReader& reader,
                                                                std::size_t count) {
   std::vector<std::unique_ptr<GeoTiffReader>> readers;
   for (std::size_t i = 0; i < count; ++i) {
-    readers.push_back(std::make_unique<GeoTiffReader>(path, false, true));
+    readers.push_back(
+        std::make_unique<GeoTiffReader>(reader.path(), false, true, reader.openMode()));
   }
   return readers;
 }
@@ -173,7 +206,7 @@ class Tiler {
     utils::ConcurrentQueue<bool> results(count);
     detail::fillIndices(indices, count);
 
-    const auto readers = detail::openReaders(m_reader.path(), 2);
+    const auto readers = detail::openReaders(m_reader, 2);
     std::vector<ReadTask> readTasks;
     for (const auto& reader : readers) {
       readTasks.push_back(m_generator.getReadTasker(m_processor, m_tileSize, *reader, m_scale));
@@ -255,7 +288,7 @@ class ProcessingTiler {
 
     const ThreadCounts counts =
         detail::resolveThreadCounts(threadCounts, count, std::thread::hardware_concurrency());
-    const auto readers = detail::openReaders(m_reader.path(), counts.readers);
+    const auto readers = detail::openReaders(m_reader, counts.readers);
     std::vector<ReadTask> readTasks;
     for (const auto& reader : readers) {
       readTasks.push_back(
