@@ -76,6 +76,7 @@ struct AdmittedMeasurement {
   Eigen::Vector3d ray2;  // of the second feature, in the `to` camera
   std::size_t group1;    // problem indices of the two cameras
   std::size_t group2;
+  std::uint64_t faceId;  // the face it lies on
 };
 
 // What the set-up tells the face role about one face in one group.

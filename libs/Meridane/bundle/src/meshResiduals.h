@@ -197,6 +197,117 @@ class FixedLocationPixelError {
   double m_focal2;
 };
 
+namespace detail {
+
+// A match between two moving cameras over a face whose altitudes are
+// parameters: the plane transfer error in pixels, components 0 and 1 in the
+// first image (scaled by focal1), 2 and 3 in the second. The vertices' x and
+// y are read through the references.
+class MovingCameraMatch {
+ public:
+  MovingCameraMatch(double focal1, double focal2, const Eigen::Vector3d& ray1,
+                    const Eigen::Vector3d& ray2, const Eigen::Vector3d& vertex0,
+                    const Eigen::Vector3d& vertex1, const Eigen::Vector3d& vertex2)
+      : m_focal1(focal1),
+        m_focal2(focal2),
+        m_ray1(ray1),
+        m_ray2(ray2),
+        m_vertex0(vertex0),
+        m_vertex1(vertex1),
+        m_vertex2(vertex2) {}
+
+  template <typename T>
+  bool transfer(const T* rotation1, const T* rotation2, const T* c1, const T* c2, const T* z0,
+                const T* z1, const T* z2, T* residual) const {
+    T n[3];
+    T d;
+    altitudePlane(m_vertex0, m_vertex1, m_vertex2, z0, z1, z2, n, d);
+    T r1[3], r2[3];
+    toScalars(m_ray1, r1);
+    toScalars(m_ray2, r2);
+    return computePlaneTransferPixelError(rotation1, c1, rotation2, c2, n, d, r1, r2, residual,
+                                          T(m_focal1), T(m_focal2));
+  }
+
+ private:
+  double m_focal1;
+  double m_focal2;
+  Eigen::Vector3d m_ray1;
+  Eigen::Vector3d m_ray2;
+  const Eigen::Vector3d& m_vertex0;
+  const Eigen::Vector3d& m_vertex1;
+  const Eigen::Vector3d& m_vertex2;
+};
+
+}  // namespace detail
+
+// Moving rotations, camera centres and vertex altitudes: the plane transfer
+// error in pixels. Blocks: both rotations, both centres (x, y, z), then the
+// three vertex altitudes in face order.
+class PixelError {
+ public:
+  PixelError(double focal1, double focal2, const Eigen::Vector3d& ray1, const Eigen::Vector3d& ray2,
+             const Eigen::Vector3d& vertex0, const Eigen::Vector3d& vertex1,
+             const Eigen::Vector3d& vertex2)
+      : m_match(focal1, focal2, ray1, ray2, vertex0, vertex1, vertex2) {}
+
+  template <typename T>
+  bool operator()(const T* rotation1, const T* rotation2, const T* location1, const T* location2,
+                  const T* z0, const T* z1, const T* z2, T* residual) const {
+    return m_match.transfer(rotation1, rotation2, location1, location2, z0, z1, z2, residual);
+  }
+
+ private:
+  detail::MovingCameraMatch m_match;
+};
+
+// As PixelError over a face with heights of its own. Blocks: both
+// rotations, both centres, then the face's three altitudes (one block).
+class PixelErrorDisconnected {
+ public:
+  PixelErrorDisconnected(double focal1, double focal2, const Eigen::Vector3d& ray1,
+                         const Eigen::Vector3d& ray2, const Eigen::Vector3d& vertex0,
+                         const Eigen::Vector3d& vertex1, const Eigen::Vector3d& vertex2)
+      : m_match(focal1, focal2, ray1, ray2, vertex0, vertex1, vertex2) {}
+
+  template <typename T>
+  bool operator()(const T* rotation1, const T* rotation2, const T* location1, const T* location2,
+                  const T* altitudes, T* residual) const {
+    return m_match.transfer(rotation1, rotation2, location1, location2, &altitudes[0],
+                            &altitudes[1], &altitudes[2], residual);
+  }
+
+ private:
+  detail::MovingCameraMatch m_match;
+};
+
+// As PixelError with the cameras' x and y held: only their altitudes move.
+// Blocks: both rotations, both camera altitudes, then the three vertex
+// altitudes. The locations' x and y are read through the references.
+class FixedXYLocationPixelError {
+ public:
+  FixedXYLocationPixelError(const Eigen::Vector3d& location1, const Eigen::Vector3d& location2,
+                            double focal1, double focal2, const Eigen::Vector3d& ray1,
+                            const Eigen::Vector3d& ray2, const Eigen::Vector3d& vertex0,
+                            const Eigen::Vector3d& vertex1, const Eigen::Vector3d& vertex2)
+      : m_location1(location1),
+        m_location2(location2),
+        m_match(focal1, focal2, ray1, ray2, vertex0, vertex1, vertex2) {}
+
+  template <typename T>
+  bool operator()(const T* rotation1, const T* rotation2, const T* altitude1, const T* altitude2,
+                  const T* z0, const T* z1, const T* z2, T* residual) const {
+    const T c1[3] = {T(m_location1.x()), T(m_location1.y()), altitude1[0]};
+    const T c2[3] = {T(m_location2.x()), T(m_location2.y()), altitude2[0]};
+    return m_match.transfer(rotation1, rotation2, c1, c2, z0, z1, z2, residual);
+  }
+
+ private:
+  const Eigen::Vector3d& m_location1;
+  const Eigen::Vector3d& m_location2;
+  detail::MovingCameraMatch m_match;
+};
+
 // The block problem's residual of a match between two camera groups: the
 // plane transfer error in pixels with each camera shifted by its group's
 // translation. Poses and the face are read, all three coordinates of the
@@ -291,6 +402,35 @@ struct CenterRayPrior {
     return true;
   }
 };
+
+// Keeps a face's own three heights close to one another, as
+// HorizontalPrior does for shared vertices.
+struct HorizontalPriorDisconnected {
+  double weight;
+
+  template <typename T>
+  bool operator()(const T* altitudes, T* residual) const {
+    return HorizontalPrior{weight}(&altitudes[0], &altitudes[1], &altitudes[2], residual);
+  }
+};
+
+// Pulls the coordinates of a camera location from index kFrom on towards
+// those of its reference position: weight (prior - location).
+template <int kFrom>
+struct LocationPriorFrom {
+  static constexpr int kSize = 3 - kFrom;
+  Eigen::Matrix<double, kSize, 1> priorLocation;
+  double weight;
+
+  template <typename T>
+  bool operator()(const T* location, T* residual) const {
+    for (int i = 0; i < kSize; ++i) residual[i] = T(weight) * (T(priorLocation[i]) - location[i]);
+    return true;
+  }
+};
+
+using LocationPrior = LocationPriorFrom<0>;   // x, y and z
+using ZLocationPrior = LocationPriorFrom<2>;  // the altitude alone
 
 // Pulls a camera group's translation towards the offset between a camera's
 // reference position and its adjusted position.
