@@ -8,71 +8,23 @@
 #include <vector>
 
 #include "Common/utils/CanceledException.h"
+#include "Meridane/bundle/testing/SyntheticRig.h"
 #include "Meridane/bundle/testing/SyntheticScene.h"
 
 namespace quarn::bundle {
 namespace {
 
-double ground(double x, double y) { return 2.0 * std::sin(x / 20.0) + 1.5 * std::cos(y / 25.0); }
-
 double degrees(double radians) { return radians * 180.0 / M_PI; }
 
-// A three-band rig over twelve captures 100 m up: band 0 is the reference,
-// bands 1 and 2 are turned by known rotations from it. Each band matches
-// its own images between captures, and every band pair of a capture shares
-// 40 matches.
+// Three bands over twelve captures (testing/SyntheticRig.h).
 class IndependentRigOptimizationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scene::SceneOptions options;
-    options.pointsPerEdge = 80;
-    options.pixelNoise = 0.2;
-    m_graph = scene::cameraGrid(3, 4, 30.0, 100.0, ground, options);
-    m_mlg = std::make_unique<graph::MultiLayerGraph>(0, m_graph, std::vector<std::uint64_t>{1, 2});
-    m_mesh = scene::gridMesh({-60.0, -60.0}, {150.0, 120.0}, 5.0, ground);
-    for (const std::uint64_t layer : {1u, 2u}) {
-      graph::CameraGraph band;
-      for (const auto& node : m_graph.nodes()) {
-        band.addNode(scene::makeCamera(node.payload.position,
-                                       node.payload.orientation * m_truth[layer].inverse()));
-      }
-      for (const auto& edge : m_graph.edges()) {
-        scene::addMatchedEdge(band, edge.from, edge.to, ground, options);
-      }
-      m_mlg->layerGraph(layer) = band;
-    }
-    // Matches between the bands of each capture: ground points seen from
-    // band 0, projected into the other bands.
-    std::mt19937 random(3);
-    std::uniform_real_distribution<double> x(50.0, scene::kImageWidthPx - 50.0);
-    std::uniform_real_distribution<double> y(50.0, scene::kImageHeightPx - 50.0);
-    for (auto& capture : m_mlg->captures()) {
-      if (capture.empty()) continue;
-      std::vector<graph::CaptureGraph::Match> m01, m02, m12;
-      for (int k = 0; k < 40; ++k) {
-        graph::NodePayload& reference = capture.getNodeData(0);
-        const auto point = scene::dropOnTerrain(reference, {x(random), y(random)}, ground);
-        if (!point) continue;
-        const auto p1 = scene::project(capture.getNodeData(1), *point);
-        const auto p2 = scene::project(capture.getNodeData(2), *point);
-        if (!p1 || !p2) continue;
-        const std::uint64_t f0 = scene::addFeature(reference, *scene::project(reference, *point));
-        const std::uint64_t f1 = scene::addFeature(capture.getNodeData(1), *p1);
-        const std::uint64_t f2 = scene::addFeature(capture.getNodeData(2), *p2);
-        m01.emplace_back(f1, f0);
-        m02.emplace_back(f2, f0);
-        m12.emplace_back(f1, f2);
-      }
-      capture.setMatches(1, 0, m01);
-      capture.setMatches(2, 0, m02);
-      capture.setMatches(1, 2, m12);
-    }
-    // The bands start with the capture's orientation.
-    for (const std::uint64_t layer : {1u, 2u}) {
-      for (auto& node : m_mlg->layerGraph(layer).nodes()) {
-        node.payload.orientation = m_graph.nodes()[node.id].payload.orientation;
-      }
-    }
+    scene::SyntheticRig rig = scene::makeSyntheticRig(scene::SyntheticRigOptions());
+    m_mlg = std::move(rig.layers);
+    m_graph = std::move(rig.graph);
+    m_truth = rig.truth;
+    m_mesh = std::move(rig.mesh);
   }
 
   bool align(const std::function<bool(float)>& progress = {}, std::uint64_t threads = 1) {
@@ -86,20 +38,16 @@ class IndependentRigOptimizationTest : public ::testing::Test {
     for (const std::uint64_t layer : {1u, 2u}) {
       for (const auto& node : m_mlg->layerGraph(layer).nodes()) {
         const Eigen::Quaterniond relative =
-            node.payload.orientation.inverse() * m_graph.nodes()[node.id].payload.orientation;
+            node.payload.orientation.inverse() * m_graph->nodes()[node.id].payload.orientation;
         worst = std::max(worst, degrees(relative.angularDistance(m_truth[layer])));
       }
     }
     return worst;
   }
 
-  const Eigen::Quaterniond m_truth[3] = {
-      Eigen::Quaterniond::Identity(),
-      Eigen::Quaterniond(Eigen::AngleAxisd(0.3 * M_PI / 180.0, Eigen::Vector3d::UnitX())),
-      Eigen::Quaterniond(
-          Eigen::AngleAxisd(0.5 * M_PI / 180.0, Eigen::Vector3d(1, 1, 0).normalized()))};
+  std::vector<Eigen::Quaterniond> m_truth;
   IndependentRigOptimizationConfig m_config;
-  graph::CameraGraph m_graph;
+  std::unique_ptr<graph::CameraGraph> m_graph;
   std::unique_ptr<graph::MultiLayerGraph> m_mlg;
   surface::GroundMesh m_mesh;
 };
