@@ -122,7 +122,8 @@ TEST_F(IndependentRigOptimizationTest, nothingToDoIsASuccessAndBadInputIsRefused
   auto matches = capture.getMatches(1, 0);
   matches[0].second = 1000000;
   capture.setMatches(1, 0, matches);
-  EXPECT_THROW(align(), std::out_of_range);
+  // On the calling thread, and from a worker, rethrown once all are joined.
+  for (const std::uint64_t threads : {1u, 4u}) EXPECT_THROW(align({}, threads), std::out_of_range);
   EXPECT_THROW(
       alignLayers(m_config, surface::Plane{0, 0, 1, 0}, m_mesh, *m_mlg, {0}, {1, 3}, {}, 1),
       std::out_of_range);
