@@ -10,7 +10,7 @@
 #include <Eigen/Core>
 
 #include "Meridane/geocamera/RigCameraId.h"
-#include "Meridane/stitching/WeatherCondition.h"
+#include "Meridane/stitching/include/stitching/WeatherCondition.h"
 
 // The stitching records as far as the pipeline sets or reads them. Field
 // names, values and initial values are the stitching core's, so that its own
