@@ -121,7 +121,7 @@ TEST(ProjectionHelpers, rigHomographyMapsPlanePointsIntoTheSecondaryCamera) {
 
   const Eigen::Matrix3d h = quarn::stitching::computeRigHomography(
       referenceT, unused, secondaryT, secondaryR, position, orientation, plane);
-  for (const Eigen::Vector2d ground :
+  for (const Eigen::Vector2d& ground :
        {Eigen::Vector2d(0.0, 0.0), Eigen::Vector2d(20.0, -15.0), Eigen::Vector2d(-30.0, 25.0)}) {
     const double z = (plane.d - plane.nx * ground.x() - plane.ny * ground.y()) / plane.nz;
     const Eigen::Vector3d inReference =
