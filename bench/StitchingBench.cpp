@@ -228,9 +228,9 @@ struct Ray {
   Eigen::Vector3d ground;
 };
 
-// Rays of a composition: from a camera 150 m over the ground, up to 150 m aside, to the ground
-// point of a random cell.
-std::vector<Ray> compositionRays(std::size_t count) {
+// Rays in random order: from a camera 150 m over the ground, up to 150 m aside, to the ground
+// point of a random cell. Each ray lands on memory of its own, the worst case for the caches.
+std::vector<Ray> randomRays(std::size_t count) {
   std::mt19937 random(17);
   std::uniform_int_distribution<long> cell(0, kDsmSide - 1);
   std::uniform_real_distribution<double> aside(-150.0, 150.0);
@@ -247,9 +247,31 @@ std::vector<Ray> compositionRays(std::size_t count) {
   return rays;
 }
 
-const std::vector<Ray>& rays() {
-  static const std::vector<Ray> all = compositionRays(1 << 20);
-  return all;
+// Rays in the order of a composition: the ground points of 256 whole rows of the tile, row by
+// row, each seen from the nearest camera of a flight grid of 100 m at 300 m (130 m over the
+// highest roof).
+std::vector<Ray> mosaicRays() {
+  const Eigen::Matrix3d m = metrePixels();
+  std::vector<Ray> rays;
+  rays.reserve(256 * kDsmSide);
+  for (long r = kDsmSide / 2 - 128; r < kDsmSide / 2 + 128; ++r) {
+    for (long c = 0; c < kDsmSide; ++c) {
+      Ray ray;
+      ray.ground << (m * Eigen::Vector3d(c + 0.5, r + 0.5, 1.0)).head<2>(), bigDsm()(r, c);
+      const Eigen::Vector3d camera(std::floor(c / 100.0) * 100.0 + 50.0,
+                                   std::floor(r / 100.0) * 100.0 + 50.0, 1.0);
+      ray.camera << (m * camera).head<2>(), 300.0;
+      rays.push_back(ray);
+    }
+  }
+  return rays;
+}
+
+// 0: random order, 1: mosaic order.
+const std::vector<Ray>& rays(long order) {
+  static const std::vector<Ray> random = randomRays(1 << 20);
+  static const std::vector<Ray> mosaic = mosaicRays();
+  return order == 0 ? random : mosaic;
 }
 
 // The checker with its pyramid, or with level 0 alone (a plain march over the cells).
@@ -264,33 +286,41 @@ const SingleTileOcclusionChecker& checker(bool pyramid) {
 }
 
 // The rays above the surface: those the checker finds visible.
-const std::vector<Ray>& visibleRays() {
-  static const std::vector<Ray> visible = [] {
+const std::vector<Ray>& visibleRays(long order) {
+  const auto visibleOf = [](const std::vector<Ray>& all) {
     std::vector<Ray> result;
-    for (const Ray& ray : rays()) {
+    for (const Ray& ray : all) {
       if (checker(true).checkRay(ray.camera, ray.ground) == OcclusionResult::VISIBLE) {
         result.push_back(ray);
       }
     }
     return result;
-  }();
-  return visible;
+  };
+  static const std::vector<Ray> random = visibleOf(rays(0));
+  static const std::vector<Ray> mosaic = visibleOf(rays(1));
+  return order == 0 ? random : mosaic;
 }
 
-// Arguments: threads, 1 for the pyramid (0: level 0 alone), 1 for the visible rays alone.
+// Arguments: threads, 1 for the pyramid (0: level 0 alone), 1 for the visible rays alone, the
+// order of the rays. Each worker tests one contiguous share of the rays, as the mapping
+// workers of a composition take whole rows.
 void BM_OcclusionRays(benchmark::State& state) {
-  const auto threads = static_cast<unsigned>(state.range(0));
+  const auto threads = static_cast<std::size_t>(state.range(0));
   const SingleTileOcclusionChecker& test = checker(state.range(1) != 0);
-  const std::vector<Ray>& batch = state.range(2) != 0 ? visibleRays() : rays();
+  const std::vector<Ray>& batch =
+      state.range(2) != 0 ? visibleRays(state.range(3)) : rays(state.range(3));
   std::size_t occluded = 0;
   for (auto _ : state) {
     std::vector<std::size_t> counts(threads, 0);
     std::vector<std::thread> workers;
-    for (unsigned t = 0; t < threads; ++t) {
+    for (std::size_t t = 0; t < threads; ++t) {
       workers.emplace_back([&, t] {
-        for (std::size_t i = t; i < batch.size(); i += threads) {
-          counts[t] += test.checkRay(batch[i].camera, batch[i].ground) == OcclusionResult::OCCLUDED;
+        const std::size_t end = batch.size() * (t + 1) / threads;
+        std::size_t blocked = 0;
+        for (std::size_t i = batch.size() * t / threads; i < end; ++i) {
+          blocked += test.checkRay(batch[i].camera, batch[i].ground) == OcclusionResult::OCCLUDED;
         }
+        counts[t] = blocked;
       });
     }
     for (std::thread& worker : workers) worker.join();
@@ -301,15 +331,8 @@ void BM_OcclusionRays(benchmark::State& state) {
   state.counters["occludedShare"] = static_cast<double>(occluded) / double(batch.size());
 }
 BENCHMARK(BM_OcclusionRays)
-    ->ArgNames({"threads", "pyramid", "visibleOnly"})
-    ->Args({1, 1, 0})
-    ->Args({15, 1, 0})
-    ->Args({1, 0, 0})
-    ->Args({15, 0, 0})
-    ->Args({1, 1, 1})
-    ->Args({1, 0, 1})
-    ->Args({15, 1, 1})
-    ->Args({15, 0, 1})
+    ->ArgNames({"threads", "pyramid", "visibleOnly", "mosaicOrder"})
+    ->ArgsProduct({{1, 15}, {1, 0}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
