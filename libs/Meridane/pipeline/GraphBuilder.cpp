@@ -37,6 +37,8 @@ void GraphBuilder::clearImagePaths() { impl().clearImagePaths(); }
 
 void GraphBuilder::processAll(const ChunkCallback& callback) { impl().processAll(callback); }
 
+void GraphBuilder::buildNodesOnly() { impl().buildNodesOnly(); }
+
 bool GraphBuilder::hasSomethingToProcess() const { return impl().hasSomethingToProcess(); }
 
 std::uint64_t GraphBuilder::numImagesProcessed() const { return impl().numImagesProcessed(); }

@@ -12,10 +12,10 @@ namespace quarn::pipeline {
 
 class GraphBuilderImpl;
 
-// The dataset scan behind the pipeline: image files in, capture events of
+// Graph building behind the pipeline: image files in, capture events of
 // registered rigs, their per-band-camera tables, the reflectance targets and
-// the dataset report out. Building the camera graph from the captures is not
-// part of this build: processAll then throws ComponentUnavailableError.
+// the dataset report out, and from the captures the camera graph, built chunk
+// by chunk on worker threads (GraphBuilderImpl::processAll).
 //
 // Thread safety as GraphBuilderInterface says; see GraphBuilderImpl for the
 // locks. A progress callback of the intake may ask for the dataset report,
@@ -35,7 +35,9 @@ class GraphBuilder final : public GraphBuilderInterface {
                      const std::function<bool(float)>& progress) override;
   void removeImagePaths(const std::vector<std::string>& paths) override;
   void clearImagePaths();
+  // Throws GraphBuildingError when a stage failed (see GraphBuilderImpl).
   void processAll(const ChunkCallback& callback) override;
+  void buildNodesOnly();
   bool hasSomethingToProcess() const override;
   std::uint64_t numImagesProcessed() const override;
   std::uint64_t getMaxNumCaptures() const override;

@@ -63,6 +63,10 @@ struct GraphBuilderReturn {
   std::optional<coordinates::ProjectedCoordinates> projectedCoordinates;  // chosen in SETUP
   CameraMap cameras;
   std::unique_ptr<geocamera::RigManager> rigManager;
+  // Cameras whose images are held in memory, oldest first, and the kB those
+  // images take.
+  std::deque<std::uint64_t> loadedImageIds;
+  std::uint64_t memoryInUseKb = 0;
   std::deque<PendingGraphUpdate> pendingUpdates;  // appended by graph building
   // Per band camera of the scanned rigs: the map of raw values to [0, 1] and
   // how pixels are read.
