@@ -83,6 +83,14 @@ GraphBuilderReturn& GraphBuilder::getResults() { return impl().getResults(); }
 
 const GraphBuilderReturn& GraphBuilder::getResults() const { return impl().getResults(); }
 
+void GraphBuilder::updateImageProjection(std::uint64_t id, const surface::Plane& plane) {
+  impl().updateImageProjection(id, plane);
+}
+
+void GraphBuilder::updateProjections(const std::vector<bool>& skip) {
+  impl().updateProjections(skip);
+}
+
 const geocamera::GeolocatedCamera* GraphBuilder::getImage(std::uint64_t id) const {
   return impl().getImage(id);
 }

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <Eigen/Core>
+
+#include "Meridane/graph/Payloads.h"
 #include "Meridane/pipeline/GraphBuilderInterface.h"
 
 namespace quarn::pipeline {
@@ -62,9 +65,8 @@ class GraphBuilder final : public GraphBuilderInterface {
   const geocamera::GeolocatedCamera* getImage(std::uint64_t id) const override;
   const geocamera::GeolocatedCamera* bruteFindImage(const std::string& uuid) const;
 
-  // Without loaded captures there is nothing to project.
-  void updateImageProjection(std::uint64_t, const surface::Plane&) override {}
-  void updateProjections(const std::vector<bool>&) override {}
+  void updateImageProjection(std::uint64_t id, const surface::Plane& plane) override;
+  void updateProjections(const std::vector<bool>& skip) override;
   geometry::GeometryGroup<coordinates::LatLng> imageCentersToGeometry() const override {
     return {};
   }
@@ -80,5 +82,12 @@ class GraphBuilder final : public GraphBuilderInterface {
 
   std::unique_ptr<GraphBuilderImpl> m_impl;
 };
+
+// Turns the enabled cameras among nodes 0 .. count - 1 that look more than
+// maxAngle + 0.01 rad away from nadir (-up; `up` of unit length, as the
+// ground normal) back to exactly that angle, about the axis that keeps their
+// heading; each is logged at NOTICE. Radians.
+void limitAngles(graph::CameraGraph& graph, std::size_t count, const Eigen::Vector3d& up,
+                 double maxAngle);
 
 }  // namespace quarn::pipeline
