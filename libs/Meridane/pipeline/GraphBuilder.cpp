@@ -83,12 +83,22 @@ GraphBuilderReturn& GraphBuilder::getResults() { return impl().getResults(); }
 
 const GraphBuilderReturn& GraphBuilder::getResults() const { return impl().getResults(); }
 
+FeatureExtractionSummary GraphBuilder::getFeatureExtractionSummary() const {
+  return impl().getFeatureExtractionSummary();
+}
+
+RtkUsage GraphBuilder::getRtkUsage() const { return impl().getRtkUsage(); }
+
 void GraphBuilder::updateImageProjection(std::uint64_t id, const surface::Plane& plane) {
   impl().updateImageProjection(id, plane);
 }
 
 void GraphBuilder::updateProjections(const std::vector<bool>& skip) {
   impl().updateProjections(skip);
+}
+
+geometry::GeometryGroup<coordinates::LatLng> GraphBuilder::imageCentersToGeometry() const {
+  return impl().imageCentersToGeometry();
 }
 
 const geocamera::GeolocatedCamera* GraphBuilder::getImage(std::uint64_t id) const {

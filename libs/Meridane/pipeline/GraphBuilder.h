@@ -59,17 +59,14 @@ class GraphBuilder final : public GraphBuilderInterface {
 
   GraphBuilderReturn& getResults() override;
   const GraphBuilderReturn& getResults() const override;
-  // No capture is loaded in this build: the summaries are zero.
-  FeatureExtractionSummary getFeatureExtractionSummary() const override { return {}; }
-  RtkUsage getRtkUsage() const override { return {}; }
+  FeatureExtractionSummary getFeatureExtractionSummary() const override;
+  RtkUsage getRtkUsage() const override;
   const geocamera::GeolocatedCamera* getImage(std::uint64_t id) const override;
   const geocamera::GeolocatedCamera* bruteFindImage(const std::string& uuid) const;
 
   void updateImageProjection(std::uint64_t id, const surface::Plane& plane) override;
   void updateProjections(const std::vector<bool>& skip) override;
-  geometry::GeometryGroup<coordinates::LatLng> imageCentersToGeometry() const override {
-    return {};
-  }
+  geometry::GeometryGroup<coordinates::LatLng> imageCentersToGeometry() const override;
 
   void setProcessedCallback(const ProcessedCallback& callback) override;
   void setProjectionCallback(const ProjectionCallback& callback) override;
