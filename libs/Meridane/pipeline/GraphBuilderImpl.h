@@ -460,7 +460,10 @@ class GraphBuilderImpl {
   GraphBuilderInterface::ProjectionCallback m_projectionCallback;
   mutable std::mutex m_thresholdMutex;
   float m_featureThreshold = 0.001f;
-  float m_thresholdSum = 0.0f;
+  // The hints of a period come from concurrent extractions in any order; in
+  // double precision their sum is exact, so the threshold does not depend on
+  // which extraction finished first.
+  double m_thresholdSum = 0.0;
   std::int32_t m_thresholdCount = 0;
   std::uint64_t m_nextCaptureIndex = 0;
   features::FeatureExtractionParameters m_featureExtractionParameters;

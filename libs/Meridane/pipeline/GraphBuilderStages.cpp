@@ -388,18 +388,18 @@ std::vector<features::Feature> GraphBuilderImpl::extractFeaturesOneThread(
 
 void GraphBuilderImpl::accumulateFeaturesThreshold(float nextHint) {
   std::lock_guard<std::mutex> lock(m_thresholdMutex);
-  m_thresholdSum += nextHint;
+  m_thresholdSum += static_cast<double>(nextHint);
   ++m_thresholdCount;
   QUARN_LOG(log::LogLevel::INFO) << "Divisor: " << m_thresholdCount
-                                 << " incrementalThreshold: " << m_thresholdSum;
+                                 << " incrementalThreshold: " << static_cast<float>(m_thresholdSum);
 }
 
 void GraphBuilderImpl::setThresholdHint() {
   std::lock_guard<std::mutex> lock(m_thresholdMutex);
   if (m_thresholdCount > 0) {
-    m_featureThreshold = m_thresholdSum / static_cast<float>(m_thresholdCount);
+    m_featureThreshold = static_cast<float>(m_thresholdSum / m_thresholdCount);
   }
-  m_thresholdSum = 0.0f;
+  m_thresholdSum = 0.0;
   m_thresholdCount = 0;
 }
 
