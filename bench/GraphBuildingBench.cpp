@@ -13,6 +13,7 @@
 //   decoding, the green band reduced to 800 x 450, one AKAZE pass at the fifth threshold pass of
 //   extraction (0.001 x 0.8^4) keeping the 3500 strongest, BFMatcher knn with the 0.75 ratio and
 //   cv::findHomography (USAC_PROSAC) on the same suggested pairs.
+// - BM_processAllBesideOpenCv: processAll on 15 threads and the OpenCV peer in turns.
 // - BM_buildEdge: one pair (DJI_0025, DJI_0026) as the builder makes its edge; BM_ourProsac and
 //   BM_cvFindHomographyProsac: the estimator alone on the same ratio-tested matches.
 // - BM_graphAddEdge/captures: a survey's edges (four per capture) added through Graph::addEdge,
@@ -163,6 +164,7 @@ BENCHMARK(BM_colmap)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 struct BuildFigures {
   bool ok = false;
   StageCost cost;
+  double startRssMb = 0.0;  // the child's resident size when it starts, inherited from the bench
   double peakRssMb = 0.0;
   double limitMb = 0.0;
   double heldImagesMb = 0.0;
@@ -174,9 +176,11 @@ struct BuildFigures {
   double colmapPairsHere = 0.0;  // of those, inlier edges here
 };
 
-BuildFigures buildBrighton(std::uint64_t threads, const std::set<NamePair>& colmapPairs) {
+// `listMisses` names the pairs COLMAP verifies that are no inlier edge here, on stderr.
+BuildFigures buildBrighton(std::uint64_t threads, const std::set<NamePair>& colmapPairs,
+                           bool listMisses) {
   BuildFigures figures;
-  quarn::bench::resetPeakKb();
+  figures.startRssMb = static_cast<double>(quarn::bench::resetPeakKb()) / 1024.0;
   auto builder = makeBuilder(threads, quarn::system::availableRAMMB() * 1024);
   builder->setProcessedCallback(
       [](const std::string&, const quarn::image::ImageBase*, const quarn::GpsCoordinates&) {});
@@ -210,7 +214,7 @@ BuildFigures buildBrighton(std::uint64_t threads, const std::set<NamePair>& colm
     ++figures.colmapPairs;
     if (inlierPairs.count(pair)) {
       ++figures.colmapPairsHere;
-    } else {
+    } else if (listMisses) {
       std::fprintf(stderr, "COLMAP verifies %s-%s, here no inlier edge\n", pair.first.c_str(),
                    pair.second.c_str());
     }
@@ -223,7 +227,8 @@ void BM_processAll(benchmark::State& state) {
   const auto threads = static_cast<std::uint64_t>(state.range(0));
   const std::set<NamePair>& colmapPairs = colmapStrongPairs();
   for (auto _ : state) {
-    const auto figures = runInChild([&] { return buildBrighton(threads, colmapPairs); });
+    const auto figures =
+        runInChild([&] { return buildBrighton(threads, colmapPairs, threads == 15); });
     if (!figures || !figures->ok) {
       state.SkipWithError("the forked run failed or did not load all 18 frames");
       return;
@@ -231,6 +236,7 @@ void BM_processAll(benchmark::State& state) {
     state.SetIterationTime(figures->cost.wallS);
     state.counters["wall_s"] = figures->cost.wallS;
     state.counters["cpu_s"] = figures->cost.cpuS;
+    state.counters["start_RSS_MB"] = figures->startRssMb;
     state.counters["peak_RSS_MB"] = figures->peakRssMb;
     state.counters["limit_MB"] = figures->limitMb;
     state.counters["held_images_MB"] = figures->heldImagesMb;
@@ -365,6 +371,47 @@ void BM_openCvSameWork(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_openCvSameWork)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// processAll on 15 threads and the OpenCV peer in turns, so that both meet the same load of the
+// machine: the medians of five rounds, and the median of the rounds' wall-time ratios.
+void BM_processAllBesideOpenCv(benchmark::State& state) {
+  constexpr int kRounds = 5;
+  const std::set<NamePair>& colmapPairs = colmapStrongPairs();
+  for (auto _ : state) {
+    std::vector<double> oursWall, peerWall, ratios, oursCpu, peerCpu, oursPeak, peerPeak;
+    for (int round = 0; round < kRounds; ++round) {
+      const auto ours = runInChild([&] { return buildBrighton(kPeerThreads, colmapPairs, false); });
+      const auto peer = runInChild(openCvSameWork);
+      if (!ours || !ours->ok || !peer || !peer->ok) {
+        state.SkipWithError("a forked run failed");
+        return;
+      }
+      oursWall.push_back(ours->cost.wallS);
+      peerWall.push_back(peer->cost.wallS);
+      ratios.push_back(ours->cost.wallS / peer->cost.wallS);
+      oursCpu.push_back(ours->cost.cpuS);
+      peerCpu.push_back(peer->cost.cpuS);
+      oursPeak.push_back(ours->peakRssMb);
+      peerPeak.push_back(peer->peakRssMb);
+    }
+    state.SetIterationTime(median(oursWall));
+    state.counters["ours_wall_s"] = median(oursWall);
+    state.counters["peer_wall_s"] = median(peerWall);
+    state.counters["ratio"] = median(ratios);
+    state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+    state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
+    state.counters["ours_cpu_s"] = median(oursCpu);
+    state.counters["peer_cpu_s"] = median(peerCpu);
+    state.counters["ours_peak_RSS_MB"] = median(oursPeak);
+    state.counters["peer_peak_RSS_MB"] = median(peerPeak);
+  }
+}
+BENCHMARK(BM_processAllBesideOpenCv)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // --- in-process from here on
 
