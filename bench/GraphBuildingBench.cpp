@@ -223,6 +223,14 @@ BuildFigures buildBrighton(std::uint64_t threads, const std::set<NamePair>& colm
   return figures;
 }
 
+// The time and memory counters of a forked run.
+void reportRun(benchmark::State& state, const StageCost& cost, double peakRssMb) {
+  state.SetIterationTime(cost.wallS);
+  state.counters["wall_s"] = cost.wallS;
+  state.counters["cpu_s"] = cost.cpuS;
+  state.counters["peak_RSS_MB"] = peakRssMb;
+}
+
 void BM_processAll(benchmark::State& state) {
   const auto threads = static_cast<std::uint64_t>(state.range(0));
   const std::set<NamePair>& colmapPairs = colmapStrongPairs();
@@ -233,11 +241,8 @@ void BM_processAll(benchmark::State& state) {
       state.SkipWithError("the forked run failed or did not load all 18 frames");
       return;
     }
-    state.SetIterationTime(figures->cost.wallS);
-    state.counters["wall_s"] = figures->cost.wallS;
-    state.counters["cpu_s"] = figures->cost.cpuS;
+    reportRun(state, figures->cost, figures->peakRssMb);
     state.counters["start_RSS_MB"] = figures->startRssMb;
-    state.counters["peak_RSS_MB"] = figures->peakRssMb;
     state.counters["limit_MB"] = figures->limitMb;
     state.counters["held_images_MB"] = figures->heldImagesMb;
     state.counters["edges"] = figures->edges;
@@ -362,10 +367,7 @@ void BM_openCvSameWork(benchmark::State& state) {
       state.SkipWithError("the forked run failed");
       return;
     }
-    state.SetIterationTime(figures->cost.wallS);
-    state.counters["wall_s"] = figures->cost.wallS;
-    state.counters["cpu_s"] = figures->cost.cpuS;
-    state.counters["peak_RSS_MB"] = figures->peakRssMb;
+    reportRun(state, figures->cost, figures->peakRssMb);
     state.counters["pairs"] = figures->pairs;
     state.counters["inlier_edges"] = figures->inlierEdges;
   }
