@@ -58,8 +58,8 @@ bool buildEdge(const graph::NodePayload& first, const graph::NodePayload& second
   if (converged && inliers.size() >= kMinInliers) {
     homography = model.homography();
   } else {
-    QUARN_LOG(log::LogLevel::INFO) << "Unable to find homography from RANSAC from " << pairs.size()
-                                   << " matches";
+    QUARN_LOG(log::LogLevel::INFO)
+        << "Unable to find homography from RANSAC from " << pairs.size() << " matches";
     inliers.clear();
   }
 
@@ -71,7 +71,8 @@ bool buildEdge(const graph::NodePayload& first, const graph::NodePayload& second
     edge.inlierMatches.emplace_back(matches[i].index1, matches[i].index2);
   }
   edge.matches.reserve(edge.matches.size() + matches.size());
-  for (const matching::Match& match : matches) edge.matches.emplace_back(match.index1, match.index2);
+  for (const matching::Match& match : matches)
+    edge.matches.emplace_back(match.index1, match.index2);
   return true;
 }
 

@@ -10,8 +10,8 @@ namespace quarn::pipeline {
 
 namespace {
 
-using geometry::Geometry;
 using coordinates::LatLng;
+using geometry::Geometry;
 using LatLngGroup = geometry::GeometryGroup<LatLng>;
 
 // A capture's file names as one attribute text.
@@ -76,8 +76,8 @@ std::vector<ImageInternals> getAllInternals(const GraphBuilderReturn& results) {
     const geocamera::GeolocatedCamera& camera = *results.cameras.at(id);
     const auto& geometries = camera.getGeometries();
     for (std::size_t g = 0; g < geometries.size(); ++g) {
-      rows.push_back({camera.filenames().at(g), geometries[g].lensType,
-                      geometries[g].lensParameters});
+      rows.push_back(
+          {camera.filenames().at(g), geometries[g].lensType, geometries[g].lensParameters});
     }
   }
   return rows;
@@ -168,8 +168,8 @@ void graphToGeometry(const graph::CameraGraph& graph, const Eigen::Vector3d& cen
   std::vector<LatLng> positions;
   positions.reserve(nodes.size());
   for (const auto& node : nodes) {
-    positions.push_back(coordinates.metersToLatLng(node.payload.position.head<2>() +
-                                                   centre.head<2>()));
+    positions.push_back(
+        coordinates.metersToLatLng(node.payload.position.head<2>() + centre.head<2>()));
     Geometry<LatLng>& point = out.geometries[out.addPoint(positions.back())];
     point.setAttribute("id", static_cast<double>(node.id));
     point.setAttribute("featuresCount", static_cast<double>(node.payload.features.size()));
@@ -178,8 +178,7 @@ void graphToGeometry(const graph::CameraGraph& graph, const Eigen::Vector3d& cen
     Geometry<LatLng>& line =
         out.geometries[out.addLine({positions.at(edge.from), positions.at(edge.to)})];
     line.setAttribute("id", static_cast<double>(edge.id));
-    line.setAttribute("measurementsCount",
-                      static_cast<double>(edge.payload.inlierMatches.size()));
+    line.setAttribute("measurementsCount", static_cast<double>(edge.payload.inlierMatches.size()));
     line.setAttribute("matchesCount", static_cast<double>(edge.payload.matches.size()));
   }
 }

@@ -35,8 +35,7 @@ void GraphBuilderImpl::buildInitialGraph() {
   }
 }
 
-void GraphBuilderImpl::updateWithNewEdges(CameraSlots& cameras,
-                                          const std::vector<NodeEdges>& edges,
+void GraphBuilderImpl::updateWithNewEdges(CameraSlots& cameras, const std::vector<NodeEdges>& edges,
                                           const std::vector<std::uint64_t>& nodeIds) {
   if (edges.size() < nodeIds.size()) {
     throw std::logic_error("A merged chunk has fewer edge lists than nodes");
@@ -53,8 +52,8 @@ void GraphBuilderImpl::updateWithNewEdges(CameraSlots& cameras,
     const geocamera::GeolocatedCamera& kept =
         *m_results.cameras.try_emplace(node, std::move(camera)).first->second;
     updateMemoryUsage(node, kept.imageKBytesInMemory());
-    QUARN_LOG(log::LogLevel::NOTICE) << "Image(s) loaded with id " << node << " : "
-                                     << utils::join(kept.filenames(), " ");
+    QUARN_LOG(log::LogLevel::NOTICE)
+        << "Image(s) loaded with id " << node << " : " << utils::join(kept.filenames(), " ");
 
     PendingGraphUpdate update{node, {}};
     update.edgeIds.reserve(edges[k].size());
@@ -89,8 +88,8 @@ void GraphBuilderImpl::updateMemoryUsage(std::uint64_t nodeId, std::uint64_t kBy
   m_results.memoryInUseKb += kBytes;
   while (m_results.memoryInUseKb >= m_maxMemoryKb && !m_results.loadedImageIds.empty()) {
     if (m_maxMemoryKb != 0) {
-      QUARN_LOG(log::LogLevel::INFO) << "Limiting memory usage. Current: "
-                                     << m_results.memoryInUseKb << " kB used";
+      QUARN_LOG(log::LogLevel::INFO)
+          << "Limiting memory usage. Current: " << m_results.memoryInUseKb << " kB used";
     }
     geocamera::GeolocatedCamera& oldest = *m_results.cameras.at(m_results.loadedImageIds.front());
     m_results.loadedImageIds.pop_front();

@@ -93,8 +93,9 @@ void limitAngles(graph::CameraGraph& graph, std::size_t count, const Eigen::Vect
     // not clamped: rounding beyond +-1 gives no angle, and the camera is left
     const double angle = std::acos(axis.dot(down));
     if (!(angle > limit)) continue;
-    QUARN_LOG(log::LogLevel::NOTICE) << "Camera id " << i << " has large angle with nadir: "
-                                     << angle * kDegreesPerRadian << " degrees";
+    QUARN_LOG(log::LogLevel::NOTICE)
+        << "Camera id " << i << " has large angle with nadir: " << angle * kDegreesPerRadian
+        << " degrees";
     Eigen::Vector3d turnAxis = axis.cross(down);
     if (turnAxis.squaredNorm() > 0.0) turnAxis.normalize();
     const double half = 0.5 * (angle - limit);

@@ -39,8 +39,7 @@ geometry::GeometryGroup<coordinates::LatLng> GraphBuilderImpl::imageCentersToGeo
     const coordinates::LatLng nadir = system.metersToLatLng(location.head<2>());
     group.addLine({centre, nadir});
     for (const auto& [type, position] : {std::pair{"center", centre}, std::pair{"nadir", nadir}}) {
-      geometry::Geometry<coordinates::LatLng>& point =
-          group.geometries[group.addPoint(position)];
+      geometry::Geometry<coordinates::LatLng>& point = group.geometries[group.addPoint(position)];
       point.setAttribute("type", std::string(type));
       point.setAttribute("id", std::to_string(id));
       point.setAttribute("enabled", camera->enabled() ? 1.0 : 0.0);

@@ -59,7 +59,7 @@ struct GraphBuilderReturn {
   // until the scene is moved into projected units at the end of a run.
   surface::Plane plane;
   surface::GroundMesh mesh;
-  Eigen::Vector3d graphCentre = Eigen::Vector3d::Zero();  // projected units
+  Eigen::Vector3d graphCentre = Eigen::Vector3d::Zero();                  // projected units
   std::optional<coordinates::ProjectedCoordinates> projectedCoordinates;  // chosen in SETUP
   CameraMap cameras;
   std::unique_ptr<geocamera::RigManager> rigManager;

@@ -344,8 +344,7 @@ void GraphBuilderImpl::loadOneThread(std::size_t index, const std::vector<Captur
   flags.useRtkParameters = item.useRtkAccuracy;
   flags.referenceCameraFromDb = m_readReferenceCameraFromDb;
   flags.loadImages = !m_nodesOnly;
-  std::unique_ptr<geocamera::GeolocatedCamera> camera =
-      m_captureLoader(item, storageType, flags);
+  std::unique_ptr<geocamera::GeolocatedCamera> camera = m_captureLoader(item, storageType, flags);
   if (!camera) {
     QUARN_LOG(log::LogLevel::WARNING)
         << "Could not load capture with images: " << utils::join(item.imagePaths, ", ");
@@ -461,8 +460,7 @@ GraphBuilderImpl::NodeEdges GraphBuilderImpl::buildEdgesOneThread(
   return edges;
 }
 
-GraphBuilderImpl::CaptureLoader GraphBuilderImpl::rigManagerLoader(
-    geocamera::RigManager& manager) {
+GraphBuilderImpl::CaptureLoader GraphBuilderImpl::rigManagerLoader(geocamera::RigManager& manager) {
   return [&manager](const CaptureItem& item, image::StorageType storageType,
                     const geocamera::RigManager::ProcessCaptureFlags& flags) {
     return manager.processCapture(item.imagePaths, item.bands, storageType, item.rigId, flags);

@@ -121,8 +121,9 @@ surface::Plane computeMedianGroundPlaneApproximation(const graph::CameraGraph& g
   surface::Plane plane;
   if (points.empty()) return plane;
   const auto middle = points.begin() + static_cast<std::ptrdiff_t>(points.size() / 2);
-  std::nth_element(points.begin(), middle, points.end(),
-                   [](const Eigen::Vector3d& a, const Eigen::Vector3d& b) { return a.z() < b.z(); });
+  std::nth_element(
+      points.begin(), middle, points.end(),
+      [](const Eigen::Vector3d& a, const Eigen::Vector3d& b) { return a.z() < b.z(); });
   plane.d = middle->z();
   return plane;
 }

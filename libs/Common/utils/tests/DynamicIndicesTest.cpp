@@ -41,12 +41,12 @@ TEST(DynamicIndices, handsOutFromTheBackAndReportsAtIntervals) {
     float firstReport;  // the fraction of the first report
   };
   const Case cases[] = {
-      {3, 3, 1.0f / 3.0f},      // interval 1: every hand-out reports
-      {499, 499, 1.0f / 499},   // interval 1
-      {500, 500, 1.0f / 500},   // interval 1
-      {1000, 500, 0.002f},      // interval 2: 999 left is odd, 998 reports
-      {1499, 750, 1.0f / 1499}, // interval 2: 1498 left reports at once
-      {1500, 500, 0.002f},      // interval 3: 1497 left is the first multiple
+      {3, 3, 1.0f / 3.0f},       // interval 1: every hand-out reports
+      {499, 499, 1.0f / 499},    // interval 1
+      {500, 500, 1.0f / 500},    // interval 1
+      {1000, 500, 0.002f},       // interval 2: 999 left is odd, 998 reports
+      {1499, 750, 1.0f / 1499},  // interval 2: 1498 left reports at once
+      {1500, 500, 0.002f},       // interval 3: 1497 left is the first multiple
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);

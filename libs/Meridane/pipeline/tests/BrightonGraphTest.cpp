@@ -162,8 +162,7 @@ TEST_F(BrightonGraph, homographiesAgreeWithMagsacOnTheSameMatches) {
       const Eigen::Vector3d p(a.features[i].x, a.features[i].y, 1.0);
       distances.push_back(((ours * p).hnormalized() - (theirs * p).hnormalized()).norm());
     }
-    std::nth_element(distances.begin(), distances.begin() + distances.size() / 2,
-                     distances.end());
+    std::nth_element(distances.begin(), distances.begin() + distances.size() / 2, distances.end());
     const double scale = a.features.front().scale;
     EXPECT_LT(distances[distances.size() / 2] / scale, 2.0);
     ++compared;
@@ -227,7 +226,8 @@ TEST_F(BrightonGraph, theFootprintsOnTheGroundFollowTheHeightAboveThePlane) {
     SCOPED_TRACE(k);
     const Eigen::Vector2d anchor = flatearth::latLngToSquareUnitEarthTopLeft(anchors[k]);
     const auto ground = [&](double x, double y) {
-      const Eigen::Vector2d flat = anchor + (homographies[k] * Eigen::Vector3d(x, y, 1)).hnormalized();
+      const Eigen::Vector2d flat =
+          anchor + (homographies[k] * Eigen::Vector3d(x, y, 1)).hnormalized();
       const double lng = flat.x() * 360.0 - 180.0;
       const double lat = 2.0 * std::atan(std::exp((0.5 - flat.y()) * 2.0 * M_PI)) - M_PI / 2;
       return system.toFlat({lat / kDegree, lng});

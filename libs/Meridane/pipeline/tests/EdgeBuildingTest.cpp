@@ -58,8 +58,8 @@ Pair makePair(const std::vector<Kind>& kinds, float scale = 1.0f, bool samePlace
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     features::Feature a;
     for (std::size_t b = 0; b < features::kDescriptorBits; ++b) a.descriptor[b] = bit(engine);
-    const Eigen::Vector2d p = samePlace ? Eigen::Vector2d(300.0, 300.0)
-                                        : Eigen::Vector2d(pixel(engine), pixel(engine));
+    const Eigen::Vector2d p =
+        samePlace ? Eigen::Vector2d(300.0, 300.0) : Eigen::Vector2d(pixel(engine), pixel(engine));
     Eigen::Vector2d q = (truth() * p.homogeneous()).hnormalized();
     if (kinds[i] == Kind::OUTLIER) q = {pixel(engine), pixel(engine)};
     if (kinds[i] == Kind::SHIFTED) q += Eigen::Vector2d(5.0, 5.0);
@@ -88,8 +88,7 @@ std::vector<Kind> spread(std::size_t count, std::size_t inlierCount) {
 }
 
 Eigen::Matrix3d calibrated(const Eigen::Matrix3d& pixels) {
-  return fitting::getEuclideanHomography(pixels, kFocal, kFocal, kPrincipalPoint,
-                                         kPrincipalPoint);
+  return fitting::getEuclideanHomography(pixels, kFocal, kFocal, kPrincipalPoint, kPrincipalPoint);
 }
 
 Eigen::Matrix3d normalised(const Eigen::Matrix3d& h) { return h / h(2, 2); }

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "Common/image/ImageError.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
-#include "Common/image/ImageError.h"
 #include "Meridane/cameralens/RotationConventions.h"
 #include "Meridane/pipeline/GraphBuilderImpl.h"
 #include "Meridane/pipeline/PipelineErrors.h"
@@ -30,7 +30,8 @@ using Status = ProcessChunkStatus;
 
 std::size_t threadsOfThisProcess() {
   std::size_t n = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+  for ([[maybe_unused]] const auto& entry :
+       std::filesystem::directory_iterator("/proc/self/task")) {
     ++n;
   }
   return n;
@@ -81,9 +82,9 @@ TEST(GraphBuilding, initialNodesStandAtTheCapturesLookingDownAndDisabled) {
   EXPECT_NEAR((nodes[0].payload.position + nodes[1].payload.position).norm(), 0.0, 1e-9);
   for (const auto& node : nodes) {
     SCOPED_TRACE(node.id);
-    EXPECT_NEAR((node.payload.orientation * Eigen::Vector3d::UnitZ() - Eigen::Vector3d(0, 0, -1))
-                    .norm(),
-                0.0, 1e-12);
+    EXPECT_NEAR(
+        (node.payload.orientation * Eigen::Vector3d::UnitZ() - Eigen::Vector3d(0, 0, -1)).norm(),
+        0.0, 1e-12);
     EXPECT_EQ(node.payload.initialPosition, node.payload.position);
     EXPECT_FALSE(node.payload.enabled);
     EXPECT_TRUE(node.payload.features.empty());
@@ -122,7 +123,8 @@ TEST(GraphBuilding, aLineOfCapturesBecomesAChainOfInlierEdges) {
   const GraphBuilderReturn& results = survey.builder->getResults();
   EXPECT_EQ(survey.builder->numImagesProcessed(), 8u);
   EXPECT_EQ(survey.builder->getProcessedRatio(), 1.0f);
-  EXPECT_EQ(nodesWithCameras(*survey.builder), (std::vector<std::uint64_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(nodesWithCameras(*survey.builder),
+            (std::vector<std::uint64_t>{0, 1, 2, 3, 4, 5, 6, 7}));
   for (const auto& node : results.graph.nodes()) {
     SCOPED_TRACE(node.id);
     EXPECT_TRUE(node.payload.enabled);
@@ -232,9 +234,9 @@ TEST(GraphBuilding, aStageErrorIsRaisedAfterTheDrain) {
     const std::size_t threadsBefore = threadsOfThisProcess();
     const std::string expected =
         c.inLoading ? "invalid pixelType" : image::NonExistentBandError().what();
-    EXPECT_EQ(messageOf<GraphBuildingError>(
-                  [&] { survey.builder->processAll(statuses.callback()); }),
-              "Graph building failed: " + expected);
+    EXPECT_EQ(
+        messageOf<GraphBuildingError>([&] { survey.builder->processAll(statuses.callback()); }),
+        "Graph building failed: " + expected);
     EXPECT_EQ(threadsOfThisProcess(), threadsBefore);
     EXPECT_EQ(log.count(LogLevel::ERROR,
                         std::string("Pipeline , ") + c.step + " task threw exception: " + expected),
@@ -275,9 +277,9 @@ TEST(GraphBuilding, runsDoNotOverlap) {
     std::unique_lock<std::mutex> lock(mutex);
     changed.wait(lock, [&] { return extracting; });
   }
-  EXPECT_EQ(messageOf<std::logic_error>(
-                [&] { survey.builder->processAll([](Status) { return true; }); }),
-            "A graph builder runs one processing run at a time");
+  EXPECT_EQ(
+      messageOf<std::logic_error>([&] { survey.builder->processAll([](Status) { return true; }); }),
+      "A graph builder runs one processing run at a time");
   {
     std::lock_guard<std::mutex> lock(mutex);
     release = true;
@@ -289,8 +291,8 @@ TEST(GraphBuilding, runsDoNotOverlap) {
 
 TEST(GraphBuilding, nodesOnlyLoadsNoPixelsAndExtractsNothing) {
   t::Survey survey(t::lineOf(5), 2);
-  survey.builder->setProcessedCallback([](const std::string&, const image::ImageBase*,
-                                          const GpsCoordinates&) {});
+  survey.builder->setProcessedCallback(
+      [](const std::string&, const image::ImageBase*, const GpsCoordinates&) {});
   survey.builder->buildNodesOnly();
   EXPECT_TRUE(survey.builder->isNodesOnly());
   EXPECT_EQ(survey.extractions(), 0u);
@@ -312,8 +314,8 @@ TEST(GraphBuilding, nodesOnlyLoadsNoPixelsAndExtractsNothing) {
 
 TEST(GraphBuilding, loadingFlagsAndMessages) {
   t::Survey survey(t::lineOf(2), 2);
-  survey.builder->setProcessedCallback([](const std::string&, const image::ImageBase*,
-                                          const GpsCoordinates&) {});
+  survey.builder->setProcessedCallback(
+      [](const std::string&, const image::ImageBase*, const GpsCoordinates&) {});
   survey.builder->setReadReferenceCameraFromDB(true);
   const LogCapture log(LogLevel::INFO);
   survey.builder->processAll([](Status) { return true; });
@@ -343,9 +345,9 @@ TEST(GraphBuilding, loadOneThreadJoinsPathsAndMapsPixelTypes) {
   std::vector<GraphBuilderImpl::CaptureItem> items = {item};
   GraphBuilderImpl::CameraSlots cameras(1);
   const LogCapture log(LogLevel::INFO);
-  for (const auto type : {velmora::ioimage::PixelType::UInt8, velmora::ioimage::PixelType::UInt12,
-                          velmora::ioimage::PixelType::UInt16,
-                          velmora::ioimage::PixelType::Float32}) {
+  for (const auto type :
+       {velmora::ioimage::PixelType::UInt8, velmora::ioimage::PixelType::UInt12,
+        velmora::ioimage::PixelType::UInt16, velmora::ioimage::PixelType::Float32}) {
     items[0].pixelSettings[0].pixelType = type;
     survey.builder->loadOneThread(0, items, cameras);
   }
@@ -356,8 +358,9 @@ TEST(GraphBuilding, loadOneThreadJoinsPathsAndMapsPixelTypes) {
   EXPECT_EQ(log.count(LogLevel::WARNING, "Could not load capture with images: a.tif, b.tif"), 4u);
   EXPECT_FALSE(cameras[0]);
   items[0].pixelSettings[0].pixelType = static_cast<velmora::ioimage::PixelType>(7);
-  EXPECT_EQ(messageOf<std::runtime_error>([&] { survey.builder->loadOneThread(0, items, cameras); }),
-            "invalid pixelType");
+  EXPECT_EQ(
+      messageOf<std::runtime_error>([&] { survey.builder->loadOneThread(0, items, cameras); }),
+      "invalid pixelType");
 }
 
 // Keypoints move into the capture's frame through the band camera's
@@ -403,11 +406,9 @@ TEST(GraphBuilding, nodesOfAChunkGetTheirCalibrationAndTheirSmallerPartners) {
   cameras[2] = t::surveyCamera("c4");
   cameras[2]->setRtkParameters({0.01, 0.02, 0.03});
   std::vector<std::vector<features::Feature>> features(3, std::vector<features::Feature>(7));
-  const auto result =
-      survey.builder->createNodesAndEdgeSuggestionsChunk(cameras, items, features);
+  const auto result = survey.builder->createNodesAndEdgeSuggestionsChunk(cameras, items, features);
   EXPECT_EQ(result.nodeIds, (std::vector<std::uint64_t>{2, 4}));
-  EXPECT_EQ(result.edgeSuggestions,
-            (std::vector<std::vector<std::uint64_t>>{{}, {2, 0}}));
+  EXPECT_EQ(result.edgeSuggestions, (std::vector<std::vector<std::uint64_t>>{{}, {2, 0}}));
   const auto& nodes = survey.builder->getResults().graph.nodes();
   EXPECT_EQ(nodes[4].payload.features.size(), 7u);
   EXPECT_TRUE(features[2].empty()) << "moved into the node";
@@ -457,7 +458,8 @@ TEST(GraphBuilding, theMemoryLimitFollowsTheAvailableMemory) {
     std::uint64_t limitKb;
   };
   // reserve = 20000 kB x 8 threads x 3 / 1024 + 4096 = 4564 MB
-  for (const Case& c : {Case{16000, 11436 * 1024}, Case{4565, 1024}, Case{4564, 0}, Case{3000, 0}}) {
+  for (const Case& c :
+       {Case{16000, 11436 * 1024}, Case{4565, 1024}, Case{4564, 0}, Case{3000, 0}}) {
     SCOPED_TRACE(c.availableMb);
     t::Survey survey({}, 8);
     survey.builder->setAvailableMemory([&c] { return c.availableMb; });
@@ -466,8 +468,8 @@ TEST(GraphBuilding, theMemoryLimitFollowsTheAvailableMemory) {
     const LogCapture log(LogLevel::DEBUG);
     survey.builder->updateWithNewEdges(cameras, {{}}, {0});
     EXPECT_EQ(survey.builder->getMaxMemoryMb(), c.limitKb >> 10);
-    EXPECT_EQ(log.count(LogLevel::DEBUG, "Setting limit of memory to use to: " +
-                                             std::to_string(c.limitKb) + " kB"),
+    EXPECT_EQ(log.count(LogLevel::DEBUG,
+                        "Setting limit of memory to use to: " + std::to_string(c.limitKb) + " kB"),
               1u);
   }
 }
@@ -489,9 +491,9 @@ TEST(GraphBuilding, imagesAreReleasedOldestFirstAtTheLimit) {
     const LogCapture log(LogLevel::INFO);
     survey.builder->processAll([](Status) { return true; });
     const GraphBuilderReturn& results = survey.builder->getResults();
-    EXPECT_EQ(std::vector<std::uint64_t>(results.loadedImageIds.begin(),
-                                         results.loadedImageIds.end()),
-              c.held);
+    EXPECT_EQ(
+        std::vector<std::uint64_t>(results.loadedImageIds.begin(), results.loadedImageIds.end()),
+        c.held);
     EXPECT_EQ(results.memoryInUseKb, c.inUseKb);
     EXPECT_EQ(log.count(LogLevel::INFO, "Limiting memory usage. Current: "), c.limitingLines);
     EXPECT_EQ(survey.builder->getMaxMemoryMb(), 0u);

@@ -40,14 +40,15 @@ Eigen::Vector3d groundPoint(const graph::NodePayload& camera, const Eigen::Vecto
 
 Eigen::Vector2d pixelOf(const graph::NodePayload& camera, const Eigen::Vector3d& point) {
   const Eigen::Vector3d x = camera.orientation.inverse() * (point - camera.position);
-  return {kFocal * x.x() / x.z() + kPrincipalPoint.x(), kFocal * x.y() / x.z() + kPrincipalPoint.y()};
+  return {kFocal * x.x() / x.z() + kPrincipalPoint.x(),
+          kFocal * x.y() / x.z() + kPrincipalPoint.y()};
 }
 
 // Two nadir cameras 100 m up at (x, y) and (x + 10, y) over the plane
 // normal . X = d, joined by the edge of their calibrated homography with a
 // dozen inlier matches.
-void addPairOverPlane(graph::CameraGraph& graph, double x, double y,
-                      const Eigen::Vector3d& normal, double d, bool withInliers = true) {
+void addPairOverPlane(graph::CameraGraph& graph, double x, double y, const Eigen::Vector3d& normal,
+                      double d, bool withInliers = true) {
   graph::NodePayload a;
   a.position = {x, y, 100.0};
   a.orientation = lookingDown();
@@ -75,8 +76,8 @@ void addPairOverPlane(graph::CameraGraph& graph, double x, double y,
   const Eigen::Matrix3d rb = b.orientation.toRotationMatrix();
   const Eigen::Vector3d nA = ra.transpose() * -normal;
   const double dA = normal.dot(a.position) - d;
-  edge.homography = rb.transpose() * ra + rb.transpose() * (a.position - b.position) *
-                                              nA.transpose() / dA;
+  edge.homography =
+      rb.transpose() * ra + rb.transpose() * (a.position - b.position) * nA.transpose() / dA;
   const std::uint64_t ia = graph.addNode(a);
   const std::uint64_t ib = graph.addNode(b);
   graph.addEdge(ia, ib, edge);
@@ -98,8 +99,9 @@ TEST(PlaneEstimation, theSyntheticGraphSeesItsPlane) {
   EXPECT_LT((plane.normal() - tilted(10 * kDegree)).norm(), 1e-6);
   EXPECT_NEAR(plane.d, 4.0, 1e-6);
   // 2 % of the diagonal of the box of the edges' first cameras: (60, 25)
-  EXPECT_EQ(log.count(LogLevel::INFO, "Setting inlier threshold for ground plane estimation to 1.3"
-                                      ". with bounding box: "),
+  EXPECT_EQ(log.count(LogLevel::INFO,
+                      "Setting inlier threshold for ground plane estimation to 1.3"
+                      ". with bounding box: "),
             1u);
   EXPECT_EQ(log.count(LogLevel::INFO, "Estimated ground plane has normal "), 1u);
 }

@@ -75,7 +75,8 @@ struct Scene {
 // The inverse of the flat map's projection (web mercator on the unit square).
 coordinates::LatLng fromFlat(const Eigen::Vector2d& flat) {
   const double lng = flat.x() * 360.0 - 180.0;
-  const double lat = (2.0 * std::atan(std::exp((0.5 - flat.y()) * 2.0 * M_PI)) - M_PI / 2) / kDegree;
+  const double lat =
+      (2.0 * std::atan(std::exp((0.5 - flat.y()) * 2.0 * M_PI)) - M_PI / 2) / kDegree;
   return {lat, lng};
 }
 
@@ -123,8 +124,11 @@ TEST(ImageProjections, viewsThatFailTheAngleTestAreReportedWithTheIdentity) {
       {"tipped by 45 degrees", tippedBy(45 * kDegree), {0, 0, 1, -40}, true, false},
       {"tipped by 35 degrees", tippedBy(35 * kDegree), {0, 0, 1, -40}, true, true},
       {"normal of length 1.1", lookingDown(), {0, 0, 1.1, -40}, true, false},
-      {"a plane tilted by 45 degrees", lookingDown(),
-       {std::sin(45 * kDegree), 0, std::cos(45 * kDegree), -40}, true, false},
+      {"a plane tilted by 45 degrees",
+       lookingDown(),
+       {std::sin(45 * kDegree), 0, std::cos(45 * kDegree), -40},
+       true,
+       false},
       {"a disabled camera", lookingDown(), {0, 0, 1, -40}, false, false},
   };
   for (const Case& c : cases) {

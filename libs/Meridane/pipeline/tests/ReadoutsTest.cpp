@@ -14,9 +14,9 @@
 #include "Common/geometryio/ShapeFileWrapper.h"
 #include "Meridane/pipeline/DatasetReport.h"
 #include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/pipeline/testing/SyntheticCaptures.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
 #include "Meridane/pipeline/tests/SyntheticSurvey.h"
-#include "Meridane/pipeline/testing/SyntheticCaptures.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
 
 namespace quarn::pipeline {
@@ -210,8 +210,8 @@ TEST(BuilderReadouts, bothGeometryExportsOpenInOgrAsGeoJson) {
   EXPECT_EQ(centres[4].fields.at("id"), "3");
   EXPECT_EQ(std::stod(centres[4].fields.at("enabled")), 0.0);
   EXPECT_EQ(centres[4].fields.at("filenames"), "IMG_1.tif' IMG_2.tif");
-  const LatLng nadir = scene.builder->getResults().projectedCoordinates->metersToLatLng(
-      {576650.0, 5188150.0});
+  const LatLng nadir =
+      scene.builder->getResults().projectedCoordinates->metersToLatLng({576650.0, 5188150.0});
   EXPECT_NEAR(centres[2].x, nadir.lng, 1e-9);
   EXPECT_NEAR(centres[2].y, nadir.lat, 1e-9);
 

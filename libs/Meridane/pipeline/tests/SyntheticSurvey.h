@@ -102,8 +102,7 @@ class Survey {
       return load(item, storageType, flags);
     });
     builder->setFeatureExtractor([this](const geocamera::GeolocatedCamera& camera, float hint,
-                                        std::vector<features::Feature>& features,
-                                        float& nextHint) {
+                                        std::vector<features::Feature>& features, float& nextHint) {
       extract(camera, hint, features, nextHint);
     });
     builder->setAvailableMemory([] { return std::uint64_t{16000}; });
