@@ -35,7 +35,7 @@
 #include "Meridane/pipeline/GraphBuilderReturn.h"
 #include "Meridane/pipeline/ProcessReport.h"
 #include "Meridane/rig/Rig.h"
-#include "Meridane/stitching/WeatherCondition.h"
+#include "Meridane/stitching/include/stitching/WeatherCondition.h"
 #include "Meridane/surface/Plane.h"
 #include "Velmora/ioimage/types/LinearTransformation.h"
 #include "Velmora/radiometry/optical/ReflectanceTargetDetection.h"

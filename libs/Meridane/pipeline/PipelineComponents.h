@@ -25,8 +25,8 @@ struct PipelineComponents {
   std::function<std::uint64_t()> availableMemoryMb;
 };
 
-// What this build links: the graph builder (dataset scan and camera graph),
-// and no adjustment, rig alignment, stitching core or composition.
+// What this build links: the graph builder (dataset scan and camera graph)
+// and the stitching core; no adjustment, rig alignment or composition.
 PipelineComponents defaultPipelineComponents();
 
 }  // namespace quarn::pipeline
