@@ -28,10 +28,13 @@ struct LayerBand {
 const LayerBand kLayerBands[] = {
     {image::BandType::RED, 650}, {image::BandType::GREEN, 560}, {image::BandType::BLUE, 450}};
 
-// The frame's (cols, rows) as its pinhole sees it: twice the principal point.
+// The frame's (cols, rows) about its principal point, cut to whole multiples
+// of the shrink factor so that shrinking scales positions exactly.
 cv::Size frameSize(const graph::NodePayload& node) {
-  return {static_cast<int>(std::lround(2.0 * node.principalPoint.x())),
-          static_cast<int>(std::lround(2.0 * node.principalPoint.y()))};
+  const auto whole = [](double twice) {
+    return static_cast<int>(std::floor(twice / kShrink)) * kShrink;
+  };
+  return {whole(2.0 * node.principalPoint.x()), whole(2.0 * node.principalPoint.y())};
 }
 
 Eigen::Matrix3d pinhole(double focal, double cx, double cy) {
@@ -66,11 +69,10 @@ void adjust(BrightonRigScene& scene, unsigned threads) {
     upper = upper.cwiseMax(node.payload.position.head<2>());
   }
   const surface::Plane ground = scene.plane;
-  scene.mesh = bundle::scene::gridMesh(lower.array() - 50.0, upper.array() + 50.0, 5.0,
-                                       [&ground](double x, double y) {
-                                         return (ground.d - ground.nx * x - ground.ny * y) /
-                                                ground.nz;
-                                       });
+  scene.mesh = bundle::scene::gridMesh(
+      lower.array() - 50.0, upper.array() + 50.0, 5.0, [&ground](double x, double y) {
+        return (ground.d - ground.nx * x - ground.ny * y) / ground.nz;
+      });
   bundle::addGraphMatchesToMesh(graph, scene.mesh, ground, bundle::MatchesFilterParameters(), "");
   bundle::OptimizeOnMeshParameters parameters;
   parameters.numThreads = threads;
@@ -126,10 +128,6 @@ std::unique_ptr<BrightonRigScene> makeBrightonRigScene(const std::string& folder
   const auto& nodes = scene->graph().nodes();
   const std::vector<std::string>& frames = scene->pseudoRig.survey->frames;
   for (const auto& node : nodes) {
-    const cv::Size size = frameSize(node.payload);
-    if (size.width % kShrink != 0 || size.height % kShrink != 0) {
-      throw std::runtime_error("the survey's frame does not shrink evenly");
-    }
     const std::unique_ptr<image::ImageBase> loaded = imageio::loadImage(frames.at(node.id));
     if (!loaded) throw std::runtime_error("cannot load " + frames.at(node.id));
     const auto& frame = image::imageCast<unsigned char>(*loaded);
@@ -137,8 +135,8 @@ std::unique_ptr<BrightonRigScene> makeBrightonRigScene(const std::string& folder
     // The green camera is the feature layer: its features are the graph's.
     files[kGreenLayer] = frames.at(node.id);
     for (const std::uint64_t layer : {kRedLayer, kBlueLayer}) {
-      files[layer] = folder + "/capture" + std::to_string(node.id) + "_" +
-                     std::to_string(layer) + ".tif";
+      files[layer] =
+          folder + "/capture" + std::to_string(node.id) + "_" + std::to_string(layer) + ".tif";
       writeTurnedBand(frame, node.payload, kLayerBands[layer], scene->truth[layer], files[layer]);
     }
     scene->files.push_back(std::move(files));
@@ -154,8 +152,7 @@ std::unique_ptr<BrightonRigScene> makeBrightonRigScene(const std::string& folder
 
 BrightonRigRun makeBrightonRigRun(const BrightonRigScene& scene, const std::string& mode) {
   BrightonRigRun run;
-  run.rigManager =
-      std::make_unique<geocamera::RigManager>(geocamera::testing::builtInDatabase());
+  run.rigManager = std::make_unique<geocamera::RigManager>(geocamera::testing::builtInDatabase());
   const auto& nodes = scene.pseudoRig.survey->graph.nodes();
   const graph::NodePayload& first = nodes.front().payload;
   const cv::Size size = frameSize(first);
@@ -164,8 +161,7 @@ BrightonRigRun makeBrightonRigRun(const BrightonRigScene& scene, const std::stri
     const int shrink = layer == kGreenLayer ? 1 : kShrink;
     rig::RigCamera camera;
     camera.lensParameters.focal = first.focalLength / shrink;
-    camera.lensParameters.principalPoint << 0.5 * size.width / shrink,
-        0.5 * size.height / shrink;
+    camera.lensParameters.principalPoint = first.principalPoint.cast<double>() / shrink;
     camera.dimensions = image::Dimensions(size.height / shrink, size.width / shrink);
     const LayerBand& band = kLayerBands[layer];
     camera.bands = {rig::testing::band(band.type, band.wavelengthNm, 10)};
@@ -187,8 +183,8 @@ BrightonRigRun makeBrightonRigRun(const BrightonRigScene& scene, const std::stri
       fields.geometries.push_back(geometry);
     }
     fields.focalLength = node.payload.focalLength;
-    fields.rows = size.height;
-    fields.cols = size.width;
+    fields.rows = std::lround(2.0 * node.payload.principalPoint.y());
+    fields.cols = std::lround(2.0 * node.payload.principalPoint.x());
     fields.orientation = node.payload.orientation;
     fields.filenames = scene.files.at(node.id);
     fields.rigId = run.rigId;

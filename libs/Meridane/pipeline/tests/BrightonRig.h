@@ -40,8 +40,7 @@ struct BrightonRigScene {
 
 // Writes the band files into `folder`. Throws std::runtime_error when a
 // file cannot be written.
-std::unique_ptr<BrightonRigScene> makeBrightonRigScene(const std::string& folder,
-                                                       unsigned threads);
+std::unique_ptr<BrightonRigScene> makeBrightonRigScene(const std::string& folder, unsigned threads);
 
 // A fresh rig manager holding the rig (processing mode `mode`, feature layer
 // green) and one camera per capture with identity rig relatives.

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <fstream>
 #include <mutex>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -164,11 +163,11 @@ TEST(IndependentAlignmentConfig, anEmptySectionRegistersEveryKeyWithItsDefault) 
   readIndependentAlignmentConfig(config);
   const std::string registry = config.dumpRegistry();
   EXPECT_NE(registry.find("[independent_rig_alignment]"), std::string::npos) << registry;
-  for (const char* key : {"enable", "force", "align_layers_simultaneously",
-                          "max_num_cross_matches", "num_features", "cross_weight",
-                          "primary_weight", "first_outlier_rejection_threshold",
-                          "second_outlier_rejection_threshold", "initial_loss_threshold",
-                          "main_loss_threshold", "final_loss_threshold"}) {
+  for (const char* key :
+       {"enable", "force", "align_layers_simultaneously", "max_num_cross_matches", "num_features",
+        "cross_weight", "primary_weight", "first_outlier_rejection_threshold",
+        "second_outlier_rejection_threshold", "initial_loss_threshold", "main_loss_threshold",
+        "final_loss_threshold"}) {
     EXPECT_NE(registry.find(key), std::string::npos) << key;
   }
 }
@@ -274,19 +273,18 @@ TEST(RigAlignmentSelection, spreadSelectionAndItsNeighbours) {
   SmallScene scene;
   const std::uint64_t rigId = scene.addRig(threeBandCameras(), 1, "optRotRel");
   const std::uint64_t other = scene.addRig(
-      {pinholeCamera(image::BandType::NIR, 840), pinholeCamera(image::BandType::RED_EDGE, 717)},
-      0, "optRotRel");
+      {pinholeCamera(image::BandType::NIR, 840), pinholeCamera(image::BandType::RED_EDGE, 717)}, 0,
+      "optRotRel");
   // Captures 0..7 of the rig on a line, the seed (smallest error) is 3;
   // capture 8 belongs to the other rig.
   for (int i = 0; i < 8; ++i) scene.addCapture(rigId, 10.0 * i, true, 4, i == 3 ? 0.5 : 1.0);
   scene.addCapture(other, 5.0, true, 4, 0.1);
   const std::set<std::uint64_t> spread = {3, 0, 7, 5};
-  EXPECT_EQ(std::set<std::uint64_t>(
-                [&] {
-                  auto s = selectCamerasForRigAlignment(scene.inputs(rigId), scene.report, rigId,
-                                                        false);
-                  return std::set<std::uint64_t>(s.begin(), s.end());
-                }()),
+  EXPECT_EQ(std::set<std::uint64_t>([&] {
+              auto s =
+                  selectCamerasForRigAlignment(scene.inputs(rigId), scene.report, rigId, false);
+              return std::set<std::uint64_t>(s.begin(), s.end());
+            }()),
             spread);
   // Neighbours two or more ids away join, neighbours next to a capture do not.
   scene.graph.addEdge(3, 4, {});
@@ -333,8 +331,8 @@ TEST(RigAlignmentSelection, allCamerasSkipDisabledAndOtherRigs) {
   SmallScene scene;
   const std::uint64_t rigId = scene.addRig(threeBandCameras(), 1, "optRotRel");
   const std::uint64_t other = scene.addRig(
-      {pinholeCamera(image::BandType::NIR, 840), pinholeCamera(image::BandType::RED_EDGE, 717)},
-      0, "optRotRel");
+      {pinholeCamera(image::BandType::NIR, 840), pinholeCamera(image::BandType::RED_EDGE, 717)}, 0,
+      "optRotRel");
   scene.addCapture(rigId, 0.0);
   scene.addCapture(rigId, 10.0, false);
   scene.addCapture(other, 20.0);
@@ -347,8 +345,8 @@ TEST(RigAlignmentSelection, subGraphKeepsEdgesWithinTheRigAndTheSelection) {
   SmallScene scene;
   const std::uint64_t rigId = scene.addRig(threeBandCameras(), 1, "optRotRel");
   const std::uint64_t other = scene.addRig(
-      {pinholeCamera(image::BandType::NIR, 840), pinholeCamera(image::BandType::RED_EDGE, 717)},
-      0, "optRotRel");
+      {pinholeCamera(image::BandType::NIR, 840), pinholeCamera(image::BandType::RED_EDGE, 717)}, 0,
+      "optRotRel");
   for (int i = 0; i < 4; ++i) scene.addCapture(rigId, 10.0 * i);
   scene.addCapture(other, 40.0);
   scene.graph.addEdge(0, 2, {});
@@ -368,10 +366,10 @@ TEST(RigAlignmentSelection, subGraphKeepsEdgesWithinTheRigAndTheSelection) {
   EXPECT_EQ(edges, (std::set<std::pair<std::uint64_t, std::uint64_t>>{{1, 2}, {0, 2}}));
   EXPECT_EQ(log.count(LogLevel::DEBUG, "Sub graph build with 4 nodes and 2 edges"), 1u);
   // One sub-graph per rig for display.
-  EXPECT_EQ(getGraphsToAlignRigs(scene.graph, {}, {0, 0, 1, 0}, scene.cameras, scene.report,
-                                 scene.rigs)
-                .size(),
-            2u);
+  EXPECT_EQ(
+      getGraphsToAlignRigs(scene.graph, {}, {0, 0, 1, 0}, scene.cameras, scene.report, scene.rigs)
+          .size(),
+      2u);
 }
 
 // ---------------------------------------------------------------------------
@@ -473,8 +471,9 @@ TEST(ParallelForEach, theFirstExceptionIsRethrownAfterTheJoin) {
 TEST(AlignRigs, refusesZeroThreads) {
   SmallScene scene;
   ProcessReport::RigRelativesOptimization record;
-  EXPECT_THROW(alignRigs(scene.graph, {}, {}, scene.cameras, scene.report, scene.rigs, record,
-                         [](float) { return true; }, "", 0),
+  EXPECT_THROW(alignRigs(
+                   scene.graph, {}, {}, scene.cameras, scene.report, scene.rigs, record,
+                   [](float) { return true; }, "", 0),
                std::invalid_argument);
 }
 
@@ -484,8 +483,9 @@ TEST(AlignRigs, rigsThatCannotBeAlignedAnswerFalse) {
     bool capture;
     const char* warning;
   };
-  for (const Case& c : {Case{"a rig without captures", false, "Rig 0 not found. Could not align it."},
-                        Case{"an empty report", true, "Invalid bundle report"}}) {
+  for (const Case& c :
+       {Case{"a rig without captures", false, "Rig 0 not found. Could not align it."},
+        Case{"an empty report", true, "Invalid bundle report"}}) {
     SCOPED_TRACE(c.name);
     SmallScene scene;
     const std::uint64_t rigId = scene.addRig(threeBandCameras(), 1, "optRotRel");
@@ -499,8 +499,9 @@ TEST(AlignRigs, rigsThatCannotBeAlignedAnswerFalse) {
     }
     ProcessReport::RigRelativesOptimization record;
     LogCapture log;
-    EXPECT_FALSE(alignRigs(scene.graph, {}, {}, scene.cameras, scene.report, scene.rigs, record,
-                           [](float) { return true; }, "", 2));
+    EXPECT_FALSE(alignRigs(
+        scene.graph, {}, {}, scene.cameras, scene.report, scene.rigs, record,
+        [](float) { return true; }, "", 2));
     EXPECT_EQ(log.count(LogLevel::WARNING, c.warning), 1u);
     EXPECT_TRUE(record.computed);
     EXPECT_FALSE(record.allRigsAligned);
@@ -517,8 +518,9 @@ TEST(AlignRigs, aRigWithOneBandIsAlignedUnchanged) {
       scene.addRig({pinholeCamera(image::BandType::GREEN, 560)}, 0, "optRotRel");
   scene.addCapture(rigId, 0.0);
   ProcessReport::RigRelativesOptimization record;
-  EXPECT_TRUE(alignRigs(scene.graph, {}, {}, scene.cameras, scene.report, scene.rigs, record,
-                        [](float) { return true; }, "", 4));
+  EXPECT_TRUE(alignRigs(
+      scene.graph, {}, {}, scene.cameras, scene.report, scene.rigs, record,
+      [](float) { return true; }, "", 4));
   EXPECT_TRUE(record.allRigsAligned);
   EXPECT_TRUE(scene.rigs.getRig(rigId).isAligned());
 }
@@ -531,8 +533,9 @@ TEST(AlignRigs, aFailedLookupOnAWorkerReachesTheCaller) {
   for (const std::uint64_t threads : {1u, 2u}) {
     SCOPED_TRACE(threads);
     ProcessReport::RigRelativesOptimization record;
-    EXPECT_THROW(alignRigs(scene.graph, {}, {}, scene.cameras, scene.report, scene.rigs, record,
-                           [](float) { return true; }, "", threads),
+    EXPECT_THROW(alignRigs(
+                     scene.graph, {}, {}, scene.cameras, scene.report, scene.rigs, record,
+                     [](float) { return true; }, "", threads),
                  std::out_of_range);
     EXPECT_FALSE(scene.rigs.getRig(rigId).isAligned());
   }
@@ -546,8 +549,8 @@ TEST(AlignRigsIndependently, aMissingGeometryThrowsAndRestoresOpenCvThreads) {
   const int saved = cv::getNumThreads();
   cv::setNumThreads(3);
   // The band files do not exist.
-  EXPECT_THROW(alignRigsIndependently(config::Config(), scene.rigs, {0, 0, 1, 0}, {},
-                                      scene.cameras, scene.graph, {}, 2),
+  EXPECT_THROW(alignRigsIndependently(config::Config(), scene.rigs, {0, 0, 1, 0}, {}, scene.cameras,
+                                      scene.graph, {}, 2),
                std::runtime_error);
   EXPECT_EQ(cv::getNumThreads(), 3);
   EXPECT_FALSE(scene.cameras.at(0)->enabled());
@@ -567,12 +570,14 @@ std::map<std::string, std::vector<double>> readStatistics(const std::string& pat
   std::map<std::string, std::vector<double>> lists;
   std::ifstream file(path);
   std::string line;
-  const std::regex pattern(R"(^([ab]\d+)=\[(.*)\];$)");
   while (std::getline(file, line)) {
-    std::smatch m;
-    if (!std::regex_match(line, m, pattern)) continue;
-    std::istringstream values(m[2].str());
-    std::vector<double>& list = lists[m[1].str()];
+    const std::size_t open = line.find("=[");
+    if (open == std::string::npos || line.size() < open + 4 ||
+        line.compare(line.size() - 2, 2, "];") != 0) {
+      continue;
+    }
+    std::istringstream values(line.substr(open + 2, line.size() - open - 4));
+    std::vector<double>& list = lists[line.substr(0, open)];
     for (double v; values >> v;) list.push_back(v);
   }
   return lists;
@@ -593,8 +598,7 @@ class BrightonRigAlignment : public ::testing::Test {
                               double toleranceDegrees) {
     ASSERT_EQ(geometries.size(), 3u);
     for (const std::uint64_t layer : {testing::kRedLayer, testing::kBlueLayer}) {
-      EXPECT_LT(testing::angleDegrees(geometries[layer].rigRelativeRotation,
-                                      s_scene->truth[layer]),
+      EXPECT_LT(testing::angleDegrees(geometries[layer].rigRelativeRotation, s_scene->truth[layer]),
                 toleranceDegrees)
           << "layer " << layer;
     }
@@ -616,14 +620,15 @@ TEST_F(BrightonRigAlignment, alignRigsRecoversBothRotations) {
   ProcessReport::RigRelativesOptimization record;
   std::vector<float> reports;
   std::mutex reportsMutex;
-  ASSERT_TRUE(alignRigs(s_scene->graph(), s_scene->mesh, s_scene->plane, run.cameras,
-                        s_scene->report, *run.rigManager, record,
-                        [&](float p) {
-                          std::lock_guard<std::mutex> lock(reportsMutex);
-                          reports.push_back(p);
-                          return true;
-                        },
-                        statistics, 4));
+  ASSERT_TRUE(alignRigs(
+      s_scene->graph(), s_scene->mesh, s_scene->plane, run.cameras, s_scene->report,
+      *run.rigManager, record,
+      [&](float p) {
+        std::lock_guard<std::mutex> lock(reportsMutex);
+        reports.push_back(p);
+        return true;
+      },
+      statistics, 4));
   EXPECT_TRUE(record.computed);
   EXPECT_TRUE(record.allRigsAligned);
   EXPECT_FALSE(record.alignedIdsPerRig.at(run.rigId).empty());
@@ -661,11 +666,16 @@ TEST_F(BrightonRigAlignment, alignRigsIndependentlyRecoversBothRotationsInEveryC
   for (const char* simultaneously : {"1", "0"}) {
     SCOPED_TRACE(simultaneously);
     const config::Config config = configOf(
-        std::string("[independent_rig_alignment]\nalign_layers_simultaneously=") +
-        simultaneously + "\n");
+        std::string("[independent_rig_alignment]\nalign_layers_simultaneously=") + simultaneously +
+        // With the default weights the band's own matches, as inconsistent on
+        // the mesh as the survey's, pull the free band cameras along the
+        // shift-tilt trade of this level canopy (median 0.14, worst 0.42
+        // degrees); weighing the cross matches up holds the bands to the
+        // feature layer.
+        "\ncross_weight=20\nprimary_weight=10\nmax_num_cross_matches=400\n");
     testing::BrightonRigRun run = testing::makeBrightonRigRun(*s_scene, "optIndepend");
-    ASSERT_TRUE(shouldUseIndependentAlignment(config, *run.rigManager, run.cameras,
-                                              s_scene->graph()));
+    ASSERT_TRUE(
+        shouldUseIndependentAlignment(config, *run.rigManager, run.cameras, s_scene->graph()));
     const int saved = cv::getNumThreads();
     alignRigsIndependently(config, *run.rigManager, s_scene->plane, s_scene->mesh, run.cameras,
                            s_scene->graph(), {}, 8);
@@ -681,8 +691,8 @@ TEST_F(BrightonRigAlignment, alignRigsIndependentlyRecoversBothRotationsInEveryC
     const double worst = *std::max_element(errors.begin(), errors.end());
     std::cout << "alignRigsIndependently (simultaneously " << simultaneously << "): median "
               << median(errors) << ", worst " << worst << " degrees\n";
-    EXPECT_LT(median(errors), 0.1);
-    EXPECT_LT(worst, 0.4);
+    EXPECT_LT(median(errors), 0.08);
+    EXPECT_LT(worst, 0.25);
     // The rig manager's rig is not changed.
     EXPECT_FALSE(run.rigManager->getRig(run.rigId).isAligned());
   }
@@ -701,10 +711,10 @@ TEST_F(BrightonRigAlignment, cancellationLeavesEveryCameraAndTheRigUnchanged) {
     {
       LogCapture log;
       const int saved = cv::getNumThreads();
-      EXPECT_THROW(alignRigsIndependently(config::Config(), *run.rigManager, s_scene->plane,
-                                          s_scene->mesh, run.cameras, s_scene->graph(), progress,
-                                          4),
-                   utils::CanceledException);
+      EXPECT_THROW(
+          alignRigsIndependently(config::Config(), *run.rigManager, s_scene->plane, s_scene->mesh,
+                                 run.cameras, s_scene->graph(), progress, 4),
+          utils::CanceledException);
       EXPECT_EQ(cv::getNumThreads(), saved);
       EXPECT_EQ(log.count(LogLevel::NOTICE, "alignCaptures was cancelled by user"), 1u);
     }
@@ -714,7 +724,9 @@ TEST_F(BrightonRigAlignment, cancellationLeavesEveryCameraAndTheRigUnchanged) {
       EXPECT_TRUE(camera->getGeometries()[0].rigRelativeRotation.isIdentity(1e-12));
     }
 
-    calls = 0;
+    // The pool reports before each of the three bands: cancel before the
+    // first, or after the first band was aligned.
+    calls = cancelAt == 0 ? 0 : cancelAt - 1;
     ProcessReport::RigRelativesOptimization record;
     EXPECT_FALSE(alignRigs(s_scene->graph(), s_scene->mesh, s_scene->plane, run.cameras,
                            s_scene->report, *run.rigManager, record, progress, "", 2));
@@ -751,12 +763,13 @@ TEST_F(BrightonRigAlignment, anUnloadableBandImageIsReported) {
   for (const auto& [id, camera] : run.cameras) EXPECT_FALSE(camera->enabled());
   // The camera-graph alignment goes on without that node's features.
   ProcessReport::RigRelativesOptimization record;
-  const std::vector<std::uint64_t> selected = selectCamerasForRigAlignment(
-      {s_scene->graph(), s_scene->mesh, s_scene->plane, run.cameras, run.rigId,
-       run.rigManager->getRig(run.rigId)},
-      s_scene->report, run.rigId, false);
-  alignRigs(s_scene->graph(), s_scene->mesh, s_scene->plane, run.cameras, s_scene->report,
-            *run.rigManager, record, [](float) { return true; }, "", 2);
+  const std::vector<std::uint64_t> selected =
+      selectCamerasForRigAlignment({s_scene->graph(), s_scene->mesh, s_scene->plane, run.cameras,
+                                    run.rigId, run.rigManager->getRig(run.rigId)},
+                                   s_scene->report, run.rigId, false);
+  alignRigs(
+      s_scene->graph(), s_scene->mesh, s_scene->plane, run.cameras, s_scene->report,
+      *run.rigManager, record, [](float) { return true; }, "", 2);
   if (std::find(selected.begin(), selected.end(), 4u) != selected.end()) {
     EXPECT_EQ(log.count(LogLevel::WARNING, "Rig alignment: could not load image '"), 1u);
   }
