@@ -24,7 +24,7 @@
 #include "Meridane/pipeline/IndependentAlignmentConfig.h"
 #include "Meridane/pipeline/IndependentRigAlignment.h"
 #include "Meridane/pipeline/ParallelForEach.h"
-#include "Meridane/pipeline/tests/BrightonRig.h"
+#include "Meridane/pipeline/testing/BrightonRig.h"
 #include "Meridane/rig/testing/RigTestSupport.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
 

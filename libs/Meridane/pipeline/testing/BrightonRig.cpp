@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/tests/BrightonRig.h"
+#include "Meridane/pipeline/testing/BrightonRig.h"
 
 #include <cmath>
 #include <set>
