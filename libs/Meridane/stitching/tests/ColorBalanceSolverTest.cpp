@@ -206,8 +206,6 @@ TEST(ColourBalanceSolver, overlappingWindowsOfARealImageComeToOneBrightness) {
   RecordProperty("deviationAfterPerMille", int(after.deviation * 1000));
   RecordProperty("rangeBeforePerMille", int(before.range * 1000));
   RecordProperty("rangeAfterPerMille", int(after.range * 1000));
-  std::cout << "relative deviation " << before.deviation << " -> " << after.deviation
-            << ", relative range " << before.range << " -> " << after.range << "\n";
   EXPECT_GE(before.deviation, 0.10);
   EXPECT_LE(after.deviation, 0.02);
 
@@ -258,8 +256,6 @@ TEST(ColourBalanceSolver, overlappingWindowsOfARealImageComeToOneBrightness) {
   RecordProperty("gainCompensatorGainErrorPerMille", int(peerError * 1000));
   RecordProperty("oursMs", int(oursMs));
   RecordProperty("gainCompensatorMs", int(peerMs));
-  std::cout << "gain error ours " << oursError << " (" << oursMs << " ms), GainCompensator "
-            << peerError << " (" << peerMs << " ms)\n";
 }
 
 TEST(ColourBalanceSolver, oneAndFifteenThreadsGiveTheSameFunctors) {
