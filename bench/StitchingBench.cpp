@@ -73,8 +73,23 @@ const BenchFolder kFolder;
 
 // --- sizing the brighton mosaic --------------------------------------------------------------
 
+// A 4000 x 2250 frame of the FC300S: its focal length of 3.61 mm over 1.562 um pixels.
+quarn::geocamera::GeolocatedCamera::Fields frameFields(const std::string& file) {
+  quarn::geocamera::GeolocatedCamera::Fields fields;
+  fields.focalLength = 3610.0 / 1.562;
+  fields.rows = 2250;
+  fields.cols = 4000;
+  quarn::geocamera::RigGeometry geometry;
+  geometry.lensParameters.focal = fields.focalLength;
+  geometry.lensParameters.principalPoint = Eigen::Vector2d(2000.0, 1125.0);
+  geometry.dimensions = quarn::image::Dimensions(2250, 4000);
+  fields.geometries = {geometry};
+  fields.filenames = {file};
+  return fields;
+}
+
 // Nadir poses of the 18 images from their GPS position (a local plane around the first),
-// relative altitude and gimbal heading; the FC300S focal length of 3.61 mm over 1.562 um pixels.
+// relative altitude and gimbal heading.
 quarn::stitching::CameraMap brightonCameras() {
   std::vector<std::string> files;
   for (const auto& entry :
@@ -105,18 +120,8 @@ quarn::stitching::CameraMap brightonCameras() {
     const double heading = exif.get<double>("Xmp.drone-dji.GimbalYawDegree") * M_PI / 180.0;
     const Eigen::Quaterniond orientation(
         Eigen::AngleAxisd(-heading, Eigen::Vector3d::UnitZ()).toRotationMatrix() * nadir);
-    quarn::geocamera::GeolocatedCamera::Fields fields;
-    fields.focalLength = 3610.0 / 1.562;
-    fields.rows = 2250;
-    fields.cols = 4000;
-    quarn::geocamera::RigGeometry geometry;
-    geometry.lensParameters.focal = fields.focalLength;
-    geometry.lensParameters.principalPoint = Eigen::Vector2d(2000.0, 1125.0);
-    geometry.dimensions = quarn::image::Dimensions(2250, 4000);
-    fields.geometries = {geometry};
-    fields.filenames = {file};
     auto camera = std::make_unique<quarn::geocamera::GeolocatedCamera>(
-        std::move(fields), quarn::geocamera::GeoCameraThumbnail{}, 0);
+        frameFields(file), quarn::geocamera::GeoCameraThumbnail{}, 0);
     camera->setAdjustedValues(true, position, orientation);
     cameras[cameras.size()] = std::move(camera);
   }
@@ -566,18 +571,8 @@ BENCHMARK(BM_OcclusionCacheMemory)->Iterations(1)->Unit(benchmark::kMillisecond)
 quarn::stitching::CameraMap plainCameras(std::size_t count) {
   quarn::stitching::CameraMap cameras;
   for (std::size_t id = 0; id < count; ++id) {
-    quarn::geocamera::GeolocatedCamera::Fields fields;
-    fields.focalLength = 2300.0;
-    fields.rows = 2250;
-    fields.cols = 4000;
-    quarn::geocamera::RigGeometry geometry;
-    geometry.lensParameters.focal = fields.focalLength;
-    geometry.lensParameters.principalPoint = Eigen::Vector2d(2000.0, 1125.0);
-    geometry.dimensions = quarn::image::Dimensions(2250, 4000);
-    fields.geometries = {geometry};
-    fields.filenames = {"image" + std::to_string(id)};
     cameras[id] = std::make_unique<quarn::geocamera::GeolocatedCamera>(
-        std::move(fields), quarn::geocamera::GeoCameraThumbnail{}, 0);
+        frameFields("image" + std::to_string(id)), quarn::geocamera::GeoCameraThumbnail{}, 0);
   }
   return cameras;
 }
