@@ -92,7 +92,7 @@ void DsmGroundModel::buildDsm() {
                                       double(row + m_tile.rowOffset) + 0.5, 1.0);
           const Eigen::Vector2d ground = (m_pxToUnits * pixel).hnormalized();
           if (!last.holds(ground)) {
-            const std::uint64_t face = surface::findFaceContaining(*m_mesh, ground, last.id);
+            const std::uint64_t face = surface::locateFace(*m_mesh, ground, last.id);
             if (face == 0) {
               m_dsm(row, col) = kNoElevation;
               continue;
