@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -134,6 +135,71 @@ TEST(DsmGroundModel, theMeshOverTheRealDsmIsRasterisedFaceByFace) {
   }
   EXPECT_GT(inside, 20000);
   EXPECT_GT(outside, 10000);
+}
+
+// On a planar mesh of scattered vertices both rasterisers give the plane: ours on the mesh's
+// faces, gdal_grid's linear interpolation on its own triangulation of the vertices, on the same
+// grid, with no elevation outside on both sides.
+TEST(DsmGroundModel, aPlanarMeshIsGdalGridsLinearInterpolation) {
+  const velmora::sys::testing::TemporaryFolder folder;
+  std::mt19937 random(6);
+  std::uniform_real_distribution<double> jitter(-3.0, 3.0);
+  const auto plane = [](double x, double y) { return 10.0 + 0.2 * x - 0.1 * y; };
+  GroundMesh mesh;
+  std::vector<std::uint64_t> ids;
+  std::ofstream points(folder.file("points.csv"));
+  points.precision(17);
+  points << "x,y,z\n";
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      const bool border = r == 0 || c == 0 || r == 8 || c == 8;
+      const double x = 10.0 + 10.0 * c + (border ? 0.0 : jitter(random));
+      const double y = 10.0 + 10.0 * r + (border ? 0.0 : jitter(random));
+      ids.push_back(mesh.addVertex({Eigen::Vector3d(x, y, plane(x, y)), 0}));
+      points << x << "," << y << "," << plane(x, y) << "\n";
+    }
+  }
+  points.close();
+  const auto at = [&](int r, int c) { return ids[std::size_t(r * 9 + c)]; };
+  for (int r = 0; r < 8; ++r) {
+    for (int c = 0; c < 8; ++c) {
+      mesh.addFace(at(r, c), at(r, c + 1), at(r + 1, c + 1), {});
+      mesh.addFace(at(r, c), at(r + 1, c + 1), at(r + 1, c), {});
+    }
+  }
+  std::ofstream(folder.file("points.vrt"))
+      << "<OGRVRTDataSource><OGRVRTLayer name=\"points\"><SrcDataSource>"
+      << folder.file("points.csv")
+      << "</SrcDataSource><GeometryType>wkbPoint</GeometryType><GeometryField "
+         "encoding=\"PointFromColumns\" x=\"x\" y=\"y\" z=\"z\"/></OGRVRTLayer>"
+         "</OGRVRTDataSource>";
+  const std::string grid = folder.file("grid.tif");
+  ASSERT_TRUE(
+      quarn::testing::runProgram({"gdal_grid", "-q", "-a", "linear:radius=0:nodata=-9999", "-txe", "0",
+                                  "100", "-tye", "100", "0", "-outsize", "100", "100", "-ot",
+                                  "Float64", "-l", "points", folder.file("points.vrt"), grid})
+          .succeeded());
+  double t[6];
+  const ElevationTile peer = readBand(grid, t);
+  Eigen::Matrix3d pxToUnits;
+  pxToUnits << t[1], t[2], t[0], t[4], t[5], t[3], 0.0, 0.0, 1.0;
+  DsmGroundModelInputData input;
+  input.mesh = &mesh;
+  const quarn::stitching::CameraMap cameras;
+  const DsmGroundModel ours(input, cameras, pxToUnits, {0, 0, peer.rows(), peer.cols()});
+  int inside = 0;
+  for (long r = 0; r < peer.rows(); ++r) {
+    for (long c = 0; c < peer.cols(); ++c) {
+      SCOPED_TRACE(std::to_string(r) + " " + std::to_string(c));
+      if (peer(r, c) == -9999.0f) {
+        EXPECT_TRUE(std::isnan(ours.dsm()(r, c)));
+      } else {
+        EXPECT_NEAR(ours.dsm()(r, c), peer(r, c), 1e-4);
+        ++inside;
+      }
+    }
+  }
+  EXPECT_GT(inside, 5000);
 }
 
 TEST(DsmGroundModel, tilesWithoutMeshOrSize) {
