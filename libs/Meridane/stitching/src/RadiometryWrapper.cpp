@@ -28,13 +28,11 @@ struct RadiometryWrapper::TypeImages {
   std::vector<SensorInfo> sensorInfos;
   std::vector<PhotogrammetryInfo> photogrammetryInfos;
   std::vector<unsigned long> cameraKeys;
-  std::vector<std::string> paths;
 
   void reserve(std::size_t size) {
     sensorInfos.reserve(size);
     photogrammetryInfos.reserve(size);
     cameraKeys.reserve(size);
-    paths.reserve(size);
   }
 };
 
@@ -169,7 +167,7 @@ RadiometryWrapper::RadiometryWrapper(const CameraMap& cameras,
             << "Discarding image " << paths[i] << " with Rig ID '" << id.rigId
             << "', Camera index '" << i << "' and correction type '" << optical::toString(type)
             << "' for radiometry correction. Missing: " << missingInformationToString(missing);
-        discard(paths[i], *camera);
+        discard(key, *camera);
         continue;
       }
       auto [entry, first] = imagesByType.try_emplace(type);
@@ -178,7 +176,6 @@ RadiometryWrapper::RadiometryWrapper(const CameraMap& cameras,
       images.sensorInfos.push_back(sensorInfo->second);
       images.photogrammetryInfos.push_back(pose);
       images.cameraKeys.push_back(key);
-      images.paths.push_back(paths[i]);
     }
   }
 
@@ -260,15 +257,15 @@ void RadiometryWrapper::createSkyModelForCorrectionTypes(
       QUARN_LOG(log::LogLevel::WARNING)
           << "Discarding geocamera with index " << key
           << " during sky model creation. Warning: " << optical::toString(warning.type);
-      discard(images.paths[position], *cameras.at(key));
+      discard(key, *cameras.at(key));
     }
     m_skyModels[type] = std::move(result.skyModel);
   }
 }
 
-void RadiometryWrapper::discard(const std::string& path, geocamera::GeolocatedCamera& camera) {
+void RadiometryWrapper::discard(unsigned long key, geocamera::GeolocatedCamera& camera) {
   camera.setDisabled();
-  m_discardedImages.insert(path);
+  m_discardedCaptures.insert(key);
 }
 
 void RadiometryWrapper::computeReflectanceTargetResults(
@@ -338,7 +335,7 @@ void RadiometryWrapper::computeReflectanceTargetResults(
 RadiometryReport RadiometryWrapper::getRadiometryReport() const {
   RadiometryReport report;
   report.numberOfCorrectedImages = m_numberOfCorrectedImages.load();
-  report.numberOfDiscardedImages = m_discardedImages.size();
+  report.numberOfDiscardedImages = m_discardedCaptures.size();
   report.radiometricCorrectionApplied = report.numberOfCorrectedImages != 0;
   report.reflectanceTargetsUsed = !m_reflectanceTargetResults.empty();
   for (const auto& [id, type] : m_correctionTypes) {

@@ -49,7 +49,7 @@ struct RadiometryReport {
   std::unordered_map<geocamera::RigCameraId, std::string, geocamera::RigCameraIdHash>
       correctionTypes;
   std::uint64_t numberOfCorrectedImages = 0;
-  std::uint64_t numberOfDiscardedImages = 0;  // each image once
+  std::uint64_t numberOfDiscardedImages = 0;  // captures discarded, each once
   std::unordered_map<std::string, std::string> additionalInformation;
 };
 
@@ -113,7 +113,8 @@ class RadiometryWrapper {
                                        const std::vector<ReflectanceTargetInfo>& targets,
                                        const TargetSensorInfos& sensorInfos,
                                        const coordinates::ProjectedCoordinates& projection);
-  void discard(const std::string& path, geocamera::GeolocatedCamera& camera);
+  // Disables the capture and counts it once, however many of its images are refused.
+  void discard(unsigned long key, geocamera::GeolocatedCamera& camera);
 
   std::unordered_map<std::string, SensorInfo> m_sensorInfos;
   std::unordered_map<std::string, PhotogrammetryInfo> m_photogrammetryInfos;
@@ -125,7 +126,7 @@ class RadiometryWrapper {
       m_reflectanceTargetResults;
   LinearTransformations m_linearTransformations;
   mutable std::atomic<std::uint64_t> m_numberOfCorrectedImages{0};
-  std::unordered_set<std::string> m_discardedImages;
+  std::unordered_set<unsigned long> m_discardedCaptures;
 };
 
 // The layers of each image as float matrices, values unchanged; an empty list for an image of
