@@ -3,22 +3,23 @@
 // forked child of its own so that every figure covers only its own work.
 //
 // - BM_frontEnd: the three stages, with one worker per core taking frames from a shared
-//   counter:
-//   1. "load": RigManager::processCapture of each frame with its image and thumbnail;
-//   2. "extract": extractFeatures on each capture's green band from the pipeline's first hint
-//      (0.001: the frames start together, so none has a better one yet); the capture drops its
-//      band images first, keeping only that band for the extraction, and afterwards features,
-//      thumbnail and geometry, which is all that later stages read;
+//   counter, keeping only what later stages read:
+//   1. "load": RigManager::processCapture of each frame with its image and thumbnail, after
+//      which the capture keeps its thumbnail and geometry and hands over its green band, the
+//      one extraction reads; the other band images go;
+//   2. "extract": extractFeatures on that band from the pipeline's first hint (0.001: the
+//      frames start together, so none has a better one yet), after which the band goes;
 //   3. "match": match() on the 17 pairs of strip neighbours (frame i with frame i + 1).
-//   Stage by stage (argument 0), or with load and extraction frame by frame and at most that
-//   many extractions at once (one per core, and two thirds of that).
+//   Stage by stage (first argument 0), or with load and extraction frame by frame (1); the
+//   second argument bounds the extractions at once (one per core, and two thirds of that): each
+//   holds AKAZE's working set beside its band, most of the peak.
 // - Peers on the same files and features, with the same workers:
 //   BM_decodeFrames: the decoding of "load" alone (loadImage with the caller's metadata, images
 //   kept), against BM_djpeg: 18 djpeg processes, one per core at a time (xargs -P);
 //   BM_readMetadata: loadMetadata of every frame, against BM_exiv2: `exiv2 -pa` per frame;
 //   BM_akazeOnePass: one cv::AKAZE::detectAndCompute per frame on the reductions that
-//   extraction detects on, at the first hint (argument 0) or at the threshold of the pass whose
-//   features extraction returns (argument 1);
+//   extraction detects on, at the first hint (first argument 0) or at the threshold of the pass
+//   whose features extraction returns (1), with as many at once as the second argument allows;
 //   BM_bruteForceKnn: cv::BFMatcher(NORM_HAMMING).knnMatch(k = 2) with the ratio test on the
 //   same 17 pairs.
 // - BM_extractWithNeighbourHints: extraction alone once hints are warm, each frame starting
@@ -96,6 +97,33 @@ void onAllCores(std::size_t count, const Task& task) {
   for (std::thread& worker : workers) worker.join();
 }
 
+// Runs work with at most `limit` calls at once, whichever threads make them.
+class AtMost {
+ public:
+  explicit AtMost(unsigned limit) : m_limit(limit) {}
+
+  template <typename Work>
+  void run(const Work& work) {
+    {
+      std::unique_lock<std::mutex> lock(m_mutex);
+      m_freed.wait(lock, [this] { return m_running < m_limit; });
+      ++m_running;
+    }
+    work();
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      --m_running;
+    }
+    m_freed.notify_one();
+  }
+
+ private:
+  const unsigned m_limit;
+  std::mutex m_mutex;
+  std::condition_variable m_freed;
+  unsigned m_running = 0;
+};
+
 // Runs a command line over every frame, one process per core at a time.
 bool runPerFrame(const std::string& command, const std::vector<std::string>& frames) {
   std::string line = "printf '%s\\n'";
@@ -106,27 +134,33 @@ bool runPerFrame(const std::string& command, const std::vector<std::string>& fra
 
 // The frames as captures, and the features extracted from them.
 struct Survey {
-  Survey() : manager(quarn::geocamera::testing::builtInDatabase()) {
+  explicit Survey(unsigned maxExtractions = workerCount())
+      : manager(quarn::geocamera::testing::builtInDatabase()), extractions(maxExtractions) {
     rigId = quarn::geocamera::testing::registerRig(manager, {frames.front()}).value_or(0);
     bands = manager.getRig(rigId).getBands();
     captures.resize(frames.size());
+    featureBands.resize(frames.size());
     features.resize(frames.size());
     nextHints.resize(frames.size());
   }
 
-  // The capture with its image and thumbnail; false when it does not load.
+  // The capture with its thumbnail and geometry, and the band that extraction reads; false when
+  // it does not load. The other band images are dropped: the thumbnail is made from them
+  // during loading, and no later stage reads them.
   bool load(std::size_t i) {
     quarn::geocamera::RigManager::ProcessCaptureFlags flags;
     flags.createThumbnail = true;
     captures[i] =
         manager.processCapture({frames[i]}, bands, quarn::image::StorageType::UINT8, rigId, flags);
-    return captures[i] != nullptr;
+    if (captures[i] == nullptr) return false;
+    featureBands[i] = takeFeatureBand(*captures[i]);
+    return true;
   }
 
   // The capture's green band, the one extraction reads, moved out of it; the rest of its band
-  // images is dropped, since only the thumbnail, the geometry and the features stay for later.
-  quarn::image::Image<unsigned char> takeFeatureBand(std::size_t i) {
-    quarn::geocamera::GeolocatedCamera& capture = *captures[i];
+  // images are freed.
+  static quarn::image::Image<unsigned char> takeFeatureBand(
+      quarn::geocamera::GeolocatedCamera& capture) {
     const std::size_t index = capture.getFeaturesImageIndex();
     std::vector<std::unique_ptr<quarn::image::ImageBase>> images = capture.releaseDistortedImages();
     auto& image = quarn::image::imageCast<unsigned char>(*images.at(index));
@@ -137,36 +171,27 @@ struct Survey {
     return band;
   }
 
+  // Features of the loaded frame, as many at once as `extractions` lets run: each holds AKAZE's
+  // working set, about 31 MiB on these reductions, beside its band. The band goes afterwards:
+  // matching reads only the features.
   void extract(std::size_t i) {
-    const quarn::image::Image<unsigned char> band = takeFeatureBand(i);
-    quarn::features::extractFeatures(band, {BandType::GREEN}, kHint, features[i], nextHints[i],
-                                     FeatureExtractionParameters());
+    extractions.run([&] {
+      quarn::features::extractFeatures(featureBands[i], {BandType::GREEN}, kHint, features[i],
+                                       nextHints[i], FeatureExtractionParameters());
+    });
+    featureBands[i] = quarn::image::Image<unsigned char>();
   }
 
-  // Every frame loaded and extracted, frame by frame on every core, with at most
-  // `maxExtractions` extractions at once (each holds AKAZE's scale space, about 30 MB, beside
-  // its band); false when a frame does not load.
-  bool loadAndExtract(unsigned maxExtractions) {
+  // Every frame loaded and extracted, frame by frame on every core; false when a frame does not
+  // load.
+  bool loadAndExtract() {
     std::atomic<bool> loaded{true};
-    std::mutex mutex;
-    std::condition_variable freed;
-    unsigned running = 0;
     onAllCores(frames.size(), [&](std::size_t i) {
-      if (!load(i)) {
+      if (load(i)) {
+        extract(i);
+      } else {
         loaded = false;
-        return;
       }
-      {
-        std::unique_lock<std::mutex> lock(mutex);
-        freed.wait(lock, [&] { return running < maxExtractions; });
-        ++running;
-      }
-      extract(i);
-      {
-        std::lock_guard<std::mutex> lock(mutex);
-        --running;
-      }
-      freed.notify_one();
     });
     return loaded;
   }
@@ -177,8 +202,10 @@ struct Survey {
   unsigned long rigId = 0;
   std::vector<quarn::image::Band> bands;
   std::vector<std::unique_ptr<quarn::geocamera::GeolocatedCamera>> captures;
+  std::vector<quarn::image::Image<unsigned char>> featureBands;
   FeatureSets features;
   std::vector<float> nextHints;
+  AtMost extractions;
 };
 
 std::size_t matchNeighbours(const FeatureSets& features) {
@@ -219,22 +246,22 @@ void report(benchmark::State& state, const std::optional<Costs<N>>& costs,
   state.SetIterationTime(wall);
 }
 
-// Argument 0: stage by stage, every frame loaded before any is extracted, so that each stage
-// has its own figures while all images are held at once. Otherwise frame by frame, each worker
-// extracting a frame right after loading it, as a pipeline would, with at most that many
-// extractions at once.
+// Stage by stage (first argument 0), every frame loaded before any is extracted, so that each
+// stage has its own figures while the bands of all frames are held at once; or frame by frame
+// (1), each worker extracting a frame right after loading it, as a pipeline would. The second
+// argument bounds the extractions at once.
 void BM_frontEnd(benchmark::State& state) {
-  const auto maxExtractions = static_cast<unsigned>(state.range(0));
-  state.SetLabel(maxExtractions == 0 ? "stage by stage"
-                                     : "frame by frame, at most " + std::to_string(maxExtractions) +
-                                           " extractions");
+  const bool frameByFrame = state.range(0) != 0;
+  const auto maxExtractions = static_cast<unsigned>(state.range(1));
+  state.SetLabel(std::string(frameByFrame ? "frame by frame" : "stage by stage") + ", at most " +
+                 std::to_string(maxExtractions) + " extractions at once");
   for (auto _ : state) {
-    if (maxExtractions > 0) {
+    if (frameByFrame) {
       const auto costs = runInChild([maxExtractions] {
         Costs<2> costs;
-        Survey survey;
+        Survey survey(maxExtractions);
         StageClock clock;
-        if (!survey.loadAndExtract(maxExtractions)) return costs;
+        if (!survey.loadAndExtract()) return costs;
         costs.stages[0] = clock.stage();
         costs.count = static_cast<double>(matchNeighbours(survey.features));
         costs.stages[1] = clock.stage();
@@ -243,9 +270,9 @@ void BM_frontEnd(benchmark::State& state) {
       });
       report<2>(state, costs, {"load_extract", "match"}, "matches");
     } else {
-      const auto costs = runInChild([] {
+      const auto costs = runInChild([maxExtractions] {
         Costs<3> costs;
-        Survey survey;
+        Survey survey(maxExtractions);
         StageClock clock;
         std::atomic<bool> loaded{true};
         onAllCores(survey.frames.size(), [&](std::size_t i) {
@@ -333,24 +360,27 @@ float lastPassThreshold(float nextHint) {
   return threshold;
 }
 
+// Second argument: the detections at once, as for extraction.
 void BM_akazeOnePass(benchmark::State& state) {
   const bool atLastPass = state.range(0) != 0;
-  state.SetLabel(atLastPass ? "threshold of the last pass" : "threshold 0.001");
+  const auto maxAtOnce = static_cast<unsigned>(state.range(1));
+  state.SetLabel(std::string(atLastPass ? "threshold of the last pass" : "threshold 0.001") +
+                 ", at most " + std::to_string(maxAtOnce) + " at once");
   for (auto _ : state) {
-    const auto costs = runInChild([atLastPass] {
+    const auto costs = runInChild([atLastPass, maxAtOnce] {
       Costs<1> costs;
       Survey survey;
       const long widthBound = static_cast<long>(FeatureExtractionParameters().maxDownsampledWidth);
       std::vector<quarn::image::U8Plane> reductions(survey.frames.size());
       for (std::size_t i = 0; i < survey.frames.size(); ++i) {
         if (!survey.load(i)) return costs;
-        const quarn::image::Image<unsigned char> band = survey.takeFeatureBand(i);
+        const quarn::image::Image<unsigned char>& band = survey.featureBands[i];
         reductions[i] =
             quarn::features::downsample(band.layers[0].data, band.cols() / widthBound + 1);
-        quarn::features::extractFeatures(band, {BandType::GREEN}, kHint, survey.features[i],
-                                         survey.nextHints[i], FeatureExtractionParameters());
+        survey.extract(i);
       }
       std::vector<std::size_t> counts(reductions.size());
+      AtMost detections(maxAtOnce);
       StageClock clock;
       onAllCores(reductions.size(), [&](std::size_t i) {
         const float threshold = atLastPass ? lastPassThreshold(survey.nextHints[i]) : kHint;
@@ -358,8 +388,11 @@ void BM_akazeOnePass(benchmark::State& state) {
                      CV_8UC1, reductions[i].data());
         std::vector<cv::KeyPoint> keypoints;
         cv::Mat descriptors;
-        cv::AKAZE::create(cv::AKAZE::DESCRIPTOR_MLDB, 384, 3, threshold, 4, 4, cv::KAZE::DIFF_PM_G2)
-            ->detectAndCompute(view, cv::noArray(), keypoints, descriptors);
+        detections.run([&] {
+          cv::AKAZE::create(cv::AKAZE::DESCRIPTOR_MLDB, 384, 3, threshold, 4, 4,
+                            cv::KAZE::DIFF_PM_G2)
+              ->detectAndCompute(view, cv::noArray(), keypoints, descriptors);
+        });
         counts[i] = keypoints.size();
       });
       costs.stages[0] = clock.stage();
@@ -379,11 +412,10 @@ void BM_extractWithNeighbourHints(benchmark::State& state) {
     const auto costs = runInChild([] {
       Costs<1> costs;
       Survey survey;
-      std::vector<quarn::image::Image<unsigned char>> bands(survey.frames.size());
       for (std::size_t i = 0; i < survey.frames.size(); ++i) {
         if (!survey.load(i)) return costs;
-        bands[i] = survey.takeFeatureBand(i);
       }
+      const std::vector<quarn::image::Image<unsigned char>>& bands = survey.featureBands;
       std::vector<float> coldHints(bands.size());
       onAllCores(bands.size(), [&](std::size_t i) {
         quarn::features::extractFeatures(bands[i], {BandType::GREEN}, kHint, survey.features[i],
@@ -423,7 +455,7 @@ void BM_bruteForceKnn(benchmark::State& state) {
     const auto costs = runInChild([] {
       Costs<1> costs;
       Survey survey;
-      if (!survey.loadAndExtract(workerCount())) return costs;
+      if (!survey.loadAndExtract()) return costs;
       std::vector<cv::Mat> rows;
       for (const auto& set : survey.features) rows.push_back(descriptorRows(set));
       std::vector<std::size_t> counts(rows.size() - 1);
@@ -454,15 +486,20 @@ void repeated(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(BM_frontEnd)
-    ->Arg(0)
-    ->Arg(static_cast<std::int64_t>(workerCount()))
-    ->Arg(static_cast<std::int64_t>(workerCount() * 2 / 3))
+    ->Args({0, static_cast<std::int64_t>(workerCount())})
+    ->Args({0, static_cast<std::int64_t>(workerCount() * 2 / 3)})
+    ->Args({1, static_cast<std::int64_t>(workerCount())})
+    ->Args({1, static_cast<std::int64_t>(workerCount() * 2 / 3)})
     ->Apply(repeated);
 BENCHMARK(BM_decodeFrames)->Apply(repeated);
 BENCHMARK(BM_djpeg)->Apply(repeated);
 BENCHMARK(BM_readMetadata)->Apply(repeated);
 BENCHMARK(BM_exiv2)->Apply(repeated);
-BENCHMARK(BM_akazeOnePass)->Arg(0)->Arg(1)->Apply(repeated);
+BENCHMARK(BM_akazeOnePass)
+    ->Args({0, static_cast<std::int64_t>(workerCount())})
+    ->Args({1, static_cast<std::int64_t>(workerCount())})
+    ->Args({1, static_cast<std::int64_t>(workerCount() * 2 / 3)})
+    ->Apply(repeated);
 BENCHMARK(BM_extractWithNeighbourHints)->Apply(repeated);
 BENCHMARK(BM_bruteForceKnn)->Apply(repeated);
 

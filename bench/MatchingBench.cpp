@@ -8,7 +8,8 @@
 //   processor (AVX-512 where it has AVX-512 with vector population counts), the scalar one and
 //   the AVX2 one.
 // - Extraction: extractFeaturesAkaze on a full photo (reduction, adaptive threshold, culling)
-//   against one cv::AKAZE::detectAndCompute on the same reduced image at the starting threshold.
+//   against one cv::AKAZE::detectAndCompute on the same reduced image at the starting threshold
+//   and at the threshold of the pass whose features extraction returns.
 //   The counter "nextHint" is the threshold hint returned for the next image.
 
 #include <benchmark/benchmark.h>
@@ -200,19 +201,34 @@ void BM_extractFeatures(benchmark::State& state) {
   state.counters["nextHint"] = static_cast<double>(next);
 }
 
+// At the starting threshold (argument 0) or at the threshold of the pass whose features
+// extraction returns (1): the frame's count stays within the tolerance, so that threshold is the
+// returned hint raised by one decrease.
 void BM_akazeDetectAndComputeOnReduced(benchmark::State& state) {
-  U8Plane reduced = quarn::features::downsample(loadPhoto("DJI_0018.JPG"), 5);
+  const U8Plane photo = loadPhoto("DJI_0018.JPG");
+  const quarn::features::FeatureExtractionParameters parameters;
+  float threshold = kThreshold;
+  if (state.range(0) != 0) {
+    std::vector<Feature> features;
+    float next = 0.0f;
+    quarn::features::extractFeaturesAkaze(photo, quarn::image::Mask(), kThreshold, features, next,
+                                          parameters);
+    threshold = next / parameters.thresholdDecreaseFactor;
+  }
+  state.SetLabel(state.range(0) != 0 ? "threshold of the last pass" : "starting threshold");
+  U8Plane reduced = quarn::features::downsample(photo, 5);
   const cv::Mat view = viewOf(reduced);
   std::size_t count = 0;
   for (auto _ : state) {
     std::vector<cv::KeyPoint> keypoints;
     cv::Mat descriptors;
-    cv::AKAZE::create(cv::AKAZE::DESCRIPTOR_MLDB, 384, 3, kThreshold, 4, 4, cv::KAZE::DIFF_PM_G2)
+    cv::AKAZE::create(cv::AKAZE::DESCRIPTOR_MLDB, 384, 3, threshold, 4, 4, cv::KAZE::DIFF_PM_G2)
         ->detectAndCompute(view, cv::noArray(), keypoints, descriptors);
     count = keypoints.size();
     benchmark::DoNotOptimize(descriptors.data);
   }
   state.counters["features"] = static_cast<double>(count);
+  state.counters["threshold"] = static_cast<double>(threshold);
 }
 
 BENCHMARK(BM_nearestTwoRandom)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
@@ -221,6 +237,6 @@ BENCHMARK(BM_bruteForceKnnRandom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_matchPhotos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_bruteForceKnnPhotos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_extractFeatures)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_akazeDetectAndComputeOnReduced)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_akazeDetectAndComputeOnReduced)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

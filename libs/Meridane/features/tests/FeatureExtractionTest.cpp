@@ -122,6 +122,26 @@ TEST(Downsample, averagesWholeBlocksWithTruncation) {
   }
 }
 
+// Rows long enough for the sixteen-column additions, with columns and rows left over.
+TEST(Downsample, equalsBlockMeansOfLongRows) {
+  U8Plane in(23, 70);
+  for (Eigen::Index i = 0; i < in.size(); ++i) {
+    in.data()[i] = static_cast<unsigned char>((i * 37 + i / 7) % 256);
+  }
+  for (const long factor : {2L, 3L, 7L, 16L, 17L}) {
+    SCOPED_TRACE(factor);
+    const U8Plane out = downsample(in, factor);
+    ASSERT_EQ(out.rows(), 23 / factor);
+    ASSERT_EQ(out.cols(), 70 / factor);
+    for (Eigen::Index r = 0; r < out.rows(); ++r) {
+      for (Eigen::Index c = 0; c < out.cols(); ++c) {
+        const int sum = in.block(r * factor, c * factor, factor, factor).cast<int>().sum();
+        EXPECT_EQ(out(r, c), sum / (factor * factor)) << r << ", " << c;
+      }
+    }
+  }
+}
+
 TEST_F(FeatureExtractionOnPhoto, firstPassEqualsDirectDetectionOnReducedImage) {
   ASSERT_EQ(s_full->cols(), 4000);
   ASSERT_EQ(s_reduced->cols(), 800);
@@ -486,8 +506,8 @@ TEST(FeatureExtraction, badParametersThrowBeforeAnyPass) {
   EXPECT_EQ(features.size(), 1u);
 }
 
-// What the extractor does, written as one AKAZE detection per threshold pass: the passes and the
-// features of the last one, with the hint it returns.
+// Extraction written as one AKAZE detection per threshold pass: the passes and the features of
+// the last one, with the hint it returns.
 struct PassByPass {
   std::size_t passes = 0;
   DirectRun last;
@@ -520,8 +540,48 @@ PassByPass extractPassByPass(const U8Plane& reduced, float hint,
   return result;
 }
 
-// On the survey's canopy most frames need many passes from the pipeline's first hint, which is
-// where skipping passes could go wrong.
+// Where extraction on a 4000-pixel-wide frame parts from the pass-by-pass result, empty where it
+// does not: it must return the same hint, which names the last pass, and as many features, of
+// which at least 99.5 % lie at positions of that pass's own keypoints with their responses and
+// descriptors. The kept features are the strongest of the last pass, in no particular order.
+std::string differencesFromPassByPass(const U8Plane& full, float hint, const PassByPass& expected,
+                                      const FeatureExtractionParameters& parameters) {
+  std::ostringstream differences;
+  std::vector<Feature> features;
+  float next = 0.0f;
+  extractFeaturesAkaze(full, image::Mask(), hint, features, next, parameters);
+  if (next != expected.next) {
+    differences << "hint " << next << " instead of " << expected.next << " after "
+                << expected.passes << " passes; ";
+  }
+  std::map<std::pair<float, float>, std::size_t> byPosition;
+  for (std::size_t i = 0; i < expected.last.keypoints.size(); ++i) {
+    const cv::Point2f& p = expected.last.keypoints[i].pt;
+    byPosition[{(p.x + 0.5f) * 5.0f, (p.y + 0.5f) * 5.0f}] = i;
+  }
+  const std::size_t kept = std::min(parameters.numFeatures, expected.last.keypoints.size());
+  std::size_t equal = 0;
+  for (const Feature& feature : features) {
+    const auto found = byPosition.find({feature.x, feature.y});
+    if (found == byPosition.end()) continue;
+    const int row = static_cast<int>(found->second);
+    const unsigned char* bytes = expected.last.descriptors.ptr<unsigned char>(row);
+    bool sameDescriptor = true;
+    for (std::size_t bit = 0; bit < kDescriptorBits; ++bit) {
+      sameDescriptor &= feature.descriptor.test(bit) == (((bytes[bit / 8] >> (bit % 8)) & 1) != 0);
+    }
+    equal += sameDescriptor && feature.response == expected.last.keypoints[found->second].response;
+  }
+  if (features.size() != kept || static_cast<double>(equal) < 0.995 * static_cast<double>(kept)) {
+    differences << equal << " of " << features.size() << " features equal, " << kept
+                << " expected";
+  }
+  return differences.str();
+}
+
+// On the survey's canopy most frames need many passes from the pipeline's first hint; from the
+// hint that a strip neighbour returned, the first pass often exceeds the count by more than the
+// tolerance, so that the returned hint depends on the count itself.
 TEST(FeatureExtractionOnSurvey, equalsOneDetectionPerPassOnEveryFrame) {
   const std::string folder = std::string(QUARN_SHARED_DATA_DIR) + "/brighton-beach-dji/images/";
   std::vector<std::string> paths;
@@ -529,51 +589,29 @@ TEST(FeatureExtractionOnSurvey, equalsOneDetectionPerPassOnEveryFrame) {
   ASSERT_EQ(paths.size(), 18u);
 
   const FeatureExtractionParameters parameters;
-  const float hint = 0.001f;
-  std::vector<std::future<std::string>> frames;
-  for (const std::string& path : paths) {
-    frames.push_back(std::async(std::launch::async, [&, path] {
-      std::ostringstream failures;
-      const U8Plane full = toPlane(cv::imread(path, cv::IMREAD_GRAYSCALE));
-      const PassByPass expected = extractPassByPass(downsample(full, 5), hint, parameters);
-      std::vector<Feature> features;
-      float next = 0.0f;
-      extractFeaturesAkaze(full, image::Mask(), hint, features, next, parameters);
-      if (next != expected.next) {
-        failures << path << ": hint " << next << " instead of " << expected.next << " after "
-                 << expected.passes << " passes\n";
-      }
-      // Kept features are the strongest of the last pass, in no particular order.
-      std::map<std::pair<float, float>, std::size_t> byPosition;
-      for (std::size_t i = 0; i < expected.last.keypoints.size(); ++i) {
-        const cv::Point2f& p = expected.last.keypoints[i].pt;
-        byPosition[{(p.x + 0.5f) * 5.0f, (p.y + 0.5f) * 5.0f}] = i;
-      }
-      const std::size_t kept = std::min(parameters.numFeatures, expected.last.keypoints.size());
-      std::size_t equal = 0;
-      for (const Feature& feature : features) {
-        const auto found = byPosition.find({feature.x, feature.y});
-        if (found == byPosition.end()) continue;
-        const int row = static_cast<int>(found->second);
-        const unsigned char* bytes = expected.last.descriptors.ptr<unsigned char>(row);
-        bool sameDescriptor = true;
-        for (std::size_t bit = 0; bit < kDescriptorBits; ++bit) {
-          sameDescriptor &=
-              feature.descriptor.test(bit) == (((bytes[bit / 8] >> (bit % 8)) & 1) != 0);
-        }
-        equal +=
-            sameDescriptor && feature.response == expected.last.keypoints[found->second].response;
-      }
-      if (features.size() != kept || equal != kept) {
-        failures << path << ": " << equal << " of " << features.size() << " features equal, "
-                 << kept << " expected\n";
-      }
-      return failures.str();
-    }));
-  }
-  for (auto& frame : frames) {
-    EXPECT_EQ(frame.get(), "");
-  }
+  const float firstHint = 0.001f;
+  std::vector<U8Plane> frames(paths.size());
+  std::vector<float> coldHints(paths.size());
+  const auto onEveryFrame = [&](const auto& check) {
+    std::vector<std::future<std::string>> results;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      results.push_back(std::async(std::launch::async, check, i));
+    }
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      EXPECT_EQ(results[i].get(), "") << paths[i];
+    }
+  };
+  onEveryFrame([&](std::size_t i) {
+    frames[i] = toPlane(cv::imread(paths[i], cv::IMREAD_GRAYSCALE));
+    const PassByPass expected = extractPassByPass(downsample(frames[i], 5), firstHint, parameters);
+    coldHints[i] = expected.next;
+    return differencesFromPassByPass(frames[i], firstHint, expected, parameters);
+  });
+  onEveryFrame([&](std::size_t i) {
+    const float hint = coldHints[i == 0 ? 1 : i - 1];
+    const PassByPass expected = extractPassByPass(downsample(frames[i], 5), hint, parameters);
+    return differencesFromPassByPass(frames[i], hint, expected, parameters);
+  });
 }
 
 }  // namespace

@@ -40,7 +40,9 @@ struct Pixel {
   static constexpr float kHighest =
       std::is_same_v<T, int> ? 2147483520.0f : static_cast<float>(std::numeric_limits<T>::max());
   static T from(float value) {
-    const float rounded = value + std::copysign(0.49999997f, value);
+    // Blends of unsigned samples are never negative: their half is always added.
+    const float rounded =
+        std::is_unsigned_v<T> ? value + 0.49999997f : value + std::copysign(0.49999997f, value);
     return static_cast<T>(std::min(kHighest, std::max(kLowest, rounded)));
   }
 };
@@ -58,36 +60,72 @@ void resizeLike(typename image::Layer<T>::data_t& target,
   }
 }
 
+// Pixels blended at a time: the block's weights, converted to float once, stay in the first
+// level cache while every layer is blended with them.
+constexpr Eigen::Index kBlendBlock = 1024;
+
+template <typename T>
+inline void blendRunPortable(const T* s0, const T* s1, const float* f0, const float* f1, T* o,
+                             Eigen::Index n) {
+  for (Eigen::Index i = 0; i < n; ++i) {
+    o[i] = Pixel<T>::from((static_cast<float>(s0[i]) * f0[i] + static_cast<float>(s1[i]) * f1[i]) /
+                          65535.0f);
+  }
+}
+
+// The same loop in 32-byte vectors; without fused multiply-adds, so bit for bit the same.
+template <typename T>
+__attribute__((target("avx2"), flatten)) void blendRunAvx2(const T* s0, const T* s1,
+                                                           const float* f0, const float* f1, T* o,
+                                                           Eigen::Index n) {
+  blendRunPortable(s0, s1, f0, f1, o, n);
+}
+
+template <typename T>
+void blendRun(const T* s0, const T* s1, const float* f0, const float* f1, T* o, Eigen::Index n) {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) {
+    blendRunAvx2(s0, s1, f0, f1, o, n);
+  } else {
+    blendRunPortable(s0, s1, f0, f1, o, n);
+  }
+}
+
 // out = (s0 w0 + s1 w1) / 65535 in single precision, layer by layer. With `skipMissing` a NaN
 // sample hands the whole pixel to the other slot (float pixels only).
 template <typename T>
 void blendTwoSlots(const std::vector<image::Image<T>>& slots, const std::vector<WeightMap>& maps,
                    image::Image<T>& output, bool skipMissing) {
+  for (std::size_t b = 0; b < output.layers.size(); ++b) {
+    resizeLike<T>(output.layers[b].data, slots[1].layers[b].data);
+  }
   const std::uint16_t* w0 = maps[0].data();
   const std::uint16_t* w1 = maps[1].data();
-  for (std::size_t b = 0; b < output.layers.size(); ++b) {
-    const auto& first = slots[0].layers[b].data;
-    const auto& second = slots[1].layers[b].data;
-    auto& out = output.layers[b].data;
-    resizeLike<T>(out, second);
-    const T* s0 = first.data();
-    const T* s1 = second.data();
-    T* o = out.data();
-    const Eigen::Index n = out.size();
-    if constexpr (std::is_same_v<T, float>) {
-      if (skipMissing) {
-        for (Eigen::Index i = 0; i < n; ++i) {
-          const float mixed =
-              (s0[i] * static_cast<float>(w0[i]) + s1[i] * static_cast<float>(w1[i])) / 65535.0f;
-          o[i] = std::isnan(s1[i]) ? s0[i] : std::isnan(s0[i]) ? s1[i] : mixed;
-        }
-        continue;
-      }
+  const Eigen::Index pixels = maps[0].size();
+  float f0[kBlendBlock];
+  float f1[kBlendBlock];
+  for (Eigen::Index start = 0; start < pixels; start += kBlendBlock) {
+    const Eigen::Index count = std::min(kBlendBlock, pixels - start);
+    for (Eigen::Index i = 0; i < count; ++i) {
+      f0[i] = static_cast<float>(w0[start + i]);
+      f1[i] = static_cast<float>(w1[start + i]);
     }
-    for (Eigen::Index i = 0; i < n; ++i) {
-      o[i] = Pixel<T>::from((static_cast<float>(s0[i]) * static_cast<float>(w0[i]) +
-                             static_cast<float>(s1[i]) * static_cast<float>(w1[i])) /
-                            65535.0f);
+    for (std::size_t b = 0; b < output.layers.size(); ++b) {
+      auto& out = output.layers[b].data;
+      const Eigen::Index n = std::min(count, out.size() - start);
+      const T* s0 = slots[0].layers[b].data.data() + start;
+      const T* s1 = slots[1].layers[b].data.data() + start;
+      T* o = out.data() + start;
+      if constexpr (std::is_same_v<T, float>) {
+        if (skipMissing) {
+          for (Eigen::Index i = 0; i < n; ++i) {
+            const float mixed = (s0[i] * f0[i] + s1[i] * f1[i]) / 65535.0f;
+            o[i] = std::isnan(s1[i]) ? s0[i] : std::isnan(s0[i]) ? s1[i] : mixed;
+          }
+          continue;
+        }
+      }
+      blendRun(s0, s1, f0, f1, o, n);
     }
   }
 }

@@ -61,19 +61,6 @@ Eigen::Vector3d computeCellExit(const image::PixelCoord& cell, const Eigen::Vect
   return point + t * direction;
 }
 
-// The crossing parameters of the ray p + t v with the pixel lines at `below` and `above`
-// (below < above): the one ahead and the one behind.
-struct Crossings {
-  double ahead;
-  double behind;
-};
-
-Crossings crossings(double p, double v, double below, double above) {
-  if (v > 0.0) return {(above - p) / v, (below - p) / v};
-  if (v < 0.0) return {(below - p) / v, (above - p) / v};
-  return {kInfinity, -kInfinity};
-}
-
 // The parameters at which p + t v enters and leaves [below, above]; entering after leaving when
 // it never is inside.
 std::pair<double, double> span(double p, double v, double below, double above) {
@@ -121,6 +108,7 @@ SingleTileOcclusionChecker::SingleTileOcclusionChecker(std::size_t levelCount,
   m_unitsToPixelLinear = base.topLeftCorner<2, 2>().inverse();
   m_unitsToPixelOffset = -m_unitsToPixelLinear * base.block<2, 1>(0, 2);
   m_cellSide.assign(m_levels.size(), 1.0);
+  m_inverseCellSide.assign(m_levels.size(), 1.0);
 }
 
 SingleTileOcclusionChecker::SingleTileOcclusionChecker(std::size_t levelCount,
@@ -182,6 +170,7 @@ void SingleTileOcclusionChecker::buildOverviews(long factor, unsigned long threa
     m_levels[i].unitsToPx = matrix.inverse();
     side *= static_cast<double>(factor);
     m_cellSide[i] = side;
+    m_inverseCellSide[i] = 1.0 / side;
   }
 }
 
@@ -207,33 +196,52 @@ OcclusionResult SingleTileOcclusionChecker::checkRay(Eigen::Vector3d a, Eigen::V
   const double leave = std::min({stop, leaveX, leaveY});
   if (!(enter < leave)) return OcclusionResult::VISIBLE;
 
-  std::size_t level = m_levels.size() - 1;
+  // The march multiplies where it would divide (by the inverse velocity and cell sides), and
+  // truncates to cells: the ray is clipped to the tile, so its coordinates are not negative.
+  const double inverseX = 1.0 / velocity.x();
+  const double inverseY = 1.0 / velocity.y();
+  // The cell border ahead, as an offset in cells from the cell's first line.
+  const long aheadX = velocity.x() > 0.0 ? 1 : 0;
+  const long aheadY = velocity.y() > 0.0 ? 1 : 0;
+  const std::size_t top = m_levels.size() - 1;
+  std::size_t level = top;
   double t = enter;
   for (long steps = 0; steps <= m_maxSteps; ++steps) {
     if (!(t < leave)) return OcclusionResult::VISIBLE;
-    const Eigen::Vector2d p = origin + t * velocity;
+    const double x = origin.x() + t * velocity.x();
+    const double y = origin.y() + t * velocity.y();
     const double side = m_cellSide[level];
-    const double column = std::floor(p.x() / side);
-    const double row = std::floor(p.y() / side);
-    const Crossings cx = crossings(p.x(), velocity.x(), column * side, (column + 1.0) * side);
-    const Crossings cy = crossings(p.y(), velocity.y(), row * side, (row + 1.0) * side);
-    const double exit = t + std::max(0.0, std::min(cx.ahead, cy.ahead));
+    const auto column = static_cast<long>(x * m_inverseCellSide[level]);
+    const auto row = static_cast<long>(y * m_inverseCellSide[level]);
+    const double toX =
+        velocity.x() != 0.0 ? (double(column + aheadX) * side - x) * inverseX : kInfinity;
+    const double toY =
+        velocity.y() != 0.0 ? (double(row + aheadY) * side - y) * inverseY : kInfinity;
+    const double exit = t + std::max(0.0, std::min(toX, toY));
     const ElevationTile& heights = m_levels[level].heights;
-    const bool inside = column >= 0.0 && row >= 0.0 && column < double(heights.cols()) &&
-                        row < double(heights.rows());
-    if (inside) {
+    if (column < heights.cols() && row < heights.rows()) {
       // The ray descends, so it runs lowest over the cell where it leaves it.
       const auto lowest = static_cast<float>(a.z() + std::min(exit, stop) * direction.z());
-      if (!(lowest > heights(Eigen::Index(row), Eigen::Index(column)))) {
+      if (!(lowest > heights(row, column))) {
         if (level == 0) return OcclusionResult::OCCLUDED;
-        // Back to where the ray entered the block, one level finer.
-        const double entry = t + std::max(cx.behind, cy.behind);
-        t = std::max(entry, enter) + step;
+        // The ray up to here has cleared finer cells already: go on one level finer.
         --level;
         continue;
       }
     }
     t = exit + step;
+    // Back up to the coarsest block the ray has just entered: the blocks are nested, so the
+    // ray entered a new block of a level when its cell there changed.
+    const double nextX = origin.x() + t * velocity.x();
+    const double nextY = origin.y() + t * velocity.y();
+    while (level < top) {
+      const double inverseSide = m_inverseCellSide[level + 1];
+      if (static_cast<long>(nextX * inverseSide) == static_cast<long>(x * inverseSide) &&
+          static_cast<long>(nextY * inverseSide) == static_cast<long>(y * inverseSide)) {
+        break;
+      }
+      ++level;
+    }
   }
   return OcclusionResult::VISIBLE;
 }

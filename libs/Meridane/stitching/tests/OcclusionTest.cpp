@@ -184,6 +184,7 @@ OcclusionResult bruteForce(const Dsm& dsm, Eigen::Vector2d high, double highZ, E
     const long c = static_cast<long>(std::floor(p.x()));
     const long r = static_cast<long>(std::floor(p.y()));
     if (c < 0 || r < 0 || c >= dsm.heights.cols() || r >= dsm.heights.rows()) continue;
+    if (!std::isfinite(dsm.heights(r, c))) continue;  // a hole of the DSM
     if (!(static_cast<float>(z) > dsm.heights(r, c))) return OcclusionResult::OCCLUDED;
   }
   return OcclusionResult::VISIBLE;
@@ -217,6 +218,39 @@ TEST(SingleTileOcclusion, randomRaysOnTheRealDsmAgreeWithABruteForceMarch) {
   EXPECT_GE(agree, rays * 999 / 1000) << rays - agree << " rays disagree";
   EXPECT_GT(occluded, rays / 10);  // the rays test the surface, not only the sky
   EXPECT_LT(occluded, rays * 9 / 10);
+}
+
+// The real DSM with a 200 x 200 m hole in its middle: rays across the hole are tested only
+// where there are heights, and many that the full DSM blocks get through.
+TEST(SingleTileOcclusion, raysAcrossAHoleOfTheRealDsmAreTestedOnlyWhereThereAreHeights) {
+  const Dsm& full = realDsm();
+  Dsm masked = full;
+  masked.heights.block(400, 400, 200, 200).setConstant(kNan);
+  SingleTileOcclusionChecker fullChecker(4, full.heights, full.pxToUnits, 0, 0);
+  fullChecker.buildOverviews(4, 2);
+  SingleTileOcclusionChecker maskedChecker(4, masked.heights, masked.pxToUnits, 0, 0);
+  maskedChecker.buildOverviews(4, 2);
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> position(300.0, 700.0);
+  std::uniform_real_distribution<double> offset(-60.0, 60.0);
+  std::uniform_real_distribution<double> rise(0.0, 40.0);
+  const int rays = 20000;
+  int agree = 0;
+  int throughTheHole = 0;
+  for (int i = 0; i < rays; ++i) {
+    const Eigen::Vector2d low(position(random), position(random));
+    const Eigen::Vector2d high = low + Eigen::Vector2d(offset(random), offset(random));
+    const double lowZ = full.heights(long(low.y()), long(low.x())) + rise(random) * 0.05;
+    const double highZ = lowZ + rise(random);
+    const Eigen::Vector3d a = onDsm(full, high.x(), high.y(), highZ);
+    const Eigen::Vector3d b = onDsm(full, low.x(), low.y(), lowZ);
+    const OcclusionResult ours = maskedChecker.checkRay(a, b);
+    agree += ours == bruteForce(masked, high, highZ, low, lowZ);
+    throughTheHole +=
+        ours == OcclusionResult::VISIBLE && fullChecker.checkRay(a, b) == OcclusionResult::OCCLUDED;
+  }
+  EXPECT_GE(agree, rays * 999 / 1000) << rays - agree << " rays disagree";
+  EXPECT_GT(throughTheHole, rays / 20);
 }
 
 // gdal_viewshed is the reference for what an observer 150 m up sees of the ground. It reads the

@@ -38,10 +38,14 @@ image::U8Plane downsample(const image::U8Plane& image, long factor);
 // AKAZE (MLDB, 384 bits) on one 8-bit band, lowering the threshold from thresholdHint until
 // numFeatures are found or minThreshold is reached, then keeping the numFeatures strongest in no
 // particular order. features is replaced. nextThreshold always receives the hint for the next
-// image. The mask (true keeps) applies only when it has the band's size. When the first pass
-// falls short, the passes that cannot find numFeatures are skipped, which gives the same result
-// at the cost of one extra detection without descriptors. Stateless: may run on many threads at
-// once. Throws what parameters.check() throws before any work; detector exceptions propagate.
+// image. The mask (true keeps) applies only when it has the band's size. Unless the contrast is
+// stretched before every pass, AKAZE runs once, at the lowest threshold the passes can reach, and
+// each pass takes the keypoints above its own threshold; where a pass's count ends the loop by a
+// narrow margin or raises the next hint, a detection of the pass's own (without descriptors)
+// counts it. The passes and the hint are those of one detection per pass; the features are too,
+// but for the few that AKAZE's suppression keeps only beside weaker keypoints (0.4 % at most on
+// survey frames). Stateless: may run on many threads at once. Throws what parameters.check()
+// throws before any work; detector exceptions propagate.
 void extractFeaturesAkaze(const image::U8Plane& image, const image::Mask& mask, float thresholdHint,
                           std::vector<Feature>& features, float& nextThreshold,
                           const FeatureExtractionParameters& parameters);

@@ -87,8 +87,9 @@ class SingleTileOcclusionChecker {
   // Projected units to level-0 pixels, as the linear part and the offset.
   Eigen::Matrix2d m_unitsToPixelLinear = Eigen::Matrix2d::Identity();
   Eigen::Vector2d m_unitsToPixelOffset = Eigen::Vector2d::Zero();
-  std::vector<double> m_cellSide;  // level cell side in level-0 pixels
-  long m_maxSteps = 0;             // step budget of one march
+  std::vector<double> m_cellSide;         // level cell side in level-0 pixels
+  std::vector<double> m_inverseCellSide;  // its inverse
+  long m_maxSteps = 0;                    // step budget of one march
 };
 
 // One entry of the tile cache.
