@@ -31,6 +31,7 @@ class FarTileFinder {
   long tileCols() const { return m_tileCols; }
   double halfDiagonalSquared() const { return m_halfDiagonalSquared; }
   std::size_t pointCount() const { return m_tree.size(); }
+  const Tree& tree() const { return m_tree; }
   // Reuses its buffers from one tile to the next.
   Tree::Query& query() { return m_query; }
 
