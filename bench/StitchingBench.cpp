@@ -587,8 +587,8 @@ SensorInfo micaSenseSensorInfo(const std::string& path) {
 
 // A nadir capture of `paths` on rig 0 at the place of `info`, a second later per key.
 std::unique_ptr<quarn::geocamera::GeolocatedCamera> captureAt(const std::vector<std::string>& paths,
-                                                             const SensorInfo& info,
-                                                             double eastOffset) {
+                                                              const SensorInfo& info,
+                                                              double eastOffset) {
   quarn::geocamera::GeolocatedCamera::Fields fields;
   fields.focalLength = 1449.4;
   fields.rows = 960;
@@ -624,7 +624,8 @@ struct SyntheticFlight {
 
   explicit SyntheticFlight(std::size_t captures) {
     std::vector<SensorInfo> bands;
-    for (int band = 1; band <= 5; ++band) bands.push_back(micaSenseSensorInfo(micaSenseFile(1, band)));
+    for (int band = 1; band <= 5; ++band)
+      bands.push_back(micaSenseSensorInfo(micaSenseFile(1, band)));
     for (std::uint64_t i = 0; i < 5; ++i) {
       info.correctionTypes[{0, i}] = CorrectionType::SkySensorWithoutAngle;
       normalizations[{0, i}] = {1.0 / 65535, 0.0};
@@ -661,8 +662,8 @@ const quarn::stitching::RadiometricCorrectionSettings kOvercast{
 void BM_RadiometryWrapperBuild(benchmark::State& state) {
   const SyntheticFlight& synthetic = flight();
   for (auto _ : state) {
-    const quarn::stitching::RadiometryWrapper wrapper(
-        synthetic.cameras, synthetic.normalizations, kOvercast, synthetic.info, micaSenseUtm());
+    const quarn::stitching::RadiometryWrapper wrapper(synthetic.cameras, synthetic.normalizations,
+                                                      kOvercast, synthetic.info, micaSenseUtm());
     benchmark::DoNotOptimize(wrapper.getRadiometryReport().numberOfDiscardedImages);
   }
   state.counters["captures"] = static_cast<double>(synthetic.cameras.size());
@@ -678,8 +679,7 @@ void BM_SkyModelAlone(benchmark::State& state) {
       };
   for (auto _ : state) {
     auto result = velmora::radiometry::optical::createSkyModel(
-        synthetic.sensorInfos, synthetic.poses, frameAt, 0.1,
-        CorrectionType::SkySensorWithoutAngle,
+        synthetic.sensorInfos, synthetic.poses, frameAt, 0.1, CorrectionType::SkySensorWithoutAngle,
         velmora::radiometry::optical::SkyModelType::DirectMeasurement);
     benchmark::DoNotOptimize(result.skyModel.get());
   }
@@ -762,8 +762,8 @@ void BM_CorrectAlone(benchmark::State& state) {
   for (auto _ : state) {
     for (std::size_t band = 0; band < paths.size(); ++band) {
       BandImages layers = normalised[band];
-      velmora::radiometry::optical::correct(
-          inputs[band], {CorrectionType::SkySensorWithoutAngle}, layers, {0, 0});
+      velmora::radiometry::optical::correct(inputs[band], {CorrectionType::SkySensorWithoutAngle},
+                                            layers, {0, 0});
       benchmark::DoNotOptimize(layers.front().data());
     }
   }
@@ -886,8 +886,7 @@ void BM_ComposeImageToDispatch(benchmark::State& state) {
                     quarn::image::Band{quarn::image::BandType::BLUE}};
     cameras[id] = std::make_unique<quarn::geocamera::GeolocatedCamera>(
         std::move(fields), quarn::geocamera::GeoCameraThumbnail{}, 0);
-    cameras[id]->setAdjustedValues(true, camera->adjustedLocation(),
-                                   camera->adjustedOrientation());
+    cameras[id]->setAdjustedValues(true, camera->adjustedLocation(), camera->adjustedOrientation());
   }
   quarn::stitching::Settings settings;
   settings.orthomosaicPath = kFolder.path + "/ortho.tif";
@@ -898,8 +897,8 @@ void BM_ComposeImageToDispatch(benchmark::State& state) {
   for (auto _ : state) {
     quarn::stitching::StitchingReport report;
     try {
-      quarn::stitching::composeImage(settings, cameras, mesh, {}, box, {}, {}, {}, "EPSG:32615",
-                                     {}, {}, blender, {}, {}, {}, radiometryReport, report, rigs,
+      quarn::stitching::composeImage(settings, cameras, mesh, {}, box, {}, {}, {}, "EPSG:32615", {},
+                                     {}, blender, {}, {}, {}, radiometryReport, report, rigs,
                                      0.0175, 0.1, {}, 0);
     } catch (const std::logic_error& error) {
       // the typed composition's refusal, not a check of the request

@@ -47,8 +47,8 @@ FarTileFinder::FarTileFinder(const CameraMap& cameras, const surface::GroundMesh
       const double s = static_cast<double>(i) / static_cast<double>(ns);
       for (long j = 0; j <= nt; ++j) {
         const double t = static_cast<double>(j) / static_cast<double>(nt);
-        const Eigen::Vector2d ground = (s * t * c[0] + (1.0 - s) * t * c[1] +
-                                        s * (1.0 - t) * c[3] + (1.0 - s) * (1.0 - t) * c[2])
+        const Eigen::Vector2d ground = (s * t * c[0] + (1.0 - s) * t * c[1] + s * (1.0 - t) * c[3] +
+                                        (1.0 - s) * (1.0 - t) * c[2])
                                            .head<2>();
         const Eigen::Vector3d pixel = unitsToPx * ground.homogeneous();
         m_tree.insert(pixel.x() / pixel.z(), pixel.y() / pixel.z(), 0, Tree::Split::DEFERRED);

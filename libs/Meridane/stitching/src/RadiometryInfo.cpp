@@ -84,7 +84,8 @@ void correctSensorInfo(const std::vector<std::size_t>& keep,
 }
 
 velmora::radiometry::PhotogrammetryInfo toPhotogrammetryInfo(
-    const geocamera::GeolocatedCamera& camera, const coordinates::ProjectedCoordinates& projection) {
+    const geocamera::GeolocatedCamera& camera,
+    const coordinates::ProjectedCoordinates& projection) {
   velmora::radiometry::PhotogrammetryInfo info;
   info.orientation = camera.adjustedOrientation();
   const Eigen::Vector3d& location = camera.adjustedLocation();

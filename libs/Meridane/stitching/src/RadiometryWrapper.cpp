@@ -86,8 +86,8 @@ std::string describeCorrection(const std::string& path, optical::CorrectionType 
   const bool thermal = inputs.alderwickPlusModel != nullptr;
   std::ostringstream text;
   text << "Corrected " << path << " with type " << optical::toString(type) << '\n';
-  text << "ISO " << camera.iso << " exposure " << camera.exposureTime << " f-num "
-       << camera.fNumber << " sensitivity "
+  text << "ISO " << camera.iso << " exposure " << camera.exposureTime << " f-num " << camera.fNumber
+       << " sensitivity "
        << (thermal ? listText(std::vector<float>{
                          static_cast<float>(inputs.alderwickPlusModel->cmos.sensitivity)})
                    : listText(camera.sensitivity))
@@ -98,10 +98,12 @@ std::string describeCorrection(const std::string& path, optical::CorrectionType 
        << inputs.normalization.offset << '\n';
   if (!thermal) {
     text << "Dark current " << listText(camera.darkCurrent) << '\n';
-    if (const auto* radial = std::get_if<optical::RadialPolynomialVignettingData>(&camera.vignetting)) {
+    if (const auto* radial =
+            std::get_if<optical::RadialPolynomialVignettingData>(&camera.vignetting)) {
       text << "Vignetting: Radial polynomial center " << radial->center.transpose() << " poly "
            << radial->coefficients.transpose() << '\n';
-    } else if (const auto* poly = std::get_if<optical::Polynomial2dVignettingData>(&camera.vignetting)) {
+    } else if (const auto* poly =
+                   std::get_if<optical::Polynomial2dVignettingData>(&camera.vignetting)) {
       text << "Vignetting: 2D polynomial\n" << poly->coefficients << '\n';
     }
   }
@@ -116,7 +118,8 @@ std::string describeCorrection(const std::string& path, optical::CorrectionType 
     }
     text << '\n';
   }
-  if (camera.colorMatrix.size() > 0) text << "Colour correction matrix:\n" << camera.colorMatrix << '\n';
+  if (camera.colorMatrix.size() > 0)
+    text << "Colour correction matrix:\n" << camera.colorMatrix << '\n';
   const std::vector<double>& sensitivities = inputs.reflectanceTargetResult.sensitivities;
   if (sensitivities.empty()) {
     text << "No reflectance target\n";
@@ -241,16 +244,16 @@ void RadiometryWrapper::createSkyModelForCorrectionTypes(
       };
   for (const auto& [type, images] : imagesByType) {
     const bool clearSky = usesClearSkyModel(weather, type);
-    const double fraction =
-        clearSky ? computeClearSkyDirectSunlightFraction(images.sensorInfos,
-                                                         images.photogrammetryInfos)
-                 : kOvercastDirectSunlightFraction;
+    const double fraction = clearSky ? computeClearSkyDirectSunlightFraction(
+                                           images.sensorInfos, images.photogrammetryInfos)
+                                     : kOvercastDirectSunlightFraction;
     optical::SkyModelCreationResult result = optical::createSkyModel(
         images.sensorInfos, images.photogrammetryInfos, frameAt, fraction, type,
-        clearSky ? optical::SkyModelType::LinearClearSky : optical::SkyModelType::DirectMeasurement);
-    QUARN_LOG(log::LogLevel::INFO) << "Creating sky model "
-                                   << (clearSky ? "Clear sky" : "Measurements")
-                                   << " for correction type " << optical::toString(type);
+        clearSky ? optical::SkyModelType::LinearClearSky
+                 : optical::SkyModelType::DirectMeasurement);
+    QUARN_LOG(log::LogLevel::INFO)
+        << "Creating sky model " << (clearSky ? "Clear sky" : "Measurements")
+        << " for correction type " << optical::toString(type);
     for (const optical::SkyModelWarningEntry& warning : result.warnings) {
       const auto position = static_cast<std::size_t>(warning.index);
       const unsigned long key = images.cameraKeys.at(position);

@@ -16,17 +16,14 @@ template <typename T, typename G>
 }  // namespace
 
 template <typename T, typename G>
-void composeImageWithGroundModel(image::Image<T>&, geocamera::RigManager&, const CameraMap&,
-                                 const DsmGroundModelInputData&, const Box&, Tiler&,
-                                 const std::vector<unsigned long>&,
-                                 colorbalance::ColorBalanceParameters, BlenderParameters&,
-                                 std::unique_ptr<RadiometryWrapper>&, RadiometryReport&,
-                                 const RadiometryDebugParameters&,
-                                 const std::function<bool(float)>&, const OutputCallback&,
-                                 const TileCallback&, std::uint64_t, bool, const std::string&,
-                                 const std::string&, bool, Settings::GpuUse, const Settings::Gpu&,
-                                 Settings::Oblique, StitchingReport&, std::uint32_t&, double,
-                                 double) {
+void composeImageWithGroundModel(
+    image::Image<T>&, geocamera::RigManager&, const CameraMap&, const DsmGroundModelInputData&,
+    const Box&, Tiler&, const std::vector<unsigned long>&, colorbalance::ColorBalanceParameters,
+    BlenderParameters&, std::unique_ptr<RadiometryWrapper>&, RadiometryReport&,
+    const RadiometryDebugParameters&, const std::function<bool(float)>&, const OutputCallback&,
+    const TileCallback&, std::uint64_t, bool, const std::string&, const std::string&, bool,
+    Settings::GpuUse, const Settings::Gpu&, Settings::Oblique, StitchingReport&, std::uint32_t&,
+    double, double) {
   refuse<T, G>();
 }
 

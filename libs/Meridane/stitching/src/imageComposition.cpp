@@ -44,9 +44,9 @@ std::uint32_t composeImage(
     colorbalance::ColorBalanceParameters colorBalance, BlenderParameters& blender,
     const RadiometricCorrectionSettings& radiometricCorrection,
     const RadiometryInfo& radiometryInfo, const RadiometryDebugParameters& radiometryDebug,
-    RadiometryReport& radiometryReport, StitchingReport& report,
-    geocamera::RigManager& rigManager, double gsd, double minElevationGsd,
-    const std::vector<PixelPosition>& tilePositions, std::uint64_t passThrough) {
+    RadiometryReport& radiometryReport, StitchingReport& report, geocamera::RigManager& rigManager,
+    double gsd, double minElevationGsd, const std::vector<PixelPosition>& tilePositions,
+    std::uint64_t passThrough) {
   if (settings.oblique == Settings::Oblique::DENSE) {
     if (colorBalance.verticalCenter) {
       QUARN_LOG(log::LogLevel::DEBUG) << "Changing to center projection for oblique algorithm";
@@ -157,9 +157,9 @@ std::uint32_t composeImage(
       using T = typename std::remove_reference_t<decltype(typed)>::pixel_t;
       composeImageWithGroundModel<T, MeshGroundModel>(
           typed, rigManager, cameras, mesh, DsmTileFunction(), box, tiler, tileIds, colorBalance,
-          blender, std::move(wrapper), radiometryReport, radiometryDebug, progress,
-          outputCallback, tileCallback, passThrough, settings.orthomosaicPath, settings.dsmPath,
-          deghost, settings.useGpu, settings.oblique, report, status, gsd, minElevationGsd);
+          blender, std::move(wrapper), radiometryReport, radiometryDebug, progress, outputCallback,
+          tileCallback, passThrough, settings.orthomosaicPath, settings.dsmPath, deghost,
+          settings.useGpu, settings.oblique, report, status, gsd, minElevationGsd);
     });
   }
 

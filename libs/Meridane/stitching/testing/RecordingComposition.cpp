@@ -35,25 +35,21 @@ void writeGeoTiff(const std::string& path, const Box& box, const std::string& wk
   const std::unique_ptr<GDALDataset, decltype(close)> dataset(
       driver->Create(path.c_str(), 2, 2, bands, type, nullptr), close);
   if (!dataset) throw std::runtime_error("Cannot write " + path);
-  double transform[6] = {box[0].x(), (box[1].x() - box[0].x()) / 2, 0.0,
-                         box[1].y(), 0.0, -(box[1].y() - box[0].y()) / 2};
+  double transform[6] = {box[0].x(), (box[1].x() - box[0].x()) / 2, 0.0, box[1].y(),
+                         0.0,        -(box[1].y() - box[0].y()) / 2};
   dataset->SetGeoTransform(transform);
   dataset->SetProjection(wkt.c_str());
   for (int b = 1; b <= bands; ++b) dataset->GetRasterBand(b)->Fill(1.0);
 }
 
 template <typename T>
-testing::RecordedComposition commonRecord(const image::Image<T>& composite,
-                                          const CameraMap& cameras, const Box& box,
-                                          const Tiler& tiler,
-                                          const std::vector<unsigned long>& tileIds,
-                                          const colorbalance::ColorBalanceParameters& colorBalance,
-                                          const BlenderParameters& blender,
-                                          const RadiometryDebugParameters& radiometryDebug,
-                                          const std::function<bool(float)>& progress,
-                                          const OutputCallback& outputCallback,
-                                          const TileCallback& tileCallback,
-                                          std::uint64_t passThrough) {
+testing::RecordedComposition commonRecord(
+    const image::Image<T>& composite, const CameraMap& cameras, const Box& box, const Tiler& tiler,
+    const std::vector<unsigned long>& tileIds,
+    const colorbalance::ColorBalanceParameters& colorBalance, const BlenderParameters& blender,
+    const RadiometryDebugParameters& radiometryDebug, const std::function<bool(float)>& progress,
+    const OutputCallback& outputCallback, const TileCallback& tileCallback,
+    std::uint64_t passThrough) {
   testing::RecordedComposition call;
   call.pixelType = composite.storageType();
   call.bands = composite.bands();
@@ -131,15 +127,14 @@ void composeImageWithGroundModel(
 template <typename T, typename G>
 void composeImageWithGroundModel(
     image::Image<T>& composite, geocamera::RigManager&, const CameraMap& cameras,
-    const surface::GroundMesh& mesh, const DsmTileFunction& dsmTile, const Box& box,
-    Tiler& tiler, const std::vector<unsigned long>& tileIds,
-    colorbalance::ColorBalanceParameters colorBalance, BlenderParameters& blender,
-    std::unique_ptr<RadiometryWrapper> radiometryWrapper, RadiometryReport& radiometryReport,
-    const RadiometryDebugParameters& radiometryDebug, const std::function<bool(float)>& progress,
-    const OutputCallback& outputCallback, const TileCallback& tileCallback,
-    std::uint64_t passThrough, const std::string& orthomosaicPath, const std::string& dsmPath,
-    bool deghost, Settings::GpuUse useGpu, Settings::Oblique oblique, StitchingReport& report,
-    std::uint32_t& status, double gsd, double minElevationGsd) {
+    const surface::GroundMesh& mesh, const DsmTileFunction& dsmTile, const Box& box, Tiler& tiler,
+    const std::vector<unsigned long>& tileIds, colorbalance::ColorBalanceParameters colorBalance,
+    BlenderParameters& blender, std::unique_ptr<RadiometryWrapper> radiometryWrapper,
+    RadiometryReport& radiometryReport, const RadiometryDebugParameters& radiometryDebug,
+    const std::function<bool(float)>& progress, const OutputCallback& outputCallback,
+    const TileCallback& tileCallback, std::uint64_t passThrough, const std::string& orthomosaicPath,
+    const std::string& dsmPath, bool deghost, Settings::GpuUse useGpu, Settings::Oblique oblique,
+    StitchingReport& report, std::uint32_t& status, double gsd, double minElevationGsd) {
   testing::RecordedComposition call =
       commonRecord(composite, cameras, box, tiler, tileIds, colorBalance, blender, radiometryDebug,
                    progress, outputCallback, tileCallback, passThrough);

@@ -17,7 +17,7 @@ namespace quarn::stitching::testing {
 
 struct RecordedComposition {
   image::StorageType pixelType = image::StorageType::UINT8;
-  std::string groundModel;  // "DsmGroundModel" or "MeshGroundModel"
+  std::string groundModel;         // "DsmGroundModel" or "MeshGroundModel"
   std::vector<image::Band> bands;  // of the composite's layers
   std::size_t cameraCount = 0;
   std::size_t enabledCameraCount = 0;

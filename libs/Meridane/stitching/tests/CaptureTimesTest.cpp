@@ -74,13 +74,14 @@ TEST(CaptureTimes, theMiddleAndDurationOfTheKnownTimesOfEnabledCameras) {
       {{}, 0, 0.0f},
       {{{0}, {0}}, 0, 0.0f},
       {{{1000}, {0}, {1010}}, 1005, 10.0f},
-      {{{1000}, {1011}}, 1005, 11.0f},                 // halves are cut
+      {{{1000}, {1011}}, 1005, 11.0f},                     // halves are cut
       {{{1000}, {5000, "", false}, {1010}}, 1005, 10.0f},  // disabled
       {{{-20}, {300}}, 300, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.captures.size());
-    const auto [middle, duration] = quarn::stitching::getTimestampAndDuration(capturesOf(c.captures));
+    const auto [middle, duration] =
+        quarn::stitching::getTimestampAndDuration(capturesOf(c.captures));
     EXPECT_EQ(middle, c.middle);
     EXPECT_EQ(duration, c.duration);
   }
@@ -88,9 +89,13 @@ TEST(CaptureTimes, theMiddleAndDurationOfTheKnownTimesOfEnabledCameras) {
 
 TEST(CaptureTimes, zoneLessTimesIgnoreTextsThatAreNotOfThisMillennium) {
   const ScopedTimeZone zone("UTC");
-  const auto [text, duration] = quarn::stitching::getUnknownZoneDateTimeAndDuration(capturesOf(
-      {{0, "2021:05:03 07:08:09"}, {0, "1999:01:01 00:00:00"}, {0, ""}, {0, "2021:05:03 07:08:19"},
-       {0, "garbage"}, {0, "2030:01:01 00:00:00", false}}));
+  const auto [text, duration] = quarn::stitching::getUnknownZoneDateTimeAndDuration(
+      capturesOf({{0, "2021:05:03 07:08:09"},
+                  {0, "1999:01:01 00:00:00"},
+                  {0, ""},
+                  {0, "2021:05:03 07:08:19"},
+                  {0, "garbage"},
+                  {0, "2030:01:01 00:00:00", false}}));
   EXPECT_EQ(text, "2021:05:03 07:08:14");
   EXPECT_EQ(duration, 10.0f);
 

@@ -39,8 +39,7 @@ std::string refusalOf(quarn::image::StorageType type, bool dsm) {
     quarn::stitching::composeImage(
         settings, cameras, testing::levelMesh(box, 0.0),
         [](long, long, quarn::stitching::ElevationTile&) { return false; }, box, {}, {}, {},
-        "EPSG:32615", {}, {}, blender, {}, {}, {}, radiometryReport, report, rigs, 0.1, 0.2, {},
-        0);
+        "EPSG:32615", {}, {}, blender, {}, {}, {}, radiometryReport, report, rigs, 0.1, 0.2, {}, 0);
   } catch (const std::logic_error& error) {
     return error.what();
   }
@@ -54,10 +53,14 @@ TEST(CompositionUnavailable, everyTypedCompositionRefusesNamingItsPixelTypeAndGr
     std::string message;
   };
   const Case cases[] = {
-      {quarn::image::StorageType::UINT8, true, "No composition of uint8 pixels on DsmGroundModel in this build"},
-      {quarn::image::StorageType::UINT16, true, "No composition of uint16 pixels on DsmGroundModel in this build"},
-      {quarn::image::StorageType::FLOAT32, false, "No composition of float32 pixels on MeshGroundModel in this build"},
-      {quarn::image::StorageType::INT32, false, "No composition of int32 pixels on MeshGroundModel in this build"},
+      {quarn::image::StorageType::UINT8, true,
+       "No composition of uint8 pixels on DsmGroundModel in this build"},
+      {quarn::image::StorageType::UINT16, true,
+       "No composition of uint16 pixels on DsmGroundModel in this build"},
+      {quarn::image::StorageType::FLOAT32, false,
+       "No composition of float32 pixels on MeshGroundModel in this build"},
+      {quarn::image::StorageType::INT32, false,
+       "No composition of int32 pixels on MeshGroundModel in this build"},
   };
   for (const Case& c : cases) EXPECT_EQ(refusalOf(c.type, c.dsm), c.message);
 }

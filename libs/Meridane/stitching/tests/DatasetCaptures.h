@@ -41,8 +41,8 @@ inline std::string micaSenseFile(int capture, int band) {
 
 inline velmora::radiometry::optical::SensorInfo micaSenseSensorInfo(const std::string& path) {
   const velmora::ioimage::metadata::ExifView exif(path);
-  const velmora::ioimage::ImageProperties properties{velmora::ioimage::PixelType::UInt16, 1280,
-                                                     960, 1};
+  const velmora::ioimage::ImageProperties properties{velmora::ioimage::PixelType::UInt16, 1280, 960,
+                                                     1};
   return velmora::radiometry::optical::sensorInfoFromExif(exif, properties, {});
 }
 
@@ -173,8 +173,8 @@ inline CameraMap brightonCameras(const coordinates::ProjectedCoordinates& projec
                     band(image::BandType::BLUE)};
     fields.storageType = image::StorageType::UINT8;
     fields.unknownZoneDateTime = exif.get<std::string>("Exif.Photo.DateTimeOriginal");
-    auto camera = std::make_unique<geocamera::GeolocatedCamera>(
-        std::move(fields), geocamera::GeoCameraThumbnail{}, 0);
+    auto camera = std::make_unique<geocamera::GeolocatedCamera>(std::move(fields),
+                                                                geocamera::GeoCameraThumbnail{}, 0);
     const coordinates::LatLng place{degrees(exif, "Exif.GPSInfo.GPSLatitude"),
                                     degrees(exif, "Exif.GPSInfo.GPSLongitude")};
     const Eigen::Vector2d xy = projection.latLngToMeters(place);

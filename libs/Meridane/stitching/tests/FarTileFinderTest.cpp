@@ -32,7 +32,8 @@ Tiler tilerOf(const Box& box, double gsd, long side) {
 TEST(FarTileFinder, theTreeFindsTheNearestPointOfAMillionAsBruteForceAndNanoflann) {
   const quarn::testing::PlanePoints cloud = quarn::testing::randomPlanePoints(1000000, 20000.0, 3);
   FarTileFinder::Tree tree;
-  for (const auto& [x, y] : cloud.points) tree.insert(x, y, 0, FarTileFinder::Tree::Split::DEFERRED);
+  for (const auto& [x, y] : cloud.points)
+    tree.insert(x, y, 0, FarTileFinder::Tree::Split::DEFERRED);
   tree.splitPending();
   quarn::testing::NanoflannTree reference(2, cloud, {10});
   reference.buildIndex();
@@ -115,7 +116,8 @@ bool inFootprint(const std::array<Eigen::Vector3d, 4>& corners, const Eigen::Vec
   for (std::size_t i = 0; i < 4; ++i) {
     const Eigen::Vector2d a = corners[i].head<2>();
     const Eigen::Vector2d b = corners[(i + 1) % 4].head<2>();
-    const double cross = (b.x() - a.x()) * (point.y() - a.y()) - (b.y() - a.y()) * (point.x() - a.x());
+    const double cross =
+        (b.x() - a.x()) * (point.y() - a.y()) - (b.y() - a.y()) * (point.x() - a.x());
     const int side = cross >= 0.0 ? 1 : -1;
     if (sign != 0 && side != sign) return false;
     sign = side;

@@ -65,7 +65,9 @@ class ComposeImage : public ::testing::Test {
   void SetUp() override { CompositionStandIn::instance().reset(); }
   void TearDown() override { CompositionStandIn::instance().reset(); }
 
-  std::string path(const std::string& name) const { return m_dir.path().toStdString() + "/" + name; }
+  std::string path(const std::string& name) const {
+    return m_dir.path().toStdString() + "/" + name;
+  }
 
   std::uint32_t compose() {
     return quarn::stitching::composeImage(
@@ -90,8 +92,8 @@ class ComposeImage : public ::testing::Test {
     s.tileSize = 256;
     return s;
   }();
-  CameraMap cameras = camerasOf({{}, {StorageType::UINT8, CameraOptions{}.bands, true,
-                                      Eigen::Vector3d(10.0, 5.0, 40.0)}});
+  CameraMap cameras = camerasOf(
+      {{}, {StorageType::UINT8, CameraOptions{}.bands, true, Eigen::Vector3d(10.0, 5.0, 40.0)}});
   Box box = quarn::stitching::getCompositeImageBoundingBox(cameras, kGround);
   quarn::surface::GroundMesh mesh = testing::levelMesh(
       {box[0] - Eigen::Vector2d(20.0, 20.0), box[1] + Eigen::Vector2d(20.0, 20.0)}, 0.0);
@@ -134,13 +136,15 @@ TEST_F(ComposeImage, requestsAreValidatedInOrderAndAFailedOneWritesNothing) {
     t.dsmLoader = nullptr;
   };
   const Case cases[] = {
-      {"empty box first", [&](ComposeImage& t) {
+      {"empty box first",
+       [&](ComposeImage& t) {
          emptyBox(t);
          noPath(t);
          mixedLayers(t);
        },
        "Wrong bounding box "},
-      {"then the path", [&](ComposeImage& t) {
+      {"then the path",
+       [&](ComposeImage& t) {
          noPath(t);
          mixedLayers(t);
          allDisabled(t);
@@ -170,8 +174,8 @@ TEST_F(ComposeImage, requestsAreValidatedInOrderAndAFailedOneWritesNothing) {
     SCOPED_TRACE(c.name);
     ComposeImage& t = *this;
     const Settings savedSettings = settings;
-    const CameraMap saved = camerasOf({{}, {StorageType::UINT8, CameraOptions{}.bands, true,
-                                            Eigen::Vector3d(10.0, 5.0, 40.0)}});
+    const CameraMap saved = camerasOf(
+        {{}, {StorageType::UINT8, CameraOptions{}.bands, true, Eigen::Vector3d(10.0, 5.0, 40.0)}});
     c.change(t);
     const quarn::testing::LogCapture log(LogLevel::INFO);
     try {
@@ -192,8 +196,8 @@ TEST_F(ComposeImage, requestsAreValidatedInOrderAndAFailedOneWritesNothing) {
     settings = savedSettings;
     dsmLoader = [](long, long, quarn::stitching::ElevationTile&) { return false; };
     box = quarn::stitching::getCompositeImageBoundingBox(saved, kGround);
-    cameras = camerasOf({{}, {StorageType::UINT8, CameraOptions{}.bands, true,
-                              Eigen::Vector3d(10.0, 5.0, 40.0)}});
+    cameras = camerasOf(
+        {{}, {StorageType::UINT8, CameraOptions{}.bands, true, Eigen::Vector3d(10.0, 5.0, 40.0)}});
   }
 }
 
@@ -229,8 +233,8 @@ TEST_F(ComposeImage, theCompositeTakesThePixelTypeAndLayersOfTheCameras) {
   const quarn::coordinates::ProjectedCoordinates brightonUtm(testing::kBrightonProjection);
   cameras = testing::brightonCameras(brightonUtm);
   box = quarn::stitching::getCompositeImageBoundingBox(cameras, kGround);
-  mesh = testing::levelMesh({box[0] - Eigen::Vector2d(20.0, 20.0),
-                             box[1] + Eigen::Vector2d(20.0, 20.0)}, 0.0);
+  mesh = testing::levelMesh(
+      {box[0] - Eigen::Vector2d(20.0, 20.0), box[1] + Eigen::Vector2d(20.0, 20.0)}, 0.0);
   gsd = 0.02;
   ASSERT_EQ(compose(), 0u);
   RecordedComposition call = onlyCall();
@@ -254,8 +258,9 @@ TEST_F(ComposeImage, theCompositeTakesThePixelTypeAndLayersOfTheCameras) {
     bool allNone;
     StorageType expected;
   };
-  for (const Case& c : {Case{false, false, StorageType::UINT16}, Case{true, true, StorageType::UINT16},
-                        Case{true, false, StorageType::FLOAT32}}) {
+  for (const Case& c :
+       {Case{false, false, StorageType::UINT16}, Case{true, true, StorageType::UINT16},
+        Case{true, false, StorageType::FLOAT32}}) {
     SCOPED_TRACE(static_cast<int>(c.expected));
     CompositionStandIn::instance().reset();
     radiometricCorrection = {c.enabled, quarn::stitching::WeatherCondition::OVERCAST};
@@ -286,8 +291,8 @@ TEST_F(ComposeImage, everyPixelTypeReachesItsOwnEntryWithItsTilesAndReports) {
       CompositionStandIn::instance().reset();
       std::filesystem::remove(path("ortho.tif"));
       std::filesystem::remove(path("dsm.tif"));
-      cameras = camerasOf({{type}, {type, CameraOptions{}.bands, true,
-                                    Eigen::Vector3d(10.0, 5.0, 40.0)}});
+      cameras = camerasOf(
+          {{type}, {type, CameraOptions{}.bands, true, Eigen::Vector3d(10.0, 5.0, 40.0)}});
       settings.useDsmGroundModel = dsm;
       settings.oblique = Settings::Oblique::DENSE;
       colorBalance.verticalCenter = true;

@@ -41,8 +41,9 @@ TEST(RadiometryBridge, missingInformationTextsFollowTheFlagsFromHighToLow) {
       {15, " UTC time Sky Sensor model output Sky Sensor pose Sky Sensor value"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(quarn::stitching::missingInformationToString(static_cast<MissingInformation>(c.flags)),
-              c.text)
+    EXPECT_EQ(
+        quarn::stitching::missingInformationToString(static_cast<MissingInformation>(c.flags)),
+        c.text)
         << c.flags;
   }
 }
@@ -71,10 +72,13 @@ TEST(RadiometryBridge, normalisationShiftsByOffsetOverScaleThenScales) {
     float expected;
   };
   const Case cases[] = {
-      {1.0, 0.0, 3.0f, 3.0f},       {2.0, 10.0, 3.0f, 16.0f},
-      {1.0 / 65535, 0.0, 65535.0f, 1.0f}, {0.5, -1.0, 4.0f, 1.0f},
+      {1.0, 0.0, 3.0f, 3.0f},
+      {2.0, 10.0, 3.0f, 16.0f},
+      {1.0 / 65535, 0.0, 65535.0f, 1.0f},
+      {0.5, -1.0, 4.0f, 1.0f},
       // no usable range: zeros, not the NaN of offset / 0
-      {0.0, 5.0, 3.0f, 0.0f},       {1e-17, 1.0, 3.0f, 0.0f},
+      {0.0, 5.0, 3.0f, 0.0f},
+      {1e-17, 1.0, 3.0f, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scale);
@@ -224,9 +228,9 @@ TEST(RadiometryBridge, theLocalFrameTurnsByTheMeridianConvergenceOfProj) {
 
 TEST(RadiometryBridge, correctionTypesAreLoggedWithTheRigCamerasBands) {
   quarn::rig::Rig rig;
-  ASSERT_TRUE(rig.addCamera(quarn::cameralens::CameraType::PERSPECTIVE, {}, {960, 1280},
-                            {testing::band(quarn::image::BandType::GREEN),
-                             testing::band(quarn::image::BandType::RED)}));
+  ASSERT_TRUE(rig.addCamera(
+      quarn::cameralens::CameraType::PERSPECTIVE, {}, {960, 1280},
+      {testing::band(quarn::image::BandType::GREEN), testing::band(quarn::image::BandType::RED)}));
   ASSERT_TRUE(rig.addCamera(quarn::cameralens::CameraType::PERSPECTIVE, {}, {960, 1280}, {}));
   const std::map<unsigned long, quarn::rig::Rig> rigs = {{2, rig}};
   const CorrectionTypes types = {{{2, 0}, CorrectionType::SkySensorWithoutAngle},

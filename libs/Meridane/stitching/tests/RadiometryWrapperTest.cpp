@@ -96,9 +96,10 @@ TEST_F(MicaSenseWrapper, panelAndFlightAreCorrectedToReflectance) {
   const RadiometryWrapper wrapper(map, normalizations(), kOvercast, info(), m_utm);
 
   EXPECT_EQ(log.count(LogLevel::NOTICE, "Using reflectance target "), 5u);
-  EXPECT_EQ(log.count(LogLevel::NOTICE, "of type MicaSense for 0,3: Reflect area [ (809, 613) "
-                                        "(648, 615) (646, 454) (808, 452) ] nominal reflectance "
-                                        "[ 0.61 ], sensitivity [ "),
+  EXPECT_EQ(log.count(LogLevel::NOTICE,
+                      "of type MicaSense for 0,3: Reflect area [ (809, 613) "
+                      "(648, 615) (646, 454) (808, 452) ] nominal reflectance "
+                      "[ 0.61 ], sensitivity [ "),
             1u);
   EXPECT_EQ(log.count(LogLevel::WARNING,
                       "Discarding image " + testing::micaSenseFile(3, 1) +
@@ -257,8 +258,7 @@ TEST_F(MicaSenseWrapper, constructionFailuresNameTheirCause) {
        "Correction type was not provided for image with Rig ID (0) and Camera Index (0)",
        &typeid(std::runtime_error)},
       {"a disabled camera without type",
-       [](CameraMap& m, RadiometryInfo& i, LinearTransformations&,
-          RadiometricCorrectionSettings&) {
+       [](CameraMap& m, RadiometryInfo& i, LinearTransformations&, RadiometricCorrectionSettings&) {
          m[2]->setDisabled();
          i.correctionTypes.erase({1, 0});
        },
@@ -305,8 +305,7 @@ TEST_F(MicaSenseWrapper, constructionFailuresNameTheirCause) {
        },
        "", &typeid(velmora::radiometry::Error)},
       {"a clear sky without UTC times",
-       [](CameraMap&, RadiometryInfo& i, LinearTransformations&,
-          RadiometricCorrectionSettings& s) {
+       [](CameraMap&, RadiometryInfo& i, LinearTransformations&, RadiometricCorrectionSettings& s) {
          s.weatherCondition = WeatherCondition::SUNNY;
          for (auto& entry : i.correctionTypes) {
            entry.second = CorrectionType::SkySensorWithAnglePoseFromIMU;
@@ -341,8 +340,7 @@ TEST_F(MicaSenseWrapper, constructionFailuresNameTheirCause) {
 }
 
 // An Alderwick+ parameter file of the camera `serial` whose sensitivities are `factor` x 1e5.
-std::string writeAlderwickFile(const std::string& folder, const std::string& serial,
-                               float factor) {
+std::string writeAlderwickFile(const std::string& folder, const std::string& serial, float factor) {
   constexpr int kCols = 2 * 64 + 2;
   constexpr int kRows = 48 + 1;
   const std::string path = folder + "/" + serial + "_" + std::to_string(factor) + ".dat";
@@ -354,16 +352,15 @@ std::string writeAlderwickFile(const std::string& folder, const std::string& ser
       BandImage values = BandImage::Constant(kRows, kCols, 0.5f);
       if (plane % 2 == 1) {
         values.row(0).setZero();
-        values(0, 0) = 0.012f;            // dark offset
-        values(0, 1) = 0.5f;              // temperature rate
-        values(0, 2) = factor;            // sensitivity / 1e5
-        values(0, 3) = 0.64f;             // block width / 100
-        values(0, 4) = 0.48f;             // block height / 100
-        values(0, kCols - 1) = 1.42f;     // marker
+        values(0, 0) = 0.012f;         // dark offset
+        values(0, 1) = 0.5f;           // temperature rate
+        values(0, 2) = factor;         // sensitivity / 1e5
+        values(0, 3) = 0.64f;          // block width / 100
+        values(0, 4) = 0.48f;          // block height / 100
+        values(0, kCols - 1) = 1.42f;  // marker
       }
-      EXPECT_EQ(dataset->GetRasterBand(plane + 1)->RasterIO(GF_Write, 0, 0, kCols, kRows,
-                                                            values.data(), kCols, kRows,
-                                                            GDT_Float32, 0, 0),
+      EXPECT_EQ(dataset->GetRasterBand(plane + 1)->RasterIO(
+                    GF_Write, 0, 0, kCols, kRows, values.data(), kCols, kRows, GDT_Float32, 0, 0),
                 CE_None);
     }
   }

@@ -33,18 +33,18 @@ std::string pixelTypeName() {
 // used at namespace scope in quarn::stitching.
 #define QUARN_STITCHING_INSTANTIATE_COMPOSITIONS(T)                                                \
   template void composeImageWithGroundModel<T, DsmGroundModel>(                                    \
-      image::Image<T>&, geocamera::RigManager&, const CameraMap&, const DsmGroundModelInputData&, \
+      image::Image<T>&, geocamera::RigManager&, const CameraMap&, const DsmGroundModelInputData&,  \
       const Box&, Tiler&, const std::vector<unsigned long>&, colorbalance::ColorBalanceParameters, \
       BlenderParameters&, std::unique_ptr<RadiometryWrapper>&, RadiometryReport&,                  \
       const RadiometryDebugParameters&, const std::function<bool(float)>&, const OutputCallback&,  \
       const TileCallback&, std::uint64_t, bool, const std::string&, const std::string&, bool,      \
-      Settings::GpuUse, const Settings::Gpu&, Settings::Oblique, StitchingReport&,                 \
-      std::uint32_t&, double, double);                                                             \
+      Settings::GpuUse, const Settings::Gpu&, Settings::Oblique, StitchingReport&, std::uint32_t&, \
+      double, double);                                                                             \
   template void composeImageWithGroundModel<T, MeshGroundModel>(                                   \
-      image::Image<T>&, geocamera::RigManager&, const CameraMap&, const surface::GroundMesh&,     \
+      image::Image<T>&, geocamera::RigManager&, const CameraMap&, const surface::GroundMesh&,      \
       const DsmTileFunction&, const Box&, Tiler&, const std::vector<unsigned long>&,               \
-      colorbalance::ColorBalanceParameters, BlenderParameters&, std::unique_ptr<RadiometryWrapper>, \
-      RadiometryReport&, const RadiometryDebugParameters&, const std::function<bool(float)>&,      \
-      const OutputCallback&, const TileCallback&, std::uint64_t, const std::string&,               \
-      const std::string&, bool, Settings::GpuUse, Settings::Oblique, StitchingReport&,             \
-      std::uint32_t&, double, double);
+      colorbalance::ColorBalanceParameters, BlenderParameters&,                                    \
+      std::unique_ptr<RadiometryWrapper>, RadiometryReport&, const RadiometryDebugParameters&,     \
+      const std::function<bool(float)>&, const OutputCallback&, const TileCallback&,               \
+      std::uint64_t, const std::string&, const std::string&, bool, Settings::GpuUse,               \
+      Settings::Oblique, StitchingReport&, std::uint32_t&, double, double);

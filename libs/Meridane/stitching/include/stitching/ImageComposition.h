@@ -73,9 +73,9 @@ std::uint32_t composeImage(
     colorbalance::ColorBalanceParameters colorBalance, BlenderParameters& blender,
     const RadiometricCorrectionSettings& radiometricCorrection,
     const RadiometryInfo& radiometryInfo, const RadiometryDebugParameters& radiometryDebug,
-    RadiometryReport& radiometryReport, StitchingReport& report,
-    geocamera::RigManager& rigManager, double gsd, double minElevationGsd,
-    const std::vector<PixelPosition>& tilePositions, std::uint64_t passThrough);
+    RadiometryReport& radiometryReport, StitchingReport& report, geocamera::RigManager& rigManager,
+    double gsd, double minElevationGsd, const std::vector<PixelPosition>& tilePositions,
+    std::uint64_t passThrough);
 
 // The ground models the typed compositions are instantiated for.
 class DsmGroundModel;
@@ -104,14 +104,13 @@ void composeImageWithGroundModel(
 template <typename T, typename G>
 void composeImageWithGroundModel(
     image::Image<T>& composite, geocamera::RigManager& rigManager, const CameraMap& cameras,
-    const surface::GroundMesh& mesh, const DsmTileFunction& dsmTile, const Box& box,
-    Tiler& tiler, const std::vector<unsigned long>& tileIds,
-    colorbalance::ColorBalanceParameters colorBalance, BlenderParameters& blender,
-    std::unique_ptr<RadiometryWrapper> radiometryWrapper, RadiometryReport& radiometryReport,
-    const RadiometryDebugParameters& radiometryDebug, const std::function<bool(float)>& progress,
-    const OutputCallback& outputCallback, const TileCallback& tileCallback,
-    std::uint64_t passThrough, const std::string& orthomosaicPath, const std::string& dsmPath,
-    bool deghost, Settings::GpuUse useGpu, Settings::Oblique oblique, StitchingReport& report,
-    std::uint32_t& status, double gsd, double minElevationGsd);
+    const surface::GroundMesh& mesh, const DsmTileFunction& dsmTile, const Box& box, Tiler& tiler,
+    const std::vector<unsigned long>& tileIds, colorbalance::ColorBalanceParameters colorBalance,
+    BlenderParameters& blender, std::unique_ptr<RadiometryWrapper> radiometryWrapper,
+    RadiometryReport& radiometryReport, const RadiometryDebugParameters& radiometryDebug,
+    const std::function<bool(float)>& progress, const OutputCallback& outputCallback,
+    const TileCallback& tileCallback, std::uint64_t passThrough, const std::string& orthomosaicPath,
+    const std::string& dsmPath, bool deghost, Settings::GpuUse useGpu, Settings::Oblique oblique,
+    StitchingReport& report, std::uint32_t& status, double gsd, double minElevationGsd);
 
 }  // namespace quarn::stitching
