@@ -72,11 +72,11 @@ TEST(CaptureTimes, theMiddleAndDurationOfTheKnownTimesOfEnabledCameras) {
   };
   const Case cases[] = {
       {{}, 0, 0.0f},
-      {{{0}, {0}}, 0, 0.0f},
-      {{{1000}, {0}, {1010}}, 1005, 10.0f},
-      {{{1000}, {1011}}, 1005, 11.0f},                     // halves are cut
-      {{{1000}, {5000, "", false}, {1010}}, 1005, 10.0f},  // disabled
-      {{{-20}, {300}}, 300, 0.0f},
+      {{{0, ""}, {0, ""}}, 0, 0.0f},
+      {{{1000, ""}, {0, ""}, {1010, ""}}, 1005, 10.0f},
+      {{{1000, ""}, {1011, ""}}, 1005, 11.0f},                     // halves are cut
+      {{{1000, ""}, {5000, "", false}, {1010, ""}}, 1005, 10.0f},  // disabled
+      {{{-20, ""}, {300, ""}}, 300, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.captures.size());
