@@ -49,7 +49,9 @@ testing::RecordedComposition commonRecord(
     const colorbalance::ColorBalanceParameters& colorBalance, const BlenderParameters& blender,
     const RadiometryDebugParameters& radiometryDebug, const std::function<bool(float)>& progress,
     const OutputCallback& outputCallback, const TileCallback& tileCallback,
-    std::uint64_t passThrough) {
+    std::uint64_t passThrough, const std::string& orthomosaicPath, const std::string& dsmPath,
+    bool deghost, Settings::GpuUse useGpu, Settings::Oblique oblique, double gsd,
+    double minElevationGsd) {
   testing::RecordedComposition call;
   call.pixelType = composite.storageType();
   call.bands = composite.bands();
@@ -68,6 +70,13 @@ testing::RecordedComposition commonRecord(
   call.hasOutputCallback = static_cast<bool>(outputCallback);
   call.hasTileCallback = static_cast<bool>(tileCallback);
   call.passThrough = passThrough;
+  call.orthomosaicPath = orthomosaicPath;
+  call.dsmPath = dsmPath;
+  call.deghost = deghost;
+  call.useGpu = useGpu;
+  call.oblique = oblique;
+  call.gsd = gsd;
+  call.minElevationGsd = minElevationGsd;
   return call;
 }
 
@@ -106,20 +115,14 @@ void composeImageWithGroundModel(
     StitchingReport& report, std::uint32_t& status, double gsd, double minElevationGsd) {
   testing::RecordedComposition call =
       commonRecord(composite, cameras, box, tiler, tileIds, colorBalance, blender, radiometryDebug,
-                   progress, outputCallback, tileCallback, passThrough);
+                   progress, outputCallback, tileCallback, passThrough, orthomosaicPath, dsmPath,
+                   deghost, useGpu, oblique, gsd, minElevationGsd);
   call.groundModel = groundModelName<G>();
   call.fillOcclusionHoles = fillOcclusionHoles;
   call.hasOcclusionChecker = inputData.occlusionChecker != nullptr;
   call.hasDsmTileFunction = static_cast<bool>(inputData.dsmTile);
   call.meshVertexCount = inputData.mesh == nullptr ? 0 : inputData.mesh->vertices().size();
   call.gpu = gpu;
-  call.orthomosaicPath = orthomosaicPath;
-  call.dsmPath = dsmPath;
-  call.deghost = deghost;
-  call.useGpu = useGpu;
-  call.oblique = oblique;
-  call.gsd = gsd;
-  call.minElevationGsd = minElevationGsd;
   finish(std::move(call), composite, box, tiler, radiometryWrapper.get(), radiometryReport, report,
          status);
 }
@@ -137,17 +140,11 @@ void composeImageWithGroundModel(
     StitchingReport& report, std::uint32_t& status, double gsd, double minElevationGsd) {
   testing::RecordedComposition call =
       commonRecord(composite, cameras, box, tiler, tileIds, colorBalance, blender, radiometryDebug,
-                   progress, outputCallback, tileCallback, passThrough);
+                   progress, outputCallback, tileCallback, passThrough, orthomosaicPath, dsmPath,
+                   deghost, useGpu, oblique, gsd, minElevationGsd);
   call.groundModel = groundModelName<G>();
   call.hasDsmTileFunction = static_cast<bool>(dsmTile);
   call.meshVertexCount = mesh.vertices().size();
-  call.orthomosaicPath = orthomosaicPath;
-  call.dsmPath = dsmPath;
-  call.deghost = deghost;
-  call.useGpu = useGpu;
-  call.oblique = oblique;
-  call.gsd = gsd;
-  call.minElevationGsd = minElevationGsd;
   finish(std::move(call), composite, box, tiler, radiometryWrapper.get(), radiometryReport, report,
          status);
 }
