@@ -113,6 +113,7 @@ void composeImageWithGroundModel(
     const std::string& orthomosaicPath, const std::string& dsmPath, bool deghost,
     Settings::GpuUse useGpu, const Settings::Gpu& gpu, Settings::Oblique oblique,
     StitchingReport& report, std::uint32_t& status, double gsd, double minElevationGsd) {
+  testing::CompositionStandIn::instance().probe(inputData, tiler);
   testing::RecordedComposition call =
       commonRecord(composite, cameras, box, tiler, tileIds, colorBalance, blender, radiometryDebug,
                    progress, outputCallback, tileCallback, passThrough, orthomosaicPath, dsmPath,
@@ -165,6 +166,21 @@ void CompositionStandIn::reset() {
   const std::lock_guard<std::mutex> lock(m_mutex);
   m_calls.clear();
   m_status = 0;
+  m_dsmProbe = nullptr;
+}
+
+void CompositionStandIn::setDsmProbe(DsmProbe probe) {
+  const std::lock_guard<std::mutex> lock(m_mutex);
+  m_dsmProbe = std::move(probe);
+}
+
+void CompositionStandIn::probe(const DsmGroundModelInputData& inputData, const Tiler& tiler) const {
+  DsmProbe probe;
+  {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    probe = m_dsmProbe;
+  }
+  if (probe) probe(inputData, tiler);
 }
 
 void CompositionStandIn::setStatus(std::uint32_t status) {

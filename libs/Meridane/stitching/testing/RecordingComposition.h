@@ -5,6 +5,7 @@
 // path (when not empty) and the reports are filled as a composition would.
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -55,19 +56,25 @@ class CompositionStandIn {
  public:
   static CompositionStandIn& instance();
 
-  // Forgets the calls and goes back to writing outputs with status 0.
+  // Forgets the calls and the probe and goes back to writing outputs with status 0.
   void reset();
   // Non-zero: the compositions return this status and write nothing.
   void setStatus(std::uint32_t status);
+  // Called by the DSM compositions with their inputs before they record the call, for tests of
+  // what the inputs do.
+  using DsmProbe = std::function<void(const DsmGroundModelInputData&, const Tiler&)>;
+  void setDsmProbe(DsmProbe probe);
   std::vector<RecordedComposition> calls() const;
 
   // Used by the stand-in's compositions.
   std::uint32_t record(RecordedComposition call);
+  void probe(const DsmGroundModelInputData& inputData, const Tiler& tiler) const;
 
  private:
   mutable std::mutex m_mutex;
   std::vector<RecordedComposition> m_calls;
   std::uint32_t m_status = 0;
+  DsmProbe m_dsmProbe;
 };
 
 }  // namespace quarn::stitching::testing

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Common/image/Image.h"
+#include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "DatasetCaptures.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
@@ -356,6 +358,63 @@ TEST_F(ComposeImage, meshTilesFarFromEveryImageAreLeftOut) {
   mesh = {};
   ASSERT_EQ(compose(), 0u);
   EXPECT_EQ(onlyCall().tileIds.size(), 169u);
+}
+
+// A float DSM of the mosaic whose pixel (r, c) holds r + c / 1000.
+std::string writeDsm(const std::string& path, long rows, long cols) {
+  GDALAllRegister();
+  GDALDatasetUniquePtr dataset(GetGDALDriverManager()->GetDriverByName("GTiff")->Create(
+      path.c_str(), static_cast<int>(cols), static_cast<int>(rows), 1, GDT_Float32, nullptr));
+  std::vector<float> values(static_cast<std::size_t>(rows * cols));
+  for (long r = 0; r < rows; ++r) {
+    for (long c = 0; c < cols; ++c) values[r * cols + c] = static_cast<float>(r + c / 1000.0);
+  }
+  EXPECT_EQ(dataset->GetRasterBand(1)->RasterIO(
+                GF_Write, 0, 0, static_cast<int>(cols), static_cast<int>(rows), values.data(),
+                static_cast<int>(cols), static_cast<int>(rows), GDT_Float32, 0, 0),
+            CE_None);
+  return path;
+}
+
+TEST_F(ComposeImage, theDsmTilesOfTheCompositionComeFromTheLoaderOneGridTileAtATime) {
+  settings.useDsmGroundModel = true;
+  const quarn::image::Dimensions size = quarn::stitching::getCompositeImageDimensions(box, gsd);
+  const std::string dsm = writeDsm(path("input_dsm.tif"), size.numRows(), size.numCols());
+  const quarn::imageio::TiffReader reader(dsm, false);
+  const long side = 256;
+  dsmLoader = [&reader, &size, side](long column, long row,
+                                     quarn::stitching::ElevationTile& heights) {
+    const long top = row * side;
+    const long left = column * side;
+    const auto window = reader.read(top, left, std::min(side, size.numRows() - top),
+                                    std::min(side, size.numCols() - left), 1.0);
+    if (!window) return false;
+    heights = quarn::image::imageCast<float>(*window).layers.front().data;
+    return true;
+  };
+
+  bool probed = false;
+  CompositionStandIn::instance().setDsmProbe(
+      [&probed](const quarn::stitching::DsmGroundModelInputData& inputData,
+                const quarn::stitching::Tiler& tiler) {
+        probed = true;
+        ASSERT_TRUE(inputData.dsmTile);
+        quarn::stitching::ElevationTile heights;
+        const quarn::stitching::Tiler::TileInfo last = tiler.getTileInfo(tiler.numberTiles() - 1);
+        ASSERT_TRUE(inputData.dsmTile(last, heights));
+        ASSERT_EQ(heights.rows(), last.height);
+        ASSERT_EQ(heights.cols(), last.width);
+        EXPECT_FLOAT_EQ(heights(3, 2),
+                        static_cast<float>(last.rowOffset + 3 + (last.colOffset + 2) / 1000.0));
+
+        const quarn::testing::LogCapture log(LogLevel::WARNING);
+        quarn::stitching::Tiler::TileInfo twoTiles = tiler.getTileInfo(0);
+        twoTiles.width = 2 * 256;
+        EXPECT_FALSE(inputData.dsmTile(twoTiles, heights));
+        EXPECT_EQ(log.count(LogLevel::WARNING, "Trying to load multiple dsm tiles together"), 1u);
+      });
+  ASSERT_EQ(compose(), 0u);
+  EXPECT_TRUE(probed);
 }
 
 }  // namespace
