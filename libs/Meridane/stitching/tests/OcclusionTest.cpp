@@ -190,27 +190,46 @@ OcclusionResult bruteForce(const Dsm& dsm, Eigen::Vector2d high, double highZ, E
   return OcclusionResult::VISIBLE;
 }
 
+// Random rays down to a point of `area` (pixels of the DSM) just above the surface, from up to
+// `reach` pixels aside and up to 40 m higher.
+class RandomRays {
+ public:
+  struct Ray {
+    Eigen::Vector2d high, low;  // DSM pixels
+    double highZ, lowZ;
+  };
+
+  RandomRays(unsigned seed, double areaFrom, double areaTo, double reach)
+      : m_random(seed), m_position(areaFrom, areaTo), m_offset(-reach, reach) {}
+
+  Ray next(const Dsm& dsm) {
+    Ray ray;
+    ray.low = Eigen::Vector2d(m_position(m_random), m_position(m_random));
+    ray.high = ray.low + Eigen::Vector2d(m_offset(m_random), m_offset(m_random));
+    ray.lowZ = dsm.heights(long(ray.low.y()), long(ray.low.x())) + m_rise(m_random) * 0.05;
+    ray.highZ = ray.lowZ + m_rise(m_random);
+    return ray;
+  }
+
+ private:
+  std::mt19937 m_random;
+  std::uniform_real_distribution<double> m_position, m_offset;
+  std::uniform_real_distribution<double> m_rise{0.0, 40.0};
+};
+
 TEST(SingleTileOcclusion, randomRaysOnTheRealDsmAgreeWithABruteForceMarch) {
   const Dsm& dsm = realDsm();
   SingleTileOcclusionChecker checker(4, dsm.heights, dsm.pxToUnits, 0, 0);
   checker.buildOverviews(4, 2);
-  std::mt19937 random(3);
-  std::uniform_real_distribution<double> position(0.0, 1000.0);
-  std::uniform_real_distribution<double> offset(-40.0, 40.0);
-  std::uniform_real_distribution<double> rise(0.0, 40.0);
+  RandomRays random(3, 0.0, 1000.0, 40.0);
   const int rays = 100000;
   int agree = 0;
   int occluded = 0;
   for (int i = 0; i < rays; ++i) {
-    const Eigen::Vector2d low(position(random), position(random));
-    const Eigen::Vector2d high = low + Eigen::Vector2d(offset(random), offset(random));
-    const long c = static_cast<long>(low.x());
-    const long r = static_cast<long>(low.y());
-    const double lowZ = dsm.heights(r, c) + rise(random) * 0.05;
-    const double highZ = lowZ + rise(random);
-    const OcclusionResult expected = bruteForce(dsm, high, highZ, low, lowZ);
-    const OcclusionResult ours =
-        checker.checkRay(onDsm(dsm, high.x(), high.y(), highZ), onDsm(dsm, low.x(), low.y(), lowZ));
+    const RandomRays::Ray ray = random.next(dsm);
+    const OcclusionResult expected = bruteForce(dsm, ray.high, ray.highZ, ray.low, ray.lowZ);
+    const OcclusionResult ours = checker.checkRay(onDsm(dsm, ray.high.x(), ray.high.y(), ray.highZ),
+                                                  onDsm(dsm, ray.low.x(), ray.low.y(), ray.lowZ));
     agree += ours == expected;
     occluded += expected == OcclusionResult::OCCLUDED;
   }
@@ -230,22 +249,16 @@ TEST(SingleTileOcclusion, raysAcrossAHoleOfTheRealDsmAreTestedOnlyWhereThereAreH
   fullChecker.buildOverviews(4, 2);
   SingleTileOcclusionChecker maskedChecker(4, masked.heights, masked.pxToUnits, 0, 0);
   maskedChecker.buildOverviews(4, 2);
-  std::mt19937 random(5);
-  std::uniform_real_distribution<double> position(300.0, 700.0);
-  std::uniform_real_distribution<double> offset(-60.0, 60.0);
-  std::uniform_real_distribution<double> rise(0.0, 40.0);
+  RandomRays random(5, 300.0, 700.0, 60.0);
   const int rays = 20000;
   int agree = 0;
   int throughTheHole = 0;
   for (int i = 0; i < rays; ++i) {
-    const Eigen::Vector2d low(position(random), position(random));
-    const Eigen::Vector2d high = low + Eigen::Vector2d(offset(random), offset(random));
-    const double lowZ = full.heights(long(low.y()), long(low.x())) + rise(random) * 0.05;
-    const double highZ = lowZ + rise(random);
-    const Eigen::Vector3d a = onDsm(full, high.x(), high.y(), highZ);
-    const Eigen::Vector3d b = onDsm(full, low.x(), low.y(), lowZ);
+    const RandomRays::Ray ray = random.next(full);
+    const Eigen::Vector3d a = onDsm(full, ray.high.x(), ray.high.y(), ray.highZ);
+    const Eigen::Vector3d b = onDsm(full, ray.low.x(), ray.low.y(), ray.lowZ);
     const OcclusionResult ours = maskedChecker.checkRay(a, b);
-    agree += ours == bruteForce(masked, high, highZ, low, lowZ);
+    agree += ours == bruteForce(masked, ray.high, ray.highZ, ray.low, ray.lowZ);
     throughTheHole +=
         ours == OcclusionResult::VISIBLE && fullChecker.checkRay(a, b) == OcclusionResult::OCCLUDED;
   }
