@@ -719,56 +719,88 @@ const FlightCorrection& flightCorrection() {
   return correction;
 }
 
-// correctImage of the five flight bands: normalisation, the correction request and the
-// library's correction. Each iteration corrects fresh copies of the raw bands.
-void BM_CorrectImage(benchmark::State& state) {
-  const FlightCorrection& f = flightCorrection();
-  const std::vector<std::string>& paths = f.cameras.at(0)->filenames();
-  for (auto _ : state) {
+// The library's correct alone on the five flight bands, normalised beforehand, with the
+// correction inputs built once.
+struct CorrectAlone {
+  std::vector<velmora::radiometry::optical::Inputs> inputs;
+  std::vector<BandImages> normalised;
+  std::vector<velmora::radiometry::optical::SkyModelCreationResult> skies;
+
+  explicit CorrectAlone(const FlightCorrection& f) : normalised(f.raw) {
+    const std::vector<std::string>& paths = f.cameras.at(0)->filenames();
+    inputs.resize(paths.size());
     for (std::size_t band = 0; band < paths.size(); ++band) {
-      BandImages layers = f.raw[band];
-      f.wrapper->correctImage({0, band}, paths[band], layers);
-      benchmark::DoNotOptimize(layers.front().data());
+      const std::vector<SensorInfo> one = {f.info.sensorInfos.at(paths[band])};
+      const std::vector<velmora::radiometry::PhotogrammetryInfo> pose = {
+          quarn::stitching::toPhotogrammetryInfo(*f.cameras.at(0), micaSenseUtm())};
+      skies.push_back(velmora::radiometry::optical::createSkyModel(
+          one, pose,
+          [](const velmora::radiometry::Location& location) {
+            return quarn::stitching::toCoordinateSystemInfo(location, micaSenseUtm());
+          },
+          0.1, CorrectionType::SkySensorWithoutAngle,
+          velmora::radiometry::optical::SkyModelType::DirectMeasurement));
+      inputs[band].sensorInfo = one.front();
+      inputs[band].location = pose.front().location;
+      inputs[band].skyModel = skies.back().skyModel.get();
+      inputs[band].normalization = {1.0 / 65535, 0.0};
+      quarn::stitching::applyNormalization(inputs[band].normalization, normalised[band]);
     }
   }
-}
-BENCHMARK(BM_CorrectImage)->Unit(benchmark::kMillisecond);
 
-// The peer: the library's correct alone on copies of the same bands, normalised beforehand, with
-// the same inputs built once.
-void BM_CorrectAlone(benchmark::State& state) {
-  const FlightCorrection& f = flightCorrection();
-  const std::vector<std::string>& paths = f.cameras.at(0)->filenames();
-  std::vector<velmora::radiometry::optical::Inputs> inputs(paths.size());
-  std::vector<BandImages> normalised = f.raw;
-  std::vector<velmora::radiometry::optical::SkyModelCreationResult> skies;
-  for (std::size_t band = 0; band < paths.size(); ++band) {
-    std::vector<SensorInfo> one = {f.info.sensorInfos.at(paths[band])};
-    std::vector<velmora::radiometry::PhotogrammetryInfo> pose = {
-        quarn::stitching::toPhotogrammetryInfo(*f.cameras.at(0), micaSenseUtm())};
-    skies.push_back(velmora::radiometry::optical::createSkyModel(
-        one, pose,
-        [](const velmora::radiometry::Location& location) {
-          return quarn::stitching::toCoordinateSystemInfo(location, micaSenseUtm());
-        },
-        0.1, CorrectionType::SkySensorWithoutAngle,
-        velmora::radiometry::optical::SkyModelType::DirectMeasurement));
-    inputs[band].sensorInfo = one.front();
-    inputs[band].location = pose.front().location;
-    inputs[band].skyModel = skies.back().skyModel.get();
-    inputs[band].normalization = {1.0 / 65535, 0.0};
-    quarn::stitching::applyNormalization(inputs[band].normalization, normalised[band]);
-  }
-  for (auto _ : state) {
-    for (std::size_t band = 0; band < paths.size(); ++band) {
+  void correctAll() const {
+    for (std::size_t band = 0; band < inputs.size(); ++band) {
       BandImages layers = normalised[band];
       velmora::radiometry::optical::correct(inputs[band], {CorrectionType::SkySensorWithoutAngle},
                                             layers, {0, 0});
       benchmark::DoNotOptimize(layers.front().data());
     }
   }
+};
+
+// correctImage of the five flight bands (normalisation, the correction request and the library's
+// correction, on fresh copies of the raw bands) against the peer, correct alone on copies of the
+// same bands normalised beforehand. The two alternate within each iteration, which one goes
+// first alternating too, so that the load of the shared machine weighs on both alike; the
+// reported time is correctImage's, the counters give the peer's and the ratio.
+void BM_CorrectImageBesideCorrect(benchmark::State& state) {
+  const FlightCorrection& f = flightCorrection();
+  const CorrectAlone peer(f);
+  const std::vector<std::string>& paths = f.cameras.at(0)->filenames();
+  const auto ours = [&] {
+    for (std::size_t band = 0; band < paths.size(); ++band) {
+      BandImages layers = f.raw[band];
+      f.wrapper->correctImage({0, band}, paths[band], layers);
+      benchmark::DoNotOptimize(layers.front().data());
+    }
+  };
+  const auto seconds = [](const auto& run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  double oursTotal = 0.0;
+  double peerTotal = 0.0;
+  bool oursFirst = true;
+  for (auto _ : state) {
+    double oursTime = 0.0;
+    double peerTime = 0.0;
+    if (oursFirst) {
+      oursTime = seconds(ours);
+      peerTime = seconds([&] { peer.correctAll(); });
+    } else {
+      peerTime = seconds([&] { peer.correctAll(); });
+      oursTime = seconds(ours);
+    }
+    oursFirst = !oursFirst;
+    oursTotal += oursTime;
+    peerTotal += peerTime;
+    state.SetIterationTime(oursTime);
+  }
+  state.counters["correctAloneMs"] = 1000.0 * peerTotal / static_cast<double>(state.iterations());
+  state.counters["ratio"] = oursTotal / peerTotal;
 }
-BENCHMARK(BM_CorrectAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CorrectImageBesideCorrect)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The share of correctImage that the library does not do: normalising copies of the five raw
 // bands.
