@@ -129,7 +129,14 @@ std::uint32_t composeImage(
     std::vector<unsigned long> tileIds;
     tileIds.reserve(tilePositions.size());
     for (const PixelPosition& position : tilePositions) {
-      tileIds.push_back(tiler.getTileId(position.y(), position.x()));
+      const unsigned long id = tiler.getTileId(position.y(), position.x());
+      // an id past the grid names no tile: the composition would take it for an empty one
+      if (id >= tiler.numberTiles()) {
+        throw InvalidInputError("Tile position (" + std::to_string(position.x()) + ", " +
+                                std::to_string(position.y()) + ") lies outside the mosaic of " +
+                                std::to_string(cols) + " x " + std::to_string(rows) + " pixels");
+      }
+      tileIds.push_back(id);
     }
     std::sort(tileIds.begin(), tileIds.end());
 

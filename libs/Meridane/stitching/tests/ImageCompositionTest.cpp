@@ -171,6 +171,12 @@ TEST_F(ComposeImage, requestsAreValidatedInOrderAndAFailedOneWritesNothing) {
        },
        "All images were disabled. Stitching cannot continue"},
       {"then the loader", dsmWithoutLoader, "DSM loader missing"},
+      {"then the tile positions",
+       [](ComposeImage& t) {
+         t.settings.useDsmGroundModel = true;
+         t.tilePositions = {{0, 0}, {-1, 3}};
+       },
+       "Tile position (-1, 3) lies outside the mosaic of "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -196,6 +202,7 @@ TEST_F(ComposeImage, requestsAreValidatedInOrderAndAFailedOneWritesNothing) {
       EXPECT_GT(report.requestedDimensions.x(), 0);
     }
     settings = savedSettings;
+    tilePositions.clear();
     dsmLoader = [](long, long, quarn::stitching::ElevationTile&) { return false; };
     box = quarn::stitching::getCompositeImageBoundingBox(saved, kGround);
     cameras = camerasOf(

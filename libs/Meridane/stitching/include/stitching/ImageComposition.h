@@ -62,9 +62,9 @@ using PixelPosition = Eigen::Vector2<std::int64_t>;  // column, row
 // composition leaves, 0 on success, or kRadiometryFailedStatus, with an ERROR line, when the
 // radiometric correction cannot be prepared. Throws InvalidInputError, writing no output, for
 // an empty box, a missing orthomosaic path on the mesh, cameras that cannot be composed into
-// one image, no enabled camera and a DSM run without loader. `minElevationGsd` is the finest
-// GSD of the elevation output; `tilePositions` are the mosaic pixels whose tiles a DSM run
-// composes; `passThrough` reaches the composition unchanged.
+// one image, no enabled camera, a DSM run without loader and a tile position outside the mosaic.
+// `minElevationGsd` is the finest GSD of the elevation output; `tilePositions` are the mosaic
+// pixels whose tiles a DSM run composes; `passThrough` reaches the composition unchanged.
 std::uint32_t composeImage(
     const Settings& settings, const CameraMap& cameras, const surface::GroundMesh& mesh,
     const DsmLoader& dsmLoader, const Box& box, const std::function<bool(float)>& progress,
