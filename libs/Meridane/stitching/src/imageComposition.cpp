@@ -115,8 +115,8 @@ std::uint32_t composeImage(
     DsmGroundModelInputData inputData;
     inputData.occlusionChecker = &occlusion;
     inputData.mesh = &mesh;
-    inputData.dsmTile = [&occlusion, &dsmLoader, tileSize](const Tiler::TileInfo& tile,
-                                                           ElevationTile& heights) {
+    inputData.dsmTileFunction = [&occlusion, &dsmLoader, tileSize](const Tiler::TileInfo& tile,
+                                                                   ElevationTile& heights) {
       if (tile.height > tileSize || tile.width > tileSize) {
         QUARN_LOG(log::LogLevel::WARNING) << "Trying to load multiple dsm tiles together";
         return false;

@@ -121,7 +121,7 @@ void composeImageWithGroundModel(
   call.groundModel = groundModelName<G>();
   call.fillOcclusionHoles = fillOcclusionHoles;
   call.hasOcclusionChecker = inputData.occlusionChecker != nullptr;
-  call.hasDsmTileFunction = static_cast<bool>(inputData.dsmTile);
+  call.hasDsmTileFunction = static_cast<bool>(inputData.dsmTileFunction);
   call.meshVertexCount = inputData.mesh == nullptr ? 0 : inputData.mesh->vertices().size();
   call.gpu = gpu;
   finish(std::move(call), composite, box, tiler, radiometryWrapper.get(), radiometryReport, report,

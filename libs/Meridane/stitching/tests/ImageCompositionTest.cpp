@@ -405,10 +405,10 @@ TEST_F(ComposeImage, theDsmTilesOfTheCompositionComeFromTheLoaderOneGridTileAtAT
       [&probed](const quarn::stitching::DsmGroundModelInputData& inputData,
                 const quarn::stitching::Tiler& tiler) {
         probed = true;
-        ASSERT_TRUE(inputData.dsmTile);
+        ASSERT_TRUE(inputData.dsmTileFunction);
         quarn::stitching::ElevationTile heights;
         const quarn::stitching::Tiler::TileInfo last = tiler.getTileInfo(tiler.numberTiles() - 1);
-        ASSERT_TRUE(inputData.dsmTile(last, heights));
+        ASSERT_TRUE(inputData.dsmTileFunction(last, heights));
         ASSERT_EQ(heights.rows(), last.height);
         ASSERT_EQ(heights.cols(), last.width);
         EXPECT_FLOAT_EQ(heights(3, 2),
@@ -417,7 +417,7 @@ TEST_F(ComposeImage, theDsmTilesOfTheCompositionComeFromTheLoaderOneGridTileAtAT
         const quarn::testing::LogCapture log(LogLevel::WARNING);
         quarn::stitching::Tiler::TileInfo twoTiles = tiler.getTileInfo(0);
         twoTiles.width = 2 * 256;
-        EXPECT_FALSE(inputData.dsmTile(twoTiles, heights));
+        EXPECT_FALSE(inputData.dsmTileFunction(twoTiles, heights));
         EXPECT_EQ(log.count(LogLevel::WARNING, "Trying to load multiple dsm tiles together"), 1u);
       });
   ASSERT_EQ(compose(), 0u);

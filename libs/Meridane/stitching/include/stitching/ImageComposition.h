@@ -20,7 +20,7 @@
 #include "Meridane/geocamera/RigCameraId.h"
 #include "Meridane/geocamera/RigManager.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
-#include "Meridane/stitching/include/stitching/DsmGroundModelInputData.h"
+#include "Meridane/stitching/include/stitching/DsmGroundModel.h"
 #include "Meridane/stitching/include/stitching/RadiometryInfo.h"
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
 #include "Meridane/stitching/include/stitching/Settings.h"
@@ -56,6 +56,8 @@ using OutputCallback =
     std::function<void(const std::string& name, std::unique_ptr<geoimage::GeolocatedImage>)>;
 using TileCallback = std::function<void(long column, long row, image::ImageBase& tile)>;
 using PixelPosition = Eigen::Vector2<std::int64_t>;  // column, row
+// Fills the heights of one window of the mosaic; false when it cannot.
+using DsmTileFunction = std::function<bool(const Tiler::TileInfo& window, ElevationTile& heights)>;
 
 // Composes the orthomosaic (and the DSM) of the cameras over `box` at `gsd`, on the DSM read
 // tile by tile by `dsmLoader` (Settings::useDsmGroundModel) or on `mesh`. Returns the status the
@@ -77,8 +79,7 @@ std::uint32_t composeImage(
     double gsd, double minElevationGsd, const std::vector<PixelPosition>& tilePositions,
     std::uint64_t passThrough);
 
-// The ground models the typed compositions are instantiated for.
-class DsmGroundModel;
+// The ground model of the mesh form of the typed compositions.
 class MeshGroundModel;
 
 // The typed compositions, defined by the composition library for T in unsigned char, unsigned
