@@ -67,7 +67,7 @@ void DsmGroundModel::buildDsm() {
           const Eigen::Vector3d pixel(double(col + m_tile.colOffset) + 0.5,
                                       double(row + m_tile.rowOffset) + 0.5, 1.0);
           const Eigen::Vector2d ground = (m_pxToUnits * pixel).hnormalized();
-          const std::uint64_t face = surface::findFaceContaining(*m_mesh, ground, lastFace);
+          const std::uint64_t face = surface::locateFace(*m_mesh, ground, lastFace);
           if (face == 0) {
             m_dsm(row, col) = kNoElevation;
             continue;
