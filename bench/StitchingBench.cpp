@@ -1,7 +1,9 @@
 // The stitching core beside its peers, in one run: sizing the brighton mosaic (OpenCV projecting
 // the same footprints back), the DSM occlusion test on a 4096 x 4096 tile (a plain level-0
 // march and gdal_viewshed), the linear blend (cv::blendLinear), the memory of a tile's blend,
-// and the peak memory of the occlusion cache (gdal_viewshed on one tile); the radiometry
+// and the peak memory of the occlusion cache (gdal_viewshed on one tile); the colour-balance
+// solver (OpenCV's gain compensation), the robust nadir blend (a per-pixel median and deviation
+// test with std::nth_element) and the rasterised DSM of a mesh (gdal_grid); the radiometry
 // wrapper of 5,000 captures (the sky model alone), correctImage (correct alone on the same
 // bands), far-tile queries (nanoflann on the same points) and composeImage up to the dispatch
 // on brighton.
@@ -9,26 +11,35 @@
 #include <gdal_priv.h>
 #include <opencv2/calib3d.hpp>
 #include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <opencv2/stitching/detail/exposure_compensate.hpp>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "ChildMemory.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/testing/NanoflannPoints.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "ForkedRun.h"
 #include "ImageLibrarySetup.h"
+#include "Meridane/stitching/include/stitching/BalanceFunctor.h"
 #include "Meridane/stitching/include/stitching/Blender.h"
+#include "Meridane/stitching/include/stitching/BlenderNadirsRobust.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
+#include "Meridane/stitching/include/stitching/DsmGroundModel.h"
 #include "Meridane/stitching/include/stitching/FarTileFinder.h"
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/Occlusion.h"
@@ -76,8 +87,23 @@ const BenchFolder kFolder;
 
 // --- sizing the brighton mosaic --------------------------------------------------------------
 
+// A 4000 x 2250 frame of the FC300S: its focal length of 3.61 mm over 1.562 um pixels.
+quarn::geocamera::GeolocatedCamera::Fields frameFields(const std::string& file) {
+  quarn::geocamera::GeolocatedCamera::Fields fields;
+  fields.focalLength = 3610.0 / 1.562;
+  fields.rows = 2250;
+  fields.cols = 4000;
+  quarn::geocamera::RigGeometry geometry;
+  geometry.lensParameters.focal = fields.focalLength;
+  geometry.lensParameters.principalPoint = Eigen::Vector2d(2000.0, 1125.0);
+  geometry.dimensions = quarn::image::Dimensions(2250, 4000);
+  fields.geometries = {geometry};
+  fields.filenames = {file};
+  return fields;
+}
+
 // Nadir poses of the 18 images from their GPS position (a local plane around the first),
-// relative altitude and gimbal heading; the FC300S focal length of 3.61 mm over 1.562 um pixels.
+// relative altitude and gimbal heading.
 quarn::stitching::CameraMap brightonCameras() {
   std::vector<std::string> files;
   for (const auto& entry :
@@ -108,18 +134,8 @@ quarn::stitching::CameraMap brightonCameras() {
     const double heading = exif.get<double>("Xmp.drone-dji.GimbalYawDegree") * M_PI / 180.0;
     const Eigen::Quaterniond orientation(
         Eigen::AngleAxisd(-heading, Eigen::Vector3d::UnitZ()).toRotationMatrix() * nadir);
-    quarn::geocamera::GeolocatedCamera::Fields fields;
-    fields.focalLength = 3610.0 / 1.562;
-    fields.rows = 2250;
-    fields.cols = 4000;
-    quarn::geocamera::RigGeometry geometry;
-    geometry.lensParameters.focal = fields.focalLength;
-    geometry.lensParameters.principalPoint = Eigen::Vector2d(2000.0, 1125.0);
-    geometry.dimensions = quarn::image::Dimensions(2250, 4000);
-    fields.geometries = {geometry};
-    fields.filenames = {file};
     auto camera = std::make_unique<quarn::geocamera::GeolocatedCamera>(
-        std::move(fields), quarn::geocamera::GeoCameraThumbnail{}, 0);
+        frameFields(file), quarn::geocamera::GeoCameraThumbnail{}, 0);
     camera->setAdjustedValues(true, position, orientation);
     cameras[cameras.size()] = std::move(camera);
   }
@@ -562,6 +578,339 @@ void BM_OcclusionCacheMemory(benchmark::State& state) {
   state.counters["gdalViewshedPeakMB"] = peer.peakRssKb / 1024.0;
 }
 BENCHMARK(BM_OcclusionCacheMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// --- colour balance ------------------------------------------------------------------------
+
+// Cameras 0 .. count - 1, as the solver needs only their number.
+quarn::stitching::CameraMap plainCameras(std::size_t count) {
+  quarn::stitching::CameraMap cameras;
+  for (std::size_t id = 0; id < count; ++id) {
+    cameras[id] = std::make_unique<quarn::geocamera::GeolocatedCamera>(
+        frameFields("image" + std::to_string(id)), quarn::geocamera::GeoCameraThumbnail{}, 0);
+  }
+  return cameras;
+}
+
+// `locations` sample locations of three bands, each seen by two of `images` images (the
+// default of two observations a location) with each image's own gain and corner fall-off,
+// moved into the locations as the composition does before solving.
+quarn::colorbalance::AbsoluteCorrectionData balanceObservations(std::size_t images,
+                                                                std::size_t locations) {
+  std::mt19937 random(21);
+  std::uniform_real_distribution<double> gain(0.7, 1.3);
+  std::uniform_real_distribution<double> position(-0.5, 0.5);
+  std::uniform_real_distribution<float> value(20.0f, 230.0f);
+  std::uniform_int_distribution<std::size_t> image(0, images - 1);
+  std::vector<double> gains(images);
+  for (double& g : gains) g = gain(random);
+  quarn::colorbalance::AbsoluteCorrectionData data;
+  for (std::size_t n = 0; n < locations; ++n) {
+    const long row = static_cast<long>(n / 2000);
+    const long col = static_cast<long>(n % 2000);
+    const std::size_t first = image(random);
+    std::size_t second = image(random);
+    if (second == first) second = (first + 1) % images;
+    const float truth[3] = {value(random), value(random), value(random)};
+    for (const std::size_t id : {first, second}) {
+      quarn::colorbalance::ObservationPoint point(int(id), row, col);
+      point.imageCoordinates = {position(random), position(random)};
+      point.weight = 1.0;
+      const double loss = 1.0 - 0.15 * point.imageCoordinates.squaredNorm();
+      for (const float t : truth) point.values.push_back(float(t * gains[id] * loss));
+      data.samples[quarn::colorbalance::GlobalLocation(row, col)].points.push_back(
+          quarn::colorbalance::ObservationPoint(int(id), row, col));
+      data.observations[id].push_back(point);
+    }
+  }
+  quarn::colorbalance::moveObservationPointsToSamples(data, 3);
+  return data;
+}
+
+// Arguments: images, locations, threads.
+void BM_SolveBalance(benchmark::State& state) {
+  const auto images = static_cast<std::size_t>(state.range(0));
+  const quarn::colorbalance::AbsoluteCorrectionData data =
+      balanceObservations(images, static_cast<std::size_t>(state.range(1)));
+  const quarn::stitching::CameraMap cameras = plainCameras(images);
+  const quarn::colorbalance::ColorBalanceParameters params;
+  for (auto _ : state) {
+    const auto functors = quarn::colorbalance::solveBalance(
+        data, cameras, 3, params, static_cast<std::uint64_t>(state.range(2)), {});
+    benchmark::DoNotOptimize(functors.data());
+  }
+}
+// The brighton run samples 50,000 locations: its automatic stride ceil(2.5 / 0.0173) = 145
+// pixels is held at the largest stride, 100, whose 5,000 points of the 50 Mpx mosaic are below
+// the smallest count, 50,000, from which the stride is taken again.
+BENCHMARK(BM_SolveBalance)
+    ->ArgNames({"images", "locations", "threads"})
+    ->Args({18, 50000, 1})
+    ->Args({18, 50000, 15})
+    ->Args({1000, 300000, 1})
+    ->Args({1000, 300000, 15})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Peak and retained memory of the solve of 1,000 images and 300,000 locations on 15 threads
+// (forked child), beside the resident size of the observations it reads.
+void BM_SolveBalanceMemory(benchmark::State& state) {
+  quarn::bench::ChildMemory observations{}, solve{};
+  for (auto _ : state) {
+    std::optional<quarn::colorbalance::AbsoluteCorrectionData> data;
+    std::optional<quarn::stitching::CameraMap> cameras;
+    const auto build = [&] {
+      data.emplace(balanceObservations(1000, 300000));
+      cameras.emplace(plainCameras(1000));
+      return true;
+    };
+    const auto solveAll = [&] {
+      const auto functors = quarn::colorbalance::solveBalance(
+          *data, *cameras, 3, quarn::colorbalance::ColorBalanceParameters{}, 15, {});
+      return !functors.empty();
+    };
+    if (!quarn::bench::measureInChild([] { return true; }, build, observations) ||
+        !quarn::bench::measureInChild(build, solveAll, solve)) {
+      state.SkipWithError("the child failed");
+    }
+  }
+  state.counters["peakMB"] = solve.peakKb / 1024.0;
+  state.counters["retainedMB"] = solve.retainedKb / 1024.0;
+  state.counters["observationsMB"] = observations.retainedKb / 1024.0;
+}
+BENCHMARK(BM_SolveBalanceMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The peer: OpenCV's gain compensation of 18 overlapping 500-pixel windows of a brighton image
+// with their own gains (one gain per image, no fall-off model), on its default threads.
+void BM_GainCompensator18(benchmark::State& state) {
+  const cv::Mat image =
+      cv::imread(sharedFile("brighton-beach-dji/images/DJI_0024.JPG"), cv::IMREAD_REDUCED_COLOR_2);
+  std::vector<cv::Point> corners;
+  std::vector<cv::UMat> windows;
+  std::vector<std::pair<cv::UMat, uchar>> masks;
+  std::mt19937 random(3);
+  std::uniform_real_distribution<double> gain(0.7, 1.3);
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 6; ++c) {
+      const cv::Rect window(c * 250, r * 300, 500, 500);
+      cv::Mat scaled;
+      image(window).convertTo(scaled, -1, gain(random));
+      corners.push_back(window.tl());
+      windows.push_back(scaled.getUMat(cv::ACCESS_READ).clone());
+      masks.emplace_back(cv::UMat(500, 500, CV_8U, cv::Scalar(255)), 255);
+    }
+  }
+  for (auto _ : state) {
+    cv::detail::GainCompensator compensator;
+    compensator.feed(corners, windows, masks);
+    benchmark::DoNotOptimize(compensator.gains().data());
+  }
+}
+BENCHMARK(BM_GainCompensator18)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// --- robust nadir blend ----------------------------------------------------------------------
+
+struct RobustInput {
+  std::vector<quarn::image::Image<unsigned char>> slots;
+  std::vector<quarn::stitching::WeightMap> weights;
+};
+
+// `count` noisy slots of a 2048-pixel, four-layer tile with nadir weights.
+const RobustInput& robustInput(std::size_t count) {
+  static std::map<std::size_t, RobustInput> inputs;
+  RobustInput& input = inputs[count];
+  if (!input.slots.empty()) return input;
+  std::mt19937 random(7);
+  std::normal_distribution<float> noise(0.0f, 3.0f);
+  std::uniform_real_distribution<double> weight(0.2, 1.0);
+  quarn::stitching::BlenderNadirs<unsigned char> nadirs(kBlendSide, kBlendSide, count);
+  std::vector<double> cosines(count), borders(count);
+  for (long r = 0; r < kBlendSide; ++r) {
+    for (long c = 0; c < kBlendSide; ++c) {
+      for (std::size_t k = 0; k < count; ++k) {
+        cosines[k] = weight(random);
+        borders[k] = weight(random);
+      }
+      nadirs.computeWeights(r, c, {}, cosines, borders);
+    }
+  }
+  input.weights = nadirs.weights;
+  input.slots.resize(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    input.slots[k].allocate(4, kBlendSide, kBlendSide, true);
+    for (int b = 0; b < 4; ++b) {
+      for (long r = 0; r < kBlendSide; ++r) {
+        for (long c = 0; c < kBlendSide; ++c) {
+          const float v =
+              100.0f + 40.0f * std::sin(0.01f * float(r + 2 * c + 30 * b)) + noise(random);
+          input.slots[k].layers[b].data(r, c) =
+              static_cast<unsigned char>(std::clamp(v, 0.0f, 255.0f));
+        }
+      }
+    }
+  }
+  return input;
+}
+
+// Arguments: slots, threads.
+void BM_RobustBlendOurs(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  const RobustInput& input = robustInput(count);
+  quarn::stitching::BlenderNadirsRobust<unsigned char> blender(
+      kBlendSide, kBlendSide, count, static_cast<std::size_t>(state.range(1)));
+  blender.weights = input.weights;
+  quarn::image::Image<unsigned char> output;
+  output.allocate(4, kBlendSide, kBlendSide, true);
+  for (auto _ : state) {
+    blender.blend(input.slots, output);
+    benchmark::DoNotOptimize(output.layers[0].data.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kBlendSide * kBlendSide);
+}
+BENCHMARK(BM_RobustBlendOurs)
+    ->ArgNames({"slots", "threads"})
+    ->Args({10, 1})
+    ->Args({15, 1})
+    ->Args({10, 15})
+    ->Args({15, 15})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The peer: the same test written plainly per pixel, median and deviation by std::nth_element
+// on each layer's samples, one thread.
+void BM_RobustBlendNthElement(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  const RobustInput& input = robustInput(count);
+  quarn::image::Image<unsigned char> output;
+  output.allocate(4, kBlendSide, kBlendSide, true);
+  std::vector<float> samples(count), scratch(count), weights(count);
+  std::vector<char> keep(count);
+  for (auto _ : state) {
+    for (long r = 0; r < kBlendSide; ++r) {
+      for (long c = 0; c < kBlendSide; ++c) {
+        for (std::size_t k = 0; k < count; ++k) {
+          weights[k] = input.weights[k](r, c);
+          keep[k] = weights[k] > 0.0f;
+        }
+        for (int b = 0; b < 4; ++b) {
+          for (std::size_t k = 0; k < count; ++k) samples[k] = input.slots[k].layers[b].data(r, c);
+          scratch = samples;
+          std::nth_element(scratch.begin(), scratch.begin() + count / 2, scratch.end());
+          const float median = scratch[count / 2];
+          for (std::size_t k = 0; k < count; ++k) scratch[k] = std::abs(samples[k] - median);
+          std::nth_element(scratch.begin(), scratch.begin() + count / 2, scratch.end());
+          const float deviation = scratch[count / 2];
+          for (std::size_t k = 0; k < count; ++k) {
+            keep[k] = keep[k] && std::abs(samples[k] - median) < 3.0f * deviation;
+          }
+        }
+        float total = 0.0f;
+        for (std::size_t k = 0; k < count; ++k) total += keep[k] ? weights[k] : 0.0f;
+        for (int b = 0; b < 4; ++b) {
+          float sum = 0.0f;
+          for (std::size_t k = 0; k < count; ++k) {
+            sum += keep[k] ? weights[k] * input.slots[k].layers[b].data(r, c) : 0.0f;
+          }
+          output.layers[b].data(r, c) =
+              static_cast<unsigned char>(total > 0.0f ? std::lround(sum / total) : 0);
+        }
+      }
+    }
+    benchmark::DoNotOptimize(output.layers[0].data.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kBlendSide * kBlendSide);
+}
+BENCHMARK(BM_RobustBlendNthElement)
+    ->ArgNames({"slots"})
+    ->Arg(10)
+    ->Arg(15)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// --- DSM from the ground mesh ------------------------------------------------------------------
+
+constexpr int kMeshSide = 101;  // vertices a side, 40.96 m apart over the 4096 tile
+
+// A mesh over the sample DSM's relief, its vertices 40.96 pixels apart, as (x, y, z) rows.
+const std::vector<Eigen::Vector3d>& meshVertices() {
+  static const std::vector<Eigen::Vector3d> vertices = [] {
+    std::vector<Eigen::Vector3d> points;
+    const Eigen::Matrix3d m = metrePixels();
+    for (int r = 0; r < kMeshSide; ++r) {
+      for (int c = 0; c < kMeshSide; ++c) {
+        const double col = c * 40.96;
+        const double row = r * 40.96;
+        const Eigen::Vector3d units = m * Eigen::Vector3d(col, row, 1.0);
+        const long sr = std::min<long>(kDsmSide - 1, long(row));
+        const long sc = std::min<long>(kDsmSide - 1, long(col));
+        points.emplace_back(units.x(), units.y(), bigDsm()(sr, sc));
+      }
+    }
+    return points;
+  }();
+  return vertices;
+}
+
+quarn::surface::GroundMesh benchMesh() {
+  quarn::surface::GroundMesh mesh;
+  std::vector<std::uint64_t> ids;
+  for (const Eigen::Vector3d& p : meshVertices()) ids.push_back(mesh.addVertex({p, 0}));
+  const auto at = [&](int r, int c) { return ids[std::size_t(r * kMeshSide + c)]; };
+  for (int r = 0; r + 1 < kMeshSide; ++r) {
+    for (int c = 0; c + 1 < kMeshSide; ++c) {
+      mesh.addFace(at(r + 1, c), at(r + 1, c + 1), at(r, c + 1), {});
+      mesh.addFace(at(r + 1, c), at(r, c + 1), at(r, c), {});
+    }
+  }
+  return mesh;
+}
+
+// The DSM of a 4096 x 4096 tile rasterised from the mesh, on one worker per hardware thread.
+void BM_BuildDsm(benchmark::State& state) {
+  const quarn::surface::GroundMesh mesh = benchMesh();
+  quarn::stitching::DsmGroundModelInputData input;
+  input.mesh = &mesh;
+  const quarn::stitching::CameraMap cameras;
+  for (auto _ : state) {
+    const quarn::stitching::DsmGroundModel model(input, cameras, metrePixels(),
+                                                 {0, 0, kDsmSide, kDsmSide});
+    benchmark::DoNotOptimize(model.dsm().data());
+  }
+  state.SetItemsProcessed(state.iterations() * kDsmSide * kDsmSide);
+  state.counters["threads"] = std::thread::hardware_concurrency();
+}
+BENCHMARK(BM_BuildDsm)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The peer: gdal_grid's linear interpolation of the same vertices onto the same grid.
+void BM_GdalGridLinear(benchmark::State& state) {
+  const std::string csv = kFolder.path + "/vertices.csv";
+  const std::string vrt = kFolder.path + "/vertices.vrt";
+  {
+    std::ofstream points(csv);
+    points.precision(12);
+    points << "x,y,z\n";
+    for (const Eigen::Vector3d& p : meshVertices())
+      points << p.x() << "," << p.y() << "," << p.z() << "\n";
+    std::ofstream(vrt) << "<OGRVRTDataSource><OGRVRTLayer name=\"vertices\"><SrcDataSource>" << csv
+                       << "</SrcDataSource><GeometryType>wkbPoint</GeometryType>"
+                          "<GeometryField encoding=\"PointFromColumns\" x=\"x\" y=\"y\" "
+                          "z=\"z\"/></OGRVRTLayer></OGRVRTDataSource>";
+  }
+  const Eigen::Matrix3d m = metrePixels();
+  const std::string out = kFolder.path + "/grid.tif";
+  for (auto _ : state) {
+    const auto result = quarn::testing::runProgram(
+        {"gdal_grid", "-q", "-a", "linear", "-txe", std::to_string(m(0, 2)),
+         std::to_string(m(0, 2) + kDsmSide), "-tye", std::to_string(m(1, 2)),
+         std::to_string(m(1, 2) - kDsmSide), "-outsize", std::to_string(kDsmSide),
+         std::to_string(kDsmSide), "-ot", "Float32", "-l", "vertices", vrt, out});
+    if (!result.succeeded()) {
+      state.SkipWithError("gdal_grid failed");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kDsmSide * kDsmSide);
+}
+BENCHMARK(BM_GdalGridLinear)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // --- radiometric correction -----------------------------------------------------------------
 

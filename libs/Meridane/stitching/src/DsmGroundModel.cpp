@@ -21,16 +21,40 @@ namespace {
 
 constexpr float kNoElevation = std::numeric_limits<float>::quiet_NaN();
 
-// The elevation of the plane of face `faceId` at (x, y).
-float elevationOnFace(const surface::GroundMesh& mesh, std::uint64_t faceId, double x, double y) {
-  const surface::GroundMesh::Face& face = mesh.faces().at(faceId);
-  const Eigen::Vector3d& p0 = mesh.vertices()[face.vertices[0]].payload.position;
-  const Eigen::Vector3d& p1 = mesh.vertices()[face.vertices[1]].payload.position;
-  const Eigen::Vector3d& p2 = mesh.vertices()[face.vertices[2]].payload.position;
-  Eigen::Vector3d normal = (p1 - p0).cross(p2 - p0);
-  if (normal.norm() > 0.0) normal.normalize();
-  return static_cast<float>((normal.dot(p0) - normal.x() * x - normal.y() * y) / normal.z());
-}
+// The face last found by a worker: neighbouring pixels mostly lie on it, so it is tested first
+// without a look-up, and its plane is kept as z = offset + slopeX x + slopeY y.
+struct FaceCache {
+  std::uint64_t id = 0;
+  Eigen::Vector2d p0, p1, p2;
+  double offset = 0.0, slopeX = 0.0, slopeY = 0.0;
+
+  void load(const surface::GroundMesh& mesh, std::uint64_t faceId) {
+    const surface::GroundMesh::Face& face = mesh.faces().at(faceId);
+    const Eigen::Vector3d& a = mesh.vertices()[face.vertices[0]].payload.position;
+    const Eigen::Vector3d& b = mesh.vertices()[face.vertices[1]].payload.position;
+    const Eigen::Vector3d& c = mesh.vertices()[face.vertices[2]].payload.position;
+    Eigen::Vector3d normal = (b - a).cross(c - a);
+    if (normal.norm() > 0.0) normal.normalize();
+    id = faceId;
+    p0 = a.head<2>();
+    p1 = b.head<2>();
+    p2 = c.head<2>();
+    offset = normal.dot(a) / normal.z();
+    slopeX = -normal.x() / normal.z();
+    slopeY = -normal.y() / normal.z();
+  }
+  // The walk's own test: on no side's outer half-plane.
+  bool holds(const Eigen::Vector2d& q) const {
+    const auto cross2 = [](const Eigen::Vector2d& u, const Eigen::Vector2d& v) {
+      return u.x() * v.y() - u.y() * v.x();
+    };
+    return id != 0 && !(cross2(p1 - p0, q - p0) < 0.0) && !(cross2(p2 - p1, q - p1) < 0.0) &&
+           !(cross2(p0 - p2, q - p2) < 0.0);
+  }
+  float elevation(const Eigen::Vector2d& q) const {
+    return static_cast<float>(offset + slopeX * q.x() + slopeY * q.y());
+  }
+};
 
 }  // namespace
 
@@ -60,20 +84,22 @@ void DsmGroundModel::buildDsm() {
   std::exception_ptr failure;
   const auto worker = [&] {
     try {
-      std::uint64_t lastFace = 0;
+      FaceCache last;
       std::int64_t row = 0;
       while (rows.next(row)) {
         for (Eigen::Index col = 0; col < m_dsm.cols(); ++col) {
           const Eigen::Vector3d pixel(double(col + m_tile.colOffset) + 0.5,
                                       double(row + m_tile.rowOffset) + 0.5, 1.0);
           const Eigen::Vector2d ground = (m_pxToUnits * pixel).hnormalized();
-          const std::uint64_t face = surface::locateFace(*m_mesh, ground, lastFace);
-          if (face == 0) {
-            m_dsm(row, col) = kNoElevation;
-            continue;
+          if (!last.holds(ground)) {
+            const std::uint64_t face = surface::locateFace(*m_mesh, ground, last.id);
+            if (face == 0) {
+              m_dsm(row, col) = kNoElevation;
+              continue;
+            }
+            last.load(*m_mesh, face);
           }
-          lastFace = face;
-          m_dsm(row, col) = elevationOnFace(*m_mesh, face, ground.x(), ground.y());
+          m_dsm(row, col) = last.elevation(ground);
         }
       }
     } catch (...) {

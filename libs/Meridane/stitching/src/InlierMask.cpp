@@ -21,11 +21,20 @@ void computeInlierMask(const CandidateMatrix& values, CandidateMatrix& work, Eig
     float* scratch = work.row(row).data();
     const float* value = values.row(row).data();
     std::copy(value, value + count, scratch);
-    // Selections, not sorts: only the element of the middle rank is needed.
-    std::nth_element(scratch, scratch + middle, scratch + count, ascending);
+    // Selections, not sorts: only the element of the middle rank is needed. Plain `<` where
+    // the row's values are finite (their deviations are then never NaN).
+    const bool plain = std::all_of(value, value + count, [](float v) { return std::isfinite(v); });
+    const auto select = [&] {
+      if (plain) {
+        std::nth_element(scratch, scratch + middle, scratch + count);
+      } else {
+        std::nth_element(scratch, scratch + middle, scratch + count, ascending);
+      }
+    };
+    select();
     const float median = scratch[middle];
     for (Eigen::Index j = 0; j < count; ++j) scratch[j] = std::abs(value[j] - median);
-    std::nth_element(scratch, scratch + middle, scratch + count, ascending);
+    select();
     const float deviation = scratch[middle];
     const float lower = median - deviation * k;
     const float upper = deviation * k + median;
