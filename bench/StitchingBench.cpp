@@ -3,7 +3,10 @@
 // march and gdal_viewshed), the linear blend (cv::blendLinear), the memory of a tile's blend,
 // and the peak memory of the occlusion cache (gdal_viewshed on one tile); the colour-balance
 // solver (OpenCV's gain compensation), the robust nadir blend (a per-pixel median and deviation
-// test with std::nth_element) and the rasterised DSM of a mesh (gdal_grid).
+// test with std::nth_element) and the rasterised DSM of a mesh (gdal_grid); the radiometry
+// wrapper of 5,000 captures (the sky model alone), correctImage (correct alone on the same
+// bands), far-tile queries (nanoflann on the same points) and composeImage up to the dispatch
+// on brighton.
 #include <benchmark/benchmark.h>
 #include <gdal_priv.h>
 #include <opencv2/calib3d.hpp>
@@ -28,6 +31,7 @@
 
 #include "ChildMemory.h"
 #include "Common/utils/Log.h"
+#include "Common/utils/testing/NanoflannPoints.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "ForkedRun.h"
 #include "ImageLibrarySetup.h"
@@ -36,10 +40,20 @@
 #include "Meridane/stitching/include/stitching/BlenderNadirsRobust.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
 #include "Meridane/stitching/include/stitching/DsmGroundModel.h"
+#include "Meridane/stitching/include/stitching/FarTileFinder.h"
+#include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/Occlusion.h"
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
+#include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
+#include "Velmora/ioimage/converters/Normalization.h"
 #include "Velmora/ioimage/metadata/ExifView.h"
+#include "Velmora/ioimage/readers/DefaultImageReader.h"
+#include "Velmora/ioimage/types/ImageProperties.h"
+#include "Velmora/radiometry/metadata/SensorInfoFromExif.h"
+#include "Velmora/radiometry/optical/Correction.h"
+#include "Velmora/radiometry/optical/Inputs.h"
+#include "Velmora/radiometry/optical/SkyModels.h"
 
 namespace {
 
@@ -897,5 +911,383 @@ void BM_GdalGridLinear(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kDsmSide * kDsmSide);
 }
 BENCHMARK(BM_GdalGridLinear)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// --- radiometric correction -----------------------------------------------------------------
+
+using velmora::radiometry::optical::BandImages;
+using velmora::radiometry::optical::CorrectionType;
+using velmora::radiometry::optical::SensorInfo;
+
+const quarn::coordinates::ProjectedCoordinates& micaSenseUtm() {
+  static const quarn::coordinates::ProjectedCoordinates utm("EPSG:32611");
+  return utm;
+}
+
+std::string micaSenseFile(int capture, int band) {
+  return sharedFile("micasense-rededge-3/0000SET/000/IMG_000" + std::to_string(capture) + "_" +
+                    std::to_string(band) + ".tif");
+}
+
+SensorInfo micaSenseSensorInfo(const std::string& path) {
+  const velmora::ioimage::metadata::ExifView exif(path);
+  return velmora::radiometry::optical::sensorInfoFromExif(
+      exif, {velmora::ioimage::PixelType::UInt16, 1280, 960, 1}, {});
+}
+
+// A nadir capture of `paths` on rig 0 at the place of `info`, a second later per key.
+std::unique_ptr<quarn::geocamera::GeolocatedCamera> captureAt(const std::vector<std::string>& paths,
+                                                              const SensorInfo& info,
+                                                              double eastOffset) {
+  quarn::geocamera::GeolocatedCamera::Fields fields;
+  fields.focalLength = 1449.4;
+  fields.rows = 960;
+  fields.cols = 1280;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    quarn::geocamera::RigGeometry geometry;
+    geometry.lensParameters.focal = fields.focalLength;
+    geometry.lensParameters.principalPoint = Eigen::Vector2d(640.0, 480.0);
+    geometry.dimensions = quarn::image::Dimensions(960, 1280);
+    fields.geometries.push_back(geometry);
+  }
+  fields.filenames = paths;
+  fields.storageType = quarn::image::StorageType::UINT16;
+  auto camera = std::make_unique<quarn::geocamera::GeolocatedCamera>(
+      std::move(fields), quarn::geocamera::GeoCameraThumbnail{}, 0);
+  const Eigen::Vector2d xy = micaSenseUtm().latLngToMeters(
+      {info.location->latitude * 180.0 / M_PI, info.location->longitude * 180.0 / M_PI});
+  Eigen::Matrix3d nadir;
+  nadir << 1, 0, 0, 0, -1, 0, 0, 0, -1;
+  camera->setAdjustedValues(true, Eigen::Vector3d(xy.x() + eastOffset, xy.y(), 120.0),
+                            Eigen::Quaterniond(nadir));
+  return camera;
+}
+
+// 5,000 five-band captures of a flight, one second apart, described by the MicaSense flight
+// capture's sensor descriptions, corrected with the sky sensor.
+struct SyntheticFlight {
+  quarn::stitching::CameraMap cameras;
+  quarn::stitching::RadiometryInfo info;
+  quarn::stitching::LinearTransformations normalizations;
+  std::vector<SensorInfo> sensorInfos;
+  std::vector<velmora::radiometry::PhotogrammetryInfo> poses;
+
+  explicit SyntheticFlight(std::size_t captures) {
+    std::vector<SensorInfo> bands;
+    for (int band = 1; band <= 5; ++band)
+      bands.push_back(micaSenseSensorInfo(micaSenseFile(1, band)));
+    for (std::uint64_t i = 0; i < 5; ++i) {
+      info.correctionTypes[{0, i}] = CorrectionType::SkySensorWithoutAngle;
+      normalizations[{0, i}] = {1.0 / 65535, 0.0};
+    }
+    for (std::size_t c = 0; c < captures; ++c) {
+      std::vector<std::string> paths;
+      for (int band = 0; band < 5; ++band) {
+        const std::string path = "/flight/IMG_" + std::to_string(c) + "_" + std::to_string(band);
+        SensorInfo described = bands[static_cast<std::size_t>(band)];
+        described.captureTime += static_cast<std::int64_t>(c);
+        info.sensorInfos[path] = described;
+        paths.push_back(path);
+      }
+      cameras[c] = captureAt(paths, bands.front(), static_cast<double>(c));
+      const auto pose = quarn::stitching::toPhotogrammetryInfo(*cameras[c], micaSenseUtm());
+      for (const std::string& path : paths) {
+        sensorInfos.push_back(info.sensorInfos[path]);
+        poses.push_back(pose);
+      }
+    }
+  }
+};
+
+const SyntheticFlight& flight() {
+  static const SyntheticFlight synthetic(5000);
+  return synthetic;
+}
+
+const quarn::stitching::RadiometricCorrectionSettings kOvercast{
+    true, quarn::stitching::WeatherCondition::OVERCAST};
+
+// The wrapper of 5,000 captures (25,000 band images): poses, discarding checks and the sky
+// model of their correction type.
+void BM_RadiometryWrapperBuild(benchmark::State& state) {
+  const SyntheticFlight& synthetic = flight();
+  for (auto _ : state) {
+    const quarn::stitching::RadiometryWrapper wrapper(synthetic.cameras, synthetic.normalizations,
+                                                      kOvercast, synthetic.info, micaSenseUtm());
+    benchmark::DoNotOptimize(wrapper.getRadiometryReport().numberOfDiscardedImages);
+  }
+  state.counters["captures"] = static_cast<double>(synthetic.cameras.size());
+}
+BENCHMARK(BM_RadiometryWrapperBuild)->Unit(benchmark::kMillisecond);
+
+// The peer: the radiometry library's sky model alone on the same 25,000 descriptions and poses.
+void BM_SkyModelAlone(benchmark::State& state) {
+  const SyntheticFlight& synthetic = flight();
+  const velmora::radiometry::optical::CoordinateSystemFunction frameAt =
+      [](const velmora::radiometry::Location& location) {
+        return quarn::stitching::toCoordinateSystemInfo(location, micaSenseUtm());
+      };
+  for (auto _ : state) {
+    auto result = velmora::radiometry::optical::createSkyModel(
+        synthetic.sensorInfos, synthetic.poses, frameAt, 0.1, CorrectionType::SkySensorWithoutAngle,
+        velmora::radiometry::optical::SkyModelType::DirectMeasurement);
+    benchmark::DoNotOptimize(result.skyModel.get());
+  }
+}
+BENCHMARK(BM_SkyModelAlone)->Unit(benchmark::kMillisecond);
+
+// The MicaSense flight capture, its raw bands and the wrapper that corrects them.
+struct FlightCorrection {
+  quarn::stitching::CameraMap cameras;
+  quarn::stitching::RadiometryInfo info;
+  quarn::stitching::LinearTransformations normalizations;
+  std::unique_ptr<quarn::stitching::RadiometryWrapper> wrapper;
+  std::vector<BandImages> raw;
+
+  FlightCorrection() {
+    std::vector<std::string> paths;
+    for (int band = 1; band <= 5; ++band) {
+      const std::string path = micaSenseFile(1, band);
+      paths.push_back(path);
+      info.sensorInfos[path] = micaSenseSensorInfo(path);
+      info.correctionTypes[{0, static_cast<std::uint64_t>(band - 1)}] =
+          CorrectionType::SkySensorWithoutAngle;
+      normalizations[{0, static_cast<std::uint64_t>(band - 1)}] = {1.0 / 65535, 0.0};
+      raw.push_back(velmora::ioimage::converters::toNormalized(
+          velmora::ioimage::readers::defaultImageReader().read(
+              {path}, velmora::ioimage::DriverFeatures::None),
+          velmora::ioimage::LinearTransformation{1.0, 0.0}));
+    }
+    cameras[0] = captureAt(paths, info.sensorInfos[paths.front()], 0.0);
+    wrapper = std::make_unique<quarn::stitching::RadiometryWrapper>(
+        cameras, normalizations, kOvercast, info, micaSenseUtm());
+  }
+};
+
+const FlightCorrection& flightCorrection() {
+  static const FlightCorrection correction;
+  return correction;
+}
+
+// The library's correct alone on the five flight bands, normalised beforehand, with the
+// correction inputs built once.
+struct CorrectAlone {
+  std::vector<velmora::radiometry::optical::Inputs> inputs;
+  std::vector<BandImages> normalised;
+  std::vector<velmora::radiometry::optical::SkyModelCreationResult> skies;
+
+  explicit CorrectAlone(const FlightCorrection& f) : normalised(f.raw) {
+    const std::vector<std::string>& paths = f.cameras.at(0)->filenames();
+    inputs.resize(paths.size());
+    for (std::size_t band = 0; band < paths.size(); ++band) {
+      const std::vector<SensorInfo> one = {f.info.sensorInfos.at(paths[band])};
+      const std::vector<velmora::radiometry::PhotogrammetryInfo> pose = {
+          quarn::stitching::toPhotogrammetryInfo(*f.cameras.at(0), micaSenseUtm())};
+      skies.push_back(velmora::radiometry::optical::createSkyModel(
+          one, pose,
+          [](const velmora::radiometry::Location& location) {
+            return quarn::stitching::toCoordinateSystemInfo(location, micaSenseUtm());
+          },
+          0.1, CorrectionType::SkySensorWithoutAngle,
+          velmora::radiometry::optical::SkyModelType::DirectMeasurement));
+      inputs[band].sensorInfo = one.front();
+      inputs[band].location = pose.front().location;
+      inputs[band].skyModel = skies.back().skyModel.get();
+      inputs[band].normalization = {1.0 / 65535, 0.0};
+      quarn::stitching::applyNormalization(inputs[band].normalization, normalised[band]);
+    }
+  }
+
+  void correctAll() const {
+    for (std::size_t band = 0; band < inputs.size(); ++band) {
+      BandImages layers = normalised[band];
+      velmora::radiometry::optical::correct(inputs[band], {CorrectionType::SkySensorWithoutAngle},
+                                            layers, {0, 0});
+      benchmark::DoNotOptimize(layers.front().data());
+    }
+  }
+};
+
+// correctImage of the five flight bands (normalisation, the correction request and the library's
+// correction, on fresh copies of the raw bands) against the peer, correct alone on copies of the
+// same bands normalised beforehand. The two alternate within each iteration, which one goes
+// first alternating too, so that the load of the shared machine weighs on both alike; the
+// reported time is correctImage's, the counters give the peer's and the ratio.
+void BM_CorrectImageBesideCorrect(benchmark::State& state) {
+  const FlightCorrection& f = flightCorrection();
+  const CorrectAlone peer(f);
+  const std::vector<std::string>& paths = f.cameras.at(0)->filenames();
+  const auto ours = [&] {
+    for (std::size_t band = 0; band < paths.size(); ++band) {
+      BandImages layers = f.raw[band];
+      f.wrapper->correctImage({0, band}, paths[band], layers);
+      benchmark::DoNotOptimize(layers.front().data());
+    }
+  };
+  const auto seconds = [](const auto& run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  double oursTotal = 0.0;
+  double peerTotal = 0.0;
+  bool oursFirst = true;
+  for (auto _ : state) {
+    double oursTime = 0.0;
+    double peerTime = 0.0;
+    if (oursFirst) {
+      oursTime = seconds(ours);
+      peerTime = seconds([&] { peer.correctAll(); });
+    } else {
+      peerTime = seconds([&] { peer.correctAll(); });
+      oursTime = seconds(ours);
+    }
+    oursFirst = !oursFirst;
+    oursTotal += oursTime;
+    peerTotal += peerTime;
+    state.SetIterationTime(oursTime);
+  }
+  state.counters["correctAloneMs"] = 1000.0 * peerTotal / static_cast<double>(state.iterations());
+  state.counters["ratio"] = oursTotal / peerTotal;
+}
+BENCHMARK(BM_CorrectImageBesideCorrect)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The share of correctImage that the library does not do: normalising copies of the five raw
+// bands.
+void BM_NormalizeBands(benchmark::State& state) {
+  const FlightCorrection& f = flightCorrection();
+  for (auto _ : state) {
+    for (const BandImages& raw : f.raw) {
+      BandImages layers = raw;
+      quarn::stitching::applyNormalization({1.0 / 65535, 0.0}, layers);
+      benchmark::DoNotOptimize(layers.front().data());
+    }
+  }
+}
+BENCHMARK(BM_NormalizeBands)->Unit(benchmark::kMillisecond);
+
+// --- far tiles -------------------------------------------------------------------------------
+
+constexpr long kFarTileSide = 64;
+constexpr std::size_t kFarTileQueries = 1000000;
+
+// The footprints of brighton sampled for 64-pixel tiles at 1 cm, and a million query points over
+// the mosaic.
+struct FarTiles {
+  quarn::stitching::Box box;
+  quarn::surface::GroundMesh mesh;
+  std::unique_ptr<quarn::stitching::Tiler> tiler;
+  std::unique_ptr<quarn::stitching::FarTileFinder> finder;
+  quarn::testing::PlanePoints points;
+  quarn::testing::PlanePoints queries;
+
+  FarTiles() {
+    box = quarn::stitching::getCompositeImageBoundingBox(brighton(), quarn::surface::Plane{});
+    mesh = groundUnder(box);
+    const double gsd = 0.01;
+    const quarn::image::Dimensions size = quarn::stitching::getCompositeImageDimensions(box, gsd);
+    tiler = std::make_unique<quarn::stitching::Tiler>(
+        size.numRows(), size.numCols(), kFarTileSide, 0, "EPSG:32615",
+        quarn::stitching::getPixelsToUnitsTransform(box, gsd));
+    finder = std::make_unique<quarn::stitching::FarTileFinder>(brighton(), mesh, *tiler,
+                                                               kFarTileSide, kFarTileSide);
+    for (const auto& node : finder->tree().nodes()) {
+      for (const auto& entry : node.entries) points.points.emplace_back(entry.x, entry.y);
+    }
+    std::mt19937 generator(5);
+    std::uniform_real_distribution<double> column(0.0, static_cast<double>(size.numCols()));
+    std::uniform_real_distribution<double> row(0.0, static_cast<double>(size.numRows()));
+    queries.points.reserve(kFarTileQueries);
+    for (std::size_t i = 0; i < kFarTileQueries; ++i) {
+      queries.points.emplace_back(column(generator), row(generator));
+    }
+  }
+};
+
+const FarTiles& farTiles() {
+  static const FarTiles tiles;
+  return tiles;
+}
+
+// A million tile-centre tests of composeImage: the nearest footprint point within 1.1 times the
+// squared half diagonal.
+void BM_FarTileQueries(benchmark::State& state) {
+  const FarTiles& tiles = farTiles();
+  quarn::stitching::FarTileFinder::Tree::Query query(tiles.finder->tree());
+  const double limit = 1.1 * tiles.finder->halfDiagonalSquared();
+  std::size_t near = 0;
+  for (auto _ : state) {
+    near = 0;
+    for (const auto& [x, y] : tiles.queries.points) near += !query.nearest(x, y, 1, limit).empty();
+  }
+  state.counters["points"] = static_cast<double>(tiles.points.points.size());
+  state.counters["nearShare"] = static_cast<double>(near) / kFarTileQueries;
+}
+BENCHMARK(BM_FarTileQueries)->Unit(benchmark::kMillisecond);
+
+// The peer: nanoflann's nearest point of the same points, compared with the same limit.
+void BM_FarTileQueriesNanoflann(benchmark::State& state) {
+  const FarTiles& tiles = farTiles();
+  quarn::testing::NanoflannTree index(2, tiles.points, {10});
+  index.buildIndex();
+  const double limit = 1.1 * tiles.finder->halfDiagonalSquared();
+  std::size_t near = 0;
+  for (auto _ : state) {
+    near = 0;
+    for (const auto& [x, y] : tiles.queries.points) {
+      const double point[2] = {x, y};
+      std::uint64_t id = 0;
+      double squared = 0.0;
+      index.knnSearch(point, 1, &id, &squared);
+      near += squared < limit;
+    }
+  }
+  state.counters["nearShare"] = static_cast<double>(near) / kFarTileQueries;
+}
+BENCHMARK(BM_FarTileQueriesNanoflann)->Unit(benchmark::kMillisecond);
+
+// --- the stitching entry ---------------------------------------------------------------------
+
+// composeImage on brighton's ground mesh at its 1.75 cm GSD up to the typed composition, which
+// in this program refuses at once: the checks, the sizing log, the tile grid, the composite
+// image and the far-tile filter over the 4096-pixel tiles.
+void BM_ComposeImageToDispatch(benchmark::State& state) {
+  const quarn::stitching::Box box =
+      quarn::stitching::getCompositeImageBoundingBox(brighton(), quarn::surface::Plane{});
+  const quarn::surface::GroundMesh mesh = groundUnder(box);
+  quarn::stitching::CameraMap cameras;
+  for (const auto& [id, camera] : brighton()) {
+    quarn::geocamera::GeolocatedCamera::Fields fields;
+    fields.focalLength = camera->focalLength();
+    fields.rows = camera->rows();
+    fields.cols = camera->cols();
+    fields.geometries = camera->getGeometries();
+    fields.filenames = camera->filenames();
+    fields.bands = {quarn::image::Band{quarn::image::BandType::RED},
+                    quarn::image::Band{quarn::image::BandType::GREEN},
+                    quarn::image::Band{quarn::image::BandType::BLUE}};
+    cameras[id] = std::make_unique<quarn::geocamera::GeolocatedCamera>(
+        std::move(fields), quarn::geocamera::GeoCameraThumbnail{}, 0);
+    cameras[id]->setAdjustedValues(true, camera->adjustedLocation(), camera->adjustedOrientation());
+  }
+  quarn::stitching::Settings settings;
+  settings.orthomosaicPath = kFolder.path + "/ortho.tif";
+  quarn::stitching::BlenderParameters blender;
+  quarn::stitching::RadiometryReport radiometryReport;
+  quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
+  std::size_t refused = 0;
+  for (auto _ : state) {
+    quarn::stitching::StitchingReport report;
+    try {
+      quarn::stitching::composeImage(settings, cameras, mesh, {}, box, {}, {}, {}, "EPSG:32615", {},
+                                     {}, blender, {}, {}, {}, radiometryReport, report, rigs,
+                                     0.0175, 0.1, {}, 0);
+    } catch (const std::logic_error& error) {
+      // the typed composition's refusal, not a check of the request
+      refused += std::string(error.what()).rfind("No composition of uint8", 0) == 0;
+    }
+  }
+  if (refused != state.iterations()) state.SkipWithError("the composition was not reached");
+}
+BENCHMARK(BM_ComposeImageToDispatch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
