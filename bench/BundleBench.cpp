@@ -72,19 +72,6 @@ std::set<std::uint64_t> allNodes(const CameraGraph& graph) {
   return ids;
 }
 
-// A level mesh of `cellM` cells over the cameras with `marginM` to spare, in the plane.
-GroundMesh planeMesh(const CameraGraph& graph, const Plane& plane, double cellM, double marginM) {
-  Eigen::Vector2d lower = Eigen::Vector2d::Constant(1e18);
-  Eigen::Vector2d upper = -lower;
-  for (const auto& node : graph.nodes()) {
-    lower = lower.cwiseMin(node.payload.position.head<2>());
-    upper = upper.cwiseMax(node.payload.position.head<2>());
-  }
-  return scene::gridMesh(
-      lower.array() - marginM, upper.array() + marginM, cellM,
-      [&plane](double x, double y) { return (plane.d - plane.nx * x - plane.ny * y) / plane.nz; });
-}
-
 // The survey at each stage of the pipeline's calibration.
 struct Brighton {
   CameraGraph initial;
@@ -108,7 +95,7 @@ const Brighton& brighton() {
     bundle::optimizeGraphOnPlaneFull(b->levelled, b->levelled.nodes().size(),
                                      b->levelled.edges().size(), b->plane, true, {}, {});
     const Plane ground{b->plane.x(), b->plane.y(), b->plane.z(), b->plane.w()};
-    b->mesh = planeMesh(b->levelled, ground, 5.0, 50.0);
+    b->mesh = scene::planeMesh(b->levelled, ground, 5.0, 50.0);
     bundle::addGraphMatchesToMesh(b->levelled, b->mesh, ground, bundle::MatchesFilterParameters(),
                                   "");
     return b;

@@ -180,14 +180,6 @@ struct Run {
   }
 };
 
-ceres::Problem::Options problemOptions() {
-  ceres::Problem::Options options;
-  options.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-  options.loss_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-  options.manifold_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-  return options;
-}
-
 void addPointResiduals(Run& run, std::size_t targetPosition, const graph::CaptureGraph& capture) {
   const std::uint64_t target = run.targetLayers[targetPosition];
   graph::NodePayload& camera = capture.getNodeData(target);
@@ -401,8 +393,9 @@ bool alignLayers(const IndependentRigOptimizationConfig& config, const surface::
   if (captures.empty() || targetLayers.empty()) return true;
 
   utils::ProgressSteps<AlignSteps> steps(progress);
-  Run run{config,          plane,        mesh,       mlg,
-          referenceLayers, targetLayers, numThreads, ceres::Problem(problemOptions())};
+  Run run{
+      config,          plane,        mesh,       mlg,
+      referenceLayers, targetLayers, numThreads, ceres::Problem(detail::nonOwningProblemOptions())};
   for (const std::uint64_t layer : targetLayers) {
     for (auto& node : mlg.layerGraph(layer).nodes()) {
       if (node.payload.enabled) run.registerCamera(node.payload);

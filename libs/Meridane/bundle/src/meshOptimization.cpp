@@ -277,19 +277,9 @@ class BlockCopies {
   std::unordered_map<std::uint64_t, double*> m_byKey;
 };
 
-ceres::Problem::Options problemOptions() {
-  // The functors, losses and manifolds live in the stores and problems of
-  // one call; Ceres owns none of them.
-  ceres::Problem::Options options;
-  options.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-  options.loss_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-  options.manifold_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-  return options;
-}
-
 template <typename Role>
 struct GroupProblem {
-  GroupProblem() : problem(problemOptions()) {}
+  GroupProblem() : problem(detail::nonOwningProblemOptions()) {}
 
   ceres::Problem problem;
   typename Role::Store measurements;
@@ -313,7 +303,7 @@ struct GroupProblem {
 };
 
 struct BlockProblem {
-  BlockProblem() : problem(problemOptions()) {}
+  BlockProblem() : problem(detail::nonOwningProblemOptions()) {}
 
   ceres::Problem problem;
   ResidualStore<RigidTransformPixelError, 4, 3, 3> measurements;

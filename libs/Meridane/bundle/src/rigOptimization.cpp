@@ -107,14 +107,6 @@ bool forEachMeasurement(const graph::CameraGraph& referenceGraph,
   return true;
 }
 
-ceres::Problem::Options problemOptions() {
-  ceres::Problem::Options options;
-  options.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-  options.loss_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-  options.manifold_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-  return options;
-}
-
 // The norm of a residual evaluated on doubles, or nothing when the transfer
 // fails.
 template <typename Functor>
@@ -145,7 +137,7 @@ bool optimizeRigRelative(const graph::CameraGraph& referenceGraph,
                                         : kCrossShare * static_cast<double>(internalCount) /
                                               static_cast<double>(crossCount);
 
-  ceres::Problem problem(problemOptions());
+  ceres::Problem problem(detail::nonOwningProblemOptions());
   SwitchableLossFunction internalLoss;
   SwitchableLossFunction crossLoss;
   detail::ResidualStore<RigError, 4, 4> internal;

@@ -46,15 +46,7 @@ TEST(BrightonPseudoRig, bandRotationsAreRecoveredByBothAlignments) {
                                        true, {}, {})
                   .solutionUsable);
   const surface::Plane ground{plane.x(), plane.y(), plane.z(), plane.w()};
-  Eigen::Vector2d lower = Eigen::Vector2d::Constant(1e9), upper = -lower;
-  for (const auto& node : graph.nodes()) {
-    lower = lower.cwiseMin(node.payload.position.head<2>());
-    upper = upper.cwiseMax(node.payload.position.head<2>());
-  }
-  surface::GroundMesh mesh = scene::gridMesh(
-      lower.array() - 50.0, upper.array() + 50.0, 5.0, [&ground](double x, double y) {
-        return (ground.d - ground.nx * x - ground.ny * y) / ground.nz;
-      });
+  surface::GroundMesh mesh = scene::planeMesh(graph, ground, 5.0, 50.0);
   // And its mesh adjustment: the rig alignment runs on the adjusted mesh.
   addGraphMatchesToMesh(graph, mesh, ground, MatchesFilterParameters(), "");
   OptimizeOnMeshParameters meshParameters;
