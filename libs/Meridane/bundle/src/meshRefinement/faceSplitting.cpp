@@ -9,7 +9,6 @@
 #include <unordered_set>
 #include <utility>
 
-#include "Meridane/bundle/src/cameraRays.h"
 #include "Meridane/bundle/src/meshRefinement/measurementErrors.h"
 
 namespace quarn::bundle {
@@ -102,18 +101,9 @@ int longestSide(const GroundMesh& mesh, const GroundMesh::Face& face) {
 }
 
 double faceError(const graph::CameraGraph& graph, const GroundMesh& mesh, std::uint64_t faceId) {
-  const GroundMesh::Face& face = mesh.faces().at(faceId);
-  const surface::Plane plane = facePlane(mesh, faceId);
   double sum = 0.0;
   std::uint64_t count = 0;
-  for (const surface::FaceMeasurement& measurement : face.payload.measurements) {
-    Eigen::Vector3d gap;
-    if (!planeGap(measurementRays(graph, measurement), plane, gap)) continue;
-    const double length = gap.norm();
-    if (!(length < kFaceErrorCutoffM)) continue;
-    sum += length;
-    ++count;
-  }
+  addFaceGaps(graph, mesh, faceId, kFaceErrorCutoffM, sum, count);
   return count == 0 ? std::numeric_limits<double>::quiet_NaN() : sum / static_cast<double>(count);
 }
 

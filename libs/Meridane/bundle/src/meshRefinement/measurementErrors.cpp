@@ -33,4 +33,17 @@ bool planeTransfer(const MeasurementRays& rays, const surface::Plane& plane,
       rays.firstRay.data(), rays.secondRay.data(), errors.data(), f1, f2);
 }
 
+void addFaceGaps(const graph::CameraGraph& graph, const surface::GroundMesh& mesh,
+                 std::uint64_t faceId, double cutoffM, double& sum, std::uint64_t& count) {
+  const surface::Plane plane = facePlane(mesh, faceId);
+  for (const surface::FaceMeasurement& measurement : mesh.faces().at(faceId).payload.measurements) {
+    Eigen::Vector3d gap;
+    if (!planeGap(measurementRays(graph, measurement), plane, gap)) continue;
+    const double length = gap.norm();
+    if (!(length < cutoffM)) continue;
+    sum += length;
+    ++count;
+  }
+}
+
 }  // namespace quarn::bundle

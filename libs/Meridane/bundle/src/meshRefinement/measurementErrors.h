@@ -3,6 +3,8 @@
 // The plane gap and plane transfer error of one face measurement through its
 // face's plane, as the refinement's costs, split test and weights use them.
 
+#include <cstdint>
+
 #include <Eigen/Core>
 
 #include "Meridane/graph/Payloads.h"
@@ -33,5 +35,11 @@ bool planeGap(const MeasurementRays& rays, const surface::Plane& plane, Eigen::V
 // behind the other camera.
 bool planeTransfer(const MeasurementRays& rays, const surface::Plane& plane,
                    Eigen::Vector4d& errors);
+
+// Adds to `sum` the length of every plane gap of the face's measurements,
+// through the face's plane, that is shorter than `cutoffM`, and 1 to `count`
+// for each. Throws std::out_of_range for an unknown face, edge or feature.
+void addFaceGaps(const graph::CameraGraph& graph, const surface::GroundMesh& mesh,
+                 std::uint64_t faceId, double cutoffM, double& sum, std::uint64_t& count);
 
 }  // namespace quarn::bundle

@@ -1,5 +1,6 @@
 #include "Meridane/bundle/src/meshRefinement/meshRefinement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iomanip>
@@ -156,17 +157,7 @@ double averagePlaneIntersectionError(const graph::CameraGraph& graph,
                                      const surface::GroundMesh& mesh, double cutoffM) {
   double sum = 0.0;
   std::uint64_t count = 0;
-  for (const auto& [id, face] : mesh.faces()) {
-    const surface::Plane plane = facePlane(mesh, id);
-    for (const surface::FaceMeasurement& measurement : face.payload.measurements) {
-      Eigen::Vector3d gap;
-      if (!planeGap(measurementRays(graph, measurement), plane, gap)) continue;
-      const double length = gap.norm();
-      if (!(length < cutoffM)) continue;
-      sum += length;
-      ++count;
-    }
-  }
+  for (const auto& [id, face] : mesh.faces()) addFaceGaps(graph, mesh, id, cutoffM, sum, count);
   return count == 0 ? std::numeric_limits<double>::quiet_NaN() : sum / static_cast<double>(count);
 }
 
