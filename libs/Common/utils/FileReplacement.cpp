@@ -23,21 +23,6 @@ std::string resolvedTarget(const std::string& path) {
   return resolved ? std::string(resolved.get()) : path;
 }
 
-std::string folderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// A rename is only durable once the folder that holds it is written through; a failure here
-// loses nothing that is not lost anyway on a crash, so it is not reported.
-void syncFolder(const std::string& path) {
-  const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 FileReplacement::FileReplacement(const std::string& path) : m_target(resolvedTarget(path)) {
@@ -107,7 +92,6 @@ bool FileReplacement::commit() {
     return false;
   }
   m_temporary.clear();
-  syncFolder(m_target);
   return true;
 }
 

@@ -107,7 +107,7 @@ class TiffReader {
   // per value for 8-bit rasters, 8192 buckets of 8 values for 16-bit ones, and 8192 buckets
   // over the sampled (below: full-scan, on `overview` when set) value range for the others.
   // The first histogram kept for a layer answers every later request for it, whatever the
-  // flags. Throws the side-file parser's exception when the side file is malformed.
+  // flags. A side file that cannot be read or is malformed is logged and counts as absent.
   image::Histogram<unsigned long> getHistogramWithSampledMinMax(
       unsigned long layer, IncludeOutOfRange includeOutOfRange,
       const std::function<bool(float)>& progress) const;
