@@ -1,3 +1,4 @@
+#include "Common/imageio/src/commonIo/ImageIoError.h"
 #include "Common/imageio/src/tiffIo/TiffOverviews.h"
 
 #include <cpl_string.h>
@@ -253,7 +254,7 @@ TEST_F(AddOverviewsTest, unopenableRasterThrowsWithPath) {
   for (const OverviewsMode mode :
        {OverviewsMode::INTERNAL, OverviewsMode::EXTERNAL, OverviewsMode::NONE}) {
     SCOPED_TRACE(static_cast<int>(mode));
-    EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>(
+    EXPECT_EQ(quarn::testing::messageOf<FileAccessError>(
                   [&] { addOverviews(missing, {}, mode, true, false, ""); }),
               "Cannot open image at " + missing);
   }

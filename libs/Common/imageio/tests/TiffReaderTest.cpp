@@ -1,3 +1,4 @@
+#include "Common/imageio/src/commonIo/ImageIoError.h"
 #include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ TEST(TiffReader, refusesMissingAndTruncatedFiles) {
   for (const std::size_t size : {std::size_t{0}, std::size_t{7}, std::size_t{12}}) {
     SCOPED_TRACE(size);
     testing::writeTextFile(truncated, bytes.substr(0, size));
-    EXPECT_THROW(TiffReader(truncated, false), std::runtime_error);
+    EXPECT_THROW(TiffReader(truncated, false), FormatError);
   }
 }
 

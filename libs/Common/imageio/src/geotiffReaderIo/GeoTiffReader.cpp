@@ -5,11 +5,11 @@
 #include <array>
 #include <iomanip>
 #include <sstream>
-#include <stdexcept>
 #include <utility>
 
 #include "Common/coordinates/Coordinates.h"
 #include "Common/coordinates/ProjectedCoordinates.h"
+#include "Common/imageio/src/commonIo/ImageIoError.h"
 #include "Common/imageio/src/geotiffReaderIo/detail/TiffReaderImpl.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/Log.h"
@@ -54,7 +54,7 @@ GeoTiffReader::GeoTiffReader(std::string path, bool verbose, bool convertUnsuppo
   Impl& d = impl();
   double g[6] = {};
   if (d.dataset->GetGeoTransform(g) != CE_None) {
-    throw std::runtime_error("Couldn't read geographic transformation from " + d.path);
+    throw FormatError("Couldn't read geographic transformation from " + d.path);
   }
   Eigen::Matrix3d pxToUnits;
   pxToUnits << g[1], g[2], g[0], g[4], g[5], g[3], 0.0, 0.0, 1.0;
@@ -82,7 +82,7 @@ GeoTiffReader::GeoTiffReader(std::string path, bool verbose, bool convertUnsuppo
   }
   if (convertUnsupportedProjection) {
     if (wkt.empty()) {
-      throw std::runtime_error("Couldn't read geographic projection from " + d.path);
+      throw FormatError("Couldn't read geographic projection from " + d.path);
     }
     if (!coordinates::ProjectedCoordinates::isSupportedStr(wkt)) {
       const std::string fileWkt = wkt;

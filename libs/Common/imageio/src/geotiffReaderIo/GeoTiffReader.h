@@ -14,8 +14,8 @@ namespace quarn::imageio {
 // coordinate system (WKT).
 class GeoTiffReader : public TiffReader {
  public:
-  // Throws std::runtime_error ending with the path when the file has no geotransform, or, with
-  // convertUnsupportedProjection, no WKT. With convertUnsupportedProjection a coordinate system
+  // Throws what TiffReader throws, and FormatError ending with the path when the file has no
+  // geotransform, or, with convertUnsupportedProjection, no WKT. With convertUnsupportedProjection a coordinate system
   // the system cannot work in (a geographic one) is replaced by the UTM zone of the raster's
   // top-left corner, the pixel axes following the raster's edges; the coordinates library's
   // exception passes through when that conversion is refused. `verbose` adds NOTICE lines.

@@ -1,15 +1,18 @@
 #include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
 
+#include <cpl_vsi.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <limits>
 #include <mutex>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "Common/image/Image.h"
 #include "Common/image/Mask.h"
 #include "Common/image/metadataHelpers.h"
+#include "Common/imageio/src/commonIo/ImageIoError.h"
 #include "Common/imageio/src/commonIo/SetBands.h"
 #include "Common/imageio/src/exifParser/ExifParser.h"
 #include "Common/imageio/src/geotiffReaderIo/detail/GdalStorageType.h"
@@ -109,6 +112,13 @@ void applyNoData(image::ImageBase& image, GDALDataset& dataset) {
   }
 }
 
+// GDAL answers "cannot open" alike for a file it cannot read and for one it cannot decode.
+bool isReadableFile(const std::string& path) {
+  VSIStatBufL status;
+  if (VSIStatL(path.c_str(), &status) != 0) return false;
+  return path.rfind("/vsi", 0) == 0 || ::access(path.c_str(), R_OK) == 0;
+}
+
 // The start of layer i's pixel plane, for GDAL to read straight into.
 void* layerData(image::ImageBase& image, std::size_t i) {
   return image::visitImage(image, static_cast<void*>(nullptr),
@@ -164,21 +174,23 @@ TiffReader::TiffReader(std::string path, bool verbose) : m_impl(std::make_unique
   d.verbose = verbose;
   d.dataset.reset(GDALDataset::FromHandle(GDALOpen(d.path.c_str(), GA_ReadOnly)));
   if (!d.dataset) {
-    throw std::runtime_error("Cannot open image at " + d.path);
+    const std::string message = "Cannot open image at " + d.path;
+    if (!isReadableFile(d.path)) throw FileAccessError(message);
+    throw FormatError(message);
   }
   d.overviewsManager.setDataset(d.path, d.dataset.get());
   if (d.dataset->GetRasterCount() < 1) {
-    throw std::runtime_error("Image at " + d.path + " has 0 layers");
+    throw FormatError("Image at " + d.path + " has 0 layers");
   }
   const GDALDataType type = d.band1().GetRasterDataType();
   bool supported = false;
   gdalTypeToStorageType(type, &supported);
   if (!supported) {
-    throw std::runtime_error(std::string("Invalid data type [") + GDALGetDataTypeName(type) +
-                             "] at " + d.path);
+    throw FormatError(std::string("Invalid data type [") + GDALGetDataTypeName(type) + "] at " +
+                      d.path);
   }
   if (d.band1().GetYSize() <= 0 || d.band1().GetXSize() <= 0) {
-    throw std::runtime_error("Wrong number of cols or rows at " + d.path);
+    throw FormatError("Wrong number of cols or rows at " + d.path);
   }
 
   std::vector<image::Band> fileBands;

@@ -35,9 +35,9 @@ std::unique_ptr<image::ImageBase> makeImageOfStorageType(image::StorageType stor
 // accessors of the open dataset.
 class TiffReader {
  public:
-  // Throws std::runtime_error ending with the path when the file cannot be opened, has no
-  // band, no pixels, or a pixel type that is not supported. `verbose` only matters to
-  // GeoTiffReader.
+  // Throws ending with the path (ImageIoError, under std::runtime_error): FileAccessError when
+  // the file cannot be read at all, FormatError when GDAL cannot open it or it has no band, no
+  // pixels, or a pixel type that is not supported. `verbose` only matters to GeoTiffReader.
   TiffReader(std::string path, bool verbose);
   virtual ~TiffReader();
 

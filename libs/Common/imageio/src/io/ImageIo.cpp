@@ -15,6 +15,7 @@
 #include "Common/image/Metadata.h"
 #include "Common/image/RgbaConversion.h"
 #include "Common/image/metadataHelpers.h"
+#include "Common/imageio/src/commonIo/ImageIoError.h"
 #include "Common/imageio/src/commonIo/SetBands.h"
 #include "Common/imageio/src/exifParser/ExifParser.h"
 #include "Common/imageio/src/metadataIo/ImageFileMetadata.h"
@@ -150,7 +151,7 @@ void loadImageToBuffer(const std::string& path, image::StorageType type, unsigne
                        unsigned long lineStride, unsigned long bufferBytes, void* buffer) {
   std::unique_ptr<GDALDataset, DatasetCloser> dataset(
       GDALDataset::FromHandle(GDALOpen(path.c_str(), GA_ReadOnly)));
-  if (!dataset) throw std::runtime_error("Could not open image at: " + path);
+  if (!dataset) throw FileAccessError("Could not open image at: " + path);
   const unsigned long width = static_cast<unsigned long>(dataset->GetRasterXSize());
   const unsigned long height = static_cast<unsigned long>(dataset->GetRasterYSize());
   const unsigned long bandCount = static_cast<unsigned long>(dataset->GetRasterCount());
@@ -170,7 +171,7 @@ void loadImageToBuffer(const std::string& path, image::StorageType type, unsigne
     std::ostringstream message;
     message << "Not enough space in buffer to load image. " << neededBytes / 1024.0
             << " kB needed but only " << bufferBytes / 1024.0 << " kB available";
-    throw std::runtime_error(message.str());
+    throw InvalidInputError(message.str());
   }
 
   const CPLErr error = dataset->RasterIO(
@@ -178,7 +179,7 @@ void loadImageToBuffer(const std::string& path, image::StorageType type, unsigne
       static_cast<int>(width), static_cast<int>(height), dataType, static_cast<int>(bandCount),
       nullptr, static_cast<GSpacing>(pixelStride * sampleBytes),
       static_cast<GSpacing>(lineStride * sampleBytes), static_cast<GSpacing>(sampleBytes), nullptr);
-  if (error == CE_Failure) throw std::runtime_error("Error while trying to read image");
+  if (error == CE_Failure) throw FormatError("Error while trying to read image");
 }
 
 }  // namespace quarn::imageio
