@@ -29,15 +29,31 @@ std::unique_ptr<image::ImageBase> makeImageOfStorageType(image::StorageType stor
 //
 // The file is opened read-only once, at construction, and closed at destruction; the
 // histograms a reader computed are written to the ".aux.json" side file before that. Only
-// band 1 decides the pixel type: Byte, UInt16, Int32 and Float32 are supported.
+// band 1 decides the pixel type: Byte, UInt16, Int32 and Float32 are supported. A mask band of
+// the file's own (an internal mask or a ".msk" file) counts like a no-data value: integer
+// rasters get an alpha layer from it, float rasters NaN where it is below half of full scale.
+//
+// How failures show, by kind of operation:
+// - Construction throws (ImageIoError, under std::runtime_error; the message names the file):
+//   FileAccessError when the file cannot be read at all, FormatError when GDAL cannot open
+//   it, it has no band or more than 1,024, no pixels, or a pixel type that is not supported
+//   (GeoTiffReader also: no geotransform, or no WKT when converting). No reader exists then.
+// - Pixel reads return null after an ERROR (or WARNING) log line naming the cause: a scale
+//   below 0.01, a window outside the raster, an output that the available memory cannot hold,
+//   blocks that the file's header declares but its bytes cannot back (a header that lies), a
+//   failed GDAL read. Only the allocation of an output that passed those checks can still
+//   throw std::bad_alloc. The reader stays usable.
+// - Statistics answer with their documented sentinel values; a scan that cannot be made (its
+//   blocks unbacked, as above) logs an ERROR and covers what it reached, possibly nothing.
+// - createOverviews returns false after an ERROR log line (GDAL failed, the callback
+//   cancelled, the lock file was lost); the raster then has no overviews.
+// Nothing else throws for the file's sake, a bad side file included.
 //
 // After construction one reader may be shared between threads: the queries only ask GDAL
 // accessors of the open dataset.
 class TiffReader {
  public:
-  // Throws ending with the path (ImageIoError, under std::runtime_error): FileAccessError when
-  // the file cannot be read at all, FormatError when GDAL cannot open it or it has no band, no
-  // pixels, or a pixel type that is not supported. `verbose` only matters to GeoTiffReader.
+  // Opens the file; throws as described above. `verbose` only matters to GeoTiffReader.
   TiffReader(std::string path, bool verbose);
   virtual ~TiffReader();
 
@@ -71,9 +87,9 @@ class TiffReader {
   // Window reads: the window of height x width pixels whose first pixel is (top, left), read at
   // `scale` source pixels per output pixel (2 halves each side, 0.5 doubles it). GDAL does the
   // resampling and serves reduced reads from the overviews when the file has them. No-data
-  // values become a cleared alpha (integer rasters) or NaN (float rasters). Null after a log
-  // line when the scale is below 0.01, the window leaves the raster or GDAL fails. Reads may
-  // run on several threads at once; GDAL sees one at a time.
+  // values and the mask band become a cleared alpha (integer rasters) or NaN (float rasters).
+  // Null after a log line in the cases listed above. Reads may run on several threads at once;
+  // GDAL sees one at a time.
   std::unique_ptr<image::ImageBase> readFull() const;
   std::unique_ptr<image::ImageBase> read(long top, long left, long height, long width,
                                          double scale) const;
@@ -131,7 +147,7 @@ class TiffReader {
   Impl& impl() const { return *m_impl; }
 
  private:
-  bool hasNoDataAlpha() const;
+  bool hasDerivedAlpha() const;
   image::Histogram<unsigned long> cachedHistogram(unsigned long layer,
                                                   IncludeOutOfRange includeOutOfRange,
                                                   const std::function<bool(float)>& progress,
