@@ -5,6 +5,7 @@ function(add_module_test target)
   set(test_target ${target}_tests)
   add_executable(${test_target} ${ARGN})
   target_link_libraries(${test_target} PRIVATE ${target} GTest::gmock GTest::gtest_main)
+  quarn_sanitizer_defaults(${test_target})
   target_compile_definitions(${test_target} PRIVATE
     QUARN_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/testdata"
     QUARN_SHARED_DATA_DIR="${PROJECT_SOURCE_DIR}/../shared/data")

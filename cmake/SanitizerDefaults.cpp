@@ -1,0 +1,13 @@
+// Run-time defaults of the sanitizers, compiled into every program of a
+// sanitizer build (see Sanitizers.cmake). ASAN_OPTIONS, UBSAN_OPTIONS and
+// TSAN_OPTIONS in the environment still override them.
+
+#define QUARN_SANITIZER_HOOK extern "C" __attribute__((visibility("default"), used)) const char*
+
+QUARN_SANITIZER_HOOK __asan_default_options() {
+  return "check_initialization_order=1:strict_init_order=1:detect_leaks=1";
+}
+
+QUARN_SANITIZER_HOOK __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+
+QUARN_SANITIZER_HOOK __tsan_default_options() { return "halt_on_error=1:second_deadlock_stack=1"; }
