@@ -13,6 +13,7 @@
 #include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
 #include "Common/imageio/tests/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::imageio {
 namespace {
@@ -343,6 +344,7 @@ TEST(TiffReader, xmpBandMetadataOverridesColourInterpretation) {
 }
 
 TEST(TiffReader, cameraBandTiffBringsItsExifAndXmp) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const TiffReader reader(kMicaSenseBlue, false);
   const image::Metadata metadata = reader.metadata();
   EXPECT_EQ(metadata.make, "MicaSense");
@@ -361,6 +363,7 @@ TEST(TiffReader, cameraBandTiffBringsItsExifAndXmp) {
 }
 
 TEST(SetBands, fromTheMetadataOfAFile) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   image::Image<unsigned short> img;
   img.allocate(1, 2, 2, true, 0);
   EXPECT_TRUE(setBands(img, kMicaSenseBlue));

@@ -12,6 +12,7 @@
 
 #include "Common/image/Image.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::features {
 namespace {
@@ -73,6 +74,7 @@ FeatureExtractionParameters singlePass(float threshold) {
 class FeatureExtractionOnPhoto : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    QUARN_SKIP_WITHOUT_SHARED_DATA();
     const cv::Mat gray = cv::imread(kImagePath, cv::IMREAD_GRAYSCALE);
     ASSERT_FALSE(gray.empty()) << kImagePath;
     s_full = new U8Plane(toPlane(gray));
@@ -81,6 +83,7 @@ class FeatureExtractionOnPhoto : public ::testing::Test {
     // A window narrower than the width bound: detected without reduction, and quick.
     s_crop = new U8Plane(s_full->block(800, 1200, 300, 900));
   }
+  void SetUp() override { QUARN_SKIP_WITHOUT_SHARED_DATA(); }
   static void TearDownTestSuite() {
     delete s_full;
     delete s_reduced;

@@ -24,6 +24,7 @@
 #include "Velmora/radiometry/optical/corrector/SkyModel.h"
 #include "Velmora/radiometry/optical/corrector/Vignetting.h"
 #include "Velmora/radiometry/tests/TestSupport.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace velmora::radiometry::optical {
 namespace {
@@ -245,6 +246,7 @@ cv::Mat panelMask(const cv::Size& size) {
 }
 
 TEST(CorrectMicaSense, panelRadianceMatchesThePublishedValue) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const cv::Mat raw = readPanelBand();
   if (raw.empty()) GTEST_SKIP() << "panel capture not available";
   const cv::Mat mask = panelMask(raw.size());
@@ -269,6 +271,7 @@ TEST(CorrectMicaSense, panelRadianceMatchesThePublishedValue) {
 }
 
 TEST(CorrectMicaSense, agreesWithTheArithmeticWrittenWithOpenCv) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const cv::Mat raw = readPanelBand();
   if (raw.empty()) GTEST_SKIP() << "panel capture not available";
   const Inputs inputs = micaSensePanelInputs();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Velmora/radiometry/reflectancetarget/tests/SyntheticPanel.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace velmora::reflectancetarget {
 namespace {
@@ -170,6 +171,7 @@ const Band kBands[] = {{1,
                         {-0.1037600, 0.1303676, 0.0110965, -0.0008058, 0.0002314}}};
 
 TEST(FindReflectanceTarget, realMicasensePanelInEveryBand) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   for (const Band& band : kBands) {
     SCOPED_TRACE(band.index);
     const GreyImage image =

@@ -16,6 +16,7 @@
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::imageio {
 namespace {
@@ -230,6 +231,7 @@ TEST(ImageIoLoad, greyJpegTakesItsBandFromMetadata) {
 }
 
 TEST(ImageIoLoad, droneJpegLoadsAsColourImage) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::string path =
       std::string(QUARN_SHARED_DATA_DIR) + "/brighton-beach-dji/images/DJI_0018.JPG";
   quarn::testing::LogCapture capture(LogLevel::DEBUG);
@@ -244,6 +246,7 @@ TEST(ImageIoLoad, droneJpegLoadsAsColourImage) {
 }
 
 TEST(ImageIoLoad, multispectralTiffTakesItsBandFromMetadata) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::string path =
       std::string(QUARN_SHARED_DATA_DIR) + "/micasense-rededge-3/0000SET/000/IMG_0000_1.tif";
   const std::unique_ptr<image::ImageBase> loaded = loadImage(path);
