@@ -125,6 +125,22 @@ TEST(TiffReaderFailures, aMissingGeoreferenceIsAFormatError) {
             "Couldn't read geographic projection from " + plain);
 }
 
+TEST(TiffReaderFailures, aGeoreferenceThatCannotBeConvertedIsAFormatError) {
+  TempFolder folder;
+  const std::string path = folder.file("beyond-the-pole.tif");
+  writeRaster(path, RasterLayout{8, 8});
+  {
+    testing::GdalDatasetPtr dataset = testing::openDataset(path, true);
+    double g[6] = {10.0, 1.0, 0.0, 195.0, 0.0, -1.0};  // latitudes from 195 degrees down
+    dataset->SetGeoTransform(g);
+    dataset->SetProjection("EPSG:4326");
+  }
+  const std::string message = messageOf<FormatError>([&] { GeoTiffReader(path, false, true); });
+  EXPECT_EQ(message.rfind("Couldn't convert the geographic projection of " + path + ": ", 0), 0u)
+      << message;
+  EXPECT_NO_THROW(GeoTiffReader(path, false, false));
+}
+
 // Headers like those of GDAL's own test files for such lies (a scanline of more than 2 GB, a
 // 4 GB image in 150 bytes, a strip larger than the file, two billion strips, an uncompressed
 // strip that the TIFF library chops into 100,000 rows): each used to make the window read

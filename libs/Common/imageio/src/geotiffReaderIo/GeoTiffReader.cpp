@@ -3,6 +3,7 @@
 #include <Eigen/Geometry>
 
 #include <array>
+#include <exception>
 #include <iomanip>
 #include <sstream>
 #include <utility>
@@ -86,7 +87,14 @@ GeoTiffReader::GeoTiffReader(std::string path, bool verbose, bool convertUnsuppo
     }
     if (!coordinates::ProjectedCoordinates::isSupportedStr(wkt)) {
       const std::string fileWkt = wkt;
-      std::tie(wkt, pxToUnits) = convertToUtm(fileWkt, pxToUnits, rasterRows, rasterCols);
+      try {
+        std::tie(wkt, pxToUnits) = convertToUtm(fileWkt, pxToUnits, rasterRows, rasterCols);
+      } catch (const std::exception& e) {
+        // The coordinates library refuses a system or corner it cannot convert; that is a
+        // georeference the file should not have.
+        throw FormatError("Couldn't convert the geographic projection of " + d.path + ": " +
+                          e.what());
+      }
       if (d.verbose) {
         QUARN_LOG(log::LogLevel::NOTICE)
             << "Projection in " << d.path << " is not supported. Converted from " << fileWkt;
