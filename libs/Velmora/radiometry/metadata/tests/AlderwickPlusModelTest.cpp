@@ -202,6 +202,7 @@ TEST_F(AlderwickPlusModelTest, missingFileFailsWithTheReadError) {
     const std::string text = error.what();
     EXPECT_EQ(text.rfind("Unable to read parameter file: ", 0), 0u) << text;
     EXPECT_GT(text.size(), std::string("Unable to read parameter file: ").size());
+    EXPECT_NE(text.find(path), std::string::npos) << text;
   }
 }
 
