@@ -4,11 +4,11 @@
 
 #include <stdexcept>
 
-#include "Velmora/ioimage/setup/Init.h"
 #include "Velmora/radiometry/metadata/AlderwickPlusModel.h"
 #include "Velmora/radiometry/optical/Error.h"
 #include "tests/fuzz/harness/FuzzHarness.h"
 #include "tests/fuzz/harness/Seeds.h"
+#include "tests/fuzz/harness/Setup.h"
 
 namespace quarn::fuzz {
 namespace {
@@ -33,8 +33,7 @@ void writeHeaders(GDALDatasetH dataset) {
 }  // namespace
 
 Target makeTarget() {
-  velmora::ioimage::init();
-  CPLSetErrorHandler(CPLQuietErrorHandler);
+  setUpImageLibrary();
   Target target;
   target.seeds = {{{"main.dat", rasterBytes("GTiff", ".dat", kWidth, kBlockHeight + 1, 8,
                                             GDT_Float32, {}, writeHeaders)}}};

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "Velmora/ioimage/metadata/ExifView.h"
-#include "Velmora/ioimage/setup/Init.h"
 #include "Velmora/ioimage/types/Exceptions.h"
 #include "Velmora/ioimage/types/ImageProperties.h"
 #include "tests/fuzz/harness/FuzzHarness.h"
 #include "tests/fuzz/harness/Seeds.h"
+#include "tests/fuzz/harness/Setup.h"
 #if QUARN_FUZZ_RADIOMETRY
 #include "Velmora/radiometry/metadata/SensorInfoFromExif.h"
 #include "Velmora/radiometry/metadata/SkySensorReader.h"
@@ -51,8 +51,7 @@ void readMetadata(const std::string& path) {
 }  // namespace
 
 Target makeTarget() {
-  io::init();
-  CPLSetErrorHandler(CPLQuietErrorHandler);
+  setUpImageLibrary();
   requireSampleData();
   const std::string smallJpeg = rasterBytes("JPEG", ".jpg", 16, 12, 3, GDT_Byte, {});
   const std::string smallTiff = rasterBytes("GTiff", ".tif", 16, 12, 1, GDT_UInt16, {});

@@ -7,13 +7,11 @@
 #include <memory>
 #include <stdexcept>
 
-#include "Common/coordinates/Gdal.h"
 #include "Common/imageio/src/commonIo/ImageIoError.h"
 #include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
-#include "Common/utils/Log.h"
-#include "Common/utils/ResourcePaths.h"
 #include "tests/fuzz/harness/FuzzHarness.h"
 #include "tests/fuzz/harness/Seeds.h"
+#include "tests/fuzz/harness/Setup.h"
 
 namespace quarn::fuzz {
 namespace {
@@ -48,10 +46,7 @@ void readRaster(const std::string& path) {
 }  // namespace
 
 Target makeTarget() {
-  log::setLogLevel(log::LogLevel::CRITICAL);
-  gdal::setProjShareDir(utils::projResourcePath());
-  GDALAllRegister();
-  CPLSetErrorHandler(CPLQuietErrorHandler);
+  setUpGeodata();
   requireSampleData();
 
   Target target;

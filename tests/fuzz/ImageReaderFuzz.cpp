@@ -6,10 +6,10 @@
 
 #include "Velmora/ioimage/readers/ImageReaderGDAL.h"
 #include "Velmora/ioimage/readers/ImageReaderJpegTurbo.h"
-#include "Velmora/ioimage/setup/Init.h"
 #include "Velmora/ioimage/types/Exceptions.h"
 #include "tests/fuzz/harness/FuzzHarness.h"
 #include "tests/fuzz/harness/Seeds.h"
+#include "tests/fuzz/harness/Setup.h"
 
 namespace quarn::fuzz {
 namespace {
@@ -25,8 +25,7 @@ using Reader = io::readers::ImageReaderGDAL;
 }  // namespace
 
 Target makeTarget() {
-  io::init();
-  CPLSetErrorHandler(CPLQuietErrorHandler);
+  setUpImageLibrary();
   requireSampleData();
   Target target;
 #if QUARN_FUZZ_JPEG

@@ -2,17 +2,14 @@
 #include <fstream>
 #include <string>
 
-#include "Common/coordinates/Gdal.h"
 #include "Common/coordinates/Usng.h"
-#include "Common/utils/Log.h"
-#include "Common/utils/ResourcePaths.h"
 #include "tests/fuzz/harness/FuzzHarness.h"
+#include "tests/fuzz/harness/Setup.h"
 
 namespace quarn::fuzz {
 
 Target makeTarget() {
-  log::setLogLevel(log::LogLevel::CRITICAL);
-  gdal::setProjShareDir(utils::projResourcePath());
+  setUpGeodata();
   Target target;
   target.text = true;
   target.seeds = {

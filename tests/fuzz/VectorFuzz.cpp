@@ -8,12 +8,10 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "Common/coordinates/Gdal.h"
 #include "Common/geometryio/ShapeFileWrapper.h"
-#include "Common/utils/Log.h"
-#include "Common/utils/ResourcePaths.h"
 #include "tests/fuzz/harness/FuzzHarness.h"
 #include "tests/fuzz/harness/Seeds.h"
+#include "tests/fuzz/harness/Setup.h"
 
 namespace quarn::fuzz {
 namespace {
@@ -55,10 +53,7 @@ void writeShapefile(const std::string& path) {
 }  // namespace
 
 Target makeTarget() {
-  log::setLogLevel(log::LogLevel::CRITICAL);
-  gdal::setProjShareDir(utils::projResourcePath());
-  GDALAllRegister();
-  CPLSetErrorHandler(CPLQuietErrorHandler);
+  setUpGeodata();
 
   Target target;
   target.seeds.push_back({{"main.geojson", R"({"type": "FeatureCollection", "features": [

@@ -42,6 +42,18 @@ void bandsOfOnePixel(const std::string& path, int bands) {
   CSLDestroy(options);
 }
 
+// A square 8-bit raster of `size` pixels in tiles of `tileSize` that stores no tile yet.
+testing::GdalDatasetPtr sparseTiles(const std::string& path, int size, int tileSize) {
+  GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+  char** options = CSLSetNameValue(nullptr, "SPARSE_OK", "TRUE");
+  options = CSLSetNameValue(options, "TILED", "YES");
+  options = CSLSetNameValue(options, "BLOCKXSIZE", std::to_string(tileSize).c_str());
+  options = CSLSetNameValue(options, "BLOCKYSIZE", std::to_string(tileSize).c_str());
+  testing::GdalDatasetPtr dataset(driver->Create(path.c_str(), size, size, 1, GDT_Byte, options));
+  CSLDestroy(options);
+  return dataset;
+}
+
 TEST(TiffReaderFailures, openingThrowsTypedErrorsThatNameTheFile) {
   struct Case {
     std::string name;
@@ -185,11 +197,7 @@ TEST(TiffReaderFailures, aSparseFileIsNotALie) {
   TempFolder folder;
   const std::string path = folder.file("sparse.tif");
   {
-    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
-    char** options = CSLSetNameValue(nullptr, "SPARSE_OK", "TRUE");
-    options = CSLSetNameValue(options, "TILED", "YES");
-    testing::GdalDatasetPtr dataset(driver->Create(path.c_str(), 512, 512, 1, GDT_Byte, options));
-    CSLDestroy(options);
+    testing::GdalDatasetPtr dataset = sparseTiles(path, 512, 256);
     std::vector<unsigned char> tile(256 * 256, 9);
     ASSERT_EQ(dataset->GetRasterBand(1)->WriteBlock(1, 1, tile.data()), CE_None);
   }
@@ -215,15 +223,7 @@ TEST(TiffReaderFailures, overviewsThatCannotBeBuiltGiveFalse) {
 TEST(TiffReaderFailures, readsLargerThanTheMemoryGiveNull) {
   TempFolder folder;
   const std::string path = folder.file("wide.tif");
-  {
-    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
-    char** options = CSLSetNameValue(nullptr, "SPARSE_OK", "TRUE");
-    options = CSLSetNameValue(options, "TILED", "YES");
-    options = CSLSetNameValue(options, "BLOCKXSIZE", "4096");
-    options = CSLSetNameValue(options, "BLOCKYSIZE", "4096");
-    testing::GdalDatasetPtr(driver->Create(path.c_str(), 60000, 60000, 1, GDT_Byte, options));
-    CSLDestroy(options);
-  }
+  sparseTiles(path, 60000, 4096);
   const TiffReader reader(path, false);
   LogCapture capture(log::LogLevel::ERROR);
   // 6,000,000 x 6,000,000 pixels: more than any machine's memory.
