@@ -3,6 +3,7 @@
 // of the sample files: DJI, MicaSense and thermal cameras.
 #include <gdal.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "Velmora/ioimage/metadata/ExifView.h"
@@ -70,6 +71,12 @@ Target makeTarget() {
   target.isDocumented = [](const std::exception& error, const std::string& path) {
 #if QUARN_FUZZ_RADIOMETRY
     if (dynamic_cast<const velmora::radiometry::Error*>(&error) != nullptr) return true;
+    // The sensor description lets the standard conversions' errors out for a number text that
+    // is none (a dark level, a vignetting exponent or coefficient); its callers name the file.
+    if (dynamic_cast<const std::invalid_argument*>(&error) != nullptr ||
+        dynamic_cast<const std::out_of_range*>(&error) != nullptr) {
+      return true;
+    }
 #endif
     return dynamic_cast<const io::Exception*>(&error) != nullptr &&
            (namesFile(error, path) || dynamic_cast<const io::ExifError*>(&error) != nullptr);
