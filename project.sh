@@ -57,7 +57,7 @@ run_tests() {
 }
 
 run_benchmarks() {
-  for bench in "$build_dir"/bench/*_bench; do
+  for bench in "$build_dir"/bin/*_bench; do
     [ -x "$bench" ] && "$bench"
   done
 }

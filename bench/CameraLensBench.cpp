@@ -5,8 +5,12 @@
 //   fisheye::projectPoints on the same points.
 // - Undistortion of a 20-megapixel 8-bit band (5472 x 3648) with a perspective lens: exact
 //   (every output pixel projected) and through the 16 x 16 grid, single-threaded, against
-//   cv::initUndistortRectifyMap + cv::remap (nearest and bilinear) in the same run, with
-//   OpenCV on one thread and on all of them (argument: OpenCV thread count, 0 = its default).
+//   cv::initUndistortRectifyMap + cv::remap (nearest and bilinear) in the same run.
+// - The capture thumbnail of that band (200 pixels wide, box means at undistorted positions),
+//   against OpenCV's INTER_AREA resize to the same size on one thread.
+//
+// The OpenCV cases take cv::setNumThreads's argument: 1, 0 (which turns OpenCV's threading off,
+// so it too runs on one thread) and -1 (OpenCV's default, every core); the label says which.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "Common/image/Image.h"
@@ -99,8 +104,21 @@ void BM_projectFisheye(benchmark::State& state) {
   projectAll(state, CameraType::FISHEYE, fisheyeLens());
 }
 
+// Applies the benchmark's OpenCV thread argument and labels the run with what it means.
+void setOpenCvThreads(benchmark::State& state) {
+  const int threads = static_cast<int>(state.range(0));
+  cv::setNumThreads(threads);
+  if (threads == 0) {
+    state.SetLabel("OpenCV threading off");
+  } else if (threads < 0) {
+    state.SetLabel("OpenCV default, " + std::to_string(cv::getNumThreads()) + " threads");
+  } else {
+    state.SetLabel(std::to_string(threads) + " OpenCV thread(s)");
+  }
+}
+
 void BM_openCvProjectPoints(benchmark::State& state) {
-  cv::setNumThreads(static_cast<int>(state.range(0)));
+  setOpenCvThreads(state);
   const cv::Matx33d k(kFocal, 0, kCx, 0, kFocal, kCy, 0, 0, 1);
   const cv::Vec<double, 5> dist(kK1, kK2, kP1, kP2, kK3);
   std::vector<cv::Point2d> pixels;
@@ -112,7 +130,7 @@ void BM_openCvProjectPoints(benchmark::State& state) {
 }
 
 void BM_openCvFisheyeProjectPoints(benchmark::State& state) {
-  cv::setNumThreads(static_cast<int>(state.range(0)));
+  setOpenCvThreads(state);
   const cv::Matx33d k(kFisheyeFx, 0, kCx, 0, kFisheyeFx, kCy, 0, 0, 1);
   const cv::Vec4d dist(kFisheyeK1, kFisheyeK2, kFisheyeK3, 0);
   std::vector<cv::Point2d> pixels;
@@ -165,7 +183,7 @@ void BM_undistortGrid(benchmark::State& state) { undistortWithLibrary(state, tru
 
 // The same output geometry: focal kept, optical centre at (cols / 2, rows / 2).
 void undistortWithOpenCv(benchmark::State& state, int interpolation) {
-  cv::setNumThreads(static_cast<int>(state.range(0)));
+  setOpenCvThreads(state);
   const cv::Matx33d k(kFocal, 0, kCx, 0, kFocal, kCy, 0, 0, 1);
   const cv::Matx33d outputK(kFocal, 0, kCols / 2.0, 0, kFocal, kRows / 2.0, 0, 0, 1);
   const cv::Vec<double, 5> dist(kK1, kK2, kP1, kP2, kK3);
@@ -187,13 +205,45 @@ void BM_openCvUndistortBilinear(benchmark::State& state) {
   undistortWithOpenCv(state, cv::INTER_LINEAR);
 }
 
+// A thumbnail 200 pixels wide of the 20-megapixel band, as capture loading makes one per
+// capture: each thumbnail pixel averages a 27 x 27 box of the band at its undistorted position.
+constexpr long kThumbnailCols = 200;
+constexpr long kThumbnailRows = kRows * kThumbnailCols / kCols;
+
+void BM_thumbnail(benchmark::State& state) {
+  const auto& source = sourceImage();
+  const auto lens = perspectiveLens();
+  const double focal = kFocal * static_cast<double>(kThumbnailCols) / static_cast<double>(kCols);
+  std::unique_ptr<quarn::image::ImageBase> out;
+  quarn::undistort::Mask mask;
+  for (auto _ : state) {
+    const bool any = quarn::undistort::undistortImageToThumbnail(
+        source, CameraType::PERSPECTIVE, lens, Eigen::Matrix3d::Identity(), focal,
+        {kThumbnailRows, kThumbnailCols}, out, mask);
+    benchmark::DoNotOptimize(any);
+  }
+}
+
+// The same reduction without undistortion: OpenCV's area average on one thread.
+void BM_openCvAreaResize(benchmark::State& state) {
+  cv::setNumThreads(1);
+  cv::Mat out;
+  for (auto _ : state) {
+    cv::resize(sourceMat(), out, cv::Size(kThumbnailCols, kThumbnailRows), 0, 0, cv::INTER_AREA);
+    benchmark::DoNotOptimize(out.data);
+  }
+  cv::setNumThreads(-1);
+}
+
 }  // namespace
 
+BENCHMARK(BM_thumbnail)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_openCvAreaResize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_projectPerspective)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_projectFisheye)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_openCvProjectPoints)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_openCvFisheyeProjectPoints)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_openCvProjectPoints)->Arg(1)->Arg(0)->Arg(-1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_openCvFisheyeProjectPoints)->Arg(1)->Arg(0)->Arg(-1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_undistortExact)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_undistortGrid)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_openCvUndistortNearest)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_openCvUndistortBilinear)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_openCvUndistortNearest)->Arg(1)->Arg(0)->Arg(-1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_openCvUndistortBilinear)->Arg(1)->Arg(0)->Arg(-1)->Unit(benchmark::kMillisecond);

@@ -9,8 +9,6 @@
 //   captures' pixel bytes (counters peak_MB and pixel_MB).
 
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <opencv2/calib3d.hpp>
 #include <opencv2/core.hpp>
@@ -19,15 +17,16 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <Eigen/LU>
 
 #include "Common/image/Image.h"
+#include "ForkedRun.h"
 #include "Meridane/geocamera/RigManager.h"
-#include "Meridane/geocamera/tests/CaptureTestSupport.h"
+#include "Meridane/geocamera/testing/CaptureTestSupport.h"
 #include "Velmora/ioimage/setup/Init.h"
 
 namespace {
@@ -75,25 +74,13 @@ struct AlignedCapture {
   unsigned long rigId = 0;
 };
 
-// A field of /proc/self/status in kB.
-long statusKb(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
-  }
-  return -1;
-}
-
 // In the child: peak growth and pixel bytes of loading and keeping kCaptures captures, in kB.
 std::pair<long, long> loadCapturesInChild() {
   AlignedCapture capture;
   const std::vector<quarn::image::Band> bands = capture.manager.getRig(capture.rigId).getBands();
   RigManager::ProcessCaptureFlags flags;
   flags.createThumbnail = true;
-  // Clearing the reference bits with "5" also resets the peak to the current resident size.
-  std::ofstream("/proc/self/clear_refs") << "5";
-  const long before = statusKb("VmRSS");
+  const long before = quarn::bench::resetPeakKb();
   std::vector<std::unique_ptr<quarn::geocamera::GeolocatedCamera>> captures;
   long pixelKb = 0;
   for (int i = 0; i < kCaptures; ++i) {
@@ -102,41 +89,27 @@ std::pair<long, long> loadCapturesInChild() {
     if (!captures.back()) return {-1, -1};
     pixelKb += static_cast<long>(captures.back()->imageKBytesInMemory());
   }
-  return {statusKb("VmHWM") - before, pixelKb};
+  return {quarn::bench::statusKb("VmHWM") - before, pixelKb};
 }
 
 void BM_peakMemoryOfTwentyCaptures(benchmark::State& state) {
+  struct Figures {
+    long peakKb;
+    long pixelKb;
+  };
   for (auto _ : state) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-      state.SkipWithError("no pipe");
-      return;
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-      const std::pair<long, long> figures = loadCapturesInChild();
-      const std::string text = std::to_string(figures.first) + " " + std::to_string(figures.second);
-      const ssize_t written = write(pipeEnds[1], text.data(), text.size());
-      _exit(written == static_cast<ssize_t>(text.size()) ? 0 : 1);
-    }
-    close(pipeEnds[1]);
-    std::string text(64, '\0');
-    const ssize_t got = read(pipeEnds[0], text.data(), text.size());
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    long peakKb = -1;
-    long pixelKb = -1;
-    std::istringstream(text.substr(0, got > 0 ? static_cast<std::size_t>(got) : 0)) >> peakKb >>
-        pixelKb;
-    if (peakKb < 0 || pixelKb <= 0) {
+    const std::optional<Figures> figures = quarn::bench::runInChild([] {
+      const std::pair<long, long> grown = loadCapturesInChild();
+      return Figures{grown.first, grown.second};
+    });
+    if (!figures || figures->peakKb < 0 || figures->pixelKb <= 0) {
       state.SkipWithError("child failed");
       return;
     }
-    state.counters["peak_MB"] = static_cast<double>(peakKb) * 1024.0 / kBytesPerMb;
-    state.counters["pixel_MB"] = static_cast<double>(pixelKb) * 1024.0 / kBytesPerMb;
+    state.counters["peak_MB"] = static_cast<double>(figures->peakKb) * 1024.0 / kBytesPerMb;
+    state.counters["pixel_MB"] = static_cast<double>(figures->pixelKb) * 1024.0 / kBytesPerMb;
     state.counters["peak_per_pixel_byte"] =
-        static_cast<double>(peakKb) / static_cast<double>(pixelKb);
+        static_cast<double>(figures->peakKb) / static_cast<double>(figures->pixelKb);
   }
 }
 // Registered first, so that the parent has held no pixels whose freed pages the child could

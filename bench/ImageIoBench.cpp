@@ -1,8 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
@@ -27,10 +23,10 @@
 #include "Common/imageio/src/tiffIo/TiffOverviews.h"
 #include "Common/imageio/src/tiffIo/TiffRelatedFiles.h"
 #include "Common/utils/FileSystem.h"
+#include "Common/utils/testing/RunProgram.h"
+#include "ForkedRun.h"
 #include "Velmora/ioimage/setup/Init.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
-
-extern char** environ;
 
 namespace {
 
@@ -46,51 +42,9 @@ struct TemporaryRaster {
   ~TemporaryRaster() { std::remove(path.c_str()); }
 };
 
-// The process's "VmRSS:" or "VmHWM:" figure in kB; -1 when the line is missing.
-long statusKb(const std::string& key) {
-  std::ifstream status("/proc/self/status");
-  std::string word;
-  while (status >> word) {
-    if (word == key) {
-      long kb = -1;
-      status >> kb;
-      return kb;
-    }
-  }
-  return -1;
-}
-
-using ChildFigures = std::array<long, 2>;
-
-// Runs `work` in a forked child and hands back the two figures it produced; false when the child
-// failed. The child starts with this process's resident pages and ends after the work, so its
-// VmHWM is the work's peak plus those pages (its VmRSS at the start).
-bool runForked(const std::function<ChildFigures()>& work, ChildFigures& figures) {
-  int fds[2];
-  if (::pipe(fds) != 0) {
-    return false;
-  }
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(fds[0]);
-    int status = 1;
-    try {
-      const ChildFigures result = work();
-      status = ::write(fds[1], result.data(), sizeof(result)) == sizeof(result) ? 0 : 1;
-    } catch (...) {
-      status = 1;
-    }
-    ::_exit(status);
-  }
-  ::close(fds[1]);
-  const bool read = child > 0 && ::read(fds[0], figures.data(), sizeof(figures)) == sizeof(figures);
-  ::close(fds[0]);
-  int status = 1;
-  if (child > 0) {
-    ::waitpid(child, &status, 0);
-  }
-  return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using quarn::bench::ChildFigures;
+using quarn::bench::runForked;
+using quarn::bench::statusKb;
 
 std::vector<quarn::image::Band> rgbaBands() {
   std::vector<quarn::image::Band> bands(4);
@@ -215,7 +169,7 @@ void BM_peakMemoryLargeRaster(benchmark::State& state) {
           if (cacheMb > 0) {
             ::setenv("GDAL_CACHEMAX", std::to_string(cacheMb).c_str(), 1);
           }
-          const long startKb = statusKb("VmRSS:");
+          const long startKb = statusKb("VmRSS");
           const quarn::imageio::GeoTiffReader reader(path, false, true);
           OpaqueCounter counter;
           if (tiled) {
@@ -238,7 +192,7 @@ void BM_peakMemoryLargeRaster(benchmark::State& state) {
           if (counter.opaque <= 0) {
             throw std::runtime_error("no pixels seen");
           }
-          return ChildFigures{startKb, statusKb("VmHWM:")};
+          return ChildFigures{startKb, statusKb("VmHWM")};
         },
         figures);
     if (!ok) {
@@ -329,23 +283,9 @@ std::string benchFile(const std::string& name) {
   return folder.path().toStdString() + "/" + name;
 }
 
-// Runs a command-line tool from its argument vector (no shell, so no path is ever interpreted)
-// with its standard output discarded; true when it exits with status 0.
+// GDAL's tools with their standard output discarded; true when they exit with status 0.
 bool runTool(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) {
-    argv.push_back(const_cast<char*>(argument.c_str()));
-  }
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 1;
-  return spawned == 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
+  return quarn::testing::runProgram(arguments).succeeded();
 }
 
 constexpr long kRgbaSide = 10000;
@@ -503,13 +443,18 @@ BENCHMARK(BM_overviewsOurs)
     ->UseRealTime();
 
 // GDAL's tool with the same levels and resampling: starting the process, opening, building and
-// closing ("-ro" for the external file, as our external mode opens the raster read-only).
+// closing ("-ro" for the external file, as our external mode opens the raster read-only). The
+// second argument 1 opens the raster with NUM_THREADS=ALL_CPUS, the thread option our overview
+// build uses, so that both compress on every core.
 void BM_overviewsGdaladdo(benchmark::State& state) {
   const bool external = state.range(0) == static_cast<int>(quarn::imageio::OverviewsMode::EXTERNAL);
   const std::string path = benchFile("overviews_gdaladdo.tif");
   std::vector<std::string> command{"gdaladdo", "-q", "-r", "average"};
   if (external) {
     command.emplace_back("-ro");
+  }
+  if (state.range(1) == 1) {
+    command.insert(command.end(), {"-oo", "NUM_THREADS=ALL_CPUS"});
   }
   command.push_back(path);
   for (const int factor : quarn::imageio::overviewDecimationFactors(kRgbaSide, kRgbaSide)) {
@@ -527,9 +472,10 @@ void BM_overviewsGdaladdo(benchmark::State& state) {
   state.counters["fileMB"] = overviewsFileMb(path);
 }
 BENCHMARK(BM_overviewsGdaladdo)
-    ->ArgName("mode")
-    ->Arg(static_cast<int>(quarn::imageio::OverviewsMode::INTERNAL))
-    ->Arg(static_cast<int>(quarn::imageio::OverviewsMode::EXTERNAL))
+    ->ArgNames({"mode", "allCpus"})
+    ->ArgsProduct({{static_cast<int>(quarn::imageio::OverviewsMode::INTERNAL),
+                    static_cast<int>(quarn::imageio::OverviewsMode::EXTERNAL)},
+                   {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -2,9 +2,14 @@
 //
 // - Matching: match() on 3500 x 3500 descriptors against cv::BFMatcher(NORM_HAMMING).knnMatch
 //   with k = 2 and the same ratio test, once on random descriptors and once on the features of
-//   two consecutive photos of a strip.
+//   two consecutive photos of a strip. BFMatcher runs on OpenCV's threads, so its wall time
+//   ("Time") is the figure to compare, not the calling thread's CPU time.
+// - The nearest-two search alone on the random descriptors, through the variant chosen for the
+//   processor (AVX-512 where it has AVX-512 with vector population counts), the scalar one and
+//   the AVX2 one.
 // - Extraction: extractFeaturesAkaze on a full photo (reduction, adaptive threshold, culling)
-//   against one cv::AKAZE::detectAndCompute on the same reduced image at the starting threshold.
+//   against one cv::AKAZE::detectAndCompute on the same reduced image at the starting threshold
+//   and at the threshold of the pass whose features extraction returns.
 //   The counter "nextHint" is the threshold hint returned for the next image.
 
 #include <benchmark/benchmark.h>
@@ -19,6 +24,7 @@
 
 #include "Meridane/features/src/extract/FeatureExtraction.h"
 #include "Meridane/matching/Match.h"
+#include "Meridane/matching/detail/HammingSearch.h"
 
 namespace {
 
@@ -30,9 +36,7 @@ constexpr float kThreshold = 0.001f;
 constexpr std::size_t kNumFeatures = 3500;
 
 std::string photoPath(const std::string& name) {
-  const std::string source = __FILE__;
-  return source.substr(0, source.rfind('/')) + "/../../shared/data/brighton-beach-dji/images/" +
-         name;
+  return QUARN_SHARED_DATA_DIR "/brighton-beach-dji/images/" + name;
 }
 
 U8Plane loadPhoto(const std::string& name) {
@@ -128,6 +132,56 @@ void runBruteForce(benchmark::State& state, const FeaturePair& pair) {
   state.counters["matches"] = static_cast<double>(count);
 }
 
+// The nearest-two search alone through one variant: the one chosen for this processor, the
+// scalar one or the AVX2 one.
+enum class Variant { CHOSEN = 0, SCALAR = 1, AVX2 = 2 };
+
+void runNearestTwo(benchmark::State& state, const FeaturePair& pair, Variant variant) {
+  const auto words = [](const std::vector<Feature>& features) {
+    std::vector<quarn::matching::detail::DescriptorWords> result(features.size());
+    for (std::size_t i = 0; i < features.size(); ++i) {
+      for (std::size_t bit = 0; bit < quarn::features::kDescriptorBits; ++bit) {
+        if (features[i].descriptor.test(bit)) result[i][bit / 64] |= 1ULL << (bit % 64);
+      }
+    }
+    return result;
+  };
+  const auto queries = words(pair.first);
+  const auto train = words(pair.second);
+  std::vector<quarn::matching::detail::NearestTwo> nearest(queries.size());
+  for (auto _ : state) {
+    switch (variant) {
+      case Variant::CHOSEN:
+        quarn::matching::detail::findNearestTwo(queries.data(), queries.size(), train.data(),
+                                                train.size(), nearest.data());
+        break;
+      case Variant::SCALAR:
+        quarn::matching::detail::findNearestTwoScalar(queries.data(), queries.size(), train.data(),
+                                                      train.size(), nearest.data());
+        break;
+      case Variant::AVX2:
+        if (!quarn::matching::detail::findNearestTwoAvx2(
+                queries.data(), queries.size(), train.data(), train.size(), nearest.data())) {
+          state.SkipWithError("no AVX2");
+          return;
+        }
+        break;
+    }
+    benchmark::DoNotOptimize(nearest.data());
+  }
+}
+
+void BM_nearestTwoRandom(benchmark::State& state) {
+  const auto variant = static_cast<Variant>(state.range(0));
+  const bool avx512 =
+      __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vpopcntdq");
+  state.SetLabel(variant == Variant::SCALAR ? "scalar population counts"
+                 : variant == Variant::AVX2 ? "AVX2"
+                 : avx512                   ? "chosen for this processor: AVX-512"
+                                            : "chosen for this processor");
+  runNearestTwo(state, randomPair(), variant);
+}
+
 void BM_matchRandom(benchmark::State& state) { runMatch(state, randomPair()); }
 void BM_bruteForceKnnRandom(benchmark::State& state) { runBruteForce(state, randomPair()); }
 void BM_matchPhotos(benchmark::State& state) { runMatch(state, photoPair()); }
@@ -147,26 +201,42 @@ void BM_extractFeatures(benchmark::State& state) {
   state.counters["nextHint"] = static_cast<double>(next);
 }
 
+// At the starting threshold (argument 0) or at the threshold of the pass whose features
+// extraction returns (1): the frame's count stays within the tolerance, so that threshold is the
+// returned hint raised by one decrease.
 void BM_akazeDetectAndComputeOnReduced(benchmark::State& state) {
-  U8Plane reduced = quarn::features::downsample(loadPhoto("DJI_0018.JPG"), 5);
+  const U8Plane photo = loadPhoto("DJI_0018.JPG");
+  const quarn::features::FeatureExtractionParameters parameters;
+  float threshold = kThreshold;
+  if (state.range(0) != 0) {
+    std::vector<Feature> features;
+    float next = 0.0f;
+    quarn::features::extractFeaturesAkaze(photo, quarn::image::Mask(), kThreshold, features, next,
+                                          parameters);
+    threshold = next / parameters.thresholdDecreaseFactor;
+  }
+  state.SetLabel(state.range(0) != 0 ? "threshold of the last pass" : "starting threshold");
+  U8Plane reduced = quarn::features::downsample(photo, 5);
   const cv::Mat view = viewOf(reduced);
   std::size_t count = 0;
   for (auto _ : state) {
     std::vector<cv::KeyPoint> keypoints;
     cv::Mat descriptors;
-    cv::AKAZE::create(cv::AKAZE::DESCRIPTOR_MLDB, 384, 3, kThreshold, 4, 4, cv::KAZE::DIFF_PM_G2)
+    cv::AKAZE::create(cv::AKAZE::DESCRIPTOR_MLDB, 384, 3, threshold, 4, 4, cv::KAZE::DIFF_PM_G2)
         ->detectAndCompute(view, cv::noArray(), keypoints, descriptors);
     count = keypoints.size();
     benchmark::DoNotOptimize(descriptors.data);
   }
   state.counters["features"] = static_cast<double>(count);
+  state.counters["threshold"] = static_cast<double>(threshold);
 }
 
+BENCHMARK(BM_nearestTwoRandom)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_matchRandom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_bruteForceKnnRandom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_matchPhotos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_bruteForceKnnPhotos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_extractFeatures)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_akazeDetectAndComputeOnReduced)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_akazeDetectAndComputeOnReduced)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

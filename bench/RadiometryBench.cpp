@@ -28,7 +28,7 @@
 #include "Velmora/radiometry/optical/datasource/DataSources.h"
 #include "Velmora/radiometry/optical/models/MatrixFunctions.h"
 #include "Velmora/radiometry/optical/models/RadiometricFunctions.h"
-#include "Velmora/radiometry/tests/MicaSenseSample.h"
+#include "Velmora/radiometry/testing/MicaSenseSample.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "Velmora/ioimage/metadata/ExifView.h"
 #include "Velmora/radiometry/metadata/SensorInfoFromExif.h"
 #include "Velmora/radiometry/reflectancetarget/Marker.h"
-#include "Velmora/radiometry/tests/MicaSenseSample.h"
+#include "Velmora/radiometry/testing/MicaSenseSample.h"
 
 namespace {
 

@@ -17,7 +17,6 @@ function(add_module_test target)
     ${target} GTest::gmock GTest::gtest_main Velmora::sysTesting)
   quarn_sanitizer_defaults(${test_target})
   target_compile_definitions(${test_target} PRIVATE
-    QUARN_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/testdata"
     QUARN_SHARED_DATA_DIR="${QUARN_SHARED_DATA_DIR}")
   gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST
     PROPERTIES TIMEOUT 120)

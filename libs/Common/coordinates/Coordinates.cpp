@@ -3,6 +3,7 @@
 #include "Common/coordinates/detail/TransformationHelper.h"
 #include "Common/coordinates/detail/UtmZone.h"
 #include "Common/utils/StringUtils.h"
+#include "Velmora/ioimage/gdal/Gdal.h"
 
 #include <cpl_conv.h>
 #include <cpl_error.h>
@@ -35,13 +36,15 @@ void transformationDeleter(OGRCoordinateTransformation* transformation) {
 OGRSpatialReference makeWgs84() {
   OGRSpatialReference wgs84;
   if (wgs84.importFromWkt(kWgs84Wkt) != OGRERR_NONE) {
-    throw std::runtime_error("Cannot build the WGS 84 coordinate system");
+    throw CoordinatesError("Cannot build the WGS 84 coordinate system" +
+                           velmora::gdal::lastErrorReason());
   }
   return wgs84;
 }
 
 ImportStatus TransformationHelper::import(const std::string& text) {
   OGRSpatialReference system;
+  velmora::gdal::clearLastError();
   // The text may come from outside (a user, a .prj file): it names a
   // coordinate system only, so it must not make the library open files or URLs.
   if (system.SetFromUserInput(text.c_str(),
@@ -121,11 +124,14 @@ std::unique_ptr<TransformationHelper> importOrThrow(const std::string& text) {
     case ImportStatus::OK:
       return transformations;
     case ImportStatus::CANNOT_IMPORT:
-      throw std::runtime_error("Cannot import this string: " + text);
+      throw InvalidCoordinateSystem("Cannot import this string: " + text +
+                                    velmora::gdal::lastErrorReason());
     case ImportStatus::NO_TRANSFORMATION_FROM_WGS84:
-      throw std::runtime_error("Cannot convert from WGS84 to this: " + text);
+      throw InvalidCoordinateSystem("Cannot convert from WGS84 to this: " + text +
+                                    velmora::gdal::lastErrorReason());
     case ImportStatus::NO_TRANSFORMATION_TO_WGS84:
-      throw std::runtime_error("Cannot convert to WGS84 to this: " + text);
+      throw InvalidCoordinateSystem("Cannot convert to WGS84 to this: " + text +
+                                    velmora::gdal::lastErrorReason());
   }
   throw std::logic_error("unknown import status");
 }
@@ -189,18 +195,23 @@ void Coordinates::initTransformations(const std::string& text) { install(importO
 void Coordinates::initTransformations(double centralMeridian, double scaleFactor,
                                       double falseNorthing, double falseEasting) {
   OGRSpatialReference system = detail::makeWgs84();
+  velmora::gdal::clearLastError();
   if (system.SetProjCS("WGS 84 / Local Coordinate System TM") != OGRERR_NONE) {
-    throw std::runtime_error("Cannot create Transverse Mercator projection CS");
+    throw CoordinatesError("Cannot create Transverse Mercator projection CS" +
+                           velmora::gdal::lastErrorReason());
   }
   if (system.SetTM(0.0, centralMeridian, scaleFactor, falseEasting, falseNorthing) != OGRERR_NONE) {
-    throw std::runtime_error("Cannot create local OGRSpatialReference local Transverse Mercator");
+    throw CoordinatesError("Cannot create local OGRSpatialReference local Transverse Mercator" +
+                           velmora::gdal::lastErrorReason());
   }
   if (system.SetLinearUnits("Meter", 1.0) != OGRERR_NONE) {
-    throw std::runtime_error("Cannot create UNIT for Transverse Mercator projection");
+    throw CoordinatesError("Cannot create UNIT for Transverse Mercator projection" +
+                           velmora::gdal::lastErrorReason());
   }
   auto transformations = std::make_unique<TransformationHelper>();
   if (!transformations->createTransformations(system)) {
-    throw std::runtime_error("Cannot create conversion for local CS");
+    throw CoordinatesError("Cannot create conversion for local CS" +
+                           velmora::gdal::lastErrorReason());
   }
   install(std::move(transformations));
 }

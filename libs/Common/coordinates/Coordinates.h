@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/coordinates/CoordinatesError.h"
 #include "Common/coordinates/LatLng.h"
 
 #include <Eigen/Core>
@@ -43,7 +44,7 @@ class Coordinates {
   Coordinates();
   // Any text GDAL's user-input parser accepts (WKT, "EPSG:<code>", PROJ
   // strings, ...) except file names and URLs, which are not opened.
-  // Throws std::runtime_error (see initTransformations).
+  // Throws InvalidCoordinateSystem (see initTransformations).
   explicit Coordinates(const std::string& text);
   // Throws std::out_of_range "Coordinates: Latitude must be in range [-84, 84]".
   Coordinates(const LatLng& point, TransverseMercatorType type);
@@ -57,14 +58,15 @@ class Coordinates {
   Coordinates& operator=(Coordinates&& other) noexcept;
   virtual ~Coordinates();
 
-  // Replaces the system by the imported text. Throws std::runtime_error
+  // Replaces the system by the imported text. Throws InvalidCoordinateSystem
   // "Cannot import this string: ", "Cannot convert from WGS84 to this: " or
-  // "Cannot convert to WGS84 to this: " followed by the text; on failure the
-  // object keeps its previous system. Safe against concurrent conversions.
+  // "Cannot convert to WGS84 to this: " followed by the text and GDAL's
+  // reason; on failure the object keeps its previous system. Safe against
+  // concurrent conversions.
   void initTransformations(const std::string& text);
   // Replaces the system by a Transverse Mercator on WGS 84 with latitude of
   // origin 0 and these parameters (degrees, unitless, metres, metres), easting
-  // first. Throws std::runtime_error; on failure the object keeps its previous
+  // first. Throws CoordinatesError; on failure the object keeps its previous
   // system. Safe against concurrent conversions.
   void initTransformations(double centralMeridian, double scaleFactor, double falseNorthing,
                            double falseEasting);

@@ -2,7 +2,8 @@
 
 namespace quarn {
 
-// A geographic position on WGS 84. Latitude and longitude are NaN when the position is not known.
+// A geographic position on WGS 84; a default one is (0, 0, 0). Readers that may find no position
+// mark it with NaN latitude and longitude (coordinateFromMetadata, Common/image/metadataHelpers.h).
 struct GpsCoordinates {
   double latitude = 0.0;   // degrees, north positive
   double longitude = 0.0;  // degrees, east positive

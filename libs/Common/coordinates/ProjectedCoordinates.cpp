@@ -15,7 +15,7 @@ ProjectedCoordinates::ProjectedCoordinates(const std::string& text) : Coordinate
   if (!isProjected()) {
     QUARN_LOG(log::LogLevel::ERROR) << "Only projected CS are valid for ProjectedCoordinates \n"
                                     << getWkt(false);
-    throw std::runtime_error("Only projected CS are valid for ProjectedCoordinates");
+    throw InvalidCoordinateSystem("Only projected CS are valid for ProjectedCoordinates");
   }
   std::lock_guard<std::mutex> lock(m_mutex);
   m_unitFactor = transformations().getSrs()->GetLinearUnits(nullptr);

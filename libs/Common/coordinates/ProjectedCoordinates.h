@@ -11,7 +11,7 @@ class ProjectedCoordinates : public Coordinates {
   // WGS 84 / UTM zone 32N.
   ProjectedCoordinates();
   // Accepts projected systems only: any other logs an ERROR line with the WKT
-  // and throws std::runtime_error "Only projected CS are valid for
+  // and throws InvalidCoordinateSystem "Only projected CS are valid for
   // ProjectedCoordinates"; the import failures of Coordinates throw as there.
   explicit ProjectedCoordinates(const std::string& text);
   // Throws std::out_of_range "Coordinates: Latitude must be in range [-84, 84]".

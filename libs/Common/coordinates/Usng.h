@@ -18,7 +18,7 @@
 //
 // Every zone is 6 degrees wide at all latitudes (no Norway or Svalbard
 // exceptions). Failures give status codes, empty texts and empty lists; the
-// only exception is std::runtime_error when the projection library cannot build
+// only exception is CoordinatesError when the projection library cannot build
 // a UTM system at all (its resources are missing).
 namespace quarn::coordinates {
 

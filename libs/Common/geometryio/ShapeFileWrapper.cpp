@@ -21,9 +21,11 @@
 #include <utility>
 #include <vector>
 
+#include "Common/geometryio/GeometryIoError.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/StringUtils.h"
 #include "Common/utils/Zipper.h"
+#include "Velmora/ioimage/gdal/Gdal.h"
 #include "Velmora/sys/Path.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
 
@@ -56,9 +58,13 @@ struct FeatureDestroyer {
 };
 using FeaturePtr = std::unique_ptr<OGRFeature, FeatureDestroyer>;
 
+// The message is followed by GDAL's reason for the call that just failed, in the log line and in
+// the exception alike.
+template <typename Error>
 [[noreturn]] void logErrorAndThrow(const std::string& message) {
-  QUARN_LOG(log::LogLevel::ERROR) << message;
-  throw std::runtime_error(message);
+  const std::string text = message + velmora::gdal::lastErrorReason();
+  QUARN_LOG(log::LogLevel::ERROR) << text;
+  throw Error(text);
 }
 
 // Single-line WKT 1.
@@ -84,6 +90,7 @@ struct TransformationCache {
 
 DatasetPtr openVectorDataset(const std::string& path) {
   const auto open = [](const std::string& name) {
+    velmora::gdal::clearLastError();
     return DatasetPtr(GDALDataset::FromHandle(
         GDALOpenEx(name.c_str(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr)));
   };
@@ -91,7 +98,7 @@ DatasetPtr openVectorDataset(const std::string& path) {
   DatasetPtr dataset = open(prefix + path);
   // A file may be named like an archive and still hold a plain vector file.
   if (!dataset && !prefix.empty()) dataset = open(path);
-  if (!dataset) logErrorAndThrow("Cannot open file(s) " + path);
+  if (!dataset) logErrorAndThrow<FileAccessError>("Cannot open file(s) " + path);
   return dataset;
 }
 
@@ -116,22 +123,28 @@ void settleTransformation(TransformationCache& cache, const OGRSpatialReference&
       return;
     }
   }
+  velmora::gdal::clearLastError();
   TransformationPtr made(
       OGRCreateCoordinateTransformation(&system, OGRSpatialReference::GetWGS84SRS()));
   if (!made) {
-    logErrorAndThrow("Cannot create transformation from SRS \n" + toWkt(system) + "\nto WGS84");
+    logErrorAndThrow<InvalidInputError>("Cannot create transformation from SRS \n" + toWkt(system) +
+                                        "\nto WGS84");
   }
   cache.transformation = std::move(made);
   cache.servedSystem = &system;
 }
 
 LatLng transformPoint(const TransformationCache& cache, double x, double y) {
-  if (cache.transformation && !cache.transformation->Transform(1, &x, &y, nullptr, nullptr)) {
+  if (!cache.transformation) {
+    return LatLng{y, x};
+  }
+  velmora::gdal::clearLastError();
+  if (!cache.transformation->Transform(1, &x, &y, nullptr, nullptr)) {
     std::ostringstream message;
     message.imbue(std::locale::classic());
     message << "Wrong transformation XY " << x << ", " << y << " from "
-            << toWkt(*cache.transformation->GetSourceCS());
-    throw std::runtime_error(message.str());
+            << toWkt(*cache.transformation->GetSourceCS()) << velmora::gdal::lastErrorReason();
+    throw InvalidInputError(message.str());
   }
   return LatLng{y, x};
 }
@@ -168,7 +181,7 @@ Geometry<LatLng> readFeatureGeometry(const OGRFeature& feature, bool toWgs84,
   if (toWgs84) {
     const OGRSpatialReference* system = shape->getSpatialReference();
     if (system == nullptr) {
-      throw std::runtime_error("Cannot get Spatial Reference System to make transformation");
+      throw InvalidInputError("Cannot get Spatial Reference System to make transformation");
     }
     settleTransformation(cache, *system);
   }
@@ -369,26 +382,31 @@ VectorFileWriter::VectorFileWriter(const std::string& path, VectorFileFormat for
   }
 
   GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(m_driverName.c_str());
-  if (driver == nullptr) logErrorAndThrow("Cannot load driver " + m_driverName);
+  if (driver == nullptr) logErrorAndThrow<FileAccessError>("Cannot load driver " + m_driverName);
 
   if (!wkt.empty()) {
     OGRSpatialReference system;
+    velmora::gdal::clearLastError();
     if (system.importFromWkt(wkt.c_str()) != OGRERR_NONE) {
-      throw std::runtime_error("Cannot make Spatial Reference System to make transformation");
+      throw InvalidInputError("Cannot make Spatial Reference System to make transformation" +
+                              velmora::gdal::lastErrorReason());
     }
     system.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
     m_transformation.reset(
         OGRCreateCoordinateTransformation(OGRSpatialReference::GetWGS84SRS(), &system));
     if (!m_transformation) {
-      throw std::runtime_error("Cannot create Spatial Reference System transformation");
+      throw InvalidInputError("Cannot create Spatial Reference System transformation" +
+                              velmora::gdal::lastErrorReason());
     }
   }
 
+  velmora::gdal::clearLastError();
   m_dataset.reset(driver->Create(path.c_str(), 0, 0, 0, GDT_Unknown, nullptr));
   if (!m_dataset) {
+    const std::string reason = velmora::gdal::lastErrorReason();
     QUARN_LOG(log::LogLevel::ERROR)
-        << "Cannot create file(s) " << path << " for driver " << m_driverName;
-    throw std::runtime_error("Cannot create file(s) " + path);
+        << "Cannot create file(s) " << path << " for driver " << m_driverName << reason;
+    throw FileAccessError("Cannot create file(s) " + path + reason);
   }
 
   // A target folder may already hold shapefiles, which would otherwise be
@@ -398,8 +416,9 @@ VectorFileWriter::VectorFileWriter(const std::string& path, VectorFileFormat for
     while (m_dataset->GetLayerCount() > 0) {
       const int last = m_dataset->GetLayerCount() - 1;
       const std::string name = m_dataset->GetLayer(last)->GetName();
+      velmora::gdal::clearLastError();
       if (m_dataset->DeleteLayer(last) != OGRERR_NONE) {
-        logErrorAndThrow("Cannot delete layer " + name + " in " + path);
+        logErrorAndThrow<FileAccessError>("Cannot delete layer " + name + " in " + path);
       }
     }
   }
@@ -487,10 +506,12 @@ VectorFileWriter::Layer VectorFileWriter::createLayer(const std::string& name,
     options = CSLSetNameValue(options, "ENCODING", "UTF-8");
   }
   Layer result;
+  velmora::gdal::clearLastError();
   result.layer = m_dataset->CreateLayer(name.c_str(), system, wkbUnknown, options);
   CSLDestroy(options);
   if (result.layer == nullptr) {
-    QUARN_LOG(log::LogLevel::ERROR) << "Cannot create layer " << name;
+    QUARN_LOG(log::LogLevel::ERROR)
+        << "Cannot create layer " << name << velmora::gdal::lastErrorReason();
     return {};
   }
 
@@ -500,8 +521,10 @@ VectorFileWriter::Layer VectorFileWriter::createLayer(const std::string& name,
       continue;
     }
     OGRFieldDefn definition(fieldName.c_str(), fieldType(type));
+    velmora::gdal::clearLastError();
     if (result.layer->CreateField(&definition, TRUE) != OGRERR_NONE) {
-      QUARN_LOG(log::LogLevel::ERROR) << "Cannot create field [" << fieldName << "]";
+      QUARN_LOG(log::LogLevel::ERROR)
+          << "Cannot create field [" << fieldName << "]" << velmora::gdal::lastErrorReason();
       return {};
     }
     result.fieldIndices[fieldName] = result.layer->GetLayerDefn()->GetFieldCount() - 1;
@@ -515,9 +538,11 @@ bool VectorFileWriter::writeFeature(const Geometry<LatLng>& geometry, const Laye
   FeaturePtr feature(OGRFeature::CreateFeature(layer.layer->GetLayerDefn()));
   setFeatureFields(geometry, layer, *feature);
   feature->SetGeometry(shape);
+  velmora::gdal::clearLastError();
   if (layer.layer->CreateFeature(feature.get()) != OGRERR_NONE) {
     QUARN_LOG(log::LogLevel::ERROR)
-        << "Cannot create " << shape->getGeometryName() << " for driver " << m_driverName;
+        << "Cannot create " << shape->getGeometryName() << " for driver " << m_driverName
+        << velmora::gdal::lastErrorReason();
     return false;
   }
   return true;
@@ -558,9 +583,14 @@ void VectorFileWriter::setFeatureFields(const Geometry<LatLng>& geometry, const 
 bool VectorFileWriter::toOgr(const LatLng& point, double& x, double& y) const {
   x = point.lng;
   y = point.lat;
-  if (m_transformation && !m_transformation->Transform(1, &x, &y, nullptr, nullptr)) {
-    QUARN_LOG(log::LogLevel::ERROR) << "Cannot transform point " << point.lat << ", " << point.lng
-                                    << " for driver " << m_driverName;
+  if (!m_transformation) {
+    return true;
+  }
+  velmora::gdal::clearLastError();
+  if (!m_transformation->Transform(1, &x, &y, nullptr, nullptr)) {
+    QUARN_LOG(log::LogLevel::ERROR)
+        << "Cannot transform point " << point.lat << ", " << point.lng << " for driver "
+        << m_driverName << velmora::gdal::lastErrorReason();
     return false;
   }
   return true;
@@ -594,16 +624,18 @@ std::unique_ptr<OGRLineString> VectorFileWriter::makeLineString(
 }
 
 std::unique_ptr<OGRPolygon> VectorFileWriter::makePolygon(const Polygon<LatLng>& polygon) const {
+  // Each ring is closed before it joins the polygon, which GDAL would otherwise warn about.
   auto result = std::make_unique<OGRPolygon>();
   std::unique_ptr<OGRLinearRing> outer = makeLinearRing(polygon.outer);
   if (!outer) return nullptr;
+  outer->closeRings();
   result->addRingDirectly(outer.release());
   for (const std::vector<LatLng>& inner : polygon.inners) {
     std::unique_ptr<OGRLinearRing> ring = makeLinearRing(inner);
     if (!ring) return nullptr;
+    ring->closeRings();
     result->addRingDirectly(ring.release());
   }
-  result->closeRings();
   return result;
 }
 

@@ -4,13 +4,15 @@
 
 #include "Common/coordinates/LatLng.h"
 #include "Common/geometry/GeometryGroup.h"
+#include "Common/geometryio/GeometryIoError.h"
 
 // Vector files read into and written from latitude/longitude geometry groups
 // through GDAL/OGR. GDAL's drivers must have been registered (the application
 // does it at start-up). The functions keep no state between calls: calls on
 // different threads work on separate datasets and may run at the same time.
-// Failures are thrown as std::runtime_error, most of them after an ERROR log
-// line with the same text.
+// Failures are thrown as GeometryIoError (GeometryIoError.h), most of them
+// after an ERROR log line with the same text; GDAL's reason, when it gave one,
+// follows the text.
 namespace quarn::geometryio {
 
 // One geometry per feature of every layer, in layer and feature order, with
@@ -27,15 +29,15 @@ namespace quarn::geometryio {
 // With `toWgs84` every geometry is transformed from its own reference system
 // to WGS 84; otherwise the file's x is taken as longitude and y as latitude.
 //
-// Throws std::runtime_error when the file does not open ("Cannot open file(s)
-// <path>"), when transforming a geometry that has no reference system or
-// whose system has no transformation to WGS 84, and when a point fails to
-// transform. Nothing is returned on failure.
+// Throws FileAccessError when the file does not open ("Cannot open file(s)
+// <path>"), InvalidInputError when transforming a geometry that has no
+// reference system or whose system has no transformation to WGS 84, and when
+// a point fails to transform. Nothing is returned on failure.
 geometry::GeometryGroup<coordinates::LatLng> parseVectorFile(const std::string& path, bool toWgs84);
 
 // One Undefined geometry per feature of every layer, carrying only the
 // feature's attributes (read as parseVectorFile reads them). Geometries and
-// reference systems are never looked at. Throws std::runtime_error when the
+// reference systems are never looked at. Throws FileAccessError when the
 // file does not open.
 geometry::GeometryGroup<coordinates::LatLng> parseVectorFileMetaData(const std::string& path);
 
@@ -50,16 +52,16 @@ geometry::GeometryGroup<coordinates::LatLng> parseVectorFileMetaData(const std::
 //
 // True when every geometry was written (and the archive made); false when a
 // layer, field or feature could not be written (what the driver wrote stays,
-// but no archive is made). Throws std::runtime_error when the output cannot
-// be set up.
+// but no archive is made). Throws FileAccessError when the output cannot be
+// set up.
 bool writeShapefile(const std::string& path,
                     const geometry::GeometryGroup<coordinates::LatLng>& group,
                     const std::string& layerName);
 
 // Writes the group as one GeoJSON layer "layer". `wkt` is the output
 // reference system as WKT text; empty means WGS 84. Returns and throws as
-// writeShapefile; an unreadable or untransformable `wkt` throws before any
-// file is made.
+// writeShapefile; an unreadable or untransformable `wkt` throws
+// InvalidInputError before any file is made.
 bool writeGeoJSON(const std::string& path,
                   const geometry::GeometryGroup<coordinates::LatLng>& group, std::string wkt);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <exception>
+#include <stdexcept>
 
 namespace quarn {
 namespace utils {
@@ -9,9 +9,9 @@ namespace utils {
 /// user cancelled. Whoever started the work catches it; inside a pipeline step
 /// the executor treats it like any other task exception (the run stops and is
 /// marked failed).
-class CanceledException : public std::exception {
+class CanceledException : public std::runtime_error {
  public:
-  const char* what() const noexcept override { return "cancelled by user"; }
+  CanceledException() : std::runtime_error("cancelled by user") {}
 };
 
 }  // namespace utils

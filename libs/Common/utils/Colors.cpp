@@ -43,7 +43,13 @@ std::array<float, 3> colorFromGrayValue(float g) { return {g, g, g}; }
 std::array<unsigned char, 3> floatColor2intColor(const std::array<float, 3>& color) {
   std::array<unsigned char, 3> result{};
   for (std::size_t i = 0; i < 3; ++i) {
-    result[i] = static_cast<unsigned char>(color[i] * 255.0f);
+    // A float outside 0..255 cast straight to unsigned char is undefined, so the truncated
+    // value is wrapped into 0..255 first; fmod is exact and has no range limit.
+    const float truncated = std::trunc(color[i] * 255.0f);
+    if (!std::isfinite(truncated)) continue;
+    float wrapped = std::fmod(truncated, 256.0f);
+    if (wrapped < 0.0f) wrapped += 256.0f;
+    result[i] = static_cast<unsigned char>(wrapped);
   }
   return result;
 }

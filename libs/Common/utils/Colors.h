@@ -21,8 +21,9 @@ std::array<float, 3> bgr2rgb(const std::array<float, 3>& color);
 // (g, g, g).
 std::array<float, 3> colorFromGrayValue(float g);
 
-// Each component times 255, truncated toward zero (0.5 gives 127); no
-// rounding and no clamping, so components must lie in [0, 1].
+// Each component times 255 (in single precision), truncated toward zero (0.5
+// gives 127) and kept modulo 256, so 1.2 gives 50 and -0.1 gives 231; no
+// rounding and no clamping. A NaN or infinite component gives 0.
 std::array<unsigned char, 3> floatColor2intColor(const std::array<float, 3>& color);
 
 }  // namespace quarn::utils

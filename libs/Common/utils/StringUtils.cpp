@@ -105,4 +105,14 @@ std::string removeWhitespaces(std::string s) {
   return s;
 }
 
+std::string withoutControlCharacters(std::string s) {
+  s.erase(std::remove_if(s.begin(), s.end(),
+                         [](char c) {
+                           const auto byte = static_cast<unsigned char>(c);
+                           return byte < 0x20 || byte == 0x7f;
+                         }),
+          s.end());
+  return s;
+}
+
 }  // namespace quarn::utils

@@ -42,4 +42,9 @@ std::string bytesToHuman(long long bytes);
 // `s` with every space character (0x20) removed; other white space stays.
 std::string removeWhitespaces(std::string s);
 
+// `s` without its ASCII control characters (0x00 to 0x1F and 0x7F), so that a
+// text read from a file cannot start lines of its own in a log or a report.
+// Other bytes, UTF-8 sequences included, stay.
+std::string withoutControlCharacters(std::string s);
+
 }  // namespace quarn::utils

@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "Velmora/sys/detail/HostStatistics.h"
+#include "Velmora/sys/HostStatistics.h"
 
 // The executable chooses its allocator, so the library only refers to tcmalloc weakly: these are
 // null unless the program runs on tcmalloc (linked in, or preloaded).
@@ -19,13 +19,12 @@ namespace quarn::system {
 namespace detail {
 
 double systemAvailableKB(std::optional<std::uint64_t> pageSizeBytes,
-                         std::optional<std::uint32_t> freePages,
-                         std::optional<std::uint32_t> inactivePages) {
+                         std::optional<std::uint64_t> freePages,
+                         std::optional<std::uint64_t> inactivePages) {
   if (!pageSizeBytes || !freePages || !inactivePages) return 1.0;
-  // The counts are added in 32 bits, as the Mach counters are.
-  const std::uint32_t pages = *freePages + *inactivePages;
-  return std::trunc(static_cast<double>(static_cast<std::uint64_t>(pages) * *pageSizeBytes) /
-                    1024.0);
+  // 64-bit sums, as readMemInfo forms them, so that the two figures never disagree.
+  const std::uint64_t pages = *freePages + *inactivePages;
+  return std::trunc(static_cast<double>(pages * *pageSizeBytes) / 1024.0);
 }
 
 std::uint64_t availableRAMMB(double systemKB, std::optional<std::size_t> allocatorFreeBytes) {
@@ -46,13 +45,13 @@ std::uint64_t availableRAMMB() {
     allocatorFreeBytes = freeBytes;
   }
 
-  const auto pageSize = velmora::sys::detail::pageSizeBytes();
-  const auto counts = velmora::sys::detail::vmPageCounts();
-  std::optional<std::uint32_t> freePages;
-  std::optional<std::uint32_t> inactivePages;
+  const auto pageSize = velmora::sys::host::pageSizeBytes();
+  const auto counts = velmora::sys::host::vmPageCounts();
+  std::optional<std::uint64_t> freePages;
+  std::optional<std::uint64_t> inactivePages;
   if (counts) {
-    freePages = static_cast<std::uint32_t>(counts->freePages);
-    inactivePages = static_cast<std::uint32_t>(counts->inactivePages);
+    freePages = counts->freePages;
+    inactivePages = counts->inactivePages;
   }
   return detail::availableRAMMB(detail::systemAvailableKB(pageSize, freePages, inactivePages),
                                 allocatorFreeBytes);

@@ -43,12 +43,12 @@ void releaseFreeMemoryToSystem(std::size_t bytes);
 
 namespace detail {
 
-// Kilobytes of free and inactive system memory: (freePages + inactivePages,
-// added as 32-bit counts) times pageSizeBytes, divided by 1024 and truncated.
-// Any missing figure gives the failure default of 1 kB.
+// Kilobytes of free and inactive system memory: (freePages + inactivePages)
+// times pageSizeBytes, divided by 1024 and truncated. Any missing figure
+// gives the failure default of 1 kB.
 double systemAvailableKB(std::optional<std::uint64_t> pageSizeBytes,
-                         std::optional<std::uint32_t> freePages,
-                         std::optional<std::uint32_t> inactivePages);
+                         std::optional<std::uint64_t> freePages,
+                         std::optional<std::uint64_t> inactivePages);
 
 // The result of availableRAMMB from its inputs: systemKB / 1024 rounded to
 // the nearest megabyte (halves up), plus allocatorFreeBytes in whole

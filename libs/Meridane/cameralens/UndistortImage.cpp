@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <limits>
 #include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 namespace quarn::undistort {
@@ -308,6 +312,55 @@ T fromMean(float mean) {
   }
 }
 
+/// What the boxes of one pixel type add up in: integers exactly in 64 bits, floats in float.
+template <typename T>
+using BoxSum = std::conditional_t<std::is_floating_point_v<T>, float, std::int64_t>;
+
+/// Adds `count` consecutive samples to `sum`. Integer sums are exact, so their order is free;
+/// float samples are added one by one, in the order a box was always summed in.
+template <typename T>
+void addRow(const T* row, long count, BoxSum<T>& sum) {
+  for (long c = 0; c < count; ++c) {
+    sum += static_cast<BoxSum<T>>(row[c]);
+  }
+}
+
+#if defined(__SSE2__)
+/// 8-bit rows, the pixels of most drone images, add 16 bytes at a time through the sum of
+/// absolute differences against zero. `end` bounds the plane, so that no load reaches past it.
+void addByteRow(const unsigned char* row, long count, const unsigned char* end, std::int64_t& sum) {
+  __m128i sums = _mm_setzero_si128();
+  long c = 0;
+  for (; c + 16 <= count; c += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + c));
+    sums = _mm_add_epi64(sums, _mm_sad_epu8(bytes, _mm_setzero_si128()));
+  }
+  if (c < count && row + c + 16 <= end) {
+    // The last partial group: a full load with the bytes beyond the box masked off.
+    alignas(16) static constexpr unsigned char kKeep[32] = {0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                                            0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                                            0xff, 0xff, 0xff, 0xff};
+    const __m128i keep =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 16 - (count - c)));
+    const __m128i bytes =
+        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + c)), keep);
+    sums = _mm_add_epi64(sums, _mm_sad_epu8(bytes, _mm_setzero_si128()));
+    c = count;
+  }
+  sum += _mm_cvtsi128_si64(sums) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums));
+  addRow(row + c, count - c, sum);
+}
+#endif
+
+/// Where one thumbnail pixel's box lies in the source.
+struct ThumbnailBox {
+  long x = 0;
+  long top = 0;
+  long left = 0;
+  long rows = 0;
+  long cols = 0;
+};
+
 template <typename T>
 void resampleThumbnail(image::Image<T> const& source, CameraType type,
                        CameraParameters<double> const& params, Eigen::Matrix3d const& R,
@@ -323,7 +376,12 @@ void resampleThumbnail(image::Image<T> const& source, CameraType type,
   const double sourceColsD = static_cast<double>(sourceCols);
   const long box = std::max(1L, sourceCols / cols);
   const Eigen::Vector2d centre = opticalCentre(output.dimensions());
+  std::vector<ThumbnailBox> boxes;
+  std::vector<BoxSum<T>> sums;
   for (long y = 0; y < rows; ++y) {
+    boxes.clear();
+    long top = sourceRows;
+    long bottom = 0;
     for (long x = 0; x < cols; ++x) {
       Eigen::Vector2d p;
       distortPixel(type, params, focal, centre, R, {static_cast<double>(x), static_cast<double>(y)},
@@ -336,22 +394,45 @@ void resampleThumbnail(image::Image<T> const& source, CameraType type,
       if (!(px < sourceColsD && py < sourceRowsD)) {
         continue;
       }
-      const long ix = static_cast<long>(px);
-      const long iy = static_cast<long>(py);
-      const long boxRows = std::min(box, sourceRows - iy);
-      const long boxCols = std::min(box, sourceCols - ix);
-      const float count = static_cast<float>(boxRows * boxCols);
-      for (std::size_t k = 0; k < source.layers.size(); ++k) {
-        const auto& data = source.layers[k].data;
-        float sum = 0.0f;
-        for (long r = iy; r < iy + boxRows; ++r) {
-          for (long c = ix; c < ix + boxCols; ++c) {
-            sum += static_cast<float>(data(r, c));
+      ThumbnailBox b;
+      b.x = x;
+      b.left = static_cast<long>(px);
+      b.top = static_cast<long>(py);
+      b.rows = std::min(box, sourceRows - b.top);
+      b.cols = std::min(box, sourceCols - b.left);
+      boxes.push_back(b);
+      top = std::min(top, b.top);
+      bottom = std::max(bottom, b.top + b.rows);
+    }
+    // The boxes of one thumbnail row lie in a band of source rows, which is read row after row
+    // so that memory is walked in order; a box every row it covers.
+    for (std::size_t k = 0; k < source.layers.size(); ++k) {
+      const auto& data = source.layers[k].data;
+      sums.assign(boxes.size(), BoxSum<T>(0));
+      for (long r = top; r < bottom; ++r) {
+        const T* row = data.data() + r * data.cols();
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+          const ThumbnailBox& b = boxes[i];
+          if (r < b.top || r >= b.top + b.rows) {
+            continue;
           }
+#if defined(__SSE2__)
+          if constexpr (std::is_same_v<T, unsigned char>) {
+            addByteRow(row + b.left, b.cols, data.data() + data.size(), sums[i]);
+            continue;
+          }
+#endif
+          addRow(row + b.left, b.cols, sums[i]);
         }
-        output.layers[k].data(y, x) = fromMean<T>(sum / count);
       }
-      mask(y, x) = true;
+      for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const ThumbnailBox& b = boxes[i];
+        const float count = static_cast<float>(b.rows * b.cols);
+        output.layers[k].data(y, b.x) = fromMean<T>(static_cast<float>(sums[i]) / count);
+      }
+    }
+    for (const ThumbnailBox& b : boxes) {
+      mask(y, b.x) = true;
     }
   }
 }

@@ -74,11 +74,15 @@ std::unique_ptr<GeolocatedCamera> RigManager::processCapture(
   if (filenames.empty()) return nullptr;
   const std::size_t n = filenames.size();
 
+  // Each file's metadata is read once: as the file holds it for the image's own bands, and as
+  // the camera database completes it for everything else.
+  std::vector<image::Metadata> fileMetadata(n);
   std::vector<image::Metadata> metadata(n);
   for (std::size_t i = 0; i < n; ++i) {
-    if (!imageio::loadMetadata(filenames[i], metadata[i], true)) {
+    if (!imageio::loadMetadata(filenames[i], fileMetadata[i], true)) {
       return fail("Could not load metadata at " + filenames[i]);
     }
+    metadata[i] = fileMetadata[i];
     m_cameraDatabase.updateMetadataWithBands(metadata[i]);
   }
 
@@ -94,7 +98,7 @@ std::unique_ptr<GeolocatedCamera> RigManager::processCapture(
     const std::string& file = filenames[i];
     const image::Metadata& record = metadata[i];
     if (flags.loadImages) {
-      std::unique_ptr<image::ImageBase> image = imageio::loadImage(file);
+      std::unique_ptr<image::ImageBase> image = imageio::loadImage(file, fileMetadata[i]);
       if (!image) return fail("Could not load image at " + file);
       imageio::setBands(*image, record);
       images.push_back(std::move(image));

@@ -37,26 +37,21 @@ GeolocatedCamera::GeolocatedCamera(std::unique_ptr<image::ImageBase> image, doub
   makeThumbnail();
 }
 
-GeolocatedCamera::GeolocatedCamera(
-    std::vector<std::unique_ptr<image::ImageBase>> distortedImages,
-    std::vector<RigGeometry> geometries, double focalLength, std::int64_t rows, std::int64_t cols,
-    const GpsCoordinates& gpsCoordinates, const Eigen::Quaterniond& orientation,
-    std::vector<std::string> filenames, std::vector<image::Band> bands,
-    image::StorageType storageType, std::uint64_t rigId, std::string uuid,
-    std::uint64_t featuresImageIndex, std::int64_t timestamp, std::string unknownZoneDateTime)
+GeolocatedCamera::GeolocatedCamera(Fields fields,
+                                   std::vector<std::unique_ptr<image::ImageBase>> distortedImages)
     : m_distortedImages(std::move(distortedImages)),
-      m_geometries(std::move(geometries)),
-      m_focalLength(focalLength),
-      m_gpsCoordinates(gpsCoordinates),
-      m_orientation(orientation),
-      m_filenames(std::move(filenames)),
-      m_rigId(rigId),
-      m_uuid(std::move(uuid)),
-      m_bands(std::move(bands)),
-      m_featuresImageIndex(featuresImageIndex),
-      m_storageType(storageType),
-      m_timestamp(timestamp),
-      m_unknownZoneDateTime(std::move(unknownZoneDateTime)) {
+      m_geometries(std::move(fields.geometries)),
+      m_focalLength(fields.focalLength),
+      m_gpsCoordinates(fields.gpsCoordinates),
+      m_orientation(fields.orientation),
+      m_filenames(std::move(fields.filenames)),
+      m_rigId(fields.rigId),
+      m_uuid(std::move(fields.uuid)),
+      m_bands(std::move(fields.bands)),
+      m_featuresImageIndex(fields.featuresImageIndex),
+      m_storageType(fields.storageType),
+      m_timestamp(fields.timestamp),
+      m_unknownZoneDateTime(std::move(fields.unknownZoneDateTime)) {
   if (!m_distortedImages.empty() && m_distortedImages.size() != m_geometries.size()) {
     throw std::runtime_error("Invalid number of images for geocamera");
   }
@@ -66,7 +61,7 @@ GeolocatedCamera::GeolocatedCamera(
   for (const auto& image : m_distortedImages) {
     if (image) m_imageKBytesInMemory += image->kBytesInMemory();
   }
-  setFrame(rows, cols);
+  setFrame(fields.rows, fields.cols);
   m_bands.erase(
       std::remove_if(m_bands.begin(), m_bands.end(),
                      [](const image::Band& band) { return band.type == image::BandType::GARBAGE; }),
@@ -74,29 +69,25 @@ GeolocatedCamera::GeolocatedCamera(
 }
 
 GeolocatedCamera::GeolocatedCamera(
+    std::vector<std::unique_ptr<image::ImageBase>> distortedImages,
     std::vector<RigGeometry> geometries, double focalLength, std::int64_t rows, std::int64_t cols,
     const GpsCoordinates& gpsCoordinates, const Eigen::Quaterniond& orientation,
-    std::vector<std::string> filenames, std::uint64_t rigId, std::string uuid,
-    const GeoCameraThumbnail& thumbnail, std::vector<image::Band> bands,
-    image::StorageType storageType, std::uint64_t imageKBytesInMemory,
+    std::vector<std::string> filenames, std::vector<image::Band> bands,
+    image::StorageType storageType, std::uint64_t rigId, std::string uuid,
     std::uint64_t featuresImageIndex, std::int64_t timestamp, std::string unknownZoneDateTime)
-    : m_geometries(std::move(geometries)),
-      m_focalLength(focalLength),
-      m_gpsCoordinates(gpsCoordinates),
-      m_orientation(orientation),
-      m_filenames(std::move(filenames)),
-      m_rigId(rigId),
-      m_uuid(std::move(uuid)),
-      m_bands(std::move(bands)),
-      m_featuresImageIndex(featuresImageIndex),
-      m_storageType(storageType),
-      m_imageKBytesInMemory(imageKBytesInMemory),
-      m_timestamp(timestamp),
-      m_unknownZoneDateTime(std::move(unknownZoneDateTime)) {
+    : GeolocatedCamera(
+          Fields{std::move(geometries), focalLength, rows, cols, gpsCoordinates, orientation,
+                 std::move(filenames), rigId, std::move(uuid), std::move(bands), storageType,
+                 featuresImageIndex, timestamp, std::move(unknownZoneDateTime)},
+          std::move(distortedImages)) {}
+
+GeolocatedCamera::GeolocatedCamera(Fields fields, const GeoCameraThumbnail& thumbnail,
+                                   std::uint64_t imageKBytesInMemory)
+    : GeolocatedCamera(std::move(fields), {}) {
+  m_imageKBytesInMemory = imageKBytesInMemory;
   m_thumbnail.rows = thumbnail.rows;
   m_thumbnail.cols = thumbnail.cols;
   m_thumbnail.scale = thumbnail.scale;
-  setFrame(rows, cols);
 }
 
 void GeolocatedCamera::setFusedImage(std::unique_ptr<image::ImageBase> image) {

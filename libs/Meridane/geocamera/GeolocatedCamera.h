@@ -38,10 +38,30 @@ class GeolocatedCamera {
                    std::vector<std::string> filenames, std::uint64_t rigId, std::string uuid,
                    std::int64_t timestamp, std::string unknownZoneDateTime);
 
-  /// A rig capture kept as its raw band images (possibly none loaded), one geometry and one file
-  /// per band camera in rig camera order. GARBAGE bands are dropped from the band list; no
+  /// What describes a rig capture besides its images: the values its constructors take.
+  struct Fields {
+    std::vector<RigGeometry> geometries;  // one per band camera, in rig camera order
+    double focalLength = 0.0;             // of the common frame, pixels
+    std::int64_t rows = 0;                // of the common frame
+    std::int64_t cols = 0;
+    GpsCoordinates gpsCoordinates;  // from the image metadata
+    Eigen::Quaterniond orientation = Eigen::Quaterniond::Identity();
+    std::vector<std::string> filenames;  // one per band camera, in rig camera order
+    std::uint64_t rigId = 0;             // the rig's key in the rig manager
+    std::string uuid;
+    std::vector<image::Band> bands;  // in layer order
+    image::StorageType storageType = image::StorageType::UINT8;
+    std::uint64_t featuresImageIndex = 0;  // the band camera whose image features come from
+    std::int64_t timestamp = 0;            // seconds since the epoch, UTC; 0 when unknown
+    std::string unknownZoneDateTime;       // empty when the timestamp is known
+  };
+
+  /// A rig capture kept as its raw band images (possibly none loaded), one per geometry, which
+  /// also make up its size in memory. GARBAGE bands are dropped from the band list; no
   /// thumbnail is made. Throws std::runtime_error when a non-empty image list or the file list
   /// does not match the geometries.
+  GeolocatedCamera(Fields fields, std::vector<std::unique_ptr<image::ImageBase>> distortedImages);
+  /// The same for the positional form of the fields.
   GeolocatedCamera(std::vector<std::unique_ptr<image::ImageBase>> distortedImages,
                    std::vector<RigGeometry> geometries, double focalLength, std::int64_t rows,
                    std::int64_t cols, const GpsCoordinates& gpsCoordinates,
@@ -50,15 +70,10 @@ class GeolocatedCamera {
                    std::uint64_t rigId, std::string uuid, std::uint64_t featuresImageIndex,
                    std::int64_t timestamp, std::string unknownZoneDateTime);
 
-  /// A rig capture whose images are not held: the thumbnail's size and scale are copied, its
-  /// pixels are not.
-  GeolocatedCamera(std::vector<RigGeometry> geometries, double focalLength, std::int64_t rows,
-                   std::int64_t cols, const GpsCoordinates& gpsCoordinates,
-                   const Eigen::Quaterniond& orientation, std::vector<std::string> filenames,
-                   std::uint64_t rigId, std::string uuid, const GeoCameraThumbnail& thumbnail,
-                   std::vector<image::Band> bands, image::StorageType storageType,
-                   std::uint64_t imageKBytesInMemory, std::uint64_t featuresImageIndex,
-                   std::int64_t timestamp, std::string unknownZoneDateTime);
+  /// A rig capture whose images are not held, checked as the one above: the thumbnail's size
+  /// and scale are copied, its pixels are not, and the size in memory is the one given.
+  GeolocatedCamera(Fields fields, const GeoCameraThumbnail& thumbnail,
+                   std::uint64_t imageKBytesInMemory);
 
   GeolocatedCamera(const GeolocatedCamera&) = delete;
   GeolocatedCamera& operator=(const GeolocatedCamera&) = delete;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,20 @@ class Graph {
     m_nodes[nodeA].edges.push_back(id);
     m_nodes[nodeB].edges.push_back(id);
     return id;
+  }
+
+  // The other end of each of the node's edges, in the order of its edge
+  // list: a neighbour joined by two edges is listed twice. Throws
+  // std::out_of_range for an unknown node.
+  std::vector<std::uint64_t> neighborsOf(std::uint64_t node) const {
+    const Node& record = m_nodes.at(node);
+    std::vector<std::uint64_t> neighbors;
+    neighbors.reserve(record.edges.size());
+    for (const std::uint64_t edgeId : record.edges) {
+      const Edge& edge = m_edges[edgeId];
+      neighbors.push_back(edge.from == node ? edge.to : edge.from);
+    }
+    return neighbors;
   }
 
   std::vector<Node>& nodes() { return m_nodes; }

@@ -15,6 +15,9 @@ void GlobalStateLifetimeManager::init() {
 }
 
 void GlobalStateLifetimeManager::finalize() {
+  if (m_count == 0) {
+    return;
+  }
   if (--m_count == 0 && m_finalizeFunction) {
     m_finalizeFunction();
   }

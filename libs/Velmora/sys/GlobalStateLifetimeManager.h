@@ -19,8 +19,9 @@ class GlobalStateLifetimeManager {
 
   // One more user; the first runs the initialisation function.
   void init();
-  // One user less; reaching 0 runs the clean-up function. Calling it more
-  // often than init() makes the count negative.
+  // One user less; reaching 0 runs the clean-up function. A call without a
+  // matching init() does nothing, so that it cannot make the next init()
+  // skip the initialisation.
   void finalize();
 
  private:

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <thread>
 
-#include "Velmora/sys/detail/HostStatistics.h"
+#include "Velmora/sys/HostStatistics.h"
 
 namespace velmora::sys::system {
 
@@ -11,36 +11,36 @@ namespace {
 
 // The previous processor sample of the whole process, all zero at start.
 std::mutex gCpuSampleMutex;
-detail::CpuTicks gPreviousCpuSample;
+host::CpuTicks gPreviousCpuSample;
 
 }  // namespace
 
 MemInfo readMemInfo() {
   MemInfo info;
-  const auto pageSize = detail::pageSizeBytes();
-  const auto pages = detail::vmPageCounts();
+  const auto pageSize = host::pageSizeBytes();
+  const auto pages = host::vmPageCounts();
   if (pageSize && pages) {
     info.availableBytes =
         (pages->freePages + pages->inactivePages + pages->activePages / 2) * *pageSize;
   }
-  if (const auto total = detail::totalMemoryBytes()) {
+  if (const auto total = host::totalMemoryBytes()) {
     info.totalBytes = *total;
   }
   return info;
 }
 
 float cpuUsage() {
-  const auto ticks = detail::cpuTicks();
+  const auto ticks = host::cpuTicks();
   if (!ticks) {
     return 0.0f;
   }
-  detail::CpuTicks previous;
+  host::CpuTicks previous;
   {
     const std::lock_guard<std::mutex> lock(gCpuSampleMutex);
     previous = gPreviousCpuSample;
     gPreviousCpuSample = *ticks;
   }
-  return detail::busyPercentBetween(previous, *ticks);
+  return host::busyPercentBetween(previous, *ticks);
 }
 
 std::string platform() {
@@ -55,10 +55,10 @@ std::string platform() {
 
 CpuInfo readCpuInfo() {
   CpuInfo info;
-  if (auto brand = detail::cpuBrand()) {
+  if (auto brand = host::cpuBrand()) {
     info.brand = std::move(*brand);
   }
-  if (const auto packages = detail::cpuPackageCount()) {
+  if (const auto packages = host::cpuPackageCount()) {
     info.physicalCPUs = *packages;
   }
   info.logicalCPUs = std::thread::hardware_concurrency();

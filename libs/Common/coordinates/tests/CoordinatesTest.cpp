@@ -2,14 +2,16 @@
 
 #include "Common/coordinates/testing/LatLngPrinting.h"
 #include "Common/utils/testing/ExceptionMessage.h"
+#include "Common/utils/testing/FutureWait.h"
+#include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <future>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,17 +27,6 @@ constexpr double kDegreeTolerance = 1e-9;
 const LatLng kMunich{48.138631, 11.573477};
 const LatLng kWashington{38.889484, -77.035278};
 const LatLng kSydney{-33.856784, 151.215297};
-
-TEST(Coordinates, defaultIsUtmZone32North) {
-  const Coordinates coordinates;
-  EXPECT_EQ(coordinates.guessEPSG(), 32632);
-  EXPECT_EQ(coordinates.getName(), "WGS 84 / UTM zone 32N");
-  EXPECT_TRUE(coordinates.isProjected());
-  EXPECT_FALSE(coordinates.isLeftHanded());
-  const Eigen::Vector2d units = coordinates.latLngToUnits(kMunich);
-  EXPECT_NEAR(units.x(), 691447.963413, kUnitTolerance);
-  EXPECT_NEAR(units.y(), 5334911.800400, kUnitTolerance);
-}
 
 TEST(Coordinates, convertsLikeProjTools) {
   struct Case {
@@ -71,10 +62,9 @@ TEST(Coordinates, convertsLikeProjTools) {
   }
 }
 
-TEST(Coordinates, importsWkt) {
-  // UTM zone 33N written out without an authority of its own: the system is
-  // recognised.
-  const std::string wkt =
+TEST(Coordinates, defaultAndWrittenOutSystemsAreRecognised) {
+  // UTM zone 33N written out without an authority of its own.
+  const std::string utm33 =
       "PROJCS[\"UTM 33 north\",GEOGCS[\"WGS 84\",DATUM[\"WGS_1984\","
       "SPHEROID[\"WGS 84\",6378137,298.257223563]],PRIMEM[\"Greenwich\",0],"
       "UNIT[\"degree\",0.0174532925199433],AUTHORITY[\"EPSG\",\"4326\"]],"
@@ -82,12 +72,25 @@ TEST(Coordinates, importsWkt) {
       "PARAMETER[\"latitude_of_origin\",0],PARAMETER[\"central_meridian\",15],"
       "PARAMETER[\"scale_factor\",0.9996],PARAMETER[\"false_easting\",500000],"
       "PARAMETER[\"false_northing\",0],UNIT[\"metre\",1]]";
-  const Coordinates coordinates(wkt);
-  EXPECT_EQ(coordinates.guessEPSG(), 32633);
-  EXPECT_FALSE(coordinates.isLeftHanded());
-  const Eigen::Vector2d units = coordinates.latLngToUnits(kMunich);
-  EXPECT_NEAR(units.x(), 245098.834447, kUnitTolerance);
-  EXPECT_NEAR(units.y(), 5337388.511789, kUnitTolerance);
+  struct Case {
+    const char* name;
+    std::optional<std::string> text;  // none: the default system
+    int epsg;
+    double x, y;  // of Munich
+  };
+  const Case cases[] = {{"default", std::nullopt, 32632, 691447.963413, 5334911.800400},
+                        {"written-out UTM 33N", utm33, 32633, 245098.834447, 5337388.511789}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Coordinates coordinates = c.text ? Coordinates(*c.text) : Coordinates();
+    EXPECT_EQ(coordinates.guessEPSG(), c.epsg);
+    EXPECT_TRUE(coordinates.isProjected());
+    EXPECT_FALSE(coordinates.isLeftHanded());
+    const Eigen::Vector2d units = coordinates.latLngToUnits(kMunich);
+    EXPECT_NEAR(units.x(), c.x, kUnitTolerance);
+    EXPECT_NEAR(units.y(), c.y, kUnitTolerance);
+  }
+  EXPECT_EQ(Coordinates().getName(), "WGS 84 / UTM zone 32N");
 }
 
 TEST(Coordinates, guessesEpsgOnlyFromAnEpsgAuthority) {
@@ -119,41 +122,51 @@ TEST(Coordinates, rejectsTextsThatAreNoUsableSystem) {
   struct Case {
     std::string text;
     std::string message;
+    std::string reason;  // GDAL's, when it gives one
   };
   const std::string engineering = "LOCAL_CS[\"Site\",UNIT[\"metre\",1]]";
   const Case cases[] = {
-      {"EPSG:999999", "Cannot import this string: EPSG:999999"},
-      {"PROJCS[\"broken\"", "Cannot import this string: PROJCS[\"broken\""},
-      {"no coordinate system", "Cannot import this string: no coordinate system"},
-      {"", "Cannot import this string: "},
+      {"EPSG:999999", "Cannot import this string: EPSG:999999",
+       "PROJ: proj_create_from_database: crs not found"},
+      {"PROJCS[\"broken\"", "Cannot import this string: PROJCS[\"broken\"", "missing , or ]"},
+      {"no coordinate system", "Cannot import this string: no coordinate system", ""},
+      {"", "Cannot import this string: ", ""},
       // Imports, but has no relation to the Earth.
-      {engineering, "Cannot convert from WGS84 to this: " + engineering},
+      {engineering, "Cannot convert from WGS84 to this: " + engineering,
+       "Cannot find coordinate operations from `EPSG:4326' to `ENGCRS[\"Site\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_THROW(Coordinates{c.text}, std::runtime_error);
-    EXPECT_EQ(quarn::testing::messageOf<std::exception>([&] { Coordinates{c.text}; }), c.message);
+    quarn::testing::LogCapture capture;
+    EXPECT_THROW(Coordinates{c.text}, InvalidCoordinateSystem);
+    const std::string message =
+        quarn::testing::messageOf<InvalidCoordinateSystem>([&] { Coordinates{c.text}; });
+    EXPECT_EQ(message.substr(0, c.message.size()), c.message);
+    if (c.reason.empty()) {
+      EXPECT_EQ(message, c.message);
+    } else {
+      EXPECT_EQ(message.substr(c.message.size(), 2 + c.reason.size()), ": " + c.reason);
+      EXPECT_EQ(capture.count(log::LogLevel::ERROR, "GDAL failure"), 2u);
+    }
     EXPECT_FALSE(Coordinates::isSupportedStr(c.text, false));
   }
 }
 
 TEST(Coordinates, doesNotReadFilesNamedByTheText) {
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / "coordinates_test_system.prj";
-  {
-    std::ofstream file(path);
-    file << Coordinates("EPSG:32632").getWkt(false);
-  }
-  EXPECT_EQ(quarn::testing::messageOf<std::exception>([&] { Coordinates{path.string()}; }),
-            "Cannot import this string: " + path.string());
-  std::filesystem::remove(path);
+  const velmora::sys::testing::TemporaryFolder folder;
+  const std::string path = folder.writeFile("system.prj", Coordinates("EPSG:32632").getWkt(false));
+  const quarn::testing::LogCapture capture;
+  EXPECT_EQ(quarn::testing::messageOf<std::exception>([&] { Coordinates{path}; }),
+            "Cannot import this string: " + path + ": Cannot import " + path +
+                " due to ALLOW_FILE_ACCESS=NO");
 }
 
 TEST(Coordinates, failedImportKeepsThePreviousSystem) {
   Coordinates coordinates("EPSG:32632");
-  EXPECT_THROW(coordinates.initTransformations("EPSG:999999"), std::runtime_error);
+  const quarn::testing::LogCapture capture;
+  EXPECT_THROW(coordinates.initTransformations("EPSG:999999"), InvalidCoordinateSystem);
   EXPECT_THROW(coordinates.initTransformations("LOCAL_CS[\"Site\",UNIT[\"metre\",1]]"),
-               std::runtime_error);
+               InvalidCoordinateSystem);
   EXPECT_EQ(coordinates.guessEPSG(), 32632);
   EXPECT_NEAR(coordinates.latLngToUnits(kMunich).x(), 691447.963413, kUnitTolerance);
 }
@@ -355,8 +368,7 @@ TEST(Coordinates, oneObjectConvertsFromManyThreads) {
     }));
   }
   for (std::future<int>& result : mismatches) {
-    ASSERT_EQ(result.wait_for(std::chrono::seconds(60)), std::future_status::ready);
-    EXPECT_EQ(result.get(), 0);
+    EXPECT_EQ(quarn::testing::getWithin(result, "conversions on several threads"), 0);
   }
   // And the values are the right ones, not merely consistent.
   EXPECT_NEAR(coordinates.latLngToUnits(kWashington).x(), 323479.931987, kUnitTolerance);

@@ -23,7 +23,7 @@ TEST(ProjectedCoordinates, rejectsGeographicSystems) {
   try {
     ProjectedCoordinates coordinates("EPSG:4326");
     FAIL() << "a geographic system was accepted";
-  } catch (const std::runtime_error& e) {
+  } catch (const InvalidCoordinateSystem& e) {
     EXPECT_STREQ(e.what(), "Only projected CS are valid for ProjectedCoordinates");
   }
   ASSERT_EQ(log.lines().size(), 1u);

@@ -1,7 +1,7 @@
 #include "Common/geoimage/GeolocatedImage.h"
 
 #include "Common/image/Image.h"
-#include "Common/image/tests/TestImages.h"
+#include "Common/image/testing/TestImages.h"
 
 #include <gtest/gtest.h>
 

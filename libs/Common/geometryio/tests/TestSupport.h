@@ -8,8 +8,7 @@
 #include "Common/coordinates/LatLng.h"
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/geometry/GeometryGroup.h"
-#include "Velmora/sys/File.h"
-#include "Velmora/sys/UniqueTemporaryDir.h"
+#include "Common/utils/testing/LogCapture.h"
 
 namespace quarn::geometryio::testing {
 
@@ -19,28 +18,22 @@ using LatLngGroup = geometry::GeometryGroup<LatLng>;
 using LatLngGeometry = geometry::Geometry<LatLng>;
 using LatLngPolygon = geometry::Polygon<LatLng>;
 
-// A fresh folder per test, removed with its content afterwards.
-class TempFolder {
- public:
-  std::string path() const { return m_folder.path().toStdString(); }
-  std::string file(const std::string& name) const { return path() + "/" + name; }
-
-  // Writes `text` to the file `name` and gives its path.
-  std::string writeText(const std::string& name, const std::string& text) const {
-    const std::string target = file(name);
-    velmora::sys::file::ofstream(velmora::sys::file::Path(target)) << text;
-    return target;
-  }
-
- private:
-  velmora::sys::file::UniqueTemporaryDir m_folder;
-};
-
 // The texts a LogCapture holds for these messages at the level named `level`.
 inline std::vector<std::string> logLines(const std::string& level,
                                          const std::vector<std::string>& messages) {
   std::vector<std::string> lines;
   for (const std::string& message : messages) lines.push_back(level + ": " + message + "\n");
+  return lines;
+}
+
+// The lines at `level` that the code under test wrote itself: GDAL's own messages, which reach
+// the log too, are left out, since GDAL words them differently from version to version.
+inline std::vector<std::string> ownLines(const quarn::testing::LogCapture& capture,
+                                         log::LogLevel level) {
+  std::vector<std::string> lines;
+  for (const std::string& text : capture.texts(level)) {
+    if (text.find(": GDAL ") == std::string::npos) lines.push_back(text);
+  }
   return lines;
 }
 

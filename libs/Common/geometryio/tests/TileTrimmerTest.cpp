@@ -10,9 +10,10 @@
 #include "Common/geometry/Rasterization.h"
 #include "Common/image/Image.h"
 #include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
-#include "Common/imageio/tests/TestRasters.h"
+#include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::geometryio {
 namespace {
@@ -21,9 +22,9 @@ using coordinates::LatLng;
 using imageio::GeoTiffReader;
 using imageio::testing::openDataset;
 using imageio::testing::RasterLayout;
-using imageio::testing::TempFolder;
 using imageio::testing::writeRaster;
 using log::LogLevel;
+using velmora::sys::testing::TemporaryFolder;
 
 using Corners = std::vector<std::pair<double, double>>;  // (row, column) pixel corners
 
@@ -58,7 +59,7 @@ struct Source {
     for (const Corners& corners : parts) group.geometries.push_back(polygonAt(transform, corners));
     return group;
   }
-  TempFolder folder;
+  TemporaryFolder folder;
   std::string path;
   std::string output = folder.file("trimmed.tif");
 };

@@ -18,6 +18,7 @@
 #include "Common/geometryio/tests/TestSupport.h"
 #include "Common/utils/Zipper.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::geometryio {
 namespace {
@@ -29,6 +30,7 @@ using quarn::testing::LogCapture;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using namespace quarn::geometryio::testing;
+using velmora::sys::testing::TemporaryFolder;
 
 constexpr double kExact = 1e-12;
 
@@ -102,11 +104,11 @@ TEST(ParseVectorFile, readsEachGeometryTypeKeepingEveryPoint) {
        makeGeometry(GeometryType::MultiPolygon,
                     {{outer, {hole}}, {{{20, 20}, {20, 21}, {21, 21}, {20, 20}}, {}}})},
   };
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
     const std::string path =
-        folder.writeText("shape.geojson", featureCollection({feature(c.json)}));
+        folder.writeFile("shape.geojson", featureCollection({feature(c.json)}));
     for (const bool toWgs84 : {false, true}) {
       SCOPED_TRACE(toWgs84);
       const LatLngGroup group = parseVectorFile(path, toWgs84);
@@ -128,10 +130,10 @@ TEST(ParseVectorFile, unsupportedOrMissingGeometryIsUndefinedWithItsAttributes) 
        "Geometry GEOMETRYCOLLECTION not supported."},
       {"null", ""},
   };
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.geometry);
-    const std::string path = folder.writeText(
+    const std::string path = folder.writeFile(
         "shape.geojson", featureCollection({feature(c.geometry, R"({"name":"kept"})")}));
     for (const bool toWgs84 : {false, true}) {
       SCOPED_TRACE(toWgs84);
@@ -144,15 +146,15 @@ TEST(ParseVectorFile, unsupportedOrMissingGeometryIsUndefinedWithItsAttributes) 
       if (c.warning.empty()) {
         EXPECT_EQ(capture.count(LogLevel::WARNING), 0u);
       } else {
-        EXPECT_EQ(capture.texts(LogLevel::WARNING), logLines("WARNING", {c.warning}));
+        EXPECT_EQ(ownLines(capture, LogLevel::WARNING), logLines("WARNING", {c.warning}));
       }
     }
   }
 }
 
 TEST(ParseVectorFile, fieldTypesBecomeAttributeKinds) {
-  TempFolder folder;
-  const std::string path = folder.writeText(
+  TemporaryFolder folder;
+  const std::string path = folder.writeFile(
       "fields.geojson",
       featureCollection({feature(R"({"type":"Point","coordinates":[1,2]})",
                                  R"({"int":3,"real":2.5,"big":1099511627776,"text":"abc",)"
@@ -172,8 +174,8 @@ TEST(ParseVectorFile, fieldTypesBecomeAttributeKinds) {
 
 TEST(ParseVectorFile, transformsProjectedCoordinatesToWgs84) {
   // The corner 8.0 E, 47.0 N in WGS 84 / UTM zone 32N, as ogr2ogr gives it.
-  TempFolder folder;
-  const std::string path = folder.writeText(
+  TemporaryFolder folder;
+  const std::string path = folder.writeFile(
       "utm.geojson",
       featureCollection({feature(R"({"type":"Point","coordinates":[423974.687901067,)"
                                  R"(5205649.34774611]})"),
@@ -193,7 +195,7 @@ TEST(ParseVectorFile, transformsProjectedCoordinatesToWgs84) {
 }
 
 TEST(ParseVectorFile, readsLayersInDatasetOrder) {
-  TempFolder folder;
+  TemporaryFolder folder;
   writeShapefileLayer(folder.path(), "first", OGRSpatialReference::GetWGS84SRS(),
                       {"POINT (1 2)", "POINT (3 4)"});
   writeShapefileLayer(folder.path(), "second", OGRSpatialReference::GetWGS84SRS(),
@@ -221,7 +223,7 @@ TEST(ParseVectorFile, readsLayersInDatasetOrder) {
 TEST(ParseVectorFile, eachLayerIsTransformedFromItsOwnSystem) {
   OGRSpatialReference utm;
   ASSERT_EQ(utm.importFromEPSG(32632), OGRERR_NONE);
-  TempFolder folder;
+  TemporaryFolder folder;
   writeShapefileLayer(folder.path(), "degrees", OGRSpatialReference::GetWGS84SRS(),
                       {"POINT (8 47)", "POINT (8 47)"});
   writeShapefileLayer(
@@ -235,10 +237,10 @@ TEST(ParseVectorFile, eachLayerIsTransformedFromItsOwnSystem) {
 }
 
 TEST(ParseVectorFile, opensShapefileInsideZipArchive) {
-  TempFolder source;
+  TemporaryFolder source;
   writeShapefileLayer(source.path(), "fields", OGRSpatialReference::GetWGS84SRS(),
                       {"POLYGON ((8 47,8 48,9 48,9 47,8 47))", "POLYGON ((1 2,1 3,2 2,1 2))"});
-  TempFolder target;
+  TemporaryFolder target;
   const std::string archive = target.file("fields.zip");
   ASSERT_TRUE(zipper::compressFolder(source.path(), archive));
 
@@ -255,8 +257,8 @@ TEST(ParseVectorFile, opensShapefileInsideZipArchive) {
 }
 
 TEST(ParseVectorFile, plainFileNamedLikeArchiveOpensOnSecondAttempt) {
-  TempFolder folder;
-  const std::string path = folder.writeText(
+  TemporaryFolder folder;
+  const std::string path = folder.writeFile(
       "looks.zip", featureCollection({feature(R"({"type":"Point","coordinates":[8.5,47.3]})")}));
   const LatLngGroup group = parseVectorFile(path, false);
   ASSERT_EQ(group.geometries.size(), 1u);
@@ -264,44 +266,51 @@ TEST(ParseVectorFile, plainFileNamedLikeArchiveOpensOnSecondAttempt) {
 }
 
 TEST(ParseVectorFile, unopenableFilesThrowAndLog) {
-  TempFolder folder;
-  const std::string paths[] = {
-      folder.file("missing.geojson"),
-      folder.writeText("empty.geojson", ""),
-      folder.writeText("broken.geojson", R"({"type":"FeatureCollection","features":[{"ty)"),
-      folder.writeText("broken.shp", "not a shapefile at all"),
-      folder.file("missing.zip"),
-      folder.file("missing.zip") + "/inner.shp",
-      folder.path() + "/no/such/folder",
+  TemporaryFolder folder;
+  struct Case {
+    std::string path;
+    std::string reason;  // GDAL's, which it gives only for a file it recognises but cannot read
   };
-  for (const std::string& path : paths) {
-    SCOPED_TRACE(path);
+  const Case cases[] = {
+      {folder.file("missing.geojson"), ""},
+      {folder.writeFile("empty.geojson", ""), ""},
+      {folder.writeFile("broken.geojson", R"({"type":"FeatureCollection","features":[{"ty)"),
+       ": Failed to read GeoJSON data"},
+      {folder.writeFile("broken.shp", "not a shapefile at all"), ""},
+      {folder.file("missing.zip"), ""},
+      {folder.file("missing.zip") + "/inner.shp", ""},
+      {folder.path() + "/no/such/folder", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::string message = "Cannot open file(s) " + c.path + c.reason;
     for (const bool metaData : {false, true}) {
       LogCapture capture;
       try {
         if (metaData) {
-          parseVectorFileMetaData(path);
+          parseVectorFileMetaData(c.path);
         } else {
-          parseVectorFile(path, true);
+          parseVectorFile(c.path, true);
         }
         ADD_FAILURE() << "no exception";
-      } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()), "Cannot open file(s) " + path);
+      } catch (const FileAccessError& error) {
+        EXPECT_EQ(std::string(error.what()), message);
       }
-      EXPECT_EQ(capture.texts(LogLevel::ERROR), logLines("ERROR", {"Cannot open file(s) " + path}));
+      EXPECT_EQ(ownLines(capture, LogLevel::ERROR), logLines("ERROR", {message}));
+      EXPECT_EQ(capture.count(LogLevel::ERROR, "GDAL failure") > 0, !c.reason.empty());
     }
   }
 }
 
 TEST(ParseVectorFile, emptyFeatureCollectionGivesEmptyGroup) {
-  TempFolder folder;
-  const std::string path = folder.writeText("none.geojson", featureCollection({}));
+  TemporaryFolder folder;
+  const std::string path = folder.writeFile("none.geojson", featureCollection({}));
   EXPECT_TRUE(parseVectorFile(path, true).geometries.empty());
   EXPECT_TRUE(parseVectorFileMetaData(path).geometries.empty());
 }
 
 TEST(ParseVectorFile, shapefileWithoutReferenceSystemReadsOnlyUntransformed) {
-  TempFolder folder;
+  TemporaryFolder folder;
   writeShapefileLayer(folder.path(), "plain", nullptr, {"POINT (8.5 47.3)"});
   const std::string path = folder.file("plain.shp");
 
@@ -322,7 +331,7 @@ TEST(ParseVectorFile, systemWithoutTransformationToWgs84Throws) {
   // A local engineering system: no datum, so no way to WGS 84.
   OGRSpatialReference local;
   ASSERT_EQ(local.importFromWkt(R"(LOCAL_CS["site grid",UNIT["metre",1]])"), OGRERR_NONE);
-  TempFolder folder;
+  TemporaryFolder folder;
   writeShapefileLayer(folder.path(), "site", &local,
                       {"POINT (1 2)", "POINT (3 4)", "POINT (5 6)", "POINT (7 8)", "POINT (9 10)"});
   const std::string path = folder.file("site.shp");
@@ -331,14 +340,15 @@ TEST(ParseVectorFile, systemWithoutTransformationToWgs84Throws) {
   try {
     parseVectorFile(path, true);
     ADD_FAILURE() << "no exception";
-  } catch (const std::runtime_error& error) {
+  } catch (const InvalidInputError& error) {
     const std::string text = error.what();
     EXPECT_THAT(text, StartsWith("Cannot create transformation from SRS \n"));
     EXPECT_THAT(text, HasSubstr("site grid"));
-    EXPECT_EQ(text.substr(text.size() - 9), "\nto WGS84");
+    // GDAL's reason follows the prescribed text.
+    EXPECT_THAT(text, HasSubstr("\nto WGS84: Cannot find coordinate operations from `"));
     // The system's WKT sits on one line between the two line feeds.
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
-    EXPECT_EQ(capture.texts(LogLevel::ERROR), logLines("ERROR", {text}));
+    EXPECT_EQ(ownLines(capture, LogLevel::ERROR), logLines("ERROR", {text}));
   }
 
   // The attributes alone never need the system.
@@ -353,42 +363,44 @@ TEST(ParseVectorFile, systemWithoutTransformationToWgs84Throws) {
 }
 
 TEST(ParseVectorFile, pointOutsideTheSourceSystemThrows) {
-  TempFolder folder;
-  const std::string path = folder.writeText(
+  TemporaryFolder folder;
+  const std::string path = folder.writeFile(
       "far.geojson", featureCollection({feature(R"({"type":"Point","coordinates":[1e30,1e30]})")},
                                        "urn:ogc:def:crs:EPSG::32632"));
+  const LogCapture capture;
   try {
     parseVectorFile(path, true);
     ADD_FAILURE() << "no exception";
-  } catch (const std::runtime_error& error) {
+  } catch (const InvalidInputError& error) {
     const std::string text = error.what();
     EXPECT_THAT(text, StartsWith("Wrong transformation XY "));
     EXPECT_THAT(text, HasSubstr(" from PROJCS[\"WGS 84 / UTM zone 32N\""));
+    EXPECT_THAT(text, HasSubstr("]: Point outside of projection domain"));
   }
 }
 
 TEST(ParseVectorFile, featureWithTwoGeometryFieldsLogsAndReadsTheFirst) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path =
-      folder.writeText("two.csv", "id,_WKTa,_WKTb\n7,\"POINT (1 2)\",\"POINT (3 4)\"\n");
+      folder.writeFile("two.csv", "id,_WKTa,_WKTb\n7,\"POINT (1 2)\",\"POINT (3 4)\"\n");
   LogCapture capture;
   const LatLngGroup group = parseVectorFile(path, false);
   ASSERT_EQ(group.geometries.size(), 1u);
   expectSameShape(group.geometries[0], makePoint({2, 1}), kExact);
   EXPECT_EQ(group.geometries[0].attributes.at("id"), AttributeValue("7"));
-  EXPECT_EQ(capture.texts(LogLevel::ERROR),
+  EXPECT_EQ(ownLines(capture, LogLevel::ERROR),
             logLines("ERROR", {"Too many geometries in shape feature!"}));
 }
 
 TEST(ParseVectorFileMetaData, givesOneUndefinedGeometryPerFeature) {
-  TempFolder folder;
+  TemporaryFolder folder;
   std::vector<std::string> features;
   for (int i = 0; i < 5; ++i) {
     features.push_back(
         feature(R"({"type":"Polygon","coordinates":[[[0,0],[1,0],[1,1],[0,0]]]})",
                 R"({"id":)" + std::to_string(i) + R"(,"name":"f)" + std::to_string(i) + R"("})"));
   }
-  const std::string path = folder.writeText("five.geojson", featureCollection(features));
+  const std::string path = folder.writeFile("five.geojson", featureCollection(features));
   const LatLngGroup group = parseVectorFileMetaData(path);
   ASSERT_EQ(group.geometries.size(), 5u);
   for (std::size_t i = 0; i < 5; ++i) {

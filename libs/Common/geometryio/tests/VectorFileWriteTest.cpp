@@ -19,6 +19,8 @@
 #include "Common/geometryio/tests/TestSupport.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::geometryio {
 namespace {
@@ -29,6 +31,7 @@ using log::LogLevel;
 using quarn::testing::LogCapture;
 using ::testing::UnorderedElementsAreArray;
 using namespace quarn::geometryio::testing;
+using velmora::sys::testing::TemporaryFolder;
 
 // Shapefile rings are stored clockwise outside and counter-clockwise inside,
 // so the shapes below come back point for point from every format.
@@ -138,7 +141,7 @@ TEST(WriteVectorFile, geometriesAndAttributesReadBackFromEveryFormat) {
       SCOPED_TRACE(shape.name);
       LatLngGeometry geometry = shape.geometry;
       setAttributes(geometry);
-      TempFolder folder;
+      TemporaryFolder folder;
       const std::string path = folder.file(format.fileName);
       ASSERT_TRUE(format.write(path, {{geometry}}));
 
@@ -170,7 +173,7 @@ TEST(WriteVectorFile, mixedGroupGoesToOneLayerPerKindInShapefilesAndOneLayerOthe
                         {"lines", "boundaries"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layerName);
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string archive = folder.file("out.zip");
     ASSERT_TRUE(writeShapefile(archive, group, c.layerName));
     const std::vector<std::pair<std::string, long long>> expected{
@@ -178,7 +181,7 @@ TEST(WriteVectorFile, mixedGroupGoesToOneLayerPerKindInShapefilesAndOneLayerOthe
     EXPECT_THAT(layerContents("/vsizip/" + archive), UnorderedElementsAreArray(expected));
   }
 
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const std::string name : {"out.geojson", "out.kml"}) {
     SCOPED_TRACE(name);
     const std::string path = folder.file(name);
@@ -195,7 +198,7 @@ TEST(WriteVectorFile, mixedGroupGoesToOneLayerPerKindInShapefilesAndOneLayerOthe
 
 TEST(WriteVectorFile, writtenFilesCarryTheirReferenceSystem) {
   const LatLngGroup group{{makeGeometry(GeometryType::Polygon, {{kOuter, {kHole}}})}};
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string projected = folder.file("utm.geojson");
   ASSERT_TRUE(writeGeoJSON(projected, group, kUtm32Wkt));
   const std::string shapefile = folder.file("shape");
@@ -236,7 +239,7 @@ TEST(WriteVectorFile, attributeKindsAndFields) {
   second.attributes["mixed"] = AttributeValue("text");
   const LatLngGroup group{{first, second}};
 
-  TempFolder folder;
+  TemporaryFolder folder;
   {
     const std::string path = folder.file("points.geojson");
     ASSERT_TRUE(writeGeoJSON(path, group, ""));
@@ -254,7 +257,7 @@ TEST(WriteVectorFile, attributeKindsAndFields) {
     const std::string path = folder.file("shape");
     LogCapture capture;
     ASSERT_TRUE(writeShapefile(path, group, ""));
-    EXPECT_EQ(capture.texts(LogLevel::WARNING),
+    EXPECT_EQ(ownLines(capture, LogLevel::WARNING),
               logLines("WARNING", {"StringList not valid on shapefile"}));
     const LatLngGroup read = parseVectorFile(path, false);
     ASSERT_EQ(read.geometries.size(), 2u);
@@ -271,14 +274,16 @@ TEST(WriteVectorFile, ringsAreClosedAndPolygonTypeUsesItsFirstEntry) {
   const LatLngRing openHole(kHole.begin(), kHole.end() - 1);
   const LatLngGroup group{
       {makeGeometry(GeometryType::Polygon, {{openOuter, {openHole}}, {kFarOuter, {}}})}};
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const std::string name : {"open.geojson", "open.kml", "open"}) {
     SCOPED_TRACE(name);
     const std::string path = folder.file(name);
+    LogCapture capture;
     const bool written = name == "open.geojson" ? writeGeoJSON(path, group, "")
                          : name == "open.kml"   ? writeKML(path, group)
                                                 : writeShapefile(path, group, "");
     ASSERT_TRUE(written);
+    EXPECT_TRUE(capture.lines().empty());
     const LatLngGroup read = parseVectorFile(path, true);
     ASSERT_EQ(read.geometries.size(), 1u);
     expectSameShape(read.geometries[0], makeGeometry(GeometryType::Polygon, {{kOuter, {kHole}}}),
@@ -292,7 +297,7 @@ TEST(WriteVectorFile, geometriesWithoutShapeAreSkipped) {
   const LatLngGroup group{{makeGeometry(GeometryType::LineString, {}),
                            makeGeometry(GeometryType::Polygon, {}), attributesOnly,
                            makePoint({47.3, 8.5})}};
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("few.geojson");
   ASSERT_TRUE(writeGeoJSON(path, group, ""));
   const LatLngGroup read = parseVectorFile(path, true);
@@ -301,7 +306,7 @@ TEST(WriteVectorFile, geometriesWithoutShapeAreSkipped) {
 }
 
 TEST(WriteVectorFile, emptyGroupWritesNothing) {
-  TempFolder folder;
+  TemporaryFolder folder;
   EXPECT_TRUE(writeGeoJSON(folder.file("empty.geojson"), {}, ""));
   EXPECT_TRUE(writeKML(folder.file("empty.kml"), {}));
   EXPECT_TRUE(writeShapefile(folder.file("empty"), {}, ""));
@@ -312,7 +317,7 @@ TEST(WriteVectorFile, emptyGroupWritesNothing) {
 }
 
 TEST(WriteVectorFile, shapefileFolderLosesItsOldShapefiles) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("shape");
   const LatLngGroup polygons{{makeGeometry(GeometryType::Polygon, {{kOuter, {}}})}};
   ASSERT_TRUE(writeShapefile(path, polygons, "old"));
@@ -324,42 +329,53 @@ TEST(WriteVectorFile, shapefileFolderLosesItsOldShapefiles) {
 TEST(WriteVectorFile, unreadableOrUntransformableWktThrowsBeforeAnyFile) {
   struct Case {
     std::string wkt;
-    std::string error;
+    std::string error;  // followed by GDAL's reason
   };
   const Case cases[] = {
-      {"not a reference system", "Cannot make Spatial Reference System to make transformation"},
+      {"not a reference system",
+       "Cannot make Spatial Reference System to make transformation: missing ["},
       {R"(LOCAL_CS["site grid",UNIT["metre",1]])",
-       "Cannot create Spatial Reference System transformation"},
+       "Cannot create Spatial Reference System transformation: Cannot find coordinate operations "
+       "from `EPSG:4326' to `ENGCRS[\"site grid\""},
   };
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("never.geojson");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wkt);
+    const LogCapture capture;
     try {
       writeGeoJSON(path, {{makePoint({47.3, 8.5})}}, c.wkt);
       ADD_FAILURE() << "no exception";
-    } catch (const std::runtime_error& error) {
-      EXPECT_EQ(std::string(error.what()), c.error);
+    } catch (const InvalidInputError& error) {
+      EXPECT_EQ(std::string(error.what()).substr(0, c.error.size()), c.error);
     }
     EXPECT_FALSE(velmora::sys::file::exists(velmora::sys::file::Path(path)));
   }
 }
 
 TEST(WriteVectorFile, outputThatCannotBeCreatedThrowsAndLogs) {
-  TempFolder folder;
+  TemporaryFolder folder;
   struct Case {
     std::string path;
     std::string driver;
     std::function<bool(const std::string&)> write;
+    std::string reason;  // how GDAL's reason ends
   };
   const LatLngGroup group{{makePoint({47.3, 8.5})}};
   const Case cases[] = {
       {folder.file("missing/out.geojson"), "GeoJSON",
-       [&group](const std::string& path) { return writeGeoJSON(path, group, ""); }},
+       [&group](const std::string& path) { return writeGeoJSON(path, group, ""); },
+       ": No such file or directory"},
       {folder.file("missing/out.kml"), "KML",
-       [&group](const std::string& path) { return writeKML(path, group); }},
-      {folder.writeText("file", "a file, not a folder") + "/out", "ESRI Shapefile",
-       [&group](const std::string& path) { return writeShapefile(path, group, ""); }},
+       [&group](const std::string& path) { return writeKML(path, group); },
+       ": No such file or directory"},
+      {folder.writeFile("file", "a file, not a folder") + "/out", "ESRI Shapefile",
+       [&group](const std::string& path) { return writeShapefile(path, group, ""); },
+       " for shapefile datastore."},
+  };
+  const auto endsWith = [](const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -367,11 +383,16 @@ TEST(WriteVectorFile, outputThatCannotBeCreatedThrowsAndLogs) {
     try {
       c.write(c.path);
       ADD_FAILURE() << "no exception";
-    } catch (const std::runtime_error& error) {
-      EXPECT_EQ(std::string(error.what()), "Cannot create file(s) " + c.path);
+    } catch (const FileAccessError& error) {
+      const std::string message = error.what();
+      EXPECT_THAT(message, ::testing::StartsWith("Cannot create file(s) " + c.path + ": "));
+      EXPECT_TRUE(endsWith(message, c.reason)) << message;
     }
-    EXPECT_EQ(capture.texts(LogLevel::ERROR),
-              logLines("ERROR", {"Cannot create file(s) " + c.path + " for driver " + c.driver}));
+    const std::vector<std::string> lines = ownLines(capture, LogLevel::ERROR);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], ::testing::StartsWith("ERROR: Cannot create file(s) " + c.path +
+                                                " for driver " + c.driver + ": "));
+    EXPECT_TRUE(endsWith(lines[0], c.reason + "\n")) << lines[0];
   }
 }
 
@@ -381,14 +402,16 @@ TEST(WriteVectorFile, failedLayerStopsWritingAndMakesNoArchive) {
   const LatLngGroup group{{makePoint({47.3, 8.5}),
                            makeGeometry(GeometryType::Polygon, {{kOuter, {}}}),
                            makePoint({47.4, 8.6})}};
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const std::string name : {"folder", "archive.zip"}) {
     SCOPED_TRACE(name);
     const std::string path = folder.file(name);
     LogCapture capture;
     EXPECT_FALSE(writeShapefile(path, group, longName));
-    EXPECT_EQ(capture.texts(LogLevel::ERROR),
-              logLines("ERROR", {"Cannot create layer " + longName}));
+    const std::vector<std::string> lines = ownLines(capture, LogLevel::ERROR);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], ::testing::StartsWith("ERROR: Cannot create layer " + longName +
+                                                ": Failed to create file "));
     if (name == "folder") {
       // What was written before the failure stays.
       EXPECT_EQ(layerContents(path),
@@ -400,7 +423,7 @@ TEST(WriteVectorFile, failedLayerStopsWritingAndMakesNoArchive) {
 }
 
 TEST(WriteVectorFile, layerNameCannotLeaveTheTargetFolder) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string target = folder.file("target");
   const LatLngGroup group{{makeGeometry(GeometryType::Polygon, {{kOuter, {}}})}};
   ASSERT_TRUE(writeShapefile(target, group, "../escaped"));
@@ -431,7 +454,7 @@ TEST(WriteVectorFile, pointWithoutPlaceInTheOutputSystemFailsTheWrite) {
       {"polygon", makeGeometry(GeometryType::Polygon, {{kOuter, {farRing}}})},
       {"polygons", makeGeometry(GeometryType::MultiPolygon, {{kOuter, {}}, {farRing, {}}})},
   };
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = folder.file(c.name + ".geojson");

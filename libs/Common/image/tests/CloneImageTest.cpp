@@ -5,7 +5,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "Common/image/tests/TestImages.h"
+#include "Common/image/testing/TestImages.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Common/image/Mask.h"
-#include "Common/image/tests/TestImages.h"
+#include "Common/image/testing/TestImages.h"
 
 namespace {
 

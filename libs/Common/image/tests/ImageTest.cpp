@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Common/image/ImageError.h"
-#include "Common/image/tests/TestImages.h"
+#include "Common/image/testing/TestImages.h"
 
 namespace {
 
@@ -340,12 +340,14 @@ TEST(Image, visitImageThrowsForMislabelledImage) {
   EXPECT_THROW(visitImage(image, false, [](auto&) { return true; }), std::bad_cast);
 }
 
-TEST(ImageError, nonExistentBandIsAnImageError) {
-  const NonExistentBandError error;
-  const ImageError& base = error;
-  const std::exception& standard = error;
-  EXPECT_STRNE(base.what(), "");
-  EXPECT_STRNE(standard.what(), "");
+TEST(ImageError, errorsAreRuntimeErrorsWithTheirText) {
+  EXPECT_THROW(throw NonExistentBandError(), ImageError);
+  try {
+    throw NonExistentBandError();
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "band not present in image");
+  }
+  EXPECT_STREQ(ImageError().what(), "image error");
 }
 
 }  // namespace

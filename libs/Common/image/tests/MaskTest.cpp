@@ -9,7 +9,7 @@
 #include <typeinfo>
 
 #include "Common/image/Image.h"
-#include "Common/image/tests/TestImages.h"
+#include "Common/image/testing/TestImages.h"
 
 namespace {
 

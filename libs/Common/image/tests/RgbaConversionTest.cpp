@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Common/image/ChannelToU8.h"
-#include "Common/image/tests/TestImages.h"
+#include "Common/image/testing/TestImages.h"
 
 namespace {
 

@@ -13,18 +13,19 @@
 #include <string>
 #include <vector>
 
-#include "Common/imageio/tests/TestRasters.h"
+#include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
 #include "Velmora/sys/testing/RunAsUnprivileged.h"
 #include "Velmora/sys/testing/SmallDisk.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
 namespace {
 
 using testing::readTextFile;
-using testing::TempFolder;
 using testing::writeTextFile;
+using velmora::sys::testing::TemporaryFolder;
 using Histogram = image::Histogram<unsigned long>;
 
 Histogram makeHistogram(double min, double max, std::vector<unsigned long> buckets) {
@@ -42,7 +43,7 @@ void expectSameHistogram(const Histogram& actual, const Histogram& expected) {
 }
 
 TEST(AuxJsonParser, writesCompactSortedSingleLine) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("a.tif.aux.json");
   {
     AuxJsonParser parser(path);
@@ -55,7 +56,7 @@ TEST(AuxJsonParser, writesCompactSortedSingleLine) {
 }
 
 TEST(AuxJsonParser, numbersReadBackExactly) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("a.tif.aux.json");
   const Histogram histograms[] = {
       makeHistogram(-0.5, 255.5, {1, 2}),
@@ -85,7 +86,7 @@ TEST(AuxJsonParser, missingLayerGivesEmptyHistogram) {
 }
 
 TEST(AuxJsonParser, readerAcceptsAnyKeyOrderAndIgnoresUnknownKeys) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("a.tif.aux.json");
   writeTextFile(path,
                 R"({ "version": "1", "extra": 3, "layer_histograms": [ [2, {"min": 1, "max": 9,)"
@@ -95,7 +96,7 @@ TEST(AuxJsonParser, readerAcceptsAnyKeyOrderAndIgnoresUnknownKeys) {
 }
 
 TEST(AuxJsonParser, unchangedParserLeavesFileAlone) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("a.tif.aux.json");
   const std::string original =
       R"({ "layer_histograms": [[0, {"buckets": [1], "max": 2, "min": 1}]], "version": "1" })";
@@ -109,7 +110,7 @@ TEST(AuxJsonParser, unchangedParserLeavesFileAlone) {
 }
 
 TEST(AuxJsonParser, defaultParserNeverWrites) {
-  TempFolder folder;
+  TemporaryFolder folder;
   AuxJsonParser parser;
   parser.writeHistogram(0, makeHistogram(0.0, 1.0, {1}));
   EXPECT_TRUE(parser.flush());
@@ -119,7 +120,7 @@ TEST(AuxJsonParser, defaultParserNeverWrites) {
 }
 
 TEST(AuxJsonParser, otherVersionIsDiscardedAndRewritten) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("a.tif.aux.json");
   writeTextFile(path,
                 R"({"layer_histograms":[[0,{"buckets":[1],"max":1,"min":0}]],"version":"0"})");
@@ -150,7 +151,7 @@ TEST(AuxJsonParser, emptyOrMalformedFileCountsAsAbsentWithOneWarning) {
       R"({"layer_histograms":{"0":1},"version":"1"})",
       R"({"layer_histograms":[[0,{"buckets":[1],"max":1,"min":0}]],"version":"1")",
   };
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("a.tif.aux.json");
   for (const std::string& content : contents) {
     SCOPED_TRACE(content);
@@ -174,7 +175,7 @@ TEST(AuxJsonParser, emptyOrMalformedFileCountsAsAbsentWithOneWarning) {
 }
 
 TEST(AuxJsonParser, flushKeepsWhatAnotherParserStored) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("a.tif.aux.json");
   {
     AuxJsonParser first(path);
@@ -228,7 +229,7 @@ TEST(AuxJsonParser, fullDiskKeepsTheLastGoodFile) {
 // every layer of both.
 TEST(AuxJsonParser, processesFlushingOneFileNeverTearItOrLoseLayers) {
   constexpr unsigned long kFlushes = 200;
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("shared.tif.aux.json");
   const auto writer = [&path](unsigned long firstLayer) {
     quarn::testing::LogCapture capture(log::LogLevel::WARNING);
@@ -262,7 +263,7 @@ TEST(AuxJsonParser, processesFlushingOneFileNeverTearItOrLoseLayers) {
 }
 
 TEST(AuxJsonParser, missingFileStartsEmpty) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("none.aux.json");
   {
     AuxJsonParser parser(path);
@@ -273,7 +274,7 @@ TEST(AuxJsonParser, missingFileStartsEmpty) {
 }
 
 TEST(AuxJsonParser, unwritableFileIsReported) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("missing-folder/a.aux.json");
   quarn::testing::LogCapture capture;
   AuxJsonParser parser(path);

@@ -7,7 +7,7 @@
 #include <cpl_conv.h>
 #include <cpl_string.h>
 
-#include "Common/imageio/tests/TestRasters.h"
+#include "Common/imageio/testing/TestRasters.h"
 
 namespace quarn::imageio::testing {
 

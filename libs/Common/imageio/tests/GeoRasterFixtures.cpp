@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Common/imageio/tests/TestRasters.h"
+#include "Common/imageio/testing/TestRasters.h"
 
 namespace quarn::imageio::testing {
 

@@ -7,13 +7,15 @@
 #include <string>
 
 #include "Common/image/Image.h"
-#include "Common/imageio/tests/TestRasters.h"
+#include "Common/imageio/testing/TestRasters.h"
+#include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
 namespace {
 
 using coordinates::LatLng;
-using testing::TempFolder;
+using velmora::sys::testing::TemporaryFolder;
 using ReadInfo = GeoTiffReaderByLocation::ReadInfo;
 using ValidInfo = GeoTiffReaderByLocation::ValidInfo;
 
@@ -30,7 +32,7 @@ struct SparseRaster {
 };
 
 // A north-up GTiff whose never-written blocks stay empty, so that large rasters cost nothing.
-std::string writeSparse(const TempFolder& folder, const std::string& name,
+std::string writeSparse(const TemporaryFolder& folder, const std::string& name,
                         const SparseRaster& raster) {
   const std::string path = folder.file(name);
   char** options = CSLSetNameValue(nullptr, "SPARSE_OK", "TRUE");
@@ -79,7 +81,7 @@ TEST(GeoTiffReaderByLocation, minimumScaleFactorFollowsTheLayout) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TempFolder folder;
+    TemporaryFolder folder;
     const GeoTiffReaderByLocation reader(writeSparse(folder, "raster.tif", c.raster), c.powerOfTwo,
                                          c.minScaleFactor);
     EXPECT_EQ(reader.makeReadInfo(0, 0, 2, 2, 0.5, ValidInfo::Uninit).scaleFactor, c.expected);
@@ -87,7 +89,7 @@ TEST(GeoTiffReaderByLocation, minimumScaleFactorFollowsTheLayout) {
 }
 
 TEST(GeoTiffReaderByLocation, scalesRoundDownToPowersOfTwo) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = writeSparse(folder, "raster.tif", SparseRaster{});
   const GeoTiffReaderByLocation rounding(path, true, 0.0);
   const GeoTiffReaderByLocation exact(path, false, 0.0);
@@ -116,7 +118,7 @@ TEST(GeoTiffReaderByLocation, scalesRoundDownToPowersOfTwo) {
 }
 
 TEST(GeoTiffReaderByLocation, boxesBecomePixelWindows) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const GeoTiffReaderByLocation reader(writeSparse(folder, "raster.tif", SparseRaster{}), true,
                                        0.0);
   struct Case {
@@ -166,7 +168,7 @@ TEST(GeoTiffReaderByLocation, boxesBecomePixelWindows) {
 }
 
 TEST(GeoTiffReaderByLocation, outputSizeAndBudgetChooseTheScale) {
-  TempFolder folder;
+  TemporaryFolder folder;
   SparseRaster large;
   large.rows = 4000;
   large.cols = 4000;
@@ -207,7 +209,7 @@ TEST(GeoTiffReaderByLocation, outputSizeAndBudgetChooseTheScale) {
 }
 
 TEST(GeoTiffReaderByLocation, zoomLevelsFollowTheWebMap) {
-  TempFolder folder;
+  TemporaryFolder folder;
   SparseRaster equator;
   equator.rows = 1000;
   equator.cols = 1000;
@@ -279,7 +281,7 @@ TEST(GeoTiffReaderByLocation, dumpNamesEveryField) {
 }
 
 TEST(GeoTiffReaderByLocation, readsTheWindowThroughTheReader) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("pattern.tif");
   testing::RasterLayout layout;
   layout.rows = 48;
@@ -316,7 +318,8 @@ TEST(GeoTiffReaderByLocation, readsTheWindowThroughTheReader) {
 }
 
 TEST(GeoTiffReaderByLocation, unopenablePathThrows) {
-  TempFolder folder;
+  TemporaryFolder folder;
+  const quarn::testing::LogCapture capture;
   EXPECT_THROW(GeoTiffReaderByLocation(folder.file("missing.tif"), true, 0.0), std::runtime_error);
 }
 

@@ -11,9 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "Common/imageio/tests/TestRasters.h"
+#include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
 namespace {
@@ -21,10 +22,10 @@ namespace {
 using testing::GdalDatasetPtr;
 using testing::openDataset;
 using testing::RasterLayout;
-using testing::TempFolder;
 using testing::writeRaster;
 using testing::writeTextFile;
 using velmora::sys::file::exists;
+using velmora::sys::testing::TemporaryFolder;
 
 TEST(OverviewDecimationFactors, smallestLevelHasAboutOneMegapixel) {
   struct Case {
@@ -96,7 +97,7 @@ class OverviewsManagerTest : public ::testing::Test {
   std::string lockFile() const { return m_path + ".ovr.lock"; }
   std::string ovrFile() const { return m_path + ".ovr"; }
 
-  TempFolder m_folder;
+  TemporaryFolder m_folder;
   std::string m_path;
   GdalDatasetPtr m_dataset;
   OverviewsManager m_manager;
@@ -227,7 +228,7 @@ TEST_F(OverviewsManagerTest, precreatedFirstLevelIsTakenOver) {
 // Two processes building the pyramid of one raster at the same moment must both end with a
 // valid pyramid and no lock file left behind.
 TEST(OverviewsManagerProcesses, concurrentBuildersTakeTurns) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("shared.tif");
   writeRaster(path, RasterLayout{600, 500, 2, GDT_UInt16, true, false});
 

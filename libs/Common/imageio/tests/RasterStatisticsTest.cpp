@@ -13,14 +13,15 @@
 
 #include "Common/imageio/src/auxJsonParser/AuxJsonParser.h"
 #include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
-#include "Common/imageio/tests/TestRasters.h"
+#include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
 namespace {
 
 using testing::openDataset;
-using testing::TempFolder;
+using velmora::sys::testing::TemporaryFolder;
 
 constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
@@ -86,7 +87,7 @@ TEST(RasterStatistics, sampledScanSpreadsOverBlockColumns) {
                         {20, 5, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90}},
                         {1, 1, {0}},
                         {3, 1, {0, 1, 2}}};
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.blocksPerRow) + "x" + std::to_string(c.blockRows));
     const std::string path = folder.file(std::to_string(c.blocksPerRow) + ".tif");
@@ -123,7 +124,7 @@ TEST(RasterStatistics, sampledScanSpreadsOverBlockColumns) {
 
 TEST(RasterStatistics, preciseRangeMatchesGdal) {
   const GDALDataType types[] = {GDT_Byte, GDT_UInt16, GDT_Int32, GDT_Float32};
-  TempFolder folder;
+  TemporaryFolder folder;
   for (GDALDataType type : types) {
     SCOPED_TRACE(GDALGetDataTypeName(type));
     const std::string path = folder.file(std::string(GDALGetDataTypeName(type)) + ".tif");
@@ -157,7 +158,7 @@ TEST(RasterStatistics, histogramsOfASingleBlockMatchGdal) {
                         {GDT_UInt16, {-0.5, 65535.5}, 8192},
                         {GDT_Float32, {-3.0, 40.0}, 13},
                         {GDT_Int32, {10.0, 200.0}, 19}};
-  TempFolder folder;
+  TemporaryFolder folder;
   int index = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(GDALGetDataTypeName(c.type)) + " " + std::to_string(c.buckets));
@@ -191,7 +192,7 @@ TEST(RasterStatistics, alphaBelowHalfHidesPixels) {
     bool counted;
   };
   const Case cases[] = {{127.0, false}, {128.0, true}, {255.0, true}};
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.alpha);
     const std::string path = folder.file(std::to_string(int(c.alpha)) + ".tif");
@@ -223,7 +224,7 @@ TEST(RasterStatistics, noDataNanAndInfinityNeverCount) {
   const Case cases[] = {{"declared", -10000.0, {6.0, 67.0}},
                         {"outsideFloat", 1e39, {-10000.0, 67.0}},
                         {"none", std::nullopt, {-10000.0, 67.0}}};
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = folder.file(c.name + ".tif");
@@ -240,7 +241,7 @@ TEST(RasterStatistics, noDataNanAndInfinityNeverCount) {
 }
 
 TEST(RasterStatistics, sixteenBitBucketsHoldEightValues) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("u16.tif");
   const double values[] = {0, 7, 8, 65528, 65535};
   writeRaster(path, {5, 1, 1, GDT_UInt16, 0, {}, false},
@@ -258,7 +259,7 @@ TEST(RasterStatistics, sixteenBitBucketsHoldEightValues) {
 }
 
 TEST(RasterStatistics, floatMaximumCountsOnlyWithOutOfRange) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("float.tif");
   writeRaster(path, {10, 1, 1, GDT_Float32, 0, {}, false}, [](int, int, int c) { return c; });
   const TiffReader reader(path, false);
@@ -279,7 +280,7 @@ TEST(RasterStatistics, floatMaximumCountsOnlyWithOutOfRange) {
 }
 
 TEST(RasterStatistics, emptyRangesAndMissingLayers) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("byte.tif");
   writeRaster(path, {8, 8, 1, GDT_Byte, 0, {}, false}, [](int, int r, int) { return r; });
   const TiffReader reader(path, false);
@@ -297,7 +298,7 @@ TEST(RasterStatistics, emptyRangesAndMissingLayers) {
 }
 
 TEST(RasterStatistics, progressCanStopTheScan) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("blocks.tif");
   writeRaster(path, {160, 160, 1, GDT_Byte, 16, {}, false},
               [](int, int r, int c) { return (r / 16) * 10 + c / 16; });
@@ -312,7 +313,7 @@ TEST(RasterStatistics, progressCanStopTheScan) {
 }
 
 TEST(RasterStatistics, firstHistogramOfALayerIsKeptInTheSideFile) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("kept.tif");
   writeRaster(path, {32, 32, 1, GDT_Byte, 0, {}, false}, [](int, int r, int) { return r; });
   image::Histogram<unsigned long> first;
@@ -349,7 +350,7 @@ TEST(RasterStatistics, firstHistogramOfALayerIsKeptInTheSideFile) {
 }
 
 TEST(RasterStatistics, malformedSideFileIsReplacedByTheComputedHistogram) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("bad.tif");
   writeRaster(path, {8, 8, 1, GDT_Byte, 0, {}, false}, [](int, int, int c) { return c; });
   for (const std::string content : {"not json", ""}) {
@@ -367,7 +368,7 @@ TEST(RasterStatistics, malformedSideFileIsReplacedByTheComputedHistogram) {
 }
 
 TEST(RasterStatistics, overviewHistogramsReadTheOverview) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("ovr.tif");
   writeRaster(path, {32, 32, 1, GDT_Float32, 0, {}, false},
               [](int, int r, int c) { return r + c; });

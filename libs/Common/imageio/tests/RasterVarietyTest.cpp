@@ -14,7 +14,8 @@
 
 #include "Common/image/Image.h"
 #include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
-#include "Common/imageio/tests/TestRasters.h"
+#include "Common/imageio/testing/TestRasters.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
 namespace {
@@ -22,7 +23,7 @@ namespace {
 using image::BandType;
 using testing::GdalDatasetPtr;
 using testing::openDataset;
-using testing::TempFolder;
+using velmora::sys::testing::TemporaryFolder;
 
 constexpr int kCols = 37;
 constexpr int kRows = 29;
@@ -121,7 +122,7 @@ TEST(RasterVariety, everyLayoutReadsAsGdalReadsIt) {
       {"bigtiff", GDT_UInt16, 2, {{"BIGTIFF", "YES"}, {"TILED", "YES"}, {"BLOCKXSIZE", "16"},
                                   {"BLOCKYSIZE", "16"}, {"COMPRESS", "DEFLATE"}}},
   };
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const Layout& layout : layouts) {
     SCOPED_TRACE(layout.name);
     const std::string path = folder.file(layout.name + ".tif");
@@ -185,7 +186,7 @@ TEST(RasterVariety, aMaskBandBecomesTheAlphaLayer) {
                         {"external-8bit", GDT_Byte, "NO", false},
                         {"uint16-internal", GDT_UInt16, "YES", false},
                         {"jpeg-with-mask", GDT_Byte, "YES", true}};
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = folder.file(c.name + ".tif");
@@ -242,7 +243,7 @@ TEST(RasterVariety, aMaskBandBecomesTheAlphaLayer) {
 }
 
 TEST(RasterVariety, aMaskBandOnAFloatRasterGivesNan) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("float-mask.tif");
   const Layout layout{"float", GDT_Float32, 2, {}};
   writeLayout(path, layout);

@@ -15,12 +15,13 @@
 #include "Common/image/RgbaConversion.h"
 #include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
 #include "Common/imageio/src/tiffIo/TiffRelatedFiles.h"
+#include "Common/imageio/testing/TestRasters.h"
 #include "Common/imageio/tests/GdalInfo.h"
 #include "Common/imageio/tests/GeoRasterFixtures.h"
-#include "Common/imageio/tests/TestRasters.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
 namespace {
@@ -29,8 +30,8 @@ using image::BandType;
 using log::LogLevel;
 using testing::GdalRasterFacts;
 using testing::makeImage;
-using testing::TempFolder;
 using testing::writeGeoRaster;
+using velmora::sys::testing::TemporaryFolder;
 
 const std::vector<double> kUtmGeoTransform = {500000.0, 0.5, 0.0, 5200000.0, 0.0, -0.5};
 
@@ -171,7 +172,7 @@ TEST(RgbDisplayRange, cutsTheTailsOfTheDisplayBands) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string path = folder.file("input.tif");
     writeRasterOfType(path, c.type, c.bands, c.value);
     const GeoTiffReader reader(path, false, true);
@@ -182,7 +183,7 @@ TEST(RgbDisplayRange, cutsTheTailsOfTheDisplayBands) {
 }
 
 TEST(RgbDisplayRange, colourRastersNeedNoHistogram) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("rgb.tif");
   writeGeoRaster(
       path, makeImage<unsigned char>({BandType::BLUE, BandType::GREEN, BandType::RED}, 20, 30,
@@ -197,7 +198,7 @@ TEST(RgbDisplayRange, colourRastersNeedNoHistogram) {
 }
 
 TEST(RgbDisplayRange, overviewVariantReadsTheLevelOfTheBudget) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("nir.tif");
   writeGeoRaster(path, makeImage<unsigned short>({BandType::NIR}, 200, 200,
                                                  [](std::size_t, long, long) { return 3000.0; }));
@@ -248,7 +249,7 @@ TEST(RgbaFileConversion, outputBandsFollowTheInput) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string input = folder.file("input.tif");
     const std::string output = folder.file("rgba.tif");
     c.write(input);
@@ -270,7 +271,7 @@ TEST(RgbaFileConversion, outputBandsFollowTheInput) {
 }
 
 TEST(RgbaFileConversion, scaleTwoHalvesTheRasterAndItsPixels) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string input = folder.file("input.tif");
   const std::string output = folder.file("half.tif");
   writeGeoRaster(input, makeImage<unsigned char>(
@@ -298,7 +299,7 @@ TEST(RgbaFileConversion, progressIsSplitBetweenTilesAndOverviews) {
   const Case cases[] = {{OverviewsMode::NONE, 1.0f, false}, {OverviewsMode::INTERNAL, 0.5f, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mode));
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string input = folder.file("input.tif");
     const std::string output = folder.file("rgba.tif");
     writeGeoRaster(input, makeImage<float>({BandType::DSM}, 300, 300,
@@ -324,7 +325,7 @@ TEST(RgbaFileConversion, progressIsSplitBetweenTilesAndOverviews) {
 }
 
 TEST(RgbaFileConversion, cloudOptimisedOutputIsCompressedOnlyAtTheEnd) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string input = folder.file("input.tif");
   const std::string output = folder.file("cog.tif");
   writeGeoRaster(input, makeImage<unsigned char>(
@@ -339,7 +340,7 @@ TEST(RgbaFileConversion, cloudOptimisedOutputIsCompressedOnlyAtTheEnd) {
 }
 
 TEST(RgbaFileConversion, jpegCompressesColourAndAlpha) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string input = folder.file("input.tif");
   const std::string output = folder.file("jpeg.tif");
   writeGeoRaster(input, makeImage<float>({BandType::DSM}, 120, 100,
@@ -353,7 +354,7 @@ TEST(RgbaFileConversion, jpegCompressesColourAndAlpha) {
 }
 
 TEST(RgbaFileConversion, cancelledConversionLeavesNoFile) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string input = folder.file("input.tif");
   const std::string output = folder.file("rgba.tif");
   writeGeoRaster(input, makeImage<float>({BandType::DSM}, 300, 300,
@@ -368,7 +369,7 @@ TEST(RgbaFileConversion, cancelledConversionLeavesNoFile) {
 }
 
 TEST(RgbaFileConversion, refusedRequestsTouchNoFile) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string input = folder.file("input.tif");
   const std::string older = folder.file("older.tif");
   writeGeoRaster(input, makeImage<unsigned char>({BandType::GRAY}, 20, 20,
@@ -400,7 +401,7 @@ TEST(RgbaFileConversion, refusedRequestsTouchNoFile) {
 }
 
 TEST(RgbaFileConversion, inputThatCannotBeReopenedLeavesNoFile) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string input = folder.file("input.tif");
   const std::string output = folder.file("rgba.tif");
   writeGeoRaster(input,
@@ -409,8 +410,10 @@ TEST(RgbaFileConversion, inputThatCannotBeReopenedLeavesNoFile) {
   const GeoTiffReader reader(input, false, true);
   // The reading threads open the path again, which no longer names the raster.
   ASSERT_EQ(std::remove(input.c_str()), 0);
+  quarn::testing::LogCapture capture;
   EXPECT_THROW(convertToRGBAU8(output, reader, {}, {}, false, 1.0, OverviewsMode::NONE),
                std::runtime_error);
+  EXPECT_EQ(capture.count(LogLevel::ERROR, "GDAL failure 4: " + input), 1u);
   EXPECT_FALSE(fileExists(output));
 }
 

@@ -11,12 +11,13 @@
 
 #include "Common/image/Image.h"
 #include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
+#include "Common/imageio/testing/TestRasters.h"
 #include "Common/imageio/tests/GdalInfo.h"
 #include "Common/imageio/tests/GeoRasterFixtures.h"
-#include "Common/imageio/tests/TestRasters.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
 namespace {
@@ -25,8 +26,8 @@ using image::BandType;
 using log::LogLevel;
 using testing::GdalRasterFacts;
 using testing::makeImage;
-using testing::TempFolder;
 using testing::writeGeoRaster;
+using velmora::sys::testing::TemporaryFolder;
 
 bool fileExists(const std::string& path) {
   return velmora::sys::file::exists(velmora::sys::file::Path(path));
@@ -97,7 +98,7 @@ TEST(TiffCopy, copiesBandsPixelsAndGeoreference) {
                          }}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string input = folder.file("input.tif");
     const std::string output = folder.file("copy.tif");
     c.write(input);
@@ -117,7 +118,7 @@ TEST(TiffCopy, copiesBandsPixelsAndGeoreference) {
 }
 
 TEST(TiffCopy, scaleTwoMatchesTheReducedRead) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string input = folder.file("input.tif");
   const std::string output = folder.file("half.tif");
   writeGeoRaster(input, makeImage<unsigned short>({BandType::NIR}, 101, 201, pattern));
@@ -136,7 +137,7 @@ TEST(TiffCopy, scaleTwoMatchesTheReducedRead) {
 }
 
 TEST(TiffCopy, integerNoDataBecomesAnAlphaBand) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string input = folder.file("input.tif");
   const std::string output = folder.file("copy.tif");
   writeGeoRaster(input, makeImage<unsigned char>({BandType::GRAY}, 40, 60, pattern));
@@ -160,7 +161,7 @@ TEST(TiffCopy, integerNoDataBecomesAnAlphaBand) {
 }
 
 TEST(TiffCopy, cancelledCopyLeavesNoFile) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string input = folder.file("input.tif");
   const std::string output = folder.file("copy.tif");
   writeGeoRaster(input, makeImage<float>({BandType::DSM}, 300, 300, pattern));
@@ -171,8 +172,26 @@ TEST(TiffCopy, cancelledCopyLeavesNoFile) {
   EXPECT_FALSE(fileExists(output));
 }
 
+TEST(TiffCopy, damagedInputTileLeavesNoCopy) {
+  TemporaryFolder folder;
+  const std::string input = folder.file("input.tif");
+  const std::string output = folder.file("copy.tif");
+  // Four deflated 256 x 256 blocks; the last one no longer decodes.
+  testing::writeRaster(input,
+                       testing::RasterLayout{512, 512, 1, GDT_UInt16, true, true, 256, true});
+  testing::corruptBlock(input, 1, 1);
+  quarn::testing::LogCapture capture(LogLevel::INFO);
+  EXPECT_FALSE(copyImageTiff(output, input, {}, 1.0, OverviewsMode::NONE));
+  EXPECT_EQ(capture.count(LogLevel::ERROR, "Error while trying to read layer 0: " + input +
+                                               ", band 1: IReadBlock failed"),
+            1u);
+  EXPECT_EQ(capture.count(LogLevel::ERROR, "Cannot read tile 0 of " + input), 1u);
+  EXPECT_EQ(capture.count(LogLevel::INFO, "Copy cancelled"), 1u);
+  EXPECT_FALSE(fileExists(output));
+}
+
 TEST(TiffCopy, refusedRequestsTouchNoFile) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string input = folder.file("input.tif");
   writeGeoRaster(input, makeImage<unsigned char>({BandType::GRAY}, 20, 20, pattern));
   const std::string bytes = testing::readTextFile(input);

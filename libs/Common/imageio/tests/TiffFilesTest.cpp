@@ -6,18 +6,19 @@
 
 #include "Common/image/Image.h"
 #include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
-#include "Common/imageio/tests/TestRasters.h"
+#include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
 namespace {
 
 using log::LogLevel;
 using testing::RasterLayout;
-using testing::TempFolder;
 using testing::writeRaster;
 using testing::writeTextFile;
+using velmora::sys::testing::TemporaryFolder;
 
 bool fileExists(const std::string& path) {
   return velmora::sys::file::exists(velmora::sys::file::Path(path));
@@ -31,7 +32,7 @@ TEST(TiffFiles, bigTiffIsToldByItsHeader) {
   const Case cases[] = {{std::string("II\x2A\0", 4), false}, {std::string("II\x2B\0", 4), true},
                         {std::string("MM\0\x2B", 4), true},  {std::string("II\0\x2B", 4), true},
                         {"\xFF\xD8\xFF\xE0JFIF", false},     {"II\x2B", false}};
-  TempFolder folder;
+  TemporaryFolder folder;
   int n = 0;
   for (const Case& c : cases) {
     const std::string path = folder.file("header" + std::to_string(n++));
@@ -42,7 +43,7 @@ TEST(TiffFiles, bigTiffIsToldByItsHeader) {
 }
 
 TEST(TiffFiles, savedImagesLoadBack) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string source = folder.file("source.tif");
   writeRaster(source, RasterLayout{40, 30, 2, GDT_UInt16, false, true});
   const auto geo = loadImageGeoTiff(source, false);
@@ -66,7 +67,7 @@ TEST(TiffFiles, savedImagesLoadBack) {
 }
 
 TEST(TiffFiles, failuresAreLoggedNotThrown) {
-  TempFolder folder;
+  TemporaryFolder folder;
   quarn::testing::LogCapture capture(LogLevel::DEBUG);
   EXPECT_FALSE(loadImageTiff(folder.file("missing.tif"), false));
   EXPECT_FALSE(loadImageGeoTiff(folder.file("missing.tif"), false));

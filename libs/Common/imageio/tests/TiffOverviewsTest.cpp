@@ -17,20 +17,21 @@
 
 #include "Common/imageio/src/gdalOverviews/OverviewsManager.h"
 #include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
-#include "Common/imageio/tests/TestRasters.h"
+#include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
 namespace {
 
 using testing::RasterLayout;
 using testing::readTextFile;
-using testing::TempFolder;
 using testing::writeRaster;
 using velmora::sys::file::exists;
+using velmora::sys::testing::TemporaryFolder;
 
 // Asked through GDAL's C API, independently of the code under test.
 int gdalOverviewCount(const std::string& path) {
@@ -114,7 +115,7 @@ class TiffReaderOverviewsTest : public ::testing::Test {
     writeRaster(m_path, RasterLayout{64, 48, 3, GDT_Byte, true, false});
   }
 
-  TempFolder m_folder;
+  TemporaryFolder m_folder;
   std::string m_path;
 };
 
@@ -249,18 +250,17 @@ TEST_F(AddOverviewsTest, forceRebuildsWithNamedResampling) {
   EXPECT_EQ(gdalOverviewCount(m_path), 1);
 }
 
-TEST_F(AddOverviewsTest, unopenableRasterThrowsWithPath) {
+TEST_F(AddOverviewsTest, unopenableRasterThrowsWithPathAndGdalsReason) {
   const std::string missing = m_folder.file("missing.tif");
-  for (const OverviewsMode mode :
-       {OverviewsMode::INTERNAL, OverviewsMode::EXTERNAL, OverviewsMode::NONE}) {
+  for (const OverviewsMode mode : {OverviewsMode::INTERNAL, OverviewsMode::EXTERNAL,
+                                   OverviewsMode::NONE, OverviewsMode::COG}) {
     SCOPED_TRACE(static_cast<int>(mode));
+    quarn::testing::LogCapture capture;
     EXPECT_EQ(quarn::testing::messageOf<FileAccessError>(
-                  [&] { addOverviews(missing, {}, mode, true, false, ""); }),
-              "Cannot open image at " + missing);
+                  [&] { addOverviews(missing, {}, mode, mode != OverviewsMode::COG, false, ""); }),
+              "Cannot open image at " + missing + testing::missingFileReason(missing));
+    EXPECT_EQ(capture.count(log::LogLevel::ERROR, "GDAL failure 4: " + missing), 1u);
   }
-  EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>(
-                [&] { addOverviews(missing, {}, OverviewsMode::COG, false, false, ""); }),
-            "Cannot open image at " + missing);
 }
 
 TEST_F(AddOverviewsTest, cogRewritesRasterWithInternalOverviews) {

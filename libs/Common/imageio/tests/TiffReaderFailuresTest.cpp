@@ -14,11 +14,12 @@
 #include "Common/imageio/src/commonIo/ImageIoError.h"
 #include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
 #include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
-#include "Common/imageio/tests/TestRasters.h"
+#include "Common/imageio/testing/TestRasters.h"
 #include "Common/imageio/tests/TiffBytes.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/RunAsUnprivileged.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
 namespace {
@@ -28,7 +29,7 @@ using quarn::testing::messageOf;
 using testing::RasterLayout;
 using testing::StripTiff;
 using testing::stripTiffBytes;
-using testing::TempFolder;
+using velmora::sys::testing::TemporaryFolder;
 using testing::writeRaster;
 using testing::writeTextFile;
 
@@ -78,7 +79,7 @@ TEST(TiffReaderFailures, openingThrowsTypedErrorsThatNameTheFile) {
        },
        true, "Image at % has 65535 layers, more than the 1024 a reader takes"},
   };
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = folder.file(c.name);
@@ -98,7 +99,7 @@ TEST(TiffReaderFailures, openingThrowsTypedErrorsThatNameTheFile) {
 }
 
 TEST(TiffReaderFailures, aThousandAndTwentyFourBandsAreStillRead) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("bands1024.tif");
   bandsOfOnePixel(path, 1024);
   const TiffReader reader(path, false);
@@ -107,7 +108,7 @@ TEST(TiffReaderFailures, aThousandAndTwentyFourBandsAreStillRead) {
 }
 
 TEST(TiffReaderFailures, anUnreadableFileIsAFileAccessError) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("closed.tif");
   writeRaster(path, RasterLayout{8, 8});
   ::chmod(path.c_str(), 0);
@@ -126,7 +127,7 @@ TEST(TiffReaderFailures, anUnreadableFileIsAFileAccessError) {
 }
 
 TEST(TiffReaderFailures, aMissingGeoreferenceIsAFormatError) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string plain = folder.file("plain.tif");
   writeRaster(plain, RasterLayout{8, 8});
   EXPECT_EQ(messageOf<FormatError>([&] { GeoTiffReader(plain, false, true); }),
@@ -138,7 +139,7 @@ TEST(TiffReaderFailures, aMissingGeoreferenceIsAFormatError) {
 }
 
 TEST(TiffReaderFailures, aGeoreferenceThatCannotBeConvertedIsAFormatError) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("beyond-the-pole.tif");
   writeRaster(path, RasterLayout{8, 8});
   {
@@ -169,7 +170,7 @@ TEST(TiffReaderFailures, headersThatLieAboutTheirSizesGiveNullReads) {
       {"two_billion_strips.tif", {100, 2000000000, 1, 1}},
       {"chopped_strip.tif", {100000, 100000}},
   };
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = folder.file(c.name);
@@ -194,7 +195,7 @@ TEST(TiffReaderFailures, headersThatLieAboutTheirSizesGiveNullReads) {
 }
 
 TEST(TiffReaderFailures, aSparseFileIsNotALie) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("sparse.tif");
   {
     testing::GdalDatasetPtr dataset = sparseTiles(path, 512, 256);
@@ -210,7 +211,7 @@ TEST(TiffReaderFailures, aSparseFileIsNotALie) {
 }
 
 TEST(TiffReaderFailures, overviewsThatCannotBeBuiltGiveFalse) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("cancelled.tif");
   writeRaster(path, RasterLayout{64, 48});
   const TiffReader reader(path, false);
@@ -221,7 +222,7 @@ TEST(TiffReaderFailures, overviewsThatCannotBeBuiltGiveFalse) {
 }
 
 TEST(TiffReaderFailures, readsLargerThanTheMemoryGiveNull) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("wide.tif");
   sparseTiles(path, 60000, 4096);
   const TiffReader reader(path, false);
@@ -235,7 +236,7 @@ TEST(TiffReaderFailures, readsLargerThanTheMemoryGiveNull) {
 }
 
 TEST(TiffReaderFailures, readsThatCannotBeMadeGiveNull) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("small.tif");
   writeRaster(path, RasterLayout{64, 48, 3});
   const TiffReader reader(path, false);

@@ -1,6 +1,7 @@
 #include "Common/imageio/src/commonIo/ImageIoError.h"
 #include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,9 +12,10 @@
 #include "Common/imageio/src/commonIo/SetBands.h"
 #include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
 #include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
-#include "Common/imageio/tests/TestRasters.h"
+#include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/SharedData.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
 namespace {
@@ -21,8 +23,8 @@ namespace {
 using image::BandType;
 using testing::openDataset;
 using testing::RasterLayout;
-using testing::TempFolder;
 using testing::writeRaster;
+using velmora::sys::testing::TemporaryFolder;
 
 std::vector<BandType> typesOf(const std::vector<image::Band>& bands) {
   std::vector<BandType> types;
@@ -61,7 +63,7 @@ TEST(TiffReader, reportsSizeLayoutAndType) {
                         {GDT_UInt16, image::StorageType::UINT16, true},
                         {GDT_Int32, image::StorageType::INT32, false},
                         {GDT_Float32, image::StorageType::FLOAT32, true}};
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(GDALGetDataTypeName(c.type));
     const std::string path = folder.file(std::string(GDALGetDataTypeName(c.type)) + ".tif");
@@ -80,7 +82,7 @@ TEST(TiffReader, reportsSizeLayoutAndType) {
 }
 
 TEST(TiffReader, refusesUnsupportedTypes) {
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const GDALDataType type : {GDT_Int16, GDT_Float64, GDT_UInt32, GDT_CInt16}) {
     const std::string name = GDALGetDataTypeName(type);
     SCOPED_TRACE(name);
@@ -94,10 +96,12 @@ TEST(TiffReader, refusesUnsupportedTypes) {
 }
 
 TEST(TiffReader, refusesMissingAndTruncatedFiles) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string missing = folder.file("missing.tif");
+  quarn::testing::LogCapture capture;
   EXPECT_EQ(expectThrowText([&] { TiffReader(missing, false); }),
-            "Cannot open image at " + missing);
+            "Cannot open image at " + missing + testing::missingFileReason(missing));
+  EXPECT_EQ(capture.count(log::LogLevel::ERROR, "GDAL failure 4: " + missing), 1u);
 
   const std::string good = folder.file("good.tif");
   writeRaster(good, RasterLayout{64, 64, 1, GDT_Byte, false, false});
@@ -108,6 +112,53 @@ TEST(TiffReader, refusesMissingAndTruncatedFiles) {
     testing::writeTextFile(truncated, bytes.substr(0, size));
     EXPECT_THROW(TiffReader(truncated, false), FormatError);
   }
+}
+
+// Unlike a missing file (above), a file GDAL cannot read gets GDAL's reason for that.
+TEST(TiffReader, foreignFileGivesGdalsReason) {
+  TemporaryFolder folder;
+  const std::string notes = folder.file("notes.tif");
+  testing::writeTextFile(notes, "notes, not a raster");
+  quarn::testing::LogCapture capture;
+  EXPECT_EQ(expectThrowText([&] { TiffReader(notes, false); }),
+            "Cannot open image at " + notes + ": `" + notes +
+                "' not recognized as a supported file format.");
+  EXPECT_EQ(capture.count(log::LogLevel::ERROR, "GDAL failure 4: `" + notes + "' not recognized"),
+            1u);
+}
+
+TEST(TiffReader, userGeoTiffModeOpensNothingButGeoTiffFiles) {
+  TemporaryFolder folder;
+  const std::string real = folder.file("real.tif");
+  writeRaster(real, RasterLayout{16, 12, 1, GDT_Byte, false, true});
+  // A VRT under a GeoTIFF's name makes GDAL read whatever file or URL it names.
+  const std::string disguised = folder.file("input.tif");
+  ASSERT_TRUE(makeVrtImageFile(disguised, {real}));
+  EXPECT_EQ(TiffReader(disguised, false).rows(), 12);
+  // A real GeoTIFF behind a virtual file system: GDAL would open it in any mode.
+  const std::string inMemory = "/vsimem/user_mode_test.tif";
+  {
+    testing::GdalDatasetPtr source = openDataset(real);
+    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+    testing::GdalDatasetPtr(driver->CreateCopy(inMemory.c_str(), source.get(), FALSE, nullptr, nullptr,
+                                      nullptr));
+  }
+  EXPECT_EQ(TiffReader(inMemory, false).rows(), 12);
+
+  const TiffReader user(real, false, OpenMode::USER_GEOTIFF);
+  EXPECT_EQ(user.rows(), 12);
+  EXPECT_EQ(user.openMode(), OpenMode::USER_GEOTIFF);
+  EXPECT_EQ(TiffReader(real, false).openMode(), OpenMode::ANY_DRIVER);
+  for (const std::string& path :
+       {disguised, inMemory, std::string("/VSIMEM/user_mode_test.tif"),
+        std::string("/vsicurl/http://127.0.0.1:9/input.tif"), "/vsizip/" + real + ".zip/a.tif"}) {
+    SCOPED_TRACE(path);
+    EXPECT_THAT(expectThrowText([&] { TiffReader(path, false, OpenMode::USER_GEOTIFF); }),
+                ::testing::StartsWith("Cannot open image at " + path));
+    EXPECT_THAT(expectThrowText([&] { GeoTiffReader(path, false, true, OpenMode::USER_GEOTIFF); }),
+                ::testing::StartsWith("Cannot open image at " + path));
+  }
+  VSIUnlink(inMemory.c_str());
 }
 
 TEST(TiffReader, bandsFollowColourInterpretation) {
@@ -126,7 +177,7 @@ TEST(TiffReader, bandsFollowColourInterpretation) {
        {GCI_RedBand, GCI_GreenBand, GCI_BlueBand, GCI_AlphaBand},
        {BandType::RED, BandType::GREEN, BandType::BLUE, BandType::ALPHA}},
   };
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bands);
     const std::string path = folder.file("bands" + std::to_string(c.bands) + ".tif");
@@ -151,7 +202,7 @@ TEST(TiffReader, noDataInRangeAddsAlphaLayer) {
       {GDT_Float32, 1, -10000.0, false}, {GDT_Byte, 4, 0.0, false},  // already has an alpha band
       {GDT_Byte, 3, {}, false},
   };
-  TempFolder folder;
+  TemporaryFolder folder;
   int index = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(index);
@@ -169,7 +220,7 @@ TEST(TiffReader, noDataInRangeAddsAlphaLayer) {
 }
 
 TEST(TiffReader, memoryEstimate) {
-  TempFolder folder;
+  TemporaryFolder folder;
   struct Case {
     GDALDataType type;
     std::uint64_t kBytes;
@@ -185,7 +236,7 @@ TEST(TiffReader, memoryEstimate) {
 }
 
 TEST(GeoTiffReader, readsProjectedGeoreference) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("geo.tif");
   writeRaster(path, RasterLayout{40, 30, 1, GDT_Float32, false, true});
   quarn::testing::LogCapture capture;
@@ -207,7 +258,7 @@ TEST(GeoTiffReader, readsProjectedGeoreference) {
 }
 
 TEST(GeoTiffReader, geographicRasterIsConvertedToUtm) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("wgs84.tif");
   writeRaster(path, RasterLayout{100, 50, 1, GDT_Byte, false, false});
   {
@@ -232,7 +283,7 @@ TEST(GeoTiffReader, geographicRasterIsConvertedToUtm) {
 }
 
 TEST(GeoTiffReader, missingGeoreference) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string plain = folder.file("plain.tif");
   writeRaster(plain, RasterLayout{8, 8, 1, GDT_Byte, false, false});
   EXPECT_EQ(expectThrowText([&] { GeoTiffReader(plain, false, true); }),
@@ -308,7 +359,7 @@ image::Band spectralBand(BandType type, int wavelength, int width) {
 }
 
 TEST(TiffReader, xmpBandMetadataOverridesColourInterpretation) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("ms.tif");
   const std::vector<image::Band> written = {spectralBand(BandType::RED_EDGE, 717, 10),
                                             spectralBand(BandType::NIR, 840, 40)};
@@ -370,7 +421,7 @@ TEST(SetBands, fromTheMetadataOfAFile) {
   EXPECT_EQ(img.layers[0].band.type, BandType::BLUE_NARROW);
   EXPECT_EQ(img.layers[0].band.centralWavelength, 475);
 
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string missing = folder.file("missing.tif");
   quarn::testing::LogCapture capture;
   image::Image<unsigned short> untouched;

@@ -8,21 +8,25 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "Common/image/Image.h"
 #include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
 #include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
-#include "Common/imageio/tests/TestRasters.h"
+#include "Common/imageio/testing/TestRasters.h"
+#include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
 namespace {
 
 using image::BandType;
 using image::StorageType;
-using testing::TempFolder;
 using velmora::sys::file::exists;
+using velmora::sys::testing::TemporaryFolder;
 
 image::Band band(BandType type, const std::string& name = "") {
   image::Band b;
@@ -150,7 +154,7 @@ TEST(TiffWriter, roundTripsEveryTypeLayoutAndGeoreference) {
       {StorageType::INT32, GDT_Int32, 4, true, true},
       {StorageType::INT32, GDT_Int32, 1, false, false},
   };
-  TempFolder folder;
+  TemporaryFolder folder;
   int index = 0;
   for (const RoundTripCase& c : cases) {
     SCOPED_TRACE(index);
@@ -225,7 +229,7 @@ TEST(TiffWriter, creationOptions) {
 }
 
 TEST(TiffWriter, refusesEmptyRasterBeforeTouchingDisk) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("empty.tif");
   testing::writeTextFile(path + ".aux.json", "{}");
   const std::vector<image::Band> one = {band(BandType::GRAY)};
@@ -237,8 +241,27 @@ TEST(TiffWriter, refusesEmptyRasterBeforeTouchingDisk) {
   EXPECT_TRUE(exists(path + ".aux.json"));
 }
 
+TEST(TiffWriterOptions, compressionOutsideTheEnumerationIsRefusedBeforeTouchingDisk) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("refused.tif");
+  testing::writeTextFile(path + ".aux.json", "{}");
+  EXPECT_NO_THROW(TiffWriterOptions().check());
+  for (const int compression : {-1, 6}) {
+    SCOPED_TRACE(compression);
+    TiffWriterOptions options;
+    options.compression = static_cast<TiffCompression>(compression);
+    EXPECT_EQ(quarn::testing::messageOf<std::invalid_argument>([&] { options.check(); }),
+              "TiffWriterOptions.compression must be one of 0 (DEFAULT) to 5 (NONE), not " +
+                  std::to_string(compression));
+    EXPECT_THROW(TiffWriter(path, 4, 4, {band(BandType::GRAY)}, StorageType::UINT8, options),
+                 std::invalid_argument);
+  }
+  EXPECT_FALSE(exists(path));
+  EXPECT_TRUE(exists(path + ".aux.json"));
+}
+
 TEST(TiffWriter, removesSideFilesOfOlderRaster) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("old.tif");
   for (const char* suffix : {".aux.json", ".ovr", ".ovr.lock", ".ovr1", ".aux.xml"}) {
     testing::writeTextFile(path + suffix, "old");
@@ -250,14 +273,19 @@ TEST(TiffWriter, removesSideFilesOfOlderRaster) {
 }
 
 TEST(TiffWriter, creationFailureThrows) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("no-such-folder/x.tif");
-  EXPECT_THROW(TiffWriter(path, 4, 4, {band(BandType::GRAY)}, StorageType::UINT8, {}),
-               FileAccessError);
+  quarn::testing::LogCapture capture;
+  EXPECT_EQ(quarn::testing::messageOf<FileAccessError>(
+                [&] { TiffWriter(path, 4, 4, {band(BandType::GRAY)}, StorageType::UINT8, {}); }),
+            "Cannot create image at " + path + ": Attempt to create new tiff file `" + path +
+                "' failed: No such file or directory");
+  EXPECT_EQ(capture.count(log::LogLevel::ERROR, "GDAL failure 4: Attempt to create new tiff file"),
+            1u);
 }
 
 TEST(TiffWriter, describesBandsAndTags) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string rgbaPath = folder.file("rgba.tif");
   const std::string msPath = folder.file("ms.tif");
   TiffWriterOptions options;
@@ -301,7 +329,7 @@ TEST(TiffWriter, describesBandsAndTags) {
 }
 
 TEST(TiffWriter, floatMaskAndNanBecomeNoData) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("float.tif");
   image::Image<float> img;
   img.allocate(2, 1, 4, true, 5.0f);
@@ -333,7 +361,7 @@ TEST(TiffWriter, cornerMarkOnlyInTransparentCorner) {
   };
   const Case cases[] = {
       {100, false, 0, true}, {100, true, 0, false}, {74, false, 0, false}, {100, false, 64, false}};
-  TempFolder folder;
+  TemporaryFolder folder;
   int index = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(index);
@@ -373,7 +401,7 @@ TEST(TiffWriter, cornerMarkOnlyInTransparentCorner) {
 }
 
 TEST(TiffWriter, refusesWritesOutsideOrMismatched) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("w.tif");
   TiffWriter writer(path, 10, 10, {band(BandType::GRAY)}, StorageType::UINT8, {});
   image::Image<unsigned char> img;
@@ -395,7 +423,7 @@ TEST(TiffWriter, refusesWritesOutsideOrMismatched) {
 }
 
 TEST(TiffWriter, suppressedFileIsDeletedOnClose) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("abandoned.tif");
   {
     TiffWriter writer(path, 10, 10, {band(BandType::GRAY)}, StorageType::UINT8, {});
@@ -406,7 +434,7 @@ TEST(TiffWriter, suppressedFileIsDeletedOnClose) {
 }
 
 TEST(GeoTiffWriter, refusedProjectionThrows) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("badwkt.tif");
   quarn::testing::LogCapture capture;
   EXPECT_THROW(GeoTiffWriter(path, "not a wkt", Eigen::Matrix3d::Identity(), 4, 4,
@@ -416,7 +444,7 @@ TEST(GeoTiffWriter, refusedProjectionThrows) {
 }
 
 TEST(GeoTiffWriter, roundTripsThroughReaderAndGdalinfo) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("geo.tif");
   const geoimage::GeoImageTransformUnits transform(
       coordinates::ProjectedCoordinates(coordinates::LatLng{47.0, 8.0},
@@ -439,7 +467,9 @@ TEST(GeoTiffWriter, roundTripsThroughReaderAndGdalinfo) {
   ASSERT_NE(ds, nullptr);
   EXPECT_EQ(GDALGetRasterXSize(ds), 30);
   GDALClose(ds);
+  const quarn::testing::LogCapture capture;
   EXPECT_FALSE(makeVrtImageFile(folder.file("none.vrt"), {}));
+  EXPECT_EQ(capture.count(log::LogLevel::ERROR, "GDAL failure 1: No input dataset specified."), 1u);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "Common/imageio/include/imageio/tiler/Tiler.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <mutex>
 #include <numeric>
 #include <stdexcept>
@@ -12,9 +14,10 @@
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/image/Image.h"
 #include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
-#include "Common/imageio/tests/TestRasters.h"
+#include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
 namespace {
@@ -23,8 +26,8 @@ using image::Dimensions;
 using log::LogLevel;
 using testing::openDataset;
 using testing::RasterLayout;
-using testing::TempFolder;
 using testing::writeRaster;
+using velmora::sys::testing::TemporaryFolder;
 
 std::vector<double> gdalPixels(const std::string& path, long rows, long cols, double scale = 1.0) {
   auto dataset = openDataset(path);
@@ -82,6 +85,42 @@ struct SumProcessor {
   }
 };
 
+// Reads as the default generator does, except that the read of the processor's failingTile gives
+// no image, as a damaged block does.
+struct FailingTileGenerator {
+  template <typename Processor>
+  ReadTask getReadTasker(const Processor& processor, const Dimensions& tileSize,
+                         const GeoTiffReader& reader, double scale) const {
+    return failing(processor.failingTile, reader,
+                   DefaultReadTaskerGenerator().getReadTasker(processor, tileSize, reader, scale));
+  }
+  template <typename Processor>
+  ReadTask getProcessingReadTasker(const Processor& processor, const Dimensions& dimensions,
+                                   const Dimensions& tileSize, const GeoTiffReader& reader) const {
+    return failing(processor.failingTile, reader,
+                   DefaultReadTaskerGenerator().getProcessingReadTasker(processor, dimensions,
+                                                                        tileSize, reader));
+  }
+  static ReadTask failing(unsigned long failingTile, const GeoTiffReader& reader, ReadTask read) {
+    return [failingTile, &reader, read](unsigned long index, InfoAndImage& output) {
+      const bool ok = read(index, output);
+      if (index == failingTile) {
+        output.image.reset();
+        return detail::readSucceeded(output, index, reader);
+      }
+      return ok;
+    };
+  }
+};
+
+struct FailingCopyProcessor : CopyProcessor {
+  unsigned long failingTile = 0;
+};
+
+struct FailingSumProcessor : SumProcessor {
+  unsigned long failingTile = 0;
+};
+
 struct Fixture {
   explicit Fixture(const RasterLayout& layout) : input(folder.file("in.tif")) {
     writeRaster(input, layout);
@@ -94,7 +133,7 @@ struct Fixture {
         output, reader.getGeoImageTransformUnits().getWkt(), pxToUnits, size.numRows(),
         size.numCols(), reader.bands(), reader.storageType(), TiffWriterOptions{});
   }
-  TempFolder folder;
+  TemporaryFolder folder;
   std::string input;
   std::string output = folder.file("out.tif");
 };
@@ -262,6 +301,113 @@ TEST(Tiler, throwingProcessorFailsTheRun) {
   EXPECT_GE(capture.count(LogLevel::ERROR, "step 1 task threw exception: broken tile"), 1u);
   writer.reset();
   EXPECT_FALSE(velmora::sys::file::exists(velmora::sys::file::Path(f.output)));
+}
+
+TEST(Tiler, failedTileReadFailsTheRunAndDeletesTheOutput) {
+  // 12 tiles of 16 x 16: the first, one in the middle and the last.
+  for (unsigned long failing : {0ul, 5ul, 11ul}) {
+    SCOPED_TRACE(failing);
+    Fixture f(RasterLayout{64, 48, 1, GDT_UInt16, true, true});
+    const GeoTiffReader reader(f.input, false, true);
+    auto writer = f.makeWriter(reader, {48, 64}, 1.0);
+    FailingCopyProcessor processor;
+    processor.window = {48, 64};
+    processor.failingTile = failing;
+    quarn::testing::LogCapture capture(LogLevel::DEBUG);
+    EXPECT_FALSE((
+        Tiler<FailingCopyProcessor, FailingTileGenerator>(reader, processor, *writer, {16, 16}, 1.0)
+            .runMultiThreaded({})));
+    EXPECT_EQ(
+        capture.count(LogLevel::ERROR, "Cannot read tile " + std::to_string(failing) + " of "), 1u);
+    EXPECT_EQ(capture.count(LogLevel::DEBUG, "TileProcessor: Processed image tile was empty."), 0u);
+    writer.reset();
+    EXPECT_FALSE(velmora::sys::file::exists(velmora::sys::file::Path(f.output)));
+  }
+}
+
+TEST(ProcessingTiler, failedTileReadFailsTheRun) {
+  Fixture f(RasterLayout{64, 48, 1, GDT_UInt16, true, true});
+  const GeoTiffReader reader(f.input, false, true);
+  for (const ThreadCounts& counts : {ThreadCounts{1, 1}, ThreadCounts{8, 8}}) {
+    for (unsigned long failing : {0ul, 5ul, 11ul}) {
+      SCOPED_TRACE(std::to_string(counts.readers) + " threads, tile " + std::to_string(failing));
+      FailingSumProcessor processor;
+      processor.window = {48, 64};
+      processor.failingTile = failing;
+      quarn::testing::LogCapture capture(LogLevel::ERROR);
+      EXPECT_FALSE(
+          (ProcessingTiler<FailingSumProcessor, FailingTileGenerator>(reader, processor, {16, 16})
+               .runMultiThreaded({}, counts)));
+      EXPECT_EQ(capture.count(LogLevel::ERROR, "Cannot read tile " + std::to_string(failing)), 1u);
+      EXPECT_LT(processor.tiles, 12u);
+    }
+  }
+}
+
+// The file is swapped for a VRT of the same name after the caller opened it: the tilers' own
+// readers must refuse it as the caller's reader would have.
+TEST(Tiler, readingThreadsOpenTheInputInTheCallersMode) {
+  for (const OpenMode mode : {OpenMode::ANY_DRIVER, OpenMode::USER_GEOTIFF}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Fixture f(RasterLayout{64, 48, 1, GDT_UInt16, true, true});
+    const GeoTiffReader reader(f.input, false, true, mode);
+    const std::string moved = f.folder.file("moved.tif");
+    ASSERT_EQ(std::rename(f.input.c_str(), moved.c_str()), 0);
+    ASSERT_TRUE(makeVrtImageFile(f.input, {moved}));
+
+    auto writer = f.makeWriter(reader, {48, 64}, 1.0);
+    CopyProcessor processor{{48, 64}};
+    Tiler<CopyProcessor> tiler(reader, processor, *writer, {16, 16}, 1.0);
+    SumProcessor summer;
+    summer.window = {48, 64};
+    ProcessingTiler<SumProcessor> processingTiler(reader, summer, {16, 16});
+    if (mode == OpenMode::ANY_DRIVER) {
+      EXPECT_TRUE(tiler.runMultiThreaded({}));
+      EXPECT_TRUE(processingTiler.runMultiThreaded({}, ThreadCounts{2, 2}));
+      EXPECT_EQ(summer.tiles, 12u);
+    } else {
+      const std::string refused = "Cannot open image at " + f.input;
+      try {
+        tiler.runMultiThreaded({});
+        ADD_FAILURE() << "the tiler read the VRT";
+      } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(), ::testing::StartsWith(refused));
+      }
+      try {
+        processingTiler.runMultiThreaded({}, ThreadCounts{2, 2});
+        ADD_FAILURE() << "the processing tiler read the VRT";
+      } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(), ::testing::StartsWith(refused));
+      }
+      EXPECT_EQ(summer.tiles, 0u);
+    }
+  }
+}
+
+TEST(Tiler, damagedBlockFailsBothTilers) {
+  // A 512 x 512 raster of four 256 x 256 deflated blocks, the second of which no longer decodes.
+  Fixture f(RasterLayout{512, 512, 1, GDT_UInt16, true, true, 256, true});
+  testing::corruptBlock(f.input, 0, 1);
+  const GeoTiffReader reader(f.input, false, true);
+  {
+    auto writer = f.makeWriter(reader, {512, 512}, 1.0);
+    CopyProcessor processor{{512, 512}};
+    quarn::testing::LogCapture capture(LogLevel::ERROR);
+    EXPECT_FALSE(
+        (Tiler<CopyProcessor>(reader, processor, *writer, {256, 256}, 1.0).runMultiThreaded({})));
+    EXPECT_EQ(capture.count(LogLevel::ERROR, "Cannot read tile 1 of " + f.input), 1u);
+    writer.reset();
+    EXPECT_FALSE(velmora::sys::file::exists(velmora::sys::file::Path(f.output)));
+  }
+  for (const ThreadCounts& counts : {ThreadCounts{1, 1}, ThreadCounts{8, 8}}) {
+    SCOPED_TRACE(counts.readers);
+    SumProcessor processor;
+    processor.window = {512, 512};
+    quarn::testing::LogCapture capture(LogLevel::ERROR);
+    EXPECT_FALSE(
+        ProcessingTiler<SumProcessor>(reader, processor, {256, 256}).runMultiThreaded({}, counts));
+    EXPECT_LT(processor.tiles, 4u);
+  }
 }
 
 TEST(ProcessingTiler, sumsEveryTileOnSeveralThreads) {

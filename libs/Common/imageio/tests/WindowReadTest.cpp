@@ -9,8 +9,9 @@
 
 #include "Common/image/Image.h"
 #include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
-#include "Common/imageio/tests/TestRasters.h"
+#include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
 namespace {
@@ -19,8 +20,8 @@ using image::BandType;
 using log::LogLevel;
 using testing::openDataset;
 using testing::RasterLayout;
-using testing::TempFolder;
 using testing::writeRaster;
+using velmora::sys::testing::TemporaryFolder;
 
 // GDAL's own read of the same window, in doubles, as the reference.
 std::vector<double> gdalWindow(const std::string& path, int band, long top, long left, long height,
@@ -97,7 +98,7 @@ TEST(WindowRead, matchesGdalReadOfTheSameWindow) {
       {GDT_Byte, false, 0, 0, 48, 64, 1.0},  {GDT_UInt16, true, 5, 7, 20, 30, 1.0},
       {GDT_Int32, false, 3, 2, 40, 60, 2.0}, {GDT_Float32, true, 0, 0, 48, 64, 3.0},
       {GDT_Byte, true, 10, 10, 6, 5, 0.5},   {GDT_UInt16, false, 47, 63, 1, 1, 1.0}};
-  TempFolder folder;
+  TemporaryFolder folder;
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(n);
@@ -119,7 +120,7 @@ TEST(WindowRead, matchesGdalReadOfTheSameWindow) {
 }
 
 TEST(WindowRead, readFullIsTheWholeRaster) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("full.tif");
   writeRaster(path, RasterLayout{40, 30, 3, GDT_Byte, false, false});
   const TiffReader reader(path, false);
@@ -130,7 +131,7 @@ TEST(WindowRead, readFullIsTheWholeRaster) {
 }
 
 TEST(WindowRead, scaleBelowOneHundredthIsRefused) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("scale.tif");
   writeRaster(path, RasterLayout{});
   const TiffReader reader(path, false);
@@ -146,7 +147,7 @@ TEST(WindowRead, scaleBelowOneHundredthIsRefused) {
 }
 
 TEST(WindowRead, windowOutsideTheRasterIsRefused) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("bounds.tif");
   writeRaster(path, RasterLayout{100, 80, 1, GDT_Byte, false, false});
   const TiffReader reader(path, false);
@@ -172,7 +173,7 @@ TEST(WindowRead, windowOutsideTheRasterIsRefused) {
 }
 
 TEST(WindowRead, reducedReadWithoutOverviewsWarns) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("overviews.tif");
   writeRaster(path, RasterLayout{});
   const TiffReader reader(path, false);
@@ -191,7 +192,7 @@ TEST(WindowRead, packedRgbaNeedsFourByteBands) {
     GDALDataType type;
   };
   const Case cases[] = {{3, GDT_Byte}, {4, GDT_UInt16}, {1, GDT_Byte}};
-  TempFolder folder;
+  TemporaryFolder folder;
   for (const Case& c : cases) {
     const std::string path = folder.file("packed" + std::to_string(c.bands) + ".tif");
     writeRaster(path, RasterLayout{16, 16, c.bands, c.type, false, false});
@@ -205,7 +206,7 @@ TEST(WindowRead, packedRgbaNeedsFourByteBands) {
 }
 
 TEST(WindowRead, packedRgbaHoldsTheBandsInAddressOrder) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("rgba.tif");
   writeRaster(path, RasterLayout{16, 12, 4, GDT_Byte, true, false});
   setColors(path, {GCI_RedBand, GCI_GreenBand, GCI_BlueBand, GCI_AlphaBand});
@@ -243,7 +244,7 @@ TEST(WindowRead, integerNoDataBecomesAlpha) {
                          {BandType::RED, BandType::GREEN, BandType::BLUE, BandType::ALPHA}},
                         {{GCI_RedBand, GCI_GreenBand, GCI_BlueBand, GCI_AlphaBand},
                          {BandType::RED, BandType::GREEN, BandType::BLUE, BandType::ALPHA}}};
-  TempFolder folder;
+  TemporaryFolder folder;
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.colors.size());
@@ -277,7 +278,7 @@ TEST(WindowRead, floatNoDataBecomesNan) {
   const Case cases[] = {{-10000.0, true},
                         {std::numeric_limits<double>::quiet_NaN(), false},
                         {std::numeric_limits<double>::infinity(), false}};
-  TempFolder folder;
+  TemporaryFolder folder;
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.noData);
@@ -298,7 +299,7 @@ TEST(WindowRead, floatNoDataBecomesNan) {
 }
 
 TEST(WindowRead, emptyOutputsReadNothing) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("empty.tif");
   writeRaster(path, RasterLayout{16, 16, 3, GDT_Byte, false, false});
   setNoData(path, 3, 0.0);
@@ -314,7 +315,7 @@ TEST(WindowRead, emptyOutputsReadNothing) {
 }
 
 TEST(WindowRead, geolocatedReadCarriesTheWindowTransform) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("geo.tif");
   writeRaster(path, RasterLayout{300, 200, 1, GDT_UInt16, true, true});
   const GeoTiffReader reader(path, false, true);
@@ -338,7 +339,7 @@ TEST(WindowRead, geolocatedReadCarriesTheWindowTransform) {
 }
 
 TEST(WindowRead, packedGeolocatedRead) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("georgba.tif");
   writeRaster(path, RasterLayout{32, 32, 4, GDT_Byte, false, true});
   const GeoTiffReader reader(path, false, true);
@@ -349,7 +350,7 @@ TEST(WindowRead, packedGeolocatedRead) {
 }
 
 TEST(WindowRead, concurrentReadsOnOneReaderAgree) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = folder.file("threads.tif");
   writeRaster(path, RasterLayout{128, 96, 2, GDT_UInt16, true, false});
   const TiffReader reader(path, false);

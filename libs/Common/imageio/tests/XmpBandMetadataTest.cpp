@@ -13,10 +13,11 @@
 #include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
 #include "Common/imageio/src/geotiffReaderIo/TiffXmp.h"
 #include "Common/imageio/src/metadataIo/ImageFileMetadata.h"
+#include "Common/imageio/testing/TestRasters.h"
 #include "Common/imageio/tests/GdalInfo.h"
-#include "Common/imageio/tests/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/ioimage/metadata/ExifView.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
 namespace {
@@ -24,8 +25,8 @@ namespace {
 using image::BandType;
 using log::LogLevel;
 using testing::RasterLayout;
-using testing::TempFolder;
 using velmora::ioimage::metadata::ExifView;
+using velmora::sys::testing::TemporaryFolder;
 using Texts = std::vector<std::string>;
 
 const char* const kBandKeys[] = {
@@ -68,13 +69,13 @@ image::Metadata bandMetadata(const Texts& names, const std::vector<int>& wavelen
   return metadata;
 }
 
-std::string writeJpeg(const TempFolder& folder, const std::string& name) {
+std::string writeJpeg(const TemporaryFolder& folder, const std::string& name) {
   const std::string path = folder.file(name);
   EXPECT_TRUE(cv::imwrite(path, cv::Mat(6, 8, CV_8UC3, cv::Scalar(10, 20, 30))));
   return path;
 }
 
-std::string writeGeoTiff(const TempFolder& folder, const std::string& name, int bands) {
+std::string writeGeoTiff(const TemporaryFolder& folder, const std::string& name, int bands) {
   const std::string path = folder.file(name);
   RasterLayout layout;
   layout.bands = bands;
@@ -175,7 +176,7 @@ TEST(XmpBandMetadata, invalidBasePacketIsLeftUnchanged) {
 }
 
 TEST(SaveBandMetadata, writesIntoTheFileAndKeepsItsOtherMetadata) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = writeJpeg(folder, "band.jpg");
   {
     ExifView view(path);
@@ -197,7 +198,7 @@ TEST(SaveBandMetadata, writesIntoTheFileAndKeepsItsOtherMetadata) {
 }
 
 TEST(SaveBandMetadata, unreadableFileIsAnErrorNotAnException) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string notAnImage = folder.file("text.jpg");
   testing::writeTextFile(notAnImage, "plain text");
   for (const std::string& path : {folder.file("missing.jpg"), notAnImage}) {
@@ -210,7 +211,7 @@ TEST(SaveBandMetadata, unreadableFileIsAnErrorNotAnException) {
 }
 
 TEST(SetImageOrientation, writesOnlyExifOrientations) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = writeJpeg(folder, "turned.jpg");
   for (const int value : {0, 9, -1}) {
     SCOPED_TRACE(value);
@@ -229,14 +230,14 @@ TEST(SetImageOrientation, writesOnlyExifOrientations) {
 }
 
 TEST(SetImageOrientation, unreadableFileIsReportedAtInfo) {
-  TempFolder folder;
+  TemporaryFolder folder;
   quarn::testing::LogCapture capture(LogLevel::INFO);
   EXPECT_FALSE(setImageOrientation(folder.file("missing.jpg"), 6));
   EXPECT_EQ(capture.count(LogLevel::INFO, "Cannot write orientation: "), 1u);
 }
 
 TEST(OverwriteXmpInTiff, replacesThePacketWholeAndKeepsTheRaster) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = writeGeoTiff(folder, "bands.tif", 3);
   const testing::GdalRasterFacts before = testing::gdalRasterFacts(path);
   const std::vector<int> checksums = testing::gdalChecksums(path);
@@ -253,7 +254,7 @@ TEST(OverwriteXmpInTiff, replacesThePacketWholeAndKeepsTheRaster) {
 }
 
 TEST(OverwriteXmpInTiff, bandListKeepsTheAcquisitionOfTheFile) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = writeGeoTiff(folder, "bands.tif", 2);
   image::Metadata original = bandMetadata({"Red", "NIR"}, {668, 840}, {10, 40});
   original.extraMetadata.acquisitionDateTimeUtc = 1577934245;
@@ -283,7 +284,7 @@ TEST(OverwriteXmpInTiff, bandListKeepsTheAcquisitionOfTheFile) {
 }
 
 TEST(OverwriteXmpInTiff, wrongBandCountLeavesTheFileUnchanged) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string path = writeGeoTiff(folder, "three.tif", 3);
   const std::string bytes = testing::readTextFile(path);
   quarn::testing::LogCapture capture;
@@ -293,7 +294,7 @@ TEST(OverwriteXmpInTiff, wrongBandCountLeavesTheFileUnchanged) {
 }
 
 TEST(OverwriteXmpInTiff, filesThatAreNoWritableTiffAreRefused) {
-  TempFolder folder;
+  TemporaryFolder folder;
   const std::string png = folder.file("image.png");
   ASSERT_TRUE(cv::imwrite(png, cv::Mat(4, 4, CV_8UC1, cv::Scalar(7))));
   const std::string pngBytes = testing::readTextFile(png);
@@ -304,6 +305,7 @@ TEST(OverwriteXmpInTiff, filesThatAreNoWritableTiffAreRefused) {
     EXPECT_EQ(capture.count(LogLevel::WARNING, "Couldn't open file " + path), 1u);
   }
   EXPECT_EQ(testing::readTextFile(png), pngBytes);
+  const quarn::testing::LogCapture capture;
   EXPECT_THROW(overwriteXmpInTiff(folder.file("missing.tif"), std::vector<image::Band>(1)),
                std::runtime_error);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -77,6 +78,29 @@ TEST(Colors, floatColor2intColorTruncates) {
   EXPECT_EQ(floatColor2intColor({1, 0.5f, 0}), (std::array<unsigned char, 3>{255, 127, 0}));
   EXPECT_EQ(floatColor2intColor({0.999f, 0.004f, 0.2f}),
             (std::array<unsigned char, 3>{254, 1, 51}));
+}
+
+TEST(Colors, floatColor2intColorWrapsOutOfRangeComponents) {
+  struct Case {
+    float component;
+    unsigned char expected;
+  };
+  const float infinity = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {1.2f, 50},                                          // trunc(306) mod 256
+      {2.0f, 254},                                         // 510 mod 256
+      {-0.1f, 231},                                        // -25 mod 256
+      {-1.0f, 1},                                          // -255 mod 256
+      {1.0e20f, 0},                                        // a multiple of 256, far past int64
+      {std::numeric_limits<float>::quiet_NaN(), 0},
+      {infinity, 0},
+      {-infinity, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.component);
+    EXPECT_EQ(floatColor2intColor({c.component, 0.0f, 1.0f}),
+              (std::array<unsigned char, 3>{c.expected, 0, 255}));
+  }
 }
 
 }  // namespace

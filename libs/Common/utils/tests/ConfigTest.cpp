@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cmath>
 #include <filesystem>
@@ -18,6 +16,7 @@
 
 #include "Common/utils/Log.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace {
 
@@ -191,34 +190,16 @@ TEST_F(ConfigTest, DumpIsSortedBytewise) {
 
 // ---- files ----------------------------------------------------------------------
 
-class TempFile {
- public:
-  explicit TempFile(const std::string& content) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "configtest-XXXXXX").string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-      throw std::runtime_error("mkstemp failed");
-    }
-    ::close(fd);
-    m_path = pattern;
-    std::ofstream(m_path, std::ios::binary) << content;
-  }
-  ~TempFile() { std::remove(m_path.c_str()); }
-  const std::string& path() const { return m_path; }
-
- private:
-  std::string m_path;
-};
-
 TEST_F(ConfigTest, AddFromFile) {
-  TempFile file("[s]\r\nk = v\r\n");
+  const velmora::sys::testing::TemporaryFolder folder;
+  const std::string path = folder.writeFile("config.ini", "[s]\r\nk = v\r\n");
   Config config;
   m_log.clear();
-  ASSERT_TRUE(config.addFromFile(file.path()));
+  ASSERT_TRUE(config.addFromFile(path));
   EXPECT_EQ(config.getAsString("s", "k", ""), "v");
   const auto info = texts(LogLevel::INFO);
   ASSERT_GE(info.size(), 1u);
-  EXPECT_EQ(info[0], "INFO: Reading configuration from file " + file.path() + "\n");
+  EXPECT_EQ(info[0], "INFO: Reading configuration from file " + path + "\n");
 }
 
 TEST_F(ConfigTest, AddFromMissingFileFails) {
@@ -234,9 +215,9 @@ TEST_F(ConfigTest, AddFromMissingFileFails) {
 }
 
 TEST_F(ConfigTest, AddFromMalformedFileFails) {
-  TempFile file("[s]\nno separator\n");
+  const velmora::sys::testing::TemporaryFolder folder;
   Config config;
-  EXPECT_FALSE(config.addFromFile(file.path()));
+  EXPECT_FALSE(config.addFromFile(folder.writeFile("config.ini", "[s]\nno separator\n")));
   EXPECT_EQ(config.getNumSections(), 0u);
 }
 
@@ -245,14 +226,20 @@ TEST_F(ConfigTest, AddFromMalformedFileFails) {
 TEST_F(ConfigTest, GetAsStringAndHas) {
   Config config;
   config.addValue("s", "k", "v");
-  EXPECT_EQ(config.getAsString("s", "k", "d"), "v");
-  EXPECT_EQ(config.getAsString("s", "other", "d"), "d");
-  EXPECT_EQ(config.getAsString("t", "k", "d"), "d");
+  struct Case {
+    const char* section;
+    const char* key;
+    bool present;
+    const char* value;  // with the default "d"
+  };
+  const Case cases[] = {{"s", "k", true, "v"}, {"s", "other", false, "d"}, {"t", "k", false, "d"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+    EXPECT_EQ(config.hasKey(c.section, c.key), c.present);
+    EXPECT_EQ(config.getAsString(c.section, c.key, "d"), c.value);
+  }
   EXPECT_TRUE(config.hasSection("s"));
   EXPECT_FALSE(config.hasSection("t"));
-  EXPECT_TRUE(config.hasKey("s", "k"));
-  EXPECT_FALSE(config.hasKey("s", "x"));
-  EXPECT_FALSE(config.hasKey("t", "k"));
 }
 
 TEST_F(ConfigTest, GetAsDouble) {
@@ -489,28 +476,32 @@ TEST_F(ConfigTest, ReplaceMacrosWithAbsentSectionIsACopy) {
   EXPECT_EQ(replaced.dump(), config.dump());
 }
 
-TEST_F(ConfigTest, ReplaceMacrosChainResolvesToDepth) {
-  Config config;
-  ASSERT_TRUE(config.addFromString("[m]\na = {b}\nb = {c}\nc = {d}\nd = end\n[s]\nv = <{a}>\n"));
-  const Config replaced = config.replaceMacros("m");
-  EXPECT_EQ(replaced.getAsString("m", "a", ""), "end");
-  EXPECT_EQ(replaced.getAsString("s", "v", ""), "<end>");
-}
-
-TEST_F(ConfigTest, ReplaceMacrosCycleLeavesBraces) {
-  Config config;
-  ASSERT_TRUE(config.addFromString("[m]\na = {b}\nb = {a}\n[s]\nv = {a}\n"));
-  const Config replaced = config.replaceMacros("m");
-  const std::string v = replaced.getAsString("s", "v", "");
-  EXPECT_NE(v.find('{'), std::string::npos);
-}
-
-TEST_F(ConfigTest, ReplaceMacrosSelfReferenceTerminates) {
-  Config config;
-  ASSERT_TRUE(config.addFromString("[m]\na = x{a}\n[s]\nv = {a}\n"));
-  const Config replaced = config.replaceMacros("m");
-  EXPECT_EQ(replaced.getAsString("m", "a", ""), "xx{a}");
-  EXPECT_EQ(replaced.getAsString("s", "v", ""), "xx{a}");
+TEST_F(ConfigTest, ReplaceMacrosResolvesChainsAndStopsAtCycles) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* a;  // the macro a after replacement; null: a cycle, which keeps braces in v
+    const char* v;
+  };
+  const Case cases[] = {
+      {"chain resolved to its depth", "[m]\na = {b}\nb = {c}\nc = {d}\nd = end\n[s]\nv = <{a}>\n",
+       "end", "<end>"},
+      {"self reference terminates", "[m]\na = x{a}\n[s]\nv = {a}\n", "xx{a}", "xx{a}"},
+      {"cycle", "[m]\na = {b}\nb = {a}\n[s]\nv = {a}\n", nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Config config;
+    ASSERT_TRUE(config.addFromString(c.text));
+    const Config replaced = config.replaceMacros("m");
+    const std::string v = replaced.getAsString("s", "v", "");
+    if (c.a == nullptr) {
+      EXPECT_NE(v.find('{'), std::string::npos);
+    } else {
+      EXPECT_EQ(replaced.getAsString("m", "a", ""), c.a);
+      EXPECT_EQ(v, c.v);
+    }
+  }
 }
 
 TEST_F(ConfigTest, ReplaceMacrosSharesRegistry) {
@@ -533,17 +524,21 @@ TEST(ConfigReplaceAll, Cases) {
 }
 
 TEST(ConfigReplaceAll, UnusablePatternThrows) {
-  try {
-    replaceAll("text", "x", "xx");
-    FAIL() << "no exception";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "cannot replace [xx] on pattern [x]");
-  }
-  try {
-    replaceAll("text", "", "y");
-    FAIL() << "no exception";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "cannot replace [y] on pattern []");
+  struct Case {
+    const char* pattern;
+    const char* replacement;
+    const char* message;
+  };
+  const Case cases[] = {{"x", "xx", "cannot replace [xx] on pattern [x]"},
+                        {"", "y", "cannot replace [y] on pattern []"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    try {
+      replaceAll("text", c.pattern, c.replacement);
+      ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
   }
 }
 

@@ -1,4 +1,5 @@
 #include "Common/utils/FileRotator.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,20 +29,9 @@ void writeWhole(const std::string& path, const std::string& content) {
   out << content;
 }
 
-// A temporary folder per test.
 class FileRotatorTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "rotatortest-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_dir = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(m_dir, ec);
-  }
-
-  std::string path(const std::string& name) const { return m_dir + "/" + name; }
+  std::string path(const std::string& name) const { return m_folder.file(name); }
 
   std::vector<std::string> listing() const {
     std::vector<std::string> names;
@@ -52,7 +42,8 @@ class FileRotatorTest : public ::testing::Test {
     return names;
   }
 
-  std::string m_dir;
+  const velmora::sys::testing::TemporaryFolder m_folder;
+  const std::string m_dir = m_folder.path();
 };
 
 struct NameCase {

@@ -19,6 +19,7 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/RunAsUnprivileged.h"
 #include "Velmora/sys/testing/SmallDisk.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace {
 
@@ -34,26 +35,14 @@ std::string readBytes(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// A fresh folder per test, removed with its content afterwards.
 class FileSystemTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quarn_fs_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_dir = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(m_dir, ignored);
-  }
-
-  std::string path(const std::string& name) const { return (m_dir / name).string(); }
+  std::string path(const std::string& name) const { return m_folder.file(name); }
 
   // The names in the test's folder, sorted.
   std::vector<std::string> entries() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(m_dir)) {
+    for (const auto& entry : fs::directory_iterator(m_folder.path())) {
       names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
@@ -65,7 +54,7 @@ class FileSystemTest : public ::testing::Test {
     out << content;
   }
 
-  fs::path m_dir;
+  velmora::sys::testing::TemporaryFolder m_folder;
 };
 
 TEST_F(FileSystemTest, fstreamOpensWithExactMode) {
@@ -112,7 +101,7 @@ TEST_F(FileSystemTest, removeOfFileInReadOnlyFolderIsFalse) {
   fs::create_directory(path("ro"));
   writeFile(path("ro/x"), "x");
   // Reachable, but not writable, for the unprivileged user the scenario runs as.
-  fs::permissions(m_dir, fs::perms::all);
+  fs::permissions(m_folder.path(), fs::perms::all);
   fs::permissions(path("ro"), fs::perms::owner_read | fs::perms::owner_exec |
                                   fs::perms::others_read | fs::perms::others_exec);
 
@@ -217,7 +206,7 @@ TEST_F(FileSystemTest, copyThatCannotBeMadeIsFalseAndLeavesNothing) {
 }
 
 TEST_F(FileSystemTest, freeDiskSpaceBytes) {
-  EXPECT_GT(quarn::filesystem::freeDiskSpaceBytes(m_dir.string()), 0);
+  EXPECT_GT(quarn::filesystem::freeDiskSpaceBytes(m_folder.path()), 0);
   EXPECT_EQ(quarn::filesystem::freeDiskSpaceBytes(path("missing")), -1);
 }
 
@@ -250,14 +239,14 @@ TEST_F(FileSystemTest, contentListsNamesOfAllEntries) {
   writeFile(path(".hidden"), "2");
   fs::create_directory(path("sub"));
   writeFile(path("sub/inner"), "3");
-  std::vector<std::string> names = quarn::filesystem::content(m_dir.string());
+  std::vector<std::string> names = quarn::filesystem::content(m_folder.path());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{".hidden", "a.shp", "sub"}));
 }
 
 TEST_F(FileSystemTest, contentOfEmptyFolderIsEmpty) {
   LogCapture log(LogLevel::VERBOSE);
-  EXPECT_TRUE(quarn::filesystem::content(m_dir.string()).empty());
+  EXPECT_TRUE(quarn::filesystem::content(m_folder.path()).empty());
   EXPECT_TRUE(log.lines().empty());
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Common/utils/testing/SyncCountingStreamBuf.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace {
 
@@ -102,25 +103,6 @@ int openDescriptorsOn(const std::string& path) {
   }
   return count;
 }
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "logtest-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      throw std::runtime_error("mkdtemp failed");
-    }
-    m_path = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
-  }
-  const std::string& path() const { return m_path; }
-
- private:
-  std::string m_path;
-};
 
 std::string readWhole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -539,7 +521,7 @@ TEST_F(LogTest, StdCoutOutput) {
 }
 
 TEST_F(LogTest, RotatedFileOutputWritesAndSwitchingAwayClosesFile) {
-  TempDir dir;
+  const velmora::sys::testing::TemporaryFolder dir;
   qlog::setFlushEveryLogMessage(false);
   qlog::setOutputStreamToRotatedFile(dir.path(), "app.log", 1 << 20, 3);
   const std::string path = dir.path() + "/app.log";
@@ -557,7 +539,7 @@ TEST_F(LogTest, RotatedFileOutputWritesAndSwitchingAwayClosesFile) {
 }
 
 TEST_F(LogTest, RotatedFileOutputRotatesBySize) {
-  TempDir dir;
+  const velmora::sys::testing::TemporaryFolder dir;
   qlog::setOutputStreamToRotatedFile(dir.path(), "app", 20, 2);
   for (int i = 0; i < 5; ++i) {
     QUARN_LOG(LogLevel::ERROR) << "message " << i;  // 17 bytes each
@@ -569,7 +551,7 @@ TEST_F(LogTest, RotatedFileOutputRotatesBySize) {
 }
 
 TEST_F(LogTest, RotatedFileInMissingFolderDropsSilently) {
-  TempDir dir;
+  const velmora::sys::testing::TemporaryFolder dir;
   qlog::setOutputStreamToRotatedFile(dir.path() + "/missing", "app.log", 1000, 1);
   QUARN_LOG(LogLevel::ERROR) << "dropped";
   qlog::flush();
@@ -577,7 +559,7 @@ TEST_F(LogTest, RotatedFileInMissingFolderDropsSilently) {
 }
 
 TEST_F(LogTest, SwitchingRotatedFileToOtherRotatedFile) {
-  TempDir dir;
+  const velmora::sys::testing::TemporaryFolder dir;
   qlog::setOutputStreamToRotatedFile(dir.path(), "one.log", 1000, 1);
   QUARN_LOG(LogLevel::ERROR) << "1";
   qlog::setOutputStreamToRotatedFile(dir.path(), "two.log", 1000, 1);

@@ -685,10 +685,10 @@ TEST(PipelineExecutor, runningStatisticsFollowWelford) {
   }
 }
 
-TEST(CanceledException, isAStdExceptionSayingCancelledByUser) {
+TEST(CanceledException, isARuntimeErrorSayingCancelledByUser) {
   try {
     throw CanceledException();
-  } catch (const std::exception& e) {
+  } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "cancelled by user");
   }
 }

@@ -23,6 +23,7 @@ using quarn::utils::split;
 using quarn::utils::stodFixedLocale;
 using quarn::utils::toDoubleVector;
 using quarn::utils::trim;
+using quarn::utils::withoutControlCharacters;
 
 TEST(StringUtils, stodFixedLocaleParsesLeadingNumber) {
   EXPECT_DOUBLE_EQ(stodFixedLocale("3.25"), 3.25);
@@ -147,6 +148,12 @@ TEST(StringUtils, removeWhitespacesRemovesOnlySpaces) {
   EXPECT_EQ(removeWhitespaces("a b\tc"), "ab\tc");
   EXPECT_EQ(removeWhitespaces("  "), "");
   EXPECT_EQ(removeWhitespaces("x\ny"), "x\ny");
+}
+
+TEST(StringUtils, withoutControlCharactersKeepsPrintableTextAndUtf8) {
+  EXPECT_EQ(withoutControlCharacters("FC300S\nWARNING: forged\r"), "FC300SWARNING: forged");
+  EXPECT_EQ(withoutControlCharacters(std::string("a\0b\x1b[31m\x7f\t", 10)), "ab[31m");
+  EXPECT_EQ(withoutControlCharacters("Zenmuse \xc3\xa9 ~"), "Zenmuse \xc3\xa9 ~");
 }
 
 }  // namespace

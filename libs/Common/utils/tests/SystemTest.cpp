@@ -51,8 +51,9 @@ TEST(System, systemAvailableKBFromPages) {
             3512u);
 }
 
-TEST(System, systemAvailableKBAddsCountsIn32Bits) {
-  EXPECT_EQ(detail::systemAvailableKB(1024, 0xFFFFFFFFu, 2), 1.0);
+TEST(System, systemAvailableKBCountsPastThirtyTwoBits) {
+  // A sum that would wrap in 32 bits: machines report such page counts as 64-bit numbers.
+  EXPECT_EQ(detail::systemAvailableKB(1024, 0xFFFFFFFFu, 2), 4294967297.0);
 }
 
 TEST(System, failingSystemQueryGivesOneKilobyte) {

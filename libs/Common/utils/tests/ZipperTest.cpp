@@ -15,6 +15,7 @@
 
 #include "Common/utils/Log.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace {
 
@@ -27,18 +28,9 @@ using quarn::zipper::isArchive;
 
 class ZipperTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quarn_zip_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_dir = pattern;
-    fs::create_directory(m_dir / "in");
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(m_dir, ignored);
-  }
+  void SetUp() override { fs::create_directory(input()); }
 
-  std::string path(const std::string& name) const { return (m_dir / name).string(); }
+  std::string path(const std::string& name) const { return m_folder.file(name); }
   std::string input() const { return path("in"); }
 
   static void writeFile(const std::string& path, const std::string& content) {
@@ -69,7 +61,7 @@ class ZipperTest : public ::testing::Test {
     return content;
   }
 
-  fs::path m_dir;
+  velmora::sys::testing::TemporaryFolder m_folder;
 };
 
 TEST(Zipper, fetchArchiveDriverByExtension) {

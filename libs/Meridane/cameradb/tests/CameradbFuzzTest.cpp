@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "Common/utils/testing/Mutation.h"
 #include "Meridane/cameradb/src/Cameradb/Cameradb.h"
 
 namespace quarn::cameradb {
@@ -20,30 +21,6 @@ const char kSeed[] = R"(<cameraModelDB><version>1</version><rigs>
 <bandConfig><band name="B" centralWaveLength="&#52;75" width="0" weight="1"/></bandConfig></camera>
 </cameras><mappings><mapping exif="N_1.0_10x10" camera="M_1.0_10x10"/></mappings></cameraModelDB>)";
 
-std::string mutate(std::string text, std::mt19937& rng) {
-  const char kAlphabet[] = "<>/=\"'&;#![]- ax0";
-  std::uniform_int_distribution<int> op(0, 3);
-  const int edits = 1 + static_cast<int>(rng() % 4);
-  for (int e = 0; e < edits && !text.empty(); ++e) {
-    const std::size_t at = rng() % text.size();
-    switch (op(rng)) {
-      case 0:
-        text.erase(at, 1 + rng() % 8);
-        break;
-      case 1:
-        text.insert(at, 1, kAlphabet[rng() % (sizeof(kAlphabet) - 1)]);
-        break;
-      case 2:
-        text[at] = static_cast<char>(rng() % 256);
-        break;
-      default:
-        text.insert(at, text.substr(rng() % text.size(), rng() % 40));
-        break;
-    }
-  }
-  return text;
-}
-
 // Mutated documents give answers or the errors the database documents, never a crash.
 TEST(CameradbFuzz, mutatedDocumentsNeverCrash) {
   const testing::LogCapture quiet(log::LogLevel::CRITICAL);
@@ -57,7 +34,7 @@ TEST(CameradbFuzz, mutatedDocumentsNeverCrash) {
   images[1].bandNames = {"b"};
   images[1].dewarpFlag = "0";
   for (int i = 0; i < 400; ++i) {
-    const std::string text = mutate(kSeed, rng);
+    const std::string text = testing::mutateText(kSeed, rng, "<>/=\"'&;#![]- ax0");
     (void)isValidCameraXML(text);
     Cameradb db({"", text});
     for (image::Metadata m : images) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "Common/utils/testing/FutureWait.h"
 #include "Common/utils/testing/LogCapture.h"
 
 namespace quarn::cameradb {
@@ -281,8 +282,7 @@ TEST(Cameradb, concurrentLookupsAgree) {
     }));
   }
   for (auto& r : results) {
-    ASSERT_EQ(r.wait_for(std::chrono::seconds(30)), std::future_status::ready);
-    EXPECT_EQ(r.get(), 100);
+    EXPECT_EQ(quarn::testing::getWithin(r, "parameter look-ups on eight threads"), 100);
   }
 }
 

@@ -1,7 +1,6 @@
 #include "Meridane/cameradb/src/XMLparser/XMLparser.h"
 
 #include <gtest/gtest.h>
-#include <rapidxml/rapidxml.hpp>
 
 #include <stdexcept>
 #include <string>
@@ -27,9 +26,23 @@ const char kFiveBandDoc[] = R"(<cameraModelDB><version>7</version><cameras>
 </cameraModelDB>)";
 
 TEST(XMLparser, rejectsTextThatIsNotXmlOrHasNoElement) {
-  for (const char* text : {"", "   ", "not xml", "<a><b></a>", "<!-- only a comment -->"}) {
-    SCOPED_TRACE(text);
-    EXPECT_THROW(XMLparser{text}, rapidxml::parse_error);
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {{"", "no root element"},
+                        {"   ", "no root element"},
+                        {"<!-- only a comment -->", "no root element"},
+                        {"not xml", "expected < at byte 0"},
+                        {"<a><b></a>", "unexpected end of data at byte 10"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      XMLparser parser{c.text};
+      ADD_FAILURE() << "accepted";
+    } catch (const DocumentFormatError& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
   }
 }
 
@@ -37,11 +50,11 @@ TEST(XMLparser, refusesDocumentsNestedBeyondTheLimit) {
   std::string deep;
   for (int i = 0; i <= XMLparser::kMaxNestingDepth; ++i) deep += "<a>";
   for (int i = 0; i <= XMLparser::kMaxNestingDepth; ++i) deep += "</a>";
-  EXPECT_THROW(XMLparser{deep}, std::runtime_error);
+  EXPECT_THROW(XMLparser{deep}, DocumentFormatError);
   // A hundred thousand levels would overflow the reader's stack if they reached it.
   std::string deeper;
   for (int i = 0; i < 100000; ++i) deeper += "<a>";
-  EXPECT_THROW(XMLparser{deeper}, std::runtime_error);
+  EXPECT_THROW(XMLparser{deeper}, DocumentFormatError);
   // Self-closed elements, quoted '>' and comments do not count as nesting.
   std::string flat = "<r>";
   for (int i = 0; i < 200; ++i) flat += "<b x=\"/>\"/><!-- <c> -->";
@@ -64,9 +77,9 @@ TEST(XMLparser, findsTheFirstCameraOfAName) {
 TEST(XMLparser, nullCursorIsMisuse) {
   XMLparser parser(kFiveBandDoc);
   const XMLparser::CameraCursor null;
-  EXPECT_THROW(parser.getCameraField(null, "x"), std::runtime_error);
-  EXPECT_THROW(parser.getPixelValueRange(null), std::runtime_error);
-  EXPECT_THROW(parser.getBandConfig(null, {}), std::runtime_error);
+  EXPECT_THROW(parser.getCameraField(null, "x"), InvalidInputError);
+  EXPECT_THROW(parser.getPixelValueRange(null), InvalidInputError);
+  EXPECT_THROW(parser.getBandConfig(null, {}), InvalidInputError);
   EXPECT_TRUE(parser.existsCamera("One_1.0_1x1"));  // the mutex was released
 }
 

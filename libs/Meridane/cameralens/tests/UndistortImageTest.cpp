@@ -13,7 +13,9 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -478,6 +480,49 @@ TEST(UndistortImageToThumbnail, averagesBoxesAnchoredAtTheSourcePosition) {
       EXPECT_NEAR(thumb.layers[k].data(c.y, c.x), expected, 1e-3) << k;
     }
   }
+}
+
+// Through a distorting lens every thumbnail pixel's box lies elsewhere; each must hold the mean
+// of its own box, also where boxes are cut by the source's border. 17-column boxes cover a full
+// and a partial group of 16 bytes.
+TYPED_TEST(UndistortPixelTypes, thumbnailPixelsAreTheMeansOfTheirBoxes) {
+  using T = TypeParam;
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> sample(0, 250);
+  const auto source = makeImage<T>(
+      2, 120, 160, [&](std::size_t, long, long) { return static_cast<T>(sample(random)); });
+  const auto params = smallLens();
+  const image::Dimensions thumbDims(7, 9);
+  const double focal = 180.0 * 9.0 / 160.0;
+  std::unique_ptr<image::ImageBase> out;
+  Mask mask;
+  ASSERT_TRUE(undistortImageToThumbnail(source, CameraType::PERSPECTIVE, params, kIdentity, focal,
+                                        thumbDims, out, mask));
+  const auto& thumb = as<T>(out);
+  const long box = 160 / 9;
+  long checked = 0;
+  for (long y = 0; y < thumbDims.numRows(); ++y) {
+    for (long x = 0; x < thumbDims.numCols(); ++x) {
+      const Eigen::Vector2d p = sourceOf(CameraType::PERSPECTIVE, params, focal, thumbDims, y, x);
+      const long ix = static_cast<long>(std::clamp(p.x(), 0.0, 160.0));
+      const long iy = static_cast<long>(std::clamp(p.y(), 0.0, 120.0));
+      ASSERT_EQ(mask(y, x), ix < 160 && iy < 120) << y << "," << x;
+      if (!mask(y, x)) continue;
+      for (std::size_t k = 0; k < 2; ++k) {
+        double sum = 0.0;
+        const long rows = std::min(box, 120 - iy);
+        const long cols = std::min(box, 160 - ix);
+        for (long r = iy; r < iy + rows; ++r) {
+          for (long c = ix; c < ix + cols; ++c) sum += source.layers[k].data(r, c);
+        }
+        const double mean = sum / static_cast<double>(rows * cols);
+        const double expected = std::is_floating_point_v<T> ? mean : std::trunc(mean);
+        EXPECT_NEAR(thumb.layers[k].data(y, x), expected, 1e-3) << y << "," << x << " " << k;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 80);
 }
 
 TEST(UndistortImageToThumbnail, integerMeansAreTruncatedTowardZero) {

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <limits>
+#include <map>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -118,6 +122,26 @@ TEST(Downsample, averagesWholeBlocksWithTruncation) {
     ASSERT_EQ(out.rows(), c.expected.rows());
     ASSERT_EQ(out.cols(), c.expected.cols());
     EXPECT_TRUE((out == c.expected).all());
+  }
+}
+
+// Rows long enough for the sixteen-column additions, with columns and rows left over.
+TEST(Downsample, equalsBlockMeansOfLongRows) {
+  U8Plane in(23, 70);
+  for (Eigen::Index i = 0; i < in.size(); ++i) {
+    in.data()[i] = static_cast<unsigned char>((i * 37 + i / 7) % 256);
+  }
+  for (const long factor : {2L, 3L, 7L, 16L, 17L}) {
+    SCOPED_TRACE(factor);
+    const U8Plane out = downsample(in, factor);
+    ASSERT_EQ(out.rows(), 23 / factor);
+    ASSERT_EQ(out.cols(), 70 / factor);
+    for (Eigen::Index r = 0; r < out.rows(); ++r) {
+      for (Eigen::Index c = 0; c < out.cols(); ++c) {
+        const int sum = in.block(r * factor, c * factor, factor, factor).cast<int>().sum();
+        EXPECT_EQ(out(r, c), sum / (factor * factor)) << r << ", " << c;
+      }
+    }
   }
 }
 
@@ -268,6 +292,30 @@ TEST_F(FeatureExtractionOnPhoto, invertsAndStretchesBeforeDetection) {
   }
 }
 
+// Stretching changes the image before every pass, so no pass may be skipped: the second pass
+// detects on the image stretched twice.
+TEST_F(FeatureExtractionOnPhoto, stretchesAgainBeforeEveryPass) {
+  const U8Plane dim = (s_crop->cast<int>() * 100 / 255).cast<unsigned char>();
+  U8Plane twice = dim;
+  cv::Mat view(static_cast<int>(twice.rows()), static_cast<int>(twice.cols()), CV_8UC1,
+               twice.data());
+  for (int pass = 0; pass < 2; ++pass) {
+    double maximum = 0.0;
+    cv::minMaxLoc(view, nullptr, &maximum);
+    view.convertTo(view, -1, 256.0 / maximum);
+  }
+  FeatureExtractionParameters parameters;
+  parameters.numFeatures = 100000;
+  parameters.minThreshold = kThreshold * 0.7f;  // a second pass at 0.8, not a third
+  parameters.stretchContrast = true;
+  std::vector<Feature> features;
+  float next = 0.0f;
+  extractFeaturesAkaze(dim, image::Mask(), kThreshold, features, next, parameters);
+  EXPECT_FLOAT_EQ(next, kThreshold * 0.8f * 0.8f);
+  ASSERT_FALSE(features.empty());
+  expectSameFeatures(features, detectDirectly(twice, kThreshold * 0.8f), 1.0f);
+}
+
 TEST_F(FeatureExtractionOnPhoto, choosesRequestedBandAndConvertsItsStorage) {
   const std::vector<Feature> expected = [] {
     std::vector<Feature> features;
@@ -402,14 +450,171 @@ TEST(FeatureExtraction, emptyInputsGiveNoFeatures) {
   }
 }
 
-TEST(FeatureExtraction, zeroWidthBoundIsRefused) {
+TEST(FeatureExtractionParameters, badValuesAreRefusedNamingTheField) {
+  struct Case {
+    void (*set)(FeatureExtractionParameters&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {[](FeatureExtractionParameters& p) { p.numFeatures = 0; },
+       "FeatureExtractionParameters.numFeatures must be at least 1, not 0"},
+      {[](FeatureExtractionParameters& p) { p.maxDownsampledWidth = 0; },
+       "FeatureExtractionParameters.maxDownsampledWidth must be at least 1, not 0"},
+      {[](FeatureExtractionParameters& p) { p.minThreshold = 0.0f; },
+       "FeatureExtractionParameters.minThreshold must be positive and finite, not 0"},
+      {[](FeatureExtractionParameters& p) { p.minThreshold = std::nanf(""); },
+       "FeatureExtractionParameters.minThreshold must be positive and finite, not nan"},
+      {[](FeatureExtractionParameters& p) { p.thresholdDecreaseFactor = 1.0f; },
+       "FeatureExtractionParameters.thresholdDecreaseFactor must be in (0, 1), not 1"},
+      {[](FeatureExtractionParameters& p) { p.thresholdDecreaseFactor = 0.0f; },
+       "FeatureExtractionParameters.thresholdDecreaseFactor must be in (0, 1), not 0"},
+      {[](FeatureExtractionParameters& p) { p.thresholdIncreaseFactor = 0.5f; },
+       "FeatureExtractionParameters.thresholdIncreaseFactor must be finite and at least 1, not "
+       "0.5"},
+      {[](FeatureExtractionParameters& p) { p.descriptorChannels = 4; },
+       "FeatureExtractionParameters.descriptorChannels must be 1, 2 or 3, not 4"},
+      {[](FeatureExtractionParameters& p) { p.numOctaves = 0; },
+       "FeatureExtractionParameters.numOctaves must be at least 1, not 0"},
+      {[](FeatureExtractionParameters& p) { p.numOctaveLayers = -1; },
+       "FeatureExtractionParameters.numOctaveLayers must be at least 1, not -1"},
+  };
+  EXPECT_NO_THROW(FeatureExtractionParameters().check());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    FeatureExtractionParameters parameters;
+    c.set(parameters);
+    try {
+      parameters.check();
+      ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
+  }
+}
+
+// A factor of 1 would never lower the threshold below its bound: on a blank band, where no pass
+// finds anything, extraction would repeat its passes for ever.
+TEST(FeatureExtraction, badParametersThrowBeforeAnyPass) {
   FeatureExtractionParameters parameters;
-  parameters.maxDownsampledWidth = 0;
+  parameters.thresholdDecreaseFactor = 1.0f;
+  std::vector<Feature> features(1);
+  float next = 0.0f;
+  EXPECT_THROW(extractFeaturesAkaze(U8Plane::Zero(64, 64), image::Mask(), 0.001f, features, next,
+                                    parameters),
+               std::invalid_argument);
+  image::Image<unsigned char> blank;
+  blank.allocate(1, 64, 64, true, 0);
+  EXPECT_THROW(extractFeatures(blank, {}, 0.001f, features, next, parameters),
+               std::invalid_argument);
+  EXPECT_EQ(features.size(), 1u);
+}
+
+// Extraction written as one AKAZE detection per threshold pass: the passes and the features of
+// the last one, with the hint it returns.
+struct PassByPass {
+  std::size_t passes = 0;
+  DirectRun last;
+  float next = 0.0f;
+};
+
+PassByPass extractPassByPass(const U8Plane& reduced, float hint,
+                             const FeatureExtractionParameters& parameters) {
+  PassByPass result;
+  float threshold = hint;
+  for (;;) {
+    ++result.passes;
+    cv::Mat view(static_cast<int>(reduced.rows()), static_cast<int>(reduced.cols()), CV_8UC1,
+                 const_cast<unsigned char*>(reduced.data()));
+    std::vector<cv::KeyPoint> keypoints;
+    cv::AKAZE::create(cv::AKAZE::DESCRIPTOR_MLDB, 384, 3, threshold, 4, 4, cv::KAZE::DIFF_PM_G2)
+        ->detect(view, keypoints);
+    const float lowered = threshold * parameters.thresholdDecreaseFactor;
+    if (keypoints.size() >= parameters.numFeatures || !(lowered > parameters.minThreshold)) {
+      result.last = detectDirectly(reduced, threshold);
+      result.next = lowered;
+      break;
+    }
+    threshold = lowered;
+  }
+  const std::size_t count = result.last.keypoints.size();
+  if (count > parameters.numFeatures + parameters.numFeaturesTolerance) {
+    result.next *= static_cast<float>(count) / static_cast<float>(parameters.numFeatures);
+  }
+  return result;
+}
+
+// Where extraction on a 4000-pixel-wide frame parts from the pass-by-pass result, empty where it
+// does not: it must return the same hint, which names the last pass, and as many features, of
+// which at least 99.5 % lie at positions of that pass's own keypoints with their responses and
+// descriptors. The kept features are the strongest of the last pass, in no particular order.
+std::string differencesFromPassByPass(const U8Plane& full, float hint, const PassByPass& expected,
+                                      const FeatureExtractionParameters& parameters) {
+  std::ostringstream differences;
   std::vector<Feature> features;
   float next = 0.0f;
-  EXPECT_THROW(
-      extractFeaturesAkaze(U8Plane(4, 4), image::Mask(), 0.001f, features, next, parameters),
-      std::runtime_error);
+  extractFeaturesAkaze(full, image::Mask(), hint, features, next, parameters);
+  if (next != expected.next) {
+    differences << "hint " << next << " instead of " << expected.next << " after "
+                << expected.passes << " passes; ";
+  }
+  std::map<std::pair<float, float>, std::size_t> byPosition;
+  for (std::size_t i = 0; i < expected.last.keypoints.size(); ++i) {
+    const cv::Point2f& p = expected.last.keypoints[i].pt;
+    byPosition[{(p.x + 0.5f) * 5.0f, (p.y + 0.5f) * 5.0f}] = i;
+  }
+  const std::size_t kept = std::min(parameters.numFeatures, expected.last.keypoints.size());
+  std::size_t equal = 0;
+  for (const Feature& feature : features) {
+    const auto found = byPosition.find({feature.x, feature.y});
+    if (found == byPosition.end()) continue;
+    const int row = static_cast<int>(found->second);
+    const unsigned char* bytes = expected.last.descriptors.ptr<unsigned char>(row);
+    bool sameDescriptor = true;
+    for (std::size_t bit = 0; bit < kDescriptorBits; ++bit) {
+      sameDescriptor &= feature.descriptor.test(bit) == (((bytes[bit / 8] >> (bit % 8)) & 1) != 0);
+    }
+    equal += sameDescriptor && feature.response == expected.last.keypoints[found->second].response;
+  }
+  if (features.size() != kept || static_cast<double>(equal) < 0.995 * static_cast<double>(kept)) {
+    differences << equal << " of " << features.size() << " features equal, " << kept
+                << " expected";
+  }
+  return differences.str();
+}
+
+// On the survey's canopy most frames need many passes from the pipeline's first hint; from the
+// hint that a strip neighbour returned, the first pass often exceeds the count by more than the
+// tolerance, so that the returned hint depends on the count itself.
+TEST(FeatureExtractionOnSurvey, equalsOneDetectionPerPassOnEveryFrame) {
+  const std::string folder = std::string(QUARN_SHARED_DATA_DIR) + "/brighton-beach-dji/images/";
+  std::vector<std::string> paths;
+  cv::glob(folder + "*.JPG", paths);
+  ASSERT_EQ(paths.size(), 18u);
+
+  const FeatureExtractionParameters parameters;
+  const float firstHint = 0.001f;
+  std::vector<U8Plane> frames(paths.size());
+  std::vector<float> coldHints(paths.size());
+  const auto onEveryFrame = [&](const auto& check) {
+    std::vector<std::future<std::string>> results;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      results.push_back(std::async(std::launch::async, check, i));
+    }
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      EXPECT_EQ(results[i].get(), "") << paths[i];
+    }
+  };
+  onEveryFrame([&](std::size_t i) {
+    frames[i] = toPlane(cv::imread(paths[i], cv::IMREAD_GRAYSCALE));
+    const PassByPass expected = extractPassByPass(downsample(frames[i], 5), firstHint, parameters);
+    coldHints[i] = expected.next;
+    return differencesFromPassByPass(frames[i], firstHint, expected, parameters);
+  });
+  onEveryFrame([&](std::size_t i) {
+    const float hint = coldHints[i == 0 ? 1 : i - 1];
+    const PassByPass expected = extractPassByPass(downsample(frames[i], 5), hint, parameters);
+    return differencesFromPassByPass(frames[i], hint, expected, parameters);
+  });
 }
 
 }  // namespace

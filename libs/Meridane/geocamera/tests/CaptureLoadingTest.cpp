@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "Common/image/Image.h"
+#include "Common/imageio/src/commonIo/SetBands.h"
+#include "Common/imageio/src/io/ImageIo.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/geocamera/RigManager.h"
-#include "Meridane/geocamera/tests/CaptureTestSupport.h"
+#include "Meridane/geocamera/testing/CaptureTestSupport.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
 #include "Velmora/sys/testing/SharedData.h"
 
@@ -614,6 +616,48 @@ TEST(CaptureLoadingTest, ConcurrentLoadersAlignEachRigOnce) {
     ASSERT_EQ(results[t].brighton.size(), 1u);
     EXPECT_EQ(results[t].brighton[0].rigRelativeHomography,
               results[0].brighton[0].rigRelativeHomography);
+  }
+}
+
+// Each file's metadata is read once now; the band images must still carry what reading it again
+// for the image gave: the file's own bands, then the database's completion over them.
+TEST(CaptureLoadingTest, BandImagesCarryTheFileBandsCompletedByTheDatabase) {
+  struct Case {
+    std::vector<std::string> files;
+    image::StorageType type;
+    std::string userXml;
+  };
+  const Case cases[] = {
+      {{brightonFiles().front()}, image::StorageType::UINT8, ""},
+      {micaSenseCapture(1), image::StorageType::UINT16, ""},
+      {{kXts}, image::StorageType::UINT8, userDocument(kGoodRange)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.files.front());
+    Loader loader(c.files, c.userXml);
+    // The thermal camera's three colour layers cannot fuse into its one band's thumbnail.
+    const auto capture = loader.load(c.files, c.type, rigFlags(true, false));
+    ASSERT_NE(capture, nullptr);
+    const std::vector<std::unique_ptr<image::ImageBase>> images = capture->releaseDistortedImages();
+    ASSERT_EQ(images.size(), c.files.size());
+    for (std::size_t i = 0; i < c.files.size(); ++i) {
+      std::unique_ptr<image::ImageBase> expected = imageio::loadImage(c.files[i]);
+      ASSERT_NE(expected, nullptr);
+      image::Metadata record;
+      ASSERT_TRUE(imageio::loadMetadata(c.files[i], record, true));
+      loader.manager.getCameraDatabase().updateMetadataWithBands(record);
+      imageio::setBands(*expected, record);
+      EXPECT_EQ(images[i]->bands(), expected->bands());
+      EXPECT_TRUE(image::visitImage(*images[i], false, [&](const auto& typed) {
+        using T = typename std::decay_t<decltype(typed)>::pixel_t;
+        const auto& other = image::imageCast<T>(*expected);
+        if (typed.layers.size() != other.layers.size()) return false;
+        for (std::size_t k = 0; k < typed.layers.size(); ++k) {
+          if (!(typed.layers[k].data == other.layers[k].data).all()) return false;
+        }
+        return true;
+      }));
+    }
   }
 }
 

@@ -54,13 +54,32 @@ std::vector<std::string> names(std::size_t n) {
   return out;
 }
 
+GeolocatedCamera::Fields rigFields(std::vector<RigGeometry> geometries,
+                                   std::vector<std::string> filenames,
+                                   std::vector<image::Band> bands = {},
+                                   std::uint64_t featuresIndex = 0) {
+  GeolocatedCamera::Fields fields;
+  fields.geometries = std::move(geometries);
+  fields.focalLength = kFrameFocal;
+  fields.rows = kFrameRows;
+  fields.cols = kFrameCols;
+  fields.gpsCoordinates = GpsCoordinates{46.5, 6.6, 500.0};
+  fields.filenames = std::move(filenames);
+  fields.rigId = 7;
+  fields.uuid = "uuid-1";
+  fields.bands = std::move(bands);
+  fields.storageType = image::StorageType::UINT16;
+  fields.featuresImageIndex = featuresIndex;
+  fields.timestamp = 1600000000;
+  return fields;
+}
+
 GeolocatedCamera rigCapture(std::vector<std::unique_ptr<image::ImageBase>> images,
                             std::vector<RigGeometry> geometries, std::vector<std::string> filenames,
                             std::vector<image::Band> bands = {}, std::uint64_t featuresIndex = 0) {
-  return GeolocatedCamera(std::move(images), std::move(geometries), kFrameFocal, kFrameRows,
-                          kFrameCols, GpsCoordinates{46.5, 6.6, 500.0},
-                          Eigen::Quaterniond::Identity(), std::move(filenames), std::move(bands),
-                          image::StorageType::UINT16, 7, "uuid-1", featuresIndex, 1600000000, "");
+  return GeolocatedCamera(
+      rigFields(std::move(geometries), std::move(filenames), std::move(bands), featuresIndex),
+      std::move(images));
 }
 
 std::vector<RigGeometry> pinholeGeometries(std::size_t n) {
@@ -117,6 +136,38 @@ TEST(GeolocatedCameraTest, RigCaptureDropsGarbageBandsAndSumsImageMemory) {
   EXPECT_EQ(camera.rigId(), 7u);
   EXPECT_EQ(camera.uuid(), "uuid-1");
   EXPECT_EQ(camera.getTimestamp(), 1600000000);
+}
+
+// Capture loading builds rig captures through the positional form.
+TEST(GeolocatedCameraTest, PositionalRigCaptureTakesTheSameFields) {
+  const Eigen::Quaterniond turned(Eigen::AngleAxisd(0.3, Eigen::Vector3d::UnitZ()));
+  GeolocatedCamera::Fields fields =
+      rigFields(pinholeGeometries(2), names(2), {band(BandType::RED), band(BandType::NIR)}, 1);
+  fields.orientation = turned;
+  fields.unknownZoneDateTime = "2020:09:13 12:26:40";
+  const GeolocatedCamera positional(bandImages(2), pinholeGeometries(2), kFrameFocal, kFrameRows,
+                                    kFrameCols, GpsCoordinates{46.5, 6.6, 500.0}, turned, names(2),
+                                    {band(BandType::RED), band(BandType::NIR)},
+                                    image::StorageType::UINT16, 7, "uuid-1", 1, 1600000000,
+                                    "2020:09:13 12:26:40");
+  const GeolocatedCamera fromFields(std::move(fields), bandImages(2));
+  for (const GeolocatedCamera* camera : {&positional, &fromFields}) {
+    EXPECT_EQ(camera->numGeometries(), 2u);
+    EXPECT_EQ(camera->focalLength(), kFrameFocal);
+    EXPECT_EQ(camera->rows(), kFrameRows);
+    EXPECT_EQ(camera->cols(), kFrameCols);
+    EXPECT_EQ(camera->gpsCoordinates().altitude, 500.0);
+    EXPECT_TRUE(camera->orientation().isApprox(turned));
+    EXPECT_EQ(camera->filenames(), names(2));
+    EXPECT_EQ(camera->bands().size(), 2u);
+    EXPECT_EQ(camera->storageType(), image::StorageType::UINT16);
+    EXPECT_EQ(camera->rigId(), 7u);
+    EXPECT_EQ(camera->uuid(), "uuid-1");
+    EXPECT_EQ(camera->getFeaturesImageIndex(), 1u);
+    EXPECT_EQ(camera->getTimestamp(), 1600000000);
+    EXPECT_EQ(camera->getUnknownZoneDateTime(), "2020:09:13 12:26:40");
+    EXPECT_EQ(camera->imageKBytesInMemory(), 8u);
+  }
 }
 
 TEST(GeolocatedCameraTest, FeaturesAccessorsFollowTheFeaturesIndex) {
@@ -231,18 +282,25 @@ TEST(GeolocatedCameraTest, CaptureWithoutImagesCopiesThumbnailSizeOnly) {
   thumbnail.rows = 20;
   thumbnail.cols = 30;
   thumbnail.scale = 0.1;
-  const GeolocatedCamera camera(pinholeGeometries(2), kFrameFocal, 200, 300, GpsCoordinates{},
-                                Eigen::Quaterniond::Identity(), names(2), 4, "u", thumbnail,
-                                {band(BandType::RED), band(BandType::GARBAGE)},
-                                image::StorageType::INT32, 55, 1, 0, "");
+  GeolocatedCamera::Fields fields =
+      rigFields(pinholeGeometries(2), names(2), {band(BandType::RED), band(BandType::GARBAGE)}, 1);
+  fields.rows = 200;
+  fields.cols = 300;
+  fields.storageType = image::StorageType::INT32;
+  const GeolocatedCamera camera(fields, thumbnail, 55);
   EXPECT_EQ(camera.getThumbnail().image, nullptr);
   EXPECT_EQ(camera.getThumbnail().rows, 20);
   EXPECT_EQ(camera.getThumbnail().cols, 30);
   EXPECT_EQ(camera.getThumbnail().scale, 0.1);
   EXPECT_EQ(camera.imageKBytesInMemory(), 55u);
-  EXPECT_EQ(camera.bands().size(), 2u);
+  // Checked and cleaned as a capture with band images is.
+  EXPECT_EQ(camera.bands().size(), 1u);
   EXPECT_EQ(camera.getFeaturesImageIndex(), 1u);
   EXPECT_EQ(camera.imageCenter(), Eigen::Vector2f(150.0f, 100.0f));
+  fields.filenames.pop_back();
+  EXPECT_EQ(
+      testing::messageOf<std::runtime_error>([&] { GeolocatedCamera(fields, thumbnail, 55); }),
+      "Invalid number of filenames for geocamera");
 }
 
 TEST(GeolocatedCameraTest, DistortPointProjectsThroughHomographyAndLens) {

@@ -12,7 +12,7 @@
 #include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
 #include "Meridane/cameralens/RotationConventions.h"
 #include "Meridane/geocamera/RigManager.h"
-#include "Meridane/rig/tests/RigTestSupport.h"
+#include "Meridane/rig/testing/RigTestSupport.h"
 #include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::geocamera {

@@ -59,5 +59,18 @@ TEST_F(GraphTest, NodeEdgeListsFollowCreationOrder) {
   EXPECT_EQ(copy.nodes()[4].edges, m_graph.nodes()[4].edges);
 }
 
+TEST_F(GraphTest, NeighborsFollowTheEdgeListFromEitherEnd) {
+  m_graph.addEdge(4, 2, RecordingEdge{});
+  m_graph.addEdge(4, 6, RecordingEdge{});
+  m_graph.addEdge(1, 4, RecordingEdge{});
+  EXPECT_EQ(m_graph.neighborsOf(4), (std::vector<std::uint64_t>{2, 6, 1}));
+  EXPECT_EQ(m_graph.neighborsOf(2), std::vector<std::uint64_t>{4});
+  EXPECT_TRUE(m_graph.neighborsOf(5).empty());
+  // An edge listed twice in a node's list names its neighbour twice.
+  m_graph.nodes()[2].edges.push_back(0);
+  EXPECT_EQ(m_graph.neighborsOf(2), (std::vector<std::uint64_t>{4, 4}));
+  EXPECT_THROW(m_graph.neighborsOf(8), std::out_of_range);
+}
+
 }  // namespace
 }  // namespace quarn::graph

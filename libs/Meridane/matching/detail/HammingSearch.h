@@ -31,4 +31,10 @@ void findNearestTwo(const DescriptorWords* queries, std::size_t numQueries,
 void findNearestTwoScalar(const DescriptorWords* queries, std::size_t numQueries,
                           const DescriptorWords* train, std::size_t numTrain, NearestTwo* nearest);
 
+// The variant that findNearestTwo picks on processors with AVX2 but without AVX-512, callable on
+// any processor with AVX2 so that it can be checked and measured there too. False, with nothing
+// written, when the build or the processor has no AVX2.
+bool findNearestTwoAvx2(const DescriptorWords* queries, std::size_t numQueries,
+                        const DescriptorWords* train, std::size_t numTrain, NearestTwo* nearest);
+
 }  // namespace quarn::matching::detail

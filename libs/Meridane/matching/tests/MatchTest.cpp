@@ -191,7 +191,7 @@ TEST(HammingSearch, everyVariantGivesTheSameNearestTwo) {
   // Few distinct words make many ties; odd counts leave a partial block of train descriptors.
   std::uniform_int_distribution<int> pick(0, 3);
   const std::uint64_t palette[] = {word(random), word(random), word(random), word(random)};
-  for (std::size_t numTrain : {0u, 1u, 2u, 7u, 8u, 29u, 300u}) {
+  for (std::size_t numTrain : {0u, 1u, 2u, 4u, 5u, 7u, 8u, 9u, 29u, 300u}) {
     SCOPED_TRACE(numTrain);
     std::vector<detail::DescriptorWords> queries(60);
     std::vector<detail::DescriptorWords> train(numTrain);
@@ -200,17 +200,27 @@ TEST(HammingSearch, everyVariantGivesTheSameNearestTwo) {
         for (std::uint64_t& w : d) w = palette[pick(random)];
       }
     }
-    std::vector<detail::NearestTwo> dispatched(queries.size());
     std::vector<detail::NearestTwo> scalar(queries.size());
-    detail::findNearestTwo(queries.data(), queries.size(), train.data(), train.size(),
-                           dispatched.data());
     detail::findNearestTwoScalar(queries.data(), queries.size(), train.data(), train.size(),
                                  scalar.data());
-    for (std::size_t i = 0; i < queries.size(); ++i) {
-      EXPECT_EQ(dispatched[i].bestDistance, scalar[i].bestDistance);
-      EXPECT_EQ(dispatched[i].secondDistance, scalar[i].secondDistance);
-      EXPECT_EQ(dispatched[i].bestIndex, scalar[i].bestIndex);
-      EXPECT_EQ(dispatched[i].secondIndex, scalar[i].secondIndex);
+    // The dispatched variant is this processor's best; AVX2 is also run where it is available
+    // beside AVX-512, which would otherwise leave it unchecked.
+    std::vector<detail::NearestTwo> dispatched(queries.size());
+    detail::findNearestTwo(queries.data(), queries.size(), train.data(), train.size(),
+                           dispatched.data());
+    std::vector<std::vector<detail::NearestTwo>> variants{dispatched};
+    std::vector<detail::NearestTwo> avx2(queries.size());
+    if (detail::findNearestTwoAvx2(queries.data(), queries.size(), train.data(), train.size(),
+                                   avx2.data())) {
+      variants.push_back(avx2);
+    }
+    for (const auto& variant : variants) {
+      for (std::size_t i = 0; i < queries.size(); ++i) {
+        EXPECT_EQ(variant[i].bestDistance, scalar[i].bestDistance);
+        EXPECT_EQ(variant[i].secondDistance, scalar[i].secondDistance);
+        EXPECT_EQ(variant[i].bestIndex, scalar[i].bestIndex);
+        EXPECT_EQ(variant[i].secondIndex, scalar[i].secondIndex);
+      }
     }
   }
 }

@@ -11,7 +11,7 @@
 
 #include "Common/image/Image.h"
 #include "Meridane/rig/Rig.h"
-#include "Meridane/rig/tests/RigTestSupport.h"
+#include "Meridane/rig/testing/RigTestSupport.h"
 #include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::rig {

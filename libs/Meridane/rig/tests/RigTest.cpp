@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Meridane/rig/tests/RigTestSupport.h"
+#include "Meridane/rig/testing/RigTestSupport.h"
 
 namespace quarn::rig {
 namespace {

@@ -72,21 +72,27 @@ TEST(BinaryRecord, inverseCoefficientsAreStartingValuesOfTheNextFit) {
   EXPECT_LT((p.inverseDistortionParams() - fitted).norm(), 1e-6);
 }
 
-TEST(BinaryRecord, identifiersOfOlderVersions) {
-  // Versions 30 to 32: sixteen bytes, the first eight little-endian.
-  MemoryCameraStream record(30);
-  record.writeUInt64(0x0807060504030201ULL);
-  record.writeUInt64(0x0909090909090909ULL);
+// What follows the identifier in a record of versions 29 to 32: names, the sensor id (a signed
+// integer up to version 30), a PerspectiveCamera0 at (1, 2, 3) and its image size.
+void writeOlderPerspectiveBody(MemoryCameraStream& record, int sensorId) {
   record.writeString("Alpha");
   record.writeString("Base");
   record.writeString("PerspectiveCamera0");
-  record.writeInt(-1);  // versions up to 30 store the sensor id as a signed integer
+  record.writeInt(sensorId);
   const double values[] = {1000, 500, 400, 0, 0, 0, 1, 2, 3};
   record.writeDoubles(values, 9);
   record.writeInt(1000);
   record.writeInt(800);
   record.writeDouble(4.0);
   record.writeInt(0);
+}
+
+TEST(BinaryRecord, identifiersOfOlderVersions) {
+  // Versions 30 to 32: sixteen bytes, the first eight little-endian.
+  MemoryCameraStream record(30);
+  record.writeUInt64(0x0807060504030201ULL);
+  record.writeUInt64(0x0909090909090909ULL);
+  writeOlderPerspectiveBody(record, -1);
   const CalibCamera read(record);
   EXPECT_EQ(read.id(), 0x0807060504030201ULL);
   EXPECT_EQ(read.camera().sensorId(), std::numeric_limits<std::uint64_t>::max());
@@ -94,15 +100,7 @@ TEST(BinaryRecord, identifiersOfOlderVersions) {
 
   // Before version 30 every reading makes a new random identifier.
   MemoryCameraStream old(29);
-  old.writeString("Alpha");
-  old.writeString("Base");
-  old.writeString("PerspectiveCamera0");
-  old.writeInt(4);
-  old.writeDoubles(values, 9);
-  old.writeInt(1000);
-  old.writeInt(800);
-  old.writeDouble(4.0);
-  old.writeInt(0);
+  writeOlderPerspectiveBody(old, 4);
   const CalibCamera first(old);
   old.rewind();
   const CalibCamera second(old);
@@ -188,32 +186,44 @@ TEST(BinaryRecord, affineOnlyFisheyeRecord) {
             std::vector<double>({300, 2, -1, 290, 500, 400}));
 }
 
-MemoryCameraStream recordWithSize(int width, int height, double pixelSize) {
+// A current record of a camera `type` whose `values` lens and pose parameters are all 1, with
+// the image size, the pixel size and the count that ends the record as given.
+MemoryCameraStream record(const std::string& type, std::size_t values, int width, int height,
+                          double pixelSize, std::int32_t count = 0) {
   MemoryCameraStream record;
   record.writeUInt64(1);
   record.writeString("A");
   record.writeString("A");
-  record.writeString("PerspectiveCamera0RollingShutterLin");
+  record.writeString(type);
   record.writeUInt64(3);
-  const std::vector<double> values(3 + 9, 1.0);
-  record.writeDoubles(values.data(), values.size());
+  const std::vector<double> parameters(values, 1.0);
+  record.writeDoubles(parameters.data(), parameters.size());
   record.writeInt(width);
-  if (width >= 1) record.writeInt(height);
-  if (height >= 1) record.writeDouble(pixelSize);
-  record.writeInt(0);
+  record.writeInt(height);
+  record.writeDouble(pixelSize);
+  record.writeInt(count);
   return record;
 }
 
+MemoryCameraStream recordWithSize(int width, int height, double pixelSize) {
+  return record("PerspectiveCamera0RollingShutterLin", 3 + 9, width, height, pixelSize);
+}
+
 TEST(BinaryRecord, invalidSizesAndUnknownTypes) {
-  MemoryCameraStream zeroWidth = recordWithSize(0, 800, 3.0);
-  EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([&] { CalibCamera{zeroWidth}; }),
-            "error reading camera: invalid width");
-  MemoryCameraStream zeroHeight = recordWithSize(1000, -4, 3.0);
-  EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([&] { CalibCamera{zeroHeight}; }),
-            "error reading camera: invalid height");
-  MemoryCameraStream noPixel = recordWithSize(1000, 800, 0.0);
-  EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([&] { CalibCamera{noPixel}; }),
-            "error reading camera: invalid pixel size");
+  struct Case {
+    int width, height;
+    double pixelSize;
+    const char* message;
+  };
+  const Case cases[] = {{0, 800, 3.0, "error reading camera: invalid width"},
+                        {1000, -4, 3.0, "error reading camera: invalid height"},
+                        {1000, 800, 0.0, "error reading camera: invalid pixel size"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    MemoryCameraStream stream = recordWithSize(c.width, c.height, c.pixelSize);
+    EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([&] { CalibCamera{stream}; }),
+              c.message);
+  }
   MemoryCameraStream good = recordWithSize(1000, 800, 3.0);
   EXPECT_EQ(CalibCamera(good).externals().shutterModel(), ShutterModel::LINEAR);
 
@@ -237,19 +247,9 @@ TEST(BinaryRecord, failedReadKeepsTheFormerLensModel) {
 }
 
 TEST(BinaryRecord, corruptCountsAreRefusedWithoutReadingOn) {
-  MemoryCameraStream record;
-  record.writeUInt64(1);
-  record.writeString("A");
-  record.writeString("A");
-  record.writeString("PerspectiveCamera3");
-  record.writeUInt64(3);
-  const std::vector<double> values(6 + 6, 0.5);
-  record.writeDoubles(values.data(), values.size());
-  record.writeInt(1000);
-  record.writeInt(800);
-  record.writeDouble(3.0);
-  record.writeInt(std::numeric_limits<std::int32_t>::max());
-  EXPECT_THROW(CalibCamera{record}, std::runtime_error);
+  MemoryCameraStream camera =
+      record("PerspectiveCamera3", 6 + 6, 1000, 800, 3.0, std::numeric_limits<std::int32_t>::max());
+  EXPECT_THROW(CalibCamera{camera}, std::runtime_error);
 
   MemoryCameraStream rig;
   rig.writeString("r");

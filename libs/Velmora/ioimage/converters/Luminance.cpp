@@ -56,6 +56,7 @@ FloatPlane luminanceForClipPercentage(const readers::detail::Buffer& buffer,
 
 FloatPlane toLuminance(const readers::Image& image, const Parameters& parameters,
                        OutputRange outputRange) {
+  parameters.check();
   const std::int64_t channels = image.metadata().properties.channels;
   if (parameters.luminanceWeights.size() != channels) {
     throw InconsistentConversionParameters("Inconsistent channel count: weights " +

@@ -12,8 +12,8 @@ namespace velmora::ioimage::converters {
 // clip percentage leaves of the luminance itself) to [0, 1] or [0, 255].
 // Nothing is clamped: values outside the range stay outside.
 //
-// Throws InconsistentConversionParameters when the weights do not match the
-// channel count, InvalidChannel for an image without channels and
+// Throws what parameters.check() throws, InconsistentConversionParameters
+// when the weights do not match the channel count, InvalidChannel for an image without channels and
 // std::bad_variant_access for a valueless range; an image whose pixel type is
 // outside the enumeration gives an empty plane. Pure; any thread.
 FloatPlane toLuminance(const readers::Image& image, const Parameters& parameters,

@@ -34,6 +34,7 @@ FloatPlane normalizeChannel(const readers::detail::Buffer& buffer,
 
 PixelRange getPixelRange(const readers::Image& image, const Parameters& parameters) {
   detail::requireKnownPixelType(image.metadata().properties.pixelType);
+  parameters.check();
   if (const PixelRange* range = std::get_if<PixelRange>(&parameters.range)) {
     return *range;
   }

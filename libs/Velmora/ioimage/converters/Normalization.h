@@ -16,7 +16,8 @@ namespace velmora::ioimage::converters {
 // The range the parameters give, or the range estimated from all channels
 // of the image for their clip percentage. Throws UnknownPixelType for an
 // image whose pixel type is outside the enumeration (also when the range is
-// given) and std::bad_variant_access for a valueless range.
+// given), what parameters.check() throws, and std::bad_variant_access for a
+// valueless range.
 PixelRange getPixelRange(const readers::Image& image, const Parameters& parameters);
 
 // The map taking `range` to [0, 1]; scale and offset 0 for a range narrower

@@ -19,6 +19,11 @@ struct Parameters {
   Eigen::VectorXf luminanceWeights;
   // One row per logical channel: its shares of red, green and blue, for toRGBA.
   Eigen::Matrix<float, Eigen::Dynamic, 3> rgbWeights;
+
+  // Throws std::invalid_argument naming the field for a clip percentage outside [0, 100) (the
+  // clipped positions would fall outside the samples), a range end that is NaN, or a weight
+  // that is not finite. The converters call it on entry.
+  void check() const;
 };
 
 }  // namespace velmora::ioimage::converters

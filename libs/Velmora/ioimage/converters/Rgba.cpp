@@ -150,6 +150,7 @@ RgbaImage rgbaForClipPercentage(const readers::detail::Buffer& buffer, const Rgb
 }  // namespace
 
 RgbaImage toRGBA(const readers::Image& image, const Parameters& parameters) {
+  parameters.check();
   const ImageProperties& properties = image.metadata().properties;
   if (parameters.rgbWeights.rows() != properties.channels) {
     throw InconsistentConversionParameters("Inconsistent channel count in weights to obtain RGB");

@@ -13,8 +13,8 @@ namespace velmora::ioimage::converters {
 // for logical channel i), stretched from the parameters' range, or from the
 // joint range the clip percentage leaves of the three weighted planes, to
 // 0..255. An 8-bit colour image with identity weights and the range (0, 255)
-// is repacked without arithmetic. Throws InconsistentConversionParameters
-// when rgbWeights does not have one row per channel and
+// is repacked without arithmetic. Throws what parameters.check() throws,
+// InconsistentConversionParameters when rgbWeights does not have one row per channel and
 // std::bad_variant_access for a valueless range; a pixel type outside the
 // enumeration gives an empty image.
 RgbaImage toRGBA(const readers::Image& image, const Parameters& parameters);

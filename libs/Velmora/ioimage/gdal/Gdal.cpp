@@ -1,8 +1,11 @@
 #include "Velmora/ioimage/gdal/Gdal.h"
 
 #include <cstdio>
+#include <mutex>
+#include <utility>
 
 #include <cpl_conv.h>
+#include <cpl_error.h>
 #include <cpl_multiproc.h>
 #include <gdal.h>
 #include <ogr_api.h>
@@ -13,8 +16,41 @@
 namespace velmora::gdal {
 namespace {
 
+std::mutex gHandlerMutex;
+MessageHandler gHandler;
+CPLErrorHandler gPreviousHandler = nullptr;
+
+MessageClass messageClassOf(CPLErr error) {
+  switch (error) {
+    case CE_None:
+    case CE_Debug:
+      return MessageClass::Debug;
+    case CE_Warning:
+      return MessageClass::Warning;
+    case CE_Failure:
+      return MessageClass::Failure;
+    case CE_Fatal:
+      break;
+  }
+  return MessageClass::Fatal;
+}
+
+void CPL_STDCALL forwardMessage(CPLErr error, CPLErrorNum number, const char* text) {
+  MessageHandler handler;
+  {
+    const std::lock_guard<std::mutex> lock(gHandlerMutex);
+    handler = gHandler;
+  }
+  if (!handler) {
+    CPLDefaultErrorHandler(error, number, text);
+    return;
+  }
+  handler(messageClassOf(error), number, text != nullptr ? text : "");
+}
+
 void setUp() {
   CPLSetConfigOption("GDAL_DISABLE_READDIR_ON_OPEN", "TRUE");
+  gPreviousHandler = CPLSetErrorHandler(forwardMessage);
   GDALAllRegister();
 }
 
@@ -24,6 +60,7 @@ void tearDown() {
   CPLDumpSharedList(nullptr);
   CPLCleanupTLS();
   GDALDestroyDriverManager();
+  CPLSetErrorHandler(gPreviousHandler);
 }
 
 // Built on first use: init() may run from another file's static constructor, before this
@@ -38,6 +75,35 @@ sys::GlobalStateLifetimeManager& lifetime() {
 void init() { lifetime().init(); }
 
 void finalize() { lifetime().finalize(); }
+
+void setMessageHandler(MessageHandler handler) {
+  const std::lock_guard<std::mutex> lock(gHandlerMutex);
+  gHandler = std::move(handler);
+}
+
+std::string toString(MessageClass messageClass) {
+  switch (messageClass) {
+    case MessageClass::Debug:
+      return "debug";
+    case MessageClass::Warning:
+      return "warning";
+    case MessageClass::Failure:
+      return "failure";
+    case MessageClass::Fatal:
+      break;
+  }
+  return "fatal";
+}
+
+void clearLastError() { CPLErrorReset(); }
+
+std::string lastErrorReason() {
+  const char* text = CPLGetLastErrorMsg();
+  if (CPLGetLastErrorType() == CE_None || text == nullptr || *text == '\0') {
+    return {};
+  }
+  return std::string(": ") + text;
+}
 
 void setDataDirectory(const std::string& dir) { CPLSetConfigOption("GDAL_DATA", dir.c_str()); }
 

@@ -6,7 +6,8 @@
 
 #include <gdal_priv.h>
 
-#include "Velmora/ioimage/gdal/Dataset.h"
+#include "Velmora/ioimage/gdal/Gdal.h"
+#include "Velmora/ioimage/gdal/detail/Dataset.h"
 #include "Velmora/ioimage/readers/detail/DecodedBlock.h"
 #include "Velmora/ioimage/readers/detail/Messages.h"
 #include "Velmora/ioimage/types/Exceptions.h"
@@ -27,7 +28,7 @@ std::optional<gdal::DatasetHandle> openPage(const ImagePath& path) {
     if (sys::file::isRegularReadableFile(sys::file::Path(path.path))) {
       return std::nullopt;
     }
-    throw FileAccessError("Cannot access file " + quoted(path.path));
+    throw FileAccessError("Cannot access file " + quoted(path.path) + gdal::lastErrorReason());
   }
   if (path.page == 0) {
     return file;
@@ -40,7 +41,7 @@ std::optional<gdal::DatasetHandle> openPage(const ImagePath& path) {
   gdal::DatasetHandle page = gdal::open(pages[path.page], gdal::FileOpenType::ReadOnly);
   if (!page) {
     throw FileAccessError("Cannot access page " + std::to_string(path.page) + " of file " +
-                          quoted(path.path));
+                          quoted(path.path) + gdal::lastErrorReason());
   }
   return page;
 }
@@ -61,6 +62,7 @@ void checkRegion(GDALDataset& dataset, const Rect& region) {
   if (region.width > width || region.height > height) {
     throw InvalidArguments("ImageReaderGDAL: Reading region is larger than the image size");
   }
+  // GDAL refuses a read of no pixels with a message of its own; ours names the region.
   if (region.width < 1 || region.height < 1) {
     throw InvalidArguments("ImageReaderGDAL: Reading region is empty");
   }
@@ -94,12 +96,13 @@ Image decode(GDALDataset& dataset, const Rect& region, DriverFeatures features) 
        static_cast<std::uint64_t>(region.height), static_cast<std::uint64_t>(bandCount)});
   for (int band = 1; band <= bandCount; ++band) {
     GDALRasterBand& rasterBandToRead = rasterBand(dataset, band);
+    gdal::clearLastError();
     const CPLErr result = rasterBandToRead.RasterIO(
         GF_Read, region.x, region.y, region.width, region.height,
         block.data() + planeSize * static_cast<std::uint64_t>(band - 1), region.width,
         region.height, rasterBandToRead.GetRasterDataType(), 0, 0, nullptr);
     if (result != CE_None) {
-      throw FormatError("Error reading image contents");
+      throw FormatError("Error reading image contents" + gdal::lastErrorReason());
     }
   }
 
@@ -150,7 +153,7 @@ std::optional<Image> ImageReaderGDAL::read(const ImagePath& path, const Rect& re
 std::vector<ImageProperties> readImagePropertiesGDAL(const std::string& path) {
   const gdal::DatasetHandle file = gdal::open(path, gdal::FileOpenType::ReadOnly);
   if (!file) {
-    throw FileAccessError("Unable to open image '" + path + "'");
+    throw FileAccessError("Unable to open image '" + path + "'" + gdal::lastErrorReason());
   }
   const std::vector<std::string> pages = gdal::multipageDatasetPaths(*file);
   if (pages.empty()) {
@@ -161,7 +164,7 @@ std::vector<ImageProperties> readImagePropertiesGDAL(const std::string& path) {
     const gdal::DatasetHandle dataset = gdal::open(pages[page], gdal::FileOpenType::ReadOnly);
     if (!dataset) {
       throw FileAccessError("Unable to open page " + std::to_string(page) + " of image '" + path +
-                            "'");
+                            "'" + gdal::lastErrorReason());
     }
     properties.push_back(datasetProperties(*dataset));
   }

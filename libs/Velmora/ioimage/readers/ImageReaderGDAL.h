@@ -18,8 +18,9 @@ namespace velmora::ioimage::readers {
 //
 // A readable file that GDAL does not open is declined (empty result). Throws
 // FileAccessError for a file or page that cannot be reached, InvalidArguments
-// for a region outside the image, FormatError for unreadable bands and
-// FormatNotSupported for sample types outside PixelType.
+// for a region that is empty or outside the image, FormatError for unreadable
+// bands and FormatNotSupported for sample types outside PixelType; GDAL's
+// reason, when it gave one, follows the messages of failed opens and reads.
 class ImageReaderGDAL : public detail::IImageReaderDriver {
  public:
   // 50 for every path, page and feature set.

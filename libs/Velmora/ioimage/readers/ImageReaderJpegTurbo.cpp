@@ -9,6 +9,7 @@
 #include <turbojpeg.h>
 
 #include "Velmora/ioimage/readers/detail/DecodedBlock.h"
+#include "Velmora/ioimage/readers/detail/JpegLimits.h"
 #include "Velmora/ioimage/readers/detail/Messages.h"
 #include "Velmora/ioimage/types/Exceptions.h"
 #include "Velmora/ioimage/types/ImageFileType.h"
@@ -21,12 +22,6 @@ using detail::quoted;
 
 constexpr std::int32_t kJpegNameScore = 99;
 constexpr std::int32_t kOtherNameScore = 1;
-
-// Even a uniform progressive JPEG spends at least one bit per 8 x 8 block and
-// component, so it holds at most 512 pixels per byte. A header claiming more
-// than twice that is broken or crafted, and decoding it would only fill a
-// huge block with filler.
-constexpr std::uint64_t kMaxPixelsPerFileByte = 1024;
 
 constexpr int kDecodeFlags = TJFLAG_ACCURATEDCT | TJFLAG_NOREALLOC | TJFLAG_FORCESSE3;
 
@@ -113,12 +108,7 @@ std::optional<Image> ImageReaderJpegTurbo::read(const ImagePath& path,
   if (!format) {
     return std::nullopt;
   }
-  const auto pixelCount = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
-  if (pixelCount > kMaxPixelsPerFileByte * fileSize) {
-    throw FormatError("JPEG header of " + quoted(path.path) + " claims " + std::to_string(width) +
-                      " x " + std::to_string(height) + " pixels, more than its " +
-                      std::to_string(fileSize) + " bytes can hold");
-  }
+  detail::checkJpegPixelCount(path.path, width, height, fileSize);
 
   const ImageProperties properties{PixelType::UInt8, width, height, format->channels};
   const BufferLayout layout =

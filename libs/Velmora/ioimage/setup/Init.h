@@ -7,8 +7,8 @@ namespace velmora::ioimage {
 // velmora::gdal::init) and the private TIFF tags. The first init() does the
 // work, the finalize() that matches the last init() undoes it.
 //
-// Not thread-safe: call both from one thread (start-up and shut-down), and
-// never call finalize() more often than init().
+// Not thread-safe: call both from one thread (start-up and shut-down). A
+// finalize() without a matching init() does nothing.
 void init();
 void finalize();
 

@@ -6,7 +6,7 @@
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
 
-#include "Velmora/ioimage/gdal/Dataset.h"
+#include "Velmora/ioimage/gdal/detail/Dataset.h"
 #include "Velmora/ioimage/metadata/detail/RationalText.h"
 #include "Velmora/ioimage/tests/TestFiles.h"
 #include "Velmora/ioimage/types/Exceptions.h"

@@ -1,4 +1,4 @@
-#include "Velmora/ioimage/gdal/Dataset.h"
+#include "Velmora/ioimage/gdal/detail/Dataset.h"
 
 #include <stdexcept>
 #include <string>

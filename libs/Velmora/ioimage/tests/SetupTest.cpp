@@ -1,12 +1,16 @@
 #include "Velmora/ioimage/setup/Init.h"
 
 #include <cstdlib>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include <cpl_conv.h>
+#include <cpl_error.h>
 #include <cpl_string.h>
+#include <gdal.h>
 #include <gtest/gtest.h>
 #include <ogr_srs_api.h>
 #include <exiv2/exiv2.hpp>
@@ -16,6 +20,7 @@
 #include "Velmora/ioimage/gdal/CommandOptions.h"
 #include "Velmora/ioimage/gdal/Gdal.h"
 #include "Velmora/ioimage/metadata/ExifView.h"
+#include "Velmora/ioimage/testing/GdalMessageCapture.h"
 
 namespace velmora::ioimage {
 namespace {
@@ -100,6 +105,38 @@ TEST(GdalSetup, projSearchPathsAreHandedOnInOrder) {
   CSLDestroy(paths);
 
   quarn::gdal::setProjShareDir(quarn::utils::projResourcePath());
+}
+
+using Message = testing::GdalMessageCapture::Message;
+
+TEST(GdalMessages, reachTheHandlerWithTheirClassFromEveryThread) {
+  const testing::GdalMessageCapture collector;
+  CPLError(CE_Warning, CPLE_NotSupported, "odd %s", "tag");
+  std::thread([] { CPLError(CE_Failure, CPLE_OpenFailed, "cannot open %d", 7); }).join();
+  EXPECT_EQ(
+      collector.messages(),
+      (std::vector<Message>{{gdal::MessageClass::Warning, CPLE_NotSupported, "odd tag"},
+                            {gdal::MessageClass::Failure, CPLE_OpenFailed, "cannot open 7"}}));
+}
+
+TEST(GdalMessages, withoutHandlerTheyGoToStandardError) {
+  ::testing::internal::CaptureStderr();
+  CPLError(CE_Failure, CPLE_AppDefined, "shown on standard error");
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("shown on standard error"),
+            std::string::npos);
+}
+
+TEST(GdalMessages, lastErrorReasonIsGdalsTextOfThisThread) {
+  const testing::GdalMessageCapture collector;
+  gdal::clearLastError();
+  EXPECT_EQ(gdal::lastErrorReason(), "");
+  EXPECT_EQ(GDALOpen("/no/such/folder/image.tif", GA_ReadOnly), nullptr);
+  const std::string reason = gdal::lastErrorReason();
+  EXPECT_EQ(reason.substr(0, 2), ": ");
+  EXPECT_NE(reason.find("No such file or directory"), std::string::npos) << reason;
+  std::thread([] { EXPECT_EQ(gdal::lastErrorReason(), ""); }).join();
+  gdal::clearLastError();
+  EXPECT_EQ(gdal::lastErrorReason(), "");
 }
 
 std::vector<std::string> entries(const gdal::CommandOptions& options) {

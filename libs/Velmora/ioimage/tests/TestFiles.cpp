@@ -7,7 +7,7 @@
 #include <gdal_priv.h>
 #include <tiffio.h>
 
-#include "Velmora/ioimage/gdal/Dataset.h"
+#include "Velmora/ioimage/gdal/detail/Dataset.h"
 #include "Velmora/sys/File.h"
 
 namespace velmora::ioimage::testing {

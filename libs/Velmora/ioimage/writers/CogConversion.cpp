@@ -3,7 +3,8 @@
 #include <gdal_priv.h>
 
 #include "Velmora/ioimage/gdal/CommandOptions.h"
-#include "Velmora/ioimage/gdal/Dataset.h"
+#include "Velmora/ioimage/gdal/Gdal.h"
+#include "Velmora/ioimage/gdal/detail/Dataset.h"
 #include "Velmora/ioimage/types/Exceptions.h"
 
 namespace velmora::ioimage::writers {
@@ -24,7 +25,7 @@ void convertGeoTiffIntoCog(const std::string& inputPath, const std::string& outp
                            std::function<bool(float)> progress) {
   const gdal::DatasetHandle source = gdal::open(inputPath, gdal::FileOpenType::ReadOnly);
   if (!source) {
-    throw FileAccessError("Cannot access file \"" + inputPath + "\"");
+    throw FileAccessError("Cannot access file \"" + inputPath + "\"" + gdal::lastErrorReason());
   }
   GDALDriver* driver = gdal::driverNamed("COG");
 
@@ -32,10 +33,11 @@ void convertGeoTiffIntoCog(const std::string& inputPath, const std::string& outp
   options.emplace("BIGTIFF", "IF_SAFER");
   const gdal::CommandOptions driverOptions = gdal::makeCommandOptions(options);
 
+  gdal::clearLastError();
   const gdal::DatasetHandle copy(driver->CreateCopy(
       outputPath.c_str(), source.get(), TRUE, driverOptions.options(), forwardProgress, &progress));
   if (!copy) {
-    throw FileAccessError("Unable to create image " + outputPath);
+    throw FileAccessError("Unable to create image " + outputPath + gdal::lastErrorReason());
   }
 }
 

@@ -18,6 +18,7 @@ velmora::sys::GlobalStateLifetimeManager& lifetimeManager() {
 
 void correct(const Inputs& inputs, const UserSettings& settings, BandImages& images,
              const Eigen::Vector2i& offset) {
+  settings.check();
   if (settings.correctionType == CorrectionType::None) return;
   const datasource::DataSources dataSources = datasource::create(inputs, settings);
   // Declared after the data sources so that the correctors, which point into them, go first.

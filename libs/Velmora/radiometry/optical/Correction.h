@@ -9,7 +9,8 @@ namespace velmora::radiometry::optical {
 
 // Corrects the band images of one image (or a window of it at `offset`, x = column,
 // y = row, in the full frame) in place, to what getOutputType of the correction type
-// names. Type None returns at once. Otherwise the radiometry errors (InvalidData,
+// names. Throws what settings.check() throws first; type None then returns at
+// once. Otherwise the radiometry errors (InvalidData,
 // MissingData, Error) and std::runtime_error pass; the images are then only partly
 // corrected and must not be used. Keeps no state: calls on different images may run
 // concurrently while the inputs' pointees stay unchanged.

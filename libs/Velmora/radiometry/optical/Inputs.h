@@ -23,6 +23,10 @@ struct Inputs {
 
 struct UserSettings {
   CorrectionType correctionType = CorrectionType::None;
+
+  // Throws std::invalid_argument naming the field for a correction type outside the
+  // enumeration (a value cast from a stored or typed number).
+  void check() const;
 };
 
 }  // namespace velmora::radiometry::optical

@@ -1,11 +1,12 @@
 #include "Velmora/radiometry/optical/OrientationAndTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <locale>
 #include <sstream>
 
-#include "Common/utils/StringUtils.h"
+#include "Velmora/sys/String.h"
 
 namespace velmora::radiometry {
 namespace {
@@ -28,12 +29,11 @@ Eigen::Quaterniond fromColumns(const Eigen::Vector3d& first, const Eigen::Vector
 
 // A number that does not parse counts as 0, as the readers have always treated it.
 double toDouble(const std::string& text) {
-  const double value = quarn::utils::stodFixedLocale(text);
-  return std::isnan(value) ? 0.0 : value;
+  return velmora::sys::string::toDouble(text).value_or(0.0);
 }
 
 std::optional<long long> roundedRational(const std::string& text) {
-  const std::vector<std::string> parts = quarn::utils::split(text, "/");
+  const std::vector<std::string> parts = velmora::sys::string::split(text, {'/'});
   if (parts.size() != 2) return std::nullopt;
   const double denominator = toDouble(parts[1]);
   if (denominator == 0.0) return std::nullopt;
@@ -88,11 +88,12 @@ Eigen::Vector3f createImuOrientation(float first, float second, float third) {
 }
 
 std::vector<unsigned char> decodeBase64String(const std::string& text) {
-  const std::string trimmed = quarn::utils::trim(text);
+  // Leading white space is skipped; the first character outside the alphabet ends the text.
+  const std::size_t first = std::min(text.find_first_not_of(" \t\n\r\f\v"), text.size());
   std::vector<unsigned char> bytes;
   unsigned int bits = 0;
   int bitCount = 0;
-  for (const char c : trimmed) {
+  for (const char c : text.substr(first)) {
     if (!isBase64Character(c)) break;
     bits = (bits << 6) | static_cast<unsigned int>(kBase64Alphabet.find(c));
     bitCount += 6;

@@ -1,6 +1,7 @@
 #include "Velmora/radiometry/optical/Correction.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 
@@ -68,6 +69,27 @@ TEST(Correct, typeNoneLeavesImagesAlone) {
   const BandImages original = images;
   correct(inputs, {CorrectionType::None}, images, {0, 0});
   EXPECT_EQ(images, original);
+}
+
+TEST(UserSettings, correctionTypeOutsideTheEnumerationIsRefused) {
+  EXPECT_NO_THROW(UserSettings{CorrectionType::SkySensorWithProvidedIlluminationModel}.check());
+  for (const int type : {-1, 6}) {
+    SCOPED_TRACE(type);
+    const UserSettings settings{static_cast<CorrectionType>(type)};
+    try {
+      settings.check();
+      ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& error) {
+      EXPECT_EQ(std::string(error.what()),
+                "UserSettings.correctionType must be one of 0 (None) to 5 "
+                "(SkySensorWithProvidedIlluminationModel), not " +
+                    std::to_string(type));
+    }
+    BandImages images{filled(2, 3, 0.5f)};
+    const BandImages original = images;
+    EXPECT_THROW(correct(Inputs{}, settings, images, {0, 0}), std::invalid_argument);
+    EXPECT_EQ(images, original);
+  }
 }
 
 TEST(Correct, basicCameraGivesRadiance) {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Velmora/radiometry/tests/MicaSenseSample.h"
+#include "Velmora/radiometry/testing/MicaSenseSample.h"
 #include "Velmora/sys/testing/SharedData.h"
 
 namespace velmora::radiometry::optical {

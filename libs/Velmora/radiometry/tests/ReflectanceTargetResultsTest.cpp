@@ -8,7 +8,7 @@
 
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Velmora/radiometry/optical/Correction.h"
-#include "Velmora/radiometry/tests/MicaSenseSample.h"
+#include "Velmora/radiometry/testing/MicaSenseSample.h"
 #include "Velmora/radiometry/tests/TestSupport.h"
 #include "Velmora/sys/testing/SharedData.h"
 

@@ -48,6 +48,12 @@ Flight flight(long start, const Location& location = kZurich) {
 
 CoordinateSystemInfo identityFrame(Location) { return {}; }
 
+// The model of a flight whose sensor poses come from the camera.
+SkyModelCreationResult poseFromCameraModel(const Flight& f, double fraction, SkyModelType type) {
+  return createSkyModel(f.sensors, f.poses, identityFrame, fraction,
+                        CorrectionType::SkySensorWithAnglePoseFromCamera, type);
+}
+
 // The tilt factor of a level sensor: the diffuse part counts fully, the beam by sin(altitude).
 double levelTiltFactor(double altitude, double f) {
   return 1.0 / ((1.0 - f) + f * std::sin(altitude));
@@ -103,9 +109,8 @@ TEST(CreateSkyModel, unknownTimeZoneStopsAngleCorrection) {
 TEST(SkyModelDirectMeasurement, levelSensorFlightGivesTheMeasuredIrradiance) {
   const Flight f = flight(kZurichNoon);
   const double fraction = 0.7;
-  const SkyModelCreationResult result = createSkyModel(
-      f.sensors, f.poses, identityFrame, fraction, CorrectionType::SkySensorWithAnglePoseFromCamera,
-      SkyModelType::DirectMeasurement);
+  const SkyModelCreationResult result =
+      poseFromCameraModel(f, fraction, SkyModelType::DirectMeasurement);
   ASSERT_TRUE(result.skyModel);
   EXPECT_TRUE(result.warnings.empty());
 
@@ -149,9 +154,8 @@ TEST(SkyModelDirectMeasurement, withoutAngleAllLightIsScattered) {
 
 TEST(SkyModelDirectMeasurement, imagesBelowTheHorizonAreWarnedAndNotStored) {
   const Flight f = flight(kPolarNight, kPolar);
-  const SkyModelCreationResult result = createSkyModel(
-      f.sensors, f.poses, identityFrame, 0.5, CorrectionType::SkySensorWithAnglePoseFromCamera,
-      SkyModelType::DirectMeasurement);
+  const SkyModelCreationResult result =
+      poseFromCameraModel(f, 0.5, SkyModelType::DirectMeasurement);
   ASSERT_EQ(result.warnings.size(), 20u);
   EXPECT_EQ(result.warnings[4].index, 4u);
   EXPECT_EQ(result.warnings[4].type, SkyModelWarningEntry::Type::SunBelowHorizon);
@@ -204,9 +208,8 @@ TEST(SkyModelDirectMeasurement, locationsEqualWithinRoundingFindEachOther) {
 TEST(SkyModelLinearClearSky, constantIsTheMedianOfTheTiltCorrectedIrradiance) {
   const Flight f = flight(kZurichNoon);
   const double fraction = 0.7;
-  const SkyModelCreationResult result = createSkyModel(
-      f.sensors, f.poses, identityFrame, fraction, CorrectionType::SkySensorWithAnglePoseFromCamera,
-      SkyModelType::LinearClearSky);
+  const SkyModelCreationResult result =
+      poseFromCameraModel(f, fraction, SkyModelType::LinearClearSky);
   ASSERT_TRUE(result.skyModel);
   EXPECT_TRUE(result.warnings.empty());
 

@@ -32,17 +32,20 @@ TEST(GlobalStateLifetimeManager, firstUserInitialisesAndLastCleansUp) {
   EXPECT_EQ(counters.finalizes, 2);
 }
 
-TEST(GlobalStateLifetimeManager, oneFinalizeTooManyMakesTheCountNegative) {
+TEST(GlobalStateLifetimeManager, unmatchedFinalizeIsIgnored) {
   Counters counters;
   GlobalStateLifetimeManager manager = makeManager(counters);
-  manager.finalize();  // -1
+  manager.finalize();
   EXPECT_EQ(counters.finalizes, 0);
-  manager.init();  // back to 0, without initialisation
-  EXPECT_EQ(counters.inits, 0);
-  manager.init();  // 1
+  manager.init();
   EXPECT_EQ(counters.inits, 1);
-  manager.finalize();  // 0
+  manager.finalize();
+  manager.finalize();
   EXPECT_EQ(counters.finalizes, 1);
+  manager.init();
+  EXPECT_EQ(counters.inits, 2);
+  manager.finalize();
+  EXPECT_EQ(counters.finalizes, 2);
 }
 
 TEST(GlobalStateLifetimeManager, emptyFunctionsOnlyCount) {

@@ -1,4 +1,4 @@
-#include "Velmora/sys/detail/HostStatistics.h"
+#include "Velmora/sys/HostStatistics.h"
 
 #include <cstdint>
 #include <optional>
@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-namespace velmora::sys::detail {
+namespace velmora::sys::host {
 namespace {
 
 const char* const kMeminfo =
@@ -161,4 +161,4 @@ TEST(HostStatisticsQueries, readThisMachine) {
 }
 
 }  // namespace
-}  // namespace velmora::sys::detail
+}  // namespace velmora::sys::host

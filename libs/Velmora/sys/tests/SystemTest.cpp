@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Common/utils/testing/FutureWait.h"
+
 namespace velmora::sys::system {
 namespace {
 
@@ -44,8 +46,7 @@ TEST(SystemCpuUsage, mayBeCalledFromSeveralThreads) {
     }));
   }
   for (auto& result : results) {
-    ASSERT_EQ(result.wait_for(std::chrono::seconds(30)), std::future_status::ready);
-    const float usage = result.get();
+    const float usage = quarn::testing::getWithin(result, "cpuUsage on eight threads");
     EXPECT_GE(usage, 0.0f);
     EXPECT_LE(usage, 100.0f);
   }

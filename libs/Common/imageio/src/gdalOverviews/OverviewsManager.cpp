@@ -13,6 +13,7 @@
 #include "Common/imageio/src/detail/Deferred.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/Log.h"
+#include "Velmora/ioimage/gdal/Gdal.h"
 #include "Velmora/sys/File.h"
 
 namespace quarn::imageio {
@@ -156,10 +157,11 @@ bool OverviewsManager::createOverviews(const Progress& progress, bool force,
   if (velmora::sys::file::exists(precreatedName) &&
       filesystem::rename(precreatedName, overviewsFileName())) {
     QUARN_LOG(log::LogLevel::INFO) << "Using precreated ovr1 file";
+    velmora::gdal::clearLastError();
     precreated = GDALDataset::FromHandle(GDALOpen(overviewsFileName().c_str(), GA_Update));
     if (precreated == nullptr) {
-      QUARN_LOG(log::LogLevel::ERROR)
-          << "Problems opening " << overviewsFileName() << " in update mode";
+      QUARN_LOG(log::LogLevel::ERROR) << "Problems opening " << overviewsFileName()
+                                      << " in update mode" << velmora::gdal::lastErrorReason();
     }
   }
   GDALDataset* target = precreated != nullptr ? precreated : m_dataset;
@@ -189,11 +191,13 @@ bool OverviewsManager::createOverviews(const Progress& progress, bool force,
   QUARN_LOG(log::LogLevel::INFO) << "Creating " << factors.size() << " overviews for " << m_path
                                  << suffix;
 
+  velmora::gdal::clearLastError();
   const CPLErr built = target->BuildOverviews(resampling.c_str(), static_cast<int>(factors.size()),
                                               factors.data(), 0, nullptr, forwardProgress,
                                               const_cast<Progress*>(&progress), nullptr);
   if (built != CE_None) {
-    QUARN_LOG(log::LogLevel::ERROR) << "Couldn't create overviews for " << m_path;
+    QUARN_LOG(log::LogLevel::ERROR)
+        << "Couldn't create overviews for " << m_path << velmora::gdal::lastErrorReason();
     return false;
   }
 

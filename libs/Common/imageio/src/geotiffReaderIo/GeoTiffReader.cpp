@@ -50,8 +50,9 @@ std::pair<std::string, Eigen::Matrix3d> convertToUtm(const std::string& wkt,
 
 }  // namespace
 
-GeoTiffReader::GeoTiffReader(std::string path, bool verbose, bool convertUnsupportedProjection)
-    : TiffReader(std::move(path), verbose) {
+GeoTiffReader::GeoTiffReader(std::string path, bool verbose, bool convertUnsupportedProjection,
+                             OpenMode mode)
+    : TiffReader(std::move(path), verbose, mode) {
   Impl& d = impl();
   double g[6] = {};
   if (d.dataset->GetGeoTransform(g) != CE_None) {

@@ -19,8 +19,9 @@ class GeoTiffReader : public TiffReader {
   // the system cannot work in (a geographic one) is replaced by the UTM zone of the raster's
   // top-left corner, the pixel axes following the raster's edges; when the coordinates library
   // refuses that conversion, FormatError "Couldn't convert the geographic projection of <path>:
-  // <reason>". `verbose` adds NOTICE lines.
-  GeoTiffReader(std::string path, bool verbose, bool convertUnsupportedProjection);
+  // <reason>". `verbose` adds NOTICE lines. `mode` as for TiffReader.
+  GeoTiffReader(std::string path, bool verbose, bool convertUnsupportedProjection,
+                OpenMode mode = OpenMode::ANY_DRIVER);
   ~GeoTiffReader() override;
 
   const geoimage::GeoImageTransformUnits& getGeoImageTransformUnits() const;

@@ -22,6 +22,7 @@
 #include "Common/imageio/src/geotiffReaderIo/detail/ReadLimits.h"
 #include "Common/imageio/src/geotiffReaderIo/detail/TiffReaderImpl.h"
 #include "Common/utils/Log.h"
+#include "Velmora/ioimage/gdal/Gdal.h"
 
 namespace quarn::imageio {
 namespace {
@@ -144,6 +145,33 @@ std::size_t sampleBytes(image::StorageType type) {
   return type == image::StorageType::UINT8 ? 1 : (type == image::StorageType::UINT16 ? 2 : 4);
 }
 
+GDALDataset* openReadOnly(const std::string& path, OpenMode mode) {
+  if (mode == OpenMode::ANY_DRIVER) {
+    return GDALDataset::FromHandle(GDALOpen(path.c_str(), GA_ReadOnly));
+  }
+  // GDAL's virtual file systems reach archives, memory files and network URLs.
+  if (EQUALN(path.c_str(), "/vsi", 4)) {
+    return nullptr;
+  }
+  const char* const geoTiffOnly[] = {"GTiff", nullptr};
+  const auto open = [&](const char* const* options) {
+    return GDALDataset::FromHandle(GDALOpenEx(path.c_str(), GDAL_OF_RASTER | GDAL_OF_VERBOSE_ERROR,
+                                              geoTiffOnly, options, nullptr));
+  };
+  GDALDataset* dataset = open(nullptr);
+  // The driver is known, so its own option can be given: a window read that spans several
+  // compressed blocks then decodes them on all processors. Blocks stored as they are only pay
+  // for the threads, so those files stay as they were opened.
+  const char* compression =
+      dataset != nullptr ? dataset->GetMetadataItem("COMPRESSION", "IMAGE_STRUCTURE") : nullptr;
+  if (compression == nullptr || EQUAL(compression, "NONE")) {
+    return dataset;
+  }
+  GDALClose(GDALDataset::ToHandle(dataset));
+  const char* const threadedDecoding[] = {"NUM_THREADS=ALL_CPUS", nullptr};
+  return open(threadedDecoding);
+}
+
 // The start of layer i's pixel plane, for GDAL to read straight into.
 void* layerData(image::ImageBase& image, std::size_t i) {
   return image::visitImage(image, static_cast<void*>(nullptr),
@@ -193,13 +221,16 @@ std::unique_ptr<image::ImageBase> makeImageOfStorageType(image::StorageType stor
   return nullptr;
 }
 
-TiffReader::TiffReader(std::string path, bool verbose) : m_impl(std::make_unique<Impl>()) {
+TiffReader::TiffReader(std::string path, bool verbose, OpenMode mode)
+    : m_impl(std::make_unique<Impl>()) {
   Impl& d = *m_impl;
   d.path = std::move(path);
   d.verbose = verbose;
-  d.dataset.reset(GDALDataset::FromHandle(GDALOpen(d.path.c_str(), GA_ReadOnly)));
+  velmora::gdal::clearLastError();
+  d.openMode = mode;
+  d.dataset.reset(openReadOnly(d.path, mode));
   if (!d.dataset) {
-    const std::string message = "Cannot open image at " + d.path;
+    const std::string message = "Cannot open image at " + d.path + velmora::gdal::lastErrorReason();
     if (!isReadableFile(d.path)) throw FileAccessError(message);
     throw FormatError(message);
   }
@@ -303,6 +334,8 @@ std::vector<image::Band> TiffReader::bandsOriginal() const {
 
 const std::string& TiffReader::path() const { return m_impl->path; }
 
+OpenMode TiffReader::openMode() const { return m_impl->openMode; }
+
 std::string TiffReader::xmlXmp() const {
   char** domain = m_impl->dataset->GetMetadata("xml:XMP");
   return domain != nullptr && domain[0] != nullptr ? std::string(domain[0]) : std::string();
@@ -398,6 +431,7 @@ std::unique_ptr<image::ImageBase> TiffReader::readWindow(long top, long left, lo
   MaskSamples maskSamples;
   if (!empty) {
     const std::lock_guard<std::mutex> lock(d.readMutex);
+    velmora::gdal::clearLastError();
     const auto read = [&](GDALRasterBand& band, void* data, GDALDataType type) {
       return band.RasterIO(GF_Read, static_cast<int>(left), static_cast<int>(top),
                            static_cast<int>(width), static_cast<int>(height), data,
@@ -409,14 +443,16 @@ std::unique_ptr<image::ImageBase> TiffReader::readWindow(long top, long left, lo
               GF_Read, static_cast<int>(left), static_cast<int>(top), static_cast<int>(width),
               static_cast<int>(height), layerData(*result, 0), static_cast<int>(outCols),
               static_cast<int>(outRows), bufferType, 4, nullptr, 4, 0, 1, nullptr) == CE_Failure) {
-        QUARN_LOG(log::LogLevel::ERROR) << "Error while trying to read on whole dataset";
+        QUARN_LOG(log::LogLevel::ERROR)
+            << "Error while trying to read on whole dataset" << velmora::gdal::lastErrorReason();
         return nullptr;
       }
     } else {
       for (int b = 1; b <= bandCount; ++b) {
         if (!read(*d.dataset->GetRasterBand(b),
                   layerData(*result, static_cast<std::size_t>(b) - 1), bufferType)) {
-          QUARN_LOG(log::LogLevel::ERROR) << "Error while trying to read layer " << b - 1;
+          QUARN_LOG(log::LogLevel::ERROR)
+              << "Error while trying to read layer " << b - 1 << velmora::gdal::lastErrorReason();
           return nullptr;
         }
       }

@@ -22,6 +22,17 @@ namespace quarn::imageio {
 struct IncludeOutOfRange_tag {};
 using IncludeOutOfRange = utils::tagged_bool_ns::TaggedBool<IncludeOutOfRange_tag>;
 
+// Which files a reader agrees to open.
+enum class OpenMode : std::int32_t {
+  // Whatever GDAL recognises: the system's own rasters and products.
+  ANY_DRIVER = 0,
+  // A raster the user named: GDAL's "GTiff" driver only, and no "/vsi" path. Other drivers
+  // follow what a file says (a VRT reads any local file or URL it names), so a user file that
+  // is not really a GeoTIFF must not reach them. Window reads over several compressed blocks
+  // decode them on all processors.
+  USER_GEOTIFF = 1,
+};
+
 // A new empty image of the storage type's pixel type; null for a value outside the four.
 std::unique_ptr<image::ImageBase> makeImageOfStorageType(image::StorageType storageType);
 
@@ -53,8 +64,10 @@ std::unique_ptr<image::ImageBase> makeImageOfStorageType(image::StorageType stor
 // accessors of the open dataset.
 class TiffReader {
  public:
-  // Opens the file; throws as described above. `verbose` only matters to GeoTiffReader.
-  TiffReader(std::string path, bool verbose);
+  // Opens the file; throws as described above, and in USER_GEOTIFF mode FormatError "Cannot
+  // open image at " + path when it is not a GeoTIFF or the path starts with "/vsi".
+  // `verbose` only matters to GeoTiffReader.
+  TiffReader(std::string path, bool verbose, OpenMode mode = OpenMode::ANY_DRIVER);
   virtual ~TiffReader();
 
   TiffReader(const TiffReader&) = delete;
@@ -75,6 +88,8 @@ class TiffReader {
   std::vector<image::Band> bands() const;
   std::vector<image::Band> bandsOriginal() const;
   const std::string& path() const;
+  // The mode it was opened in; readers opened again on the same path use it too.
+  OpenMode openMode() const;
   // The file's XMP packet ("" without one).
   std::string xmlXmp() const;
   image::Metadata metadata() const;

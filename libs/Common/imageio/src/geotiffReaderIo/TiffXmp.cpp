@@ -7,6 +7,7 @@
 #include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
 #include "Common/imageio/src/metadataIo/XmpBandMetadata.h"
 #include "Common/utils/Log.h"
+#include "Velmora/ioimage/gdal/Gdal.h"
 
 namespace quarn::imageio {
 namespace {
@@ -15,7 +16,8 @@ constexpr const char* kXmpDomain = "xml:XMP";
 
 void warnNotWritten(const std::string& path) {
   QUARN_LOG(log::LogLevel::WARNING) << "Couldn't write XMP in " << path
-                                    << ", which can produce bad data when this file is imported";
+                                    << ", which can produce bad data when this file is imported"
+                                    << velmora::gdal::lastErrorReason();
 }
 
 }  // namespace
@@ -24,10 +26,12 @@ bool overwriteXmpInTiff(const std::string& path, const std::string& packet) {
   // Only the TIFF driver stores the packet in the file itself; others would put it in a side
   // file and report success.
   const char* const tiffOnly[] = {"GTiff", nullptr};
+  velmora::gdal::clearLastError();
   GDALDatasetH dataset =
       GDALOpenEx(path.c_str(), GDAL_OF_RASTER | GDAL_OF_UPDATE, tiffOnly, nullptr, nullptr);
   if (dataset == nullptr) {
-    QUARN_LOG(log::LogLevel::WARNING) << "Couldn't open file " << path;
+    QUARN_LOG(log::LogLevel::WARNING)
+        << "Couldn't open file " << path << velmora::gdal::lastErrorReason();
     return false;
   }
   char* entries[] = {const_cast<char*>(packet.c_str()), nullptr};

@@ -18,6 +18,7 @@
 #include "Common/utils/Log.h"
 #include "Common/utils/ProductInfo.h"
 #include "Common/utils/StringUtils.h"
+#include "Velmora/ioimage/gdal/Gdal.h"
 
 namespace quarn::imageio {
 namespace {
@@ -177,6 +178,7 @@ TiffWriter::TiffWriter(std::string path, long rows, long cols,
                        const std::vector<image::Band>& bands, image::StorageType storageType,
                        const TiffWriterOptions& options)
     : m_impl(std::make_unique<Impl>()) {
+  options.check();
   Impl& d = *m_impl;
   d.path = std::move(path);
   d.bands = bands;
@@ -194,6 +196,7 @@ TiffWriter::TiffWriter(std::string path, long rows, long cols,
   for (const auto& [key, value] : makeWriterOptions(storageType, bands, options, cols, false)) {
     optionList = CSLSetNameValue(optionList, key.c_str(), value.c_str());
   }
+  velmora::gdal::clearLastError();
   d.dataset =
       driver == nullptr
           ? nullptr
@@ -201,7 +204,7 @@ TiffWriter::TiffWriter(std::string path, long rows, long cols,
                            static_cast<int>(bands.size()), gdalType(storageType), optionList);
   CSLDestroy(optionList);
   if (d.dataset == nullptr) {
-    throw FileAccessError("Cannot create image at " + d.path);
+    throw FileAccessError("Cannot create image at " + d.path + velmora::gdal::lastErrorReason());
   }
 
   const int bandCount = static_cast<int>(bands.size());

@@ -25,7 +25,8 @@ constexpr double kFloatNoDataValue = -10000.0;
 class TiffWriter {
  public:
   // Throws ending with the path: InvalidInputError when the size or band list is empty,
-  // FileAccessError when the file cannot be created.
+  // FileAccessError when the file cannot be created; and what options.check() throws, before
+  // any file is touched.
   TiffWriter(std::string path, long rows, long cols, const std::vector<image::Band>& bands,
              image::StorageType storageType, const TiffWriterOptions& options);
   virtual ~TiffWriter();

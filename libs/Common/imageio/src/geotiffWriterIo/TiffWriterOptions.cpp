@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Common/image/RgbaConversion.h"
+#include "Velmora/sys/OptionCheck.h"
 
 namespace quarn::imageio {
 namespace {
@@ -27,6 +28,14 @@ const char* compressionName(const TiffWriterOptions& options, long width) {
 }
 
 }  // namespace
+
+void TiffWriterOptions::check() const {
+  const auto value = static_cast<std::int32_t>(compression);
+  velmora::sys::requireOption(value >= static_cast<std::int32_t>(TiffCompression::DEFAULT) &&
+                                  value <= static_cast<std::int32_t>(TiffCompression::NONE),
+                              "TiffWriterOptions.compression", "one of 0 (DEFAULT) to 5 (NONE)",
+                              value);
+}
 
 std::unordered_map<std::string, std::string> makeWriterOptions(
     image::StorageType storageType, const std::vector<image::Band>& bands,

@@ -32,6 +32,11 @@ struct TiffWriterOptions {
   bool sparse = false;  // never-written blocks stay empty
   bool interleaveBands = false;
   std::string acquisitionDateTimeUnknownZone;
+
+  // Throws std::invalid_argument naming the field for a compression outside the enumeration,
+  // which would otherwise write an uncompressed file unnoticed. The quality is clamped, not
+  // refused, and the acquisition fields are carried as the source raster holds them.
+  void check() const;
 };
 
 // GDAL "GTiff" creation options. `width` is the raster width (0 when unknown); the

@@ -1,9 +1,11 @@
 #include "Common/imageio/src/io/ImageIo.h"
 
 #include <gdal_priv.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <sstream>
@@ -23,6 +25,10 @@
 #include "Common/utils/Log.h"
 #include "Common/utils/PathUtils.h"
 #include "Common/utils/StringUtils.h"
+#include "Velmora/ioimage/readers/JpegPlanes.h"
+#include "Velmora/ioimage/types/Exceptions.h"
+#include "Velmora/ioimage/types/ImageFileType.h"
+#include "Velmora/ioimage/gdal/Gdal.h"
 
 namespace quarn::imageio {
 namespace {
@@ -84,6 +90,67 @@ std::unique_ptr<image::ImageBase> imageFromMatOfAnyDepth(const cv::Mat& mat) {
   }
 }
 
+// A fresh layer of a frame is tens of megabytes that the decoder touches page by page; with
+// many loader threads, the faults of 4 KiB pages serialise on the process's memory map and cost
+// more than the decoding. Where the system offers transparent huge pages on request, the layer's
+// whole 2 MiB pages are asked for them. Advice only: the memory stays the allocator's.
+void adviseHugePages(unsigned char* data, std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  constexpr std::uintptr_t kHugePage = 2u << 20;
+  const auto begin = reinterpret_cast<std::uintptr_t>(data);
+  const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+  const std::uintptr_t last = (begin + bytes) & ~(kHugePage - 1);
+  if (last > first) {
+    madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+  }
+#else
+  (void)data;
+  (void)bytes;
+#endif
+}
+
+// Colour and grey JPEGs are decoded by the image library straight into the layers, which are
+// left uninitialised until then. Empty when the library leaves the file to other decoders.
+std::unique_ptr<image::ImageBase> decodeJpeg(const std::string& path) {
+  auto result = std::make_unique<image::Image<unsigned char>>();
+  const bool decoded = velmora::ioimage::readers::decodeJpegToPlanes(
+      path, [&result](const velmora::ioimage::ImageProperties& properties) {
+        const auto channels = static_cast<std::size_t>(properties.channels);
+        result->allocate(channels, static_cast<long>(properties.height),
+                         static_cast<long>(properties.width), false);
+        std::vector<unsigned char*> planes;
+        for (std::size_t i = 0; i < channels; ++i) {
+          image::Layer<unsigned char>& layer = result->layers[i];
+          layer.data.resize(properties.height, properties.width);
+          adviseHugePages(layer.data.data(), static_cast<std::size_t>(layer.data.size()));
+          planes.push_back(layer.data.data());
+        }
+        if (channels == 3) {
+          result->layers[0].band.type = image::BandType::RED;
+          result->layers[1].band.type = image::BandType::GREEN;
+          result->layers[2].band.type = image::BandType::BLUE;
+        }
+        return planes;
+      });
+  if (!decoded) return nullptr;
+  return result;
+}
+
+// The pixels of a file that GDAL does not read, with the default bands of their channel count.
+std::unique_ptr<image::ImageBase> decodePixels(const std::string& path) {
+  if (velmora::ioimage::isJpeg(path)) {
+    try {
+      if (std::unique_ptr<image::ImageBase> image = decodeJpeg(path)) return image;
+    } catch (const velmora::ioimage::Exception&) {
+      // Missing, unreadable or claiming more pixels than it holds: nothing to load.
+      return nullptr;
+    }
+  }
+  const cv::Mat mat = cv::imread(path, cv::IMREAD_UNCHANGED);
+  if (mat.empty()) return nullptr;
+  return imageFromMatOfAnyDepth(mat);
+}
+
 template <typename T>
 bool writeWithOpenCv(const image::Image<T>& image, const std::string& path) {
   // The views only feed imwrite and merge, which read them.
@@ -120,9 +187,7 @@ struct DatasetCloser {
 
 std::unique_ptr<image::ImageBase> loadImage(const std::string& path) {
   if (isTiffPath(path)) return loadImageTiff(path, true);
-  const cv::Mat mat = cv::imread(path, cv::IMREAD_UNCHANGED);
-  if (mat.empty()) return nullptr;
-  std::unique_ptr<image::ImageBase> result = imageFromMatOfAnyDepth(mat);
+  std::unique_ptr<image::ImageBase> result = decodePixels(path);
   if (!result) return nullptr;
   image::Metadata metadata;
   if (loadMetadata(path, metadata, true)) {
@@ -131,6 +196,14 @@ std::unique_ptr<image::ImageBase> loadImage(const std::string& path) {
     QUARN_LOG(log::LogLevel::WARNING)
         << "Could not load (exif) metadata from " << path << ". This may produce wrong outputs!";
   }
+  return result;
+}
+
+std::unique_ptr<image::ImageBase> loadImage(const std::string& path,
+                                            const image::Metadata& metadata) {
+  if (isTiffPath(path)) return loadImageTiff(path, true);
+  std::unique_ptr<image::ImageBase> result = decodePixels(path);
+  if (result) setBands(*result, metadata);
   return result;
 }
 
@@ -149,9 +222,12 @@ bool saveImage(const image::ImageBase& image, const std::string& path) {
 
 void loadImageToBuffer(const std::string& path, image::StorageType type, unsigned long pixelStride,
                        unsigned long lineStride, unsigned long bufferBytes, void* buffer) {
+  velmora::gdal::clearLastError();
   std::unique_ptr<GDALDataset, DatasetCloser> dataset(
       GDALDataset::FromHandle(GDALOpen(path.c_str(), GA_ReadOnly)));
-  if (!dataset) throw FileAccessError("Could not open image at: " + path);
+  if (!dataset) {
+    throw FileAccessError("Could not open image at: " + path + velmora::gdal::lastErrorReason());
+  }
   const unsigned long width = static_cast<unsigned long>(dataset->GetRasterXSize());
   const unsigned long height = static_cast<unsigned long>(dataset->GetRasterYSize());
   const unsigned long bandCount = static_cast<unsigned long>(dataset->GetRasterCount());
@@ -179,7 +255,9 @@ void loadImageToBuffer(const std::string& path, image::StorageType type, unsigne
       static_cast<int>(width), static_cast<int>(height), dataType, static_cast<int>(bandCount),
       nullptr, static_cast<GSpacing>(pixelStride * sampleBytes),
       static_cast<GSpacing>(lineStride * sampleBytes), static_cast<GSpacing>(sampleBytes), nullptr);
-  if (error == CE_Failure) throw FormatError("Error while trying to read image");
+  if (error == CE_Failure) {
+    throw FormatError("Error while trying to read image" + velmora::gdal::lastErrorReason());
+  }
 }
 
 }  // namespace quarn::imageio

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "Common/image/ImageBase.h"
+#include "Common/image/Metadata.h"
 #include "Common/image/StorageType.h"
 
 namespace quarn::imageio {
 
 // Image files of any format. The extension decides the route: "tif" and "tiff" (any case) go
-// through GDAL (loadImageTiff and saveImageTiff), every other file through OpenCV's codecs.
+// through GDAL (loadImageTiff and saveImageTiff), "jpg" and "jpeg" are read by the image
+// library's JPEG decoder (files it declines, such as CMYK ones, by OpenCV), every other file goes
+// through OpenCV's codecs.
 
 // The image with its bands described by the file's EXIF and XMP metadata; an empty pointer when
 // the file cannot be read or holds samples of a type that no image can store (signed 8 or 16
@@ -17,6 +20,12 @@ namespace quarn::imageio {
 // keep the defaults of their channel count (RED GREEN BLUE [ALPHA] for three and four channels,
 // UNKNOWN otherwise). Layers of colour files are in red, green, blue order.
 std::unique_ptr<image::ImageBase> loadImage(const std::string& path);
+
+// The same with the bands described by `metadata`, which the caller has loaded from the file
+// already (loadMetadata), so that it is not read twice; no warning is logged. TIFF files take
+// their bands from the file as above.
+std::unique_ptr<image::ImageBase> loadImage(const std::string& path,
+                                            const image::Metadata& metadata);
 
 // Writes the image in the format that the path's extension names, with its band description
 // in the file's XMP. False for images of no layer, of more than four layers or of an unknown

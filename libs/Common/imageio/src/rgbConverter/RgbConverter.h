@@ -59,7 +59,7 @@ class RgbConverter {
 // except that a cloud-optimised output gets JPEG only in its final rewrite. The progress
 // callback (may be empty; false cancels) runs on worker threads during the tiles.
 //
-// False after cancellation or a failed tile write (the output file is removed, INFO "RGBA
+// False after cancellation or a failed tile read or write (the output file is removed, INFO "RGBA
 // conversion cancelled"), when the output path is the input itself (nothing is written), or
 // when the overviews fail. Throws what GeoTiffReader, GeoTiffWriter and addOverviews throw, and
 // InvalidInputError for a scale that is not a power of two, before any file is touched.

@@ -15,7 +15,7 @@ namespace quarn::imageio {
 // apart. The progress callback (may be empty; false cancels) runs on worker threads during the
 // tiles.
 //
-// False after cancellation or a failed tile write (the output file is removed, INFO "Copy
+// False after cancellation or a failed tile read or write (the output file is removed, INFO "Copy
 // cancelled"), when the output path is the input itself (nothing is written), or when the
 // overviews fail. Throws what GeoTiffReader, GeoTiffWriter and addOverviews throw, and
 // InvalidInputError for a scale that is not a power of two, before any file is touched.

@@ -12,6 +12,7 @@
 #include "Common/imageio/src/geotiffWriterIo/TiffWriterOptions.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/Log.h"
+#include "Velmora/ioimage/gdal/Gdal.h"
 #include "Velmora/ioimage/writers/CogConversion.h"
 
 namespace quarn::imageio {
@@ -76,11 +77,12 @@ bool addOverviews(const std::string& path, const std::function<bool(float)>& pro
     return convertToCog(path, progress, jpegCompression, resampling);
   }
   const unsigned int access = mode == OverviewsMode::INTERNAL ? GDAL_OF_UPDATE : GDAL_OF_READONLY;
+  velmora::gdal::clearLastError();
   const std::unique_ptr<GDALDataset, DatasetCloser> dataset(GDALDataset::FromHandle(
       GDALOpenEx(path.c_str(), GDAL_OF_RASTER | GDAL_OF_VERBOSE_ERROR | access, nullptr,
                  threadedOpenOptions(path), nullptr)));
   if (!dataset) {
-    throw FileAccessError("Cannot open image at " + path);
+    throw FileAccessError("Cannot open image at " + path + velmora::gdal::lastErrorReason());
   }
   OverviewsManager manager;
   manager.setDataset(path, dataset.get());

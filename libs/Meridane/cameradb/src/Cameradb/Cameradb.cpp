@@ -208,7 +208,7 @@ bool isValidCameraXML(const std::string& xml) {
   try {
     XMLparser parser(xml);
     return true;
-  } catch (const std::exception&) {
+  } catch (const DocumentFormatError&) {
     return false;
   }
 }
@@ -219,7 +219,7 @@ Cameradb::Cameradb(const CameraXmlStrings& xml) {
     if (text.empty()) return parser;
     try {
       parser = std::make_unique<XMLparser>(text);
-    } catch (const std::exception& e) {
+    } catch (const DocumentFormatError& e) {
       QUARN_LOG(log::LogLevel::ERROR) << failure;
       QUARN_LOG(log::LogLevel::DEBUG) << e.what();
     }

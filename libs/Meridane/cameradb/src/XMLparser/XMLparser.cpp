@@ -194,29 +194,34 @@ struct XMLparser::Impl {
   }
 
   static const Node& node(const void* camera) {
-    if (camera == nullptr) throw std::runtime_error("Empty camera cursor");
+    if (camera == nullptr) throw InvalidInputError("Empty camera cursor");
     return *static_cast<const Node*>(camera);
   }
 };
 
 XMLparser::XMLparser(const std::string& xml) : m_impl(std::make_unique<Impl>()) {
   if (xml.size() > kMaxDocumentBytes) {
-    throw std::runtime_error("Camera database document of " + std::to_string(xml.size()) +
-                             " bytes is larger than the limit");
+    throw DocumentFormatError("Camera database document of " + std::to_string(xml.size()) +
+                              " bytes is larger than the limit");
   }
   if (nestingDepth(xml) > kMaxNestingDepth) {
-    throw std::runtime_error("Camera database document is nested deeper than " +
-                             std::to_string(kMaxNestingDepth) + " elements");
+    throw DocumentFormatError("Camera database document is nested deeper than " +
+                              std::to_string(kMaxNestingDepth) + " elements");
   }
   m_impl->buffer.assign(xml.begin(), xml.end());
   m_impl->buffer.push_back('\0');
-  m_impl->document.parse<rapidxml::parse_default>(m_impl->buffer.data());
+  try {
+    m_impl->document.parse<rapidxml::parse_default>(m_impl->buffer.data());
+  } catch (const rapidxml::parse_error& error) {
+    const auto offset = error.where<char>() - m_impl->buffer.data();
+    throw DocumentFormatError(std::string(error.what()) + " at byte " + std::to_string(offset));
+  }
   bool hasElement = false;
   for (const Node* n = m_impl->document.first_node(); n != nullptr && !hasElement;
        n = n->next_sibling()) {
     hasElement = n->type() == rapidxml::node_element;
   }
-  if (!hasElement) throw rapidxml::parse_error("no root element", m_impl->buffer.data());
+  if (!hasElement) throw DocumentFormatError("no root element");
 }
 
 XMLparser::~XMLparser() = default;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Meridane/cameradb/src/Cameradb/CameradbError.h"
+
 namespace quarn::cameradb {
 
 // One rig of a camera document. The two lists run in parallel, one entry per rig camera: the
@@ -43,9 +45,9 @@ class XMLparser {
   static constexpr std::size_t kMaxDocumentBytes = 64u << 20;
   static constexpr int kMaxNestingDepth = 64;
 
-  // Copies and parses the text. Throws the XML library's parse error (a std::exception) for text
-  // that is not well-formed XML or holds no element, and std::runtime_error for a text beyond
-  // the size or nesting limits.
+  // Copies and parses the text. Throws DocumentFormatError for text that is not well-formed XML
+  // (the XML library's message and the byte where it stopped), holds no element ("no root
+  // element") or passes the size or nesting limits.
   explicit XMLparser(const std::string& xml);
   ~XMLparser();
   XMLparser(XMLparser&&) noexcept;
@@ -57,7 +59,7 @@ class XMLparser {
   // The first camera of the cameras section named exactly `name`; null for the empty name.
   CameraCursor findCamera(const std::string& name) const;
 
-  // The three cursor queries throw std::runtime_error "Empty camera cursor" for a null cursor.
+  // The three cursor queries throw InvalidInputError "Empty camera cursor" for a null cursor.
   const char* getCameraField(CameraCursor camera, const char* field) const;
   std::vector<AttributeMap> getPixelValueRange(CameraCursor camera) const;
   // The bands of the camera's only band configuration, or of the first whose band names equal

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <numeric>
 #include <stdexcept>
+#include <utility>
 
 #include <opencv2/core.hpp>
 #include <opencv2/features2d.hpp>
@@ -30,28 +33,34 @@ Descriptor descriptorFromBytes(const unsigned char* bytes) {
   return descriptor;
 }
 
-// One detection pass on the reduced image, which is stretched in place first when asked.
-void detectPass(cv::Mat& reduced, float threshold, const FeatureExtractionParameters& parameters,
-                std::vector<Feature>& detected) {
+cv::Ptr<cv::AKAZE> createDetector(float threshold, const FeatureExtractionParameters& parameters) {
+  return cv::AKAZE::create(cv::AKAZE::DESCRIPTOR_MLDB, static_cast<int>(kDescriptorBits),
+                           parameters.descriptorChannels, threshold, parameters.numOctaves,
+                           parameters.numOctaveLayers, cv::KAZE::DIFF_PM_G2);
+}
+
+// Multiplies every pixel by 256 / maximum, rounding and saturating.
+void stretchByMaximum(cv::Mat& reduced) {
+  double maximum = 0.0;
+  cv::minMaxLoc(reduced, nullptr, &maximum);
+  // A black image has nothing to stretch, and 256 / 0 would turn it into garbage.
+  if (maximum > 0.0) {
+    reduced.convertTo(reduced, -1, 256.0 / maximum);
+  }
+}
+
+// One AKAZE detection with descriptors on the reduced image, as features in its pixels in the
+// detector's order.
+void detectPass(const cv::Mat& reduced, float threshold,
+                const FeatureExtractionParameters& parameters, std::vector<Feature>& detected) {
   detected.clear();
   if (reduced.empty()) {
     return;
   }
-  if (parameters.stretchContrast) {
-    double maximum = 0.0;
-    cv::minMaxLoc(reduced, nullptr, &maximum);
-    // A black image has nothing to stretch, and 256 / 0 would turn it into garbage.
-    if (maximum > 0.0) {
-      reduced.convertTo(reduced, -1, 256.0 / maximum);
-    }
-  }
-
-  const cv::Ptr<cv::AKAZE> detector = cv::AKAZE::create(
-      cv::AKAZE::DESCRIPTOR_MLDB, static_cast<int>(kDescriptorBits), parameters.descriptorChannels,
-      threshold, parameters.numOctaves, parameters.numOctaveLayers, cv::KAZE::DIFF_PM_G2);
   std::vector<cv::KeyPoint> keypoints;
   cv::Mat descriptors;
-  detector->detectAndCompute(reduced, cv::noArray(), keypoints, descriptors);
+  createDetector(threshold, parameters)
+      ->detectAndCompute(reduced, cv::noArray(), keypoints, descriptors);
   if (keypoints.empty()) {
     return;
   }
@@ -72,6 +81,112 @@ void detectPass(cv::Mat& reduced, float threshold, const FeatureExtractionParame
     feature.octave = keypoint.octave;
     feature.descriptor = descriptorFromBytes(descriptors.ptr<unsigned char>(static_cast<int>(i)));
     detected.push_back(feature);
+  }
+}
+
+// The thresholds of every pass the loop may run: the hint, then each one lowered by the decrease
+// factor while it stays finite and above the lower bound. A threshold that no longer changes (it
+// reached zero) ends the list too, so that a lower bound below zero cannot make it endless.
+std::vector<float> passThresholds(float hint, const FeatureExtractionParameters& parameters) {
+  std::vector<float> thresholds{hint};
+  for (;;) {
+    const float lowered = thresholds.back() * parameters.thresholdDecreaseFactor;
+    if (!(lowered > parameters.minThreshold) || !std::isfinite(lowered) ||
+        lowered == thresholds.back()) {
+      return thresholds;
+    }
+    thresholds.push_back(lowered);
+  }
+}
+
+// How many responses, sorted strongest first, a detection at the threshold keeps: it keeps those
+// strictly above it.
+std::size_t countAbove(const std::vector<float>& strongestFirst, float threshold) {
+  return static_cast<std::size_t>(
+      std::partition_point(strongestFirst.begin(), strongestFirst.end(),
+                           [threshold](float r) { return r > threshold; }) -
+      strongestFirst.begin());
+}
+
+// AKAZE weighs a candidate against the first keypoint it meets nearby: a weaker one, which a pass
+// at a higher threshold does not have, makes the candidate replace it, while a stronger one met
+// first would have suppressed the candidate. So selection can overstate a pass by a few
+// keypoints, 0.4 % of its count at most on survey frames, and a count that clears numFeatures by
+// less than 1 % may owe that to them.
+bool clearsNarrowly(std::size_t selected, std::size_t numFeatures) {
+  return (selected - numFeatures) * 100 < selected;
+}
+
+// Keeps the features that `keep` accepts, in their order.
+template <typename Keep>
+void keepOnly(std::vector<Feature>& features, const Keep& keep) {
+  features.erase(std::remove_if(features.begin(), features.end(),
+                                [&keep](const Feature& f) { return !keep(f); }),
+                 features.end());
+}
+
+// The features at the positions of the pass's own keypoints, which the detection at the lowest
+// threshold holds with their descriptors.
+void keepOwnKeypoints(const std::vector<cv::KeyPoint>& own, std::vector<Feature>& detected) {
+  std::vector<std::pair<float, float>> positions(own.size());
+  std::transform(own.begin(), own.end(), positions.begin(),
+                 [](const cv::KeyPoint& k) { return std::make_pair(k.pt.x, k.pt.y); });
+  std::sort(positions.begin(), positions.end());
+  keepOnly(detected, [&positions](const Feature& f) {
+    return std::binary_search(positions.begin(), positions.end(), std::make_pair(f.x, f.y));
+  });
+}
+
+// Runs the passes with one AKAZE detection, at the lowest threshold they can reach, and gives
+// each pass the keypoints above its own threshold; returns the last pass, whose features are
+// left in `detected` in the detector's order. The nonlinear scale space, most of a detection's
+// cost, does not depend on the threshold, nor do a keypoint's position, orientation and
+// descriptor: what AKAZE finds at a threshold is what it finds at a lower one with a response
+// above it, except for the few keypoints of clearsNarrowly(). So where a pass's count decides
+// something, as when it ends the loop narrowly or when it raises the next hint, a detection of
+// the pass's own (without descriptors) counts it, and its keypoints are kept.
+std::size_t selectPasses(const cv::Mat& reduced, const std::vector<float>& thresholds,
+                         const FeatureExtractionParameters& parameters,
+                         std::vector<Feature>& detected) {
+  detectPass(reduced, thresholds.back(), parameters, detected);
+  std::vector<float> responses(detected.size());
+  std::transform(detected.begin(), detected.end(), responses.begin(),
+                 [](const Feature& f) { return f.response; });
+  std::sort(responses.begin(), responses.end(), std::greater<>());
+  for (std::size_t pass = 0;; ++pass) {
+    if (pass + 1 == thresholds.size()) {
+      return pass;  // the detection's own threshold: nothing to select
+    }
+    const float threshold = thresholds[pass];
+    const std::size_t selected = countAbove(responses, threshold);
+    if (selected < parameters.numFeatures) {
+      continue;
+    }
+    if (!clearsNarrowly(selected, parameters.numFeatures) &&
+        selected <= parameters.numFeatures + parameters.numFeaturesTolerance) {
+      keepOnly(detected, [threshold](const Feature& f) { return f.response > threshold; });
+      return pass;
+    }
+    std::vector<cv::KeyPoint> own;
+    createDetector(threshold, parameters)->detect(reduced, own);
+    if (own.size() >= parameters.numFeatures) {
+      keepOwnKeypoints(own, detected);
+      return pass;
+    }
+  }
+}
+
+// sums[c] += row[c] for every column. Sixteen columns at a time, because at -O2 the compiler
+// vectorises only loops whose trip count it knows; this addition is most of the reduction's time.
+void addRow(const unsigned char* __restrict row, unsigned* __restrict sums, std::size_t count) {
+  std::size_t c = 0;
+  for (; c + 16 <= count; c += 16) {
+    for (std::size_t k = 0; k < 16; ++k) {
+      sums[c + k] += row[c + k];
+    }
+  }
+  for (; c < count; ++c) {
+    sums[c] += row[c];
   }
 }
 
@@ -101,22 +216,18 @@ image::U8Plane downsample(const image::U8Plane& image, long factor) {
   const Eigen::Index cols = image.cols() / factor;
   const unsigned area = static_cast<unsigned>(factor * factor);
   image::U8Plane result(rows, cols);
-  std::vector<unsigned> sums(static_cast<std::size_t>(cols));
+  // The block's rows are added up column by column first, over whole input rows, and only then
+  // each block's columns.
+  std::vector<unsigned> columnSums(static_cast<std::size_t>(cols * factor));
   for (Eigen::Index r = 0; r < rows; ++r) {
-    std::fill(sums.begin(), sums.end(), 0u);
+    std::fill(columnSums.begin(), columnSums.end(), 0u);
     for (Eigen::Index dr = 0; dr < factor; ++dr) {
-      const unsigned char* row = image.data() + (r * factor + dr) * image.cols();
-      for (Eigen::Index c = 0; c < cols; ++c) {
-        const unsigned char* block = row + c * factor;
-        unsigned sum = 0;
-        for (Eigen::Index dc = 0; dc < factor; ++dc) {
-          sum += block[dc];
-        }
-        sums[static_cast<std::size_t>(c)] += sum;
-      }
+      addRow(image.data() + (r * factor + dr) * image.cols(), columnSums.data(),
+             columnSums.size());
     }
-    for (Eigen::Index c = 0; c < cols; ++c) {
-      result(r, c) = static_cast<unsigned char>(sums[static_cast<std::size_t>(c)] / area);
+    const unsigned* block = columnSums.data();
+    for (Eigen::Index c = 0; c < cols; ++c, block += factor) {
+      result(r, c) = static_cast<unsigned char>(std::accumulate(block, block + factor, 0u) / area);
     }
   }
   return result;
@@ -125,9 +236,7 @@ image::U8Plane downsample(const image::U8Plane& image, long factor) {
 void extractFeaturesAkaze(const image::U8Plane& image, const image::Mask& mask, float thresholdHint,
                           std::vector<Feature>& features, float& nextThreshold,
                           const FeatureExtractionParameters& parameters) {
-  if (parameters.maxDownsampledWidth == 0) {
-    throw std::runtime_error("Feature extraction needs a positive maximum downsampled width");
-  }
+  parameters.check();
   const bool useMask = mask.rows() == image.rows() && mask.cols() == image.cols();
   const long factor =
       static_cast<long>(static_cast<std::size_t>(image.cols()) / parameters.maxDownsampledWidth) +
@@ -143,18 +252,26 @@ void extractFeaturesAkaze(const image::U8Plane& image, const image::Mask& mask, 
   cv::Mat reducedView(static_cast<int>(reduced.rows()), static_cast<int>(reduced.cols()), CV_8UC1,
                       reduced.data());
 
-  nextThreshold = thresholdHint;
-  float threshold = thresholdHint;
+  const std::vector<float> thresholds = passThresholds(thresholdHint, parameters);
   std::vector<Feature> detected;
-  int passes = 0;
-  // An infinite threshold never decreases, so it ends the loop like the lower bound does.
-  do {
-    detectPass(reducedView, threshold, parameters, detected);
-    threshold *= parameters.thresholdDecreaseFactor;
-    nextThreshold = threshold;
-    ++passes;
-  } while (detected.size() < parameters.numFeatures && threshold > parameters.minThreshold &&
-           std::isfinite(threshold));
+  std::size_t pass = 0;
+  if (parameters.stretchContrast) {
+    // Stretching changes the image before every pass, so each pass detects on an image of its
+    // own.
+    for (;; ++pass) {
+      if (!reducedView.empty()) {
+        stretchByMaximum(reducedView);
+      }
+      detectPass(reducedView, thresholds[pass], parameters, detected);
+      if (detected.size() >= parameters.numFeatures || pass + 1 == thresholds.size()) {
+        break;
+      }
+    }
+  } else {
+    pass = selectPasses(reducedView, thresholds, parameters, detected);
+  }
+  const std::size_t passes = pass + 1;
+  nextThreshold = thresholds[pass] * parameters.thresholdDecreaseFactor;
 
   const std::size_t count = detected.size();
   std::size_t kept = count;
@@ -198,6 +315,7 @@ void extractFeaturesAkaze(const image::U8Plane& image, const image::Mask& mask, 
 void extractFeatures(const image::ImageBase& image, const std::vector<image::BandType>& bandTypes,
                      const image::Mask& mask, float thresholdHint, std::vector<Feature>& features,
                      float& nextThreshold, FeatureExtractionParameters parameters) {
+  parameters.check();
   image::U8Plane converted;
   const image::U8Plane* band = &converted;
   const std::size_t numLayers = image.numLayers();

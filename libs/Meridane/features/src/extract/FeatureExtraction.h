@@ -23,6 +23,12 @@ struct FeatureExtractionParameters {
   int numOctaveLayers = 4;
   bool invertImage = false;      // detect on 255 - v
   bool stretchContrast = false;  // stretch by the maximum before every pass
+
+  // Throws std::invalid_argument naming the field and its allowed range: a target or width
+  // bound of 0, a threshold bound that is not positive, a decrease factor outside (0, 1) (1 would
+  // repeat the passes for ever on a blank band), an increase factor below 1, descriptor channels
+  // outside 1..3, or no octave or layer.
+  void check() const;
 };
 
 // Block mean over factor x factor blocks with truncating division; rows and columns beyond the
@@ -32,8 +38,14 @@ image::U8Plane downsample(const image::U8Plane& image, long factor);
 // AKAZE (MLDB, 384 bits) on one 8-bit band, lowering the threshold from thresholdHint until
 // numFeatures are found or minThreshold is reached, then keeping the numFeatures strongest in no
 // particular order. features is replaced. nextThreshold always receives the hint for the next
-// image. The mask (true keeps) applies only when it has the band's size. Stateless: may run on
-// many threads at once. Detector exceptions propagate.
+// image. The mask (true keeps) applies only when it has the band's size. Unless the contrast is
+// stretched before every pass, AKAZE runs once, at the lowest threshold the passes can reach, and
+// each pass takes the keypoints above its own threshold; where a pass's count ends the loop by a
+// narrow margin or raises the next hint, a detection of the pass's own (without descriptors)
+// counts it. The passes and the hint are those of one detection per pass; the features are too,
+// but for the few that AKAZE's suppression keeps only beside weaker keypoints (0.4 % at most on
+// survey frames). Stateless: may run on many threads at once. Throws what parameters.check()
+// throws before any work; detector exceptions propagate.
 void extractFeaturesAkaze(const image::U8Plane& image, const image::Mask& mask, float thresholdHint,
                           std::vector<Feature>& features, float& nextThreshold,
                           const FeatureExtractionParameters& parameters);

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Velmora/ioimage/converters/DefaultParameters.h"
+#include "Velmora/ioimage/converters/Luminance.h"
+#include "Velmora/ioimage/converters/Rgba.h"
 #include "Velmora/ioimage/converters/tests/ImageBuilders.h"
 #include "Velmora/ioimage/types/Exceptions.h"
 
@@ -56,6 +59,41 @@ TEST(GetPixelRange, givenRangeIsReturnedAsItIs) {
   for (const readers::Image& image : images) {
     SCOPED_TRACE(static_cast<int>(image.metadata().properties.pixelType));
     EXPECT_EQ(getPixelRange(image, rangeParameters(given.min, given.max)), given);
+  }
+}
+
+TEST(Parameters, badValuesAreRefusedNamingTheField) {
+  struct Case {
+    Parameters parameters;
+    const char* message;
+  };
+  Parameters nanWeight = estimateParameters({PixelType::UInt8, 2, 2, 3});
+  nanWeight.luminanceWeights[1] = kNan;
+  Parameters infiniteWeight = estimateParameters({PixelType::UInt8, 2, 2, 3});
+  infiniteWeight.rgbWeights(2, 0) = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {clipParameters(-1.0f), "Parameters.range (clip percentage) must be in [0, 100), not -1"},
+      {clipParameters(100.0f), "Parameters.range (clip percentage) must be in [0, 100), not 100"},
+      {clipParameters(kNan), "Parameters.range (clip percentage) must be in [0, 100), not nan"},
+      {rangeParameters(kNan, 1.0f), "Parameters.range.min must be a number, not nan"},
+      {rangeParameters(0.0f, kNan), "Parameters.range.max must be a number, not nan"},
+      {nanWeight, "Parameters.luminanceWeights[1] must be finite, not nan"},
+      {infiniteWeight, "Parameters.rgbWeights(2, 0) must be finite, not inf"},
+  };
+  EXPECT_NO_THROW(clipParameters(0.0f).check());
+  EXPECT_NO_THROW(rangeParameters(-3.4028235e+38f, 3.4028235e+38f).check());
+  const readers::Image image = planarImage<std::uint8_t>(PixelType::UInt8, 1, 2, {{0, 255}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    try {
+      c.parameters.check();
+      ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
+    EXPECT_THROW(getPixelRange(image, c.parameters), std::invalid_argument);
+    EXPECT_THROW(toLuminance(image, c.parameters, OutputRange::ZeroToOne), std::invalid_argument);
+    EXPECT_THROW(toRGBA(image, c.parameters), std::invalid_argument);
   }
 }
 

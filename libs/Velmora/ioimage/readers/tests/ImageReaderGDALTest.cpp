@@ -1,5 +1,7 @@
 #include "Velmora/ioimage/readers/ImageReaderGDAL.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -10,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <ogr_spatialref.h>
 
-#include "Velmora/ioimage/gdal/Dataset.h"
+#include "Velmora/ioimage/gdal/detail/Dataset.h"
 #include "Velmora/ioimage/readers/tests/ReaderFixtures.h"
 #include "Velmora/ioimage/types/Exceptions.h"
 
@@ -307,6 +309,40 @@ TEST_F(ImageReaderGDALTest, missingFileIsAnAccessError) {
       message);
   expectThrowWithMessage<FileAccessError>([&] { readImageProperties(missing); },
                                           "Unable to open image '" + missing + "'");
+}
+
+TEST_F(ImageReaderGDALTest, damagedBlockIsAFormatErrorWithGdalsReason) {
+  const std::string path = pathInTemp("damaged.tif");
+  fixtures::writeRaster("GTiff", path, 64, 64, 1, GDT_Byte, rgbSample,
+                        {"TILED=YES", "BLOCKXSIZE=32", "BLOCKYSIZE=32", "COMPRESS=DEFLATE"});
+  std::uint64_t offset = 0;
+  std::uint64_t size = 0;
+  {
+    const gdal::DatasetHandle dataset = gdal::open(path, gdal::FileOpenType::ReadOnly);
+    ASSERT_TRUE(dataset);
+    GDALRasterBand* band = dataset->GetRasterBand(1);
+    offset = std::stoull(band->GetMetadataItem("BLOCK_OFFSET_1_0", "TIFF"));
+    size = std::stoull(band->GetMetadataItem("BLOCK_SIZE_1_0", "TIFF"));
+  }
+  {
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(static_cast<std::streamoff>(offset));
+    const std::string garbage(size, '\xA5');
+    file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+  }
+  try {
+    m_driver.read({path, 0}, DriverFeatures::None);
+    ADD_FAILURE() << "no exception";
+  } catch (const FormatError& error) {
+    const std::string message = error.what();
+    EXPECT_EQ(message.rfind("Error reading image contents: ", 0), 0u) << message;
+    EXPECT_NE(message.find("IReadBlock failed at X offset 1, Y offset 0"), std::string::npos)
+        << message;
+  }
+  const std::vector<std::string> messages = gdalMessages();
+  EXPECT_NE(std::find_if(messages.begin(), messages.end(),
+                         [](const std::string& m) { return m.find("Decoding error") != m.npos; }),
+            messages.end());
 }
 
 TEST_F(ImageReaderGDALTest, readableFileThatIsNoImageIsDeclined) {

@@ -14,6 +14,7 @@
 #include "Velmora/ioimage/readers/DefaultImageReader.h"
 #include "Velmora/ioimage/readers/ImageReaderGDAL.h"
 #include "Velmora/ioimage/readers/ImageReaderJpegTurbo.h"
+#include "Velmora/ioimage/readers/JpegPlanes.h"
 #include "Velmora/ioimage/readers/tests/ReaderFixtures.h"
 #include "Velmora/ioimage/tests/TestFiles.h"
 #include "Velmora/ioimage/types/Exceptions.h"
@@ -185,14 +186,26 @@ TEST_F(MalformedInputTest, craftedHugeSizesAreRefusedBeforeAllocating) {
   Bytes hugeJpeg = smallJpeg();
   patchJpegSize(hugeJpeg, 65000, 65000);
   const std::string jpegPath = write("huge.jpg", hugeJpeg);
+  const std::string message = "JPEG header of \"" + jpegPath +
+                              "\" claims 65000 x 65000 pixels, more than its " +
+                              std::to_string(hugeJpeg.size()) + " bytes can hold";
   try {
     ImageReaderJpegTurbo().read({jpegPath, 0}, DriverFeatures::None);
     FAIL() << "no exception";
   } catch (const FormatError& error) {
-    EXPECT_EQ(error.what(), "JPEG header of \"" + jpegPath +
-                                "\" claims 65000 x 65000 pixels, more than its " +
-                                std::to_string(hugeJpeg.size()) + " bytes can hold");
+    EXPECT_EQ(error.what(), message);
   }
+  bool planesAsked = false;
+  try {
+    decodeJpegToPlanes(jpegPath, [&](const ImageProperties&) {
+      planesAsked = true;
+      return std::vector<unsigned char*>();
+    });
+    FAIL() << "no exception";
+  } catch (const FormatError& error) {
+    EXPECT_EQ(error.what(), message);
+  }
+  EXPECT_FALSE(planesAsked);
 
   // Two bands of 2^20 x 2^20 16-bit samples would need 4 TiB.
   Bytes hugeTiff = smallTiff();
@@ -227,7 +240,23 @@ TEST_F(MalformedInputTest, mutatedFilesGiveOnlyLibraryErrors) {
         }
       }
       SCOPED_TRACE(::testing::Message() << original.name << " copy " << copy);
-      images += outcomeOfReading(write(original.name, bytes)) == Expect::Image ? 1 : 0;
+      const std::string path = write(original.name, bytes);
+      images += outcomeOfReading(path) == Expect::Image ? 1 : 0;
+      if (original.name == std::string("fuzz.jpg")) {
+        std::vector<std::vector<unsigned char>> planes;
+        try {
+          decodeJpegToPlanes(path, [&](const ImageProperties& properties) {
+            planes.assign(static_cast<std::size_t>(properties.channels),
+                          std::vector<unsigned char>(
+                              static_cast<std::size_t>(properties.width * properties.height)));
+            std::vector<unsigned char*> pointers;
+            for (auto& plane : planes) pointers.push_back(plane.data());
+            return pointers;
+          });
+        } catch (const Exception&) {
+          // a library error is as good here
+        }
+      }
     }
   }
   // Most single-byte changes hit pixel data, which still decodes.

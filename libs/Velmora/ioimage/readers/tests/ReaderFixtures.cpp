@@ -5,17 +5,35 @@
 #include <cpl_string.h>
 #include <gdal_priv.h>
 
-#include "Velmora/ioimage/gdal/Dataset.h"
+#include <memory>
+
+#include "Velmora/ioimage/gdal/detail/Dataset.h"
+#include "Velmora/ioimage/testing/GdalMessageCapture.h"
 #include "Velmora/sys/Path.h"
 
 namespace velmora::ioimage::readers::fixtures {
 
+namespace {
+
+// Alive from the first to the last test of a suite.
+std::unique_ptr<ioimage::testing::GdalMessageCapture> gMessages;
+
+}  // namespace
+
 void ReaderTest::SetUpTestSuite() {
   CPLSetConfigOption("GDAL_PAM_ENABLED", "NO");
-  CPLPushErrorHandler(CPLQuietErrorHandler);
+  gMessages = std::make_unique<ioimage::testing::GdalMessageCapture>();
 }
 
-void ReaderTest::TearDownTestSuite() { CPLPopErrorHandler(); }
+void ReaderTest::TearDownTestSuite() { gMessages.reset(); }
+
+std::vector<std::string> ReaderTest::gdalMessages() {
+  std::vector<std::string> texts;
+  for (const auto& message : gMessages->messages()) texts.push_back(message.text);
+  return texts;
+}
+
+void ReaderTest::SetUp() { gMessages->clear(); }
 
 std::string ReaderTest::pathInTemp(const std::string& name) const {
   return sys::file::join(m_tempDir.path(), sys::file::Path(name)).toStdString();

@@ -14,14 +14,18 @@
 
 namespace velmora::ioimage::readers::fixtures {
 
-// A temporary folder per test. GDAL's error output is silenced (the tests
-// provoke errors on purpose) and its .aux.xml side files are disabled, so
-// that nothing is ever written beside the shared samples.
+// A temporary folder per test. GDAL's messages are collected rather than
+// printed (the tests provoke errors on purpose) and its .aux.xml side files
+// are disabled, so that nothing is ever written beside the shared samples.
 class ReaderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite();
   static void TearDownTestSuite();
 
+  // The texts of GDAL's messages since the test started, from every thread.
+  static std::vector<std::string> gdalMessages();
+
+  void SetUp() override;
   std::string pathInTemp(const std::string& name) const;
 
  private:

@@ -1,12 +1,10 @@
 #include "Velmora/radiometry/reflectancetarget/Marker.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <opencv2/aruco.hpp>
 #include <opencv2/imgcodecs.hpp>
 
@@ -30,13 +28,11 @@ void pasteAruco(cv::Mat& canvas, cv::aruco::PREDEFINED_DICTIONARY_NAME dictionar
 
 // A QR code written by the qrencode tool, 8 px per module.
 cv::Mat qrCode(const std::string& text) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("marker_test_qr_" + std::to_string(::getpid()) + ".png");
-  const std::string command = "qrencode -s 8 -m 2 -o '" + path.string() + "' '" + text + "'";
+  const velmora::sys::testing::TemporaryFolder folder;
+  const std::string path = folder.file("qr.png");
+  const std::string command = "qrencode -s 8 -m 2 -o '" + path + "' '" + text + "'";
   EXPECT_EQ(std::system(command.c_str()), 0);
-  cv::Mat qr = cv::imread(path.string(), cv::IMREAD_GRAYSCALE);
-  std::filesystem::remove(path);
-  return qr;
+  return cv::imread(path, cv::IMREAD_GRAYSCALE);
 }
 
 TEST(Marker, emptinessIgnoresTheKind) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <opencv2/imgcodecs.hpp>
 #include <string>
 
@@ -170,6 +171,14 @@ const Band kBands[] = {{1,
                         1.79714 / 0.00375,
                         {-0.1037600, 0.1303676, 0.0110965, -0.0008058, 0.0002314}}};
 
+// Central wavelength of bands 1 to 5 and the sample panel's published reflectance in it.
+struct PublishedReflectance {
+  float wavelengthNm;
+  float reflectance;
+};
+const PublishedReflectance kPanelReflectances[] = {
+    {475.0f, 0.67f}, {560.0f, 0.69f}, {668.0f, 0.68f}, {840.0f, 0.61f}, {717.0f, 0.67f}};
+
 TEST(FindReflectanceTarget, realMicasensePanelInEveryBand) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   for (const Band& band : kBands) {
@@ -183,8 +192,16 @@ TEST(FindReflectanceTarget, realMicasensePanelInEveryBand) {
     EXPECT_EQ(target.serialNumber, "RP02-1603036-SC");
     EXPECT_NEAR(target.position.norm(), 1.0, 0.1);
     EXPECT_NEAR(target.scale, 6.9e-4, 6.9e-4 * 0.05);
-    // not in the built-in older-panel rows: detected with an empty table
-    EXPECT_TRUE(std::get<ReflectanceTable>(target.reflectances).empty());
+    // An older panel: its reflectance comes from the built-in table.
+    const auto& f = std::get<ReflectanceFunction>(target.reflectances);
+    ASSERT_EQ(f.coefficients.size(), 3);
+    const PublishedReflectance& published =
+        kPanelReflectances[static_cast<std::size_t>(band.index) - 1];
+    const float nm = published.wavelengthNm;
+    EXPECT_LE(f.minWavelengthNm, nm);
+    EXPECT_GE(f.maxWavelengthNm, nm);
+    EXPECT_NEAR(f.coefficients[0] + f.coefficients[1] * nm + f.coefficients[2] * nm * nm,
+                published.reflectance, 0.0025f);
     ASSERT_EQ(target.contour.size(), 4u);
     if (band.index == 1) {
       // published reflectance area of the blue band, as a set of corners

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "Velmora/radiometry/tests/MicaSenseSample.h"
+#include "Velmora/radiometry/testing/MicaSenseSample.h"
 #include "Velmora/sys/testing/SharedData.h"
 
 namespace velmora::reflectancetarget {
@@ -56,8 +56,9 @@ TEST(DetectReflectanceTargets, findsTheRealPanelAndNothingInTheFlightImage) {
   const auto* detected = std::get_if<optical::AutoDetectedReflectanceTarget>(&groups[0][0].outcome);
   ASSERT_TRUE(detected) << groups[0][0].outcome.index();
   EXPECT_EQ(detected->target.type, optical::ReflectanceTargetType::MicaSense);
-  // this panel's reflectance is in neither its QR text nor the older-panel table
-  EXPECT_EQ(detected->target.reflectanceFactors, std::vector<float>{0.0f});
+  // From the older-panel table: the panel's published blue reflectance is 0.67.
+  ASSERT_EQ(detected->target.reflectanceFactors.size(), 1u);
+  EXPECT_NEAR(detected->target.reflectanceFactors[0], 0.67f, 0.0025f);
   EXPECT_NEAR(detected->target.cameraOrientation.norm(), 1.0, 1e-9);
   const std::vector<Eigen::Vector2i> published = optical::testing::bluePanel().reflectArea;
   ASSERT_EQ(detected->target.reflectArea.size(), published.size());

@@ -17,7 +17,8 @@ struct TileInfo {
 };
 
 // One tile on its way through the stages of a tiled run; `image` is null when the tile has no
-// pixels (its read failed or was skipped, or its processor produced nothing).
+// pixels (it was skipped as outside the region of interest, or its processor produced
+// nothing). A failed read never travels on: it stops the run.
 struct InfoAndImage {
   InfoAndImage() = default;
   InfoAndImage(TileInfo tileInfo, std::unique_ptr<geoimage::GeolocatedImage> tileImage)
@@ -46,7 +47,8 @@ TileInfo getTileInfo(const image::Dimensions& dimensions, const image::Dimension
 image::Dimensions computeTileSize(const std::pair<long, long>& blockSize, long cols, long budget);
 
 // The input pixels of one tile of a window starting at `origin` (output pixels), read at
-// `scale` (truncated to an integer for the window), so that the image has the tile's size.
+// `scale` (truncated to an integer for the window), so that the image has the tile's size;
+// without image when the read fails (the reader logs why).
 InfoAndImage readInputTile(const image::Dimensions& origin, TileInfo&& tile,
                            const GeoTiffReader& reader, double scale);
 

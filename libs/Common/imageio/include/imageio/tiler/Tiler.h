@@ -7,11 +7,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/geoimage/GeoImageTransform.h"
 #include "Common/geometry/Overlap.h"
 #include "Common/imageio/include/imageio/tiler/TileInfo.h"
@@ -26,8 +28,25 @@ namespace quarn::imageio {
 
 using ReadTask = std::function<bool(unsigned long, InfoAndImage&)>;
 
+namespace detail {
+
+// A tile without pixels after a read is a failed read (the reader logged why). It fails the
+// run: a copy with a hole, or statistics without part of the raster, would be taken for
+// complete ones.
+inline bool readSucceeded(const InfoAndImage& tile, unsigned long index,
+                          const GeoTiffReader& reader) {
+  if (tile.image) {
+    return true;
+  }
+  QUARN_LOG(log::LogLevel::ERROR) << "Cannot read tile " << index << " of " << reader.path();
+  return false;
+}
+
+}  // namespace detail
+
 // Builds the read tasks of the tilers. A task keeps references to the processor, tile size and
-// reader, which must outlive it.
+// reader, which must outlive it. A task returns false when the read fails, which stops the run;
+// a tile travels on without image only when it lies outside the processor's region.
 class DefaultReadTaskerGenerator {
  public:
   // Reads tile i of the processor's window, which starts at processor.origin() in the input.
@@ -37,7 +56,7 @@ class DefaultReadTaskerGenerator {
     return [&processor, &tileSize, &reader, scale](unsigned long index, InfoAndImage& output) {
       output = readInputTile(processor.origin(),
                              getTileInfo(processor.dimensions(), tileSize, index), reader, scale);
-      return true;
+      return detail::readSucceeded(output, index, reader);
     };
   }
 
@@ -46,29 +65,57 @@ class DefaultReadTaskerGenerator {
   template <typename Processor>
   ReadTask getProcessingReadTasker(const Processor& processor, const image::Dimensions& dimensions,
                                    const image::Dimensions& tileSize,
-                                   const GeoTiffReader& reader) const {
-    return
-        [&processor, &dimensions, &tileSize, &reader](unsigned long index, InfoAndImage& output) {
-          TileInfo tile = getTileInfo(dimensions, tileSize, index);
-          const auto& region = processor.region();
-          if (!region.geometries.empty()) {
-            const geoimage::GeoImageTransform transform = reader.getGeoImageTransform();
-            const image::Dimensions end = tile.offset + tile.size;
-            const std::array<Eigen::Vector2d, 2> corners = {
-                transform.pixelToMeters(static_cast<double>(tile.offset.numRows()),
-                                        static_cast<double>(tile.offset.numCols())),
-                transform.pixelToMeters(static_cast<double>(end.numRows()),
-                                        static_cast<double>(end.numCols()))};
-            if (!geometry::fastCheckOverlap(corners, transform.getLocalCS(), region)) {
-              output = InfoAndImage(std::move(tile), nullptr);
-              return true;
-            }
-          }
-          output = readInputTile(image::Dimensions(0, 0), std::move(tile), reader, 1.0);
-          return true;
-        };
-  }
+                                   const GeoTiffReader& reader) const;
 };
+
+// Whether the tiles of a raster can overlap a region (latitude and longitude; empty means the
+// whole raster). The region is taken into the metres of the raster's system once, at
+// construction, as building that system and converting the points cost far more than one tile's
+// test. After construction it may be used on several threads at once.
+class TileOverlapTest {
+ public:
+  TileOverlapTest(const GeoTiffReader& reader,
+                  const geometry::GeometryGroup<coordinates::LatLng>& region) {
+    if (region.geometries.empty()) return;
+    m_transform.emplace(reader.getGeoImageTransform());
+    const coordinates::ProjectedCoordinates& system = m_transform->getLocalCS();
+    m_region = geometry::convertGeometryGroup(
+        region, [&system](const coordinates::LatLng& point) { return system.toFlat(point); });
+  }
+
+  // False only when there is a region and the tile's footprint cannot overlap it.
+  bool mayOverlap(const TileInfo& tile) const {
+    if (!m_transform) return true;
+    const image::Dimensions end = tile.offset + tile.size;
+    const std::array<Eigen::Vector2d, 2> corners = {
+        m_transform->pixelToMeters(static_cast<double>(tile.offset.numRows()),
+                                   static_cast<double>(tile.offset.numCols())),
+        m_transform->pixelToMeters(static_cast<double>(end.numRows()),
+                                   static_cast<double>(end.numCols()))};
+    return geometry::fastCheckOverlap(corners, m_region);
+  }
+
+ private:
+  std::optional<geoimage::GeoImageTransform> m_transform;
+  geometry::GeometryGroup<Eigen::Vector2d> m_region;
+};
+
+template <typename Processor>
+ReadTask DefaultReadTaskerGenerator::getProcessingReadTasker(const Processor& processor,
+                                                             const image::Dimensions& dimensions,
+                                                             const image::Dimensions& tileSize,
+                                                             const GeoTiffReader& reader) const {
+  auto overlap = std::make_shared<const TileOverlapTest>(reader, processor.region());
+  return [overlap, &dimensions, &tileSize, &reader](unsigned long index, InfoAndImage& output) {
+    TileInfo tile = getTileInfo(dimensions, tileSize, index);
+    if (!overlap->mayOverlap(tile)) {
+      output = InfoAndImage(std::move(tile), nullptr);
+      return true;
+    }
+    output = readInputTile(image::Dimensions(0, 0), std::move(tile), reader, 1.0);
+    return detail::readSucceeded(output, index, reader);
+  };
+}
 
 // The thread choice of ProcessingTiler.
 struct ThreadCounts {
@@ -78,12 +125,15 @@ struct ThreadCounts {
 
 namespace detail {
 
-// One reader instance per reading thread, so that tiles are read in parallel.
-inline std::vector<std::unique_ptr<GeoTiffReader>> openReaders(const std::string& path,
+// One reader instance per reading thread, so that tiles are read in parallel. They open the
+// given reader's path in its mode, so that a user's file stays held to GeoTIFF when it is
+// opened again.
+inline std::vector<std::unique_ptr<GeoTiffReader>> openReaders(const GeoTiffReader& reader,
                                                                std::size_t count) {
   std::vector<std::unique_ptr<GeoTiffReader>> readers;
   for (std::size_t i = 0; i < count; ++i) {
-    readers.push_back(std::make_unique<GeoTiffReader>(path, false, true));
+    readers.push_back(
+        std::make_unique<GeoTiffReader>(reader.path(), false, true, reader.openMode()));
   }
   return readers;
 }
@@ -122,6 +172,7 @@ inline image::Dimensions chosenTileSize(const image::Dimensions& tileSize,
 // Walks the window of `processor` tile by tile: two threads read the tiles (each through its
 // own reader of the input's path), one thread turns each into the image to write, one thread
 // writes it at the tile's offset. At most six tiles are in flight, whatever the raster size.
+// A tile that cannot be read fails the run.
 //
 // The processor provides dimensions() and origin() (the window in output pixels) and
 // processTile(InfoAndImage&&) returning the std::unique_ptr<GeolocatedImage> to write (null
@@ -145,9 +196,9 @@ class Tiler {
     }
   }
 
-  // True when every tile was handed to the writer without error or cancellation and the final
-  // flush succeeded; otherwise the output file is marked for deletion at close. The progress
-  // callback (may be empty) runs on the writing thread; returning false cancels.
+  // True when every tile was read and handed to the writer without error or cancellation and
+  // the final flush succeeded; otherwise the output file is marked for deletion at close. The
+  // progress callback (may be empty) runs on the writing thread; returning false cancels.
   bool runMultiThreaded(std::function<bool(float)> progress) {
     const unsigned long count = tilesCount(m_processor.dimensions(), m_tileSize);
     utils::ConcurrentQueue<unsigned long> indices(count);
@@ -156,7 +207,7 @@ class Tiler {
     utils::ConcurrentQueue<bool> results(count);
     detail::fillIndices(indices, count);
 
-    const auto readers = detail::openReaders(m_reader.path(), 2);
+    const auto readers = detail::openReaders(m_reader, 2);
     std::vector<ReadTask> readTasks;
     for (const auto& reader : readers) {
       readTasks.push_back(m_generator.getReadTasker(m_processor, m_tileSize, *reader, m_scale));
@@ -213,7 +264,7 @@ class Tiler {
 // for statistics over a raster or over a region of it. The processor provides dimensions(),
 // region() (a GeometryGroup<LatLng>; empty means the whole window; tiles outside it are skipped
 // unread) and processTile(InfoAndImage&&), which runs on several threads at once and so guards
-// its own state.
+// its own state. A tile that cannot be read fails the run.
 template <typename Processor, typename ReadTaskerGenerator = DefaultReadTaskerGenerator>
 class ProcessingTiler {
  public:
@@ -223,7 +274,8 @@ class ProcessingTiler {
         m_processor(processor),
         m_tileSize(detail::chosenTileSize(tileSize, reader.blockSize(), reader.cols())) {}
 
-  // True when every tile was read (or skipped) and processed without error or cancellation.
+  // True when every tile was read (or skipped as outside the region) and processed without
+  // error or cancellation.
   // The progress callback (may be empty) runs on a processing thread, never concurrently;
   // returning false cancels.
   bool runMultiThreaded(const std::function<bool(float)>& progress,
@@ -237,7 +289,7 @@ class ProcessingTiler {
 
     const ThreadCounts counts =
         detail::resolveThreadCounts(threadCounts, count, std::thread::hardware_concurrency());
-    const auto readers = detail::openReaders(m_reader.path(), counts.readers);
+    const auto readers = detail::openReaders(m_reader, counts.readers);
     std::vector<ReadTask> readTasks;
     for (const auto& reader : readers) {
       readTasks.push_back(

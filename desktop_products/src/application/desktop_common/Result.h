@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include "application/desktop_common/ApplicationEnums.h"
+
+namespace application {
+
+// The outcome of an operation that reports either a code or a failure text
+// (file copies, vector files). Comparisons look at the code only.
+struct ResultWrapper {
+  ResultWrapper(Result code = Result::SUCCESS) : result(code) {}  // NOLINT: a code is a result
+  // A failure described by `failure`.
+  ResultWrapper(const QString& failure) : result(Result::FAILED), message(failure) {}  // NOLINT
+
+  bool operator==(Result code) const { return result == code; }
+  bool operator!=(Result code) const { return result != code; }
+
+  Result result;
+  QString message;  // empty unless built from a failure text
+};
+
+// A payload and the code of the operation that made it. E is Result or a
+// backend's own result-code enumeration.
+template <typename T, typename E = Result>
+struct GenericResult {
+  T value{};
+  E result{};
+};
+
+}  // namespace application

@@ -1,0 +1,118 @@
+#include "application/desktop_common/helpers/DateTimeHelpers.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTime>
+
+#include <cmath>
+#include <limits>
+
+#include "application/desktop_common/helpers/TrHelpers.h"
+
+namespace helpers::datetime {
+namespace {
+
+constexpr char kContext[] = "helpers::datetime";
+
+QString trCount(const char* text, int n) {
+  return QCoreApplication::translate(kContext, text, "", n);
+}
+
+}  // namespace
+
+QString formatDateTime(const QDateTime& dateTime, bool longTime) {
+  const QLocale locale;
+  const QString format = locale.dateFormat(QLocale::ShortFormat) + spaceNoTr() +
+                         locale.timeFormat(longTime ? QLocale::LongFormat : QLocale::ShortFormat);
+  return locale.toString(longTime ? dateTime : dateTime.toTimeSpec(Qt::LocalTime), format);
+}
+
+QString formatDuration(float seconds) {
+  const float ms = seconds * 1000.0f;
+  // Also keeps NaN and infinity away from the conversion to int.
+  if (!(ms >= 0.0f && ms < 86400000.0f)) return {};
+  return QLocale().toString(QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)),
+                            QStringLiteral("hh:mm:ss"));
+}
+
+QString formatDateTimeToISOWithTimezone(const QDateTime& dateTime) {
+  return QDateTime(dateTime.date(), dateTime.time(), Qt::OffsetFromUTC, dateTime.offsetFromUtc())
+      .toString(Qt::ISODate);
+}
+
+QDateTime startFromMidpoint(qint64 midpoint, float duration) {
+  const float half = std::isfinite(duration) ? std::trunc(duration * 0.5f) : 0.0f;
+  return QDateTime::fromSecsSinceEpoch(midpoint, Qt::LocalTime).addSecs(-static_cast<qint64>(half));
+}
+
+QString formatAcquisition(qint64 midpoint, float duration) {
+  if (midpoint < 1) return QCoreApplication::translate(kContext, "Information not available");
+  const QString start = formatDateTime(startFromMidpoint(midpoint, duration), true);
+  if (!(duration > 0.0f)) return start;
+  return start + QLatin1Char('\n') + QCoreApplication::translate(kContext, "Duration") +
+         QStringLiteral(": ") + formatDuration(duration);
+}
+
+std::optional<QString> acquisitionToISOWithTimezone(qint64 midpoint, float duration) {
+  if (midpoint < 1) return std::nullopt;
+  return formatDateTimeToISOWithTimezone(startFromMidpoint(midpoint, duration));
+}
+
+QString formatEstimatedTime(float seconds) {
+  if (std::isnan(seconds)) return {};
+  const double whole = std::trunc(std::max(0.0, static_cast<double>(seconds)));
+  // The hours are counted in an int.
+  if (whole >= 3600.0 * std::numeric_limits<int>::max()) return {};
+  const auto total = static_cast<qint64>(whole);
+  const int hours = static_cast<int>(total / 3600);
+  const int minutes = static_cast<int>(total / 60 % 60);
+  if (total < 60) return trCount("%n sec(s)", static_cast<int>(total));
+
+  QString text;
+  if (hours > 0) text += trCount("%n hour(s)", hours);
+  // From a day on the hours no longer wrap, and the minutes are always shown.
+  if (minutes > 0 || hours >= 24) {
+    if (!text.isEmpty()) text += spaceTr();
+    text += trCount("%n min(s)", minutes);
+  }
+  return text;
+}
+
+bool isMonthFirst(DateFormatStructure structure) {
+  const QString format = QLocale().dateFormat(QLocale::ShortFormat);
+  const QChar other =
+      structure == DateFormatStructure::MONTH_DAY ? QLatin1Char('d') : QLatin1Char('y');
+  return format.indexOf(QLatin1Char('M')) < format.indexOf(other);
+}
+
+QString customDateFormatItem(DateFormatItem item) {
+  switch (item) {
+    case DateFormatItem::SLASH:
+      return QStringLiteral("/");
+    case DateFormatItem::SPACE:
+      return QStringLiteral(" ");
+    case DateFormatItem::DOT:
+      return QStringLiteral(".");
+    case DateFormatItem::DAY:
+      return QStringLiteral("dd");
+    case DateFormatItem::MONTH_NAME:
+      return QStringLiteral("MMMM");
+    case DateFormatItem::MONTH_SHORT:
+      return QStringLiteral("MMM");
+    case DateFormatItem::MONTH:
+      return QStringLiteral("MM");
+    case DateFormatItem::YEAR:
+      return QStringLiteral("yyyy");
+    case DateFormatItem::YEAR_SHORT:
+      return QStringLiteral("yy");
+  }
+  return {};
+}
+
+QString customDateFormat(const std::list<DateFormatItem>& items) {
+  QString format;
+  for (const DateFormatItem item : items) format += customDateFormatItem(item);
+  return format;
+}
+
+}  // namespace helpers::datetime

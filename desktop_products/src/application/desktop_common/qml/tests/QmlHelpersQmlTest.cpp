@@ -1,0 +1,43 @@
+// Runs the QML tests of tests/qml in an engine set up as the application's:
+// the two singletons of "com.velmora.Backend" 1.0 and the global text
+// functions of one QmlTrHelperObject.
+
+#include <QLocale>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+#include "application/desktop_common/qml/FileExtensionHelper.h"
+#include "application/desktop_common/qml/QmlMisc.h"
+#include "application/desktop_common/qml/QmlTrHelperObject.h"
+#include "domain/localization/services/LocalizationService.h"
+
+class Setup : public QObject {
+  Q_OBJECT
+
+ public slots:
+  void qmlEngineAvailable(QQmlEngine* engine) {
+    QLocale::setDefault(QLocale::c());  // whatever the machine's locale
+    qmlRegisterSingletonType<QmlMisc>("com.velmora.Backend", 1, 0, "Misc",
+                                      &QmlMisc::createQMLInstance);
+    qmlRegisterSingletonType<FileExtensionHelper>("com.velmora.Backend", 1, 0,
+                                                  "FileExtensionHelper",
+                                                  &FileExtensionHelper::createQMLInstance);
+    m_tr.installGlobalFunctions(*engine);
+    // The QML tests switch the language through this object.
+    engine->rootContext()->setContextProperty("setup", this);
+  }
+
+ public:
+  Q_INVOKABLE void switchLanguage(int language) {
+    m_localization.switchLanguage(static_cast<localization::Language>(language));
+  }
+
+ private:
+  QmlTrHelperObject m_tr;
+  LocalizationService m_localization;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(QmlHelpers, Setup)
+
+#include "QmlHelpersQmlTest.moc"

@@ -1,0 +1,47 @@
+#include "application/desktop_common/settings/SettingsBase.h"
+
+#include "application/desktop_common/settings/detail/SettingsStore.h"
+
+namespace common::helpers {
+
+QString SettingsBase::application() const { return detail::storeApplicationName(m_suffix); }
+
+void SettingsBase::setSettingsSuffix(const QString& suffix) { m_suffix = suffix; }
+
+void SettingsBase::write(const QString& section, const QString& key, const QVariant& value,
+                         const QString& subKey) {
+  detail::writeValue(application(), section, key, value, subKey);
+}
+
+QVariant SettingsBase::read(const QString& section, const QString& key,
+                            const QVariant& defaultValue, const QString& subKey) {
+  return detail::readValue(application(), section, key, defaultValue, subKey);
+}
+
+void SettingsBase::removeKey(const QString& section, const QString& key) {
+  detail::removeValue(application(), section, key);
+}
+
+void SettingsBase::removeSection(const QString& section) {
+  detail::removeValue(application(), QString(), section);
+}
+
+CommonSettings* CommonSettings::instance() {
+  static CommonSettings* const settings = new CommonSettings;  // never destroyed
+  return settings;
+}
+
+QString CommonSettings::toString(Section section) {
+  return section == Section::DEVELOPMENT ? QStringLiteral("Development") : QString();
+}
+
+QString CommonSettings::toString(Key key) {
+  return key == Key::STAGING_SERVERS ? QStringLiteral("StagingServers") : QString();
+}
+
+bool CommonSettings::useStagingServers() {
+  return read(toString(Section::DEVELOPMENT), toString(Key::STAGING_SERVERS), false, QString())
+      .toBool();
+}
+
+}  // namespace common::helpers

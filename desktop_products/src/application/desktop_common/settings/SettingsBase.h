@@ -1,0 +1,58 @@
+#pragma once
+
+// The base of the settings holders of the common libraries (the cloud
+// client's, the localization's and CommonSettings). Values live in the
+// platform settings store named after the maker and the installed edition
+// (see detail/SettingsStore.h), in sections and keys; every operation opens
+// the store anew, so a value written through one holder is read through any
+// other with the same suffix. No operation reports an error: an absent key
+// reads as the caller's default, and a change the platform cannot write is
+// lost. Holders keep no lock; they may be used from any thread.
+
+#include <QString>
+#include <QVariant>
+
+namespace common::helpers {
+
+class SettingsBase {
+ public:
+  virtual ~SettingsBase() = default;
+
+  // The edition's name, followed by "-" and the suffix when there is one.
+  QString application() const;
+  // Effective from the next operation on.
+  void setSettingsSuffix(const QString& suffix);
+
+  // With an empty section the key is at the root and the sub-key is ignored;
+  // otherwise a sub-key makes the key a group holding it.
+  virtual void write(const QString& section, const QString& key, const QVariant& value,
+                     const QString& subKey);
+  virtual QVariant read(const QString& section, const QString& key, const QVariant& defaultValue,
+                        const QString& subKey);
+  // Deletes the key of the section (of the root when empty) with everything
+  // stored below it.
+  virtual void removeKey(const QString& section, const QString& key);
+  virtual void removeSection(const QString& section);
+
+ private:
+  QString m_suffix;
+};
+
+// The flag that points the online services at their staging servers.
+class CommonSettings : public SettingsBase {
+ public:
+  enum class Section { DEVELOPMENT };
+  enum class Key { STAGING_SERVERS };
+
+  // Created with an empty suffix on the first call, without a lock, and kept
+  // until the process ends.
+  static CommonSettings* instance();
+
+  // "Development" and "StagingServers"; the empty text for any other value.
+  static QString toString(Section section);
+  static QString toString(Key key);
+
+  bool useStagingServers();
+};
+
+}  // namespace common::helpers

@@ -1,0 +1,25 @@
+#include "application/desktop_quillon_assembly/entities/Product.h"
+
+namespace {
+
+std::unique_ptr<Product>& installed() {
+  static std::unique_ptr<Product> product;
+  return product;
+}
+
+}  // namespace
+
+Product::Product(QObject* parent) : QObject(parent) {}
+
+Product::~Product() = default;
+
+Product* Product::instance() { return installed().get(); }
+
+void Product::setInstance(std::unique_ptr<Product> product) { installed() = std::move(product); }
+
+bool Product::isVelmoraQuillon() {
+  const Product* product = instance();
+  return product != nullptr && product->productId() == application::ProductId::VELMORAQUILLON;
+}
+
+QString Product::defaultOrganizationName() { return QStringLiteral("Velmora"); }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+#include "application/desktop_common/ApplicationEnums.h"
+
+// The edition the process runs as. One code base builds two editions; shared
+// code asks the installed edition object for what differs between them.
+// `main` installs it once, before any settings are read, and it lives until
+// the process ends.
+class Product : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit Product(QObject* parent = nullptr);
+  ~Product() override;
+
+  // The edition's product name: the application name of the settings store
+  // and the name of the single-instance lock file.
+  virtual QString name() const = 0;
+  virtual application::ProductId productId() const = 0;
+
+  // The installed edition; null before `main` installs one.
+  static Product* instance();
+  // Takes ownership and destroys the edition installed before, if any. Not
+  // synchronised: called during start-up, before other threads run.
+  static void setInstance(std::unique_ptr<Product> product);
+
+  // Whether the installed edition is the emergency-response one; false while
+  // none is installed.
+  static bool isVelmoraQuillon();
+
+  // The maker's name: the organisation name of the settings store.
+  static QString defaultOrganizationName();
+};

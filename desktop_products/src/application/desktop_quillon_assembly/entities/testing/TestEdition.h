@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "application/desktop_quillon_assembly/entities/Product.h"
+
+namespace application::testing {
+
+// An edition object for tests of the modules that read the installed edition
+// (the settings store's name, the lock file). The product name is that of
+// the emergency-response edition unless a test names another.
+class TestEdition : public Product {
+ public:
+  explicit TestEdition(QString name = QStringLiteral("VelmoraQuillon"),
+                       ProductId id = ProductId::VELMORAQUILLON)
+      : m_name(std::move(name)), m_id(id) {}
+  QString name() const override { return m_name; }
+  ProductId productId() const override { return m_id; }
+
+ private:
+  QString m_name;
+  ProductId m_id;
+};
+
+inline void installTestEdition() { Product::setInstance(std::make_unique<TestEdition>()); }
+
+}  // namespace application::testing

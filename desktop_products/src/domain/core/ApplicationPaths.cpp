@@ -1,0 +1,181 @@
+#include "domain/core/ApplicationPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include "Common/utils/Log.h"
+#include "Common/utils/ResourcePaths.h"
+#include "Velmora/sys/Path.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/services/FileService.h"
+
+namespace application::paths {
+namespace {
+
+using quarn::log::LogLevel;
+
+const QString kStorage = QStringLiteral("Storage");
+
+QString subFolder(const QString& base, const QString& name) {
+  return fileService::ensureEndsWithSeparator(base) + name + '/';
+}
+
+// The identifier as a path element, or empty with the ERROR line.
+bool checkedIdentifier(const QString& text) {
+  if (isIdentifierText(text)) return true;
+  QUARN_LOG(LogLevel::ERROR) << "Application paths: '" << text.toStdString()
+                             << "' is not an identifier; no path is made for it.";
+  return false;
+}
+
+QString userFolder(const QString& userId, const QString& name) {
+  if (!checkedIdentifier(userId)) return QString();
+  return subFolder(subFolder(subFolder(appLocalDataFolder(), "DBS"), userId), name);
+}
+
+// Deletes one entry of Temp: a folder with its content, a link or a file as
+// itself. True when it is gone.
+bool removeEntry(const QString& path) {
+  const QFileInfo entry(path);
+  if (entry.isDir() && !entry.isSymLink()) {
+    QDir(path).removeRecursively();
+  } else {
+    QFile::remove(path);
+  }
+  return !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
+}
+
+}  // namespace
+
+bool isIdentifierText(const QString& text) {
+  static const QRegularExpression kIdentifier(
+      "^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$");
+  return text.size() == 36 && kIdentifier.match(text).hasMatch();
+}
+
+bool init() {
+  for (const QString& folder : {dataFolder(), logFolder(), tempFolder(), jsonStorageFolder()}) {
+    if (!fileService::ensureFolderExists(folder)) return false;
+  }
+  const QString temp = tempFolder();
+  bool removed = true;
+  QStringList kept;
+  const QDir dir(temp);
+  // Folders first, then files, each in the order the file system gives.
+  for (const QDir::Filters kind : {QDir::Dirs | QDir::NoDotAndDotDot, QDir::Files | QDir::System}) {
+    for (const QString& name : dir.entryList(kind, QDir::Unsorted)) {
+      if (name == kStorage) continue;
+      if (!isIdentifierText(name)) {
+        kept << name;
+      } else if (removed) {
+        removed = removeEntry(temp + name);
+      }
+    }
+  }
+  if (!kept.isEmpty()) {
+    QUARN_LOG(LogLevel::WARNING) << "Application paths: entries of " << temp.toStdString()
+                                 << " that the application did not make are kept: "
+                                 << kept.join(", ").toStdString();
+  }
+  return removed;
+}
+
+QString storageFolder() { return ApplicationSettings::instance()->getStorageFolder(); }
+
+QString dataFolder() { return legacyDataFolder(storageFolder()); }
+
+QString tempFolder() { return subFolder(storageFolder(), "Temp"); }
+
+QString jsonStorageFolder() { return subFolder(tempFolder(), kStorage); }
+
+QString projectTempFolder(const QString& projectId) {
+  return checkedIdentifier(projectId) ? tempFolder() + projectId + '/' : QString();
+}
+
+bool removeProjectTempFolder(const QString& projectId) {
+  const QString folder = projectTempFolder(projectId);
+  if (folder.isEmpty()) return false;
+  return removeEntry(folder.chopped(1));
+}
+
+QString appLocalDataFolder() {
+  QString folder = ApplicationSettings::instance()->getCustomAppLocalDataFolder();
+  if (folder.isEmpty()) {
+    folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+  }
+  if (folder.isEmpty()) {
+    QUARN_LOG(LogLevel::ERROR) << "Application local data location cannot be determined.";
+    return QString();
+  }
+  return fileService::normalizeFolderPath(folder);
+}
+
+QString logFolder() { return legacyLogFolder(appLocalDataFolder()); }
+
+QString applicationLevelLogFilePath() { return logFolder() + applicationLevelLogFileName(); }
+
+QString projectLogFilePath(const QString& projectId) {
+  const QString name = projectLogFileName(projectId);
+  return name.isEmpty() ? QString() : logFolder() + name;
+}
+
+QString dbFolder(const QString& userId) { return userFolder(userId, dbName()); }
+
+QString userStaticDataFolder(const QString& userId) { return userFolder(userId, "Data"); }
+
+QString systemTempFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::TempLocation) + '/';
+}
+
+QString applicationLockFilePath() {
+  const Product* product = Product::instance();
+  const QString name = (product ? product->name() : QString()) + lockFileSuffix();
+  const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  return runtime.isEmpty() ? appLocalDataFolder() + name
+                           : fileService::ensureEndsWithSeparator(runtime) + name;
+}
+
+QString snapshotFilePath(const QString& projectId) {
+  return snapshotFilePath(projectId, storageFolder());
+}
+
+QString snapshotFilePath(const QString& projectId, const QString& base) {
+  const QString name = snapshotFileName(projectId);
+  return name.isEmpty() ? QString() : legacyDataFolder(base) + name;
+}
+
+QString legacyDataFolder(const QString& base) { return subFolder(base, "Data"); }
+QString legacyLogFolder(const QString& base) { return subFolder(base, "Log"); }
+QString legacyExportFolder(const QString& base) { return subFolder(base, "Export"); }
+QString legacyDbFolder(const QString& base) { return subFolder(base, dbName()); }
+
+QString cameraParametersFile() { return ApplicationSettings::instance()->getCameraParametersFile(); }
+
+QString fontsResourcesFolder() {
+  return QString::fromStdString(
+      velmora::sys::file::join(quarn::utils::resourceBasePath(), "fonts").toStdString());
+}
+
+QString logFileSuffix() { return QStringLiteral(".log"); }
+
+QString applicationLevelLogFileName() { return "applicationLog" + logFileSuffix(); }
+
+QString projectLogFileName(const QString& projectId) {
+  return checkedIdentifier(projectId) ? projectId + "_logfile" + logFileSuffix() : QString();
+}
+
+QString lockFileSuffix() { return QStringLiteral(".lock"); }
+
+QString snapshotFileNameSuffix() { return QStringLiteral("snapshot.png"); }
+
+QString snapshotFileName(const QString& projectId) {
+  return checkedIdentifier(projectId) ? projectId + '_' + snapshotFileNameSuffix() : QString();
+}
+
+QString dbName() { return QStringLiteral("DB"); }
+
+}  // namespace application::paths

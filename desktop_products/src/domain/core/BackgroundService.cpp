@@ -1,0 +1,93 @@
+#include "domain/core/BackgroundService.h"
+
+#include <QCoreApplication>
+#include <QTimerEvent>
+
+#include "Common/utils/Log.h"
+
+namespace core::services {
+
+using quarn::log::LogLevel;
+
+BackgroundService* BackgroundService::instance() {
+  static BackgroundService* const service = new BackgroundService;  // never destroyed
+  return service;
+}
+
+BackgroundService::BackgroundService() {
+  m_timerId = startTimer(100, Qt::CoarseTimer);
+  if (QCoreApplication::instance()) moveToThread(QCoreApplication::instance()->thread());
+}
+
+void BackgroundService::handleObjectInSeparateThread(QObject* object, QObject* watched) {
+  const std::shared_ptr<QThread> thread(new QThread);
+  m_threads.insert(object, thread);
+  connect(watched, &QObject::destroyed, this, [this, object, thread] {
+    m_threads.remove(object);
+    thread->quit();
+    if (thread->isRunning()) {
+      QUARN_LOG(LogLevel::DEBUG) << "BackgroundService: "
+                                 << "thread for async handled object is still running while "
+                                    "context object is destroyed";
+      m_unusedThreads.insert(object, thread);
+    } else {
+      delete object;
+    }
+  });
+  object->moveToThread(thread.get());
+  thread->start(QThread::InheritPriority);
+}
+
+void BackgroundService::registerAsyncHandler(
+    const std::shared_ptr<helpers::AsyncTaskHandlerInterface>& handler, QObject* owner) {
+  m_asyncHandlers.insert(owner, Handler{handler, false});
+  const std::weak_ptr<helpers::AsyncTaskHandlerInterface> registered = handler;
+  connect(owner, &QObject::destroyed, this, [this, owner, registered] {
+    const std::shared_ptr<helpers::AsyncTaskHandlerInterface> stopped = registered.lock();
+    if (!stopped) return;
+    stopped->stopRequested = true;
+    // A new owner at the same address may have registered meanwhile.
+    const auto entry = m_asyncHandlers.find(owner);
+    if (entry != m_asyncHandlers.end() && entry->handler == stopped) entry->ownerGone = true;
+  });
+}
+
+bool BackgroundService::isRunning() const {
+  for (const Handler& entry : m_asyncHandlers) {
+    if (entry.handler->running) return true;
+  }
+  for (const auto& thread : m_threads) {
+    if (thread->isRunning()) return true;
+  }
+  for (const auto& thread : m_unusedThreads) {
+    if (thread->isRunning()) return true;
+  }
+  return false;
+}
+
+void BackgroundService::stop() {
+  for (const Handler& entry : m_asyncHandlers) entry.handler->stopRequested = true;
+  for (const auto& thread : m_threads) thread->quit();
+  m_stopping = true;
+}
+
+void BackgroundService::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != m_timerId) return;
+  for (QObject* object : m_unusedThreads.keys()) {
+    if (m_unusedThreads.value(object)->isRunning()) continue;
+    QUARN_LOG(LogLevel::DEBUG) << "BackgroundService: " << "removing thread from unused map";
+    m_unusedThreads.remove(object);
+    delete object;
+  }
+  // Without this the registry grew with every item that ever made a handler.
+  for (auto entry = m_asyncHandlers.begin(); entry != m_asyncHandlers.end();) {
+    if (entry->ownerGone && !entry->handler->running) {
+      entry = m_asyncHandlers.erase(entry);
+    } else {
+      ++entry;
+    }
+  }
+  if (m_stopping && !isRunning()) emit onFinished();
+}
+
+}  // namespace core::services

@@ -1,0 +1,58 @@
+#pragma once
+
+// Configures the process-wide log for the desktop application: the level
+// from the settings and the command line, Qt's own messages routed into the
+// log, and the output switched between the application log, the open
+// project's log and the console. Every switch writes a separator and a
+// version header into the new output, so each log file tells where a new
+// stretch of writing begins. Lines read "[date] [time] LEVEL: text".
+//
+// All members are static. The switching operations and the level belong to
+// the main thread; qtMessageHandler runs on whichever thread Qt reports from.
+
+#include <QString>
+#include <QtGlobal>
+
+class LoggingService {
+ public:
+  // Installs the Qt message handler, sets the line tags (date, time, level)
+  // and the level from the settings. Output stays standard output until the
+  // first switch.
+  static void initialize();
+
+  // "qt-msg: " and the text, at the level of the Qt message type; warnings
+  // from QQuickItem::stackAfter are dropped, critical and fatal messages
+  // flush the log. Access tokens and bearer credentials in the text (after
+  // "access_token=", "token=" and "Bearer ") are written as "***": logs are
+  // exported for support.
+  static void qtMessageHandler(QtMsgType type, const QMessageLogContext& context,
+                               const QString& text);
+
+  // "critical", "error", "warning", "info", "debug" or "verbose" in any
+  // letter case; another word leaves the level with a WARNING line. Any
+  // non-empty text turns flushing after every message on for good.
+  static void setLogLevelFromCommandLine(const QString& level);
+
+  // Sends the log to the rotating file `fileName` of `folder` (10 MiB, 50
+  // archives), or to the console when LogToConsole is set. Returns the error
+  // text, empty on success; on an error the log goes to standard output.
+  static QString beginLogging(const QString& folder, const QString& fileName);
+  static void resumeApplicationLevelLogging(const QString& reason);
+  static void resumeProjectLevelLogging(const QString& projectId, const QString& projectName);
+
+  static void logApplicationVersion();
+  static void logSeparator();
+
+  static bool logToConsole();
+  // Switches between the console and the last log file and stores the
+  // choice; going back to a file needs one that was opened successfully and
+  // a folder that exists or can be made.
+  static void setLogToConsole(bool enable);
+
+  static void enableQtMessageLogging();
+  static void disableQtMessageLogging();
+
+  // Rotation of the log files.
+  static constexpr long long kMaxLogFileBytes = 10485760;
+  static constexpr int kArchivedLogFiles = 50;
+};

@@ -1,0 +1,102 @@
+#include "domain/core/LowDiskSpaceChecker.h"
+
+#include <QLocale>
+#include <QStorageInfo>
+
+#include <cmath>
+
+#include "Common/utils/Log.h"
+#include "domain/core/ApplicationPaths.h"
+
+namespace lowDiskSpaceChecker {
+namespace {
+
+// Rounded up in double precision.
+qint64 ceilD(qint64 bytes, double factor) {
+  return static_cast<qint64>(std::ceil(static_cast<double>(bytes) * factor));
+}
+
+// 1.5 times, rounded up in single precision, as the estimates were made.
+qint64 ceilF(qint64 bytes) {
+  return static_cast<qint64>(std::ceil(static_cast<float>(bytes) * 1.5f));
+}
+
+QString dataSize(qint64 bytes) {
+  return QLocale().formattedDataSize(bytes, 2, QLocale::DataSizeIecFormat);
+}
+
+DiskSpaceCheckResult onData(qint64 need) {
+  return hasSufficientDiskSpace(application::paths::dataFolder(), need);
+}
+
+}  // namespace
+
+DiskSpaceCheckResult hasSufficientDiskSpace(const QString& path, qint64 neededBytes) {
+  DiskSpaceCheckResult result;
+  result.neededBytes = neededBytes;
+  const QStorageInfo volume(path);
+  result.availableBytes = volume.isValid() ? volume.bytesAvailable() : -1;
+  QUARN_LOG(quarn::log::LogLevel::DEBUG)
+      << "Checking available disk space: Needed " << dataSize(neededBytes).toStdString()
+      << ", available " << dataSize(result.availableBytes).toStdString();
+  result.sufficient = result.availableBytes > neededBytes;
+  return result;
+}
+
+qint64 estimatedOrthoSizeFromImages(qint64 imageBytes) { return ceilD(imageBytes, 2.2); }
+
+qint64 imageProcessingDataNeed(qint64 imageBytes) {
+  const qint64 ortho = estimatedOrthoSizeFromImages(imageBytes);
+  return ortho + ceilF(ortho) + kReserveBytes;
+}
+
+qint64 imageProcessingTempNeed(qint64 imageBytes) {
+  return ceilD(estimatedOrthoSizeFromImages(imageBytes), 1.8) + kReserveBytes;
+}
+
+qint64 geoTiffImportNeed(qint64 fileBytes) { return fileBytes + ceilF(fileBytes) + kReserveBytes; }
+
+qint64 overviewsNeed(qint64 fileBytes) { return ceilF(fileBytes) + kReserveBytes; }
+
+qint64 indexNeed(qint64 bytes) { return ceilD(bytes, 0.2) + kReserveBytes; }
+
+qint64 trimmingNeed(qint64 filesBytes) { return filesBytes + kReserveBytes; }
+
+qint64 zonationRenderingNeed(const QSize& size) {
+  // In 64 bits: a 32-bit pixel count turns negative from 46,341 pixels square
+  // on, and a negative need always looked sufficient.
+  const qint64 pixels = static_cast<qint64>(size.width()) * static_cast<qint64>(size.height());
+  return static_cast<qint64>(static_cast<double>(pixels) * 0.25);
+}
+
+DiskSpaceCheckResult hasSufficientDiskSpaceForImageProcessing(qint64 imageBytes) {
+  const DiskSpaceCheckResult data = onData(imageProcessingDataNeed(imageBytes));
+  if (!data.sufficient) return data;
+  return hasSufficientDiskSpace(application::paths::tempFolder(), imageProcessingTempNeed(imageBytes));
+}
+
+DiskSpaceCheckResult hasSufficientDiskSpaceForImportingGeoTiff(qint64 fileBytes) {
+  return onData(geoTiffImportNeed(fileBytes));
+}
+
+DiskSpaceCheckResult hasSufficientDiskSpaceForOverviewsGeneration(qint64 fileBytes) {
+  return onData(overviewsNeed(fileBytes));
+}
+
+DiskSpaceCheckResult hasSufficientDiskSpaceForIndexGeneration(qint64 bytes) {
+  return onData(indexNeed(bytes));
+}
+
+DiskSpaceCheckResult hasSufficientDiskSpaceForIndexCalculation(qint64 fileBytes) {
+  return onData(indexNeed(fileBytes));
+}
+
+DiskSpaceCheckResult hasSufficientDiskSpaceForTrimming(qint64 filesBytes) {
+  return onData(trimmingNeed(filesBytes));
+}
+
+DiskSpaceCheckResult hasSufficientDiskSpaceForZonationRendering(const QSize& size) {
+  return onData(zonationRenderingNeed(size));
+}
+
+}  // namespace lowDiskSpaceChecker

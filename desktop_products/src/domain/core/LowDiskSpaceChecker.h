@@ -1,0 +1,50 @@
+#pragma once
+
+// Whether the volume that receives an operation's files holds enough free
+// space, from estimates of what each operation writes. Every estimate but the
+// zonation map's adds a reserve of 5,368,706,120 bytes. Needs and amounts are
+// signed 64-bit byte counts. Nothing is thrown or cached, and nothing is
+// logged above DEBUG: the callers decide what to show. Any thread may call.
+
+#include <QSize>
+#include <QString>
+#include <QtGlobal>
+
+namespace lowDiskSpaceChecker {
+
+struct DiskSpaceCheckResult {
+  bool sufficient = false;   // available is greater than needed
+  qint64 availableBytes = 0; // free bytes for this user; -1 when the volume is unknown
+  qint64 neededBytes = 0;
+};
+
+constexpr qint64 kReserveBytes = 5368706120;
+
+// The volume holding `path` (a folder or file), asked now.
+DiskSpaceCheckResult hasSufficientDiskSpace(const QString& path, qint64 neededBytes);
+
+// The orthomosaic of images of `imageBytes` in all: 2.2 times as much.
+qint64 estimatedOrthoSizeFromImages(qint64 imageBytes);
+
+// The Data folder, then, when that suffices, the Temp folder.
+DiskSpaceCheckResult hasSufficientDiskSpaceForImageProcessing(qint64 imageBytes);
+// The checks below ask the Data folder of the storage folder.
+DiskSpaceCheckResult hasSufficientDiskSpaceForImportingGeoTiff(qint64 fileBytes);
+DiskSpaceCheckResult hasSufficientDiskSpaceForOverviewsGeneration(qint64 fileBytes);
+// `bytes`: the source layer's file times the number of indices.
+DiskSpaceCheckResult hasSufficientDiskSpaceForIndexGeneration(qint64 bytes);
+DiskSpaceCheckResult hasSufficientDiskSpaceForIndexCalculation(qint64 fileBytes);
+DiskSpaceCheckResult hasSufficientDiskSpaceForTrimming(qint64 filesBytes);
+// A quarter of a byte per pixel, counted in 64 bits, without reserve.
+DiskSpaceCheckResult hasSufficientDiskSpaceForZonationRendering(const QSize& size);
+
+// The needs behind the checks, for the callers' notices and for tests.
+qint64 imageProcessingDataNeed(qint64 imageBytes);
+qint64 imageProcessingTempNeed(qint64 imageBytes);
+qint64 geoTiffImportNeed(qint64 fileBytes);
+qint64 overviewsNeed(qint64 fileBytes);
+qint64 indexNeed(qint64 bytes);
+qint64 trimmingNeed(qint64 filesBytes);
+qint64 zonationRenderingNeed(const QSize& size);
+
+}  // namespace lowDiskSpaceChecker

@@ -1,0 +1,36 @@
+#pragma once
+
+// Qt hands work to its pool threads, and back, through locks that
+// ThreadSanitizer cannot follow. `handOver` before the hand-over and
+// `takeOver` after it tell ThreadSanitizer that what one thread did happens
+// before what the other does next. Outside ThreadSanitizer builds they do
+// nothing.
+
+#if defined(__SANITIZE_THREAD__)
+#define QUARN_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define QUARN_THREAD_SANITIZER 1
+#endif
+#endif
+
+#if defined(QUARN_THREAD_SANITIZER)
+extern "C" void __tsan_acquire(void* address);
+extern "C" void __tsan_release(void* address);
+#endif
+
+namespace json_storage::detail {
+
+inline void handOver([[maybe_unused]] void* token) {
+#if defined(QUARN_THREAD_SANITIZER)
+  __tsan_release(token);
+#endif
+}
+
+inline void takeOver([[maybe_unused]] void* token) {
+#if defined(QUARN_THREAD_SANITIZER)
+  __tsan_acquire(token);
+#endif
+}
+
+}  // namespace json_storage::detail

@@ -1,0 +1,282 @@
+// How the store treats record files it did not write itself: hand-made,
+// damaged, unreadable, or left behind by an interrupted write.
+
+#include "infrastructure/json_storage/JsonStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QThread>
+#include <QRegularExpression>
+
+#include <sys/stat.h>
+
+#include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/testing/RunAsUnprivileged.h"
+#include "domain/storage/RecordJson.h"
+#include "domain/storage/testing/SampleRecords.h"
+#include "infrastructure/json_storage/tests/StoreFiles.h"
+#include "testing/QtPrinters.h"
+
+namespace json_storage {
+namespace {
+
+using data::storage::testing::sampleProject;
+using quarn::log::LogLevel;
+using quarn::testing::LogCapture;
+using testing::decodeRecordFile;
+using testing::encoded;
+using testing::readFile;
+using testing::recordFileText;
+using testing::writeFile;
+
+class RecordFileTest : public testing::StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    ASSERT_TRUE(QDir().mkpath(folder()));
+  }
+
+  QJsonObject projectJson(int seed) const {
+    return helpers::serializers::projectToJson(*sampleProject(seed));
+  }
+  QString idText(int seed) const { return projectJson(seed).value("uuid").toString(); }
+
+  // The files whose names say they were set aside.
+  QStringList setAside() const { return entries().filter(".unreadable-"); }
+
+  // A store folder below a regular file: nothing can be made there, even by root.
+  QString blockedFolder() const {
+    writeFile(path("blocker"), "x");
+    return path("blocker") + "/DB";
+  }
+};
+
+TEST_F(RecordFileTest, aHandMadeFileLoadsItsGoodElementsAndSaysWhatItSkipped) {
+  QJsonObject withUnknownMember = projectJson(2);
+  withUnknownMember.insert("fromALaterVersion", QJsonObject{{"kept", true}});
+  QJsonObject withoutUuid = projectJson(3);
+  withoutUuid.remove("uuid");
+  QJsonObject alsoWithoutUuid = projectJson(4);
+  alsoWithoutUuid.remove("uuid");
+  QJsonArray elements = QJsonDocument::fromJson(recordFileText({
+                                                    {idText(1), encoded(projectJson(1))},
+                                                    {"not-base64", "%%% this is no record %%%"},
+                                                    {idText(2), encoded(withUnknownMember)},
+                                                    {"no-uuid-3", encoded(withoutUuid)},
+                                                    {"no-uuid-4", encoded(alsoWithoutUuid)},
+                                                })).array();
+  elements.insert(1, QJsonObject());  // an empty object
+  elements.insert(2, 17);             // not an object at all
+  writeFile(path("projects.json"), QJsonDocument(elements).toJson());
+
+  const LogCapture log;
+  JsonStorage store(JsonStorage::ENCODED_JSON);
+  ASSERT_TRUE(store.openStorage(folder()));
+  const auto projects = store.loadProjects();
+  EXPECT_EQ(log.texts(LogLevel::WARNING),
+            (std::vector<std::string>{
+                "WARNING: JsonRepository: no keys present in the json object!\n",
+                "WARNING: JsonRepository: no keys present in the json object!\n",
+                "WARNING: JsonRepository: could not unserialize object not-base64\n"}));
+  // good ones, plus the last of the two without "uuid", under the null id
+  ASSERT_EQ(projects.size(), 3U);
+  const auto nullId = store.loadProject(QUuid());
+  ASSERT_TRUE(nullId);
+  EXPECT_EQ(nullId->getName(), sampleProject(4)->getName());
+  EXPECT_TRUE(store.loadProject(sampleProject(1)->getId()));
+
+  // a save rewrites the file: the bad elements go, the unknown member stays
+  ASSERT_TRUE(store.saveProject(*sampleProject(5)));
+  store.closeStorage();
+  const auto written = decodeRecordFile(path("projects.json"));
+  ASSERT_EQ(written.size(), 4U);
+  bool sawUnknownMember = false;
+  bool sawNullMember = false;
+  for (const auto& element : written) {
+    sawUnknownMember |= element.record.value("fromALaterVersion").toObject().value("kept").toBool();
+    sawNullMember |= element.member.isEmpty() && !element.record.contains("uuid");
+  }
+  EXPECT_TRUE(sawUnknownMember);
+  EXPECT_TRUE(sawNullMember);
+}
+
+TEST_F(RecordFileTest, recordsNotSavedAgainAreWrittenBackAsRead) {
+  // an older version's record: stored version 12, its own spacing and key order
+  const QByteArray older = R"({"uuid": "00000001-0004-4abc-8d12-3456789abcde", "version": 12,
+                              "name": "Old field", "layerType": 4})";
+  writeFile(path("projects.json"),
+            recordFileText({{"00000001-0004-4abc-8d12-3456789abcde", QString(older.toBase64())}}));
+  JsonStorage store(JsonStorage::ENCODED_JSON);
+  ASSERT_TRUE(store.openStorage(folder()));
+  EXPECT_EQ(store.loadProject(sampleProject(1)->getId())->metaData().getVersion(), 12);
+  ASSERT_TRUE(store.saveProject(*sampleProject(2)));
+  store.closeStorage();
+  bool sawOlder = false;
+  for (const QJsonValue& element : QJsonDocument::fromJson(readFile(path("projects.json"))).array()) {
+    const QJsonObject wrapper = element.toObject();
+    if (wrapper.constBegin().key() == "00000001-0004-4abc-8d12-3456789abcde") {
+      sawOlder = true;
+      EXPECT_EQ(QByteArray::fromBase64(wrapper.constBegin().value().toString().toLatin1()), older);
+    }
+  }
+  EXPECT_TRUE(sawOlder);
+}
+
+TEST_F(RecordFileTest, aTruncatedFileIsRestoredFromAGoodBackup) {
+  {
+    JsonStorage store(JsonStorage::ENCODED_JSON);
+    ASSERT_TRUE(store.openStorage(folder()));
+    ASSERT_TRUE(store.saveProject(*sampleProject(1)));
+    ASSERT_TRUE(store.saveProject(*sampleProject(2)));
+  }
+  const QByteArray good = readFile(path("projects.json"));
+  ASSERT_EQ(readFile(backupPath("projects.json")), good);
+  writeFile(path("projects.json"), good.left(good.size() / 2));
+
+  const LogCapture log;
+  JsonStorage store(JsonStorage::ENCODED_JSON);
+  ASSERT_TRUE(store.openStorage(folder()));
+  EXPECT_EQ(store.loadProjects().size(), 2U);
+  const auto critical = log.texts(LogLevel::CRITICAL);
+  ASSERT_EQ(critical.size(), 1U);
+  const std::string prefix = "CRITICAL: JsonRepository: file " + path("projects.json").toStdString() +
+                             " is corrupted! Error message: ";
+  EXPECT_EQ(critical[0].substr(0, prefix.size()), prefix);
+  EXPECT_NE(critical[0].find(".Going to restore from the backup.\n"), std::string::npos);
+  EXPECT_EQ(readFile(path("projects.json")), good);
+  EXPECT_TRUE(store.saveProject(*sampleProject(3)));
+}
+
+TEST_F(RecordFileTest, anEmptiedFileWithABackupIsRestoredToo) {
+  {
+    JsonStorage store(JsonStorage::ENCODED_JSON);
+    ASSERT_TRUE(store.openStorage(folder()));
+    ASSERT_TRUE(store.saveProject(*sampleProject(1)));
+  }
+  writeFile(path("projects.json"), "");  // emptied by something else
+  const LogCapture log;
+  JsonStorage store(JsonStorage::ENCODED_JSON);
+  ASSERT_TRUE(store.openStorage(folder()));
+  EXPECT_EQ(store.loadProjects().size(), 1U);
+  EXPECT_EQ(log.count(LogLevel::CRITICAL, "Going to restore from the backup."), 1U);
+}
+
+TEST_F(RecordFileTest, anUnreadableFileWithoutAGoodBackupIsSetAsideAndNeverWrittenOver) {
+  struct Case {
+    const char* name;
+    QByteArray file;
+    QByteArray backup;
+  };
+  const Case cases[] = {
+      {"truncated, empty backup", "[{\"a\": \"b", ""},
+      {"an object, empty backup", "{}", ""},
+      {"truncated, damaged backup", "[{\"a\": \"b", "[{\"a"},
+      {"emptied, backup not an array", "", "{\"a\": 1}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(QDir(folder()).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    writeFile(path("layers.json"), c.file);
+    writeFile(backupPath("layers.json"), c.backup);
+
+    const LogCapture log;
+    JsonStorage store(JsonStorage::ENCODED_JSON);
+    ASSERT_TRUE(store.openStorage(folder()));
+    EXPECT_TRUE(store.loadLayers().empty());
+    EXPECT_FALSE(store.saveLayer(*data::storage::testing::sampleLayer(1)));
+    EXPECT_FALSE(store.removeLayer(QUuid()));
+    EXPECT_TRUE(store.loadLayers().empty());  // no retry: the type stays unloaded
+    EXPECT_FALSE(store.lastWriteError().isEmpty());
+    // other types are not affected
+    EXPECT_TRUE(store.saveProject(*sampleProject(1)));
+    store.closeStorage();
+
+    EXPECT_EQ(log.count(LogLevel::CRITICAL, "is corrupted! Error message: "), 1U);
+    EXPECT_EQ(log.count(LogLevel::CRITICAL, "JsonRepository: moved the unreadable file " +
+                                                path("layers.json").toStdString() + " to "),
+              1U);
+    EXPECT_EQ(log.count(LogLevel::ERROR, "the save is refused"), 1U);
+    EXPECT_FALSE(QFileInfo::exists(path("layers.json")));  // nothing was written in its place
+    const QStringList aside = setAside();
+    ASSERT_EQ(aside.size(), c.backup.isEmpty() ? 1 : 2);
+    const QRegularExpression stamp("^layers\\.json\\.unreadable-\\d{8}T\\d{6}Z$");
+    EXPECT_TRUE(stamp.match(aside.filter(QRegularExpression("^layers")).value(0)).hasMatch());
+    EXPECT_EQ(readFile(path(aside.filter(QRegularExpression("^layers")).value(0))), c.file);
+
+    // the next opening starts the type afresh
+    JsonStorage again(JsonStorage::ENCODED_JSON);
+    ASSERT_TRUE(again.openStorage(folder()));
+    EXPECT_TRUE(again.saveLayer(*data::storage::testing::sampleLayer(1)));
+  }
+}
+
+TEST_F(RecordFileTest, temporariesOfInterruptedWritesAreRemovedWhenTheStoreOpens) {
+  const QStringList stale = {"projects.json.AbCdEf", ".projects.json.backup.x1Y2z3",
+                             "farms.json.QWERTY"};
+  const QStringList kept = {"projects.json.unreadable-20260101T000000Z", "projects.json.bak",
+                            "projects.json.AbCdEfG", "notes.txt.AbCdEf"};
+  for (const QString& name : stale + kept) writeFile(path(name), "partial");
+  const LogCapture log;
+  JsonStorage store(JsonStorage::ENCODED_JSON);
+  ASSERT_TRUE(store.openStorage(folder()));
+  for (const QString& name : stale) EXPECT_FALSE(QFileInfo::exists(path(name))) << name.toStdString();
+  for (const QString& name : kept) EXPECT_TRUE(QFileInfo::exists(path(name))) << name.toStdString();
+  EXPECT_EQ(log.count(LogLevel::NOTICE, "removed the unfinished temporary file"), 3U);
+}
+
+TEST_F(RecordFileTest, aFolderThatCannotHoldFilesGivesErrorsAndAnEmptyStore) {
+  const QString storeFolder = blockedFolder();
+  const LogCapture log(LogLevel::WARNING);
+  JsonStorage store(JsonStorage::ENCODED_JSON);
+  EXPECT_TRUE(store.openStorage(storeFolder));
+  EXPECT_EQ(log.count(LogLevel::ERROR, "JsonRepository: cannot open source " +
+                                           (storeFolder + "/projects.json").toStdString()),
+            1U);
+  EXPECT_EQ(log.count(LogLevel::ERROR, "JsonRepository: cannot open source "), 9U);
+  EXPECT_EQ(log.count(LogLevel::WARNING, "BackupService: could not open backup file: "), 9U);
+  EXPECT_TRUE(store.loadProjects().empty());
+  EXPECT_TRUE(store.closeStorage());
+}
+
+TEST_F(RecordFileTest, aFailedWriteMakesTheNextSavesAnswerFalse) {
+  const QString storeFolder = blockedFolder();
+  const LogCapture log(LogLevel::CRITICAL);
+  JsonStorage store(JsonStorage::ENCODED_JSON);
+  ASSERT_TRUE(store.openStorage(storeFolder));
+  using data::storage::Farm;
+  using data::storage::testing::sampleGroup;
+  // The first save cannot know yet that its write will fail; once the write
+  // has failed, saves say so.
+  EXPECT_TRUE(store.saveFarm(*sampleGroup<Farm>(1, 7)));
+  QElapsedTimer waited;
+  waited.start();
+  while (store.saveFarm(*sampleGroup<Farm>(2, 7)) && waited.elapsed() < 5000) QThread::msleep(2);
+  EXPECT_FALSE(store.saveFarm(*sampleGroup<Farm>(3, 7)));
+  // the changes stay in memory for a later write
+  EXPECT_EQ(store.loadFarms().size(), 3U);
+  EXPECT_FALSE(store.lastWriteError().isEmpty());
+}
+
+TEST_F(RecordFileTest, anUnwritableFolderGivesErrorsAndAnEmptyStore) {
+  ASSERT_EQ(::chmod(QFile::encodeName(root()).constData(), 0777), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0555), 0);
+  const velmora::sys::testing::ChildResult result = velmora::sys::testing::runAsUnprivileged([&] {
+    const LogCapture log(LogLevel::WARNING);
+    JsonStorage store(JsonStorage::ENCODED_JSON);
+    const bool opened = store.openStorage(folder());
+    const bool empty = store.loadProjects().empty() && store.loadLayers().empty();
+    return opened && empty && log.count(LogLevel::ERROR, "JsonRepository: cannot open source ") == 9 &&
+           log.count(LogLevel::WARNING, "BackupService: could not open backup file: ") == 9;
+  });
+  ::chmod(QFile::encodeName(folder()).constData(), 0755);
+  if (result == velmora::sys::testing::ChildResult::SKIPPED) {
+    GTEST_SKIP() << "cannot run as an unprivileged user, and permission bits do not stop root";
+  }
+  EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);
+}
+
+}  // namespace
+}  // namespace json_storage

@@ -1,0 +1,313 @@
+// Scanning image files into records: metadata, camera, bands, pixel
+// normalisation and sensor description of each file.
+
+#include <exception>
+#include <iomanip>
+#include <limits>
+#include <locale>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <variant>
+
+#include "Common/image/metadataHelpers.h"
+#include "Common/imageio/src/exifParser/ExifParser.h"
+#include "Common/utils/Log.h"
+#include "Common/utils/StringUtils.h"
+#include "Meridane/geocamera/CameraConversions.h"
+#include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/pipeline/MetadataValidity.h"
+#include "Meridane/pipeline/radiometryHelper.h"
+#include "Meridane/stitching/RadiometryInfo.h"
+#include "Velmora/ioimage/converters/DefaultParameters.h"
+#include "Velmora/ioimage/converters/Normalization.h"
+#include "Velmora/ioimage/metadata/ExifView.h"
+#include "Velmora/ioimage/readers/ImageReaderGDAL.h"
+#include "Velmora/radiometry/metadata/SensorInfoFromExif.h"
+#include "Velmora/radiometry/metadata/SpecificSensor.h"
+
+namespace quarn::pipeline {
+
+namespace ioimage = velmora::ioimage;
+using ScanningMetadata = GraphBuilderImpl::ScanningMetadata;
+
+namespace {
+
+struct PixelTypeName {
+  ioimage::PixelType type;
+  const char* name;
+};
+constexpr PixelTypeName kPixelTypeNames[] = {{ioimage::PixelType::UInt8, "byte"},
+                                             {ioimage::PixelType::UInt12, "uint12"},
+                                             {ioimage::PixelType::UInt16, "uint16"},
+                                             {ioimage::PixelType::Float32, "float32"}};
+
+ioimage::PixelType pixelTypeFromName(const std::string& name) {
+  for (const PixelTypeName& entry : kPixelTypeNames) {
+    if (name == entry.name) return entry.type;
+  }
+  throw std::runtime_error("Could not infer a pixel type from string '" + name + "'");
+}
+
+std::optional<std::string> nameOf(ioimage::PixelType type) {
+  for (const PixelTypeName& entry : kPixelTypeNames) {
+    if (type == entry.type) return std::string(entry.name);
+  }
+  return std::nullopt;
+}
+
+std::string lensTypeText(cameralens::CameraType type) {
+  switch (type) {
+    case cameralens::CameraType::FISHEYE:
+      return "fisheye";
+    case cameralens::CameraType::PERSPECTIVE:
+      return "perspective";
+    case cameralens::CameraType::SPHERICAL:
+      return "spherical";
+  }
+  return {};
+}
+
+// Numbers in keys and ids never follow the user's locale.
+std::ostringstream classicStream() {
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  return out;
+}
+
+cameralens::CameraParameters<double> unsetLens() {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  cameralens::CameraParameters<double> lens;
+  lens.radial.setConstant(nan);
+  lens.principalPoint.setConstant(nan);
+  lens.tangential.setConstant(nan);
+  lens.skew.setConstant(nan);
+  lens.focal = nan;
+  lens.aspectRatio = nan;
+  return lens;
+}
+
+// The band list of the metadata, else one band per channel: red, green and
+// blue for three channels.
+std::vector<image::Band> bandsOf(const image::Metadata& metadata, std::int64_t channels) {
+  std::vector<image::Band> bands = bandsFromMetadata(metadata, false);
+  if (!bands.empty()) return bands;
+  if (channels == 3) {
+    for (const auto type : {image::BandType::RED, image::BandType::GREEN, image::BandType::BLUE}) {
+      image::Band band;
+      band.type = type;
+      bands.push_back(band);
+    }
+    return bands;
+  }
+  bands.resize(static_cast<std::size_t>(std::max<std::int64_t>(channels, 0)));
+  return bands;
+}
+
+DatasetReport::CameraDescription describe(const image::Metadata& metadata,
+                                          const std::string& cameraId,
+                                          cameralens::CameraType lensType) {
+  std::ostringstream focal = classicStream();
+  focal << std::fixed << std::setprecision(1) << metadata.focalLength;
+  std::ostringstream size = classicStream();
+  size << metadata.width << "x" << metadata.height;
+  return {utils::withoutControlCharacters(cameraId),
+          utils::withoutControlCharacters(metadata.model),
+          utils::withoutControlCharacters(metadata.lensModel),
+          focal.str(),
+          size.str(),
+          utils::withoutControlCharacters(metadata.serialNumber),
+          lensTypeText(lensType)};
+}
+
+std::string duplicateKeyOf(const image::Metadata& metadata) {
+  std::ostringstream key = classicStream();
+  key << metadata.serialNumber << "," << metadata.captureUuid << "," << metadata.dateTimeOriginal
+      << "," << metadata.gpsLatitude << "," << metadata.gpsLongitude << "," << metadata.gpsAltitude
+      << ",";
+  for (const int wavelength : metadata.centralWavelengths) key << wavelength << ", ";
+  key << utils::join(metadata.bandNames, ", ");
+  return key.str();
+}
+
+struct Normalisation {
+  double scale = 1.0;
+  double offset = 0.0;
+  GraphBuilderImpl::PixelRanges pixelRanges;
+  std::vector<double> bandWeights;
+};
+
+// The map of the file's raw values to [0, 1] and how its range is found, from
+// the pixel type and the database's value ranges.
+Normalisation normalisationOf(const ioimage::ImageProperties& properties,
+                              const cameradb::DbCameraParameters& database) {
+  if (properties.pixelType == ioimage::PixelType::Float32) {
+    throw std::runtime_error(
+        "Error while obtaining linear transformation. Float32 datasets are not supported "
+        "currently.");
+  }
+  const ioimage::converters::Parameters defaults = ioimage::estimateParameters(properties);
+  const auto* fixed = std::get_if<ioimage::PixelRange>(&defaults.range);
+  if (!fixed) {
+    throw std::runtime_error(
+        "Error while obtaining linear transformation. Pixel range must be fixed.");
+  }
+  ioimage::PixelRange range = *fixed;
+  for (const auto& [name, bounds] : database.pixelRange) {
+    // NaN bounds count as different
+    if (pixelTypeFromName(name) == properties.pixelType && !(bounds.first == bounds.second)) {
+      range = {bounds.first, bounds.second};
+    }
+  }
+  Normalisation result;
+  const ioimage::LinearTransformation map = ioimage::converters::normalizationTransformation(range);
+  result.scale = map.scale;
+  result.offset = map.offset;
+  result.bandWeights = database.bandWeights;
+
+  const ioimage::converters::Parameters fresh = ioimage::estimateParameters(properties);
+  PixelSettings::Range setting = fresh.range;
+  const std::optional<std::string> name = nameOf(properties.pixelType);
+  const auto entry = name ? database.pixelRange.find(*name) : database.pixelRange.end();
+  if (entry != database.pixelRange.end()) {
+    const auto [minimum, maximum] = entry->second;
+    setting = minimum == maximum ? PixelSettings::Range(0.5f)
+                                 : PixelSettings::Range(ioimage::PixelRange{minimum, maximum});
+  }
+  result.pixelRanges[properties.pixelType] = setting;
+  if (result.bandWeights.empty()) {
+    for (Eigen::Index i = 0; i < fresh.luminanceWeights.size(); ++i) {
+      result.bandWeights.push_back(static_cast<double>(fresh.luminanceWeights[i]));
+    }
+  }
+  return result;
+}
+
+// The image's sensor description cut to the kept bands, or a default one
+// with a WARNING when its radiometric metadata cannot be read.
+velmora::radiometry::optical::SensorInfo sensorInfoOf(const std::string& path,
+                                                      const ioimage::metadata::ExifView& view,
+                                                      const ioimage::ImageProperties& properties,
+                                                      const std::vector<std::size_t>& keptBands) {
+  const std::string shown = utils::withoutControlCharacters(path);
+  try {
+    velmora::radiometry::optical::SensorInfo info =
+        velmora::radiometry::optical::sensorInfoFromExif(
+            view, properties, [&shown](const std::string& message) {
+              QUARN_LOG(log::LogLevel::WARNING)
+                  << "Error in metadata of " << shown << ": "
+                  << utils::withoutControlCharacters(message) << ". The value is ignored.";
+            });
+    stitching::correctSensorInfo(keptBands, info);
+    logWarningIfInconsistent(path, info);
+    return info;
+  } catch (const std::exception& error) {
+    QUARN_LOG(log::LogLevel::WARNING)
+        << "Reading radiometry-related metadata for file " << shown
+        << " failed: " << utils::withoutControlCharacters(error.what());
+    return {};
+  }
+}
+
+}  // namespace
+
+std::deque<ScanningMetadata> GraphBuilderImpl::imagePathsIntoScanningMetadata(
+    const std::vector<std::string>& paths, const std::function<bool(float)>& progress) {
+  std::deque<ScanningMetadata> records;
+  cameradb::Cameradb& database = m_results.rigManager->getCameraDatabase();
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    const std::string& path = paths[i];
+    const std::string shown = utils::withoutControlCharacters(path);
+    try {
+      const ioimage::metadata::ExifView view(path);
+      const std::vector<ioimage::ImageProperties> properties =
+          ioimage::readers::readImageProperties(path);
+      // a file can open and still hold no image at all
+      if (properties.empty()) throw std::runtime_error("the file holds no image");
+      const ioimage::ImageProperties& first = properties.front();
+      image::Metadata metadata;
+      if (!imageio::loadMetadata(view, properties, metadata, true)) {
+        QUARN_LOG(log::LogLevel::WARNING) << "Could not load image metadata for file " << shown;
+      } else {
+        removeInvalidMetadataValues(metadata, "metadata of " + path);
+        ScanningMetadata record;
+        record.gps = coordinateFromMetadata(metadata);
+        database.updateMetadataWithBands(metadata);
+        removeInvalidMetadataValues(metadata,
+                                    "camera database for " + metadata.make + " " + metadata.model);
+
+        std::vector<image::Band> bands = bandsOf(metadata, first.channels);
+        std::vector<std::size_t> keptBands;
+        for (std::size_t b = 0; b < bands.size(); ++b) {
+          if (bands[b].type != image::BandType::GARBAGE) keptBands.push_back(b);
+        }
+        if (keptBands.size() == bands.size()) {
+          keptBands.clear();  // nothing to cut from the sensor description
+        } else {
+          std::vector<image::Band> kept;
+          for (const std::size_t b : keptBands) kept.push_back(bands[b]);
+          bands = std::move(kept);
+        }
+
+        const cameradb::CameraIds ids = cameradb::makeCameraIds(metadata);
+        cameradb::DbCameraParameters lens;
+        lens.parameters = unsetLens();
+        record.parameterSource = database.getCameraParameters(metadata, lens);
+        record.usesDjiCalibration =
+            record.parameterSource == cameradb::CameraParameterSource::EXIF_DJI &&
+            metadata.dewarpFlag == "1";
+        record.cameraDescription = describe(metadata, ids.primary, lens.type);
+        Normalisation normalisation = normalisationOf(first, lens);
+        record.sensorInfo = sensorInfoOf(path, view, first, keptBands);
+        const auto version = velmora::specificsensor::getKestraneAlderwickVersion(view);
+        record.isAlderwickPlus = version && version->major == 1;
+        storeRigInfos(metadata);
+
+        record.imagePath = path;
+        record.captureId = metadata.captureUuid;
+        record.captureTime = metadata.dateTimeOriginal;
+        record.serialNumber = metadata.serialNumber;
+        record.bands = std::move(bands);
+        record.lensType = lens.type;
+        record.lensParameters = lens.parameters;
+        record.rows = metadata.height;
+        record.cols = metadata.width;
+        record.rigRelativeRotation = geocamera::getRelativeRotationsFromMetadata(metadata);
+        record.duplicateKey = duplicateKeyOf(metadata);
+        record.linearScale = normalisation.scale;
+        record.linearOffset = normalisation.offset;
+        record.pixelType = first.pixelType;
+        record.pixelRanges = std::move(normalisation.pixelRanges);
+        record.bandWeights = std::move(normalisation.bandWeights);
+        records.push_back(std::move(record));
+      }
+    } catch (const std::exception& error) {
+      QUARN_LOG(log::LogLevel::WARNING) << "Could not load metadata for file " << shown << ": "
+                                        << utils::withoutControlCharacters(error.what());
+    }
+    if (progress && !progress(static_cast<float>(i) / static_cast<float>(paths.size()))) {
+      return records;
+    }
+  }
+  addMissingCaptureID(records);
+  return records;
+}
+
+void GraphBuilderImpl::storeRigInfos(const image::Metadata& metadata) {
+  std::lock_guard<std::mutex> lock(m_rigInfoMutex);
+  const auto [entry, inserted] = m_rigInfos.try_emplace(metadata.model);
+  if (!inserted) return;
+  m_results.rigManager->getCameraDatabase().getRigInfo(metadata, entry->second);
+}
+
+void GraphBuilderImpl::addMissingCaptureID(std::deque<ScanningMetadata>& records) {
+  for (ScanningMetadata& record : records) {
+    if (!record.captureId.empty() || record.bands.size() != 1) continue;
+    std::ostringstream id = classicStream();
+    id << record.captureTime << "_" << std::setprecision(12) << record.gps.latitude << "_"
+       << record.gps.longitude << "_" << record.gps.altitude;
+    record.captureId = id.str();
+  }
+}
+
+}  // namespace quarn::pipeline

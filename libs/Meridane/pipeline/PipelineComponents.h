@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "Meridane/pipeline/GraphAdjustment.h"
+#include "Meridane/pipeline/GraphBuilderInterface.h"
+#include "Meridane/pipeline/ImageComposition.h"
+#include "Meridane/pipeline/RigAlignment.h"
+#include "Meridane/pipeline/StitchingCore.h"
+
+namespace quarn::pipeline {
+
+// The libraries a pipeline drives. A missing one makes the states that need
+// it fail with ComponentUnavailableError (rig alignment only logs that the
+// rig relatives were not computed), before anything is written.
+struct PipelineComponents {
+  GraphBuilderFactory makeGraphBuilder;
+  std::shared_ptr<GraphAdjustment> graphAdjustment;
+  std::shared_ptr<RigAlignment> rigAlignment;
+  std::shared_ptr<StitchingCore> stitching;
+  std::shared_ptr<ImageComposition> composition;
+  // Megabytes the process may still use.
+  std::function<std::uint64_t()> availableMemoryMb;
+};
+
+// What this build links: the dataset scan, whose graph builder does not build
+// the camera graph yet, and no adjustment, rig alignment, stitching core or
+// composition.
+PipelineComponents defaultPipelineComponents();
+
+}  // namespace quarn::pipeline

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Meridane/pipeline/PipelineState.h"
+#include "Meridane/pipeline/StitchingTypes.h"
+
+namespace quarn::pipeline {
+
+// The user's choices for one processing run; a value type, copied freely.
+// The configuration may override some of them (see Pipeline::setSettings).
+struct Settings {
+  struct DsmSettings {
+    double pclResolutionScaleFactor = 1.0;
+    std::uint64_t smoothingMedianRadius = 2;
+    std::uint64_t interpolationMeasurementCount = 7;
+  };
+
+  StitchingSettings stitching;
+  // Handed as it stands to the composition.
+  RadiometricCorrectionSettings radiometricCorrection;
+  // Whether rig relatives are computed; the default of
+  // "pipeline"/"compute_rig_relatives".
+  bool computeRigRelatives = true;
+  // Output system as WKT or "EPSG:<code>"; empty lets the dataset choose. The
+  // default of "pipeline"/"cs".
+  std::string projectedCoordinateSystem;
+  WorkflowType workflow = WorkflowType::STANDARD;
+  // Overridden from the section "dsm" when the pipeline is built.
+  DsmSettings dsm;
+
+  // Throws std::invalid_argument naming the first field whose value no run
+  // can use (an enumeration value outside its range, a size or GSD that is
+  // negative or not a number).
+  void check() const;
+};
+
+}  // namespace quarn::pipeline

@@ -1,0 +1,206 @@
+#include "Meridane/pipeline/PipelineOptions.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "Common/utils/testing/LogCapture.h"
+#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
+#include "Meridane/pipeline/PipelineErrors.h"
+#include "Meridane/pipeline/Settings.h"
+#include "Velmora/sys/UniqueTemporaryDir.h"
+
+namespace quarn::pipeline {
+namespace {
+
+using log::LogLevel;
+using quarn::testing::LogCapture;
+
+config::Config configOf(const std::string& text) {
+  config::Config config;
+  EXPECT_TRUE(config.addFromString(text));
+  return config;
+}
+
+std::function<std::uint64_t()> memoryOf(std::uint64_t megabytes, int* queries = nullptr) {
+  return [megabytes, queries] {
+    if (queries) ++*queries;
+    return megabytes;
+  };
+}
+
+PipelineOptions read(const config::Config& config, std::uint64_t memoryMb,
+                     WorkflowType workflow = WorkflowType::STANDARD) {
+  return readPipelineOptions(config, workflow, memoryOf(memoryMb), "<user/>");
+}
+
+TEST(PipelineOptions, memoryLimitFollowsTheAvailableMemory) {
+  struct Case {
+    std::uint64_t availableMb;
+    std::uint64_t limitMb;
+    LogLevel level;
+    std::string message;
+  };
+  const Case cases[] = {
+      {1500, 1, LogLevel::WARNING, "Only 1500 MB of available memory detected."},
+      {3000, 1, LogLevel::NOTICE, "Creating Pipeline. 3000 MB of available memory detected."},
+      {6000, 1904, LogLevel::NOTICE, "Creating Pipeline. 6000 MB of available memory detected."},
+      {4097, 1, LogLevel::NOTICE, "Creating Pipeline. 4097 MB"},
+      {2048, 1, LogLevel::NOTICE, "Creating Pipeline. 2048 MB"},
+      {2047, 1, LogLevel::WARNING, "Only 2047 MB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.availableMb);
+    const LogCapture log;
+    EXPECT_EQ(read(config::Config(), c.availableMb).maxMemoryMb, c.limitMb);
+    EXPECT_EQ(log.count(c.level, c.message), 1u);
+  }
+}
+
+TEST(PipelineOptions, aConfiguredMemoryLimitWinsAndCalibrationNeverAsksForMemory) {
+  EXPECT_EQ(read(configOf("[pipeline]\nmax_mem_mb = 700\n"), 6000).maxMemoryMb, 700u);
+
+  int queries = 0;
+  const PipelineOptions calibration = readPipelineOptions(
+      config::Config(), WorkflowType::CALIBRATION_ONLY, memoryOf(6000, &queries), "");
+  EXPECT_EQ(calibration.maxMemoryMb, 0u);
+  EXPECT_EQ(queries, 0);
+}
+
+TEST(PipelineOptions, keysOverrideTheirDefaults) {
+  const PipelineOptions defaults = read(config::Config(), 6000);
+  EXPECT_EQ(defaults.maxThreads, std::max(1u, std::thread::hardware_concurrency()));
+  EXPECT_EQ(defaults.bundleUpdate, 8u);
+  EXPECT_EQ(defaults.featureExtractionUpdate, 8u);
+  EXPECT_EQ(defaults.featureParameters.numFeatures, 3500u);
+  EXPECT_EQ(defaults.featureParameters.numFeaturesTolerance, 500u);
+  EXPECT_EQ(defaults.featureParameters.maxDownsampledWidth, 1000u);
+  EXPECT_EQ(defaults.cameraXml.builtInXml, cameradb::getFullXMLstr());
+  EXPECT_EQ(defaults.cameraXml.userXml, "<user/>");
+
+  const PipelineOptions set = read(configOf("[pipeline]\nmax_threads = 15\nbundle_update = 4\n"
+                                            "num_features = 2000\n"
+                                            "features_maximum_downsized_width = 800\n"
+                                            "feature_extraction_update = 3\n"),
+                                   6000);
+  EXPECT_EQ(set.maxThreads, 15u);
+  EXPECT_EQ(set.bundleUpdate, 4u);
+  EXPECT_EQ(set.featureParameters.numFeatures, 2000u);
+  EXPECT_EQ(set.featureParameters.maxDownsampledWidth, 800u);
+  EXPECT_EQ(set.featureExtractionUpdate, 3u);
+}
+
+TEST(PipelineOptions, anUnreadableValueWarnsAndKeepsTheDefault) {
+  const LogCapture log;
+  const PipelineOptions options = read(configOf("[pipeline]\nmax_threads = abc\n"), 6000);
+  EXPECT_EQ(options.maxThreads, std::max(1u, std::thread::hardware_concurrency()));
+  EXPECT_EQ(log.count(LogLevel::WARNING,
+                      "Cannot convert section:[pipeline], key:[max_threads], value:[abc] into an "
+                      "int."),
+            1u);
+}
+
+TEST(PipelineOptions, checkNamesTheCountThatWouldStallTheRun) {
+  for (const char* key : {"max_threads", "bundle_update", "feature_extraction_update"}) {
+    SCOPED_TRACE(key);
+    const PipelineOptions options =
+        read(configOf(std::string("[pipeline]\n") + key + " = 0\n"), 6000);
+    try {
+      options.check();
+      ADD_FAILURE() << "no exception";
+    } catch (const std::invalid_argument& error) {
+      EXPECT_NE(std::string(error.what()).find(std::string("pipeline/") + key),
+                std::string::npos)
+          << error.what();
+    }
+  }
+  EXPECT_NO_THROW(read(config::Config(), 6000).check());
+}
+
+TEST(PipelineOptions, aCameraDatabaseFileReplacesBothDocumentsAndIsLoggedInPart) {
+  const velmora::sys::file::UniqueTemporaryDir folder;
+  const std::string path = folder.path().toStdString() + "/cameras.xml";
+  const std::string body(10000, 'x');
+  std::ofstream(path) << "<cameraModelDB>" << body << "</cameraModelDB>";
+
+  const LogCapture log;
+  const PipelineOptions options =
+      read(configOf("[pipeline]\nxml_cameradb_file = " + path + "\n"), 6000);
+  EXPECT_EQ(options.cameraXml.builtInXml, "");
+  EXPECT_EQ(options.cameraXml.userXml, "<cameraModelDB>" + body + "</cameraModelDB>");
+
+  const auto notices = log.texts(LogLevel::NOTICE);
+  std::string line;
+  for (const std::string& text : notices) {
+    if (text.find("Using xml camera database from file specified in config: ") !=
+        std::string::npos) {
+      line = text;
+    }
+  }
+  ASSERT_FALSE(line.empty());
+  EXPECT_NE(line.find(path + " (10031 bytes)"), std::string::npos);
+  EXPECT_LT(line.size(), 4096u + 400u);
+  EXPECT_NE(line.find("[5935 more bytes]"), std::string::npos);
+}
+
+TEST(PipelineOptions, aMissingCameraDatabaseFileThrows) {
+  try {
+    read(configOf("[pipeline]\nxml_cameradb_file = /nonexistent/cameras.xml\n"), 6000);
+    ADD_FAILURE() << "no exception";
+  } catch (const CameraDatabaseFileError& error) {
+    EXPECT_STREQ(error.what(), "Cannot open xml camera database file /nonexistent/cameras.xml");
+  }
+}
+
+TEST(SettingsCheck, checkNamesTheUnusableField) {
+  struct Case {
+    std::function<void(Settings&)> spoil;
+    std::string field;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Case cases[] = {
+      {[](Settings& s) { s.stitching.minGsd = -0.01; }, "stitching.minGsd"},
+      {[nan](Settings& s) { s.stitching.minGsd = nan; }, "stitching.minGsd"},
+      {[](Settings& s) { s.stitching.maxSizeMpx = 0.0; }, "stitching.maxSizeMpx"},
+      {[](Settings& s) {
+         s.stitching.blendingAlgorithm = static_cast<StitchingSettings::BlendingAlgorithm>(4);
+       },
+       "stitching.blendingAlgorithm"},
+      {[](Settings& s) { s.stitching.useGpu = static_cast<StitchingSettings::GpuUse>(3); },
+       "stitching.useGpu"},
+      {[](Settings& s) {
+         s.radiometricCorrection.weatherCondition = static_cast<WeatherCondition>(3);
+       },
+       "radiometricCorrection.weatherCondition"},
+      {[](Settings& s) { s.workflow = static_cast<WorkflowType>(4); }, "workflow"},
+      {[](Settings& s) { s.dsm.pclResolutionScaleFactor = 0.0; }, "dsm.pclResolutionScaleFactor"},
+  };
+  EXPECT_NO_THROW(Settings().check());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    Settings settings;
+    c.spoil(settings);
+    try {
+      settings.check();
+      ADD_FAILURE() << "no exception";
+    } catch (const std::invalid_argument& error) {
+      EXPECT_EQ(std::string(error.what()).rfind("Settings: " + c.field + " must be", 0), 0u)
+          << error.what();
+    }
+  }
+}
+
+TEST(SettingsCheck, weatherConditionsHaveDisplayNames) {
+  EXPECT_EQ(weatherConditionToString(WeatherCondition::SUNNY), "Sunny");
+  EXPECT_EQ(weatherConditionToString(WeatherCondition::OVERCAST), "Overcast");
+  EXPECT_EQ(weatherConditionToString(WeatherCondition::UNKNOWN), "Unknown");
+  EXPECT_THROW(weatherConditionToString(static_cast<WeatherCondition>(3)), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace quarn::pipeline

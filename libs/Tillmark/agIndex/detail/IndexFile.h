@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Common/image/Band.h"
+#include "Common/image/Dimensions.h"
+#include "Common/imageio/include/imageio/tiler/Tiler.h"
+#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
+#include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
+#include "Common/imageio/src/geotiffWriterIo/TiffWriterOptions.h"
+#include "Common/imageio/src/tiffIo/TiledCopy.h"
+#include "Common/utils/Log.h"
+#include "Tillmark/agIndex/detail/StagedOutput.h"
+
+// What the built-in and the custom index files share: one float GRAY band on the input's grid,
+// the writer options, and the tiled run into a staged file.
+
+namespace quarn::agIndex::detail {
+
+// The radiometric corrections of an index file: a list of at most one entry (which then stands
+// for every band) as it is; otherwise the distinct entries of the layers the index reads, in
+// byte order. A layer past the end of the list ends the selection.
+std::vector<std::string> selectRadiometricCorrections(const std::vector<std::string>& corrections,
+                                                      const std::vector<std::size_t>& layers);
+
+// LZW, the input's block layout (tiled or striped), its acquisition data and the radiometric
+// corrections of `usedLayers`.
+imageio::TiffWriterOptions indexFileOptions(const imageio::GeoTiffReader& reader,
+                                            const std::vector<std::size_t>& usedLayers);
+
+// The one band of an index file: GRAY, nothing else set.
+std::vector<image::Band> indexFileBands();
+
+// The window of the tile processors of index files: the whole input, from its first pixel.
+struct InputGrid {
+  long rows;
+  long cols;
+
+  image::Dimensions dimensions() const { return {rows, cols}; }
+  image::Dimensions origin() const { return {0, 0}; }
+};
+
+// " at row R, column C" of a tile, for messages.
+std::string tilePlace(const imageio::TileInfo& tile);
+
+// The image of a tile that reached a tile step. Throws std::runtime_error when its read failed:
+// the run must fail, not leave the tile's window of the file empty.
+const geoimage::GeolocatedImage& requireTileImage(const imageio::InfoAndImage& tile);
+
+// Writes the tiles of `processor` (see imageio::Tiler; its processTile runs on one thread) over
+// the whole input into a float index file at outputPath through a StagedOutput, with
+// indexFileOptions. False when outputPath is the input (ERROR line, nothing made) or when the
+// run fails or is cancelled (INFO `failureMessage`; nothing made, an older file kept). Throws
+// what StagedOutput, the writer and the tiler throw; nothing is left behind then either.
+template <typename Processor>
+bool writeIndexFile(const std::string& outputPath, const imageio::GeoTiffReader& reader,
+                    const Processor& processor, const std::vector<std::size_t>& usedLayers,
+                    const std::function<bool(float)>& progress, const char* failureMessage) {
+  if (imageio::tiledcopy::isInputPath(outputPath, reader.path())) {
+    return false;
+  }
+  StagedOutput staged(outputPath);
+  bool ok = false;
+  {
+    imageio::GeoTiffWriter writer(staged.path(), reader.getGeoImageTransformUnits(),
+                                  indexFileBands(), image::StorageType::FLOAT32,
+                                  indexFileOptions(reader, usedLayers));
+    // A zero tile size follows the output's blocks with about 2^20 pixels per tile.
+    imageio::Tiler<const Processor> tiler(reader, processor, writer, image::Dimensions(0, 0),
+                                          1.0);
+    ok = tiler.runMultiThreaded(progress);
+  }
+  if (!ok) {
+    QUARN_LOG(log::LogLevel::INFO) << failureMessage;
+    return false;
+  }
+  staged.commit();
+  return true;
+}
+
+}  // namespace quarn::agIndex::detail

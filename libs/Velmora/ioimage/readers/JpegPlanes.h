@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Velmora/ioimage/types/ImageProperties.h"
+
+namespace velmora::ioimage::readers {
+
+// Where decodeJpegToPlanes writes one image: one pointer per channel, each to a plane of
+// height x width bytes with its rows back to back. Called once the header is read, on the
+// decoding thread; it may throw, and its exception ends the decoding unchanged.
+using JpegPlaneAllocator = std::function<std::vector<unsigned char*>(const ImageProperties&)>;
+
+// Decodes the whole JPEG file at `path` straight into planes that `planesFor` hands out: red,
+// green and blue for colour files, one plane for grey ones. The pixels equal those of the JPEG
+// reader driver and of djpeg's defaults (accurate integer DCT, smooth chroma upsampling); only a
+// few rows at a time are held interleaved, so decoding needs no second image-sized buffer.
+//
+// False, without calling `planesFor`, for the files that the reader driver leaves to other
+// drivers (CMYK and YCCK files, headers libjpeg-turbo cannot read). False after `planesFor`
+// when the compressed data turns out to be undecodable; the planes then hold no image. Throws
+// FileAccessError when the file cannot be opened or sized, FormatError when the header claims
+// more pixels than the file could hold, and InvalidArguments when `planesFor` hands out fewer
+// or more planes than channels. Keeps no state: may run on many threads at once.
+bool decodeJpegToPlanes(const std::string& path, const JpegPlaneAllocator& planesFor);
+
+}  // namespace velmora::ioimage::readers
