@@ -25,6 +25,8 @@ if(QUARN_SANITIZE)
   # members inside the standard library (std::regex, std::function) that the
   # normal build, which keeps the warning, proves initialised.
   add_compile_options(-Wno-maybe-uninitialized)
+  # Line tables are all a report needs, and they keep the instrumented objects and links small.
+  add_compile_options(-g1)
 endif()
 
 # quarn_sanitizer_defaults(<executable>)
