@@ -29,9 +29,9 @@ using quarn::testing::messageOf;
 using testing::RasterLayout;
 using testing::StripTiff;
 using testing::stripTiffBytes;
-using velmora::sys::testing::TemporaryFolder;
 using testing::writeRaster;
 using testing::writeTextFile;
+using velmora::sys::testing::TemporaryFolder;
 
 // Creates the case's file at the path and returns nothing; the table says what opening gives.
 using MakeFile = std::function<void(const std::string&)>;
@@ -59,15 +59,19 @@ TEST(TiffReaderFailures, openingThrowsTypedErrorsThatNameTheFile) {
   struct Case {
     std::string name;
     MakeFile make;
-    bool formatError;  // else FileAccessError
-    std::string message;  // "%" stands for the path
+    bool formatError;     // else FileAccessError
+    std::string message;  // "%" stands for the path; GDAL's reason follows our text
   };
   const Case cases[] = {
-      {"missing.tif", [](const std::string&) {}, false, "Cannot open image at %"},
+      {"missing.tif", [](const std::string&) {}, false,
+       "Cannot open image at %: %: No such file or directory"},
       {"text.tif", [](const std::string& p) { writeTextFile(p, "not a raster"); }, true,
-       "Cannot open image at %"},
-      {"int16.tif", [](const std::string& p) { writeRaster(p, {8, 8, 1, GDT_Int16}); }, true,
-       "Invalid data type [Int16] at %"},
+       "Cannot open image at %: `%' not recognized as a supported file format."},
+      {"int16.tif",
+       [](const std::string& p) {
+         writeRaster(p, {8, 8, 1, GDT_Int16});
+       },
+       true, "Invalid data type [Int16] at %"},
       {"bands1025.tif", [](const std::string& p) { bandsOfOnePixel(p, 1025); }, true,
        "Image at % has 1025 layers, more than the 1024 a reader takes"},
       {"samples65535.tif",
@@ -85,7 +89,9 @@ TEST(TiffReaderFailures, openingThrowsTypedErrorsThatNameTheFile) {
     const std::string path = folder.file(c.name);
     c.make(path);
     std::string expected = c.message;
-    expected.replace(expected.find('%'), 1, path);
+    for (std::size_t at = expected.find('%'); at != std::string::npos; at = expected.find('%')) {
+      expected.replace(at, 1, path);
+    }
     LogCapture capture(log::LogLevel::ERROR);
     const auto start = std::chrono::steady_clock::now();
     if (c.formatError) {
@@ -116,7 +122,8 @@ TEST(TiffReaderFailures, anUnreadableFileIsAFileAccessError) {
     try {
       TiffReader reader(path, false);
     } catch (const FileAccessError& e) {
-      return std::string(e.what()) == "Cannot open image at " + path;
+      return std::string(e.what()) ==
+             "Cannot open image at " + path + ": " + path + ": Permission denied";
     }
     return false;
   });
@@ -187,8 +194,9 @@ TEST(TiffReaderFailures, headersThatLieAboutTheirSizesGiveNullReads) {
     EXPECT_EQ(reader->read(0, 0, 1, 1, 1.0), nullptr);
     EXPECT_GE(capture.count(log::LogLevel::ERROR, "Cannot read " + path + ": "), 2u);
     // The statistics scan sizes its block buffer from the same header.
-    EXPECT_TRUE(reader->getHistogramWithSampledMinMax(0, {0.0, 256.0}, 4, IncludeOutOfRange(true),
-                                                      {}, std::nullopt)
+    EXPECT_TRUE(reader
+                    ->getHistogramWithSampledMinMax(0, {0.0, 256.0}, 4, IncludeOutOfRange(true), {},
+                                                    std::nullopt)
                     .buckets.size() <= 4u);
     EXPECT_GE(capture.count(log::LogLevel::ERROR, "Cannot scan " + path + ": "), 1u);
   }
@@ -218,7 +226,7 @@ TEST(TiffReaderFailures, overviewsThatCannotBeBuiltGiveFalse) {
   LogCapture capture(log::LogLevel::ERROR);
   EXPECT_FALSE(reader.createOverviews([](float) { return false; }, false));
   EXPECT_FALSE(reader.hasOverviews());
-  EXPECT_EQ(capture.count(log::LogLevel::ERROR), 1u);
+  EXPECT_EQ(capture.count(log::LogLevel::ERROR, "Couldn't create overviews for " + path), 1u);
 }
 
 TEST(TiffReaderFailures, readsLargerThanTheMemoryGiveNull) {
