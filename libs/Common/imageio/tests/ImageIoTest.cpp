@@ -261,6 +261,7 @@ TEST(ImageIoLoad, droneJpegLoadsAsColourImage) {
 // The image library's decoder took over from OpenCV's for JPEGs: the same pixels, in red, green,
 // blue order, for a drone frame, a thermal one and a grey file.
 TEST(ImageIoLoad, jpegPixelsEqualOpenCvDecoding) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   TemporaryFolder folder;
   const std::string grey = folder.file("grey.jpg");
   ASSERT_TRUE(cv::imwrite(grey, numberedMat(13, 21, CV_8U, 1)));

@@ -586,6 +586,7 @@ std::string differencesFromPassByPass(const U8Plane& full, float hint, const Pas
 // hint that a strip neighbour returned, the first pass often exceeds the count by more than the
 // tolerance, so that the returned hint depends on the count itself.
 TEST(FeatureExtractionOnSurvey, equalsOneDetectionPerPassOnEveryFrame) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::string folder = std::string(QUARN_SHARED_DATA_DIR) + "/brighton-beach-dji/images/";
   std::vector<std::string> paths;
   cv::glob(folder + "*.JPG", paths);

@@ -622,6 +622,7 @@ TEST(CaptureLoadingTest, ConcurrentLoadersAlignEachRigOnce) {
 // Each file's metadata is read once now; the band images must still carry what reading it again
 // for the image gave: the file's own bands, then the database's completion over them.
 TEST(CaptureLoadingTest, BandImagesCarryTheFileBandsCompletedByTheDatabase) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   struct Case {
     std::vector<std::string> files;
     image::StorageType type;
