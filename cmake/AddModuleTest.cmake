@@ -9,7 +9,8 @@ endif()
 # add_module_test(<target> <test sources>...)
 # Builds <target>_tests on GoogleTest, linked with <target>, and registers
 # every test case with CTest. Tests that read the sample files begin with
-# QUARN_SKIP_WITHOUT_SHARED_DATA() (Velmora/sys/testing/SharedData.h).
+# QUARN_SKIP_WITHOUT_SHARED_DATA() (Velmora/sys/testing/SharedData.h); QUARN_TEST_DATA_DIR
+# names the fixtures made from them (testdata/).
 function(add_module_test target)
   set(test_target ${target}_tests)
   add_executable(${test_target} ${ARGN})
@@ -17,7 +18,8 @@ function(add_module_test target)
     ${target} GTest::gmock GTest::gtest_main Velmora::sysTesting)
   quarn_sanitizer_defaults(${test_target})
   target_compile_definitions(${test_target} PRIVATE
-    QUARN_SHARED_DATA_DIR="${QUARN_SHARED_DATA_DIR}")
+    QUARN_SHARED_DATA_DIR="${QUARN_SHARED_DATA_DIR}"
+    QUARN_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/testdata")
   gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST
     PROPERTIES TIMEOUT 120)
 endfunction()
