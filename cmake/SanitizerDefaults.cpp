@@ -17,15 +17,9 @@ QUARN_SANITIZER_HOOK __asan_default_options() {
          "allocator_may_return_null=1" QUARN_SANITIZER_EXTRA_OPTIONS;
 }
 
-// Memory that system libraries keep until the process ends, allocated in their one-time set-up
-// and never in the project's code: Mesa's Vulkan and GLX drivers (the allocation sits in a
-// driver that is unloaded before the leak check, below the call that loaded it) and the read
+// Memory that a system library keeps until the process ends, never the project's code: the read
 // buffer of the D-Bus connection that Qt's D-Bus thread holds.
-QUARN_SANITIZER_HOOK __lsan_default_suppressions() {
-  return "leak:vkCreateInstance\n"
-         "leak:glXChooseFBConfig\n"
-         "leak:libdbus-1.so\n";
-}
+QUARN_SANITIZER_HOOK __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 QUARN_SANITIZER_HOOK __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
