@@ -13,6 +13,10 @@
 //   adjustment with 1 and 16 groups (counter peak_MB, and per measurement).
 // Our adjustments run with every hardware thread. COLMAP's time is its own solver time, from
 // its report, and excludes reading and writing the model.
+// Without a peer: BM_meshType6 (the disconnected-face type on the Brighton mesh, the mesh
+// refinement's second pass), BM_alignLayers on a synthetic 200-capture, 5-band rig with 1 and
+// 8 threads (counters: the builders' time and the ray-mesh search's fall-backs), and
+// BM_rigRelative (one rig camera of a 12-capture rig).
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +25,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -30,18 +35,23 @@
 #include <thread>
 #include <vector>
 
+#include "ColmapBundleModel.h"
 #include "ForkedRun.h"
 #include "ImageLibrarySetup.h"
 #include "Meridane/bundle/src/graphHomographyOptimization.h"
+#include "Meridane/bundle/src/independentRigOptimization.h"
 #include "Meridane/bundle/src/meshOptimization.h"
 #include "Meridane/bundle/src/planeOptimization.h"
+#include "Meridane/bundle/src/rigOptimization.h"
 #include "Meridane/bundle/testing/BrightonSurvey.h"
+#include "Meridane/bundle/testing/SyntheticRig.h"
 #include "Meridane/bundle/testing/SyntheticScene.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
 
 namespace {
 
 namespace bundle = quarn::bundle;
+using quarn::bench::reportColmap;
 namespace scene = quarn::bundle::scene;
 using quarn::graph::CameraGraph;
 using quarn::surface::GroundMesh;
@@ -60,19 +70,6 @@ std::set<std::uint64_t> allNodes(const CameraGraph& graph) {
   std::set<std::uint64_t> ids;
   for (const auto& node : graph.nodes()) ids.insert(node.id);
   return ids;
-}
-
-// A level mesh of `cellM` cells over the cameras with `marginM` to spare, in the plane.
-GroundMesh planeMesh(const CameraGraph& graph, const Plane& plane, double cellM, double marginM) {
-  Eigen::Vector2d lower = Eigen::Vector2d::Constant(1e18);
-  Eigen::Vector2d upper = -lower;
-  for (const auto& node : graph.nodes()) {
-    lower = lower.cwiseMin(node.payload.position.head<2>());
-    upper = upper.cwiseMax(node.payload.position.head<2>());
-  }
-  return scene::gridMesh(
-      lower.array() - marginM, upper.array() + marginM, cellM,
-      [&plane](double x, double y) { return (plane.d - plane.nx * x - plane.ny * y) / plane.nz; });
 }
 
 // The survey at each stage of the pipeline's calibration.
@@ -98,7 +95,7 @@ const Brighton& brighton() {
     bundle::optimizeGraphOnPlaneFull(b->levelled, b->levelled.nodes().size(),
                                      b->levelled.edges().size(), b->plane, true, {}, {});
     const Plane ground{b->plane.x(), b->plane.y(), b->plane.z(), b->plane.w()};
-    b->mesh = planeMesh(b->levelled, ground, 5.0, 50.0);
+    b->mesh = scene::planeMesh(b->levelled, ground, 5.0, 50.0);
     bundle::addGraphMatchesToMesh(b->levelled, b->mesh, ground, bundle::MatchesFilterParameters(),
                                   "");
     return b;
@@ -112,116 +109,14 @@ std::size_t measurementCount(const GroundMesh& mesh) {
   return count;
 }
 
-bundle::OptimizeOnMeshParameters type3(std::uint64_t threads) {
+bundle::OptimizeOnMeshParameters meshType(std::uint32_t type, std::uint64_t threads) {
   bundle::OptimizeOnMeshParameters parameters;
-  parameters.type = 3;
+  parameters.type = type;
   parameters.numThreads = threads;
   return parameters;
 }
 
-// --- COLMAP's model: one pinhole camera, the poses, and each of our measurements as a
-// two-view point at the measurement's ground point.
-
-struct ColmapRun {
-  bool ok = false;
-  double solverS = 0.0;  // from its report
-  double wallS = 0.0;    // the whole process, reading and writing the model included
-  double residuals = 0.0;
-  double iterations = 0.0;
-};
-
-// A number that follows `label` in COLMAP's report, or NaN.
-double reportValue(const std::string& report, const std::string& label) {
-  std::smatch match;
-  if (!std::regex_search(report, match, std::regex(label + " : ([0-9.eE+-]+)"))) return NAN;
-  return std::stod(match[1]);
-}
-
-void writeColmapModel(const CameraGraph& graph, const GroundMesh& mesh, const std::string& folder) {
-  const auto& first = graph.nodes().front().payload;
-  std::ofstream(folder + "/cameras.txt")
-      << "1 SIMPLE_PINHOLE " << 2.0 * first.principalPoint.x() << ' '
-      << 2.0 * first.principalPoint.y() << ' ' << first.focalLength << ' '
-      << first.principalPoint.x() << ' ' << first.principalPoint.y() << '\n';
-  // Observations per image: (x, y, point id).
-  std::vector<std::vector<std::tuple<double, double, std::uint64_t>>> observations(
-      graph.nodes().size());
-  std::ofstream points(folder + "/points3D.txt");
-  points.precision(10);
-  std::uint64_t pointId = 0;
-  for (const auto& [faceId, face] : mesh.faces()) {
-    for (const auto& measurement : face.payload.measurements) {
-      if (!measurement.point.allFinite()) continue;
-      const auto& edge = graph.edges()[measurement.edgeId];
-      const auto& f1 = graph.nodes()[edge.from].payload.features[measurement.match.first];
-      const auto& f2 = graph.nodes()[edge.to].payload.features[measurement.match.second];
-      auto& seen1 = observations[edge.from];
-      auto& seen2 = observations[edge.to];
-      ++pointId;
-      points << pointId << ' ' << measurement.point.x() << ' ' << measurement.point.y() << ' '
-             << measurement.point.z() << " 128 128 128 0 " << edge.from + 1 << ' ' << seen1.size()
-             << ' ' << edge.to + 1 << ' ' << seen2.size() << '\n';
-      seen1.emplace_back(f1.x, f1.y, pointId);
-      seen2.emplace_back(f2.x, f2.y, pointId);
-    }
-  }
-  std::ofstream images(folder + "/images.txt");
-  images.precision(12);
-  for (const auto& node : graph.nodes()) {
-    // COLMAP's pose takes world points into the camera.
-    const Eigen::Quaterniond cameraFromWorld = node.payload.orientation.inverse();
-    const Eigen::Vector3d t = -(cameraFromWorld * node.payload.position);
-    images << node.id + 1 << ' ' << cameraFromWorld.w() << ' ' << cameraFromWorld.x() << ' '
-           << cameraFromWorld.y() << ' ' << cameraFromWorld.z() << ' ' << t.x() << ' ' << t.y()
-           << ' ' << t.z() << " 1 image" << node.id << ".jpg\n";
-    for (const auto& [x, y, id] : observations[node.id])
-      images << x << ' ' << y << ' ' << id << ' ';
-    images << '\n';
-  }
-}
-
-ColmapRun runColmap(const std::string& folder) {
-  ColmapRun run;
-  const std::string log = folder + "/colmap.log";
-  const std::string command =
-      "mkdir -p " + folder +
-      "/out && taskset -c 0-3 colmap bundle_adjuster --log_to_stderr 1 "
-      "--input_path " +
-      folder + " --output_path " + folder +
-      "/out "
-      "--BundleAdjustment.refine_focal_length 0 --BundleAdjustment.refine_principal_point 0 "
-      "--BundleAdjustment.refine_extra_params 0 --BundleAdjustment.function_tolerance 1e-6 "
-      "--BundleAdjustment.max_num_iterations 200 > " +
-      log + " 2>&1";
-  const auto start = Clock::now();
-  run.ok = std::system(command.c_str()) == 0;
-  run.wallS = seconds(start);
-  std::ifstream file(log);
-  std::stringstream text;
-  text << file.rdbuf();
-  const std::string report = text.str();
-  run.solverS = reportValue(report, "Time");
-  run.residuals = reportValue(report, "Residuals");
-  run.iterations = reportValue(report, "Iterations");
-  if (std::isnan(run.solverS)) run.ok = false;
-  return run;
-}
-
-void reportColmap(benchmark::State& state, const CameraGraph& graph, const GroundMesh& mesh) {
-  velmora::sys::file::UniqueTemporaryDir folder;
-  writeColmapModel(graph, mesh, folder.path().toStdString());
-  for (auto _ : state) {
-    const ColmapRun run = runColmap(folder.path().toStdString());
-    if (!run.ok) {
-      state.SkipWithError("colmap bundle_adjuster failed or gave no report (is colmap installed?)");
-      return;
-    }
-    state.SetIterationTime(run.solverS);
-    state.counters["process_wall_s"] = run.wallS;
-    state.counters["residuals"] = run.residuals;
-    state.counters["iterations"] = run.iterations;
-  }
-}
+bundle::OptimizeOnMeshParameters type3(std::uint64_t threads) { return meshType(3, threads); }
 
 // --- The synthetic survey
 
@@ -349,16 +244,17 @@ void BM_planeFull(benchmark::State& state) {
 }
 BENCHMARK(BM_planeFull)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// One type-3 adjustment of copies of the graph and the mesh per iteration, timed alone.
+// One mesh adjustment of copies of the graph and the mesh per iteration, timed alone.
 void timeMeshType3(benchmark::State& state, const CameraGraph& graph, const GroundMesh& mesh,
-                   const Plane& ground) {
+                   const Plane& ground, std::uint32_t type = 3) {
   for (auto _ : state) {
     CameraGraph adjusted = graph;
     GroundMesh adjustedMesh = mesh;
     const auto start = Clock::now();
-    const bool ok = bundle::optimizeGraphOnMesh(adjusted, adjusted.nodes().size(), adjustedMesh,
-                                                ground, {}, {}, {}, type3(hardwareThreads()))
-                        .solutionUsable;
+    const bool ok =
+        bundle::optimizeGraphOnMesh(adjusted, adjusted.nodes().size(), adjustedMesh, ground, {}, {},
+                                    {}, meshType(type, hardwareThreads()))
+            .solutionUsable;
     state.SetIterationTime(seconds(start));
     if (!ok) state.SkipWithError("not usable");
   }
@@ -370,6 +266,15 @@ void BM_meshType3(benchmark::State& state) {
   timeMeshType3(state, b.levelled, b.mesh, {b.plane.x(), b.plane.y(), b.plane.z(), b.plane.w()});
 }
 BENCHMARK(BM_meshType3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The mesh refinement's second pass: faces with heights of their own.
+void BM_meshType6(benchmark::State& state) {
+  const Brighton& b = brighton();
+  GroundMesh mesh = b.mesh;
+  quarn::surface::setFaceAltitudesFromVertices(mesh);
+  timeMeshType3(state, b.levelled, mesh, {b.plane.x(), b.plane.y(), b.plane.z(), b.plane.w()}, 6);
+}
+BENCHMARK(BM_meshType6)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_colmap(benchmark::State& state) {
   reportColmap(state, brighton().levelled, brighton().mesh);
@@ -393,5 +298,120 @@ void BM_surveyColmap(benchmark::State& state) {
   reportColmap(state, survey(false).graph, survey(false).mesh);
 }
 BENCHMARK(BM_surveyColmap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// --- Rig bands: a synthetic rig of 200 captures (10 x 20, 30 m apart) and 5 bands.
+
+const scene::SyntheticRig& bandRig() {
+  static const std::unique_ptr<scene::SyntheticRig> made = [] {
+    scene::SyntheticRigOptions options;
+    options.rows = 10;
+    options.columns = 20;
+    options.bands = 5;
+    return std::make_unique<scene::SyntheticRig>(scene::makeSyntheticRig(options));
+  }();
+  return *made;
+}
+
+// alignLayers of bands 1 to 4 against band 0 on copies of their poses, with 1 and 8 threads;
+// the builders' share is the time to the first solve's start, as the progress calls show.
+void BM_alignLayers(benchmark::State& state) {
+  const scene::SyntheticRig& rig = bandRig();
+  const std::vector<std::uint64_t> targets = {1, 2, 3, 4};
+  std::vector<std::vector<quarn::graph::NodePayload>> start;
+  for (const std::uint64_t band : targets) {
+    std::vector<quarn::graph::NodePayload> nodes;
+    for (const auto& node : rig.layers->layerGraph(band).nodes()) nodes.push_back(node.payload);
+    start.push_back(nodes);
+  }
+  const std::uint64_t fallbacksBefore = bundle::rayMeshFallbackCount();
+  double buildS = 0.0;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      auto& nodes = rig.layers->layerGraph(targets[i]).nodes();
+      for (std::size_t k = 0; k < nodes.size(); ++k) nodes[k].payload = start[i][k];
+    }
+    const auto begin = Clock::now();
+    Clock::time_point lastBuild = begin;
+    Clock::time_point crossStart = begin;
+    Clock::time_point crossEnd = begin;
+    bool ok = bundle::alignLayers(
+        bundle::IndependentRigOptimizationConfig(), Plane{0.0, 0.0, 1.0, 0.0}, rig.mesh,
+        *rig.layers, {0}, targets,
+        [&](float p) {
+          const auto now = Clock::now();
+          if (p < 0.02f) lastBuild = now;
+          if (p >= 0.10f && p < 0.15f) {
+            if (crossStart == begin) crossStart = now;
+            crossEnd = now;
+          }
+          return true;
+        },
+        static_cast<std::uint64_t>(state.range(0)));
+    state.SetIterationTime(seconds(begin));
+    buildS = std::chrono::duration<double>(lastBuild - begin).count() +
+             std::chrono::duration<double>(crossEnd - crossStart).count();
+    if (!ok) state.counters["not_converged"] = 1;
+  }
+  state.counters["builders_s"] = buildS;
+  state.counters["fallbacks"] =
+      static_cast<double>(bundle::rayMeshFallbackCount() - fallbacksBefore) /
+      static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_alignLayers)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(8)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+// optimizeRigRelative of band 1 of a 12-capture rig: its own matches and ten cross matches per
+// capture with band 0, on the mesh of the rig.
+void BM_rigRelative(benchmark::State& state) {
+  scene::SyntheticRigOptions options;
+  options.matchesPerBandPair = 10;
+  const scene::SyntheticRig rig = scene::makeSyntheticRig(options);
+  const CameraGraph& reference = *rig.graph;
+  CameraGraph camera = rig.layers->layerGraph(1);
+  GroundMesh mesh = rig.mesh;
+  for (const auto& edge : camera.edges()) {
+    bundle::addMatchesToMesh(camera.nodes()[edge.from].payload, camera.nodes()[edge.to].payload,
+                             edge, mesh);
+  }
+  std::map<std::uint64_t, CameraGraph::Edge> cross;
+  std::uint64_t id = reference.edges().size() + camera.edges().size();
+  for (const auto& capture : rig.layers->captures()) {
+    if (capture.empty()) continue;
+    CameraGraph::Edge edge;
+    edge.id = id++;
+    edge.from = capture.captureIndex();
+    edge.to = capture.captureIndex();
+    for (const auto& [inBand, inReference] : capture.getMatches(1, 0)) {
+      edge.payload.matches.emplace_back(inReference, inBand);
+      const auto& f = reference.nodes()[edge.from].payload.features[inReference];
+      const auto point = scene::dropOnTerrain(reference.nodes()[edge.from].payload, {f.x, f.y},
+                                              scene::syntheticRigGround);
+      if (point) {
+        quarn::surface::addMeasurementToMesh({edge.id, edge.payload.matches.back(), *point}, mesh,
+                                             0);
+      }
+    }
+    cross.emplace(edge.id, edge);
+  }
+  for (auto& node : camera.nodes()) {
+    node.payload.position = reference.nodes()[node.id].payload.position;
+    node.payload.orientation = reference.nodes()[node.id].payload.orientation;
+  }
+  for (auto _ : state) {
+    Eigen::Quaterniond rotation = Eigen::Quaterniond::Identity();
+    const auto start = Clock::now();
+    const bool ok = bundle::optimizeRigRelative(reference, camera, cross, mesh, rotation,
+                                                Eigen::Vector3d::Zero());
+    state.SetIterationTime(seconds(start));
+    if (!ok) state.SkipWithError("not usable");
+    state.counters["error_deg"] = rotation.angularDistance(rig.truth[1]) * 180.0 / M_PI;
+  }
+}
+BENCHMARK(BM_rigRelative)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,14 +6,16 @@ if(NOT IS_DIRECTORY "${QUARN_SHARED_DATA_DIR}")
     "the tests that read sample files are skipped.")
 endif()
 
-# add_module_test(<target> <test sources>...)
+# add_module_test(<target> <test sources>... [ENVIRONMENT <VAR=value>...])
 # Builds <target>_tests on GoogleTest, linked with <target>, and registers
-# every test case with CTest. Tests that read the sample files begin with
-# QUARN_SKIP_WITHOUT_SHARED_DATA() (Velmora/sys/testing/SharedData.h); QUARN_TEST_DATA_DIR
-# names the fixtures made from them (testdata/).
+# every test case with CTest, with the given environment. Tests that read the
+# sample files begin with QUARN_SKIP_WITHOUT_SHARED_DATA()
+# (Velmora/sys/testing/SharedData.h); QUARN_TEST_DATA_DIR names the fixtures
+# made from them (testdata/).
 function(add_module_test target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ENVIRONMENT")
   set(test_target ${target}_tests)
-  add_executable(${test_target} ${ARGN})
+  add_executable(${test_target} ${arg_UNPARSED_ARGUMENTS})
   target_link_libraries(${test_target} PRIVATE
     ${target} GTest::gmock GTest::gtest_main Velmora::sysTesting)
   quarn_sanitizer_defaults(${test_target})
@@ -21,7 +23,7 @@ function(add_module_test target)
     QUARN_SHARED_DATA_DIR="${QUARN_SHARED_DATA_DIR}"
     QUARN_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/testdata")
   gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST
-    PROPERTIES TIMEOUT 120)
+    PROPERTIES TIMEOUT 120 ENVIRONMENT "${arg_ENVIRONMENT}")
 endfunction()
 
 include(GoogleTest)
