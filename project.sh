@@ -7,10 +7,17 @@
 #   ./project.sh bench   build and run the benchmarks
 #
 # BUILD_DIR (default: build) and BUILD_TYPE (default: RelWithDebInfo) may be set.
+# SANITIZE=address (AddressSanitizer with UndefinedBehaviorSanitizer) or
+# SANITIZE=thread (ThreadSanitizer) builds into build-address or build-thread.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-build_dir=${BUILD_DIR:-$root/build}
+sanitize=${SANITIZE:-}
+case "$sanitize" in
+  "" | address | thread) ;;
+  *) echo "SANITIZE must be address, thread or empty, not '$sanitize'" >&2; exit 2 ;;
+esac
+build_dir=${BUILD_DIR:-$root/build${sanitize:+-$sanitize}}
 build_type=${BUILD_TYPE:-RelWithDebInfo}
 
 missing_packages() {
@@ -35,8 +42,12 @@ install_packages() {
 }
 
 configure_and_build() {
-  if [ ! -f "$build_dir/build.ninja" ]; then
-    cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type"
+  local configured=""
+  [ -f "$build_dir/CMakeCache.txt" ] &&
+    configured=$(sed -n 's/^QUARN_SANITIZE:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
+  if [ ! -f "$build_dir/build.ninja" ] || [ "$configured" != "$sanitize" ]; then
+    cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
+      -DQUARN_SANITIZE="$sanitize"
   fi
   cmake --build "$build_dir" --parallel "$(nproc)"
 }
@@ -61,5 +72,5 @@ case "${1:-}" in
     install_packages; configure_and_build
     echo "There is no main program yet: the libraries are built and tested with './project.sh test'."
     ;;
-  *) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+  *) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
 esac

@@ -1,8 +1,17 @@
+# The team's sample files (read-only), which some tests and the benchmarks read.
+set(QUARN_SHARED_DATA_DIR "${PROJECT_SOURCE_DIR}/../shared/data" CACHE PATH
+  "Folder of the sample files that tests and benchmarks read")
+if(NOT IS_DIRECTORY "${QUARN_SHARED_DATA_DIR}")
+  message(WARNING "QUARN_SHARED_DATA_DIR is not a folder (${QUARN_SHARED_DATA_DIR}): "
+    "the tests that read sample files are skipped.")
+endif()
+
 # add_module_test(<target> <test sources>... [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value>...])
 # Builds <target>_tests on GoogleTest, linked with <target>, and registers
 # every test case with CTest, with the given environment and time limit
-# (120 s unless given). QUARN_SHARED_DATA_DIR
-# names the team's read-only sample files, QUARN_TEST_DATA_DIR the fixtures
+# (120 s unless given). Tests that read the sample files begin with
+# QUARN_SKIP_WITHOUT_SHARED_DATA() (Velmora/sys/testing/SharedData.h);
+# QUARN_TEST_DATA_DIR names the fixtures
 # made from them (testdata/).
 function(add_module_test target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "ENVIRONMENT")
@@ -11,9 +20,11 @@ function(add_module_test target)
   endif()
   set(test_target ${target}_tests)
   add_executable(${test_target} ${arg_UNPARSED_ARGUMENTS})
-  target_link_libraries(${test_target} PRIVATE ${target} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${test_target} PRIVATE
+    ${target} GTest::gmock GTest::gtest_main Velmora::sysTesting)
+  quarn_sanitizer_defaults(${test_target})
   target_compile_definitions(${test_target} PRIVATE
-    QUARN_SHARED_DATA_DIR="${PROJECT_SOURCE_DIR}/../shared/data"
+    QUARN_SHARED_DATA_DIR="${QUARN_SHARED_DATA_DIR}"
     QUARN_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/testdata")
   gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST
     PROPERTIES TIMEOUT ${arg_TIMEOUT} ENVIRONMENT "${arg_ENVIRONMENT}")

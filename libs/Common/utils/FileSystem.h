@@ -20,8 +20,11 @@ bool remove(const std::string& path);
 // The C library's rename; true on success.
 bool rename(const std::string& from, const std::string& to);
 
-// Byte copy of a file; the target is created or truncated. False when the
-// source cannot be opened, is empty, or the copy fails (the target may exist).
+// Byte copy of a file (an empty one included). The copy is written beside the
+// target and renamed over it once complete (see FileReplacement), so a reader
+// never sees a partial target. False when the source cannot be read, changes
+// size while it is read, or any write fails (a full disk, a size limit): the
+// target is then as it was before, and no partial file is left.
 bool copy(const std::string& from, const std::string& to);
 
 // Bytes available to an unprivileged user on the volume that holds `path`;

@@ -1,11 +1,18 @@
 #include "Common/utils/System.h"
 
-#include <gperftools/malloc_extension.h>
+#include <gperftools/malloc_extension_c.h>
 
 #include <array>
 #include <cmath>
 
 #include "Velmora/sys/HostStatistics.h"
+
+// The executable chooses its allocator, so the library only refers to tcmalloc weakly: these are
+// null unless the program runs on tcmalloc (linked in, or preloaded).
+#pragma weak MallocExtension_GetNumericProperty
+#pragma weak MallocExtension_GetStats
+#pragma weak MallocExtension_ReleaseFreeMemory
+#pragma weak MallocExtension_ReleaseToSystem
 
 namespace quarn::system {
 
@@ -33,7 +40,8 @@ std::uint64_t availableRAMMB() {
 
   std::size_t freeBytes = 0;
   std::optional<std::size_t> allocatorFreeBytes;
-  if (MallocExtension::instance()->GetNumericProperty("tcmalloc.pageheap_free_bytes", &freeBytes)) {
+  if (isTCMallocAware() &&
+      MallocExtension_GetNumericProperty("tcmalloc.pageheap_free_bytes", &freeBytes) != 0) {
     allocatorFreeBytes = freeBytes;
   }
 
@@ -52,18 +60,24 @@ std::uint64_t availableRAMMB() {
 void logTCMallocStats(quarn::log::LogLevel level) {
   if (static_cast<int>(level) > static_cast<int>(quarn::log::LogLevel::DEBUG)) return;
   if (quarn::log::getLogLevel() < level) return;
+  if (!isTCMallocAware()) {
+    QUARN_LOG(level) << "\n" << kStatisticsNotAvailable;
+    return;
+  }
   std::array<char, 2048> buffer{};
-  MallocExtension::instance()->GetStats(buffer.data(), static_cast<int>(buffer.size()));
+  MallocExtension_GetStats(buffer.data(), static_cast<int>(buffer.size()));
   buffer.back() = '\0';
   QUARN_LOG(level) << "\n" << buffer.data();
 }
 
-bool isTCMallocAware() { return true; }
+bool isTCMallocAware() { return MallocExtension_GetStats != nullptr; }
 
-void releaseFreeMemoryToSystem() { MallocExtension::instance()->ReleaseFreeMemory(); }
+void releaseFreeMemoryToSystem() {
+  if (isTCMallocAware()) MallocExtension_ReleaseFreeMemory();
+}
 
 void releaseFreeMemoryToSystem(std::size_t bytes) {
-  MallocExtension::instance()->ReleaseToSystem(bytes);
+  if (isTCMallocAware()) MallocExtension_ReleaseToSystem(bytes);
 }
 
 }  // namespace quarn::system

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -75,6 +77,29 @@ std::uintmax_t file_size(const Path& path) {
   return fs::file_size(path.toStdPath());
 }
 
+namespace {
+
+// Sizes of the files below `folder`, links to folders neither followed nor counted. What cannot
+// be read (a dangling or looping link, a socket, a folder without read permission) counts 0.
+std::uintmax_t sizeBelow(const fs::path& folder) {
+  std::uintmax_t total = 0;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const fs::path& entry = it->path();
+    std::error_code ignored;
+    if (fs::is_directory(fs::symlink_status(entry, ignored))) {
+      total += sizeBelow(entry);
+    } else if (!fs::is_directory(fs::status(entry, ignored))) {
+      std::error_code sizeError;
+      const std::uintmax_t size = fs::file_size(entry, sizeError);
+      if (!sizeError) total += size;
+    }
+  }
+  return total;
+}
+
+}  // namespace
+
 std::uintmax_t recursiveSize(const Path& path) {
   if (!is_directory(path)) {
     try {
@@ -84,15 +109,9 @@ std::uintmax_t recursiveSize(const Path& path) {
     }
   }
   try {
-    std::uintmax_t total = 0;
-    for (fs::recursive_directory_iterator it(path.toStdPath()), end; it != end; ++it) {
-      if (!is_directory(Path(it->path()))) {
-        total += fs::file_size(it->path());
-      }
-    }
-    return total;
+    return sizeBelow(path.toStdPath());
   } catch (...) {
-    return 0;
+    return 0;  // memory for the paths
   }
 }
 
@@ -114,15 +133,34 @@ void copy(const Path& from, const Path& to) {
 
 namespace {
 
+void warnToStandardError(const std::string& message) { std::cerr << message << '\n'; }
+
+// The status of a folder entry, links followed. A link that loops (or an entry the system
+// cannot describe) is skipped with a warning; a dangling link counts as a file, as the throwing
+// status query had it.
+std::optional<fs::file_status> entryStatus(const fs::path& entry, const WarningCallback& warning) {
+  std::error_code error;
+  const fs::file_status status = fs::status(entry, error);
+  if (error && status.type() != fs::file_type::not_found) {
+    warning("WARNING: skipping " + entry.string() + ": " + error.message());
+    return std::nullopt;
+  }
+  return status;
+}
+
 // `searching` holds the canonical folders on the way down to `dir`, so that a
 // link leading back to one of them is not entered a second time.
 void findInto(const Path& dir, const std::string& extension, bool recursive,
-              std::vector<fs::path>& searching, std::vector<Path>& found) {
+              const WarningCallback& warning, std::vector<fs::path>& searching,
+              std::vector<Path>& found) {
   const fs::path wanted(extension);
   for (const fs::directory_entry& entry : fs::directory_iterator(dir.toStdPath())) {
     const fs::path entryExtension = entry.path().extension();
-    if (!entryExtension.empty() && entryExtension == wanted &&
-        !fs::is_directory(fs::status(entry.path()))) {
+    if (entryExtension.empty() || entryExtension != wanted) {
+      continue;
+    }
+    const std::optional<fs::file_status> status = entryStatus(entry.path(), warning);
+    if (status && !fs::is_directory(*status)) {
       found.emplace_back(entry.path());
     }
   }
@@ -130,7 +168,8 @@ void findInto(const Path& dir, const std::string& extension, bool recursive,
     return;
   }
   for (const fs::directory_entry& entry : fs::directory_iterator(dir.toStdPath())) {
-    if (!fs::is_directory(fs::status(entry.path()))) {
+    const std::optional<fs::file_status> status = entryStatus(entry.path(), warning);
+    if (!status || !fs::is_directory(*status)) {
       continue;
     }
     const fs::path canonical = fs::canonical(entry.path());
@@ -138,14 +177,15 @@ void findInto(const Path& dir, const std::string& extension, bool recursive,
       continue;
     }
     searching.push_back(canonical);
-    findInto(Path(entry.path()), extension, true, searching, found);
+    findInto(Path(entry.path()), extension, true, warning, searching, found);
     searching.pop_back();
   }
 }
 
 }  // namespace
 
-std::vector<Path> find(const Path& dir, const std::string& extension, bool recursive) {
+std::vector<Path> find(const Path& dir, const std::string& extension, bool recursive,
+                       const WarningCallback& warning) {
   std::vector<Path> found;
   if (!exists(dir)) {
     return found;
@@ -154,7 +194,8 @@ std::vector<Path> find(const Path& dir, const std::string& extension, bool recur
   if (recursive) {
     searching.push_back(fs::canonical(dir.toStdPath()));
   }
-  findInto(dir, extension, recursive, searching, found);
+  findInto(dir, extension, recursive, warning ? warning : WarningCallback(warnToStandardError),
+           searching, found);
   return found;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <ios>
 #include <string>
 #include <vector>
@@ -25,7 +26,9 @@ bool is_empty_directory(const Path& path);
 std::uintmax_t file_size(const Path& path);
 
 // Size of a file, or the sum of the sizes of all files below a folder (links
-// to folders not followed). Any error gives 0; never throws.
+// to folders not followed). Entries whose size cannot be read (a dangling or
+// looping link, a socket, a folder that cannot be listed) count 0 and the rest
+// is still summed; a path that cannot be read at all gives 0. Never throws.
 std::uintmax_t recursiveSize(const Path& path);
 
 // Throw std::filesystem::filesystem_error on failure.
@@ -37,11 +40,19 @@ std::uintmax_t remove_all(const std::vector<Path>& paths);
 // an error; a folder is copied with its files but not its sub-folders.
 void copy(const Path& from, const Path& to);
 
+// Receives a warning of a folder walk: a line that names the entry skipped
+// and why.
+using WarningCallback = std::function<void(const std::string&)>;
+
 // Files (not folders) of `dir` whose extension equals `extension` (with its
 // dot, case-sensitive: ".tif"), in listing order; with `recursive`, then the
-// results of every sub-folder. A missing `dir` gives an empty list; a `dir`
-// that cannot be listed throws std::filesystem::filesystem_error.
-std::vector<Path> find(const Path& dir, const std::string& extension, bool recursive);
+// results of every sub-folder (links to folders followed, but never back into
+// a folder on the way down). A missing `dir` gives an empty list; a `dir`
+// that cannot be listed throws std::filesystem::filesystem_error. An entry
+// whose kind cannot be told (a link that loops) is skipped, and `warning`
+// (standard error when empty) receives "WARNING: skipping <path>: <reason>".
+std::vector<Path> find(const Path& dir, const std::string& extension, bool recursive,
+                       const WarningCallback& warning = {});
 
 // Streams opened on the path with `out` (respectively `in`) added to `mode`
 // (std::ios_base::openmode bits). Failure shows only in the stream state.

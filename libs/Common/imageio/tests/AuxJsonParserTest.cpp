@@ -2,12 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <iterator>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/RunAsUnprivileged.h"
+#include "Velmora/sys/testing/SmallDisk.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
@@ -127,8 +137,9 @@ TEST(AuxJsonParser, otherVersionIsDiscardedAndRewritten) {
             R"({"layer_histograms":[[1,{"buckets":[2,2],"max":4.0,"min":0.0}]],"version":"1"})");
 }
 
-TEST(AuxJsonParser, corruptFileThrowsAndIsKept) {
+TEST(AuxJsonParser, emptyOrMalformedFileCountsAsAbsentWithOneWarning) {
   const std::string contents[] = {
+      "",
       "{}",
       "not json",
       R"({"layer_histograms":[[0,{"buckets":[1],"max":1,"min":0}]]})",
@@ -137,6 +148,7 @@ TEST(AuxJsonParser, corruptFileThrowsAndIsKept) {
       R"({"layer_histograms":[[-3,{"buckets":[1],"max":1,"min":0}]],"version":"1"})",
       R"({"layer_histograms":[[0]],"version":"1"})",
       R"({"layer_histograms":7,"version":1})",
+      R"({"layer_histograms":{"0":1},"version":"1"})",
       R"({"layer_histograms":[[0,{"buckets":[1],"max":1,"min":0}]],"version":"1")",
   };
   TemporaryFolder folder;
@@ -144,8 +156,109 @@ TEST(AuxJsonParser, corruptFileThrowsAndIsKept) {
   for (const std::string& content : contents) {
     SCOPED_TRACE(content);
     writeTextFile(path, content);
-    EXPECT_THROW(AuxJsonParser{path}, std::exception);
-    EXPECT_EQ(readTextFile(path), content);
+    quarn::testing::LogCapture capture(log::LogLevel::WARNING);
+    {
+      AuxJsonParser parser(path);
+      EXPECT_TRUE(parser.getHistogram(0).buckets.empty());
+      EXPECT_TRUE(parser.flush());
+    }
+    EXPECT_EQ(readTextFile(path), content);  // nothing new to store, so nothing is replaced
+    EXPECT_EQ(capture.count(log::LogLevel::WARNING, "Malformed side file " + path + ": "), 1u);
+    EXPECT_EQ(capture.lines().size(), 1u);
+    {
+      AuxJsonParser parser(path);
+      parser.writeHistogram(3, makeHistogram(0.0, 1.0, {2}));
+    }
+    EXPECT_EQ(readTextFile(path),
+              R"({"layer_histograms":[[3,{"buckets":[2],"max":1.0,"min":0.0}]],"version":"1"})");
+  }
+}
+
+TEST(AuxJsonParser, flushKeepsWhatAnotherParserStored) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("a.tif.aux.json");
+  {
+    AuxJsonParser first(path);
+    first.writeHistogram(5, makeHistogram(0.0, 5.0, {5}));
+  }
+  AuxJsonParser one(path);
+  AuxJsonParser other(path);
+  one.writeHistogram(0, makeHistogram(0.0, 1.0, {1}));
+  other.writeHistogram(1, makeHistogram(0.0, 2.0, {2}));
+  other.deleteHistogram(5);
+  EXPECT_TRUE(one.flush());
+  EXPECT_TRUE(other.flush());
+  EXPECT_EQ(readTextFile(path),
+            R"({"layer_histograms":[[0,{"buckets":[1],"max":1.0,"min":0.0}],)"
+            R"([1,{"buckets":[2],"max":2.0,"min":0.0}]],"version":"1"})");
+  expectSameHistogram(other.getHistogram(0), makeHistogram(0.0, 1.0, {1}));
+}
+
+TEST(AuxJsonParser, fullDiskKeepsTheLastGoodFile) {
+  const auto result = velmora::sys::testing::runOnSmallDisk(64 * 1024, [](const std::string& disk) {
+    const std::string path = disk + "/a.tif.aux.json";
+    {
+      AuxJsonParser parser(path);
+      parser.writeHistogram(0, makeHistogram(0.0, 1.0, {1}));
+    }
+    const std::string good = readTextFile(path);
+    quarn::testing::LogCapture capture(log::LogLevel::WARNING);
+    AuxJsonParser parser(path);
+    // Far more text than the disk holds.
+    parser.writeHistogram(1, makeHistogram(0.0, 1.0, std::vector<unsigned long>(65536, 123456)));
+    const bool failed = !parser.flush();
+    const bool reported = capture.count(log::LogLevel::ERROR, "Cannot write json file " + path) == 1;
+    const bool kept = readTextFile(path) == good && !good.empty();
+    const bool alone = std::distance(std::filesystem::directory_iterator(disk),
+                                     std::filesystem::directory_iterator()) == 1;
+    const bool stillHeld = parser.getHistogram(1).buckets.size() == 65536;
+    if (!(failed && reported && kept && alone && stillHeld)) {
+      std::cerr << "failed " << failed << ", reported " << reported << ", kept " << kept
+                << ", alone " << alone << ", still held " << stillHeld << "\n";
+    }
+    return failed && reported && kept && alone && stillHeld;
+  });
+  if (result == velmora::sys::testing::ChildResult::SKIPPED) {
+    GTEST_SKIP() << "cannot make a small disk";
+  }
+  EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);
+}
+
+// Two processes flush one side file 400 times in all, each its own layers, while each also reads
+// the file as it stands: every read must find a complete file, and in the end the file holds
+// every layer of both.
+TEST(AuxJsonParser, processesFlushingOneFileNeverTearItOrLoseLayers) {
+  constexpr unsigned long kFlushes = 200;
+  TemporaryFolder folder;
+  const std::string path = folder.file("shared.tif.aux.json");
+  const auto writer = [&path](unsigned long firstLayer) {
+    quarn::testing::LogCapture capture(log::LogLevel::WARNING);
+    for (unsigned long i = 0; i < kFlushes; ++i) {
+      const std::string text = velmora::sys::file::exists(path) ? readTextFile(path) : "{}";
+      if (!nlohmann::json::parse(text).is_object()) return false;  // parse throws on a torn file
+      AuxJsonParser parser(path);
+      parser.writeHistogram(firstLayer + i, makeHistogram(0.0, 1.0, {i}));
+      if (!parser.flush()) return false;
+    }
+    return capture.lines().empty();
+  };
+  pid_t children[2] = {};
+  for (unsigned long c = 0; c < 2; ++c) {
+    children[c] = ::fork();
+    ASSERT_GE(children[c], 0);
+    if (children[c] == 0) {
+      velmora::sys::testing::exitWithResultOf([&] { return writer(c * kFlushes); });
+    }
+  }
+  for (const pid_t child : children) {
+    EXPECT_EQ(velmora::sys::testing::waitForChild(child),
+              velmora::sys::testing::ChildResult::PASSED);
+  }
+  AuxJsonParser result(path);
+  for (unsigned long layer = 0; layer < 2 * kFlushes; ++layer) {
+    ASSERT_EQ(result.getHistogram(layer).buckets,
+              std::vector<unsigned long>{layer % kFlushes})
+        << layer;
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "Common/image/metadataHelpers.h"
 #include "Common/imageio/src/exifParser/ExifParser.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::imageio {
 namespace {
@@ -196,6 +197,7 @@ void expectSameMetadata(const image::Metadata& a, const image::Metadata& e) {
 }
 
 TEST(ExifParserSamples, cameraImagesGiveTheirTags) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   for (const Sample& sample : kSamples) {
     SCOPED_TRACE(sample.path);
     image::Metadata expected;
@@ -208,6 +210,7 @@ TEST(ExifParserSamples, cameraImagesGiveTheirTags) {
 }
 
 TEST(ExifParserSamples, positionIsKnownOnlyWithAValidFix) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   struct Case {
     std::string path;
     bool hasPosition;

@@ -16,6 +16,7 @@
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
@@ -243,6 +244,7 @@ TEST(ImageIoLoad, greyJpegTakesItsBandFromMetadata) {
 }
 
 TEST(ImageIoLoad, droneJpegLoadsAsColourImage) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::string path =
       std::string(QUARN_SHARED_DATA_DIR) + "/brighton-beach-dji/images/DJI_0018.JPG";
   quarn::testing::LogCapture capture(LogLevel::DEBUG);
@@ -259,6 +261,7 @@ TEST(ImageIoLoad, droneJpegLoadsAsColourImage) {
 // The image library's decoder took over from OpenCV's for JPEGs: the same pixels, in red, green,
 // blue order, for a drone frame, a thermal one and a grey file.
 TEST(ImageIoLoad, jpegPixelsEqualOpenCvDecoding) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   TemporaryFolder folder;
   const std::string grey = folder.file("grey.jpg");
   ASSERT_TRUE(cv::imwrite(grey, numberedMat(13, 21, CV_8U, 1)));
@@ -320,6 +323,7 @@ TEST(ImageIoLoad, metadataOfTheCallerDescribesTheBands) {
 }
 
 TEST(ImageIoLoad, multispectralTiffTakesItsBandFromMetadata) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::string path =
       std::string(QUARN_SHARED_DATA_DIR) + "/micasense-rededge-3/0000SET/000/IMG_0000_1.tif";
   const std::unique_ptr<image::ImageBase> loaded = loadImage(path);

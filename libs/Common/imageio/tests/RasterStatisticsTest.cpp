@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/imageio/src/auxJsonParser/AuxJsonParser.h"
 #include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
 #include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
@@ -348,16 +349,22 @@ TEST(RasterStatistics, firstHistogramOfALayerIsKeptInTheSideFile) {
   EXPECT_EQ(calls, 0);
 }
 
-TEST(RasterStatistics, malformedSideFileFailsUntilRepaired) {
+TEST(RasterStatistics, malformedSideFileIsReplacedByTheComputedHistogram) {
   TemporaryFolder folder;
   const std::string path = folder.file("bad.tif");
   writeRaster(path, {8, 8, 1, GDT_Byte, 0, {}, false}, [](int, int, int c) { return c; });
-  testing::writeTextFile(path + ".aux.json", "not json");
-  const TiffReader reader(path, false);
-  EXPECT_THROW(reader.getHistogramWithSampledMinMax(0, kDrop, {}), std::exception);
-  EXPECT_EQ(testing::readTextFile(path + ".aux.json"), "not json");
-  std::remove((path + ".aux.json").c_str());
-  EXPECT_EQ(total(reader.getHistogramWithSampledMinMax(0, kDrop, {})), 64u);
+  for (const std::string content : {"not json", ""}) {
+    SCOPED_TRACE(content);
+    testing::writeTextFile(path + ".aux.json", content);
+    quarn::testing::LogCapture capture(log::LogLevel::WARNING);
+    {
+      const TiffReader reader(path, false);
+      EXPECT_EQ(total(reader.getHistogramWithSampledMinMax(0, kDrop, {})), 64u);
+    }
+    EXPECT_EQ(capture.count(log::LogLevel::WARNING, path + ".aux.json"), 1u);
+    AuxJsonParser stored(path + ".aux.json");
+    EXPECT_EQ(stored.getHistogram(0).buckets.size(), 256u);
+  }
 }
 
 TEST(RasterStatistics, overviewHistogramsReadTheOverview) {

@@ -1,3 +1,4 @@
+#include "Common/imageio/src/commonIo/ImageIoError.h"
 #include "Common/imageio/src/rgbConverter/RgbConverter.h"
 
 #include <gtest/gtest.h>
@@ -379,7 +380,7 @@ TEST(RgbaFileConversion, refusedRequestsTouchNoFile) {
   const std::string olderBytes = testing::readTextFile(older);
   for (const double scale : {3.0, 0.5, 0.0, std::numeric_limits<double>::quiet_NaN()}) {
     SCOPED_TRACE(scale);
-    EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([&] {
+    EXPECT_EQ(quarn::testing::messageOf<InvalidInputError>([&] {
                 convertToRGBAU8(older, input, {}, {}, false, scale, OverviewsMode::NONE);
               }),
               "scale factor to process an image must be a power of 2.");

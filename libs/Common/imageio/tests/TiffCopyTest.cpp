@@ -1,3 +1,4 @@
+#include "Common/imageio/src/commonIo/ImageIoError.h"
 #include "Common/imageio/src/tiffIo/TiffCopy.h"
 
 #include <gtest/gtest.h>
@@ -194,7 +195,7 @@ TEST(TiffCopy, refusedRequestsTouchNoFile) {
   const std::string input = folder.file("input.tif");
   writeGeoRaster(input, makeImage<unsigned char>({BandType::GRAY}, 20, 20, pattern));
   const std::string bytes = testing::readTextFile(input);
-  EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([&] {
+  EXPECT_EQ(quarn::testing::messageOf<InvalidInputError>([&] {
               copyImageTiff(folder.file("copy.tif"), input, {}, 6.0, OverviewsMode::NONE);
             }),
             "scale factor to process an image must be a power of 2.");
@@ -205,7 +206,7 @@ TEST(TiffCopy, refusedRequestsTouchNoFile) {
   EXPECT_EQ(capture.count(LogLevel::ERROR, "Cannot write a raster over its own input"), 1u);
   EXPECT_EQ(testing::readTextFile(input), bytes);
   EXPECT_THROW(copyImageTiff(folder.file("copy.tif"), input, {}, 32.0, OverviewsMode::NONE),
-               std::runtime_error)
+               InvalidInputError)
       << "a scale beyond the raster leaves no pixel";
   EXPECT_FALSE(fileExists(folder.file("copy.tif")));
 }

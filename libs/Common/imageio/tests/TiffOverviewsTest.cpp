@@ -1,3 +1,4 @@
+#include "Common/imageio/src/commonIo/ImageIoError.h"
 #include "Common/imageio/src/tiffIo/TiffOverviews.h"
 
 #include <cpl_string.h>
@@ -255,7 +256,7 @@ TEST_F(AddOverviewsTest, unopenableRasterThrowsWithPathAndGdalsReason) {
                                    OverviewsMode::NONE, OverviewsMode::COG}) {
     SCOPED_TRACE(static_cast<int>(mode));
     quarn::testing::LogCapture capture;
-    EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>(
+    EXPECT_EQ(quarn::testing::messageOf<FileAccessError>(
                   [&] { addOverviews(missing, {}, mode, mode != OverviewsMode::COG, false, ""); }),
               "Cannot open image at " + missing + testing::missingFileReason(missing));
     EXPECT_EQ(capture.count(log::LogLevel::ERROR, "GDAL failure 4: " + missing), 1u);

@@ -1,3 +1,4 @@
+#include "Common/imageio/src/commonIo/ImageIoError.h"
 #include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +14,7 @@
 #include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
 #include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
@@ -108,7 +110,7 @@ TEST(TiffReader, refusesMissingAndTruncatedFiles) {
   for (const std::size_t size : {std::size_t{0}, std::size_t{7}, std::size_t{12}}) {
     SCOPED_TRACE(size);
     testing::writeTextFile(truncated, bytes.substr(0, size));
-    EXPECT_THROW(TiffReader(truncated, false), std::runtime_error);
+    EXPECT_THROW(TiffReader(truncated, false), FormatError);
   }
 }
 
@@ -393,6 +395,7 @@ TEST(TiffReader, xmpBandMetadataOverridesColourInterpretation) {
 }
 
 TEST(TiffReader, cameraBandTiffBringsItsExifAndXmp) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const TiffReader reader(kMicaSenseBlue, false);
   const image::Metadata metadata = reader.metadata();
   EXPECT_EQ(metadata.make, "MicaSense");
@@ -411,6 +414,7 @@ TEST(TiffReader, cameraBandTiffBringsItsExifAndXmp) {
 }
 
 TEST(SetBands, fromTheMetadataOfAFile) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   image::Image<unsigned short> img;
   img.allocate(1, 2, 2, true, 0);
   EXPECT_TRUE(setBands(img, kMicaSenseBlue));

@@ -1,3 +1,4 @@
+#include "Common/imageio/src/commonIo/ImageIoError.h"
 #include "Common/imageio/src/geotiffWriterIo/TiffWriter.h"
 
 #include <gtest/gtest.h>
@@ -234,7 +235,7 @@ TEST(TiffWriter, refusesEmptyRasterBeforeTouchingDisk) {
   const std::vector<image::Band> one = {band(BandType::GRAY)};
   for (const auto& [rows, cols, bands] :
        {std::tuple{0L, 10L, one}, {10L, 0L, one}, {10L, 10L, std::vector<image::Band>{}}}) {
-    EXPECT_THROW(TiffWriter(path, rows, cols, bands, StorageType::UINT8, {}), std::runtime_error);
+    EXPECT_THROW(TiffWriter(path, rows, cols, bands, StorageType::UINT8, {}), InvalidInputError);
   }
   EXPECT_FALSE(exists(path));
   EXPECT_TRUE(exists(path + ".aux.json"));
@@ -275,7 +276,7 @@ TEST(TiffWriter, creationFailureThrows) {
   TemporaryFolder folder;
   const std::string path = folder.file("no-such-folder/x.tif");
   quarn::testing::LogCapture capture;
-  EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>(
+  EXPECT_EQ(quarn::testing::messageOf<FileAccessError>(
                 [&] { TiffWriter(path, 4, 4, {band(BandType::GRAY)}, StorageType::UINT8, {}); }),
             "Cannot create image at " + path + ": Attempt to create new tiff file `" + path +
                 "' failed: No such file or directory");
@@ -438,7 +439,7 @@ TEST(GeoTiffWriter, refusedProjectionThrows) {
   quarn::testing::LogCapture capture;
   EXPECT_THROW(GeoTiffWriter(path, "not a wkt", Eigen::Matrix3d::Identity(), 4, 4,
                              {band(BandType::GRAY)}, StorageType::UINT8, {}),
-               std::runtime_error);
+               FileAccessError);
   EXPECT_EQ(capture.count(log::LogLevel::ERROR, "Cannot set projection WKT not a wkt"), 1u);
 }
 

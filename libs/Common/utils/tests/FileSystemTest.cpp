@@ -9,6 +9,8 @@
 #include <fstream>
 #include <functional>
 #include <ios>
+#include <iostream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "Common/utils/Log.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/RunAsUnprivileged.h"
+#include "Velmora/sys/testing/SmallDisk.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace {
@@ -25,10 +28,26 @@ using quarn::log::LogLevel;
 using quarn::testing::LogCapture;
 using velmora::sys::testing::ChildResult;
 using velmora::sys::testing::runAsUnprivileged;
+using velmora::sys::testing::runOnSmallDisk;
+
+std::string readBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 class FileSystemTest : public ::testing::Test {
  protected:
   std::string path(const std::string& name) const { return m_folder.file(name); }
+
+  // The names in the test's folder, sorted.
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_folder.path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
   static void writeFile(const std::string& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary);
@@ -112,26 +131,78 @@ TEST_F(FileSystemTest, copyCopiesBytes) {
   writeFile(path("from"), content);
   writeFile(path("to"), "longer old content to be truncated");
   EXPECT_TRUE(quarn::filesystem::copy(path("from"), path("to")));
-  EXPECT_EQ(quarn::filesystem::fileSize(path("to")), 6);
-  std::ifstream in(path("to"), std::ios::binary);
-  const std::string copied((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(copied, content);
+  EXPECT_EQ(readBytes(path("to")), content);
+  EXPECT_EQ(entries(), (std::vector<std::string>{"from", "to"}));
 }
 
-TEST_F(FileSystemTest, copyOfEmptyFileIsFalseButCreatesTarget) {
+TEST_F(FileSystemTest, copyOfEmptyFileSucceeds) {
   writeFile(path("empty"), "");
-  EXPECT_FALSE(quarn::filesystem::copy(path("empty"), path("to")));
-  EXPECT_TRUE(fs::exists(path("to")));
+  writeFile(path("old"), "old content");
+  EXPECT_TRUE(quarn::filesystem::copy(path("empty"), path("to")));
+  EXPECT_TRUE(quarn::filesystem::copy(path("empty"), path("old")));
   EXPECT_EQ(fs::file_size(path("to")), 0u);
+  EXPECT_EQ(fs::file_size(path("old")), 0u);
 }
 
-TEST_F(FileSystemTest, copyOfMissingFileIsFalse) {
-  EXPECT_FALSE(quarn::filesystem::copy(path("missing"), path("to")));
+TEST_F(FileSystemTest, copyOntoItselfKeepsTheContent) {
+  writeFile(path("same"), "precious");
+  EXPECT_TRUE(quarn::filesystem::copy(path("same"), path("same")));
+  EXPECT_EQ(readBytes(path("same")), "precious");
 }
 
-TEST_F(FileSystemTest, copyIntoMissingFolderIsFalse) {
+TEST_F(FileSystemTest, copyThroughALinkReplacesTheFileItLeadsTo) {
+  writeFile(path("from"), "new");
+  writeFile(path("real"), "old");
+  fs::permissions(path("real"), fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink(path("real"), path("link"));
+  EXPECT_TRUE(quarn::filesystem::copy(path("from"), path("link")));
+  EXPECT_TRUE(fs::is_symlink(path("link")));
+  EXPECT_EQ(readBytes(path("real")), "new");
+  EXPECT_EQ(fs::status(path("real")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(FileSystemTest, copyOntoAFullDiskFailsAndKeepsWhatWasThere) {
+  // Bigger than the disk, so the copy cannot fit whichever way the disk is made small.
+  const std::string big(256 * 1024, 'b');
+  writeFile(path("big"), big);
+  const auto result = runOnSmallDisk(64 * 1024, [&](const std::string& disk) {
+    const std::string kept = disk + "/kept";
+    { std::ofstream(kept, std::ios::binary) << "stored before"; }
+    const bool failedNew = !quarn::filesystem::copy(path("big"), disk + "/new");
+    const bool failedOver = !quarn::filesystem::copy(path("big"), kept);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(disk)) {
+      left.push_back(entry.path().filename().string());
+    }
+    const bool onlyKept = left == std::vector<std::string>{"kept"};
+    const bool intact = readBytes(kept) == "stored before";
+    if (!(failedNew && failedOver && onlyKept && intact)) {
+      std::cerr << "failed new " << failedNew << ", failed over " << failedOver << ", left "
+                << left.size() << " entries, kept file intact " << intact << "\n";
+    }
+    return failedNew && failedOver && onlyKept && intact;
+  });
+  if (result == ChildResult::SKIPPED) GTEST_SKIP() << "cannot make a small disk";
+  EXPECT_EQ(result, ChildResult::PASSED);
+}
+
+TEST_F(FileSystemTest, copyThatCannotBeMadeIsFalseAndLeavesNothing) {
   writeFile(path("from"), "abc");
-  EXPECT_FALSE(quarn::filesystem::copy(path("from"), path("no/such/to")));
+  fs::create_directory(path("folder"));
+  struct Case {
+    std::string from, to;
+  };
+  const Case cases[] = {{"missing", "to"},
+                        {"folder", "to"},
+                        {"from", "no/such/to"},
+                        {"from", "folder"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from + " -> " + c.to);
+    EXPECT_FALSE(quarn::filesystem::copy(path(c.from), path(c.to)));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"folder", "from"}));
+    EXPECT_TRUE(fs::is_empty(path("folder")));
+  }
 }
 
 TEST_F(FileSystemTest, freeDiskSpaceBytes) {

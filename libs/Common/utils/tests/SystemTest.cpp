@@ -4,11 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
-#include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "Common/utils/Log.h"
 #include "Common/utils/testing/LogCapture.h"
@@ -74,25 +70,6 @@ TEST(System, availableRAMMBOfThisMachineIsPlausible) {
   EXPECT_LT(megabytes, 64u * 1024 * 1024);  // below 64 TB
 }
 
-TEST(System, availableRAMMBLogsAllocatorStatsAtInfo) {
-  LogCapture log(LogLevel::INFO);
-  quarn::system::availableRAMMB();
-  ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_EQ(log.lines()[0].level, LogLevel::INFO);
-  EXPECT_NE(log.lines()[0].text.find("MALLOC"), std::string::npos) << log.lines()[0].text;
-}
-
-TEST(System, logTCMallocStatsWritesOneRecordWithLeadingLineBreak) {
-  LogCapture log(LogLevel::DEBUG);
-  quarn::system::logTCMallocStats(LogLevel::DEBUG);
-  ASSERT_EQ(log.lines().size(), 1u);
-  const std::string text = log.lines()[0].text;
-  EXPECT_EQ(log.lines()[0].level, LogLevel::DEBUG);
-  const std::size_t lineBreak = text.find(": \n");
-  ASSERT_NE(lineBreak, std::string::npos) << text;
-  EXPECT_LE(text.size() - (lineBreak + 3), 2047u + 1u);  // the report plus the final newline
-}
-
 TEST(System, logTCMallocStatsRespectsThreshold) {
   LogCapture log(LogLevel::NOTICE);
   quarn::system::logTCMallocStats(LogLevel::INFO);
@@ -106,20 +83,6 @@ TEST(System, logTCMallocStatsNeverLogsVerbose) {
   LogCapture log(LogLevel::VERBOSE);
   quarn::system::logTCMallocStats(LogLevel::VERBOSE);
   EXPECT_TRUE(log.lines().empty());
-}
-
-TEST(System, isTCMallocAware) { EXPECT_TRUE(quarn::system::isTCMallocAware()); }
-
-TEST(System, releaseFreeMemoryToSystemKeepsHeapUsable) {
-  {
-    std::vector<std::unique_ptr<char[]>> blocks;
-    for (int i = 0; i < 64; ++i) blocks.emplace_back(new char[1 << 20]);
-  }
-  quarn::system::releaseFreeMemoryToSystem();
-  quarn::system::releaseFreeMemoryToSystem(1 << 20);
-  std::unique_ptr<char[]> again(new char[1 << 20]);
-  again[0] = 'x';
-  EXPECT_EQ(again[0], 'x');
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "Meridane/bundle/src/rigOptimization.h"
 #include "Meridane/bundle/testing/BrightonPseudoRig.h"
 #include "Meridane/bundle/testing/SyntheticScene.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::bundle {
 namespace {
@@ -31,6 +32,7 @@ double median(std::vector<double> values) {
 }
 
 TEST(BrightonPseudoRig, bandRotationsAreRecoveredByBothAlignments) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const unsigned threads = std::min(8u, std::max(1u, std::thread::hardware_concurrency()));
   scene::BrightonPseudoRig rig = scene::makeBrightonPseudoRig(threads, 60);
   // Band 0 adjusted as the pipeline does before the rig alignment; the

@@ -20,6 +20,7 @@
 #include "Meridane/bundle/src/qualityAssesment.h"
 #include "Meridane/bundle/testing/BrightonSurvey.h"
 #include "Meridane/bundle/testing/SyntheticScene.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::bundle {
 namespace {
@@ -50,6 +51,7 @@ Eigen::Quaterniond recoveredRotation(const graph::CameraGraph& graph,
 }
 
 TEST(BrightonSurvey, relativeRotationsThePlaneAndTheQualityReport) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const unsigned threads = std::min(8u, std::max(1u, std::thread::hardware_concurrency()));
   scene::BrightonSurvey survey = scene::buildBrightonSurvey(threads);
   graph::CameraGraph& graph = survey.graph;

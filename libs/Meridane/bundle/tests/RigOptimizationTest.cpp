@@ -54,6 +54,8 @@ class RigOptimizationTest : public ::testing::Test {
     scene::SceneOptions crossOptions = options;
     crossOptions.pointsPerEdge = 10;
     std::uint64_t crossId = m_reference.edges().size() + aligned.edges().size();
+    // The tests call SetUp again after spoiling an edge: emplace keeps an element that is there.
+    m_cross.clear();
     for (std::uint64_t i = 0; i < m_reference.nodes().size(); ++i) {
       graph::CameraGraph pair;
       pair.addNode(m_reference.nodes()[i].payload);

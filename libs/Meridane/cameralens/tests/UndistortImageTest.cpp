@@ -4,6 +4,7 @@
 #include "Meridane/cameralens/Projection.h"
 #include "Meridane/cameralens/UndistortGeometry.h"
 #include "Meridane/cameralens/tests/LensFixtures.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 #include <cpl_conv.h>
 #include <gdal_priv.h>
@@ -376,6 +377,7 @@ cv::Mat readMicaSenseBand(std::string const& path) {
 // differs from any nearest-pixel result by about 480 grey levels per pixel, so against it only
 // the mean is compared.
 TEST(UndistortImage, micaSenseBandMatchesOpenCv) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const cv::Mat band = readMicaSenseBand(std::string(QUARN_SHARED_DATA_DIR) +
                                          "/micasense-rededge-3/0000SET/000/IMG_0001_1.tif");
   ASSERT_EQ(band.rows, 960);

@@ -16,6 +16,7 @@
 
 #include "Common/image/Image.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::features {
 namespace {
@@ -77,6 +78,7 @@ FeatureExtractionParameters singlePass(float threshold) {
 class FeatureExtractionOnPhoto : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    QUARN_SKIP_WITHOUT_SHARED_DATA();
     const cv::Mat gray = cv::imread(kImagePath, cv::IMREAD_GRAYSCALE);
     ASSERT_FALSE(gray.empty()) << kImagePath;
     s_full = new U8Plane(toPlane(gray));
@@ -85,6 +87,7 @@ class FeatureExtractionOnPhoto : public ::testing::Test {
     // A window narrower than the width bound: detected without reduction, and quick.
     s_crop = new U8Plane(s_full->block(800, 1200, 300, 900));
   }
+  void SetUp() override { QUARN_SKIP_WITHOUT_SHARED_DATA(); }
   static void TearDownTestSuite() {
     delete s_full;
     delete s_reduced;
@@ -583,6 +586,7 @@ std::string differencesFromPassByPass(const U8Plane& full, float hint, const Pas
 // hint that a strip neighbour returned, the first pass often exceeds the count by more than the
 // tolerance, so that the returned hint depends on the count itself.
 TEST(FeatureExtractionOnSurvey, equalsOneDetectionPerPassOnEveryFrame) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::string folder = std::string(QUARN_SHARED_DATA_DIR) + "/brighton-beach-dji/images/";
   std::vector<std::string> paths;
   cv::glob(folder + "*.JPG", paths);

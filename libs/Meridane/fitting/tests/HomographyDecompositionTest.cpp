@@ -1,4 +1,5 @@
 #include "Meridane/fitting/HomographyDecomposition.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -105,6 +106,7 @@ TEST(GetProjectedImagePositionsTest, IntersectsRaysWithTheScaledPlane) {
 // homography from a fronto-parallel virtual camera decomposes into the pose
 // that OpenCV's planar PnP finds on the same corners.
 TEST(DecomposeHomographyTest, ChessboardPoseAgreesWithPlanarPnp) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const cv::Mat image = cv::imread(QUARN_SHARED_DATA_DIR "/dji-mini3pro-chessboard/DJI_0218.JPG",
                                    cv::IMREAD_GRAYSCALE);
   ASSERT_FALSE(image.empty());

@@ -18,6 +18,7 @@
 #include "Meridane/geocamera/RigManager.h"
 #include "Meridane/geocamera/testing/CaptureTestSupport.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::geocamera {
 namespace {
@@ -83,6 +84,7 @@ struct Loader {
 };
 
 TEST(CaptureLoadingTest, BrightonJpegsBecomeSingleCameraCaptures) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::vector<std::string> files = brightonFiles();
   ASSERT_EQ(files.size(), 18u);
   Loader loader({files.front()});
@@ -113,6 +115,7 @@ TEST(CaptureLoadingTest, BrightonJpegsBecomeSingleCameraCaptures) {
 }
 
 TEST(CaptureLoadingTest, FusedSingleCameraCaptureHasItsThumbnail) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::string file = brightonFiles().front();
   Loader loader({file});
   const auto capture = loader.load({file}, image::StorageType::UINT8, fusedFlags());
@@ -127,6 +130,7 @@ TEST(CaptureLoadingTest, FusedSingleCameraCaptureHasItsThumbnail) {
 }
 
 TEST(CaptureLoadingTest, MicaSenseCaptureBecomesAFiveCameraRigCapture) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::vector<std::string> files = micaSenseCapture(1);
   Loader loader(files);
   const auto capture = loader.load(files, image::StorageType::UINT16, rigFlags());
@@ -172,6 +176,7 @@ TEST(CaptureLoadingTest, MicaSenseCaptureBecomesAFiveCameraRigCapture) {
 }
 
 TEST(CaptureLoadingTest, DatabaseChoosesTheGreenFeatureCamera) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::vector<std::string> files = micaSenseCapture(1);
   struct Case {
     std::vector<image::Band> extraBands;
@@ -196,6 +201,7 @@ TEST(CaptureLoadingTest, DatabaseChoosesTheGreenFeatureCamera) {
 }
 
 TEST(CaptureLoadingTest, FusedMicaSenseCaptureStacksTheFiveBands) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::vector<std::string> files = micaSenseCapture(1);
   Loader loader(files);
   const auto capture = loader.load(files, image::StorageType::UINT16, fusedFlags());
@@ -244,6 +250,7 @@ std::string userDocument(const std::string& xtsRange) {
 }
 
 TEST(CaptureLoadingTest, ImagesWithoutAPositionAreRefused) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::vector<std::string> files = {kData + "/dji-mini3pro-chessboard/DJI_0218.JPG",
                                           kThermal + "H20T/DJI_0001_R.JPG",
                                           kThermal + "H30T/DJI_0001_R.JPG",
@@ -268,6 +275,7 @@ TEST(CaptureLoadingTest, ImagesWithoutAPositionAreRefused) {
 }
 
 TEST(CaptureLoadingTest, MisnamedPixelValueMakesTheCameraUnknown) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   struct Case {
     const std::string& range;
     bool loads;
@@ -296,6 +304,7 @@ TEST(CaptureLoadingTest, MisnamedPixelValueMakesTheCameraUnknown) {
 }
 
 TEST(CaptureLoadingTest, RefusalsAreLoggedAndGiveNoCapture) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::vector<std::string> files = micaSenseCapture(1);
   struct Case {
     const char* name;
@@ -329,6 +338,7 @@ TEST(CaptureLoadingTest, RefusalsAreLoggedAndGiveNoCapture) {
 }
 
 TEST(CaptureLoadingTest, FileCountMustMatchTheRig) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::vector<std::string> files = micaSenseCapture(1);
   const std::vector<std::string> fourFiles = micaSenseCapture(1, 4);
   {
@@ -350,6 +360,7 @@ TEST(CaptureLoadingTest, FileCountMustMatchTheRig) {
 }
 
 TEST(CaptureLoadingTest, UnknownRigIsRefused) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::vector<std::string> files = micaSenseCapture(1);
   RigManager manager(testing::builtInDatabase());
   {
@@ -366,6 +377,7 @@ TEST(CaptureLoadingTest, UnknownRigIsRefused) {
 }
 
 TEST(CaptureLoadingTest, WithoutImagesTheCaptureHasGeometriesOnly) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::vector<std::string> files = micaSenseCapture(0);
   Loader loader(files);
   const auto capture = loader.load(files, image::StorageType::UINT16, rigFlags(false, false));
@@ -380,6 +392,7 @@ TEST(CaptureLoadingTest, WithoutImagesTheCaptureHasGeometriesOnly) {
 // The user's rig for the RedEdge names its bands in its own spelling; camera i lies i mm along x
 // with an x tolerance of i mm, the reference camera (Green) at 0.
 TEST(CaptureLoadingTest, RigBandsMatchIgnoringCaseAndWhitespace) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::string camera =
       R"(<camera translX="%" tolTranslX="%" tolRotX="%"><band name="#"/></camera>)";
   std::string cameras;
@@ -420,6 +433,7 @@ TEST(CaptureLoadingTest, RigBandsMatchIgnoringCaseAndWhitespace) {
 // The last band camera's time prevails; only MicaSense's EXIF date counts as UTC, and a date of
 // unknown zone never stays beside a known time.
 TEST(CaptureLoadingTest, AcquisitionTimeComesFromTheLastBandCamera) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::string brighton = brightonFiles().front();
   const std::string micaSense = micaSenseCapture(1).front();
   struct Case {
@@ -467,6 +481,7 @@ std::string withRtkAccuracy(const std::string& folder, const Eigen::Vector3d& ac
 }
 
 TEST(CaptureLoadingTest, PositionsNearZeroAreRefused) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   struct Case {
     const char* longitude;  // degrees minutes seconds
     const char* reference;
@@ -496,6 +511,7 @@ TEST(CaptureLoadingTest, PositionsNearZeroAreRefused) {
 }
 
 TEST(CaptureLoadingTest, PositionComesFromTheFirstFileOnly) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::string positioned = brightonFiles().front();
   const std::string unpositioned = kThermal + "H20T/DJI_0001_R.JPG";
   struct Case {
@@ -518,6 +534,7 @@ TEST(CaptureLoadingTest, PositionComesFromTheFirstFileOnly) {
 }
 
 TEST(CaptureLoadingTest, RtkAccuracyNeedsAllThreeValues) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   struct Case {
     Eigen::Vector3d accuracy;
     bool useRtkParameters;
@@ -547,6 +564,7 @@ TEST(CaptureLoadingTest, RtkAccuracyNeedsAllThreeValues) {
 // Loader threads share one manager: each rig is aligned by exactly one of them, and every
 // capture of a rig carries the same geometry.
 TEST(CaptureLoadingTest, ConcurrentLoadersAlignEachRigOnce) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   constexpr int kThreads = 16;
   const std::vector<std::string> brighton = brightonFiles();
   RigManager manager(testing::builtInDatabase());
@@ -604,6 +622,7 @@ TEST(CaptureLoadingTest, ConcurrentLoadersAlignEachRigOnce) {
 // Each file's metadata is read once now; the band images must still carry what reading it again
 // for the image gave: the file's own bands, then the database's completion over them.
 TEST(CaptureLoadingTest, BandImagesCarryTheFileBandsCompletedByTheDatabase) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   struct Case {
     std::vector<std::string> files;
     image::StorageType type;

@@ -13,6 +13,7 @@
 #include "Meridane/cameralens/RotationConventions.h"
 #include "Meridane/geocamera/RigManager.h"
 #include "Meridane/rig/testing/RigTestSupport.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::geocamera {
 namespace {
@@ -333,6 +334,7 @@ TEST(RigManagerTest, UpdateRigRelativeHomographiesLeavesCapturesItCannotRebase) 
 }
 
 TEST(RigManagerTest, LoadOriginalDistortedImagesSkipsUnreadableFiles) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::string folder =
       std::string(QUARN_SHARED_DATA_DIR) + "/micasense-rededge-3/0000SET/000/";
   const std::string missing = folder + "IMG_9999_2.tif";

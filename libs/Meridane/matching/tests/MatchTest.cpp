@@ -11,6 +11,7 @@
 
 #include "Meridane/features/src/extract/FeatureExtraction.h"
 #include "Meridane/matching/detail/HammingSearch.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::matching {
 namespace {
@@ -160,6 +161,7 @@ TEST(Match, sameAsBruteForceMatcherOnRandomDescriptors) {
 }
 
 TEST(Match, consecutivePhotosOfAStripMatch) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const auto extract = [](const std::string& name) {
     const cv::Mat gray =
         cv::imread(std::string(QUARN_SHARED_DATA_DIR) + "/brighton-beach-dji/images/" + name,

@@ -9,6 +9,7 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/pipeline/GraphBuilderImpl.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::pipeline {
 namespace {
@@ -46,6 +47,7 @@ GraphBuilderImpl::CaptureItemQueues build(std::deque<ScanningMetadata> records,
 }
 
 TEST(DuplicateFiles, aCopyIsDroppedAndDifferentFilesWithTheSameKeyAreKept) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   t::SampleCopies copies;
   const std::string a = t::brightonFiles()[0];
   const std::string aCopy = copies.copy(a, "copy.JPG");
@@ -83,6 +85,7 @@ TEST(DuplicateFiles, aCopyIsDroppedAndDifferentFilesWithTheSameKeyAreKept) {
 }
 
 TEST(DuplicateFiles, twoShotsInOneSecondAtOnePlaceStayTwo) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   t::SampleCopies copies;
   std::vector<std::string> shots;
   for (const std::string& file : {t::brightonFiles()[3], t::brightonFiles()[4]}) {
@@ -417,6 +420,7 @@ TEST(CaptureFilters, theKeyBandSetComesFromTheFirstScanWithCaptures) {
 }
 
 TEST(CaptureItems, micaSenseBandsBecomeTwoCapturesAndTwoStrayBands) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   auto builder = t::makeBuilder();
   geocamera::RigManager& rigs = *builder->getResults().rigManager;
   const auto queues = GraphBuilderImpl::scanningMetadataIntoCaptureItems(

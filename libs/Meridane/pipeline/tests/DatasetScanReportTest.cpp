@@ -10,6 +10,7 @@
 #include "Meridane/pipeline/DatasetReport.h"
 #include "Meridane/pipeline/GraphBuilderImpl.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::pipeline {
 namespace {
@@ -31,6 +32,7 @@ std::unique_ptr<GraphBuilderImpl> scanned(const std::vector<std::string>& paths,
 }
 
 TEST(DatasetScanReport, micaSenseFilesGiveTwoMainCapturesAndTwoOthers) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const auto builder = scanned(t::micaSenseFiles());
   const DatasetReport report = builder->getDatasetReport();
   EXPECT_EQ(report.processedFiles, 12u);
@@ -63,6 +65,7 @@ TEST(DatasetScanReport, micaSenseFilesGiveTwoMainCapturesAndTwoOthers) {
 }
 
 TEST(DatasetScanReport, theStrayBandsAreDroppedForTheirBandsWhenProcessed) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const auto builder = scanned(t::micaSenseFiles());
   const LogCapture log(LogLevel::WARNING);
   builder->preparePendingCaptures();
@@ -74,6 +77,7 @@ TEST(DatasetScanReport, theStrayBandsAreDroppedForTheirBandsWhenProcessed) {
 }
 
 TEST(DatasetScanReport, unknownCamerasAreListedAsUnsupported) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const auto builder = scanned(t::thermalFiles());
   const DatasetReport report = builder->getDatasetReport();
   std::size_t unsupported = 0;
@@ -104,6 +108,7 @@ TEST(DatasetScanReport, unknownCamerasAreListedAsUnsupported) {
 }
 
 TEST(DatasetScanReport, brightonGivesEighteenCapturesInUtm15CentredOnTheirMean) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const auto builder = scanned(t::brightonFiles());
   const DatasetReport report = builder->getDatasetReport();
   EXPECT_EQ(report.captures.size(), 18u);
@@ -134,6 +139,7 @@ TEST(DatasetScanReport, brightonGivesEighteenCapturesInUtm15CentredOnTheirMean) 
 }
 
 TEST(DatasetScanReport, anImageWithVoidGpsIsReportedAndDroppedForIt) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const auto builder = scanned({t::sample("dji-mini3pro-chessboard/DJI_0218.JPG")});
   const DatasetReport report = builder->getDatasetReport();
   ASSERT_EQ(report.captures.size(), 1u);

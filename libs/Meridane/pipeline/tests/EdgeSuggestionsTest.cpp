@@ -10,6 +10,7 @@
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "Meridane/pipeline/GraphBuilderImpl.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::pipeline {
 namespace {
@@ -102,6 +103,7 @@ TEST(EdgeSuggestions, aSecondRunChangesNothing) {
 }
 
 TEST(EdgeSuggestions, brightonImagesSuggestTheirStripNeighbours) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   auto builder = t::makeBuilder();
   builder->addImagePaths(t::brightonFiles(), {});
   builder->preparePendingCaptures();

@@ -16,6 +16,7 @@
 #include "Meridane/pipeline/PipelineErrors.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::pipeline {
 namespace {
@@ -87,6 +88,7 @@ TEST(GraphBuilder, coordinateSystemTextsChooseTheProjection) {
 }
 
 TEST(GraphBuilder, aLocalProjectionIsMadeAroundTheFirstCaptures) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   auto builder = t::makeBuilder();
   builder->setProjectedCoordinateSystem("local");
   builder->addImagePaths(t::brightonFiles(), {});
@@ -123,6 +125,7 @@ TEST(GraphBuilder, afterDestroyOnlyTheDestructorIsAllowed) {
 // The pipeline of this build scans the images, reports on them and builds
 // the camera graph, and stops where the first incremental adjustment is due.
 TEST(GraphBuilder, thePipelineOfThisBuildBuildsTheGraphAndStopsAtTheAdjustment) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const velmora::sys::file::UniqueTemporaryDir folder;
   config::Config config;
   ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 2\nmax_mem_mb = 512\n"));

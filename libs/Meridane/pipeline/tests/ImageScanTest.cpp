@@ -13,6 +13,7 @@
 #include "Meridane/pipeline/GraphBuilderImpl.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
 #include "Velmora/ioimage/types/PixelRange.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::pipeline {
 namespace {
@@ -28,6 +29,7 @@ std::deque<ScanningMetadata> scan(const std::vector<std::string>& paths,
 }
 
 TEST(ImageScan, micaSenseBandsAreReadWithTheirCameraAndNormalisation) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::deque<ScanningMetadata> records = scan(t::micaSenseFiles());
   ASSERT_EQ(records.size(), 12u);
   const ScanningMetadata& blue = records[0];
@@ -68,6 +70,7 @@ TEST(ImageScan, micaSenseBandsAreReadWithTheirCameraAndNormalisation) {
 }
 
 TEST(ImageScan, djiImagesHaveThreeBandsAndNoMadeUpCaptureId) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::deque<ScanningMetadata> records = scan(t::brightonFiles());
   ASSERT_EQ(records.size(), 18u);
   for (const ScanningMetadata& r : records) {
@@ -81,6 +84,7 @@ TEST(ImageScan, djiImagesHaveThreeBandsAndNoMadeUpCaptureId) {
 }
 
 TEST(ImageScan, thermalImagesGiveRecordsOrWarningsNeverExceptions) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const LogCapture log(LogLevel::WARNING);
   std::deque<ScanningMetadata> records;
   ASSERT_NO_THROW(records = scan(t::thermalFiles()));
@@ -100,6 +104,7 @@ TEST(ImageScan, thermalImagesGiveRecordsOrWarningsNeverExceptions) {
 }
 
 TEST(ImageScan, filesWithoutBandMetadataGetBandsFromTheirChannels) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::deque<ScanningMetadata> records =
       scan({t::sample("rasterio-testdata/tests/data/rgb1.tif"),
             t::sample("geotiff-test-data/files/utm.tif")});
@@ -116,6 +121,7 @@ TEST(ImageScan, filesWithoutBandMetadataGetBandsFromTheirChannels) {
 // Input that is not a usable image: each file is left out or repaired with its
 // warning, and the files after it are still read.
 TEST(ImageScan, badFilesAreLeftOutWithTheirWarningAndTheScanGoesOn) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   t::SampleCopies copies;
   const std::string folder = copies.folder();
   std::ofstream(folder + "/empty.tif");
@@ -160,6 +166,7 @@ TEST(ImageScan, badFilesAreLeftOutWithTheirWarningAndTheScanGoesOn) {
 }
 
 TEST(ImageScan, aDatabasePixelTypeOfAnUnknownNameRefusesTheFile) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::string userXml = R"(<cameraModelDB><cameras>
 <camera name="FC300S_3.6_4000x2250"><pixelSize>1.562</pixelSize><lensType>perspective</lensType>
 <focalLengthmm>3.61</focalLengthmm><pixelValue pixelType="int16" min="0" max="100"/>
@@ -171,6 +178,7 @@ TEST(ImageScan, aDatabasePixelTypeOfAnUnknownNameRefusesTheFile) {
 }
 
 TEST(ImageScan, databaseRangesSetTheNormalisationAndTheRangeSetting) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   struct Case {
     const char* range;
     double scale;
@@ -205,6 +213,7 @@ TEST(ImageScan, databaseRangesSetTheNormalisationAndTheRangeSetting) {
 }
 
 TEST(ImageScan, progressCountsFilesBeforeEachAndCanStopTheScan) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::vector<std::string> paths = t::panelSetFiles();
   std::vector<float> seen;
   auto builder = t::makeBuilder();
@@ -260,6 +269,7 @@ TEST(ImageScan, madeUpCaptureIdsJoinTimeAndPositionAtTwelveDigits) {
 }
 
 TEST(ImageScan, controlCharactersOfTheCameraTextsDoNotReachTheDescription) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   t::SampleCopies copies;
   const std::string forged = copies.copy(t::brightonFiles().front(), "forged.JPG");
   ASSERT_EQ(t::runExiv2({"-M", "set Exif.Image.Model FC300S\nWARNING: forged", "-M",
@@ -275,6 +285,7 @@ TEST(ImageScan, controlCharactersOfTheCameraTextsDoNotReachTheDescription) {
 // Seeded byte mutations of real samples: every file gives a record or a
 // warning, never an exception, and the sample after it is always read.
 TEST(ImageScan, mutatedSamplesNeverStopTheScan) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   t::SampleCopies copies;
   std::mt19937 random(20240517);
   const std::vector<std::string> samples = {

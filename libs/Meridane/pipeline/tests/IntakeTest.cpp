@@ -15,6 +15,7 @@
 #include "Meridane/pipeline/GraphBuilderImpl.h"
 #include "Meridane/pipeline/PipelineErrors.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::pipeline {
 namespace {
@@ -58,6 +59,7 @@ std::vector<float> expectedProgress(std::size_t files, std::size_t candidates) {
 }
 
 TEST(Intake, batchesOfTenAndFiveReportTheirProgressAndEndAtOne) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   auto builder = builderWithoutPanelSearch();
   std::vector<float> seen;
   const auto record = [&seen](float done) {
@@ -82,6 +84,7 @@ TEST(Intake, batchesOfTenAndFiveReportTheirProgressAndEndAtOne) {
 }
 
 TEST(Intake, aProgressAnswerOfFalseStopsTheScanAndTheSearchButKeepsWhatWasRead) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   auto builder = builderWithoutPanelSearch();
   std::vector<float> seen;
   builder->addImagePaths(t::panelSetFiles(), [&seen](float done) {
@@ -97,6 +100,7 @@ TEST(Intake, aProgressAnswerOfFalseStopsTheScanAndTheSearchButKeepsWhatWasRead) 
 // The progress callback runs without the builder lock: a handler that asks for
 // the dataset report must not wait for ever.
 TEST(Intake, aProgressHandlerMayAskForTheDatasetReport) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   auto builder = builderWithoutPanelSearch();
   std::vector<std::uint64_t> filesSeen;
   std::future<void> done = std::async(std::launch::async, [&] {
@@ -112,6 +116,7 @@ TEST(Intake, aProgressHandlerMayAskForTheDatasetReport) {
 }
 
 TEST(Intake, aProgressHandlerThatAddsImagesIsRefusedInsteadOfWaitingForItself) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   auto builder = builderWithoutPanelSearch();
   std::size_t refused = 0;
   std::future<void> done = std::async(std::launch::async, [&] {
@@ -130,6 +135,7 @@ TEST(Intake, aProgressHandlerThatAddsImagesIsRefusedInsteadOfWaitingForItself) {
 }
 
 TEST(Intake, removingAFileDropsItsRigAndItsCorrectionTypes) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   auto builder = builderWithoutPanelSearch();
   const std::string stray = t::sample("micasense-rededge-3/0001SET/000/IMG_0002_4.tif");
   std::vector<std::string> paths = t::panelSetFiles();
@@ -154,6 +160,7 @@ TEST(Intake, removingAFileDropsItsRigAndItsCorrectionTypes) {
 }
 
 TEST(Intake, aCopyUnderASecondPathIsDroppedNamingTheFirst) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   t::SampleCopies copies;
   const std::string original = t::brightonFiles()[0];
   const std::string copy = copies.copy(original, "renamed.JPG");
@@ -167,6 +174,7 @@ TEST(Intake, aCopyUnderASecondPathIsDroppedNamingTheFirst) {
 }
 
 TEST(Intake, anUnknownWeatherIsRefusedAndChangesNothing) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   auto builder = builderWithoutPanelSearch();
   builder->addImagePaths(t::panelSetFiles(), {});
   const auto before = builder->getResults().radiometryInfo.correctionTypes;
@@ -193,6 +201,7 @@ TEST(Intake, anUnknownWeatherIsRefusedAndChangesNothing) {
 
 // An error after the scan leaves everything as it was before the call.
 TEST(Intake, aFailingIntakeQueuesNothingAndKeepsTheTables) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   auto builder = builderWithoutPanelSearch();
   builder->addImagePaths(t::panelSetFiles(), {});
   const auto types = builder->getResults().radiometryInfo.correctionTypes;
@@ -211,6 +220,7 @@ TEST(Intake, aFailingIntakeQueuesNothingAndKeepsTheTables) {
 }
 
 TEST(Intake, processedScansNumberTheirCapturesOnAndKeepTheirCounts) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   auto builder = builderWithoutPanelSearch();
   const std::vector<std::string> files = t::brightonFiles();
   builder->addImagePaths({files.begin(), files.begin() + 3}, {});
@@ -241,6 +251,7 @@ TEST(Intake, processedScansNumberTheirCapturesOnAndKeepTheirCounts) {
 }
 
 TEST(Intake, processingTakesThePendingFiles) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   auto builder = builderWithoutPanelSearch();
   builder->setCaptureLoader([](const GraphBuilderImpl::CaptureItem&, image::StorageType,
                                const geocamera::RigManager::ProcessCaptureFlags&) {
@@ -281,6 +292,7 @@ TEST(Intake, aProgressHandlerThatStartsProcessingIsRefusedInsteadOfWaitingForIts
 }
 
 TEST(Intake, concurrentIntakesAndReportsSeeWholeBatches) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   auto builder = builderWithoutPanelSearch();
   const std::vector<std::string> files = t::brightonFiles();
   std::atomic<bool> adding{true};

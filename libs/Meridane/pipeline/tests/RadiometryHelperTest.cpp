@@ -13,6 +13,7 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::pipeline {
 namespace {
@@ -64,12 +65,14 @@ rig::RigCamera rigCamera(std::vector<image::BandType> types) {
 }
 
 TEST(CorrectionTypeMap, theDaylightSampleAllowsASunAngleCorrection) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const auto types = buildCorrectionTypeMap({{{0, 0}, imagesAtNight(3, 0)}}, {},
                                             stitching::WeatherCondition::SUNNY);
   EXPECT_EQ(types.at({0, 0}), CorrectionType::SkySensorWithAnglePoseFromIMU);
 }
 
 TEST(CorrectionTypeMap, mostlyNightImagesTurnTheSunAngleCorrectionOff) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   struct Case {
     std::size_t night;
     CorrectionType type;
@@ -97,6 +100,7 @@ TEST(CorrectionTypeMap, mostlyNightImagesTurnTheSunAngleCorrectionOff) {
 }
 
 TEST(CorrectionTypeMap, imagesWithoutUtcTimeOrPositionOrSunAreLeftOutOfTheCount) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   // 9 of the 17 images that count were taken at night; three more do not count
   RigCameraImages images = imagesAtNight(20, 12);
   images.sensorInfos[0].captureTimeReference = 0;
@@ -115,6 +119,7 @@ TEST(CorrectionTypeMap, imagesWithoutUtcTimeOrPositionOrSunAreLeftOutOfTheCount)
 }
 
 TEST(CorrectionTypeMap, thermalCamerasAreNotCorrectedAndAnUnknownWeatherIsRefused) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const LogCapture log(LogLevel::NOTICE);
   const auto types = buildCorrectionTypeMap({{{3, 1}, imagesAtNight(2, 2)}}, {{3, 1}},
                                             static_cast<stitching::WeatherCondition>(3));
@@ -342,6 +347,7 @@ TEST(SelectedTargets, becomeRecordsOfTheirRigCameras) {
 }
 
 TEST(ThermalCalibrationFiles, areFoundByFolderAndTheLastOfASerialWins) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   t::SampleCopies copies;
   const std::string jpeg = t::brightonFiles().front();
   const std::string first = copies.copy(jpeg, "alderwick_therm.dat", "a");

@@ -13,6 +13,7 @@
 #include "Meridane/pipeline/GraphBuilderImpl.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
 #include "Velmora/radiometry/reflectancetarget/PanelIdentification.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::pipeline {
 namespace {
@@ -92,6 +93,7 @@ std::vector<std::string> groupsOf(const LogCapture& log) {
 }
 
 TEST(TargetCandidates, theFirstThreeAndThreeBeforeTheLastCapture) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   struct Case {
     std::size_t captures;
     std::vector<std::string> candidates;
@@ -111,6 +113,7 @@ TEST(TargetCandidates, theFirstThreeAndThreeBeforeTheLastCapture) {
 }
 
 TEST(TargetCandidates, aRigWithCalibrationPicturesGetsNoHeadOrTailCaptures) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   std::deque<ScanningMetadata> records = captures(5);
   records[3].sensorInfo.calibrationPicture = 2;
   for (auto& other : captures(2, "r", image::BandType::RED)) records.push_back(other);
@@ -126,6 +129,7 @@ TEST(TargetCandidates, aRigWithCalibrationPicturesGetsNoHeadOrTailCaptures) {
 }
 
 TEST(TargetCandidates, earlierResultsStayAndRemovedImagesLeave) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   auto builder = t::makeBuilder();
   const FakeDetector fake;
   builder->setTargetDetector(fake.detector());
@@ -146,6 +150,7 @@ TEST(TargetCandidates, earlierResultsStayAndRemovedImagesLeave) {
 }
 
 TEST(TargetCandidates, aTargetOfUnknownReflectanceIsAFailureThatStillCounts) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   auto builder = t::makeBuilder();
   const FakeDetector fake;
   builder->setTargetDetector(fake.detector());
@@ -160,6 +165,7 @@ TEST(TargetCandidates, aTargetOfUnknownReflectanceIsAFailureThatStillCounts) {
 }
 
 TEST(TargetCandidates, whatACandidateLacksIsListedBasicFirst) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   std::deque<ScanningMetadata> records = captures(6);
   records[0].sensorInfo.captureTimeReference = 0;
   records[0].sensorInfo.skySensor.values.clear();
@@ -184,6 +190,7 @@ TEST(TargetCandidates, whatACandidateLacksIsListedBasicFirst) {
 // A candidate whose camera is no longer corrected must not keep the search
 // for earlier candidates going for ever.
 TEST(TargetCandidates, aCandidateOfACameraThatLostItsCorrectionIsDropped) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   auto builder = t::makeBuilder();
   const FakeDetector fake;
   builder->setTargetDetector(fake.detector());
@@ -213,6 +220,7 @@ class SamplePanel : public ::testing::Test {
 };
 
 TEST_F(SamplePanel, isFoundInEveryBandOfThePanelCaptureAndNoneOfTheFlight) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   auto builder = t::makeBuilder();
   builder->addImagePaths(t::panelSetFiles(), {});
   std::vector<std::string> targets;
@@ -243,6 +251,7 @@ TEST_F(SamplePanel, isFoundInEveryBandOfThePanelCaptureAndNoneOfTheFlight) {
 }
 
 TEST(NightCopies, setOffTheSunBelowHorizonRule) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   t::SampleCopies copies;
   std::vector<std::string> paths;
   for (const std::string& file : t::panelSetFiles()) {

@@ -8,6 +8,7 @@
 #include "Meridane/quarnvulkan/testing/TileRenderer.h"
 #include "Meridane/quarnvulkan/testing/VulkanTest.h"
 #include "Meridane/quarnvulkan/tests/ComputeProgram.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,7 @@ struct Dom1Mesh {
 };
 
 TEST_F(MappingProgramsTest, dom1MeshRanksAgreeWithTheHostOnTheInterpolatedSurface) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const GpuImplParams params = fastParams();
   StitchingEngine engine(base(), kTile, GroundModelType::Mesh, params);
   const Dom1Mesh mesh(64);
@@ -183,6 +185,7 @@ TEST_F(MappingProgramsTest, dom1MeshRanksAgreeWithTheHostOnTheInterpolatedSurfac
 }
 
 TEST_F(MappingProgramsTest, dsmRanksSkipCamerasTheTerrainHides) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   // dom1 itself as the DSM: 128 x 128 one-metre texels under a 128-pixel tile. The DSM
   // image of 128 has 7 levels above it.
   const GpuImplParams params = fastParams(7);
@@ -207,6 +210,7 @@ TEST_F(MappingProgramsTest, dsmRanksSkipCamerasTheTerrainHides) {
 }
 
 TEST_F(MappingProgramsTest, occlusionMarchOnTheGpuAgreesWithItsHostPort) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const GpuImplParams params = fastParams(7);
   StitchingEngine engine(base(), kTile, GroundModelType::Dsm, params);
   std::mt19937 random(5);

@@ -5,6 +5,7 @@
 #include "Meridane/quarnvulkan/testing/VulkanTest.h"
 #include "Meridane/quarnvulkan/testing/Dom1.h"
 #include "Meridane/quarnvulkan/testing/HostReference.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,7 @@ class OcclusionPyramidTest : public VulkanTest {
 };
 
 TEST_F(OcclusionPyramidTest, dom1WindowsWithHolesReduceToTheHostMaximum) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const GpuImplParams p = dsmParams(300, 8);
   StitchingEngine engine(base(), p.tileSize, GroundModelType::Dsm, p);
   std::mt19937 random(3);

@@ -8,6 +8,7 @@
 #include "Meridane/quarnvulkan/testing/SyntheticCamera.h"
 #include "Meridane/quarnvulkan/testing/TileRenderer.h"
 #include "Meridane/quarnvulkan/testing/VulkanTest.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,7 @@ class SamplingProgramsTest : public VulkanTest {
 };
 
 TEST_F(SamplingProgramsTest, positionsFollowTheCameraModelAndColoursTheBilinearInterpolation) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const GpuImplParams params = samplingParams();
   StitchingEngine engine(base(), kTile, GroundModelType::Dsm, params);
   const SamplingScene scene;
@@ -223,6 +225,7 @@ TEST_F(SamplingProgramsTest, positionsFollowTheCameraModelAndColoursTheBilinearI
 }
 
 TEST_F(SamplingProgramsTest, withoutTheFlagsFisheyeAndRollingShutterCamerasProjectAsPinholes) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   GpuImplParams params = samplingParams();
   params.hasFisheye = false;
   params.hasRollingShutter = false;
@@ -251,6 +254,7 @@ TEST_F(SamplingProgramsTest, withoutTheFlagsFisheyeAndRollingShutterCamerasProje
 std::array<float, 3> rgb(float const* v) { return {v[0], v[1], v[2]}; }
 
 TEST_F(SamplingProgramsTest, fastBlendingWeighsTheTwoNearestCamerasAsTheHostDoes) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   for (vk::Format format : {vk::Format::eR32G32B32A32Sfloat, vk::Format::eR8G8B8A8Unorm}) {
     const bool bytes = format == vk::Format::eR8G8B8A8Unorm;
     SCOPED_TRACE(vk::to_string(format));
@@ -313,6 +317,7 @@ TEST_F(SamplingProgramsTest, fastBlendingWeighsTheTwoNearestCamerasAsTheHostDoes
 }
 
 TEST_F(SamplingProgramsTest, fullBlendingIsTheWeightedMeanOverEveryCamera) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   GpuImplParams params = samplingParams();
   params.blendingType = BlendingType::Full;
   params.nearestCameraCount = 1;

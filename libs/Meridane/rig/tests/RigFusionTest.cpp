@@ -12,6 +12,7 @@
 #include "Common/image/Image.h"
 #include "Meridane/rig/Rig.h"
 #include "Meridane/rig/testing/RigTestSupport.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::rig {
 namespace {
@@ -255,6 +256,7 @@ TEST(RigFusionTest, MatchesOpenCvUndistortionOnSyntheticBands) {
 // The lens values of the XMP of IMG_0001_1 to _5: principal point in millimetres, focal length
 // in pixels, distortion k1, k2, k3, p1, p2.
 TEST(RigFusionTest, MatchesOpenCvUndistortionOnMicaSenseCapture) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::filesystem::path folder = std::filesystem::path(QUARN_MICASENSE_DIR) / "0000SET/000";
   if (!std::filesystem::exists(folder / "IMG_0001_1.tif")) GTEST_SKIP() << "no sample capture";
   constexpr double kPixelsPerMm = 266.667;

@@ -1,4 +1,5 @@
 #include "Meridane/stitching/include/stitching/Blender.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 #include <gtest/gtest.h>
 
@@ -285,6 +286,7 @@ TEST(BlenderFamily, weightsOfRandomCandidatesStayWithinTheWholeWeight) {
 
 // OpenCV's weighted blend of two real images with the same per-pixel weights is the reference.
 TEST(BlenderFamily, linearBlendOfTwoBrightonImagesIsOpenCvsBlendLinear) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::string folder = std::string(QUARN_SHARED_DATA_DIR) + "/brighton-beach-dji/images/";
   const cv::Mat first = cv::imread(folder + "DJI_0020.JPG", cv::IMREAD_REDUCED_COLOR_4);
   const cv::Mat second = cv::imread(folder + "DJI_0021.JPG", cv::IMREAD_REDUCED_COLOR_4);

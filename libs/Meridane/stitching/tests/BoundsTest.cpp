@@ -16,6 +16,7 @@
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
 #include "SyntheticScene.h"
 #include "Velmora/ioimage/metadata/ExifView.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace {
 
@@ -281,6 +282,7 @@ CameraMap brightonCameras() {
 }
 
 TEST(MosaicBounds, brightonFootprintsProjectBackOntoTheImageCorners) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const CameraMap cameras = brightonCameras();
   ASSERT_EQ(cameras.size(), 18u);
   for (const auto& [id, camera] : cameras) {
@@ -323,6 +325,7 @@ TEST(MosaicBounds, brightonFootprintsProjectBackOntoTheImageCorners) {
 }
 
 TEST(MosaicBounds, brightonGsdAndMosaicSize) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const CameraMap cameras = brightonCameras();
   const Box box = quarn::stitching::getCompositeImageBoundingBox(cameras, kGround);
   const quarn::surface::GroundMesh mesh =

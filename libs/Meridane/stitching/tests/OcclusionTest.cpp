@@ -19,6 +19,7 @@
 #include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/RunProgram.h"
+#include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace {
@@ -218,6 +219,7 @@ class RandomRays {
 };
 
 TEST(SingleTileOcclusion, randomRaysOnTheRealDsmAgreeWithABruteForceMarch) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const Dsm& dsm = realDsm();
   SingleTileOcclusionChecker checker(4, dsm.heights, dsm.pxToUnits, 0, 0);
   checker.buildOverviews(4, 2);
@@ -242,6 +244,7 @@ TEST(SingleTileOcclusion, randomRaysOnTheRealDsmAgreeWithABruteForceMarch) {
 // The real DSM with a 200 x 200 m hole in its middle: rays across the hole are tested only
 // where there are heights, and many that the full DSM blocks get through.
 TEST(SingleTileOcclusion, raysAcrossAHoleOfTheRealDsmAreTestedOnlyWhereThereAreHeights) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const Dsm& full = realDsm();
   Dsm masked = full;
   masked.heights.block(400, 400, 200, 200).setConstant(kNan);
@@ -271,6 +274,7 @@ TEST(SingleTileOcclusion, raysAcrossAHoleOfTheRealDsmAreTestedOnlyWhereThereAreH
 // so that it sees a little more behind edges: about 95 % of the cells agree, wherever the
 // observer stands.
 TEST(SingleTileOcclusion, visibilityOfTheRealDsmAgreesWithGdalViewshed) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const Dsm& dsm = realDsm();
   const velmora::sys::testing::TemporaryFolder folder;
   const std::string copy = folder.file("dsm.tif");
@@ -352,6 +356,7 @@ std::vector<long> allTiles(long perRow, long perColumn) {
 }
 
 TEST(MultiTileOcclusion, cachedTilesAnswerAsOneCheckerOverTheWholeDsm) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const Dsm& dsm = realDsm();
   SingleTileOcclusionChecker whole(4, dsm.heights, dsm.pxToUnits, 0, 0);
   whole.buildOverviews(4, 2);

@@ -18,6 +18,7 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "Tillmark/agIndex/agIndex.h"
 #include "Tillmark/agIndex/tests/IndexTestRasters.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::agIndex {
 namespace {
@@ -262,6 +263,7 @@ TEST(IndexFiles, lowAlphaBecomesNoDataAndThermalKeepsItsValues) {
 
 // Masked pixels of the Landsat sample (no-data 0 in any band) have no index; its strips stay.
 TEST(IndexFiles, stripedSampleWithNoDataKeepsItsMaskAndLayout) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   TemporaryFolder folder;
   const std::string input =
       testing::copySample(folder, "rasterio-testdata/tests/data/RGB.byte.tif");
@@ -292,6 +294,7 @@ TEST(IndexFiles, stripedSampleWithNoDataKeepsItsMaskAndLayout) {
 }
 
 TEST(IndexFiles, tiledSampleGivesATiledFileOnTheSamePixelGrid) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   TemporaryFolder folder;
   const std::string input = testing::copySample(folder, "rasterio-testdata/tests/data/cogeo.tif");
   const std::string path = folder.file("red.tif");
@@ -308,6 +311,7 @@ TEST(IndexFiles, tiledSampleGivesATiledFileOnTheSamePixelGrid) {
 }
 
 TEST(IndexFiles, indexTheBandsDoNotAllowMakesNoFile) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   TemporaryFolder folder;
   const std::string input =
       testing::copySample(folder, "rasterio-testdata/tests/data/RGB.byte.tif");

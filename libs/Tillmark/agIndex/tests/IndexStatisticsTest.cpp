@@ -17,6 +17,7 @@
 #include "Tillmark/agIndex/agIndex.h"
 #include "Tillmark/agIndex/statistics.h"
 #include "Tillmark/agIndex/tests/IndexTestRasters.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::agIndex {
 namespace {
@@ -66,6 +67,7 @@ Statistics wholeRaster(const std::string& path, std::uint64_t processors,
 }
 
 TEST(IndexStatistics, wholeRasterAsNumpyAndGdalinfoGiveIt) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   TemporaryFolder folder;
   const std::string dom = testing::copySample(
       folder, "geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif");
@@ -147,6 +149,7 @@ std::string shiftedGeoJson(const geoimage::GeoImageTransformUnits& transform,
 }
 
 TEST(IndexStatistics, polygonsCountWhatGdalRasterizeCovers) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   TemporaryFolder folder;
   const std::string dom = testing::copySample(
       folder, "geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif");

@@ -11,6 +11,7 @@
 #include "Common/image/ImageBase.h"
 #include "Common/imageio/src/geotiffWriterIo/TiffWriterOptions.h"
 #include "Common/utils/testing/RunProgram.h"
+#include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
 // Rasters made by the tests, the shared samples they copy, and the independent programs that
@@ -35,9 +36,14 @@ const std::string& micaSenseStack();
 // A test of the MicaSense stack; it writes its outputs in a folder of its own.
 class MicaSenseTest : public ::testing::Test {
  protected:
+  void SetUp() override {
+    QUARN_SKIP_WITHOUT_SHARED_DATA();
+    m_stack = micaSenseStack();
+  }
+
   std::string output(const std::string& name) const { return m_folder.file(name); }
 
-  const std::string& m_stack = micaSenseStack();
+  std::string m_stack;
   TemporaryFolder m_folder;
 };
 

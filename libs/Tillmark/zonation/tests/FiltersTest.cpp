@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -10,6 +11,7 @@
 #include "Tillmark/zonation/ZonationError.h"
 #include "Tillmark/zonation/detail/OpenCvBridge.h"
 #include "Tillmark/zonation/testing/ZonationTestSupport.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::zonation {
 namespace {
@@ -35,7 +37,8 @@ Raster rasterWithHoles(long rows, long cols) {
   }
   raster(2, 3) = kNaN;
   raster(rows - 1, cols - 1) = kNaN;
-  raster.block(5, 5, 2, 3).setConstant(kNaN);
+  // A block of holes, cut to the raster: the smallest rasters here have 6 rows or 7 columns.
+  raster.block(5, 5, std::min(2L, rows - 5), std::min(3L, cols - 5)).setConstant(kNaN);
   return raster;
 }
 
@@ -114,6 +117,7 @@ TEST(RescaleToSize, areaResamplingAveragesTheValidSourcesOnly) {
 }
 
 TEST(RescaleFromTo, scatteredNaNDoesNotSpreadOverAreaResampledPixels) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   // The MicaSense NDVI taken at 5 cm with 0.25 % of its pixels NaN, reduced to 1 m.
   Raster ndvi = testing::micaSenseNdvi();
   ASSERT_FALSE(ndvi.isNaN().any());

@@ -18,6 +18,7 @@
 #include "Tillmark/zonation/testing/ZonationTestSupport.h"
 #include "Tillmark/zonation/tests/GdalPolygonizePeer.h"
 #include "Tillmark/zonation/tests/SimplificationCheck.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::zonation {
 namespace {
@@ -141,6 +142,9 @@ class ZoneMapEndToEnd : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ZoneMapEndToEnd, givesValidZonesOfTheRequestedClasses) {
   const auto [input, level, numClasses] = GetParam();
+  if (input != Input::SyntheticField) {
+    QUARN_SKIP_WITHOUT_SHARED_DATA();
+  }
   const ZoneMapRun run = runZoneMap(input, level, numClasses);
   const IndexMap& map = indexMap(input);
   std::cout << nameOf(input) << (level == LevelOfDetail::Normal ? " Normal " : " High ") << numClasses
@@ -198,6 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
 class ZoneMapRepeated : public ::testing::TestWithParam<Input> {};
 
 TEST_P(ZoneMapRepeated, givesIdenticalZonesTwice) {
+  if (GetParam() != Input::SyntheticField) {
+    QUARN_SKIP_WITHOUT_SHARED_DATA();
+  }
   const ZoneMapRun first = runZoneMap(GetParam(), LevelOfDetail::Normal, 5);
   const ZoneMapRun second = runZoneMap(GetParam(), LevelOfDetail::Normal, 5);
   EXPECT_FALSE(first.zones.geometries.empty());
@@ -214,6 +221,7 @@ INSTANTIATE_TEST_SUITE_P(AllInputs, ZoneMapRepeated,
 // (corners are cut by up to the corridor's 1.1 pixels); the area of each value, and of 95 %
 // of the zones, changes by less than 3 %.
 TEST(ZoneMapOfDom1, polygonsAreGdalsAndSimplifyCleanly) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const ZoneMapRun run = runZoneMap(Input::Dom1, LevelOfDetail::Normal, 5);
   const Raster& raster = run.steps.withoutSmallAreas;
   const auto [polygons, values] = polygonize<float>(raster);

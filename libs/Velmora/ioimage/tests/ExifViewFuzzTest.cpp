@@ -10,6 +10,7 @@
 #include "Velmora/ioimage/tests/TestFiles.h"
 #include "Velmora/ioimage/types/Exceptions.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace velmora::ioimage::metadata {
 namespace {
@@ -121,6 +122,7 @@ class ExifViewFuzz : public ::testing::Test {
 };
 
 TEST_F(ExifViewFuzz, mutatedJpegsGiveOnlyLibraryErrors) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::string jpeg = path("drone.jpg");
   testing::writeJpeg(jpeg, 32, 24);
   ExifView(testing::sampleFile("dji-mini3pro-chessboard/DJI_0218.JPG")).write(jpeg);
@@ -129,6 +131,7 @@ TEST_F(ExifViewFuzz, mutatedJpegsGiveOnlyLibraryErrors) {
 }
 
 TEST_F(ExifViewFuzz, mutatedTiffsGiveOnlyLibraryErrors) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::string tiff = path("bands.tif");
   testing::writeMultipageTiff(tiff, {"MicaSense", "MicaSense"});
   ExifView view(tiff);

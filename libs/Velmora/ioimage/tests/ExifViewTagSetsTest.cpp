@@ -11,6 +11,7 @@
 #include "Velmora/ioimage/tests/TestFiles.h"
 #include "Velmora/ioimage/types/Exceptions.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace velmora::ioimage::metadata {
 namespace {
@@ -175,6 +176,7 @@ TEST(ExifViewPages, thermalFocalPlaneResolution) {
 }
 
 TEST(ExifViewPages, tiffPagesTakeTheNamesOfTheFirstDirectory) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   sys::file::UniqueTemporaryDir dir;
   const std::string path = dir.path().toStdString() + "/bands.tif";
   testing::writeMultipageTiff(path, {"Page0", "Page1", "Page2", "Page3"});
@@ -202,6 +204,7 @@ TEST(ExifViewPages, tiffPagesTakeTheNamesOfTheFirstDirectory) {
 }
 
 TEST(ExifViewMerge, copiesOnlyMissingTags) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const ExifView source(testing::sampleFile(kDjiPhantom));
   ExifView target;
   target.set<std::string>("Exif.Image.Make", "Mine");
@@ -228,6 +231,7 @@ std::vector<GByte> pixelsOf(const std::string& path) {
 }
 
 TEST(ExifViewWrite, replacesTheMetadataOfACopy) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   sys::file::UniqueTemporaryDir dir;
   const std::string path = dir.path().toStdString() + "/small.jpg";
   testing::writeJpeg(path);
@@ -254,6 +258,7 @@ TEST(ExifViewWrite, replacesTheMetadataOfACopy) {
 }
 
 TEST(ExifViewWrite, failuresAreWritingExceptions) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   sys::file::UniqueTemporaryDir dir;
   const std::string notAnImage = dir.path().toStdString() + "/notes.txt";
   testing::writeBytes(notAnImage, {'a', 'b', 'c'});

@@ -18,6 +18,7 @@
 #include "Velmora/ioimage/tests/TestFiles.h"
 #include "Velmora/ioimage/types/Exceptions.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace velmora::ioimage::metadata {
 namespace {
@@ -59,6 +60,7 @@ TEST(ExifView, keysOfNeitherFamilyAreRefused) {
 }
 
 TEST(ExifView, keysExiv2RejectsAreIncorrect) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const ExifView view(sampleFile(kDjiPhantom));
   for (const char* key :
        {"Exif.Nowhere.Model", "Exif.Image.NoSuchTag", "Xmp.unregisteredPrefix.Name"}) {
@@ -73,6 +75,7 @@ TEST(ExifView, keysExiv2RejectsAreIncorrect) {
 }
 
 TEST(ExifView, failedReadsNameThePathAsGiven) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   sys::file::UniqueTemporaryDir dir;
   const std::string notAnImage = dir.path().toStdString() + "/notes.jpg";
   testing::writeBytes(notAnImage, {'h', 'e', 'l', 'l', 'o', '\n'});
@@ -93,6 +96,7 @@ TEST(ExifView, failedReadsNameThePathAsGiven) {
 
 // Values as `exiv2 -pa` / `exiv2 -pv` print them for the sample files.
 TEST(ExifView, samplesGiveTheValuesExiv2Prints) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   struct TextCase {
     const char* file;
     const char* key;
@@ -181,6 +185,7 @@ TEST(ExifView, samplesGiveTheValuesExiv2Prints) {
 }
 
 TEST(ExifView, xmpPacketRoundTrips) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   for (const char* file : {kDjiPhantom, kDjiXT2, kMicaSenseNir}) {
     SCOPED_TRACE(file);
     const ExifView original(sampleFile(file));
@@ -202,6 +207,7 @@ TEST(ExifView, xmpPacketRoundTrips) {
 }
 
 TEST(ExifView, undecodableXmpKeepsThePreviousSet) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   ExifView view(sampleFile(kDjiPhantom));
   const std::string before = view.getXmpAsXml();
   for (const std::string text :
@@ -311,6 +317,7 @@ void expectJudgedAsByExiv2(const ExifView& view, const Exiv2::ExifData& exifData
 }
 
 TEST(ExifView, keySpellingsAreJudgedAsByExiv2) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::string file = sampleFile(kMicaSenseNir);
   auto image = Exiv2::ImageFactory::open(file);
   image->readMetadata();
@@ -368,6 +375,7 @@ TEST(ExifView, exiv2KeepsTheTagNamesOfTheStandardDirectories) {
 }
 
 TEST(ExifView, everyDatumIsFoundByItsKey) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   for (const char* file : {kDjiPhantom, kDjiMini, kDjiH20T, kDjiXT2, kMicaSenseNir}) {
     SCOPED_TRACE(file);
     const ExifView view(sampleFile(file));
@@ -389,6 +397,7 @@ TEST(ExifView, everyDatumIsFoundByItsKey) {
 }
 
 TEST(ExifView, textsReadAsExiv2FormatsThem) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   for (const char* file : {kDjiPhantom, kDjiMini, kDjiH20T, kDjiXT2, kMicaSenseNir}) {
     SCOPED_TRACE(file);
     const ExifView view(sampleFile(file));
@@ -543,6 +552,7 @@ TEST(ExifView, lookUpsFollowEveryChange) {
 }
 
 TEST(ExifView, movedViewTakesTheState) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   ExifView source(sampleFile(kDjiPhantom));
   ExifView target(std::move(source));
   EXPECT_EQ(target.get<std::string>("Exif.Image.Model"), "FC300S");

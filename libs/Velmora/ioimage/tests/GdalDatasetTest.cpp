@@ -11,6 +11,7 @@
 #include "Velmora/ioimage/tests/TestFiles.h"
 #include "Velmora/ioimage/types/Exceptions.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace velmora::gdal {
 namespace {
@@ -56,6 +57,7 @@ TEST(GdalDrivers, namesAndLookup) {
 }
 
 TEST(GdalDataset, opensRealGeoTiffs) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const DatasetHandle rgb =
       open(ioimage::testing::sampleFile("rasterio-testdata/tests/data/RGB.byte.tif"),
            FileOpenType::ReadOnly);

@@ -25,6 +25,10 @@ std::string copyInto(const std::string& source, const sys::file::Path& dir,
 
 std::vector<std::uint8_t> readBytes(const std::string& path) {
   std::ifstream stream(path, std::ios::binary);
+  // An empty result would let a test cut bytes out of nothing.
+  if (!stream) {
+    throw std::runtime_error("cannot read test file " + path);
+  }
   return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 

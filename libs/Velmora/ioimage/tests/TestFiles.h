@@ -16,6 +16,7 @@ std::string sampleFile(const std::string& relativePath);
 std::string copyInto(const std::string& source, const sys::file::Path& dir,
                      const std::string& name);
 
+// Throws std::runtime_error when the file cannot be read.
 std::vector<std::uint8_t> readBytes(const std::string& path);
 void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 

@@ -33,7 +33,8 @@ std::vector<FloatPlane> readPlanes(const std::string& path) {
             {path, 0}, velmora::ioimage::DriverFeatures::None);
     return velmora::ioimage::converters::toNormalized(image, {1.0, 0.0});
   } catch (const velmora::ioimage::Exception& error) {
-    throw Error(std::string("Unable to read parameter file: ") + error.what());
+    // The image library's message does not always name the file.
+    throw Error(std::string("Unable to read parameter file: ") + error.what() + " (" + path + ")");
   }
 }
 

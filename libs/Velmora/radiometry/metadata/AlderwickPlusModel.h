@@ -19,8 +19,10 @@ using AlderwickPlusModelMap =
     std::unordered_map<AlderwickPlusModelKey, AlderwickPlusCameraModel, AlderwickPlusModelKeyHash>;
 
 // Reads one camera's "alderwick_therm.dat": four entries, one per band, all keyed by the
-// file's body serial number. Throws Error when the file cannot be read or its layout is not the
-// expected one, including planes too small for the blocks their header announces.
+// file's body serial number. Throws Error naming the file when it cannot be read ("Unable to
+// read parameter file: " and the image library's message) or its layout is not the expected
+// one ("Incorrect format of parameter file "), including planes too small for the blocks their
+// header announces.
 AlderwickPlusModelMap readAlderwickPlusModel(const std::string& path);
 
 }  // namespace velmora::radiometry::optical

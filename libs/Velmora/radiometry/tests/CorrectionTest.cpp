@@ -25,6 +25,7 @@
 #include "Velmora/radiometry/optical/corrector/SkyModel.h"
 #include "Velmora/radiometry/optical/corrector/Vignetting.h"
 #include "Velmora/radiometry/tests/TestSupport.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace velmora::radiometry::optical {
 namespace {
@@ -267,6 +268,7 @@ cv::Mat panelMask(const cv::Size& size) {
 }
 
 TEST(CorrectMicaSense, panelRadianceMatchesThePublishedValue) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const cv::Mat raw = readPanelBand();
   if (raw.empty()) GTEST_SKIP() << "panel capture not available";
   const cv::Mat mask = panelMask(raw.size());
@@ -291,6 +293,7 @@ TEST(CorrectMicaSense, panelRadianceMatchesThePublishedValue) {
 }
 
 TEST(CorrectMicaSense, agreesWithTheArithmeticWrittenWithOpenCv) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const cv::Mat raw = readPanelBand();
   if (raw.empty()) GTEST_SKIP() << "panel capture not available";
   const Inputs inputs = micaSensePanelInputs();

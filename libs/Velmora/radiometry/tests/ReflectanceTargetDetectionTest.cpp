@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Velmora/radiometry/testing/MicaSenseSample.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace velmora::radiometry::optical {
 namespace {
@@ -54,6 +55,7 @@ const ReflectanceTargetFailure* failureOf(const ReflectanceTargetCandidateImage&
 }
 
 TEST(DetectReflectanceTargets, measuresThePanelAndRejectsTheFlightImage) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   Groups groups{{candidate(testing::kPanelImage, 1)}, {candidate(testing::kFlightImage, 1)}};
   std::vector<float> progress;
   detectReflectanceTargets(
@@ -88,6 +90,7 @@ TEST(DetectReflectanceTargets, cancelAtTheFirstCallChangesNothing) {
 }
 
 TEST(DetectReflectanceTargets, failuresAreStoredWithTheirReasons) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   ReflectanceTargetCandidateImage inconsistent = candidate("/nonexistent/never-read.tif", 1);
   inconsistent.sensorInfo.camera.sensitivity = {1.0f, 2.0f};  // two values for one band
   ReflectanceTargetCandidateImage missingFile = candidate("/nonexistent/image.tif", 2);
@@ -108,6 +111,7 @@ TEST(DetectReflectanceTargets, failuresAreStoredWithTheirReasons) {
 }
 
 TEST(DetectReflectanceTargets, oneIncompatibleImagePerSensorIsEnough) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   // No sky sensor values, though the correction type needs them.
   const auto type = CorrectionType::SkySensorWithoutAngle;
   Groups groups{{candidate(testing::kFlightImage, 1, type)},
@@ -122,6 +126,7 @@ TEST(DetectReflectanceTargets, oneIncompatibleImagePerSensorIsEnough) {
 }
 
 TEST(DetectReflectanceTargets, badlyExposedAndUncorrectablePanels) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   ReflectanceTargetCandidateImage offImage = candidate(testing::kPanelImage, 1);
   // A row exposure that turns negative makes the camera correction refuse the image.
   ReflectanceTargetCandidateImage uncorrectable = candidate(testing::kPanelImage, 2);

@@ -10,6 +10,7 @@
 #include "Velmora/radiometry/optical/Correction.h"
 #include "Velmora/radiometry/testing/MicaSenseSample.h"
 #include "Velmora/radiometry/tests/TestSupport.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace velmora::radiometry::optical {
 namespace {
@@ -208,6 +209,7 @@ namespace velmora::radiometry::optical {
 namespace {
 
 TEST(ReflectanceTargetResultsOnSample, bluePanelGivesThePublishedIrradiance) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   Inputs inputs;
   inputs.sensorInfo = testing::micaSenseBlue();
   inputs.normalization = testing::kSixteenBit;

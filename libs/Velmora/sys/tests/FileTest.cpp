@@ -155,16 +155,24 @@ TEST_F(FileTest, recursiveSizeSumsTheFilesBelowAFolder) {
   EXPECT_EQ(recursiveSize(at("other")), 1000u);
 }
 
-TEST_F(FileTest, recursiveSizeIsZeroWhenAnEntryHasNoSize) {
-  fs::create_directory(root() / "withBrokenLink");
-  writeFile(root() / "withBrokenLink" / "a", "abc");
-  fs::create_symlink(root() / "nowhere", root() / "withBrokenLink" / "broken");
-  EXPECT_EQ(recursiveSize(at("withBrokenLink")), 0u);
+TEST_F(FileTest, recursiveSizeSkipsEntriesWithoutASizeAndCountsTheRest) {
+  fs::create_directories(root() / "top" / "closed");
+  writeFile(root() / "top" / "a", "abc");
+  writeFile(root() / "top" / "closed" / "hidden", "12345");
+  fs::create_symlink(root() / "nowhere", root() / "top" / "broken");
+  fs::create_symlink(root() / "top" / "loop", root() / "top" / "loop");
+  makeSocketFile(root() / "top" / "s");
+  fs::permissions(root(), fs::perms::all);
+  fs::permissions(root() / "top", fs::perms::all);
+  fs::permissions(root() / "top" / "closed", fs::perms::none);
 
-  fs::create_directory(root() / "withSocket");
-  writeFile(root() / "withSocket" / "a", "abc");
-  makeSocketFile(root() / "withSocket" / "s");
-  EXPECT_EQ(recursiveSize(at("withSocket")), 0u);
+  EXPECT_EQ(recursiveSize(at("top")), 3u + 5u);  // root reads the closed folder anyway
+  const auto result = runAsUnprivileged([&] { return recursiveSize(at("top")) == 3u; });
+  fs::permissions(root() / "top" / "closed", fs::perms::owner_all);
+  if (result == ChildResult::SKIPPED) {
+    GTEST_SKIP() << "cannot run as an unprivileged user, and permission bits do not stop root";
+  }
+  EXPECT_EQ(result, ChildResult::PASSED);
 }
 
 TEST_F(FileTest, createAndRemoveFolders) {
@@ -274,6 +282,40 @@ TEST_F(FileTest, findFollowsFolderLinksButNotInCircles) {
   std::vector<std::string> found = names(find(at("d"), ".tif", true), root());
   std::sort(found.begin(), found.end());
   EXPECT_EQ(found, (std::vector<std::string>{"d/alias/r.tif", "d/real/r.tif"}));
+}
+
+TEST_F(FileTest, findSkipsLinksThatLoopWithAWarning) {
+  fs::create_directories(root() / "d" / "sub");
+  writeFile(root() / "d" / "a.tif", "");
+  writeFile(root() / "d" / "sub" / "b.tif", "");
+  fs::create_symlink(root() / "d" / "self.tif", root() / "d" / "self.tif");
+  fs::create_symlink(root() / "d" / "ping", root() / "d" / "pong");
+  fs::create_symlink(root() / "d" / "pong", root() / "d" / "ping");
+  fs::create_symlink(root() / "nowhere.tif", root() / "d" / "dangling.tif");
+
+  for (const bool recursive : {false, true}) {
+    SCOPED_TRACE(recursive);
+    std::vector<std::string> warnings;
+    std::vector<std::string> found =
+        names(find(at("d"), ".tif", recursive,
+                   [&warnings](const std::string& text) { warnings.push_back(text); }),
+              root());
+    std::sort(found.begin(), found.end());
+    // A dangling link is listed as a file, as before: only its target is missing.
+    std::vector<std::string> expected{"d/a.tif", "d/dangling.tif"};
+    if (recursive) expected.push_back("d/sub/b.tif");
+    EXPECT_EQ(found, expected);
+    // The loop named .tif is looked at in the file pass, ping and pong in the folder pass.
+    std::sort(warnings.begin(), warnings.end());
+    std::vector<std::string> skipped{"self.tif"};
+    if (recursive) skipped = {"ping", "pong", "self.tif", "self.tif"};
+    ASSERT_EQ(warnings.size(), skipped.size());
+    for (std::size_t i = 0; i < skipped.size(); ++i) {
+      const std::string prefix = "WARNING: skipping " + (root() / "d" / skipped[i]).string() + ": ";
+      EXPECT_EQ(warnings[i].rfind(prefix, 0), 0u) << warnings[i];
+      EXPECT_NE(warnings[i].find("Too many levels of symbolic links"), std::string::npos);
+    }
+  }
 }
 
 TEST_F(FileTest, streamsWriteAppendAndRead) {

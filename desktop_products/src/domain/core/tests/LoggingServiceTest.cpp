@@ -143,7 +143,8 @@ TEST_F(LoggingServiceTest, qtMessagesAreRoutedByTheirType) {
       {QtDebugMsg, "debug text", LogLevel::DEBUG, {"DEBUG: qt-msg: debug text\n"}},
       {QtInfoMsg, "info text", LogLevel::INFO, {"INFO: qt-msg: info text\n"}},
       {QtCriticalMsg, "critical text", LogLevel::CRITICAL, {"CRITICAL: qt-msg: critical text\n"}},
-      {static_cast<QtMsgType>(42), "other", LogLevel::INFO, {"INFO: qt-msg: other\n"}},
+      // a value of the type's range that names no message type (42 would be out of range)
+      {static_cast<QtMsgType>(7), "other", LogLevel::INFO, {"INFO: qt-msg: other\n"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

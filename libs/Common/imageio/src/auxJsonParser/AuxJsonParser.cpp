@@ -1,15 +1,25 @@
 #include "Common/imageio/src/auxJsonParser/AuxJsonParser.h"
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <exception>
+#include <fstream>
 #include <iterator>
 #include <map>
-#include <sstream>
+#include <optional>
+#include <set>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "Common/imageio/src/commonIo/ImageIoError.h"
+#include "Common/utils/FileReplacement.h"
 #include "Common/utils/Log.h"
 #include "Velmora/sys/File.h"
 
@@ -34,7 +44,7 @@ nlohmann::json histogramToJson(const Histogram& histogram) {
 // or layer index below zero is a corrupt file.
 unsigned long countFromJson(const nlohmann::json& json) {
   if (!json.is_number_unsigned()) {
-    throw std::runtime_error("Expected a non-negative integer, got " + json.dump());
+    throw std::invalid_argument("expected a non-negative integer, got " + json.dump());
   }
   return json.get<unsigned long>();
 }
@@ -45,13 +55,92 @@ Histogram histogramFromJson(const nlohmann::json& json) {
   histogram.max = json.at(kMaxKey).get<double>();
   const nlohmann::json& buckets = json.at(kBucketsKey);
   if (!buckets.is_array()) {
-    throw std::runtime_error("Expected an array of buckets, got " + buckets.dump());
+    throw std::invalid_argument("expected an array of buckets, got " + buckets.dump());
   }
   for (const nlohmann::json& count : buckets) {
     histogram.buckets.push_back(countFromJson(count));
   }
   return histogram;
 }
+
+// What a side file holds.
+struct Content {
+  std::string version;
+  std::map<unsigned long, Histogram> histograms;
+};
+
+// Throws FormatError naming the file when `text` is not a side file.
+Content parseContent(const std::string& text, const std::string& path) {
+  if (text.empty()) {
+    throw FormatError("Malformed side file " + path + ": the file is empty");
+  }
+  try {
+    const nlohmann::json json = nlohmann::json::parse(text);
+    Content content;
+    content.version = json.at(kVersionKey).get<std::string>();
+    const nlohmann::json& layers = json.at(kLayerHistogramsKey);
+    if (!layers.is_array()) {
+      throw std::invalid_argument("expected an array of layer histograms");
+    }
+    for (const nlohmann::json& entry : layers) {
+      if (!entry.is_array() || entry.size() != 2) {
+        throw std::invalid_argument("malformed layer histogram entry " + entry.dump());
+      }
+      content.histograms[countFromJson(entry.at(0))] = histogramFromJson(entry.at(1));
+    }
+    return content;
+  } catch (const nlohmann::json::exception& e) {
+    throw FormatError("Malformed side file " + path + ": " + e.what());
+  } catch (const std::invalid_argument& e) {
+    throw FormatError("Malformed side file " + path + ": " + e.what());
+  }
+}
+
+// The file's text; nullopt when there is no file. Throws FileAccessError when it exists but
+// cannot be read.
+std::optional<std::string> readSideFile(const std::string& path) {
+  if (!velmora::sys::file::exists(path)) {
+    return std::nullopt;
+  }
+  std::ifstream stream = velmora::sys::file::ifstream(path, std::ios_base::binary);
+  if (!stream.good()) {
+    throw FileAccessError("Cannot read json file " + path);
+  }
+  std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  if (stream.bad()) {
+    throw FileAccessError("Cannot read json file " + path);
+  }
+  return text;
+}
+
+// An exclusive advisory lock on the folder that holds a side file, so that writers in several
+// processes read, merge and replace the file one after the other. The folder is locked rather
+// than the file because every write replaces the file (and its inode). Where the file system
+// has no such locks (some network shares), writes go on unlocked: each is still whole.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder =
+        slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    m_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_fd < 0) return;
+    while (::flock(m_fd, LOCK_EX) != 0) {
+      if (errno == EINTR) continue;
+      QUARN_LOG(log::LogLevel::DEBUG) << "Writing " << path << " without a folder lock: "
+                                      << std::generic_category().message(errno);
+      break;
+    }
+  }
+  ~FolderLock() {
+    if (m_fd >= 0) ::close(m_fd);  // closing releases the lock
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int m_fd = -1;
+};
 
 }  // namespace
 
@@ -61,43 +150,80 @@ struct AuxJsonParser::Impl {
   std::string fileVersion;
   std::map<unsigned long, Histogram> histograms;
   bool changed = false;
+  // The changes since loading, laid over what the file holds when it is written, so that
+  // histograms another reader of the raster stored in the meantime are kept.
+  std::map<unsigned long, Histogram> written;
+  std::set<unsigned long> deleted;
+  bool warned = false;
 
-  nlohmann::json toJson() const {
-    nlohmann::json layers = nlohmann::json::array();
-    for (const auto& [layer, histogram] : histograms) {
-      layers.push_back(nlohmann::json::array({layer, histogramToJson(histogram)}));
+  nlohmann::json toJson(const std::map<unsigned long, Histogram>& layers) const {
+    nlohmann::json entries = nlohmann::json::array();
+    for (const auto& [layer, histogram] : layers) {
+      entries.push_back(nlohmann::json::array({layer, histogramToJson(histogram)}));
     }
-    return nlohmann::json{{kLayerHistogramsKey, std::move(layers)}, {kVersionKey, expectedVersion}};
+    return nlohmann::json{{kLayerHistogramsKey, std::move(entries)},
+                          {kVersionKey, expectedVersion}};
   }
 
-  void load() {
-    if (path.empty() || !velmora::sys::file::exists(path)) {
-      return;
+  // The histograms of the file as it is now. A file that cannot be used counts as absent: one
+  // that cannot be read is logged at ERROR, an empty or malformed one at WARNING (once per
+  // parser), and one of another version at DEBUG, after which `fileVersion` is empty.
+  std::map<unsigned long, Histogram> readHistograms() {
+    std::optional<std::string> text;
+    try {
+      text = readSideFile(path);
+    } catch (const FileAccessError& e) {
+      QUARN_LOG(log::LogLevel::ERROR) << e.what();
+      return {};
     }
-    std::ifstream stream = velmora::sys::file::ifstream(path);
-    if (!stream.good()) {
-      QUARN_LOG(log::LogLevel::ERROR) << "Cannot read json file " << path;
-      return;
+    if (!text) {
+      return {};
     }
-    const std::string text((std::istreambuf_iterator<char>(stream)),
-                           std::istreambuf_iterator<char>());
-    const nlohmann::json json = nlohmann::json::parse(text);
-    fileVersion = json.at(kVersionKey).get<std::string>();
-    std::map<unsigned long, Histogram> loaded;
-    for (const nlohmann::json& entry : json.at(kLayerHistogramsKey)) {
-      if (!entry.is_array() || entry.size() != 2) {
-        throw std::runtime_error("Malformed layer histogram entry in " + path);
+    Content content;
+    try {
+      content = parseContent(*text, path);
+    } catch (const FormatError& e) {
+      if (!warned) {
+        QUARN_LOG(log::LogLevel::WARNING) << e.what() << "; it is treated as absent";
+        warned = true;
       }
-      loaded[countFromJson(entry.at(0))] = histogramFromJson(entry.at(1));
+      return {};
     }
+    fileVersion = content.version;
     if (fileVersion != expectedVersion) {
       QUARN_LOG(log::LogLevel::DEBUG) << "Parsing json file with version " << fileVersion
                                       << " while expecting " << expectedVersion;
       fileVersion.clear();
       changed = true;
-      return;
+      return {};
     }
-    histograms = std::move(loaded);
+    return std::move(content.histograms);
+  }
+
+  void load() {
+    if (!path.empty()) {
+      histograms = readHistograms();
+    }
+  }
+
+  // Reads the file again under the folder lock, lays the changes over it and replaces it.
+  void write() {
+    const FolderLock lock(path);
+    std::map<unsigned long, Histogram> merged = readHistograms();
+    for (const unsigned long layer : deleted) {
+      merged.erase(layer);
+    }
+    for (const auto& [layer, histogram] : written) {
+      merged[layer] = histogram;
+    }
+    const std::string text = toJson(merged).dump();
+    filesystem::FileReplacement file(path);
+    if (!file.write(text.data(), text.size()) || !file.commit()) {
+      throw FileAccessError(file.error());
+    }
+    histograms = std::move(merged);
+    written.clear();
+    deleted.clear();
   }
 };
 
@@ -126,35 +252,29 @@ image::Histogram<unsigned long> AuxJsonParser::getHistogram(unsigned long layer)
 void AuxJsonParser::writeHistogram(unsigned long layer,
                                    const image::Histogram<unsigned long>& histogram) {
   m_impl->histograms[layer] = histogram;
+  m_impl->written[layer] = histogram;
+  m_impl->deleted.erase(layer);
   m_impl->changed = true;
 }
 
 void AuxJsonParser::deleteHistogram(unsigned long layer) {
   if (m_impl->histograms.erase(layer) > 0) {
+    m_impl->written.erase(layer);
+    m_impl->deleted.insert(layer);
     m_impl->changed = true;
   }
 }
 
-std::string AuxJsonParser::dump(int indent) const { return m_impl->toJson().dump(indent); }
+std::string AuxJsonParser::dump(int indent) const {
+  return m_impl->toJson(m_impl->histograms).dump(indent);
+}
 
 bool AuxJsonParser::flush() {
   if (m_impl->path.empty() || !m_impl->changed) {
     return true;
   }
   try {
-    const std::string text = m_impl->toJson().dump();
-    std::ofstream stream =
-        velmora::sys::file::ofstream(m_impl->path, std::ios_base::out | std::ios_base::trunc);
-    // The file layer reports a failed open only through the stream state; a histogram that
-    // silently never reaches the disk would be rescanned forever, so say so.
-    if (!stream.good()) {
-      throw std::runtime_error("cannot open the file for writing");
-    }
-    stream << text;
-    stream.close();
-    if (stream.fail()) {
-      throw std::runtime_error("writing failed");
-    }
+    m_impl->write();
   } catch (const std::exception& e) {
     QUARN_LOG(log::LogLevel::ERROR)
         << "Cannot write json file " << m_impl->path << " . " << e.what();

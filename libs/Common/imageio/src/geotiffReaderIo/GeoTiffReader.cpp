@@ -3,13 +3,14 @@
 #include <Eigen/Geometry>
 
 #include <array>
+#include <exception>
 #include <iomanip>
 #include <sstream>
-#include <stdexcept>
 #include <utility>
 
 #include "Common/coordinates/Coordinates.h"
 #include "Common/coordinates/ProjectedCoordinates.h"
+#include "Common/imageio/src/commonIo/ImageIoError.h"
 #include "Common/imageio/src/geotiffReaderIo/detail/TiffReaderImpl.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/Log.h"
@@ -55,7 +56,7 @@ GeoTiffReader::GeoTiffReader(std::string path, bool verbose, bool convertUnsuppo
   Impl& d = impl();
   double g[6] = {};
   if (d.dataset->GetGeoTransform(g) != CE_None) {
-    throw std::runtime_error("Couldn't read geographic transformation from " + d.path);
+    throw FormatError("Couldn't read geographic transformation from " + d.path);
   }
   Eigen::Matrix3d pxToUnits;
   pxToUnits << g[1], g[2], g[0], g[4], g[5], g[3], 0.0, 0.0, 1.0;
@@ -83,11 +84,18 @@ GeoTiffReader::GeoTiffReader(std::string path, bool verbose, bool convertUnsuppo
   }
   if (convertUnsupportedProjection) {
     if (wkt.empty()) {
-      throw std::runtime_error("Couldn't read geographic projection from " + d.path);
+      throw FormatError("Couldn't read geographic projection from " + d.path);
     }
     if (!coordinates::ProjectedCoordinates::isSupportedStr(wkt)) {
       const std::string fileWkt = wkt;
-      std::tie(wkt, pxToUnits) = convertToUtm(fileWkt, pxToUnits, rasterRows, rasterCols);
+      try {
+        std::tie(wkt, pxToUnits) = convertToUtm(fileWkt, pxToUnits, rasterRows, rasterCols);
+      } catch (const std::exception& e) {
+        // The coordinates library refuses a system or corner it cannot convert; that is a
+        // georeference the file should not have.
+        throw FormatError("Couldn't convert the geographic projection of " + d.path + ": " +
+                          e.what());
+      }
       if (d.verbose) {
         QUARN_LOG(log::LogLevel::NOTICE)
             << "Projection in " << d.path << " is not supported. Converted from " << fileWkt;

@@ -1,18 +1,25 @@
 #include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
 
+#include <cpl_vsi.h>
+#include <unistd.h>
+
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <mutex>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "Common/image/Image.h"
 #include "Common/image/Mask.h"
 #include "Common/image/metadataHelpers.h"
+#include "Common/imageio/src/commonIo/ImageIoError.h"
 #include "Common/imageio/src/commonIo/SetBands.h"
 #include "Common/imageio/src/exifParser/ExifParser.h"
 #include "Common/imageio/src/geotiffReaderIo/detail/GdalStorageType.h"
+#include "Common/imageio/src/geotiffReaderIo/detail/ReadLimits.h"
 #include "Common/imageio/src/geotiffReaderIo/detail/TiffReaderImpl.h"
 #include "Common/utils/Log.h"
 #include "Velmora/ioimage/gdal/Gdal.h"
@@ -55,12 +62,26 @@ long roundedDivision(long size, double scale) {
   return static_cast<long>(std::round(static_cast<double>(size) / scale));
 }
 
-// A pixel stays valid only when no band holds its no-data value there; the mask is made only
-// once a band with a usable no-data value is met.
+// The file's own mask band (an internal mask, or a .msk file beside it), as opposed to the
+// masks GDAL derives from a no-data value or an alpha band; null without one.
+GDALRasterBand* fileMaskBand(GDALRasterBand& band) {
+  return band.GetMaskFlags() == GMF_PER_DATASET ? band.GetMaskBand() : nullptr;
+}
+
+// The mask band's samples of a read; a pixel is valid where its mask is at least half of full
+// scale, as with an alpha band.
+using MaskSamples = Eigen::Array<unsigned char, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+constexpr unsigned char kMaskValid = 128;
+
+// A pixel stays valid only where the mask band (when read) says so and no band holds its
+// no-data value there; the mask is made only once one of them applies.
 template <typename T>
-void noDataToAlpha(image::Image<T>& image, GDALDataset& dataset) {
+void invalidToAlpha(image::Image<T>& image, GDALDataset& dataset, const MaskSamples& maskBand) {
   const auto [low, high] = storageTypeRange(image::PixelTraits<T>::kStorageType);
   image::Mask mask;
+  if (maskBand.size() != 0) {
+    mask = maskBand >= kMaskValid;
+  }
   for (std::size_t i = 0; i < image.layers.size(); ++i) {
     int hasNoData = FALSE;
     const double noData =
@@ -78,36 +99,50 @@ void noDataToAlpha(image::Image<T>& image, GDALDataset& dataset) {
   }
 }
 
-void noDataToNan(image::Image<float>& image, GDALDataset& dataset) {
+void invalidToNan(image::Image<float>& image, GDALDataset& dataset, const MaskSamples& maskBand) {
   const double kFloatMax = std::numeric_limits<float>::max();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
   for (std::size_t i = 0; i < image.layers.size(); ++i) {
+    auto& data = image.layers[i].data;
+    if (maskBand.size() != 0) {
+      data = (maskBand >= kMaskValid).select(data, nan);
+    }
     int hasNoData = FALSE;
     const double noData =
         dataset.GetRasterBand(static_cast<int>(i) + 1)->GetNoDataValue(&hasNoData);
     if (hasNoData == FALSE || !(noData >= -kFloatMax && noData <= kFloatMax)) {
       continue;
     }
-    auto& data = image.layers[i].data;
-    data =
-        (data == static_cast<float>(noData)).select(std::numeric_limits<float>::quiet_NaN(), data);
+    data = (data == static_cast<float>(noData)).select(nan, data);
   }
 }
 
-void applyNoData(image::ImageBase& image, GDALDataset& dataset) {
+void applyValidity(image::ImageBase& image, GDALDataset& dataset, const MaskSamples& maskBand) {
   switch (image.storageType()) {
     case image::StorageType::UINT8:
-      noDataToAlpha(image::imageCast<unsigned char>(image), dataset);
+      invalidToAlpha(image::imageCast<unsigned char>(image), dataset, maskBand);
       break;
     case image::StorageType::UINT16:
-      noDataToAlpha(image::imageCast<unsigned short>(image), dataset);
+      invalidToAlpha(image::imageCast<unsigned short>(image), dataset, maskBand);
       break;
     case image::StorageType::INT32:
-      noDataToAlpha(image::imageCast<int>(image), dataset);
+      invalidToAlpha(image::imageCast<int>(image), dataset, maskBand);
       break;
     case image::StorageType::FLOAT32:
-      noDataToNan(image::imageCast<float>(image), dataset);
+      invalidToNan(image::imageCast<float>(image), dataset, maskBand);
       break;
   }
+}
+
+// GDAL answers "cannot open" alike for a file it cannot read and for one it cannot decode.
+bool isReadableFile(const std::string& path) {
+  VSIStatBufL status;
+  if (VSIStatL(path.c_str(), &status) != 0) return false;
+  return path.rfind("/vsi", 0) == 0 || ::access(path.c_str(), R_OK) == 0;
+}
+
+std::size_t sampleBytes(image::StorageType type) {
+  return type == image::StorageType::UINT8 ? 1 : (type == image::StorageType::UINT16 ? 2 : 4);
 }
 
 GDALDataset* openReadOnly(const std::string& path, OpenMode mode) {
@@ -195,25 +230,33 @@ TiffReader::TiffReader(std::string path, bool verbose, OpenMode mode)
   d.openMode = mode;
   d.dataset.reset(openReadOnly(d.path, mode));
   if (!d.dataset) {
-    throw std::runtime_error("Cannot open image at " + d.path + velmora::gdal::lastErrorReason());
+    const std::string message = "Cannot open image at " + d.path + velmora::gdal::lastErrorReason();
+    if (!isReadableFile(d.path)) throw FileAccessError(message);
+    throw FormatError(message);
   }
   d.overviewsManager.setDataset(d.path, d.dataset.get());
-  if (d.dataset->GetRasterCount() < 1) {
-    throw std::runtime_error("Image at " + d.path + " has 0 layers");
+  const int bandCount = d.dataset->GetRasterCount();
+  if (bandCount < 1) {
+    throw FormatError("Image at " + d.path + " has 0 layers");
+  }
+  if (bandCount > detail::kMaxBands) {
+    throw FormatError("Image at " + d.path + " has " + std::to_string(bandCount) +
+                      " layers, more than the " + std::to_string(detail::kMaxBands) +
+                      " a reader takes");
   }
   const GDALDataType type = d.band1().GetRasterDataType();
   bool supported = false;
   gdalTypeToStorageType(type, &supported);
   if (!supported) {
-    throw std::runtime_error(std::string("Invalid data type [") + GDALGetDataTypeName(type) +
-                             "] at " + d.path);
+    throw FormatError(std::string("Invalid data type [") + GDALGetDataTypeName(type) + "] at " +
+                      d.path);
   }
   if (d.band1().GetYSize() <= 0 || d.band1().GetXSize() <= 0) {
-    throw std::runtime_error("Wrong number of cols or rows at " + d.path);
+    throw FormatError("Wrong number of cols or rows at " + d.path);
   }
 
   std::vector<image::Band> fileBands;
-  for (int b = 1; b <= d.dataset->GetRasterCount(); ++b) {
+  for (int b = 1; b <= bandCount; ++b) {
     image::Band band;
     band.type =
         bandTypeFromColorInterpretation(d.dataset->GetRasterBand(b)->GetColorInterpretation());
@@ -237,7 +280,7 @@ long TiffReader::rows() const { return m_impl->band1().GetYSize(); }
 long TiffReader::cols() const { return m_impl->band1().GetXSize(); }
 
 std::uint64_t TiffReader::numLayers() const {
-  return static_cast<std::uint64_t>(m_impl->dataset->GetRasterCount()) + (hasNoDataAlpha() ? 1 : 0);
+  return static_cast<std::uint64_t>(m_impl->dataset->GetRasterCount()) + (hasDerivedAlpha() ? 1 : 0);
 }
 
 image::StorageType TiffReader::storageType() const {
@@ -277,7 +320,7 @@ std::uint64_t TiffReader::kBytesInMemory() const {
 
 std::vector<image::Band> TiffReader::bands() const {
   std::vector<image::Band> result = bandsOriginal();
-  if (hasNoDataAlpha()) {
+  if (hasDerivedAlpha()) {
     image::Band alpha;
     alpha.type = image::BandType::ALPHA;
     result.push_back(alpha);
@@ -335,36 +378,66 @@ std::unique_ptr<image::ImageBase> TiffReader::readWindow(long top, long left, lo
   const auto [outRows, outCols] = finalImageRowsCols(height, width, scale);
   const GDALDataType bufferType = d.band1().GetRasterDataType();
   const int bandCount = d.dataset->GetRasterCount();
-
-  std::unique_ptr<image::ImageBase> result;
-  if (packedRgba) {
-    if (bufferType != GDT_Byte || bandCount != 4) {
-      QUARN_LOG(log::LogLevel::ERROR)
-          << "Reading as interleavedRgbaStoredInInt32 an invalid image.";
-      return nullptr;
-    }
-    result = std::make_unique<image::Image<int>>();
-    result->allocate(1, outRows, outCols, true);
-  } else {
-    result = makeImageOfStorageType(storageType());
-    result->allocate(static_cast<std::size_t>(bandCount), outRows, outCols, true);
+  if (packedRgba && (bufferType != GDT_Byte || bandCount != 4)) {
+    QUARN_LOG(log::LogLevel::ERROR) << "Reading as interleavedRgbaStoredInInt32 an invalid image.";
+    return nullptr;
   }
-
-  if (top < 0 || left < 0 || left + width > cols() || top + height > rows()) {
+  // Written so that no sum can overflow; a negative size is no window either.
+  if (top < 0 || left < 0 || height < 0 || width < 0 || width > cols() - left ||
+      height > rows() - top) {
     QUARN_LOG(log::LogLevel::ERROR)
         << "Wrong read parameters for " << d.path << " top " << top << ", left " << left
         << ", height " << height << ", width " << width << " image " << outRows << "x" << outCols
         << " rows " << rows() << " cols " << cols();
     return nullptr;
   }
+  // The output, a validity mask and the mask band's samples: sizes from the file's header (or an
+  // enlarging scale) that the memory cannot hold are refused before anything is allocated.
+  const std::uint64_t bytesPerPixel =
+      packedRgba ? 4 : (static_cast<std::uint64_t>(bandCount) + 1) * sampleBytes(storageType()) + 2;
+  const std::optional<std::uint64_t> bytes =
+      detail::checkedProduct({static_cast<std::uint64_t>(outRows),
+                              static_cast<std::uint64_t>(outCols), bytesPerPixel});
+  const std::uint64_t limit = detail::allocationLimitBytes();
+  if (outRows > INT_MAX || outCols > INT_MAX || !bytes || *bytes > limit) {
+    QUARN_LOG(log::LogLevel::ERROR)
+        << "Cannot read " << d.path << ": an image of " << outRows << "x" << outCols << " with "
+        << bandCount << " layers needs more than the " << limit << " bytes of memory available";
+    return nullptr;
+  }
   if ((outCols != width || outRows != height) && !d.overviewsManager.hasOverviews()) {
     QUARN_LOG(log::LogLevel::WARNING) << "No overviews on scaled read of " << d.path;
   }
+  {
+    const std::lock_guard<std::mutex> lock(d.readMutex);
+    if (const std::optional<std::string> fault =
+            detail::unbackedBlocks(*d.dataset, d.band1(), d.path, left, top, width, height)) {
+      QUARN_LOG(log::LogLevel::ERROR) << "Cannot read " << d.path << ": " << *fault;
+      return nullptr;
+    }
+  }
+
+  std::unique_ptr<image::ImageBase> result;
+  if (packedRgba) {
+    result = std::make_unique<image::Image<int>>();
+    result->allocate(1, outRows, outCols, true);
+  } else {
+    result = makeImageOfStorageType(storageType());
+    result->allocate(static_cast<std::size_t>(bandCount), outRows, outCols, true);
+  }
   // GDAL refuses empty windows and buffers; an empty output has nothing to read.
   const bool empty = outRows == 0 || outCols == 0 || height == 0 || width == 0;
+  GDALRasterBand* maskBand = packedRgba ? nullptr : fileMaskBand(d.band1());
+  MaskSamples maskSamples;
   if (!empty) {
     const std::lock_guard<std::mutex> lock(d.readMutex);
     velmora::gdal::clearLastError();
+    const auto read = [&](GDALRasterBand& band, void* data, GDALDataType type) {
+      return band.RasterIO(GF_Read, static_cast<int>(left), static_cast<int>(top),
+                           static_cast<int>(width), static_cast<int>(height), data,
+                           static_cast<int>(outCols), static_cast<int>(outRows), type, 0, 0,
+                           nullptr) != CE_Failure;
+    };
     if (packedRgba) {
       if (d.dataset->RasterIO(
               GF_Read, static_cast<int>(left), static_cast<int>(top), static_cast<int>(width),
@@ -376,13 +449,17 @@ std::unique_ptr<image::ImageBase> TiffReader::readWindow(long top, long left, lo
       }
     } else {
       for (int b = 1; b <= bandCount; ++b) {
-        if (d.dataset->GetRasterBand(b)->RasterIO(
-                GF_Read, static_cast<int>(left), static_cast<int>(top), static_cast<int>(width),
-                static_cast<int>(height), layerData(*result, static_cast<std::size_t>(b) - 1),
-                static_cast<int>(outCols), static_cast<int>(outRows), bufferType, 0, 0,
-                nullptr) == CE_Failure) {
+        if (!read(*d.dataset->GetRasterBand(b),
+                  layerData(*result, static_cast<std::size_t>(b) - 1), bufferType)) {
           QUARN_LOG(log::LogLevel::ERROR)
               << "Error while trying to read layer " << b - 1 << velmora::gdal::lastErrorReason();
+          return nullptr;
+        }
+      }
+      if (maskBand != nullptr) {
+        maskSamples.resize(outRows, outCols);
+        if (!read(*maskBand, maskSamples.data(), GDT_Byte)) {
+          QUARN_LOG(log::LogLevel::ERROR) << "Error while trying to read the mask of " << d.path;
           return nullptr;
         }
       }
@@ -390,7 +467,7 @@ std::unique_ptr<image::ImageBase> TiffReader::readWindow(long top, long left, lo
   }
   setBands(*result, bandsOriginal());
   if (!packedRgba && !empty) {
-    applyNoData(*result, *d.dataset);
+    applyValidity(*result, *d.dataset, maskSamples);
   }
   return result;
 }
@@ -411,12 +488,12 @@ std::optional<std::int64_t> TiffReader::getOverviewIndexFromMaxMPx(double maxMPx
   return overviewIndexFromMaxMPx(getOverviewPyramidDimensions(), maxMPx);
 }
 
-bool TiffReader::hasNoDataAlpha() const {
+bool TiffReader::hasDerivedAlpha() const {
   const auto [low, high] = storageTypeRange(storageType());
   if (low > high) {
     return false;
   }
-  bool found = false;
+  bool found = fileMaskBand(m_impl->band1()) != nullptr;
   for (int b = 1; b <= m_impl->dataset->GetRasterCount() && !found; ++b) {
     int hasNoData = FALSE;
     const double noData = m_impl->dataset->GetRasterBand(b)->GetNoDataValue(&hasNoData);

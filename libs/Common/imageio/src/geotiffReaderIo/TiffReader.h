@@ -40,15 +40,32 @@ std::unique_ptr<image::ImageBase> makeImageOfStorageType(image::StorageType stor
 //
 // The file is opened read-only once, at construction, and closed at destruction; the
 // histograms a reader computed are written to the ".aux.json" side file before that. Only
-// band 1 decides the pixel type: Byte, UInt16, Int32 and Float32 are supported.
+// band 1 decides the pixel type: Byte, UInt16, Int32 and Float32 are supported. A mask band of
+// the file's own (an internal mask or a ".msk" file) counts like a no-data value: integer
+// rasters get an alpha layer from it, float rasters NaN where it is below half of full scale.
+//
+// How failures show, by kind of operation:
+// - Construction throws (ImageIoError, under std::runtime_error; the message names the file):
+//   FileAccessError when the file cannot be read at all, FormatError when GDAL cannot open
+//   it, it has no band or more than 1,024, no pixels, or a pixel type that is not supported
+//   (GeoTiffReader also: no geotransform, or no WKT when converting). No reader exists then.
+// - Pixel reads return null after an ERROR (or WARNING) log line naming the cause: a scale
+//   below 0.01, a window outside the raster, an output that the available memory cannot hold,
+//   blocks that the file's header declares but its bytes cannot back (a header that lies), a
+//   failed GDAL read. Only the allocation of an output that passed those checks can still
+//   throw std::bad_alloc. The reader stays usable.
+// - Statistics answer with their documented sentinel values; a scan that cannot be made (its
+//   blocks unbacked, as above) logs an ERROR and covers what it reached, possibly nothing.
+// - createOverviews returns false after an ERROR log line (GDAL failed, the callback
+//   cancelled, the lock file was lost); the raster then has no overviews.
+// Nothing else throws for the file's sake, a bad side file included.
 //
 // After construction one reader may be shared between threads: the queries only ask GDAL
 // accessors of the open dataset.
 class TiffReader {
  public:
-  // Throws std::runtime_error ending with the path when the file cannot be opened (in
-  // USER_GEOTIFF mode also when it is not a GeoTIFF or the path starts with "/vsi": "Cannot
-  // open image at " + path), has no band, no pixels, or a pixel type that is not supported.
+  // Opens the file; throws as described above, and in USER_GEOTIFF mode FormatError "Cannot
+  // open image at " + path when it is not a GeoTIFF or the path starts with "/vsi".
   // `verbose` only matters to GeoTiffReader.
   TiffReader(std::string path, bool verbose, OpenMode mode = OpenMode::ANY_DRIVER);
   virtual ~TiffReader();
@@ -85,9 +102,9 @@ class TiffReader {
   // Window reads: the window of height x width pixels whose first pixel is (top, left), read at
   // `scale` source pixels per output pixel (2 halves each side, 0.5 doubles it). GDAL does the
   // resampling and serves reduced reads from the overviews when the file has them. No-data
-  // values become a cleared alpha (integer rasters) or NaN (float rasters). Null after a log
-  // line when the scale is below 0.01, the window leaves the raster or GDAL fails. Reads may
-  // run on several threads at once; GDAL sees one at a time.
+  // values and the mask band become a cleared alpha (integer rasters) or NaN (float rasters).
+  // Null after a log line in the cases listed above. Reads may run on several threads at once;
+  // GDAL sees one at a time.
   std::unique_ptr<image::ImageBase> readFull() const;
   std::unique_ptr<image::ImageBase> read(long top, long left, long height, long width,
                                          double scale) const;
@@ -121,7 +138,7 @@ class TiffReader {
   // per value for 8-bit rasters, 8192 buckets of 8 values for 16-bit ones, and 8192 buckets
   // over the sampled (below: full-scan, on `overview` when set) value range for the others.
   // The first histogram kept for a layer answers every later request for it, whatever the
-  // flags. Throws the side-file parser's exception when the side file is malformed.
+  // flags. A side file that cannot be read or is malformed is logged and counts as absent.
   image::Histogram<unsigned long> getHistogramWithSampledMinMax(
       unsigned long layer, IncludeOutOfRange includeOutOfRange,
       const std::function<bool(float)>& progress) const;
@@ -145,7 +162,7 @@ class TiffReader {
   Impl& impl() const { return *m_impl; }
 
  private:
-  bool hasNoDataAlpha() const;
+  bool hasDerivedAlpha() const;
   image::Histogram<unsigned long> cachedHistogram(unsigned long layer,
                                                   IncludeOutOfRange includeOutOfRange,
                                                   const std::function<bool(float)>& progress,

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
 #include "Common/image/metadataHelpers.h"
 #include "Common/imageio/src/geotiffReaderIo/detail/GdalStorageType.h"
+#include "Common/imageio/src/geotiffReaderIo/detail/ReadLimits.h"
 #include "Common/imageio/src/geotiffReaderIo/detail/TiffReaderImpl.h"
 #include "Common/utils/Log.h"
 
@@ -25,16 +28,22 @@ constexpr unsigned long kWideBucketCount = 8192;
 struct ScanBands {
   GDALRasterBand* band = nullptr;
   GDALRasterBand* alpha = nullptr;
+  // The raster's file; the scan checks the band's blocks against it unless the band is an
+  // overview, which GDAL may keep in another file.
+  std::string path;
+  bool isOverview = false;
 };
 
-ScanBands scanBands(GDALDataset& dataset, const image::Metadata& metadata, unsigned long layer,
-                    std::optional<unsigned long> overview) {
+ScanBands scanBands(GDALDataset& dataset, const std::string& path, const image::Metadata& metadata,
+                    unsigned long layer, std::optional<unsigned long> overview) {
   const unsigned long bandCount = static_cast<unsigned long>(dataset.GetRasterCount());
   if (layer >= bandCount) {
     return {};
   }
   ScanBands result;
   result.band = dataset.GetRasterBand(static_cast<int>(layer) + 1);
+  result.path = path;
+  result.isOverview = overview.has_value();
   const std::vector<image::Band> bands = bandsFromMetadata(metadata, false);
   const auto alpha = std::find_if(bands.begin(), bands.end(), [](const image::Band& band) {
     return band.type == image::BandType::ALPHA;
@@ -102,6 +111,22 @@ void scanBlocks(const ScanBands& bands, bool sampled, const Progress& progress, 
     if (step == blocksPerRow && blocksPerRow >= 2) {
       ++step;
     }
+  }
+  // The block buffers take the block size of the file's header, so that header must be backed by
+  // the file and the memory before they are made.
+  const std::optional<std::uint64_t> blockBytes = detail::checkedProduct(
+      {static_cast<std::uint64_t>(blockCols), static_cast<std::uint64_t>(blockRows), 2 * sizeof(T)});
+  std::optional<std::string> fault;
+  if (!bands.isOverview) {
+    fault = detail::unbackedBlocks(*band.GetDataset(), band, bands.path, 0, 0, blockCols, 1);
+  }
+  if (!fault && (!blockBytes || *blockBytes > detail::allocationLimitBytes())) {
+    fault = "blocks of " + std::to_string(blockCols) + "x" + std::to_string(blockRows) +
+            " pixels need more memory than is available";
+  }
+  if (fault) {
+    QUARN_LOG(log::LogLevel::ERROR) << "Cannot scan " << bands.path << ": " << *fault;
+    return;
   }
   const std::optional<double> noData = usableNoData<T>(band);
   const std::size_t blockSize = static_cast<std::size_t>(blockCols) * blockRows;
@@ -217,13 +242,13 @@ Progress halfOf(const Progress& progress, float start) {
 
 std::pair<double, double> TiffReader::getSampledMinMax(unsigned long layer,
                                                        std::function<bool(float)> progress) const {
-  return minMaxOf(scanBands(*m_impl->dataset, m_impl->metadata, layer, std::nullopt), true,
+  return minMaxOf(scanBands(*m_impl->dataset, m_impl->path, m_impl->metadata, layer, std::nullopt), true,
                   progress);
 }
 
 std::pair<double, double> TiffReader::getPreciseMinMax(unsigned long layer,
                                                        std::function<bool(float)> progress) const {
-  return minMaxOf(scanBands(*m_impl->dataset, m_impl->metadata, layer, std::nullopt), false,
+  return minMaxOf(scanBands(*m_impl->dataset, m_impl->path, m_impl->metadata, layer, std::nullopt), false,
                   progress);
 }
 
@@ -231,7 +256,7 @@ image::Histogram<unsigned long> TiffReader::getHistogramWithSampledMinMax(
     unsigned long layer, const std::pair<double, double>& range, unsigned long bucketCount,
     IncludeOutOfRange includeOutOfRange, const std::function<bool(float)>& progress,
     std::optional<unsigned long> overview) const {
-  return histogramOf(scanBands(*m_impl->dataset, m_impl->metadata, layer, overview), range,
+  return histogramOf(scanBands(*m_impl->dataset, m_impl->path, m_impl->metadata, layer, overview), range,
                      bucketCount, includeOutOfRange, progress);
 }
 
@@ -260,7 +285,7 @@ image::Histogram<unsigned long> TiffReader::cachedHistogram(
     return histogram;
   }
   const ScanBands bands =
-      scanBands(*d.dataset, d.metadata, layer, precise ? overview : std::nullopt);
+      scanBands(*d.dataset, d.path, d.metadata, layer, precise ? overview : std::nullopt);
   // Integer rasters of 8 and 16 bits need no range scan: their pixel type fixes the buckets.
   switch (storageType()) {
     case image::StorageType::UINT8:

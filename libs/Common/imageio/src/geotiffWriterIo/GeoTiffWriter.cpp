@@ -1,8 +1,8 @@
 #include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
 
-#include <stdexcept>
 #include <utility>
 
+#include "Common/imageio/src/commonIo/ImageIoError.h"
 #include "Common/imageio/src/geotiffWriterIo/detail/TiffWriterImpl.h"
 #include "Common/utils/Log.h"
 
@@ -26,7 +26,7 @@ GeoTiffWriter::GeoTiffWriter(std::string path, const std::string& wkt,
     }
   }
   if (!ok) {
-    throw std::runtime_error("Cannot set GeoTIFF data for " + d.path);
+    throw FileAccessError("Cannot set GeoTIFF data for " + d.path);
   }
 }
 

@@ -15,8 +15,8 @@ namespace quarn::imageio {
 // (column, row, 1) to (x, y, 1) (its third row is not stored).
 class GeoTiffWriter : public TiffWriter {
  public:
-  // Throws std::runtime_error "Cannot set GeoTIFF data for " + path when GDAL refuses the WKT
-  // or the transform.
+  // Throws FileAccessError "Cannot set GeoTIFF data for " + path when GDAL refuses the WKT or
+  // the transform.
   GeoTiffWriter(std::string path, const std::string& wkt, const Eigen::Matrix3d& pxToWorld,
                 long rows, long cols, const std::vector<image::Band>& bands,
                 image::StorageType storageType, const TiffWriterOptions& options);

@@ -4,12 +4,12 @@
 
 #include <array>
 #include <cmath>
-#include <stdexcept>
 #include <utility>
 
 #include "Common/image/Image.h"
 #include "Common/image/RgbaConversion.h"
 #include "Common/image/metadataHelpers.h"
+#include "Common/imageio/src/commonIo/ImageIoError.h"
 #include "Common/imageio/src/geotiffWriterIo/detail/TiffWriterImpl.h"
 #include "Common/imageio/src/metadataIo/XmpBandMetadata.h"
 #include "Common/imageio/src/tiffIo/TiffRelatedFiles.h"
@@ -187,7 +187,7 @@ TiffWriter::TiffWriter(std::string path, long rows, long cols,
   d.storageType = storageType;
   d.isFloat = storageType == image::StorageType::FLOAT32;
   if (rows < 1 || cols < 1 || bands.empty()) {
-    throw std::runtime_error("Cannot write image with no data at " + d.path);
+    throw InvalidInputError("Cannot write image with no data at " + d.path);
   }
   removeSideFiles(d.path);
 
@@ -204,7 +204,7 @@ TiffWriter::TiffWriter(std::string path, long rows, long cols,
                            static_cast<int>(bands.size()), gdalType(storageType), optionList);
   CSLDestroy(optionList);
   if (d.dataset == nullptr) {
-    throw std::runtime_error("Cannot create image at " + d.path + velmora::gdal::lastErrorReason());
+    throw FileAccessError("Cannot create image at " + d.path + velmora::gdal::lastErrorReason());
   }
 
   const int bandCount = static_cast<int>(bands.size());

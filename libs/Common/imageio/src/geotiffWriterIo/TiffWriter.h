@@ -24,8 +24,9 @@ constexpr double kFloatNoDataValue = -10000.0;
 // no half-written raster is left behind. No lock: calls on one writer must not overlap.
 class TiffWriter {
  public:
-  // Throws std::runtime_error ending with the path when the size or band list is empty or the
-  // file cannot be created, and what options.check() throws, before any file is touched.
+  // Throws ending with the path: InvalidInputError when the size or band list is empty,
+  // FileAccessError when the file cannot be created; and what options.check() throws, before
+  // any file is touched.
   TiffWriter(std::string path, long rows, long cols, const std::vector<image::Band>& bands,
              image::StorageType storageType, const TiffWriterOptions& options);
   virtual ~TiffWriter();

@@ -17,6 +17,7 @@
 #include "Common/image/Metadata.h"
 #include "Common/image/RgbaConversion.h"
 #include "Common/image/metadataHelpers.h"
+#include "Common/imageio/src/commonIo/ImageIoError.h"
 #include "Common/imageio/src/commonIo/SetBands.h"
 #include "Common/imageio/src/exifParser/ExifParser.h"
 #include "Common/imageio/src/metadataIo/ImageFileMetadata.h"
@@ -225,7 +226,7 @@ void loadImageToBuffer(const std::string& path, image::StorageType type, unsigne
   std::unique_ptr<GDALDataset, DatasetCloser> dataset(
       GDALDataset::FromHandle(GDALOpen(path.c_str(), GA_ReadOnly)));
   if (!dataset) {
-    throw std::runtime_error("Could not open image at: " + path + velmora::gdal::lastErrorReason());
+    throw FileAccessError("Could not open image at: " + path + velmora::gdal::lastErrorReason());
   }
   const unsigned long width = static_cast<unsigned long>(dataset->GetRasterXSize());
   const unsigned long height = static_cast<unsigned long>(dataset->GetRasterYSize());
@@ -246,7 +247,7 @@ void loadImageToBuffer(const std::string& path, image::StorageType type, unsigne
     std::ostringstream message;
     message << "Not enough space in buffer to load image. " << neededBytes / 1024.0
             << " kB needed but only " << bufferBytes / 1024.0 << " kB available";
-    throw std::runtime_error(message.str());
+    throw InvalidInputError(message.str());
   }
 
   const CPLErr error = dataset->RasterIO(
@@ -255,7 +256,7 @@ void loadImageToBuffer(const std::string& path, image::StorageType type, unsigne
       nullptr, static_cast<GSpacing>(pixelStride * sampleBytes),
       static_cast<GSpacing>(lineStride * sampleBytes), static_cast<GSpacing>(sampleBytes), nullptr);
   if (error == CE_Failure) {
-    throw std::runtime_error("Error while trying to read image" + velmora::gdal::lastErrorReason());
+    throw FormatError("Error while trying to read image" + velmora::gdal::lastErrorReason());
   }
 }
 

@@ -37,8 +37,9 @@ bool saveImage(const image::ImageBase& image, const std::string& path);
 // Reads every band of the whole raster through GDAL into `buffer`, converted to `type`, with
 // the bands of a pixel one sample apart. The strides count samples of `type`; 0 takes GDAL's
 // default (one sample between pixels, a row of pixels between lines). Storage types outside the
-// four are read as bytes. Throws std::runtime_error when the file cannot be opened, when the
-// read would reach past `bufferBytes` or when the read fails.
+// four are read as bytes. Throws FileAccessError when the file cannot be opened,
+// InvalidInputError when the read would reach past `bufferBytes` and FormatError when the read
+// fails (all ImageIoError).
 void loadImageToBuffer(const std::string& path, image::StorageType type, unsigned long pixelStride,
                        unsigned long lineStride, unsigned long bufferBytes, void* buffer);
 

@@ -62,7 +62,7 @@ class RgbConverter {
 // False after cancellation or a failed tile read or write (the output file is removed, INFO "RGBA
 // conversion cancelled"), when the output path is the input itself (nothing is written), or
 // when the overviews fail. Throws what GeoTiffReader, GeoTiffWriter and addOverviews throw, and
-// std::runtime_error for a scale that is not a power of two, before any file is touched.
+// InvalidInputError for a scale that is not a power of two, before any file is touched.
 bool convertToRGBAU8(const std::string& outputPath, const std::string& inputPath,
                      const MinMaxValue& minMax, const std::function<bool(float)>& progress,
                      bool jpegCompression, double scale, OverviewsMode overviewsMode);

@@ -18,7 +18,7 @@ namespace quarn::imageio {
 // False after cancellation or a failed tile read or write (the output file is removed, INFO "Copy
 // cancelled"), when the output path is the input itself (nothing is written), or when the
 // overviews fail. Throws what GeoTiffReader, GeoTiffWriter and addOverviews throw, and
-// std::runtime_error for a scale that is not a power of two, before any file is touched.
+// InvalidInputError for a scale that is not a power of two, before any file is touched.
 bool copyImageTiff(const std::string& outputPath, const std::string& inputPath,
                    const std::function<bool(float)>& progress, double scale,
                    OverviewsMode overviewsMode);

@@ -3,10 +3,10 @@
 #include <gdal_priv.h>
 
 #include <memory>
-#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 
+#include "Common/imageio/src/commonIo/ImageIoError.h"
 #include "Common/imageio/src/gdalOverviews/OverviewsManager.h"
 #include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
 #include "Common/imageio/src/geotiffWriterIo/TiffWriterOptions.h"
@@ -82,7 +82,7 @@ bool addOverviews(const std::string& path, const std::function<bool(float)>& pro
       GDALOpenEx(path.c_str(), GDAL_OF_RASTER | GDAL_OF_VERBOSE_ERROR | access, nullptr,
                  threadedOpenOptions(path), nullptr)));
   if (!dataset) {
-    throw std::runtime_error("Cannot open image at " + path + velmora::gdal::lastErrorReason());
+    throw FileAccessError("Cannot open image at " + path + velmora::gdal::lastErrorReason());
   }
   OverviewsManager manager;
   manager.setDataset(path, dataset.get());

@@ -19,7 +19,7 @@ enum class OverviewsMode : int {
 //
 // COG moves the raster to path + ".tmp.tocog.tif" while its copy is written under `path`; when
 // the copy throws, the exception passes on and the source stays under that temporary name.
-// Throws std::runtime_error ending with the path when the raster cannot be opened. False, after
+// Throws FileAccessError ending with the path when the raster cannot be opened. False, after
 // an ERROR line, when the build fails or is cancelled, or when COG cannot move the raster aside.
 bool addOverviews(const std::string& path, const std::function<bool(float)>& progress,
                   OverviewsMode mode, bool force, bool jpegCompression, std::string resampling);

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <stdexcept>
 #include <system_error>
+
+#include "Common/imageio/src/commonIo/ImageIoError.h"
 
 namespace quarn::imageio::tiledcopy {
 namespace {
@@ -25,7 +26,7 @@ void requirePowerOfTwoScale(double scale) {
   const bool inRange = scale >= 1.0 && scale <= kLargestScale;
   const auto integral = inRange ? static_cast<std::int64_t>(scale) : 0;
   if (!inRange || static_cast<double>(integral) != scale || (integral & (integral - 1)) != 0) {
-    throw std::runtime_error("scale factor to process an image must be a power of 2.");
+    throw InvalidInputError("scale factor to process an image must be a power of 2.");
   }
 }
 

@@ -19,7 +19,7 @@
 
 namespace quarn::imageio::tiledcopy {
 
-// Throws std::runtime_error "scale factor to process an image must be a power of 2." unless the
+// Throws InvalidInputError "scale factor to process an image must be a power of 2." unless the
 // scale is a power of two from 1 to 2^30. Checked before the output file is created, so that a
 // refused scale neither leaves an empty raster behind nor replaces one already at the path.
 void requirePowerOfTwoScale(double scale);

@@ -14,6 +14,7 @@
 #include "Velmora/ioimage/tests/TestFiles.h"
 #include "Velmora/ioimage/types/Exceptions.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace velmora::ioimage::readers {
 namespace {
@@ -84,6 +85,7 @@ Bytes djpegSamples(const std::string& path) {
 }
 
 TEST_F(JpegPlanesTest, surveyFramesEqualDjpegOutput) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::string folder = testing::sampleFile("brighton-beach-dji/images");
   std::vector<std::string> frames;
   for (const sys::file::Path& frame : sys::file::find(sys::file::Path(folder), ".JPG", false)) {

@@ -11,6 +11,7 @@
 #include "Velmora/ioimage/readers/ImageReaderGDAL.h"
 #include "Velmora/ioimage/readers/tests/ReaderFixtures.h"
 #include "Velmora/ioimage/tests/TestFiles.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace velmora::ioimage::readers {
 namespace {
@@ -75,6 +76,7 @@ const Sample kSamples[] = {
 class SampleImagesTest : public fixtures::ReaderTest {};
 
 TEST_F(SampleImagesTest, decodeToTheirSizeAndPixelType) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const ImageReader reader = defaultImageReader();
   for (const Sample& sample : kSamples) {
     SCOPED_TRACE(sample.file);
@@ -89,6 +91,7 @@ TEST_F(SampleImagesTest, decodeToTheirSizeAndPixelType) {
 }
 
 TEST_F(SampleImagesTest, colourCameraFrameLayout) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const Image image = defaultImageReader().read(
       {testing::sampleFile("brighton-beach-dji/images/DJI_0018.JPG"), 0}, DriverFeatures::None);
   const BufferLayout& layout = image.buffer().layout();
@@ -100,6 +103,7 @@ TEST_F(SampleImagesTest, colourCameraFrameLayout) {
 // GDAL reads the JPEGs with its own libjpeg decoder, so equal bytes show that
 // the channels, their order and the colour conversion are right.
 TEST_F(SampleImagesTest, pixelsAgreeWithGdal) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const char* const files[] = {
       "dji-mini3pro-chessboard/DJI_0218.JPG",
       "dji-thermal-rjpeg/images/M30T/DJI_0001_R.JPG",

@@ -3,7 +3,9 @@
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,11 +42,11 @@ struct Header {
 Plane parameterPlane(int plane, const Header& header, int rows, int cols) {
   Plane values = ramp(plane, rows, cols);
   values.row(0).setZero();
-  values(0, 0) = header.offset;
-  values(0, 1) = header.rate;
-  values(0, 2) = header.factor;
-  values(0, 3) = header.width;
-  values(0, 4) = header.height;
+  // A plane narrower than the header holds as many of its values as fit, and the marker last.
+  const float fields[] = {header.offset, header.rate, header.factor, header.width, header.height};
+  for (int c = 0; c < std::min(cols, static_cast<int>(std::size(fields))); ++c) {
+    values(0, c) = fields[c];
+  }
   values(0, cols - 1) = header.marker;
   return values;
 }
@@ -200,6 +202,7 @@ TEST_F(AlderwickPlusModelTest, missingFileFailsWithTheReadError) {
     const std::string text = error.what();
     EXPECT_EQ(text.rfind("Unable to read parameter file: ", 0), 0u) << text;
     EXPECT_GT(text.size(), std::string("Unable to read parameter file: ").size());
+    EXPECT_NE(text.find(path), std::string::npos) << text;
   }
 }
 

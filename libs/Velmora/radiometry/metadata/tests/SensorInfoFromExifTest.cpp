@@ -12,6 +12,7 @@
 #include "Velmora/radiometry/metadata/CameraSpecific.h"
 #include "Velmora/radiometry/metadata/tests/TestViews.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace velmora::radiometry::optical {
 namespace {
@@ -55,6 +56,7 @@ class EditedSample : public ::testing::Test {
 };
 
 TEST(SensorInfoFromExif, MicaSenseSample) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const ExifView exif(sampleFile(kMicaSenseBlue));
   Warnings warnings;
   const SensorInfo info = sensorInfoFromExif(exif, kMicaSenseProperties, warnings.callback());
@@ -103,11 +105,13 @@ TEST(SensorInfoFromExif, MicaSenseSample) {
 }
 
 TEST(SensorInfoFromExif, SampleWithoutIrradiance) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const ExifView exif(sampleFile("micasense-rededge-3/0001SET/000/IMG_0003_1.tif"));
   EXPECT_TRUE(sensorInfoFromExif(exif, kMicaSenseProperties, {}).skySensor.values.empty());
 }
 
 TEST(SensorInfoFromExif, EverySampleGivesARecord) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   for (const auto& entry :
        std::filesystem::recursive_directory_iterator(std::string(QUARN_SHARED_DATA_DIR))) {
     const std::string extension = entry.path().extension().string();
@@ -127,6 +131,7 @@ TEST(SensorInfoFromExif, EverySampleGivesARecord) {
 }
 
 TEST(SensorInfoFromExif, VoidGpsFixIsNoPosition) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const ExifView exif(sampleFile("dji-mini3pro-chessboard/DJI_0218.JPG"));
   Warnings warnings;
   const SensorInfo info = sensorInfoFromExif(exif, {}, warnings.callback());
@@ -153,6 +158,7 @@ TEST(SensorInfoFromExif, EmptyViewGivesDefaults) {
 }
 
 TEST_F(EditedSample, GpsTimeStampAndMissingGps) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const ExifView exif(editedCopy(
       kMicaSenseBlue, {"set Exif.GPSInfo.GPSDateStamp Ascii 2020:06:01",
                        "set Exif.GPSInfo.GPSTimeStamp Rational 10/1 5/1 3050/100",
@@ -166,6 +172,7 @@ TEST_F(EditedSample, GpsTimeStampAndMissingGps) {
 }
 
 TEST_F(EditedSample, ClockTimeOfOtherCamerasIsNotUtc) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const ExifView exif(editedCopy(kMicaSenseBlue, {"set Exif.Image.Make Ascii Other"}));
   const SensorInfo info = sensorInfoFromExif(exif, kMicaSenseProperties, {});
   EXPECT_EQ(info.captureTime, 1508445639);
@@ -173,6 +180,7 @@ TEST_F(EditedSample, ClockTimeOfOtherCamerasIsNotUtc) {
 }
 
 TEST_F(EditedSample, BlackLevelPatternsPerBand) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const ExifView exif(
       editedCopy(kMicaSenseBlue, {"set Exif.Image.BlackLevel Short 64 64 64 64 60 61 62 63"}));
   const SensorInfo info = sensorInfoFromExif(exif, {PixelType::UInt16, 1280, 960, 2}, {});
@@ -184,6 +192,7 @@ TEST_F(EditedSample, BlackLevelPatternsPerBand) {
 }
 
 TEST_F(EditedSample, RepeatSizeThatWrapsIn32BitsIsIgnored) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const ExifView exif(editedCopy(
       kMicaSenseBlue,
       {"set Exif.Image.BlackLevelRepeatDim Long 65536 65536", "set Xmp.Camera.BlackCurrent 4000"}));
@@ -193,6 +202,7 @@ TEST_F(EditedSample, RepeatSizeThatWrapsIn32BitsIsIgnored) {
 }
 
 TEST_F(EditedSample, Polynomial2dVignetting) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const ExifView exif(
       editedCopy(kMicaSenseBlue, {"set Xmp.Camera.VignettingPolynomial2D 0.5,0.25",
                                   "set Xmp.Camera.VignettingPolynomial2DName 0,0,2,1"}));
@@ -204,6 +214,7 @@ TEST_F(EditedSample, Polynomial2dVignetting) {
 }
 
 TEST_F(EditedSample, CraftedVignettingExponentsWarnAndFallBack) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   for (const std::string exponents : {"0,2000000000", "0,-1"}) {
     SCOPED_TRACE(exponents);
     const ExifView exif(
@@ -218,6 +229,7 @@ TEST_F(EditedSample, CraftedVignettingExponentsWarnAndFallBack) {
 }
 
 TEST_F(EditedSample, MissingVignettingColourAndGamma) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const ExifView plain(editedCopy(
       kMicaSenseBlue, {"del Xmp.Camera.VignettingPolynomial", "del Exif.Image.OpcodeList3",
                        "set Xmp.Camera.ColorTransform 2", "set Xmp.Camera.TransformAlpha 1",

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Velmora/radiometry/reflectancetarget/tests/SyntheticPanel.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace velmora::reflectancetarget {
 namespace {
@@ -179,6 +180,7 @@ const PublishedReflectance kPanelReflectances[] = {
     {475.0f, 0.67f}, {560.0f, 0.69f}, {668.0f, 0.68f}, {840.0f, 0.61f}, {717.0f, 0.67f}};
 
 TEST(FindReflectanceTarget, realMicasensePanelInEveryBand) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   for (const Band& band : kBands) {
     SCOPED_TRACE(band.index);
     const GreyImage image =

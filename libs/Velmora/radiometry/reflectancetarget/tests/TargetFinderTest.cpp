@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Velmora/radiometry/testing/MicaSenseSample.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace velmora::reflectancetarget {
 namespace {
@@ -47,6 +48,7 @@ optical::ReflectanceTargetCandidateImage candidate(const std::string& path, std:
 }
 
 TEST(DetectReflectanceTargets, findsTheRealPanelAndNothingInTheFlightImage) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   optical::ReflectanceTargetCandidateGroups groups{{candidate(optical::testing::kPanelImage, 1)},
                                                    {candidate(optical::testing::kFlightImage, 1)}};
   detectReflectanceTargets(groups, {}, {});
@@ -80,6 +82,7 @@ TEST(DetectReflectanceTargets, findsTheRealPanelAndNothingInTheFlightImage) {
 // a MicaSense panel and the flight capture's none. A cancel after the first image leaves the
 // rest untouched.
 TEST(DetectReflectanceTargets, tenSampleImagesWithProgressAndCancel) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const auto sampleGroups = [] {
     optical::ReflectanceTargetCandidateGroups groups;
     for (const char* capture : {"IMG_0000_", "IMG_0001_"}) {

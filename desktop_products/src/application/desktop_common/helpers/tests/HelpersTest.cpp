@@ -1,3 +1,4 @@
+#include "Velmora/sys/testing/SharedData.h"
 #include "application/desktop_common/helpers/Helpers.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +218,7 @@ std::pair<int, int> imageSize(const std::string& relative) {
 }
 
 TEST(Helpers, megapixelsOfTheSampleCameras) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   struct Case {
     const char* file;
     int width, height;

@@ -29,7 +29,9 @@ using testing::SentryTest;
 
 enum class Crash { NULL_WRITE, ABORT, FATAL_MESSAGE, WORKER_THREAD, TWO_THREADS_AT_ONCE };
 
-void writeThroughNull() {
+// The store is the crash under test: the undefined-behaviour sanitizer must
+// not end the child before the signal does.
+__attribute__((no_sanitize_undefined)) void writeThroughNull() {
   // Volatile both ways: the compiler may neither see that the pointer is
   // null nor drop the store as unread.
   volatile int* volatile nowhere = nullptr;

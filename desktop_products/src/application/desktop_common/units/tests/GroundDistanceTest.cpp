@@ -1,3 +1,4 @@
+#include "Velmora/sys/testing/SharedData.h"
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,7 @@ double geodMeters(const QGeoCoordinate& a, const QGeoCoordinate& b) {
 }
 
 TEST(GroundDistance, twoImagePositionsAgreeWithGeod) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const QGeoCoordinate first = exifPosition(sampleImage("DJI_0018.JPG"));
   const QGeoCoordinate last = exifPosition(sampleImage("DJI_0035.JPG"));
   ASSERT_TRUE(first.isValid());

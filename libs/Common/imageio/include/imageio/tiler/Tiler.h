@@ -17,6 +17,7 @@
 #include "Common/geoimage/GeoImageTransform.h"
 #include "Common/geometry/Overlap.h"
 #include "Common/imageio/include/imageio/tiler/TileInfo.h"
+#include "Common/imageio/src/commonIo/ImageIoError.h"
 #include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
 #include "Common/imageio/src/geotiffWriterIo/TiffWriter.h"
 #include "Common/utils/ConcurrentQueue.h"
@@ -180,7 +181,7 @@ template <typename Processor, typename ReadTaskerGenerator = DefaultReadTaskerGe
 class Tiler {
  public:
   // A tileSize of (0, 0) follows the writer's block layout (the reader's when the writer has
-  // none). Throws std::runtime_error when scale is not a power of two of at least 1.
+  // none). Throws InvalidInputError when scale is not a power of two of at least 1.
   Tiler(const GeoTiffReader& reader, Processor& processor, TiffWriter& writer,
         image::Dimensions tileSize, double scale)
       : m_reader(reader), m_processor(processor), m_writer(writer), m_scale(scale) {
@@ -191,7 +192,7 @@ class Tiler {
     const bool inRange = scale >= 1.0 && scale <= 1073741824.0;
     const auto integral = inRange ? static_cast<std::int32_t>(scale) : 0;
     if (!inRange || static_cast<double>(integral) != scale || (integral & (integral - 1)) != 0) {
-      throw std::runtime_error("scale factor to process an image must be a power of 2.");
+      throw InvalidInputError("scale factor to process an image must be a power of 2.");
     }
   }
 

@@ -15,6 +15,7 @@
 
 #include "Meridane/bundle/src/meshRefinement/cameraGroups.h"
 #include "Meridane/bundle/testing/BrightonSurvey.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::bundle {
 namespace {
@@ -52,6 +53,7 @@ GridComparison compare(const surface::GroundMesh& mesh, const surface::GroundMes
 }
 
 TEST(BrightonRefinement, refinesTheMeshOfThePlaneAdjustment) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const unsigned threads = std::min(8u, std::max(1u, std::thread::hardware_concurrency()));
   scene::LevelledBrighton start = scene::levelledBrighton(threads);
   graph::CameraGraph& graph = start.survey.graph;

@@ -1,0 +1,57 @@
+// Run-time defaults of the sanitizers, compiled into every program of a
+// sanitizer build (see Sanitizers.cmake). ASAN_OPTIONS, UBSAN_OPTIONS and
+// TSAN_OPTIONS in the environment still override them.
+
+#define QUARN_SANITIZER_HOOK extern "C" __attribute__((visibility("default"), used)) const char*
+
+// A program may add options of its own ("...:name=value").
+#ifndef QUARN_SANITIZER_EXTRA_OPTIONS
+#define QUARN_SANITIZER_EXTRA_OPTIONS ""
+#endif
+
+// In both builds an allocation the system cannot serve fails as in the normal build (malloc
+// gives null, new throws std::bad_alloc) instead of ending the program: code that refuses
+// impossible sizes that way is tested under the sanitizers too.
+QUARN_SANITIZER_HOOK __asan_default_options() {
+  return "check_initialization_order=1:strict_init_order=1:detect_leaks=1:"
+         "allocator_may_return_null=1" QUARN_SANITIZER_EXTRA_OPTIONS;
+}
+
+// Memory that a system library keeps until the process ends, never the project's code: the read
+// buffer of the D-Bus connection that Qt's D-Bus thread holds.
+QUARN_SANITIZER_HOOK __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
+QUARN_SANITIZER_HOOK __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+
+QUARN_SANITIZER_HOOK __tsan_default_options() {
+  return "halt_on_error=1:second_deadlock_stack=1:allocator_may_return_null=1";
+}
+
+// Reports inside third-party libraries that are not instrumented, so that ThreadSanitizer sees
+// only part of their synchronisation; nothing of the project's own code is suppressed.
+QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
+  return
+      // GDAL takes its internal mutexes (driver manager, configuration, PROJ context) in orders
+      // that differ between its entry points.
+      "deadlock:libgdal.so\n"
+      // OpenCV runs its parallel loops on oneTBB: neither TBB's hand-over of tasks nor the
+      // buffers its workers read are visible, and TBB frees its own task memory. Their calls of
+      // memcpy and the like are not checked at all: matching each against the suppressions
+      // made OpenCV's loops a hundred times slower.
+      "race:libtbb.so\n"
+      "race:libopencv_\n"
+      "called_from_lib:libtbb.so\n"
+      // (one entry per library: these patterns may not match two)
+      "called_from_lib:libopencv_core.so\n"
+      "called_from_lib:libopencv_imgproc.so\n"
+      "called_from_lib:libopencv_imgcodecs.so\n"
+      "called_from_lib:libopencv_features2d.so\n"
+      "called_from_lib:libopencv_calib3d.so\n"
+      "called_from_lib:libopencv_flann.so\n"
+      "called_from_lib:libopencv_aruco.so\n"
+      // GCC's OpenMP run time is not instrumented either: the barrier that ends a parallel
+      // loop is invisible, so the main thread's use of the loop's data afterwards looks like a
+      // race with the workers. (The loops' own races go unseen with it; an instrumented OpenMP
+      // run time would be needed to check them.)
+      "race:libgomp.so\n";
+}

@@ -1,0 +1,278 @@
+// How each failure of the TIFF reader shows: which throw (and what), which give a null image or
+// false, on files made to fail, including headers that lie about the sizes behind them.
+#include <gdal_priv.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Common/imageio/src/commonIo/ImageIoError.h"
+#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
+#include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
+#include "Common/imageio/testing/TestRasters.h"
+#include "Common/imageio/tests/TiffBytes.h"
+#include "Common/utils/testing/ExceptionMessage.h"
+#include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/testing/RunAsUnprivileged.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
+
+namespace quarn::imageio {
+namespace {
+
+using quarn::testing::LogCapture;
+using quarn::testing::messageOf;
+using testing::RasterLayout;
+using testing::StripTiff;
+using testing::stripTiffBytes;
+using testing::writeRaster;
+using testing::writeTextFile;
+using velmora::sys::testing::TemporaryFolder;
+
+// Creates the case's file at the path and returns nothing; the table says what opening gives.
+using MakeFile = std::function<void(const std::string&)>;
+
+void bandsOfOnePixel(const std::string& path, int bands) {
+  GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+  char** options = CSLSetNameValue(nullptr, "INTERLEAVE", "BAND");
+  testing::GdalDatasetPtr(driver->Create(path.c_str(), 1, 1, bands, GDT_Byte, options));
+  CSLDestroy(options);
+}
+
+// A square 8-bit raster of `size` pixels in tiles of `tileSize` that stores no tile yet.
+testing::GdalDatasetPtr sparseTiles(const std::string& path, int size, int tileSize) {
+  GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+  char** options = CSLSetNameValue(nullptr, "SPARSE_OK", "TRUE");
+  options = CSLSetNameValue(options, "TILED", "YES");
+  options = CSLSetNameValue(options, "BLOCKXSIZE", std::to_string(tileSize).c_str());
+  options = CSLSetNameValue(options, "BLOCKYSIZE", std::to_string(tileSize).c_str());
+  testing::GdalDatasetPtr dataset(driver->Create(path.c_str(), size, size, 1, GDT_Byte, options));
+  CSLDestroy(options);
+  return dataset;
+}
+
+TEST(TiffReaderFailures, openingThrowsTypedErrorsThatNameTheFile) {
+  struct Case {
+    std::string name;
+    MakeFile make;
+    bool formatError;     // else FileAccessError
+    std::string message;  // "%" stands for the path; GDAL's reason follows our text
+  };
+  const Case cases[] = {
+      {"missing.tif", [](const std::string&) {}, false,
+       "Cannot open image at %: %: No such file or directory"},
+      {"text.tif", [](const std::string& p) { writeTextFile(p, "not a raster"); }, true,
+       "Cannot open image at %: `%' not recognized as a supported file format."},
+      {"int16.tif",
+       [](const std::string& p) {
+         writeRaster(p, {8, 8, 1, GDT_Int16});
+       },
+       true, "Invalid data type [Int16] at %"},
+      {"bands1025.tif", [](const std::string& p) { bandsOfOnePixel(p, 1025); }, true,
+       "Image at % has 1025 layers, more than the 1024 a reader takes"},
+      {"samples65535.tif",
+       [](const std::string& p) {
+         StripTiff layout{1, 1, 65535};
+         layout.bitsPerSampleCount = 1;
+         layout.stripByteCounts = {65535};
+         writeTextFile(p, stripTiffBytes(layout));
+       },
+       true, "Image at % has 65535 layers, more than the 1024 a reader takes"},
+  };
+  TemporaryFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder.file(c.name);
+    c.make(path);
+    std::string expected = c.message;
+    for (std::size_t at = expected.find('%'); at != std::string::npos; at = expected.find('%')) {
+      expected.replace(at, 1, path);
+    }
+    LogCapture capture(log::LogLevel::ERROR);
+    const auto start = std::chrono::steady_clock::now();
+    if (c.formatError) {
+      EXPECT_EQ(messageOf<FormatError>([&] { TiffReader(path, false); }), expected);
+    } else {
+      EXPECT_EQ(messageOf<FileAccessError>([&] { TiffReader(path, false); }), expected);
+    }
+    // Refused before any per-band work: 65,535 bands took many seconds to walk.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  }
+}
+
+TEST(TiffReaderFailures, aThousandAndTwentyFourBandsAreStillRead) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("bands1024.tif");
+  bandsOfOnePixel(path, 1024);
+  const TiffReader reader(path, false);
+  EXPECT_EQ(reader.numLayers(), 1024u);
+  ASSERT_NE(reader.readFull(), nullptr);
+}
+
+TEST(TiffReaderFailures, anUnreadableFileIsAFileAccessError) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("closed.tif");
+  writeRaster(path, RasterLayout{8, 8});
+  ::chmod(path.c_str(), 0);
+  const auto result = velmora::sys::testing::runAsUnprivileged([&] {
+    try {
+      TiffReader reader(path, false);
+    } catch (const FileAccessError& e) {
+      return std::string(e.what()) ==
+             "Cannot open image at " + path + ": " + path + ": Permission denied";
+    }
+    return false;
+  });
+  if (result == velmora::sys::testing::ChildResult::SKIPPED) {
+    GTEST_SKIP() << "cannot run as an unprivileged user, and permission bits do not stop root";
+  }
+  EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);
+}
+
+TEST(TiffReaderFailures, aMissingGeoreferenceIsAFormatError) {
+  TemporaryFolder folder;
+  const std::string plain = folder.file("plain.tif");
+  writeRaster(plain, RasterLayout{8, 8});
+  EXPECT_EQ(messageOf<FormatError>([&] { GeoTiffReader(plain, false, true); }),
+            "Couldn't read geographic transformation from " + plain);
+  double g[6] = {10.0, 1.0, 0.0, 20.0, 0.0, -1.0};
+  testing::openDataset(plain, true)->SetGeoTransform(g);
+  EXPECT_EQ(messageOf<FormatError>([&] { GeoTiffReader(plain, false, true); }),
+            "Couldn't read geographic projection from " + plain);
+}
+
+TEST(TiffReaderFailures, aGeoreferenceThatCannotBeConvertedIsAFormatError) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("beyond-the-pole.tif");
+  writeRaster(path, RasterLayout{8, 8});
+  {
+    testing::GdalDatasetPtr dataset = testing::openDataset(path, true);
+    double g[6] = {10.0, 1.0, 0.0, 195.0, 0.0, -1.0};  // latitudes from 195 degrees down
+    dataset->SetGeoTransform(g);
+    dataset->SetProjection("EPSG:4326");
+  }
+  const std::string message = messageOf<FormatError>([&] { GeoTiffReader(path, false, true); });
+  EXPECT_EQ(message.rfind("Couldn't convert the geographic projection of " + path + ": ", 0), 0u)
+      << message;
+  EXPECT_NO_THROW(GeoTiffReader(path, false, false));
+}
+
+// Headers like those of GDAL's own test files for such lies (a scanline of more than 2 GB, a
+// 4 GB image in 150 bytes, a strip larger than the file, two billion strips, an uncompressed
+// strip that the TIFF library chops into 100,000 rows): each used to make the window read
+// allocate and zero-fill gigabytes, or throw std::bad_alloc, before GDAL failed.
+TEST(TiffReaderFailures, headersThatLieAboutTheirSizesGiveNullReads) {
+  struct Case {
+    std::string name;
+    StripTiff layout;
+  };
+  const Case cases[] = {
+      {"scanline_more_than_2GB.tif", {600000000, 1, 4}},
+      {"huge4GB.tif", {65536, 65536}},
+      {"strip_larger_than_the_file.tif", {1000, 1000, 1, 0, {8}, {3000000000u}}},
+      {"two_billion_strips.tif", {100, 2000000000, 1, 1}},
+      {"chopped_strip.tif", {100000, 100000}},
+  };
+  TemporaryFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder.file(c.name);
+    writeTextFile(path, stripTiffBytes(c.layout));
+    LogCapture capture(log::LogLevel::ERROR);
+    std::unique_ptr<TiffReader> reader;
+    try {
+      reader = std::make_unique<TiffReader>(path, false);
+    } catch (const FormatError& e) {
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(reader->readFull(), nullptr);
+    EXPECT_EQ(reader->read(0, 0, 1, 1, 1.0), nullptr);
+    EXPECT_GE(capture.count(log::LogLevel::ERROR, "Cannot read " + path + ": "), 2u);
+    // The statistics scan sizes its block buffer from the same header.
+    EXPECT_TRUE(reader
+                    ->getHistogramWithSampledMinMax(0, {0.0, 256.0}, 4, IncludeOutOfRange(true), {},
+                                                    std::nullopt)
+                    .buckets.size() <= 4u);
+    EXPECT_GE(capture.count(log::LogLevel::ERROR, "Cannot scan " + path + ": "), 1u);
+  }
+}
+
+TEST(TiffReaderFailures, aSparseFileIsNotALie) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("sparse.tif");
+  {
+    testing::GdalDatasetPtr dataset = sparseTiles(path, 512, 256);
+    std::vector<unsigned char> tile(256 * 256, 9);
+    ASSERT_EQ(dataset->GetRasterBand(1)->WriteBlock(1, 1, tile.data()), CE_None);
+  }
+  const TiffReader reader(path, false);
+  const auto image = reader.readFull();
+  ASSERT_NE(image, nullptr);
+  const auto& data = image::imageCast<unsigned char>(*image).layers[0].data;
+  EXPECT_EQ(data(0, 0), 0);
+  EXPECT_EQ(data(511, 511), 9);
+}
+
+TEST(TiffReaderFailures, overviewsThatCannotBeBuiltGiveFalse) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("cancelled.tif");
+  writeRaster(path, RasterLayout{64, 48});
+  const TiffReader reader(path, false);
+  LogCapture capture(log::LogLevel::ERROR);
+  EXPECT_FALSE(reader.createOverviews([](float) { return false; }, false));
+  EXPECT_FALSE(reader.hasOverviews());
+  EXPECT_EQ(capture.count(log::LogLevel::ERROR, "Couldn't create overviews for " + path), 1u);
+}
+
+TEST(TiffReaderFailures, readsLargerThanTheMemoryGiveNull) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("wide.tif");
+  sparseTiles(path, 60000, 4096);
+  const TiffReader reader(path, false);
+  LogCapture capture(log::LogLevel::ERROR);
+  // 6,000,000 x 6,000,000 pixels: more than any machine's memory.
+  EXPECT_EQ(reader.read(0, 0, 60000, 60000, 0.01), nullptr);
+  EXPECT_EQ(capture.count(log::LogLevel::ERROR, "Cannot read " + path + ": an image of " +
+                                                    "6000000x6000000 with 1 layers needs more"),
+            1u);
+  EXPECT_NE(reader.read(0, 0, 4096, 4096, 1.0), nullptr);
+}
+
+TEST(TiffReaderFailures, readsThatCannotBeMadeGiveNull) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("small.tif");
+  writeRaster(path, RasterLayout{64, 48, 3});
+  const TiffReader reader(path, false);
+  struct Case {
+    long top, left, height, width;
+    double scale;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {0, 0, 48, 64, 0.009, "ReadImage scale factor"},
+      {-1, 0, 10, 10, 1.0, "Wrong read parameters for "},
+      {0, 0, -5, 10, 1.0, "Wrong read parameters for "},
+      {0, 1, 48, 64, 1.0, "Wrong read parameters for "},
+      {0, 0, 48, 0x7fffffffffffffff, 1.0, "Wrong read parameters for "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.height);
+    LogCapture capture(log::LogLevel::WARNING);
+    EXPECT_EQ(reader.read(c.top, c.left, c.height, c.width, c.scale), nullptr);
+    EXPECT_EQ(capture.lines().size(), 1u);
+    EXPECT_NE(capture.lines().at(0).text.find(c.logged), std::string::npos);
+  }
+  LogCapture capture(log::LogLevel::ERROR);
+  EXPECT_EQ(reader.readInterleavedRgbaStoredInInt32(0, 0, 48, 64, 1.0), nullptr);
+  EXPECT_EQ(capture.count(log::LogLevel::ERROR,
+                          "Reading as interleavedRgbaStoredInInt32 an invalid image."),
+            1u);
+}
+
+}  // namespace
+}  // namespace quarn::imageio

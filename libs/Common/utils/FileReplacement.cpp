@@ -1,0 +1,115 @@
+#include "Common/utils/FileReplacement.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <system_error>
+
+namespace quarn::filesystem {
+namespace {
+
+// The file a symbolic link leads to; the path itself otherwise (a dangling link included, which
+// the rename then replaces).
+std::string resolvedTarget(const std::string& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+  const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                             &std::free);
+  return resolved ? std::string(resolved.get()) : path;
+}
+
+}  // namespace
+
+FileReplacement::FileReplacement(const std::string& path) : m_target(resolvedTarget(path)) {
+  // The process id keeps writers in different processes apart, the counter writers in this one.
+  static std::atomic<unsigned long> counter{0};
+  const std::string prefix = m_target + "." + std::to_string(::getpid()) + ".";
+  for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+    m_temporary = prefix + std::to_string(counter++) + ".part";
+    // 0666 lets the umask decide, as for any file the program creates.
+    m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (m_fd < 0 && errno != EEXIST) break;
+  }
+  if (m_fd < 0) {
+    fail("cannot create " + m_temporary, errno);
+    m_temporary.clear();
+    return;
+  }
+  struct stat existing {};
+  if (::stat(m_target.c_str(), &existing) == 0 && ::fchmod(m_fd, existing.st_mode & 07777) != 0) {
+    fail("cannot set the permissions of " + m_temporary, errno);
+    discard();
+  }
+}
+
+FileReplacement::~FileReplacement() { discard(); }
+
+bool FileReplacement::write(const void* data, std::size_t size) {
+  const char* bytes = static_cast<const char*>(data);
+  while (m_fd >= 0 && size > 0) {
+    const ssize_t n = ::write(m_fd, bytes, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail("cannot write " + m_temporary, errno);
+      discard();
+      break;
+    }
+    bytes += n;
+    size -= static_cast<std::size_t>(n);
+    m_written += static_cast<std::size_t>(n);
+  }
+  return m_fd >= 0;
+}
+
+bool FileReplacement::commit() {
+  if (m_fd < 0) return false;
+  if (::fsync(m_fd) != 0) {
+    fail("cannot write " + m_temporary + " through to the disk", errno);
+    discard();
+    return false;
+  }
+  struct stat status {};
+  if (::fstat(m_fd, &status) != 0 || static_cast<std::size_t>(status.st_size) != m_written) {
+    fail("the file " + m_temporary + " does not hold every byte written", EIO);
+    discard();
+    return false;
+  }
+  const int fd = m_fd;
+  m_fd = -1;
+  if (::close(fd) != 0) {
+    fail("cannot close " + m_temporary, errno);
+    discard();
+    return false;
+  }
+  if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+    fail("cannot replace " + m_target, errno);
+    discard();
+    return false;
+  }
+  m_temporary.clear();
+  return true;
+}
+
+void FileReplacement::fail(const std::string& what, int errorNumber) {
+  if (m_error.empty()) {
+    m_error = what + ": " + std::generic_category().message(errorNumber);
+  }
+}
+
+void FileReplacement::discard() {
+  if (m_fd >= 0) {
+    ::close(m_fd);
+    m_fd = -1;
+  }
+  if (!m_temporary.empty()) {
+    ::unlink(m_temporary.c_str());
+    m_temporary.clear();
+  }
+}
+
+}  // namespace quarn::filesystem

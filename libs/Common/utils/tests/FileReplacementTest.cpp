@@ -1,0 +1,107 @@
+#include "Common/utils/FileReplacement.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "Velmora/sys/UniqueTemporaryDir.h"
+#include "Velmora/sys/testing/SmallDisk.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using quarn::filesystem::FileReplacement;
+using velmora::sys::testing::ChildResult;
+using velmora::sys::testing::runOnSmallDisk;
+
+std::string readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::size_t entryCount(const fs::path& folder) {
+  return static_cast<std::size_t>(
+      std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+class FileReplacementTest : public ::testing::Test {
+ protected:
+  fs::path at(const std::string& name) const { return m_dir.path().toStdPath() / name; }
+
+  velmora::sys::file::UniqueTemporaryDir m_dir;
+};
+
+TEST_F(FileReplacementTest, commitPutsTheWholeNewFileInPlace) {
+  std::ofstream(at("file")) << "old";
+  FileReplacement replacement(at("file").string());
+  ASSERT_TRUE(replacement.ok()) << replacement.error();
+  EXPECT_TRUE(replacement.write("new ", 4));
+  EXPECT_TRUE(replacement.write("content", 7));
+  EXPECT_EQ(readBytes(at("file")), "old");  // nothing shows before the commit
+  EXPECT_TRUE(replacement.commit());
+  EXPECT_EQ(readBytes(at("file")), "new content");
+  EXPECT_EQ(entryCount(m_dir.path().toStdPath()), 1u);
+  EXPECT_TRUE(replacement.error().empty());
+}
+
+TEST_F(FileReplacementTest, withoutCommitTheOldFileStaysAndNothingIsLeft) {
+  std::ofstream(at("file")) << "old";
+  {
+    FileReplacement replacement(at("file").string());
+    replacement.write("new", 3);
+  }
+  {
+    FileReplacement replacement(at("missing").string());
+    replacement.write("new", 3);
+  }
+  EXPECT_EQ(readBytes(at("file")), "old");
+  EXPECT_EQ(entryCount(m_dir.path().toStdPath()), 1u);
+}
+
+TEST_F(FileReplacementTest, theNewFileTakesThePermissionsOfTheOld) {
+  std::ofstream(at("file")) << "old";
+  fs::permissions(at("file"), fs::perms::owner_read | fs::perms::group_read);
+  FileReplacement replacement(at("file").string());
+  replacement.write("new", 3);
+  ASSERT_TRUE(replacement.commit()) << replacement.error();
+  EXPECT_EQ(fs::status(at("file")).permissions(), fs::perms::owner_read | fs::perms::group_read);
+}
+
+TEST_F(FileReplacementTest, aFolderThatIsMissingGivesTheReason) {
+  const std::string target = at("no/such/file").string();
+  FileReplacement replacement(target);
+  EXPECT_FALSE(replacement.ok());
+  EXPECT_FALSE(replacement.write("x", 1));
+  EXPECT_FALSE(replacement.commit());
+  EXPECT_NE(replacement.error().find(target), std::string::npos) << replacement.error();
+  EXPECT_NE(replacement.error().find("No such file or directory"), std::string::npos);
+}
+
+TEST_F(FileReplacementTest, aFullDiskFailsTheWriteAndKeepsTheOldFile) {
+  const auto result = runOnSmallDisk(64 * 1024, [](const std::string& disk) {
+    const std::string target = disk + "/file";
+    std::ofstream(target) << "stored before";
+    FileReplacement replacement(target);
+    const std::string block(16 * 1024, 'x');
+    bool written = replacement.ok();
+    for (int i = 0; i < 16 && written; ++i) written = replacement.write(block.data(), block.size());
+    const bool committed = replacement.commit();
+    const std::string error = replacement.error();
+    const bool intact = readBytes(target) == "stored before" && entryCount(disk) == 1;
+    const bool named = error.find(disk) != std::string::npos;
+    if (written || committed || !intact || !named) {
+      std::cerr << "written " << written << ", committed " << committed << ", intact " << intact
+                << ", error '" << error << "'\n";
+    }
+    return !written && !committed && intact && named;
+  });
+  if (result == ChildResult::SKIPPED) GTEST_SKIP() << "cannot make a small disk";
+  EXPECT_EQ(result, ChildResult::PASSED);
+}
+
+}  // namespace
