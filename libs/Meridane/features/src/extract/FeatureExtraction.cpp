@@ -28,7 +28,7 @@ Descriptor descriptorFromBytes(const unsigned char* bytes) {
     for (int byte = 7; byte >= 0; --byte) {
       value = (value << 8) | bytes[word * 8 + byte];
     }
-    descriptor |= Descriptor(value) << (64 * word);
+    descriptor |= Descriptor(value) << static_cast<std::size_t>(64 * word);
   }
   return descriptor;
 }
