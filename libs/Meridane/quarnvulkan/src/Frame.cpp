@@ -32,16 +32,17 @@ std::string toString(AttachmentType type) {
   throw GpuError("Unhandled AttachmentType");
 }
 
-AttachmentInfo::AttachmentInfo(AttachmentType type, std::vector<vk::ClearValue> clearValues,
-                               vk::AttachmentDescription description, vk::ImageUsageFlags usage,
-                               vk::ImageAspectFlags aspect, std::uint64_t layers)
-    : type(type),
-      count(clearValues.size()),
-      clearValues(std::move(clearValues)),
-      description(description),
-      usage(usage),
-      aspect(aspect),
-      layers(layers) {}
+AttachmentInfo::AttachmentInfo(AttachmentType attachmentType, std::vector<vk::ClearValue> values,
+                               vk::AttachmentDescription attachmentDescription,
+                               vk::ImageUsageFlags imageUsage, vk::ImageAspectFlags imageAspect,
+                               std::uint64_t layerCount)
+    : type(attachmentType),
+      count(values.size()),
+      clearValues(std::move(values)),
+      description(attachmentDescription),
+      usage(imageUsage),
+      aspect(imageAspect),
+      layers(layerCount) {}
 
 AttachmentInfoList::AttachmentInfoList(std::vector<AttachmentInfo> const& infos)
     : m_infos(infos) {}
