@@ -33,10 +33,10 @@ class Function {
  public:
   // Only one-operand nodes may reduce a raster to a scalar: throws std::runtime_error
   // "Invalid function defined " + name otherwise.
-  Function(std::string name, int numParams, bool reduces)
-      : name(std::move(name)), numParams(numParams), reduces(reduces) {
+  Function(std::string keyword, int operandCount, bool reducing)
+      : name(std::move(keyword)), numParams(operandCount), reduces(reducing) {
     if (numParams >= 2 && reduces) {
-      throw std::runtime_error("Invalid function defined " + this->name);
+      throw std::runtime_error("Invalid function defined " + name);
     }
   }
   virtual ~Function() = default;
@@ -58,7 +58,7 @@ class Function {
 template <typename T>
 class FunctionOneParam : public Function<T> {
  public:
-  explicit FunctionOneParam(std::string name) : Function<T>(std::move(name), 1, false) {}
+  explicit FunctionOneParam(std::string keyword) : Function<T>(std::move(keyword), 1, false) {}
 
   float reduce(const T&, const image::Mask&) const override { throw NoFunctionImplemented(); }
   float calculateScalarScalar(float, float) const override { throw NoFunctionImplemented(); }
@@ -76,7 +76,7 @@ class FunctionOneParam : public Function<T> {
 template <typename T>
 class FunctionTwoParams : public Function<T> {
  public:
-  explicit FunctionTwoParams(std::string name) : Function<T>(std::move(name), 2, false) {}
+  explicit FunctionTwoParams(std::string keyword) : Function<T>(std::move(keyword), 2, false) {}
 
   float reduce(const T&, const image::Mask&) const override { throw NoFunctionImplemented(); }
   float calculateScalar(float) const override { throw NoFunctionImplemented(); }
@@ -87,8 +87,8 @@ class FunctionTwoParams : public Function<T> {
 template <typename T>
 class EmptyFunction : public Function<T> {
  public:
-  EmptyFunction(std::string name, int numParams, bool reduces)
-      : Function<T>(std::move(name), numParams, reduces) {}
+  EmptyFunction(std::string keyword, int operandCount, bool reducing)
+      : Function<T>(std::move(keyword), operandCount, reducing) {}
 
   float reduce(const T&, const image::Mask&) const override { return 0.0f; }
   float calculateScalar(float) const override { return 0.0f; }
