@@ -91,9 +91,10 @@ Raster smoothDisconnectedRegionsSeparately(const Raster& raster, unsigned long k
   std::vector<cv::Vec4i> hierarchy;
   // findContours may change its input in older OpenCV versions: give it a copy.
   cv::findContours(validView.clone(), contours, hierarchy, cv::RETR_CCOMP, cv::CHAIN_APPROX_NONE);
-  for (int contour = contours.empty() ? -1 : 0; contour >= 0; contour = hierarchy[contour][0]) {
+  for (int contour = contours.empty() ? -1 : 0; contour >= 0;
+       contour = hierarchy[static_cast<std::size_t>(contour)][0]) {
     detail::throwIf(detail::smoothingKernelProblem(kernelSize));
-    const cv::Rect box = cv::boundingRect(contours[contour]);
+    const cv::Rect box = cv::boundingRect(contours[static_cast<std::size_t>(contour)]);
     // The area filled, its holes left empty.
     cv::Mat regionMask = cv::Mat::zeros(box.size(), CV_8UC1);
     cv::drawContours(regionMask, contours, contour, cv::Scalar(1), cv::FILLED, cv::LINE_8,
