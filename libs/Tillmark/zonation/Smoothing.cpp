@@ -25,15 +25,15 @@ constexpr int kMorphologyIterations = 2;
 
 cv::Mat dilated(const cv::Mat& raster, const cv::Mat& element) {
   cv::Mat result;
-  cv::dilate(raster, result, element, cv::Point(-1, -1), kMorphologyIterations,
-             cv::BORDER_CONSTANT, cv::Scalar(kBelowAll));
+  cv::dilate(raster, result, element, cv::Point(-1, -1), kMorphologyIterations, cv::BORDER_CONSTANT,
+             cv::Scalar(kBelowAll));
   return result;
 }
 
 cv::Mat eroded(const cv::Mat& raster, const cv::Mat& element) {
   cv::Mat result;
-  cv::erode(raster, result, element, cv::Point(-1, -1), kMorphologyIterations,
-            cv::BORDER_CONSTANT, cv::Scalar(kAboveAll));
+  cv::erode(raster, result, element, cv::Point(-1, -1), kMorphologyIterations, cv::BORDER_CONSTANT,
+            cv::Scalar(kAboveAll));
   return result;
 }
 
@@ -63,14 +63,16 @@ cv::Mat closeThenOpen(cv::Mat raster, int kernelSize) {
   raster = changeValueInIndexRasterFromTo(kAboveAll, kNaN, std::move(raster));
   // Opening, the same way round.
   raster = eroded(changeValueInIndexRasterFromTo(kNaN, kAboveAll, std::move(raster)), element);
-  raster = dilated(changeValueInIndexRasterFromTo(kAboveAll, kBelowAll, std::move(raster)), element);
+  raster =
+      dilated(changeValueInIndexRasterFromTo(kAboveAll, kBelowAll, std::move(raster)), element);
   return changeValueInIndexRasterFromTo(kBelowAll, kNaN, std::move(raster));
 }
 
 Raster smooth(const Raster& raster, unsigned long kernelSize) {
   detail::throwIf(detail::smoothingKernelProblem(kernelSize));
   const Mask noData = maskIgnoreLabels(raster);
-  const cv::Mat smoothed = closeThenOpen(detail::viewOf(raster).clone(), static_cast<int>(kernelSize));
+  const cv::Mat smoothed =
+      closeThenOpen(detail::viewOf(raster).clone(), static_cast<int>(kernelSize));
   return setMaskedToIgnoreLabelIn(detail::toRaster(smoothed), noData);
 }
 
@@ -81,8 +83,8 @@ Raster smoothDisconnectedRegionsSeparately(const Raster& raster, unsigned long k
   const Mask noData = maskIgnoreLabels(raster);
   const Eigen::Array<unsigned char, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> valid =
       (!noData).cast<unsigned char>();
-  const cv::Mat validView(static_cast<int>(raster.rows()), static_cast<int>(raster.cols()),
-                          CV_8UC1, const_cast<unsigned char*>(valid.data()));
+  const cv::Mat validView(static_cast<int>(raster.rows()), static_cast<int>(raster.cols()), CV_8UC1,
+                          const_cast<unsigned char*>(valid.data()));
   const cv::Mat values = detail::viewOf(raster);
   Raster accumulated = Raster::Zero(raster.rows(), raster.cols());
   cv::Mat accumulator = detail::writableViewOf(accumulated);

@@ -47,8 +47,10 @@ class Function {
   virtual float calculateScalarScalar(float left, float right) const = 0;
   virtual T calculateArrayArray(const T& left, const T& right,
                                 const image::Mask& reference) const = 0;
-  virtual T calculateScalarArray(float left, const T& right, const image::Mask& reference) const = 0;
-  virtual T calculateArrayScalar(const T& left, float right, const image::Mask& reference) const = 0;
+  virtual T calculateScalarArray(float left, const T& right,
+                                 const image::Mask& reference) const = 0;
+  virtual T calculateArrayScalar(const T& left, float right,
+                                 const image::Mask& reference) const = 0;
 
   std::string name;  // the keyword
   int numParams;
@@ -134,27 +136,37 @@ class BinaryNode : public FunctionTwoParams<T> {
 // Negation and absolute value touch only the sign bit: -0 from 0, +0 from -0, NaN payloads kept.
 struct Negate {
   template <typename A>
-  auto operator()(const A& a) const { return -a; }
+  auto operator()(const A& a) const {
+    return -a;
+  }
 };
 struct Absolute {
   float operator()(float x) const { return std::fabs(x); }
   template <typename A>
-  auto operator()(const A& a) const { return a.abs(); }
+  auto operator()(const A& a) const {
+    return a.abs();
+  }
 };
 struct Logarithm {
   float operator()(float x) const { return std::log(x); }
   template <typename A>
-  auto operator()(const A& a) const { return a.log(); }
+  auto operator()(const A& a) const {
+    return a.log();
+  }
 };
 struct Exponential {
   float operator()(float x) const { return std::exp(x); }
   template <typename A>
-  auto operator()(const A& a) const { return a.exp(); }
+  auto operator()(const A& a) const {
+    return a.exp();
+  }
 };
 struct SquareRoot {
   float operator()(float x) const { return std::sqrt(x); }
   template <typename A>
-  auto operator()(const A& a) const { return a.sqrt(); }
+  auto operator()(const A& a) const {
+    return a.sqrt();
+  }
 };
 
 // The larger and the smaller operand, the left one when they compare neither way (NaN): Eigen's

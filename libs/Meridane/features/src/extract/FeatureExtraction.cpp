@@ -222,8 +222,7 @@ image::U8Plane downsample(const image::U8Plane& image, long factor) {
   for (Eigen::Index r = 0; r < rows; ++r) {
     std::fill(columnSums.begin(), columnSums.end(), 0u);
     for (Eigen::Index dr = 0; dr < factor; ++dr) {
-      addRow(image.data() + (r * factor + dr) * image.cols(), columnSums.data(),
-             columnSums.size());
+      addRow(image.data() + (r * factor + dr) * image.cols(), columnSums.data(), columnSums.size());
     }
     const unsigned* block = columnSums.data();
     for (Eigen::Index c = 0; c < cols; ++c, block += factor) {
