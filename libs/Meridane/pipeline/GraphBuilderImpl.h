@@ -28,7 +28,7 @@
 #include "Meridane/pipeline/GraphBuilderInterface.h"
 #include "Meridane/pipeline/GraphBuilderReturn.h"
 #include "Meridane/rig/Rig.h"
-#include "Meridane/stitching/WeatherCondition.h"
+#include "Meridane/stitching/include/stitching/WeatherCondition.h"
 #include "Velmora/ioimage/types/LinearTransformation.h"
 #include "Velmora/radiometry/optical/ReflectanceTargetDetection.h"
 #include "Velmora/radiometry/optical/SensorInfo.h"

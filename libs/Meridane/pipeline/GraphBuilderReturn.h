@@ -15,7 +15,7 @@
 #include "Meridane/geocamera/RigCameraId.h"
 #include "Meridane/geocamera/RigManager.h"
 #include "Meridane/graph/Payloads.h"
-#include "Meridane/stitching/RadiometryInfo.h"
+#include "Meridane/stitching/include/stitching/RadiometryInfo.h"
 #include "Meridane/surface/GroundMesh.h"
 #include "Meridane/surface/Plane.h"
 #include "Velmora/ioimage/converters/Parameters.h"

@@ -18,7 +18,7 @@
 #include "Meridane/pipeline/GraphBuilderImpl.h"
 #include "Meridane/pipeline/MetadataValidity.h"
 #include "Meridane/pipeline/radiometryHelper.h"
-#include "Meridane/stitching/RadiometryInfo.h"
+#include "Meridane/stitching/include/stitching/RadiometryInfo.h"
 #include "Velmora/ioimage/converters/DefaultParameters.h"
 #include "Velmora/ioimage/converters/Normalization.h"
 #include "Velmora/ioimage/metadata/ExifView.h"

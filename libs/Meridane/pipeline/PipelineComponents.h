@@ -26,7 +26,7 @@ struct PipelineComponents {
 };
 
 // What this build links: the dataset scan, whose graph builder does not build
-// the camera graph yet, and no adjustment, rig alignment, stitching core or
+// the camera graph yet, and the stitching core; no adjustment, rig alignment or
 // composition.
 PipelineComponents defaultPipelineComponents();
 

@@ -43,6 +43,7 @@ TEST(DynamicIndices, handsOutFromTheBackAndReportsAtIntervals) {
       {3, 3, 1.0f / 3.0f},      // interval 1: every hand-out reports
       {499, 499, 1.0f / 499},   // interval 1
       {500, 500, 1.0f / 500},   // interval 1
+      {999, 999, 1.0f / 999},   // interval 1: 999 / 500 is below 2
       {1000, 500, 0.002f},      // interval 2: 999 left is odd, 998 reports
       {1499, 750, 1.0f / 1499}, // interval 2: 1498 left reports at once
       {1500, 500, 0.002f},      // interval 3: 1497 left is the first multiple

@@ -199,7 +199,7 @@ TEST(SettingsCheck, weatherConditionsHaveDisplayNames) {
   EXPECT_EQ(weatherConditionToString(WeatherCondition::SUNNY), "Sunny");
   EXPECT_EQ(weatherConditionToString(WeatherCondition::OVERCAST), "Overcast");
   EXPECT_EQ(weatherConditionToString(WeatherCondition::UNKNOWN), "Unknown");
-  EXPECT_THROW(weatherConditionToString(static_cast<WeatherCondition>(3)), std::invalid_argument);
+  EXPECT_THROW(weatherConditionToString(static_cast<WeatherCondition>(3)), std::runtime_error);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "Meridane/stitching/RadiometryInfo.h"
+#include "Meridane/stitching/include/stitching/RadiometryInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Meridane/geocamera/RigCameraId.h"
-#include "Meridane/stitching/ReflectanceTargetInfo.h"
+#include "Meridane/stitching/include/stitching/ReflectanceTargetInfo.h"
 #include "Velmora/radiometry/optical/SensorInfo.h"
 #include "Velmora/radiometry/optical/Types.h"
 

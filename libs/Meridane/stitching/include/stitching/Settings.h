@@ -1,0 +1,132 @@
+#pragma once
+
+// The three records that steer an orthomosaic composition (stitching, colour balance, blending),
+// their enumerations with text forms, and the reading of the processing configuration into
+// them. Plain value types, copied freely.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <Eigen/Core>
+
+namespace quarn::config {
+class Config;
+}  // namespace quarn::config
+
+namespace quarn::stitching {
+
+// One DSM tile of the mosaic grid, heights in projected units, row-major as rasters store it.
+using ElevationTile = Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+using ElevationTileRef = Eigen::Ref<ElevationTile, 0, Eigen::OuterStride<>>;
+
+struct Settings {
+  enum class BlendingAlgorithm : std::int32_t { FAST = 0, FULL = 1, DEGHOST = 2, NONE = 3 };
+  enum class GpuUse : std::int32_t { AUTOMATIC = 0, YES = 1, NO = 2 };
+  enum class Oblique : std::int32_t { NONE = 0, DENSE = 1 };
+
+  struct Gpu {
+    // Fills the DSM tile at (column, row) of the tile grid for GPU composition; false when it
+    // cannot. Empty until the pipeline installs it; empty refuses GPU composition on a DSM.
+    std::function<bool(int column, int row, ElevationTileRef tile)> dsmTileLoader;
+  };
+
+  std::string tilesDir;         // tile outputs kept for the pipeline
+  std::string orthomosaicPath;  // its folder also receives the debug files
+  std::string dsmPath;          // empty: no elevation raster is written
+  double minGsd = 0.0;          // projected units per pixel; 0: no lower limit
+  double maxSizeMpx = 50.0;
+  std::uint64_t tileSize = 4096;   // pixels per side of the square processing tiles; 0 is 4096
+  bool useDsmGroundModel = false;  // the ground is the DSM read tile by tile, not the mesh
+  bool fillOcclusionHoles = false;
+  Oblique oblique = Oblique::NONE;
+  bool precreateOvr1 = false;  // the pipeline's default of BlenderParameters::precreateOvr1
+  BlendingAlgorithm blendingAlgorithm = BlendingAlgorithm::FAST;
+  bool enableOcclusion = true;  // rays to the cameras are tested against the DSM
+  bool panSharpening = false;   // the pipeline's default of BlenderParameters::panSharpening
+  GpuUse useGpu = GpuUse::AUTOMATIC;
+  Gpu gpu;
+};
+
+enum class BlenderType : std::int32_t {
+  NONE = 0,
+  LINEAR = 1,
+  WINDOW = 2,
+  NADIRS = 3,
+  NADIRS_ROBUST = 4,
+};
+
+// The unit of BlenderParameters::windowAmount.
+enum class WindowType : std::int32_t { METER = 0, PIXEL = 1, RATIO = 2 };
+
+struct BlenderParameters {
+  BlenderType blenderType = BlenderType::WINDOW;
+  WindowType windowType = WindowType::PIXEL;
+  double windowAmount = 0.0;    // in windowType units; 0 lets the composition choose
+  std::uint64_t numImages = 2;  // images blended per pixel by the nadir blenders
+  bool generateStitchedTiles = false;
+  bool debugTiles = false;
+  bool colorEmptyTiles = false;
+  std::string movingObjectsDebugPath;  // empty: no moving-object debug tiles
+  bool writeBlockyTiff = true;
+  double farTilesMarginFactor = 1.1;  // search radius factor of the far-tile test
+  bool precreateOvr1 = false;
+  bool panSharpening = false;
+  bool panSharpeningCalculateWeights = true;
+  bool panSharpeningAllowNegativeWeights = false;
+
+  // Throws InvalidInputError naming the field when windowAmount is negative or not a number
+  // (its weights would leave 16 bits) or numImages is 0 (a nadir blender without weight maps).
+  void check() const;
+};
+
+// "None", "Linear", "Window", "Nadirs", "NadirsRobust"; "UNKNOWN!" for another value.
+std::string blenderTypeToString(BlenderType type);
+// The type of that exact text, or `fallback`.
+BlenderType blenderTypeFromString(const std::string& text, BlenderType fallback);
+// "Meter", "Pixel", "Ratio"; "UNKNOWN!" for another value.
+std::string windowTypeToString(WindowType type);
+WindowType windowTypeFromString(const std::string& text, WindowType fallback);
+// "Fast", "Full", "Deghost", "None"; throws std::runtime_error for another value.
+std::string toString(Settings::BlendingAlgorithm algorithm);
+
+}  // namespace quarn::stitching
+
+namespace quarn::colorbalance {
+
+struct ColorBalanceParameters {
+  bool enable = true;
+  std::string debugTilesPath;  // empty: no colour-balance debug tiles
+  // Image coordinates are taken from the image point of the camera's vertical direction
+  // instead of the image centre.
+  bool verticalCenter = false;
+  std::string sampleImagePath;  // empty: no sample statistics images
+  // Bounds of the automatic sampling stride (pixels) and of the number of sample points.
+  std::uint64_t maxSamplingStride = 100;
+  std::uint64_t minSamplingStride = 1;
+  std::uint64_t maxSamplePoints = 300000;
+  std::uint64_t minSamplePoints = 50000;
+  std::uint64_t sampleGridStride = 0;  // pixels; 0: automatic
+  float minKernelRadius = 5.0f;        // bounds of the automatic sample kernel radius, pixels
+  float maxKernelRadius = 40.0f;
+  float samplingKernelRadius = 0.0f;  // pixels; 0: automatic
+  std::int32_t maxObservations = 20;
+  bool sampleVerticalPoint = true;
+  std::uint64_t numNearestObservations = 2;  // observation points kept per sample location
+  bool robust = true;  // outliers are rejected before each image's colour model is fitted
+};
+
+}  // namespace quarn::colorbalance
+
+namespace quarn::stitching {
+
+// Overrides the records from the sections "pipeline", "stitching", "color_balance" and
+// "blender"; each field's incoming value is its default. A value that does not convert keeps
+// the default with the configuration's warning; a key that is absent is recorded in the
+// configuration's key registry, when it keeps one. Throws InvalidInputError naming the key,
+// with the three records unchanged, when "blender"/"window_amount" is negative or
+// "blender"/"num_images" is 0.
+void parseConfig(const config::Config& config, Settings& settings,
+                 colorbalance::ColorBalanceParameters& colorBalance, BlenderParameters& blender);
+
+}  // namespace quarn::stitching

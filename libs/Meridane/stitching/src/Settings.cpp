@@ -1,0 +1,175 @@
+#include "Meridane/stitching/include/stitching/Settings.h"
+
+#include <array>
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+#include "Common/utils/Config.h"
+#include "Meridane/stitching/include/stitching/InvalidInputError.h"
+#include "Meridane/stitching/include/stitching/WeatherCondition.h"
+
+namespace quarn::stitching {
+
+namespace {
+
+constexpr const char* kUnknown = "UNKNOWN!";
+
+// Text forms of an enumeration whose values run from 0.
+template <typename Enum, std::size_t N>
+std::string nameOf(Enum value, const std::array<const char*, N>& names) {
+  const auto index = static_cast<std::int64_t>(value);
+  if (index < 0 || index >= static_cast<std::int64_t>(N)) return kUnknown;
+  return names[static_cast<std::size_t>(index)];
+}
+
+template <typename Enum, std::size_t N>
+Enum valueOf(const std::string& text, Enum fallback, const std::array<const char*, N>& names) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (text == names[i]) return static_cast<Enum>(i);
+  }
+  return fallback;
+}
+
+constexpr std::array<const char*, 5> kBlenderTypeNames = {"None", "Linear", "Window", "Nadirs",
+                                                          "NadirsRobust"};
+constexpr std::array<const char*, 3> kWindowTypeNames = {"Meter", "Pixel", "Ratio"};
+
+// A key of the configuration read into `value`, which keeps its value when the key is absent
+// or its text does not convert.
+template <typename T>
+void read(const config::Config& config, const char* section, const char* key, T& value) {
+  config.getIfPresent(section, key, value);
+}
+
+void read(const config::Config& config, const char* section, const char* key, std::string& value) {
+  if (config.hasKey(section, key)) {
+    value = config.getAsString(section, key, value);
+  } else {
+    config.registerKey(section, key, value);
+  }
+}
+
+// The text of an enumeration key; empty when absent.
+std::string word(const config::Config& config, const char* section, const char* key) {
+  return config.getAsString(section, key, std::string());
+}
+
+template <typename Value>
+void require(bool valid, const char* field, const char* expectation, Value value) {
+  if (valid) return;
+  std::ostringstream message;
+  message << field << " must be " << expectation << " (got " << value << ")";
+  throw InvalidInputError(message.str());
+}
+
+}  // namespace
+
+void BlenderParameters::check() const {
+  require(std::isfinite(windowAmount) && windowAmount >= 0.0,
+          "BlenderParameters::windowAmount (blender/window_amount)", "a number of at least 0",
+          windowAmount);
+  require(numImages > 0, "BlenderParameters::numImages (blender/num_images)", "at least 1",
+          numImages);
+}
+
+std::string blenderTypeToString(BlenderType type) { return nameOf(type, kBlenderTypeNames); }
+
+BlenderType blenderTypeFromString(const std::string& text, BlenderType fallback) {
+  return valueOf(text, fallback, kBlenderTypeNames);
+}
+
+std::string windowTypeToString(WindowType type) { return nameOf(type, kWindowTypeNames); }
+
+WindowType windowTypeFromString(const std::string& text, WindowType fallback) {
+  return valueOf(text, fallback, kWindowTypeNames);
+}
+
+std::string toString(Settings::BlendingAlgorithm algorithm) {
+  const std::string name =
+      nameOf(algorithm, std::array<const char*, 4>{"Fast", "Full", "Deghost", "None"});
+  if (name == kUnknown)
+    throw std::runtime_error("internal error: invalid value for blending algorithm");
+  return name;
+}
+
+std::string toString(WeatherCondition condition) {
+  const std::string name =
+      nameOf(condition, std::array<const char*, 3>{"sunny", "overcast", "unknown"});
+  return name == kUnknown ? "internal error: invalid value" : name;
+}
+
+std::string weatherConditionToString(WeatherCondition condition) {
+  const std::string name =
+      nameOf(condition, std::array<const char*, 3>{"Sunny", "Overcast", "Unknown"});
+  if (name == kUnknown) throw std::runtime_error("invalid weatherCondition enum value");
+  return name;
+}
+
+void parseConfig(const config::Config& config, Settings& settings,
+                 colorbalance::ColorBalanceParameters& colorBalance, BlenderParameters& blender) {
+  // Read into copies, so that a refused value leaves the caller's records as they were.
+  Settings s = settings;
+  colorbalance::ColorBalanceParameters c = colorBalance;
+  BlenderParameters b = blender;
+
+  read(config, "pipeline", "tiles_dir", s.tilesDir);
+  read(config, "pipeline", "tile_size", s.tileSize);
+  read(config, "pipeline", "fill_occlusion_holes", s.fillOcclusionHoles);
+  bool removeMovingObjects = false;
+  read(config, "pipeline", "remove_moving_objects", removeMovingObjects);
+  if (removeMovingObjects) s.blendingAlgorithm = Settings::BlendingAlgorithm::DEGHOST;
+
+  read(config, "stitching", "max_size_mpx", s.maxSizeMpx);
+  read(config, "stitching", "min_gsd", s.minGsd);
+  read(config, "stitching", "vertical_center", c.verticalCenter);
+  const std::string useGpu = word(config, "stitching", "use_gpu");
+  if (useGpu == "yes") s.useGpu = Settings::GpuUse::YES;
+  if (useGpu == "no") s.useGpu = Settings::GpuUse::NO;
+  if (useGpu == "auto") s.useGpu = Settings::GpuUse::AUTOMATIC;
+  read(config, "stitching", "enable_occlusion", s.enableOcclusion);
+  if (word(config, "stitching", "oblique") == "dense") s.oblique = Settings::Oblique::DENSE;
+  // Read after "remove_moving_objects", which it overrides; an unknown word means no blending.
+  const std::string blending = word(config, "stitching", "blending_algorithm");
+  if (!blending.empty()) {
+    using Blending = Settings::BlendingAlgorithm;
+    s.blendingAlgorithm = blending == "fast"      ? Blending::FAST
+                          : blending == "full"    ? Blending::FULL
+                          : blending == "deghost" ? Blending::DEGHOST
+                                                  : Blending::NONE;
+  }
+
+  read(config, "color_balance", "enable", c.enable);
+  read(config, "color_balance", "num_nearest_observations", c.numNearestObservations);
+  read(config, "color_balance", "debug_tiles_path", c.debugTilesPath);
+  read(config, "color_balance", "sample_image_path", c.sampleImagePath);
+  read(config, "color_balance", "sample_vertical_point", c.sampleVerticalPoint);
+  read(config, "color_balance", "sample_grid_stride", c.sampleGridStride);
+  read(config, "color_balance", "sampling_kernel_radius", c.samplingKernelRadius);
+  read(config, "color_balance", "max_observations", c.maxObservations);
+  read(config, "color_balance", "robust", c.robust);
+
+  read(config, "blender", "window_amount", b.windowAmount);
+  read(config, "blender", "num_images", b.numImages);
+  read(config, "blender", "generate_stitched_tiles", b.generateStitchedTiles);
+  read(config, "blender", "debug_tiles", b.debugTiles);
+  read(config, "blender", "moving_objects_debug_path", b.movingObjectsDebugPath);
+  read(config, "blender", "color_empty_tiles", b.colorEmptyTiles);
+  read(config, "blender", "write_blocky_tiff", b.writeBlockyTiff);
+  read(config, "blender", "far_tiles_margin_factor", b.farTilesMarginFactor);
+  b.blenderType = blenderTypeFromString(word(config, "blender", "blender_type"), b.blenderType);
+  b.windowType = windowTypeFromString(word(config, "blender", "window_type"), b.windowType);
+  read(config, "blender", "precreate_ovr1", b.precreateOvr1);
+  read(config, "blender", "pan_sharpening", b.panSharpening);
+  read(config, "blender", "pan_sharpening_calculate_weights", b.panSharpeningCalculateWeights);
+  read(config, "blender", "pan_sharpening_allow_negative_weights",
+       b.panSharpeningAllowNegativeWeights);
+
+  b.check();
+  settings = std::move(s);
+  colorBalance = std::move(c);
+  blender = std::move(b);
+}
+
+}  // namespace quarn::stitching

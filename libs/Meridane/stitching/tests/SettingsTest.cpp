@@ -1,0 +1,249 @@
+#include "Meridane/stitching/include/stitching/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "Common/utils/Config.h"
+#include "Common/utils/testing/LogCapture.h"
+#include "Meridane/stitching/include/stitching/InvalidInputError.h"
+#include "Meridane/stitching/include/stitching/WeatherCondition.h"
+
+namespace {
+
+using quarn::colorbalance::ColorBalanceParameters;
+using quarn::stitching::BlenderParameters;
+using quarn::stitching::BlenderType;
+using quarn::stitching::Settings;
+using quarn::stitching::WindowType;
+using Blending = Settings::BlendingAlgorithm;
+
+struct Records {
+  Settings settings;
+  ColorBalanceParameters colorBalance;
+  BlenderParameters blender;
+};
+
+// Every field the configuration can reach, so that a comparison also catches a key read into
+// the wrong field.
+std::string describe(const Records& r) {
+  const Settings& s = r.settings;
+  const ColorBalanceParameters& c = r.colorBalance;
+  const BlenderParameters& b = r.blender;
+  std::ostringstream text;
+  text << s.tilesDir << '|' << s.tileSize << '|' << s.fillOcclusionHoles << '|'
+       << static_cast<int>(s.blendingAlgorithm) << '|' << s.maxSizeMpx << '|' << s.minGsd << '|'
+       << static_cast<int>(s.useGpu) << '|' << s.enableOcclusion << '|'
+       << static_cast<int>(s.oblique) << '|' << s.orthomosaicPath << '|' << s.dsmPath << '|'
+       << s.useDsmGroundModel << '|' << s.precreateOvr1 << '|' << s.panSharpening << " / "
+       << c.enable << '|' << c.debugTilesPath << '|' << c.verticalCenter << '|' << c.sampleImagePath
+       << '|' << c.sampleGridStride << '|' << c.samplingKernelRadius << '|' << c.maxObservations
+       << '|' << c.sampleVerticalPoint << '|' << c.numNearestObservations << '|' << c.robust
+       << " / " << static_cast<int>(b.blenderType) << '|' << static_cast<int>(b.windowType) << '|'
+       << b.windowAmount << '|' << b.numImages << '|' << b.generateStitchedTiles << '|'
+       << b.debugTiles << '|' << b.colorEmptyTiles << '|' << b.movingObjectsDebugPath << '|'
+       << b.writeBlockyTiff << '|' << b.farTilesMarginFactor << '|' << b.precreateOvr1 << '|'
+       << b.panSharpening << '|' << b.panSharpeningCalculateWeights << '|'
+       << b.panSharpeningAllowNegativeWeights;
+  return text.str();
+}
+
+quarn::config::Config configOf(const std::string& text) {
+  quarn::config::Config config;
+  EXPECT_TRUE(config.addFromString(text)) << text;
+  return config;
+}
+
+Records parsed(const std::string& text, Records records = {}) {
+  quarn::stitching::parseConfig(configOf(text), records.settings, records.colorBalance,
+                                records.blender);
+  return records;
+}
+
+TEST(StitchingSettings, configurationKeysReachTheirFields) {
+  struct Case {
+    std::string text;
+    std::function<void(Records&)> expected;  // applied to the default records
+  };
+  const Case cases[] = {
+      {"", [](Records&) {}},
+      {"[stitching]\nblending_algorithm = Fast",
+       [](Records& r) { r.settings.blendingAlgorithm = Blending::NONE; }},
+      {"[stitching]\nblending_algorithm = deghost",
+       [](Records& r) { r.settings.blendingAlgorithm = Blending::DEGHOST; }},
+      {"[pipeline]\nremove_moving_objects = 1",
+       [](Records& r) { r.settings.blendingAlgorithm = Blending::DEGHOST; }},
+      {"[pipeline]\nremove_moving_objects = 1\n[stitching]\nblending_algorithm =",
+       [](Records& r) { r.settings.blendingAlgorithm = Blending::DEGHOST; }},
+      {"[pipeline]\nremove_moving_objects = 1\n[stitching]\nblending_algorithm = full",
+       [](Records& r) { r.settings.blendingAlgorithm = Blending::FULL; }},
+      {"[stitching]\nuse_gpu = true", [](Records&) {}},
+      {"[stitching]\nuse_gpu = no", [](Records& r) { r.settings.useGpu = Settings::GpuUse::NO; }},
+      {"[stitching]\nuse_gpu = yes", [](Records& r) { r.settings.useGpu = Settings::GpuUse::YES; }},
+      {"[stitching]\noblique = dense\nenable_occlusion = 0\nmax_size_mpx = 12.5\nmin_gsd = 0.05\n"
+       "vertical_center = 1",
+       [](Records& r) {
+         r.settings.oblique = Settings::Oblique::DENSE;
+         r.settings.enableOcclusion = false;
+         r.settings.maxSizeMpx = 12.5;
+         r.settings.minGsd = 0.05;
+         r.colorBalance.verticalCenter = true;
+       }},
+      {"[stitching]\noblique = Dense", [](Records&) {}},
+      {"[pipeline]\ntiles_dir = /tmp/tiles\ntile_size = 2048\nfill_occlusion_holes = 1",
+       [](Records& r) {
+         r.settings.tilesDir = "/tmp/tiles";
+         r.settings.tileSize = 2048;
+         r.settings.fillOcclusionHoles = true;
+       }},
+      {"[color_balance]\nenable = 0\nnum_nearest_observations = 5\ndebug_tiles_path = /d\n"
+       "sample_image_path = /s\nsample_vertical_point = 0\nsample_grid_stride = 7\n"
+       "sampling_kernel_radius = 2.5\nmax_observations = 9\nrobust = 0",
+       [](Records& r) {
+         r.colorBalance.enable = false;
+         r.colorBalance.numNearestObservations = 5;
+         r.colorBalance.debugTilesPath = "/d";
+         r.colorBalance.sampleImagePath = "/s";
+         r.colorBalance.sampleVerticalPoint = false;
+         r.colorBalance.sampleGridStride = 7;
+         r.colorBalance.samplingKernelRadius = 2.5f;
+         r.colorBalance.maxObservations = 9;
+         r.colorBalance.robust = false;
+       }},
+      {"[blender]\nwindow_amount = 3.5\nnum_images = 6\ngenerate_stitched_tiles = 1\n"
+       "debug_tiles = 1\nmoving_objects_debug_path = /m\ncolor_empty_tiles = 1\n"
+       "write_blocky_tiff = 0\nfar_tiles_margin_factor = 1.5\nblender_type = Nadirs\n"
+       "window_type = Meter\nprecreate_ovr1 = 1\npan_sharpening = 1\n"
+       "pan_sharpening_calculate_weights = 0\npan_sharpening_allow_negative_weights = 1",
+       [](Records& r) {
+         BlenderParameters& b = r.blender;
+         b.windowAmount = 3.5;
+         b.numImages = 6;
+         b.generateStitchedTiles = true;
+         b.debugTiles = true;
+         b.movingObjectsDebugPath = "/m";
+         b.colorEmptyTiles = true;
+         b.writeBlockyTiff = false;
+         b.farTilesMarginFactor = 1.5;
+         b.blenderType = BlenderType::NADIRS;
+         b.windowType = WindowType::METER;
+         b.precreateOvr1 = true;
+         b.panSharpening = true;
+         b.panSharpeningCalculateWeights = false;
+         b.panSharpeningAllowNegativeWeights = true;
+       }},
+      {"[blender]\nblender_type = nadirs\nwindow_type = ratio", [](Records&) {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Records expected;
+    c.expected(expected);
+    EXPECT_EQ(describe(parsed(c.text)), describe(expected));
+  }
+}
+
+TEST(StitchingSettings, absentKeysLeaveTheIncomingValues) {
+  Records given;
+  given.settings.tileSize = 1024;
+  given.settings.blendingAlgorithm = Blending::FULL;
+  given.settings.orthomosaicPath = "/out/ortho.tif";
+  given.colorBalance.numNearestObservations = 4;
+  given.blender.blenderType = BlenderType::NADIRS;
+  given.blender.numImages = 10;
+  EXPECT_EQ(describe(parsed("[other]\nkey = 1", given)), describe(given));
+}
+
+TEST(StitchingSettings, aWordForABooleanKeepsTheValueWithTheConfigurationsWarning) {
+  const quarn::testing::LogCapture log(quarn::log::LogLevel::WARNING);
+  const Records records = parsed("[stitching]\nenable_occlusion = false");
+  EXPECT_TRUE(records.settings.enableOcclusion);
+  EXPECT_EQ(log.count(quarn::log::LogLevel::WARNING, "key:[enable_occlusion], value:[false]"), 1u);
+}
+
+TEST(StitchingSettings, theRegistryRecordsAbsentKeysWithTheirDefaults) {
+  const quarn::config::Config config =
+      configOf("[config]\nregister = 1\n[blender]\nnum_images = 3");
+  Records records;
+  quarn::stitching::parseConfig(config, records.settings, records.colorBalance, records.blender);
+  const std::string registry = config.dumpRegistry();
+  for (const std::string line :
+       {"tile_size = 4096", "enable_occlusion = 1", "remove_moving_objects = 0", "tiles_dir = \n",
+        "blending_algorithm = \n", "blender_type = \n", "use_gpu = \n"}) {
+    EXPECT_NE(registry.find(line), std::string::npos) << line << "\n" << registry;
+  }
+}
+
+TEST(StitchingSettings, unusableBlenderValuesAreRefusedWithNothingChanged) {
+  struct Case {
+    std::string text;
+    std::string named;
+  };
+  const Case cases[] = {
+      {"[blender]\nwindow_amount = -2\n[pipeline]\ntile_size = 512", "window_amount"},
+      {"[blender]\nnum_images = 0\n[pipeline]\ntile_size = 512", "num_images"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Records records;
+    records.settings.tileSize = 2048;
+    try {
+      records = parsed(c.text, records);
+      ADD_FAILURE() << "accepted";
+    } catch (const quarn::stitching::InvalidInputError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(records.settings.tileSize, 2048u);
+    EXPECT_EQ(describe(records), describe([] {
+                Records expected;
+                expected.settings.tileSize = 2048;
+                return expected;
+              }()));
+  }
+}
+
+TEST(StitchingSettings, textForms) {
+  using quarn::stitching::WeatherCondition;
+  struct Case {
+    std::function<std::string()> text;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {[] { return blenderTypeToString(BlenderType::NONE); }, "None"},
+      {[] { return blenderTypeToString(BlenderType::LINEAR); }, "Linear"},
+      {[] { return blenderTypeToString(BlenderType::WINDOW); }, "Window"},
+      {[] { return blenderTypeToString(BlenderType::NADIRS); }, "Nadirs"},
+      {[] { return blenderTypeToString(BlenderType::NADIRS_ROBUST); }, "NadirsRobust"},
+      {[] { return blenderTypeToString(static_cast<BlenderType>(7)); }, "UNKNOWN!"},
+      {[] { return blenderTypeToString(static_cast<BlenderType>(-1)); }, "UNKNOWN!"},
+      {[] { return windowTypeToString(WindowType::METER); }, "Meter"},
+      {[] { return windowTypeToString(WindowType::PIXEL); }, "Pixel"},
+      {[] { return windowTypeToString(WindowType::RATIO); }, "Ratio"},
+      {[] { return windowTypeToString(static_cast<WindowType>(3)); }, "UNKNOWN!"},
+      {[] { return toString(Blending::FAST); }, "Fast"},
+      {[] { return toString(Blending::FULL); }, "Full"},
+      {[] { return toString(Blending::DEGHOST); }, "Deghost"},
+      {[] { return toString(Blending::NONE); }, "None"},
+      {[] { return toString(WeatherCondition::SUNNY); }, "sunny"},
+      {[] { return toString(WeatherCondition::OVERCAST); }, "overcast"},
+      {[] { return toString(WeatherCondition::UNKNOWN); }, "unknown"},
+      {[] { return toString(static_cast<WeatherCondition>(5)); }, "internal error: invalid value"},
+      {[] { return weatherConditionToString(WeatherCondition::SUNNY); }, "Sunny"},
+      {[] { return weatherConditionToString(WeatherCondition::OVERCAST); }, "Overcast"},
+      {[] { return weatherConditionToString(WeatherCondition::UNKNOWN); }, "Unknown"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(c.text(), c.expected);
+  }
+  EXPECT_EQ(blenderTypeFromString("NadirsRobust", BlenderType::NONE), BlenderType::NADIRS_ROBUST);
+  EXPECT_EQ(blenderTypeFromString("nadirsrobust", BlenderType::LINEAR), BlenderType::LINEAR);
+  EXPECT_EQ(windowTypeFromString("Ratio", WindowType::METER), WindowType::RATIO);
+  EXPECT_EQ(windowTypeFromString("", WindowType::METER), WindowType::METER);
+  EXPECT_THROW(toString(static_cast<Blending>(4)), std::runtime_error);
+  EXPECT_THROW(weatherConditionToString(static_cast<WeatherCondition>(3)), std::runtime_error);
+}
+
+}  // namespace
