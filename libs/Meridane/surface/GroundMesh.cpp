@@ -80,12 +80,16 @@ void FacePayload::merge(const FacePayload& other) {
   enabled = enabled || other.enabled;
 }
 
-std::uint64_t addMeasurementToMesh(const FaceMeasurement& measurement, GroundMesh& mesh,
-                                   std::uint64_t startFace) {
+std::uint64_t locateFace(const GroundMesh& mesh, const Eigen::Vector2d& point,
+                         std::uint64_t startFace) {
   if (mesh.faces().empty()) return 0;
   const std::uint64_t start = startFace == 0 ? mesh.faces().begin()->first : startFace;
-  const std::uint64_t found =
-      walk(mesh, start, measurement.point.head<2>(), [](const GroundMesh::Face&) { return false; });
+  return walk(mesh, start, point, [](const GroundMesh::Face&) { return false; });
+}
+
+std::uint64_t addMeasurementToMesh(const FaceMeasurement& measurement, GroundMesh& mesh,
+                                   std::uint64_t startFace) {
+  const std::uint64_t found = locateFace(mesh, measurement.point.head<2>(), startFace);
   if (found == 0) return 0;
   FacePayload& payload = mesh.faces().at(found).payload;
   payload.measurements.push_back(measurement);

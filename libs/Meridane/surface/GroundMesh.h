@@ -47,6 +47,14 @@ using Box2d = std::pair<Eigen::Vector2d, Eigen::Vector2d>;
 
 enum class RayHit : int { PARALLEL = 0, MISS = 1, HIT = 2, BACK_FACE = 3 };
 
+// The face whose x-y triangle holds `point`, found by walking from
+// `startFace` (0: the first face) across the side the point lies beyond; a
+// point on a side belongs to the face. 0 when the mesh has no face, the walk
+// leaves the mesh or takes more steps than there are faces. Throws
+// std::out_of_range for an unknown face.
+std::uint64_t locateFace(const GroundMesh& mesh, const Eigen::Vector2d& point,
+                         std::uint64_t startFace);
+
 // Locates the measurement by walking from `startFace` (0: the first face) and
 // appends it to the face that contains it; returns that face, or 0 when the
 // walk leaves the mesh. Throws std::out_of_range for an unknown face.

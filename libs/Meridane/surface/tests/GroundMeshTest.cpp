@@ -45,6 +45,16 @@ TEST_F(GroundMeshTest, MeasurementsAreLocatedByWalking) {
   EXPECT_TRUE(m_mesh.faces().at(1).payload.measurements.empty());
 }
 
+TEST_F(GroundMeshTest, LocatingAttachesNothing) {
+  EXPECT_EQ(locateFace(m_mesh, {0.9, 0.9}, 0), 2u);
+  EXPECT_EQ(locateFace(m_mesh, {0.5, 0.5}, 2), 2u) << "a point on a side stays in the face";
+  EXPECT_EQ(locateFace(m_mesh, {3.0, 3.0}, 1), 0u);
+  EXPECT_EQ(locateFace(GroundMesh(), {0.1, 0.1}, 0), 0u);
+  EXPECT_THROW(locateFace(m_mesh, {0.1, 0.1}, 7), std::out_of_range);
+  EXPECT_TRUE(m_mesh.faces().at(2).payload.measurements.empty());
+  EXPECT_FALSE(m_mesh.faces().at(2).payload.enabled);
+}
+
 TEST_F(GroundMeshTest, AltitudesMoveBetweenFacesAndVertices) {
   setFaceAltitudesFromVertices(m_mesh);
   auto& lower = m_mesh.faces().at(1).payload;

@@ -1,0 +1,397 @@
+// The bundle adjustments beside COLMAP's bundle adjuster (colmap bundle_adjuster, Debian's
+// 3.8, run on 4 processor cores through taskset) on a text model of the same cameras, poses
+// and triangulated matches, in the same run:
+// - Brighton Beach (18 frames, the graph built by the bundle library's test support from GPS,
+//   gimbal angles and the landed features, matching and fitting): BM_relativeRotations,
+//   BM_planeFull (after the relative rotations), BM_meshType3 (one type-3 mesh adjustment on a
+//   5 m mesh of the adjusted plane, after the plane adjustment), and BM_colmap on the poses
+//   the mesh adjustment starts from, each of its measurements a two-view point.
+// - A synthetic survey of 400 cameras 100 m over rolling ground, every pair less than 40 m
+//   apart matched, about a million measurements on a 10 m mesh: BM_surveyMeshType3 with 1 and
+//   16 camera groups (4 x 4 tiles), BM_surveyColmap on the same model, and
+//   BM_surveyPeakMemory: in a forked child, the growth of the peak resident size during the
+//   adjustment with 1 and 16 groups (counter peak_MB, and per measurement).
+// Our adjustments run with every hardware thread. COLMAP's time is its own solver time, from
+// its report, and excludes reading and writing the model.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ForkedRun.h"
+#include "ImageLibrarySetup.h"
+#include "Meridane/bundle/src/graphHomographyOptimization.h"
+#include "Meridane/bundle/src/meshOptimization.h"
+#include "Meridane/bundle/src/planeOptimization.h"
+#include "Meridane/bundle/testing/BrightonSurvey.h"
+#include "Meridane/bundle/testing/SyntheticScene.h"
+#include "Velmora/sys/UniqueTemporaryDir.h"
+
+namespace {
+
+namespace bundle = quarn::bundle;
+namespace scene = quarn::bundle::scene;
+using quarn::graph::CameraGraph;
+using quarn::surface::GroundMesh;
+using quarn::surface::Plane;
+using Clock = std::chrono::steady_clock;
+
+const quarn::bench::ImageLibrary library;
+
+unsigned hardwareThreads() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+double seconds(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::set<std::uint64_t> allNodes(const CameraGraph& graph) {
+  std::set<std::uint64_t> ids;
+  for (const auto& node : graph.nodes()) ids.insert(node.id);
+  return ids;
+}
+
+// A level mesh of `cellM` cells over the cameras with `marginM` to spare, in the plane.
+GroundMesh planeMesh(const CameraGraph& graph, const Plane& plane, double cellM, double marginM) {
+  Eigen::Vector2d lower = Eigen::Vector2d::Constant(1e18);
+  Eigen::Vector2d upper = -lower;
+  for (const auto& node : graph.nodes()) {
+    lower = lower.cwiseMin(node.payload.position.head<2>());
+    upper = upper.cwiseMax(node.payload.position.head<2>());
+  }
+  return scene::gridMesh(
+      lower.array() - marginM, upper.array() + marginM, cellM,
+      [&plane](double x, double y) { return (plane.d - plane.nx * x - plane.ny * y) / plane.nz; });
+}
+
+// The survey at each stage of the pipeline's calibration.
+struct Brighton {
+  CameraGraph initial;
+  CameraGraph rotated;  // after the relative rotations
+  Eigen::Vector4d plane;
+  CameraGraph levelled;  // after the plane adjustment
+  GroundMesh mesh;       // a 5 m mesh of the adjusted plane with the graph's measurements
+};
+
+const Brighton& brighton() {
+  static const std::unique_ptr<Brighton> made = [] {
+    auto b = std::make_unique<Brighton>();
+    scene::BrightonSurvey survey = scene::buildBrightonSurvey(hardwareThreads());
+    b->initial = survey.graph;
+    b->rotated = survey.graph;
+    bundle::optimizeGraphRelativeRotation(allNodes(b->rotated), b->rotated,
+                                          b->rotated.edges().size(),
+                                          bundle::RelativeRotationParameters());
+    b->plane = {survey.plane.nx, survey.plane.ny, survey.plane.nz, survey.plane.d};
+    b->levelled = b->rotated;
+    bundle::optimizeGraphOnPlaneFull(b->levelled, b->levelled.nodes().size(),
+                                     b->levelled.edges().size(), b->plane, true, {}, {});
+    const Plane ground{b->plane.x(), b->plane.y(), b->plane.z(), b->plane.w()};
+    b->mesh = planeMesh(b->levelled, ground, 5.0, 50.0);
+    bundle::addGraphMatchesToMesh(b->levelled, b->mesh, ground, bundle::MatchesFilterParameters(),
+                                  "");
+    return b;
+  }();
+  return *made;
+}
+
+std::size_t measurementCount(const GroundMesh& mesh) {
+  std::size_t count = 0;
+  for (const auto& [id, face] : mesh.faces()) count += face.payload.measurements.size();
+  return count;
+}
+
+bundle::OptimizeOnMeshParameters type3(std::uint64_t threads) {
+  bundle::OptimizeOnMeshParameters parameters;
+  parameters.type = 3;
+  parameters.numThreads = threads;
+  return parameters;
+}
+
+// --- COLMAP's model: one pinhole camera, the poses, and each of our measurements as a
+// two-view point at the measurement's ground point.
+
+struct ColmapRun {
+  bool ok = false;
+  double solverS = 0.0;  // from its report
+  double wallS = 0.0;    // the whole process, reading and writing the model included
+  double residuals = 0.0;
+  double iterations = 0.0;
+};
+
+// A number that follows `label` in COLMAP's report, or NaN.
+double reportValue(const std::string& report, const std::string& label) {
+  std::smatch match;
+  if (!std::regex_search(report, match, std::regex(label + " : ([0-9.eE+-]+)"))) return NAN;
+  return std::stod(match[1]);
+}
+
+void writeColmapModel(const CameraGraph& graph, const GroundMesh& mesh, const std::string& folder) {
+  const auto& first = graph.nodes().front().payload;
+  std::ofstream(folder + "/cameras.txt")
+      << "1 SIMPLE_PINHOLE " << 2.0 * first.principalPoint.x() << ' '
+      << 2.0 * first.principalPoint.y() << ' ' << first.focalLength << ' '
+      << first.principalPoint.x() << ' ' << first.principalPoint.y() << '\n';
+  // Observations per image: (x, y, point id).
+  std::vector<std::vector<std::tuple<double, double, std::uint64_t>>> observations(
+      graph.nodes().size());
+  std::ofstream points(folder + "/points3D.txt");
+  points.precision(10);
+  std::uint64_t pointId = 0;
+  for (const auto& [faceId, face] : mesh.faces()) {
+    for (const auto& measurement : face.payload.measurements) {
+      if (!measurement.point.allFinite()) continue;
+      const auto& edge = graph.edges()[measurement.edgeId];
+      const auto& f1 = graph.nodes()[edge.from].payload.features[measurement.match.first];
+      const auto& f2 = graph.nodes()[edge.to].payload.features[measurement.match.second];
+      auto& seen1 = observations[edge.from];
+      auto& seen2 = observations[edge.to];
+      ++pointId;
+      points << pointId << ' ' << measurement.point.x() << ' ' << measurement.point.y() << ' '
+             << measurement.point.z() << " 128 128 128 0 " << edge.from + 1 << ' ' << seen1.size()
+             << ' ' << edge.to + 1 << ' ' << seen2.size() << '\n';
+      seen1.emplace_back(f1.x, f1.y, pointId);
+      seen2.emplace_back(f2.x, f2.y, pointId);
+    }
+  }
+  std::ofstream images(folder + "/images.txt");
+  images.precision(12);
+  for (const auto& node : graph.nodes()) {
+    // COLMAP's pose takes world points into the camera.
+    const Eigen::Quaterniond cameraFromWorld = node.payload.orientation.inverse();
+    const Eigen::Vector3d t = -(cameraFromWorld * node.payload.position);
+    images << node.id + 1 << ' ' << cameraFromWorld.w() << ' ' << cameraFromWorld.x() << ' '
+           << cameraFromWorld.y() << ' ' << cameraFromWorld.z() << ' ' << t.x() << ' ' << t.y()
+           << ' ' << t.z() << " 1 image" << node.id << ".jpg\n";
+    for (const auto& [x, y, id] : observations[node.id])
+      images << x << ' ' << y << ' ' << id << ' ';
+    images << '\n';
+  }
+}
+
+ColmapRun runColmap(const std::string& folder) {
+  ColmapRun run;
+  const std::string log = folder + "/colmap.log";
+  const std::string command =
+      "mkdir -p " + folder +
+      "/out && taskset -c 0-3 colmap bundle_adjuster --log_to_stderr 1 "
+      "--input_path " +
+      folder + " --output_path " + folder +
+      "/out "
+      "--BundleAdjustment.refine_focal_length 0 --BundleAdjustment.refine_principal_point 0 "
+      "--BundleAdjustment.refine_extra_params 0 --BundleAdjustment.function_tolerance 1e-6 "
+      "--BundleAdjustment.max_num_iterations 200 > " +
+      log + " 2>&1";
+  const auto start = Clock::now();
+  run.ok = std::system(command.c_str()) == 0;
+  run.wallS = seconds(start);
+  std::ifstream file(log);
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::string report = text.str();
+  run.solverS = reportValue(report, "Time");
+  run.residuals = reportValue(report, "Residuals");
+  run.iterations = reportValue(report, "Iterations");
+  if (std::isnan(run.solverS)) run.ok = false;
+  return run;
+}
+
+void reportColmap(benchmark::State& state, const CameraGraph& graph, const GroundMesh& mesh) {
+  velmora::sys::file::UniqueTemporaryDir folder;
+  writeColmapModel(graph, mesh, folder.path().toStdString());
+  for (auto _ : state) {
+    const ColmapRun run = runColmap(folder.path().toStdString());
+    if (!run.ok) {
+      state.SkipWithError("colmap bundle_adjuster failed or gave no report (is colmap installed?)");
+      return;
+    }
+    state.SetIterationTime(run.solverS);
+    state.counters["process_wall_s"] = run.wallS;
+    state.counters["residuals"] = run.residuals;
+    state.counters["iterations"] = run.iterations;
+  }
+}
+
+// --- The synthetic survey
+
+double rollingGround(double x, double y) {
+  return 5.0 * std::sin(x / 40.0) * std::cos(y / 35.0) + 2.0 * std::sin(y / 13.0);
+}
+
+constexpr int kSide = 20;
+constexpr double kSpacingM = 15.0;
+constexpr double kPairDistanceM = 40.0;
+
+// The cameras, their matches and the measurements on the mesh, the rotations turned off by a
+// degree; camera and vertex groups in tiles of a quarter of the survey's side when `tiled`.
+struct Survey {
+  CameraGraph graph;
+  GroundMesh mesh;
+};
+
+Survey makeSurvey(bool tiled) {
+  Survey s;
+  for (int r = 0; r < kSide; ++r) {
+    for (int c = 0; c < kSide; ++c) {
+      s.graph.addNode(scene::makeCamera({kSpacingM * c, kSpacingM * r, 100.0}));
+    }
+  }
+  scene::SceneOptions options;
+  options.pointsPerEdge = 280;
+  options.pixelNoise = 0.5;
+  const auto& nodes = s.graph.nodes();
+  for (std::uint64_t a = 0; a < nodes.size(); ++a) {
+    for (std::uint64_t b = a + 1; b < nodes.size(); ++b) {
+      if ((nodes[a].payload.position - nodes[b].payload.position).norm() > kPairDistanceM) continue;
+      scene::addMatchedEdge(s.graph, a, b, rollingGround, options);
+    }
+  }
+  const double extent = kSpacingM * (kSide - 1);
+  s.mesh = scene::gridMesh({-60.0, -60.0}, {extent + 60.0, extent + 60.0}, 10.0, rollingGround);
+  for (const auto& edge : s.graph.edges()) {
+    bundle::addMatchesToMesh(nodes[edge.from].payload, nodes[edge.to].payload, edge, s.mesh);
+  }
+  const double tile = extent / 4.0 + 1e-6;
+  const auto group = [tile, tiled](const Eigen::Vector3d& p) -> std::uint64_t {
+    if (!tiled) return 0;
+    const auto column = static_cast<std::uint64_t>(std::clamp(p.x() / tile, 0.0, 3.0));
+    const auto row = static_cast<std::uint64_t>(std::clamp(p.y() / tile, 0.0, 3.0));
+    return row * 4 + column;
+  };
+  for (auto& node : s.graph.nodes()) {
+    node.payload.group = group(node.payload.position);
+    node.payload.orientation =
+        scene::tilted(node.payload.orientation,
+                      {0.017 * std::sin(0.7 * static_cast<double>(node.id)), 0.012, 0.0});
+  }
+  for (auto& vertex : s.mesh.vertices()) vertex.payload.group = group(vertex.payload.position);
+  return s;
+}
+
+const Survey& survey(bool tiled) {
+  static std::unique_ptr<Survey> surveys[2];
+  auto& made = surveys[tiled ? 1 : 0];
+  if (!made) made = std::make_unique<Survey>(makeSurvey(tiled));
+  return *made;
+}
+
+// Registered first: a forked child must start before any solve of this process has started
+// the linear solver's OpenMP threads, which a child cannot use.
+struct Memory {
+  bool ok = false;
+  double growthMb = 0.0;
+  double measurements = 0.0;
+};
+
+void BM_surveyPeakMemory(benchmark::State& state) {
+  const bool tiled = state.range(0) > 1;
+  for (auto _ : state) {
+    const auto memory = quarn::bench::runInChild([tiled] {
+      Memory m;
+      Survey s = makeSurvey(tiled);
+      m.measurements = static_cast<double>(measurementCount(s.mesh));
+      const long before = quarn::bench::resetPeakKb();
+      m.ok = bundle::optimizeGraphOnMesh(s.graph, s.graph.nodes().size(), s.mesh, Plane{}, {}, {},
+                                         {}, type3(hardwareThreads()))
+                 .solutionUsable;
+      m.growthMb = static_cast<double>(quarn::bench::statusKb("VmHWM") - before) / 1024.0;
+      return m;
+    });
+    if (!memory || !memory->ok) {
+      state.SkipWithError("the forked run failed");
+      return;
+    }
+    state.counters["peak_MB"] = memory->growthMb;
+    state.counters["bytes_per_measurement"] = memory->growthMb * 1048576.0 / memory->measurements;
+    state.SetIterationTime(1.0);
+  }
+}
+BENCHMARK(BM_surveyPeakMemory)->ArgName("groups")->Arg(1)->Arg(16)->UseManualTime()->Iterations(1);
+
+// --- Brighton
+
+void BM_relativeRotations(benchmark::State& state) {
+  const Brighton& b = brighton();
+  for (auto _ : state) {
+    CameraGraph graph = b.initial;
+    const auto start = Clock::now();
+    const bool ok = bundle::optimizeGraphRelativeRotation(
+        allNodes(graph), graph, graph.edges().size(), bundle::RelativeRotationParameters());
+    state.SetIterationTime(seconds(start));
+    if (!ok) state.SkipWithError("not usable");
+  }
+}
+BENCHMARK(BM_relativeRotations)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_planeFull(benchmark::State& state) {
+  const Brighton& b = brighton();
+  for (auto _ : state) {
+    CameraGraph graph = b.rotated;
+    Eigen::Vector4d plane = {0.0, 0.0, 1.0, b.plane.w()};
+    const auto start = Clock::now();
+    const bool ok = bundle::optimizeGraphOnPlaneFull(graph, graph.nodes().size(),
+                                                     graph.edges().size(), plane, true, {}, {})
+                        .solutionUsable;
+    state.SetIterationTime(seconds(start));
+    if (!ok) state.SkipWithError("not usable");
+  }
+}
+BENCHMARK(BM_planeFull)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One type-3 adjustment of copies of the graph and the mesh per iteration, timed alone.
+void timeMeshType3(benchmark::State& state, const CameraGraph& graph, const GroundMesh& mesh,
+                   const Plane& ground) {
+  for (auto _ : state) {
+    CameraGraph adjusted = graph;
+    GroundMesh adjustedMesh = mesh;
+    const auto start = Clock::now();
+    const bool ok = bundle::optimizeGraphOnMesh(adjusted, adjusted.nodes().size(), adjustedMesh,
+                                                ground, {}, {}, {}, type3(hardwareThreads()))
+                        .solutionUsable;
+    state.SetIterationTime(seconds(start));
+    if (!ok) state.SkipWithError("not usable");
+  }
+  state.counters["measurements"] = static_cast<double>(measurementCount(mesh));
+}
+
+void BM_meshType3(benchmark::State& state) {
+  const Brighton& b = brighton();
+  timeMeshType3(state, b.levelled, b.mesh, {b.plane.x(), b.plane.y(), b.plane.z(), b.plane.w()});
+}
+BENCHMARK(BM_meshType3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_colmap(benchmark::State& state) {
+  reportColmap(state, brighton().levelled, brighton().mesh);
+}
+BENCHMARK(BM_colmap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_surveyMeshType3(benchmark::State& state) {
+  const Survey& s = survey(state.range(0) > 1);
+  timeMeshType3(state, s.graph, s.mesh, Plane{});
+  state.counters["edges"] = static_cast<double>(s.graph.edges().size());
+}
+BENCHMARK(BM_surveyMeshType3)
+    ->ArgName("groups")
+    ->Arg(1)
+    ->Arg(16)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+void BM_surveyColmap(benchmark::State& state) {
+  reportColmap(state, survey(false).graph, survey(false).mesh);
+}
+BENCHMARK(BM_surveyColmap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+// Viewing rays of features and planes of mesh faces, as every adjustment
+// computes them.
+
+#include <array>
+#include <cstdint>
+
+#include <Eigen/Core>
+
+#include "Meridane/graph/Payloads.h"
+#include "Meridane/surface/GroundMesh.h"
+#include "Meridane/surface/Plane.h"
+
+namespace quarn::bundle {
+
+// The unit ray, in camera coordinates, along ((p - principal point) / focal
+// length, 1) for the pixel p = (x, y), computed in single precision.
+Eigen::Vector3d pixelRay(const graph::NodePayload& camera, float x, float y);
+
+// pixelRay of a feature of the camera; throws std::out_of_range for an index
+// beyond its features.
+Eigen::Vector3d featureRay(const graph::NodePayload& camera, std::uint64_t feature);
+
+// n = (p1 - p0) x (p2 - p0), normalised when its length is positive, and
+// d = n . p0.
+surface::Plane trianglePlane(const std::array<Eigen::Vector3d, 3>& corners);
+
+// The plane of a face's corners (its own altitudes when it has them); throws
+// std::out_of_range for an unknown face.
+surface::Plane facePlane(const surface::GroundMesh& mesh, std::uint64_t face);
+
+}  // namespace quarn::bundle

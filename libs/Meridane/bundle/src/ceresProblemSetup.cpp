@@ -1,0 +1,102 @@
+#include "Meridane/bundle/src/ceresProblemSetup.h"
+
+#include <algorithm>
+
+#include "Meridane/bundle/src/cameraRays.h"
+#include "Meridane/bundle/src/qualityAssesment.h"
+
+namespace quarn::bundle::detail {
+
+CameraGroups::CameraGroups(const graph::CameraGraph& graph, std::uint64_t nodeCount) {
+  const auto& nodes = graph.nodes();
+  const std::uint64_t count = std::min<std::uint64_t>(nodeCount, nodes.size());
+  for (std::uint64_t i = 0; i < count; ++i) {
+    if (nodes[i].payload.enabled) m_ids.push_back(nodes[i].payload.group);
+  }
+  std::sort(m_ids.begin(), m_ids.end());
+  m_ids.erase(std::unique(m_ids.begin(), m_ids.end()), m_ids.end());
+  // Without an enabled camera one problem still takes the faces' priors.
+  if (m_ids.empty()) m_ids.push_back(0);
+}
+
+std::size_t CameraGroups::indexOf(std::uint64_t group) const {
+  const auto found = std::lower_bound(m_ids.begin(), m_ids.end(), group);
+  if (found == m_ids.end() || *found != group) return m_ids.size();
+  return static_cast<std::size_t>(found - m_ids.begin());
+}
+
+namespace {
+
+bool isDegenerate(const surface::GroundMesh::Face& face) {
+  const auto& v = face.vertices;
+  return v[0] == v[1] || v[1] == v[2] || v[0] == v[2];
+}
+
+}  // namespace
+
+SetupCounts distributeMeasurements(
+    const graph::CameraGraph& graph, std::uint64_t nodeCount, const surface::GroundMesh& mesh,
+    const CameraGroups& groups, std::uint64_t minMeasurements,
+    const std::function<void(const AdmittedMeasurement&, const surface::GroundMesh::Face&)>&
+        toGroup,
+    const std::function<void(const AdmittedMeasurement&, const surface::GroundMesh::Face&)>&
+        toBlock,
+    const std::function<void(const FaceInGroup&)>& faceRole) {
+  const auto& nodes = graph.nodes();
+  const auto& vertices = mesh.vertices();
+  SetupCounts counts;
+  std::vector<std::size_t> faceGroups;
+  for (const auto& [faceId, face] : mesh.faces()) {
+    if (!face.payload.enabled) continue;
+    const auto& measurements = face.payload.measurements;
+    counts.total += measurements.size();
+    const std::uint64_t vertexGroup = vertices[face.vertices[0]].payload.group;
+    const bool sameGroup = vertices[face.vertices[1]].payload.group == vertexGroup &&
+                           vertices[face.vertices[2]].payload.group == vertexGroup;
+    std::uint64_t added = 0;
+    faceGroups.clear();
+    if (measurements.size() >= minMeasurements && !measurements.empty() && !isDegenerate(face)) {
+      const surface::Plane plane = facePlane(mesh, faceId);
+      const Eigen::Vector3d normal = plane.normal();
+      for (const surface::FaceMeasurement& measurement : measurements) {
+        const auto& edge = graph.edges().at(measurement.edgeId);
+        // A camera paired with itself would name one block twice.
+        if (edge.from >= nodeCount || edge.to >= nodeCount || edge.from == edge.to) continue;
+        const graph::NodePayload& first = nodes.at(edge.from).payload;
+        const graph::NodePayload& second = nodes.at(edge.to).payload;
+        AdmittedMeasurement admitted{&edge, featureRay(first, measurement.match.first),
+                                     featureRay(second, measurement.match.second),
+                                     groups.indexOf(first.group), groups.indexOf(second.group)};
+        if (admitted.group1 == groups.count() || admitted.group2 == groups.count()) continue;
+        Eigen::Vector3d gap;
+        if (!computePlaneIntersectionError(
+                first.orientation.coeffs().data(), first.position.data(),
+                second.orientation.coeffs().data(), second.position.data(), normal.data(), plane.d,
+                admitted.ray1.data(), admitted.ray2.data(), gap.data())) {
+          continue;
+        }
+        if (admitted.group1 != admitted.group2) {
+          toBlock(admitted, face);
+          continue;
+        }
+        toGroup(admitted, face);
+        ++added;
+        if (std::find(faceGroups.begin(), faceGroups.end(), admitted.group1) == faceGroups.end()) {
+          faceGroups.push_back(admitted.group1);
+        }
+      }
+      std::sort(faceGroups.begin(), faceGroups.end());
+      for (const std::size_t group : faceGroups) {
+        faceRole({faceId, &face, group, added, sameGroup});
+      }
+    }
+    counts.rejected += measurements.size() - added;
+    if (faceGroups.empty() && sameGroup && !isDegenerate(face)) {
+      const std::size_t group = groups.indexOf(vertexGroup);
+      if (group != groups.count()) faceRole({faceId, &face, group, 0, true});
+    }
+  }
+  return counts;
+}
+
+}  // namespace quarn::bundle::detail

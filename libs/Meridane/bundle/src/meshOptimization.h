@@ -1,0 +1,167 @@
+#pragma once
+
+// Mesh bundle adjustment: the camera graph's matches become measurements on
+// the faces of a ground mesh, and camera poses and mesh heights are refined
+// together against them.
+//
+// Conventions: a node's `position` is its camera centre and its
+// `orientation` rotates camera coordinates (z along the view) into the mesh
+// frame; a world point X is seen at focal (x/z, y/z) + principal point with
+// (x, y, z) = orientation^-1 (X - position). A measurement's first feature
+// belongs to its edge's `from` node, the second to its `to` node.
+//
+// Every function here runs on the caller's thread unless it says otherwise
+// and changes the mesh without locking. None may run while another call
+// adds or removes vertices of the same mesh or nodes of the same graph.
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "Meridane/graph/Payloads.h"
+#include "Meridane/surface/GroundMesh.h"
+#include "Meridane/surface/Plane.h"
+
+namespace quarn::bundle {
+
+// The geometric filters of addGraphMatchesToMesh.
+struct MatchesFilterParameters {
+  // Factor on the mean size of a match's two features giving the largest
+  // distance, in pixels of the second image, of the second feature from the
+  // first feature's epipolar line.
+  double epipolarErrorThreshold = 5.0;
+  // Pixels: limit on the root mean square of a triangulated point's two
+  // reprojection errors.
+  double reprojectionErrorThreshold = 100.0;
+  // Metres: limit on the gap between the two rays' points on a plane.
+  double homographyErrorThresholdMeter = 20.0;
+  // Pixels: limit on the four-component plane transfer error.
+  double homographyErrorThresholdPixel = 1000000.0;
+
+  // Throws std::invalid_argument naming the first field that is negative or
+  // not a number.
+  void check() const;
+};
+
+// For every edge whose two cameras are enabled: the matches that pass the
+// epipolar, plane-gap and plane-transfer tests on `plane`, at most one per
+// free cell of a 10 x 10 grid over each image, are triangulated; each point
+// goes to the face under it when it passes that face's gap, transfer and
+// reprojection tests. Appends to the faces' measurements (and enables the
+// faces that receive one); clears nothing. With a non-empty `debugPath` the
+// accepted points are written there as OBJ vertex lines (a file that cannot
+// be opened is skipped). Throws std::out_of_range for a match naming a
+// feature its camera lacks, std::invalid_argument for bad parameters.
+void addGraphMatchesToMesh(const graph::CameraGraph& graph, surface::GroundMesh& mesh,
+                           const surface::Plane& plane, const MatchesFilterParameters& filter,
+                           const std::string& debugPath);
+
+// Appends to the face's measurements, without a ground point (NaN), the
+// edge's homography inliers whose two rays meet the face's plane in front of
+// their cameras, at most one per grid cell of both images. The face's
+// enabled flag is left as it is. Throws std::out_of_range for an unknown
+// edge or face.
+void addEdgeMeasurementInliersToFace(const graph::CameraGraph& graph, std::uint64_t edgeId,
+                                     surface::GroundMesh& mesh, std::uint64_t faceId);
+
+// The settings of optimizeGraphOnMesh.
+struct OptimizeOnMeshParameters {
+  // What moves, and the residual of a measurement:
+  //   0  mesh heights under fixed cameras; plane gap in metres
+  //   1  camera rotations over fixed heights; plane transfer error in pixels
+  //   2  camera rotations over fixed heights; plane gap in metres
+  //   3  camera rotations and heights; plane transfer error in pixels
+  //   4  camera rotations and heights; plane gap in metres
+  // Types 5 to 7 (camera locations, disconnected faces, camera altitudes)
+  // are not available yet; a type above 7 does nothing.
+  std::uint32_t type = 3;
+  double robustLossMeters = 15.0;  // the robust loss's threshold for metre residuals
+  double robustLossPixels = 15.0;  // and for pixel residuals
+  double functionTolerance = 1e-6;
+  std::int32_t maxIterations = 200;  // also the scale of the per-iteration progress
+  // A face with fewer measurements contributes none.
+  std::uint64_t minNumberOfMeasurements = 2;
+  std::uint64_t minNumberOfMeasurementsDisconnectedFace = 6;
+  double horizontalPriorFactor = 0.2;  // weight of the prior that keeps faces level
+  // Weight of the prior that keeps each camera group near the cameras'
+  // reference positions.
+  double locationPriorFactor = 0.1;
+  double maxSolverTimeSeconds = std::numeric_limits<double>::max();
+  bool doTukey = false;     // Tukey's loss instead of Huber's
+  bool useDogleg = false;   // dogleg trust region instead of Levenberg-Marquardt
+  bool fullReport = false;  // the solver's full report in the per-group log line
+  // Reports every enabled camera's ground plane through the plane callback
+  // once the solves are done.
+  bool projectAtEnd = false;
+  std::uint64_t numThreads = 1;  // camera groups solved at the same time
+  // Weight of the prior that keeps cameras looking straight down; none at 0.
+  double centerRayPriorFactor = 0.0;
+
+  // Throws std::invalid_argument naming the first field that is negative or
+  // not a number (the type is not checked).
+  void check() const;
+};
+
+// What one optimizeGraphOnMesh call did, summed over its camera groups.
+struct OptimizeOnMeshResults {
+  // Every group was solved and every solve is usable.
+  bool solutionUsable = false;
+  double initialCost = std::numeric_limits<double>::quiet_NaN();
+  double finalCost = std::numeric_limits<double>::quiet_NaN();
+  std::int32_t numSuccessfulSteps = 0;
+  std::int32_t numUnsuccessfulSteps = 0;
+};
+
+// Thrown for an optimisation type that this build cannot run.
+class UnsupportedOptimizationType : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+using PlaneCallback = std::function<void(std::uint64_t, const surface::Plane&)>;
+
+// Refines camera poses and mesh heights against the measurements of the
+// enabled faces (types above). Cameras take part through the measurements
+// of their edges; a measurement naming a node at or above `nodeCount`, or
+// whose two rays do not meet its face's plane in front of both cameras at
+// the start, is rejected (logged as a count).
+//
+// Each camera belongs to the group named by its node's `group` and each
+// vertex to its vertex's: one problem per group of the enabled cameras,
+// solved on up to `numThreads` worker threads at once; a height that a
+// group does not own is solved there on a copy of its own, and written back
+// (the mean over the groups that moved it) only when its owner did not
+// solve it. Measurements between cameras of two groups fit one translation
+// per group afterwards, which moves the groups' cameras. Nodes in
+// `fixedNodes` keep their rotation.
+//
+// `plane` is the reference ground plane of the camera planes that
+// `planeCallback` receives: during the solve of a single group at most once
+// a second, and for every enabled camera at the end with `projectAtEnd`.
+// `progressCallback` receives the solver's iterations (one group) or the
+// share of groups handed out (several); a false answer stops the work, and
+// the result is then unusable. Either callback may be empty; both run on
+// the solving thread.
+//
+// Returns the default result (unusable, NaN costs) when no measurement is
+// admitted (logged as CRITICAL) and for a type above 7. Throws
+// UnsupportedOptimizationType for types 5 to 7, std::invalid_argument for
+// bad parameters, std::out_of_range for a measurement naming an unknown
+// edge or feature; all of these before anything changes.
+OptimizeOnMeshResults optimizeGraphOnMesh(graph::CameraGraph& graph, std::uint64_t nodeCount,
+                                          surface::GroundMesh& mesh, const surface::Plane& plane,
+                                          const std::set<std::uint64_t>& fixedNodes,
+                                          const PlaneCallback& planeCallback,
+                                          const std::function<bool(float)>& progressCallback,
+                                          const OptimizeOnMeshParameters& parameters);
+
+// Triangulates every match of the edge between `first` (its `from` camera)
+// and `second` (its `to` camera) and attaches each finite point to the face
+// under it, without filtering.
+void addMatchesToMesh(const graph::NodePayload& first, const graph::NodePayload& second,
+                      const graph::CameraGraph::Edge& edge, surface::GroundMesh& mesh);
+
+}  // namespace quarn::bundle

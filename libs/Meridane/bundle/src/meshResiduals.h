@@ -1,0 +1,313 @@
+#pragma once
+
+// The residuals of the mesh bundle adjustment, for Ceres' automatic
+// differentiation: each operator() runs on doubles and on dual numbers and
+// returns false when the geometry cannot be evaluated, which makes the
+// solver reject the trial step.
+//
+// Parameter blocks: a camera rotation is its `orientation` (x, y, z, w), a
+// vertex altitude the z of a mesh vertex, a group translation three metres.
+// Functors that hold references read them at every evaluation; the
+// referenced positions and orientations must outlive the functor and must
+// not move (no graph node or mesh vertex may be added meanwhile). Only the
+// x and y of referenced vertices are read where the altitudes are
+// parameters. Evaluations change nothing but their residuals, so a solver
+// may run them from several threads at once.
+
+#include <Eigen/Core>
+#include <Eigen/Geometry>
+
+#include "Meridane/bundle/src/planeGeometry.h"
+#include "Meridane/bundle/src/qualityAssesment.h"
+
+namespace quarn::bundle {
+
+namespace detail {
+
+template <typename T>
+void toScalars(const Eigen::Vector3d& v, T* out) {
+  out[0] = T(v.x());
+  out[1] = T(v.y());
+  out[2] = T(v.z());
+}
+
+template <typename T>
+void toScalars(const Eigen::Quaterniond& q, T* out) {
+  out[0] = T(q.x());
+  out[1] = T(q.y());
+  out[2] = T(q.z());
+  out[3] = T(q.w());
+}
+
+// The face plane through the vertices' x and y at the given altitudes.
+template <typename T>
+void altitudePlane(const Eigen::Vector3d& vertex0, const Eigen::Vector3d& vertex1,
+                   const Eigen::Vector3d& vertex2, const T* z0, const T* z1, const T* z2, T* n,
+                   T& d) {
+  const T p0[3] = {T(vertex0.x()), T(vertex0.y()), z0[0]};
+  const T p1[3] = {T(vertex1.x()), T(vertex1.y()), z1[0]};
+  const T p2[3] = {T(vertex2.x()), T(vertex2.y()), z2[0]};
+  geometry::trianglePlane(p0, p1, p2, n, d);
+}
+
+}  // namespace detail
+
+// Fixed cameras, moving face: the gap, in metres, between the points where
+// the two rays of a match meet the face's plane. Camera centres and ray
+// directions are frozen at construction. Blocks: the three vertex altitudes
+// in face order.
+class FixedPosePlaneError {
+ public:
+  FixedPosePlaneError(const Eigen::Vector3d& location1, const Eigen::Vector3d& location2,
+                      const Eigen::Quaterniond& orientation1,
+                      const Eigen::Quaterniond& orientation2, const Eigen::Vector3d& ray1,
+                      const Eigen::Vector3d& ray2, const Eigen::Vector3d& vertex0,
+                      const Eigen::Vector3d& vertex1, const Eigen::Vector3d& vertex2)
+      : m_location1(location1),
+        m_location2(location2),
+        m_direction1(orientation1 * ray1),
+        m_direction2(orientation2 * ray2),
+        m_vertex0(vertex0),
+        m_vertex1(vertex1),
+        m_vertex2(vertex2) {}
+
+  template <typename T>
+  bool operator()(const T* z0, const T* z1, const T* z2, T* residual) const {
+    T n[3];
+    T d;
+    detail::altitudePlane(m_vertex0, m_vertex1, m_vertex2, z0, z1, z2, n, d);
+    T c1[3], c2[3], w1[3], w2[3], x1[3], x2[3];
+    detail::toScalars(m_location1, c1);
+    detail::toScalars(m_location2, c2);
+    detail::toScalars(m_direction1, w1);
+    detail::toScalars(m_direction2, w2);
+    if (!geometry::intersectDirection(c1, n, d, w1, x1)) return false;
+    if (!geometry::intersectDirection(c2, n, d, w2, x2)) return false;
+    for (int i = 0; i < 3; ++i) residual[i] = x1[i] - x2[i];
+    return true;
+  }
+
+ private:
+  Eigen::Vector3d m_location1;
+  Eigen::Vector3d m_location2;
+  Eigen::Vector3d m_direction1;
+  Eigen::Vector3d m_direction2;
+  const Eigen::Vector3d& m_vertex0;
+  const Eigen::Vector3d& m_vertex1;
+  const Eigen::Vector3d& m_vertex2;
+};
+
+namespace detail {
+
+// A match between two cameras whose centres hold still, over a face whose
+// altitudes are parameters: what the fixed-location residuals share.
+class FixedLocationMatch {
+ public:
+  FixedLocationMatch(const Eigen::Vector3d& location1, const Eigen::Vector3d& location2,
+                     const Eigen::Vector3d& ray1, const Eigen::Vector3d& ray2,
+                     const Eigen::Vector3d& vertex0, const Eigen::Vector3d& vertex1,
+                     const Eigen::Vector3d& vertex2)
+      : m_location1(location1),
+        m_location2(location2),
+        m_ray1(ray1),
+        m_ray2(ray2),
+        m_vertex0(vertex0),
+        m_vertex1(vertex1),
+        m_vertex2(vertex2) {}
+
+  template <typename T>
+  struct Scalars {
+    T n[3];  // the face plane at the trial altitudes
+    T d;
+    T c1[3];  // camera centres
+    T c2[3];
+    T r1[3];  // rays, camera frames
+    T r2[3];
+  };
+
+  template <typename T>
+  Scalars<T> scalars(const T* z0, const T* z1, const T* z2) const {
+    Scalars<T> s;
+    altitudePlane(m_vertex0, m_vertex1, m_vertex2, z0, z1, z2, s.n, s.d);
+    toScalars(m_location1, s.c1);
+    toScalars(m_location2, s.c2);
+    toScalars(m_ray1, s.r1);
+    toScalars(m_ray2, s.r2);
+    return s;
+  }
+
+ private:
+  const Eigen::Vector3d& m_location1;
+  const Eigen::Vector3d& m_location2;
+  Eigen::Vector3d m_ray1;
+  Eigen::Vector3d m_ray2;
+  const Eigen::Vector3d& m_vertex0;
+  const Eigen::Vector3d& m_vertex1;
+  const Eigen::Vector3d& m_vertex2;
+};
+
+}  // namespace detail
+
+// Fixed camera centres, moving rotations and face: the plane gap of a match
+// in metres. Blocks: both camera rotations, then the three vertex altitudes.
+class FixedLocationPlaneError {
+ public:
+  FixedLocationPlaneError(const Eigen::Vector3d& location1, const Eigen::Vector3d& location2,
+                          const Eigen::Vector3d& ray1, const Eigen::Vector3d& ray2,
+                          const Eigen::Vector3d& vertex0, const Eigen::Vector3d& vertex1,
+                          const Eigen::Vector3d& vertex2)
+      : m_match(location1, location2, ray1, ray2, vertex0, vertex1, vertex2) {}
+
+  template <typename T>
+  bool operator()(const T* rotation1, const T* rotation2, const T* z0, const T* z1, const T* z2,
+                  T* residual) const {
+    const auto s = m_match.scalars(z0, z1, z2);
+    return computePlaneIntersectionError(rotation1, s.c1, rotation2, s.c2, s.n, s.d, s.r1, s.r2,
+                                         residual);
+  }
+
+ private:
+  detail::FixedLocationMatch m_match;
+};
+
+// As FixedLocationPlaneError, with the four-component plane transfer error
+// in pixels: components 0 and 1 in the first image (scaled by focal1), 2
+// and 3 in the second.
+class FixedLocationPixelError {
+ public:
+  FixedLocationPixelError(const Eigen::Vector3d& location1, const Eigen::Vector3d& location2,
+                          double focal1, double focal2, const Eigen::Vector3d& ray1,
+                          const Eigen::Vector3d& ray2, const Eigen::Vector3d& vertex0,
+                          const Eigen::Vector3d& vertex1, const Eigen::Vector3d& vertex2)
+      : m_match(location1, location2, ray1, ray2, vertex0, vertex1, vertex2),
+        m_focal1(focal1),
+        m_focal2(focal2) {}
+
+  template <typename T>
+  bool operator()(const T* rotation1, const T* rotation2, const T* z0, const T* z1, const T* z2,
+                  T* residual) const {
+    const auto s = m_match.scalars(z0, z1, z2);
+    return computePlaneTransferPixelError(rotation1, s.c1, rotation2, s.c2, s.n, s.d, s.r1, s.r2,
+                                          residual, T(m_focal1), T(m_focal2));
+  }
+
+ private:
+  detail::FixedLocationMatch m_match;
+  double m_focal1;
+  double m_focal2;
+};
+
+// The block problem's residual of a match between two camera groups: the
+// plane transfer error in pixels with each camera shifted by its group's
+// translation. Poses and the face are read, all three coordinates of the
+// vertices included. Blocks: the first camera's group translation, then the
+// second's.
+class RigidTransformPixelError {
+ public:
+  RigidTransformPixelError(const Eigen::Vector3d& location1, const Eigen::Vector3d& location2,
+                           const Eigen::Quaterniond& orientation1,
+                           const Eigen::Quaterniond& orientation2, double focal1, double focal2,
+                           const Eigen::Vector3d& ray1, const Eigen::Vector3d& ray2,
+                           const Eigen::Vector3d& vertex0, const Eigen::Vector3d& vertex1,
+                           const Eigen::Vector3d& vertex2)
+      : m_location1(location1),
+        m_location2(location2),
+        m_orientation1(orientation1),
+        m_orientation2(orientation2),
+        m_focal1(focal1),
+        m_focal2(focal2),
+        m_ray1(ray1),
+        m_ray2(ray2),
+        m_vertex0(vertex0),
+        m_vertex1(vertex1),
+        m_vertex2(vertex2) {}
+
+  template <typename T>
+  bool operator()(const T* translation1, const T* translation2, T* residual) const {
+    T n[3];
+    T d;
+    T z[3] = {T(m_vertex0.z()), T(m_vertex1.z()), T(m_vertex2.z())};
+    detail::altitudePlane(m_vertex0, m_vertex1, m_vertex2, &z[0], &z[1], &z[2], n, d);
+    T c1[3], c2[3], q1[4], q2[4], r1[3], r2[3];
+    detail::toScalars(m_location1, c1);
+    detail::toScalars(m_location2, c2);
+    for (int i = 0; i < 3; ++i) {
+      c1[i] += translation1[i];
+      c2[i] += translation2[i];
+    }
+    detail::toScalars(m_orientation1, q1);
+    detail::toScalars(m_orientation2, q2);
+    detail::toScalars(m_ray1, r1);
+    detail::toScalars(m_ray2, r2);
+    return computePlaneTransferPixelError(q1, c1, q2, c2, n, d, r1, r2, residual, T(m_focal1),
+                                          T(m_focal2));
+  }
+
+ private:
+  const Eigen::Vector3d& m_location1;
+  const Eigen::Vector3d& m_location2;
+  const Eigen::Quaterniond& m_orientation1;
+  const Eigen::Quaterniond& m_orientation2;
+  double m_focal1;
+  double m_focal2;
+  Eigen::Vector3d m_ray1;
+  Eigen::Vector3d m_ray2;
+  const Eigen::Vector3d& m_vertex0;
+  const Eigen::Vector3d& m_vertex1;
+  const Eigen::Vector3d& m_vertex2;
+};
+
+namespace detail {
+
+// Keeps a face's three heights close to one another: weight (z0 - z1,
+// z1 - z2, z2 - z0), zero for any level face.
+struct HorizontalPrior {
+  double weight;
+
+  template <typename T>
+  bool operator()(const T* z0, const T* z1, const T* z2, T* residual) const {
+    residual[0] = T(weight) * (z0[0] - z1[0]);
+    residual[1] = T(weight) * (z1[0] - z2[0]);
+    residual[2] = T(weight) * (z2[0] - z0[0]);
+    return true;
+  }
+};
+
+// The weighted angle, radians, between a camera's viewing axis and the
+// wanted world direction. The clamp keeps a camera already on the direction
+// at weight * 1.4e-5 rather than at the arc cosine's singular point.
+struct CenterRayPrior {
+  Eigen::Vector3d direction;
+  double weight;
+
+  template <typename T>
+  bool operator()(const T* rotation, T* residual) const {
+    const T axis[3] = {T(0.0), T(0.0), T(1.0)};
+    T world[3];
+    geometry::rotate(rotation, axis, world);
+    T wanted[3];
+    toScalars(direction, wanted);
+    residual[0] = T(weight) * geometry::clampedAcos(geometry::dot(world, wanted));
+    return true;
+  }
+};
+
+// Pulls a camera group's translation towards the offset between a camera's
+// reference position and its adjusted position.
+struct RigidTransformLocationPrior {
+  const Eigen::Vector3d& priorLocation;
+  const Eigen::Vector3d& location;
+  double weight;
+
+  template <typename T>
+  bool operator()(const T* translation, T* residual) const {
+    for (int i = 0; i < 3; ++i) {
+      residual[i] = T(weight) * (T(priorLocation[i]) - (T(location[i]) + translation[i]));
+    }
+    return true;
+  }
+};
+
+}  // namespace detail
+
+}  // namespace quarn::bundle

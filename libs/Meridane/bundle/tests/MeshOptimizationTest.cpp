@@ -1,0 +1,477 @@
+#include "Meridane/bundle/src/meshOptimization.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "Common/utils/testing/LogCapture.h"
+#include "Meridane/bundle/src/ceresProblemSetup.h"
+#include "Meridane/bundle/testing/SyntheticScene.h"
+
+namespace quarn::bundle {
+namespace {
+
+using quarn::testing::LogCapture;
+
+double rollingGround(double x, double y) { return 4.0 * std::sin(x / 30.0) * std::cos(y / 25.0); }
+
+double angleDegrees(const Eigen::Quaterniond& a, const Eigen::Quaterniond& b) {
+  return a.angularDistance(b) * 180.0 / M_PI;
+}
+
+// Twelve cameras in four rows 100 m over rolling ground, their matches
+// attached to a 10 m mesh of that ground.
+class MeshOptimizationTest : public ::testing::Test {
+ protected:
+  // The scene is made once; every test starts from a copy.
+  static void SetUpTestSuite() {
+    scene::SceneOptions options;
+    options.pointsPerEdge = 300;
+    options.pixelNoise = 0.3;
+    s_graph = new graph::CameraGraph(scene::cameraGrid(4, 3, 30.0, 100.0, rollingGround, options));
+    s_mesh = new surface::GroundMesh(
+        scene::gridMesh({-60.0, -60.0}, {120.0, 150.0}, 10.0, rollingGround));
+    addGraphMatchesToMesh(*s_graph, *s_mesh, surface::Plane{}, MatchesFilterParameters(), "");
+  }
+  static void TearDownTestSuite() {
+    delete s_graph;
+    delete s_mesh;
+  }
+
+  void SetUp() override {
+    m_graph = *s_graph;
+    m_truth = m_graph;
+    m_mesh = *s_mesh;
+    m_parameters = OptimizeOnMeshParameters();
+    m_parameters.maxIterations = 100;
+  }
+
+  void perturbRotations(double radians) {
+    for (auto& node : m_graph.nodes()) {
+      const double sign = node.id % 2 == 0 ? 1.0 : -1.0;
+      node.payload.orientation =
+          scene::tilted(node.payload.orientation, {radians * sign, -radians, radians * 0.5});
+    }
+  }
+
+  OptimizeOnMeshResults run(const std::set<std::uint64_t>& fixed = {},
+                            const PlaneCallback& planes = {},
+                            const std::function<bool(float)>& progress = {}) {
+    return optimizeGraphOnMesh(m_graph, m_graph.nodes().size(), m_mesh, surface::Plane{}, fixed,
+                               planes, progress, m_parameters);
+  }
+
+  double maxRotationErrorDegrees() const {
+    double worst = 0.0;
+    for (std::size_t i = 0; i < m_graph.nodes().size(); ++i) {
+      worst = std::max(worst, angleDegrees(m_graph.nodes()[i].payload.orientation,
+                                           m_truth.nodes()[i].payload.orientation));
+    }
+    return worst;
+  }
+
+  std::vector<double> heights() const {
+    std::vector<double> z;
+    for (const auto& vertex : m_mesh.vertices()) z.push_back(vertex.payload.position.z());
+    return z;
+  }
+
+  // Groups of cameras and vertices: the first two rows of cameras and the
+  // ground under them in group 0, the others in group 1. (A single row of
+  // cameras would leave its group free to turn about the row.)
+  void splitIntoTwoGroups() {
+    for (auto& node : m_graph.nodes()) node.payload.group = node.payload.position.y() > 45.0;
+    for (auto& vertex : m_mesh.vertices()) {
+      vertex.payload.group = vertex.payload.position.y() > 45.0;
+    }
+  }
+
+  static graph::CameraGraph* s_graph;
+  static surface::GroundMesh* s_mesh;
+
+  // Public for the set-up changes of table-driven tests.
+ public:
+  graph::CameraGraph m_graph;
+  graph::CameraGraph m_truth;
+  surface::GroundMesh m_mesh;
+  OptimizeOnMeshParameters m_parameters;
+};
+
+graph::CameraGraph* MeshOptimizationTest::s_graph = nullptr;
+surface::GroundMesh* MeshOptimizationTest::s_mesh = nullptr;
+
+TEST_F(MeshOptimizationTest, rotationsAndHeightsOnPixelErrors) {
+  perturbRotations(0.01);
+  m_parameters.type = 3;
+  const OptimizeOnMeshResults results = run();
+  EXPECT_TRUE(results.solutionUsable);
+  EXPECT_LT(results.finalCost, 0.01 * results.initialCost);
+  EXPECT_GT(results.numSuccessfulSteps, 0);
+  EXPECT_LT(maxRotationErrorDegrees(), 0.05);
+}
+
+TEST_F(MeshOptimizationTest, whatEachTypeMoves) {
+  struct Case {
+    std::uint32_t type;
+    bool rotations;
+    bool heights;
+  };
+  const Case cases[] = {
+      {0, false, true}, {1, true, false}, {2, true, false}, {3, true, true}, {4, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    SetUp();
+    perturbRotations(0.005);
+    for (auto& vertex : m_mesh.vertices()) vertex.payload.position.z() += 0.5;
+    const graph::CameraGraph before = m_graph;
+    const std::vector<double> heightsBefore = heights();
+    m_parameters.type = c.type;
+    EXPECT_TRUE(run().solutionUsable);
+    bool rotationMoved = false;
+    for (std::size_t i = 0; i < m_graph.nodes().size(); ++i) {
+      rotationMoved |= m_graph.nodes()[i].payload.orientation.coeffs() !=
+                       before.nodes()[i].payload.orientation.coeffs();
+      EXPECT_EQ(m_graph.nodes()[i].payload.position, before.nodes()[i].payload.position);
+    }
+    EXPECT_EQ(rotationMoved, c.rotations);
+    EXPECT_EQ(heights() != heightsBefore, c.heights);
+  }
+}
+
+TEST_F(MeshOptimizationTest, fixedCamerasKeepTheirRotationExactly) {
+  perturbRotations(0.01);
+  const Eigen::Quaterniond fixed = m_graph.nodes()[2].payload.orientation;
+  m_parameters.type = 3;
+  m_parameters.centerRayPriorFactor = 1.0;
+  EXPECT_TRUE(run({2}).solutionUsable);
+  EXPECT_EQ(m_graph.nodes()[2].payload.orientation.coeffs(), fixed.coeffs());
+  EXPECT_NE(m_graph.nodes()[1].payload.orientation.coeffs(),
+            m_truth.nodes()[1].payload.orientation.coeffs());
+}
+
+TEST_F(MeshOptimizationTest, typesAboveSevenChangeNothingAndTypesFiveToSevenAreRefused) {
+  const graph::CameraGraph before = m_graph;
+  m_parameters.type = 8;
+  const OptimizeOnMeshResults results = run();
+  EXPECT_FALSE(results.solutionUsable);
+  EXPECT_TRUE(std::isnan(results.initialCost));
+  EXPECT_TRUE(std::isnan(results.finalCost));
+  EXPECT_EQ(results.numSuccessfulSteps, 0);
+  EXPECT_EQ(results.numUnsuccessfulSteps, 0);
+  for (const std::uint32_t type : {5u, 6u, 7u}) {
+    m_parameters.type = type;
+    EXPECT_THROW(run(), UnsupportedOptimizationType);
+  }
+  for (std::size_t i = 0; i < m_graph.nodes().size(); ++i) {
+    EXPECT_EQ(m_graph.nodes()[i].payload.orientation.coeffs(),
+              before.nodes()[i].payload.orientation.coeffs());
+  }
+}
+
+TEST_F(MeshOptimizationTest, withoutAdmittedMeasurementsNothingIsSolved) {
+  struct Case {
+    const char* what;
+    std::function<void(MeshOptimizationTest&)> change;
+    bool rejectedLine;
+  };
+  const Case cases[] = {
+      {"no measurement at all",
+       [](MeshOptimizationTest& t) { surface::clearMeshMeasurements(t.m_mesh); }, false},
+      {"every face disabled",
+       [](MeshOptimizationTest& t) {
+         for (auto& [id, face] : t.m_mesh.faces()) face.payload.enabled = false;
+       },
+       false},
+      {"too few measurements per face",
+       [](MeshOptimizationTest& t) { t.m_parameters.minNumberOfMeasurements = 100000; }, true},
+      {"only pairs between two groups",
+       [](MeshOptimizationTest& t) {
+         for (auto& node : t.m_graph.nodes()) node.payload.group = node.id;
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    c.change(*this);
+    LogCapture log(log::LogLevel::INFO);
+    const OptimizeOnMeshResults results = run();
+    EXPECT_FALSE(results.solutionUsable);
+    EXPECT_TRUE(std::isnan(results.initialCost));
+    EXPECT_EQ(log.count(log::LogLevel::CRITICAL, "bundle adjustment: could not setup ceres"), 1u);
+    EXPECT_EQ(log.count(log::LogLevel::INFO, "Mesh bundle adjustment rejected "),
+              c.rejectedLine ? 1u : 0u);
+    EXPECT_EQ(log.count(log::LogLevel::INFO, "summary"), 0u);
+  }
+}
+
+TEST_F(MeshOptimizationTest, measurementsOfUnknownCamerasOrGroupsAreRejected) {
+  // Every measurement of a face with fewer than two is rejected, and on the
+  // others those of cameras 3 and above.
+  std::size_t total = 0;
+  std::size_t kept = 0;
+  for (const auto& [id, face] : m_mesh.faces()) {
+    if (!face.payload.enabled) continue;
+    total += face.payload.measurements.size();
+    if (face.payload.measurements.size() < 2) continue;
+    for (const auto& measurement : face.payload.measurements) {
+      // Edges run from the smaller node id to the larger.
+      kept += m_graph.edges()[measurement.edgeId].to < 3;
+    }
+  }
+  // Camera 3 is disabled in a group no enabled camera has: no problem of
+  // its own, so its measurements must be turned away; cameras from 4 on lie
+  // beyond the node count.
+  m_graph.nodes()[3].payload.enabled = false;
+  m_graph.nodes()[3].payload.group = 7;
+  m_parameters.type = 3;
+  LogCapture log(log::LogLevel::INFO);
+  const OptimizeOnMeshResults results =
+      optimizeGraphOnMesh(m_graph, 4, m_mesh, surface::Plane{}, {}, {}, {}, m_parameters);
+  EXPECT_TRUE(results.solutionUsable);
+  EXPECT_EQ(log.count(log::LogLevel::INFO, "Mesh bundle adjustment rejected " +
+                                               std::to_string(total - kept) + " of " +
+                                               std::to_string(total) + " features."),
+            1u);
+  EXPECT_EQ(m_graph.nodes()[5].payload.orientation.coeffs(),
+            m_truth.nodes()[5].payload.orientation.coeffs());
+}
+
+TEST_F(MeshOptimizationTest, aFalseProgressAnswerStopsTheWork) {
+  perturbRotations(0.01);
+  m_parameters.type = 3;
+  for (const bool twoGroups : {false, true}) {
+    SCOPED_TRACE(twoGroups);
+    if (twoGroups) splitIntoTwoGroups();
+    const graph::CameraGraph before = m_graph;
+    int calls = 0;
+    const OptimizeOnMeshResults results = run({}, {}, [&calls](float) {
+      ++calls;
+      return false;
+    });
+    EXPECT_FALSE(results.solutionUsable);
+    EXPECT_GE(calls, 1);
+    EXPECT_LE(results.numSuccessfulSteps, 1);
+  }
+}
+
+TEST_F(MeshOptimizationTest, resultsAddUpOverTheGroups) {
+  perturbRotations(0.01);
+  splitIntoTwoGroups();
+  m_parameters.type = 3;
+  m_parameters.numThreads = 1;
+  LogCapture log(log::LogLevel::INFO);
+  const OptimizeOnMeshResults results = run();
+  EXPECT_TRUE(results.solutionUsable);
+  const std::vector<std::string> lines = log.texts(log::LogLevel::INFO);
+  std::vector<std::string> groups;
+  double initial = 0.0;
+  double final = 0.0;
+  const std::regex summary(
+      "Bundle adjustment for group ([0-9]+) .*Initial cost: ([^,]+), Final cost: ([^,]+),");
+  for (const std::string& line : lines) {
+    std::smatch match;
+    if (!std::regex_search(line, match, summary)) continue;
+    groups.push_back(match[1]);
+    initial += std::stod(match[2]);
+    final += std::stod(match[3]);
+  }
+  ASSERT_EQ(groups, (std::vector<std::string>{"1", "0"})) << "the highest group first";
+  EXPECT_NEAR(results.initialCost, initial, 1e-3 * initial);
+  EXPECT_NEAR(results.finalCost, final, 1e-3 * final + 1e-9);
+}
+
+TEST_F(MeshOptimizationTest, groupsGiveTheSameResultOnOneOrTwoThreads) {
+  perturbRotations(0.01);
+  splitIntoTwoGroups();
+  m_parameters.type = 3;
+  const graph::CameraGraph start = m_graph;
+  const surface::GroundMesh startMesh = m_mesh;
+  std::vector<graph::CameraGraph> graphs;
+  std::vector<std::vector<double>> meshes;
+  for (const std::uint64_t threads : {1u, 2u}) {
+    m_graph = start;
+    m_mesh = startMesh;
+    m_parameters.numThreads = threads;
+    EXPECT_TRUE(run().solutionUsable);
+    graphs.push_back(m_graph);
+    meshes.push_back(heights());
+  }
+  EXPECT_EQ(meshes[0], meshes[1]);
+  for (std::size_t i = 0; i < m_graph.nodes().size(); ++i) {
+    EXPECT_EQ(graphs[0].nodes()[i].payload.orientation.coeffs(),
+              graphs[1].nodes()[i].payload.orientation.coeffs());
+    EXPECT_EQ(graphs[0].nodes()[i].payload.position, graphs[1].nodes()[i].payload.position);
+  }
+  // Coarser than one group: the faces between the groups hold still.
+  EXPECT_LT(maxRotationErrorDegrees(), 0.1);
+}
+
+TEST_F(MeshOptimizationTest, noWorkerThreadSolvesNothing) {
+  perturbRotations(0.01);
+  const graph::CameraGraph before = m_graph;
+  m_parameters.type = 3;
+  m_parameters.numThreads = 0;
+  const OptimizeOnMeshResults results = run();
+  EXPECT_FALSE(results.solutionUsable);
+  EXPECT_EQ(results.numSuccessfulSteps, 0);
+  for (std::size_t i = 0; i < m_graph.nodes().size(); ++i) {
+    EXPECT_EQ(m_graph.nodes()[i].payload.orientation.coeffs(),
+              before.nodes()[i].payload.orientation.coeffs());
+  }
+}
+
+TEST_F(MeshOptimizationTest, planesDuringTheSolveOfOneGroupAndAtTheEnd) {
+  perturbRotations(0.01);
+  m_parameters.type = 3;
+  m_parameters.projectAtEnd = true;
+  for (const bool twoGroups : {false, true}) {
+    SCOPED_TRACE(twoGroups);
+    if (twoGroups) splitIntoTwoGroups();
+    std::vector<std::uint64_t> reported;
+    run({}, [&reported](std::uint64_t id, const surface::Plane& plane) {
+      EXPECT_GT(plane.nz, 0.9);
+      reported.push_back(id);
+    });
+    // One group: at the first successful step, then at most once a second,
+    // and at the end; two groups: at the end only.
+    const std::size_t cameras = m_graph.nodes().size();
+    EXPECT_EQ(reported.size() % cameras, 0u);
+    if (twoGroups) {
+      EXPECT_EQ(reported.size(), cameras);
+    } else {
+      EXPECT_GE(reported.size(), 2 * cameras);
+    }
+  }
+}
+
+TEST_F(MeshOptimizationTest, badParametersAreRefusedBeforeAnythingChanges) {
+  m_parameters.functionTolerance = -1.0;
+  EXPECT_THROW(run(), std::invalid_argument);
+  m_parameters = OptimizeOnMeshParameters();
+  perturbRotations(0.01);
+  for (auto& [id, face] : m_mesh.faces()) {
+    if (face.payload.measurements.size() < 5) continue;
+    face.payload.measurements.push_back({9999, {0, 0}, {0, 0, 0}});
+    break;
+  }
+  const graph::CameraGraph before = m_graph;
+  EXPECT_THROW(run(), std::out_of_range);
+  EXPECT_EQ(m_graph.nodes()[0].payload.orientation.coeffs(),
+            before.nodes()[0].payload.orientation.coeffs());
+}
+
+// One camera 100 m over a tilted square face of 200 m, split in two.
+class ProjectionCallbackTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_graph = graph::CameraGraph();
+    m_graph.addNode(scene::makeCamera({0.0, 0.0, 100.0}));
+    const auto ground = [](double x, double y) { return 0.1 * x + 0.05 * y; };
+    m_mesh = scene::gridMesh({-100.0, -100.0}, {100.0, 100.0}, 200.0, ground);
+  }
+
+  std::vector<std::pair<std::uint64_t, surface::Plane>> update() {
+    std::vector<std::pair<std::uint64_t, surface::Plane>> planes;
+    detail::ProjectionCallbackCeres callback(
+        1.0, m_graph, m_graph.nodes().size(), m_mesh, m_plane,
+        [&planes](std::uint64_t id, const surface::Plane& plane) {
+          planes.push_back({id, plane});
+        });
+    callback.updateGroundPlanes();
+    return planes;
+  }
+
+ public:
+  graph::CameraGraph m_graph;
+  surface::GroundMesh m_mesh;
+  surface::Plane m_plane;
+};
+
+TEST_F(ProjectionCallbackTest, theMeanPlaneOfTheFacesUnderTheRays) {
+  const auto planes = update();
+  ASSERT_EQ(planes.size(), 1u);
+  const Eigen::Vector3d normal = Eigen::Vector3d(-0.1, -0.05, 1.0).normalized();
+  EXPECT_NEAR((planes[0].second.normal() - normal).norm(), 0.0, 1e-9);
+  EXPECT_NEAR(planes[0].second.d, 0.0, 1e-9);
+}
+
+TEST_F(ProjectionCallbackTest, camerasWhoseRaysMissReportTheZeroPlane) {
+  struct Case {
+    const char* what;
+    std::function<void(ProjectionCallbackTest&)> change;
+  };
+  const Case cases[] = {
+      {"looking along the plane",
+       [](ProjectionCallbackTest& t) {
+         t.m_graph.nodes()[0].payload.orientation =
+             Eigen::AngleAxisd(M_PI / 2.0, Eigen::Vector3d::UnitY());
+       }},
+      {"looking up",
+       [](ProjectionCallbackTest& t) {
+         t.m_graph.nodes()[0].payload.orientation = Eigen::Quaterniond::Identity();
+       }},
+      {"corner rays beyond the mesh",
+       [](ProjectionCallbackTest& t) { t.m_graph.nodes()[0].payload.position.z() = 300.0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    c.change(*this);
+    const auto planes = update();
+    ASSERT_EQ(planes.size(), 1u);
+    EXPECT_EQ(planes[0].second.normal(), Eigen::Vector3d::Zero());
+    EXPECT_EQ(planes[0].second.d, 0.0);
+  }
+}
+
+TEST_F(ProjectionCallbackTest, disabledCamerasGetNoCall) {
+  m_graph.addNode(scene::makeCamera({10.0, 0.0, 100.0}));
+  m_graph.nodes()[0].payload.enabled = false;
+  const auto planes = update();
+  ASSERT_EQ(planes.size(), 1u);
+  EXPECT_EQ(planes[0].first, 1u);
+}
+
+TEST_F(ProjectionCallbackTest, reportsAfterSuccessfulStepsAtMostOncePerInterval) {
+  int calls = 0;
+  detail::ProjectionCallbackCeres callback(
+      1.0, m_graph, 1, m_mesh, m_plane,
+      [&calls](std::uint64_t, const surface::Plane&) { ++calls; });
+  ceres::IterationSummary summary;
+  summary.iteration = 0;
+  summary.step_is_successful = true;
+  EXPECT_EQ(callback(summary), ceres::SOLVER_CONTINUE);
+  summary.iteration = 1;
+  summary.step_is_successful = false;
+  EXPECT_EQ(callback(summary), ceres::SOLVER_CONTINUE);
+  EXPECT_EQ(calls, 0);
+  summary.step_is_successful = true;
+  callback(summary);
+  summary.iteration = 2;
+  callback(summary);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ProjectionCallbackTest, aMeshThatCannotBeWalkedEndsTheSolve) {
+  // The walk of the camera's first ray starts at face 1 and crosses the
+  // diagonal into face 2, which is gone.
+  m_graph.nodes()[0].payload.position = {60.0, 60.0, 100.0};
+  m_mesh.faces().erase(2);
+  EXPECT_THROW(update(), std::out_of_range);
+  LogCapture log(log::LogLevel::ERROR);
+  detail::ProjectionCallbackCeres callback(1.0, m_graph, 1, m_mesh, m_plane,
+                                           [](std::uint64_t, const surface::Plane&) {});
+  ceres::IterationSummary summary;
+  summary.iteration = 1;
+  summary.step_is_successful = true;
+  EXPECT_EQ(callback(summary), ceres::SOLVER_ABORT);
+  EXPECT_EQ(log.count(log::LogLevel::ERROR), 1u);
+}
+
+}  // namespace
+}  // namespace quarn::bundle

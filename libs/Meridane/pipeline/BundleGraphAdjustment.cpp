@@ -1,0 +1,81 @@
+#include "Meridane/pipeline/BundleGraphAdjustment.h"
+
+#include "Meridane/pipeline/PipelineErrors.h"
+
+namespace quarn::pipeline {
+
+namespace {
+
+[[noreturn]] void unavailable(const std::string& task, const std::string& library) {
+  throw ComponentUnavailableError("Cannot " + task + ": " + library +
+                                  " is not available in this build");
+}
+
+}  // namespace
+
+bool BundleGraphAdjustment::estimateGroundPlane(const graph::CameraGraph&, std::uint64_t,
+                                                surface::Plane&) {
+  unavailable("estimate the ground plane", "ground-plane estimation");
+}
+
+surface::Plane BundleGraphAdjustment::computeMedianGroundPlaneApproximation(
+    const graph::CameraGraph&, std::uint64_t) {
+  unavailable("approximate the ground plane", "ground-plane estimation");
+}
+
+void BundleGraphAdjustment::limitAngles(graph::CameraGraph&, std::uint64_t, const Eigen::Vector3d&,
+                                        double) {
+  unavailable("limit the camera angles", "the view-angle limit of graph building");
+}
+
+bool BundleGraphAdjustment::optimizeGraphRelativeRotation(
+    const std::set<std::uint64_t>& nodes, graph::CameraGraph& graph, std::uint64_t numEdges,
+    const RelativeRotationParameters& parameters) {
+  return bundle::optimizeGraphRelativeRotation(nodes, graph, numEdges, parameters);
+}
+
+OptimizeOnPlaneResults BundleGraphAdjustment::optimizeGraphOnPlaneFull(
+    graph::CameraGraph& graph, std::uint64_t numNodes, std::uint64_t numEdges,
+    Eigen::Vector4d& plane, bool disableDisconnected, const PlaneCallback& onProjection,
+    const ProgressCallback& progress) {
+  return bundle::optimizeGraphOnPlaneFull(graph, numNodes, numEdges, plane, disableDisconnected,
+                                          onProjection, progress);
+}
+
+bool BundleGraphAdjustment::optimizeGraphOnPlanePartial(
+    const std::set<std::uint64_t>& nodes, graph::CameraGraph& graph, std::uint64_t numNodes,
+    std::uint64_t numEdges, Eigen::Vector4d& plane, const PlaneCallback& onProjection,
+    const OptimizeOnPlaneParameters& parameters) {
+  return bundle::optimizeGraphOnPlanePartial(nodes, graph, numNodes, numEdges, plane, onProjection,
+                                             parameters);
+}
+
+void BundleGraphAdjustment::addGraphMatchesToMesh(const graph::CameraGraph& graph,
+                                                  surface::GroundMesh& mesh,
+                                                  const surface::Plane& plane,
+                                                  const MatchesFilterParameters& filter,
+                                                  const std::string& debugPath) {
+  bundle::addGraphMatchesToMesh(graph, mesh, plane, filter, debugPath);
+}
+
+bool BundleGraphAdjustment::refineMeshOnGraph(graph::CameraGraph&, surface::GroundMesh&,
+                                              const surface::Plane&, const ProgressCallback&,
+                                              const PlaneCallback&, const OptimizeOnMeshParameters&,
+                                              const MatchesFilterParameters&,
+                                              const RefineMeshOnGraphParameters&,
+                                              const std::string&, double) {
+  unavailable("refine the ground mesh", "mesh refinement");
+}
+
+BundleReport BundleGraphAdjustment::generateReport(const graph::CameraGraph& graph,
+                                                   surface::GroundMesh& mesh,
+                                                   const QualityParameters& quality) {
+  return bundle::generateReport(graph, mesh, quality);
+}
+
+void BundleGraphAdjustment::disableBadCameras(graph::CameraGraph& graph, BundleReport& report,
+                                              const QualityParameters& quality) {
+  bundle::disableBadCameras(graph, report, quality);
+}
+
+}  // namespace quarn::pipeline

@@ -1,0 +1,125 @@
+// The bundle library behind the pipeline's graph adjustment.
+
+#include "Meridane/pipeline/BundleGraphAdjustment.h"
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Common/utils/testing/ExceptionMessage.h"
+#include "Meridane/pipeline/PipelineErrors.h"
+#include "Meridane/pipeline/testing/SyntheticCaptures.h"
+#include "Meridane/pipeline/tests/PipelineFixture.h"
+
+namespace quarn::pipeline {
+namespace {
+
+using quarn::testing::messageOf;
+
+constexpr double kGroundZ = -40.0;
+
+// The pixel at which a capture's camera sees a ground point.
+Eigen::Vector2d pixelOf(const graph::NodePayload& camera, const Eigen::Vector3d& point) {
+  const Eigen::Vector3d p = camera.orientation.inverse() * (point - camera.position);
+  return static_cast<double>(camera.focalLength) * p.head<2>() / p.z() +
+         camera.principalPoint.cast<double>();
+}
+
+class BundleGraphAdjustmentTest : public PipelineFixture {
+ protected:
+  // Six nadir captures in two rows, 40 m over the ground, their rotations off
+  // by about a degree, each neighbouring pair matched on ground points.
+  void SetUp() override {
+    PipelineComponents components = fakes.components();
+    components.graphAdjustment = std::make_shared<BundleGraphAdjustment>();
+    make(settings(), "", components);
+    GraphBuilderReturn& results = fakes.builder->getResults();
+    for (int i = 0; i < 6; ++i) {
+      testing::addCapture(results, {12.0 * (i % 3), 12.0 * (i / 3), 0.0}, 0);
+    }
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> spread(-8.0, 8.0);
+    auto& nodes = results.graph.nodes();
+    for (std::uint64_t a = 0; a < 6; ++a) {
+      for (const std::uint64_t b : {a + 1, a + 3}) {
+        if (b >= 6 || (b == a + 1 && b % 3 == 0)) continue;
+        graph::EdgePayload edge;
+        const Eigen::Vector3d middle =
+            0.5 * (nodes[a].payload.position + nodes[b].payload.position);
+        for (int k = 0; k < 80; ++k) {
+          const Eigen::Vector3d ground(middle.x() + spread(random), middle.y() + spread(random),
+                                       kGroundZ);
+          const graph::EdgePayload::Match match{addFeature(nodes[a].payload, ground),
+                                                addFeature(nodes[b].payload, ground)};
+          edge.matches.push_back(match);
+          edge.inlierMatches.push_back(match);
+        }
+        results.graph.addEdge(a, b, edge);
+      }
+    }
+    for (auto& node : nodes) {
+      const double turn = 0.02 * std::sin(1.7 * static_cast<double>(node.id) + 0.4);
+      node.payload.orientation =
+          Eigen::AngleAxisd(turn, Eigen::Vector3d(1.0, 0.5, 0.2).normalized()) *
+          node.payload.orientation;
+    }
+    results.plane = surface::Plane{0.0, 0.0, 1.0, kGroundZ + 5.0};
+    fakes.builder->countResultsAsProcessed();
+  }
+
+  static std::uint64_t addFeature(graph::NodePayload& camera, const Eigen::Vector3d& ground) {
+    const Eigen::Vector2d pixel = pixelOf(camera, ground);
+    features::Feature feature;
+    feature.x = static_cast<float>(pixel.x());
+    feature.y = static_cast<float>(pixel.y());
+    camera.features.push_back(feature);
+    return camera.features.size() - 1;
+  }
+};
+
+TEST_F(BundleGraphAdjustmentTest, theFullPlaneAdjustmentLevelsTheCamerasOverTheGround) {
+  ASSERT_TRUE(pipeline->bundleAdjustmentFull());
+  const GraphBuilderReturn& results = fakes.builder->getResults();
+  EXPECT_NEAR(results.plane.nz, 1.0, 1e-6);
+  EXPECT_NEAR(results.plane.d, kGroundZ, 0.05);
+  for (const auto& node : results.graph.nodes()) {
+    SCOPED_TRACE(node.id);
+    EXPECT_TRUE(node.payload.enabled);
+    const Eigen::Vector3d axis = node.payload.orientation * Eigen::Vector3d::UnitZ();
+    EXPECT_LT(std::acos(-axis.z()) * 180.0 / M_PI, 0.02);
+  }
+}
+
+TEST_F(BundleGraphAdjustmentTest, theMeshAdjustmentWaitsForTheMeshRefinement) {
+  ASSERT_TRUE(pipeline->bundleAdjustmentFull());
+  EXPECT_EQ(messageOf<ComponentUnavailableError>([&] { pipeline->bundleAdjustMesh(); }),
+            "Cannot refine the ground mesh: mesh refinement is not available in this build");
+}
+
+TEST(BundleGraphAdjustment, theWorkOfOtherLibrariesIsUnavailable) {
+  BundleGraphAdjustment adjustment;
+  graph::CameraGraph graph;
+  surface::Plane plane;
+  struct Case {
+    std::function<void()> call;
+    const char* message;
+  };
+  const Case cases[] = {
+      {[&] { adjustment.estimateGroundPlane(graph, 0, plane); },
+       "Cannot estimate the ground plane: ground-plane estimation is not available in this build"},
+      {[&] { adjustment.computeMedianGroundPlaneApproximation(graph, 0); },
+       "Cannot approximate the ground plane: ground-plane estimation is not available in this "
+       "build"},
+      {[&] { adjustment.limitAngles(graph, 0, Eigen::Vector3d::UnitZ(), 1.0); },
+       "Cannot limit the camera angles: the view-angle limit of graph building is not available "
+       "in this build"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(messageOf<ComponentUnavailableError>(c.call), c.message);
+}
+
+}  // namespace
+}  // namespace quarn::pipeline
