@@ -46,6 +46,8 @@ run_tests() {
 }
 
 run_benchmarks() {
+  # peers that take minutes (COLMAP) run once per benchmark run and are shared by its programs
+  export QUARN_BENCH_RUN="run-$(date +%s)"
   for bench in "$build_dir"/bin/*_bench; do
     [ -x "$bench" ] && "$bench"
   done

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "Common/geometry/Geometry.h"
@@ -12,6 +14,23 @@ namespace quarn::geometry {
 template <typename T>
 struct GeometryGroup {
   std::vector<Geometry<T>> geometries;
+
+  // Appends a point geometry at `point` without attributes; returns its index.
+  std::size_t addPoint(const T& point) {
+    Geometry<T>& geometry = geometries.emplace_back();
+    geometry.type = GeometryType::Point;
+    geometry.point = point;
+    return geometries.size() - 1;
+  }
+
+  // Appends a line through `points` (possibly none) without attributes;
+  // returns its index.
+  std::size_t addLine(std::vector<T> points) {
+    Geometry<T>& geometry = geometries.emplace_back();
+    geometry.type = GeometryType::LineString;
+    geometry.polygons.push_back({std::move(points), {}});
+    return geometries.size() - 1;
+  }
 };
 
 template <typename T>

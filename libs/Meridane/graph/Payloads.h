@@ -24,6 +24,8 @@ struct NodePayload {
   std::vector<features::Feature> features;
   std::uint64_t group = 0;  // assigned by mesh bundle adjustment; 0 when cleared
   bool enabled = false;
+  // RTK accuracy of the capture's position (x, y, z), metres; zero without one.
+  Eigen::Vector3d locationAccuracy = Eigen::Vector3d::Zero();
   // Owned by the stages that build and adjust the graph.
   std::array<std::uint8_t, 16> auxiliaryData{};
   std::uint64_t auxiliaryValue = 0;

@@ -132,4 +132,19 @@ std::string datasetReportToStr(const DatasetReport& report, bool verbose) {
   return out.str();
 }
 
+geometry::GeometryGroup<coordinates::LatLng> datasetReportToGeometry(const DatasetReport& report) {
+  geometry::GeometryGroup<coordinates::LatLng> group;
+  group.geometries.reserve(report.captures.size() + 1);
+  std::vector<coordinates::LatLng> path;
+  path.reserve(report.captures.size());
+  for (const DatasetReport::CaptureEvent& capture : report.captures) {
+    path.push_back({capture.latitude, capture.longitude});
+    geometry::Geometry<coordinates::LatLng>& point = group.geometries[group.addPoint(path.back())];
+    point.setAttribute("datetime", capture.dateTime);
+    point.setAttribute("filenames", utils::join(capture.filePaths, ", "));
+  }
+  group.addLine(std::move(path));
+  return group;
+}
+
 }  // namespace quarn::pipeline

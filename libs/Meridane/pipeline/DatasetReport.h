@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Common/coordinates/LatLng.h"
+#include "Common/geometry/GeometryGroup.h"
 #include "Common/image/Band.h"
 #include "Meridane/geocamera/RigCameraId.h"
 #include "Meridane/pipeline/BandsClassifier.h"
@@ -97,5 +99,10 @@ struct DatasetReport {
 // The report as the log shows it, one fact a line; `verbose` adds a line per
 // capture.
 std::string datasetReportToStr(const DatasetReport& report, bool verbose);
+
+// A point per capture, with the texts "datetime" and "filenames" (joined with
+// ", "), then a line through all of them in capture order (one without
+// points for a report without captures).
+geometry::GeometryGroup<coordinates::LatLng> datasetReportToGeometry(const DatasetReport& report);
 
 }  // namespace quarn::pipeline

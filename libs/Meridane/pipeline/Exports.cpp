@@ -10,24 +10,9 @@ namespace quarn::pipeline {
 
 namespace {
 
-using geometry::Geometry;
-using geometry::GeometryType;
 using coordinates::LatLng;
+using geometry::Geometry;
 using LatLngGroup = geometry::GeometryGroup<LatLng>;
-
-Geometry<LatLng>& addPoint(LatLngGroup& group, const LatLng& point) {
-  Geometry<LatLng>& geometry = group.geometries.emplace_back();
-  geometry.type = GeometryType::Point;
-  geometry.point = point;
-  return geometry;
-}
-
-Geometry<LatLng>& addLine(LatLngGroup& group, const LatLng& from, const LatLng& to) {
-  Geometry<LatLng>& geometry = group.geometries.emplace_back();
-  geometry.type = GeometryType::LineString;
-  geometry.polygons.push_back({{from, to}, {}});
-  return geometry;
-}
 
 // A capture's file names as one attribute text.
 std::string joinedFilenames(const geocamera::GeolocatedCamera& camera) {
@@ -91,8 +76,8 @@ std::vector<ImageInternals> getAllInternals(const GraphBuilderReturn& results) {
     const geocamera::GeolocatedCamera& camera = *results.cameras.at(id);
     const auto& geometries = camera.getGeometries();
     for (std::size_t g = 0; g < geometries.size(); ++g) {
-      rows.push_back({camera.filenames().at(g), geometries[g].lensType,
-                      geometries[g].lensParameters});
+      rows.push_back(
+          {camera.filenames().at(g), geometries[g].lensType, geometries[g].lensParameters});
     }
   }
   return rows;
@@ -160,8 +145,8 @@ geometry::GeometryGroup<LatLng> getBundleReportGeometry(const GraphBuilderReturn
     if (!camera) continue;
     const CameraReport& record = report.cameras.at(id);
     const Eigen::Vector3d& location = camera->adjustedLocation();
-    Geometry<LatLng>& point =
-        addPoint(group, results.projectedCoordinates->metersToLatLng(location.head<2>()));
+    Geometry<LatLng>& point = group.geometries[group.addPoint(
+        results.projectedCoordinates->metersToLatLng(location.head<2>()))];
     // Whether a value is a text or a number is part of the file format.
     point.setAttribute("id", std::to_string(id));
     point.setAttribute("enabled", camera->enabled() ? 1.0 : 0.0);
@@ -183,17 +168,17 @@ void graphToGeometry(const graph::CameraGraph& graph, const Eigen::Vector3d& cen
   std::vector<LatLng> positions;
   positions.reserve(nodes.size());
   for (const auto& node : nodes) {
-    positions.push_back(coordinates.metersToLatLng(node.payload.position.head<2>() +
-                                                   centre.head<2>()));
-    Geometry<LatLng>& point = addPoint(out, positions.back());
+    positions.push_back(
+        coordinates.metersToLatLng(node.payload.position.head<2>() + centre.head<2>()));
+    Geometry<LatLng>& point = out.geometries[out.addPoint(positions.back())];
     point.setAttribute("id", static_cast<double>(node.id));
     point.setAttribute("featuresCount", static_cast<double>(node.payload.features.size()));
   }
   for (const auto& edge : graph.edges()) {
-    Geometry<LatLng>& line = addLine(out, positions.at(edge.from), positions.at(edge.to));
+    Geometry<LatLng>& line =
+        out.geometries[out.addLine({positions.at(edge.from), positions.at(edge.to)})];
     line.setAttribute("id", static_cast<double>(edge.id));
-    line.setAttribute("measurementsCount",
-                      static_cast<double>(edge.payload.inlierMatches.size()));
+    line.setAttribute("measurementsCount", static_cast<double>(edge.payload.inlierMatches.size()));
     line.setAttribute("matchesCount", static_cast<double>(edge.payload.matches.size()));
   }
 }

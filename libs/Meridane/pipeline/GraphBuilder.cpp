@@ -37,6 +37,8 @@ void GraphBuilder::clearImagePaths() { impl().clearImagePaths(); }
 
 void GraphBuilder::processAll(const ChunkCallback& callback) { impl().processAll(callback); }
 
+void GraphBuilder::buildNodesOnly() { impl().buildNodesOnly(); }
+
 bool GraphBuilder::hasSomethingToProcess() const { return impl().hasSomethingToProcess(); }
 
 std::uint64_t GraphBuilder::numImagesProcessed() const { return impl().numImagesProcessed(); }
@@ -80,6 +82,24 @@ void GraphBuilder::setReadReferenceCameraFromDB(bool fromDatabase) {
 GraphBuilderReturn& GraphBuilder::getResults() { return impl().getResults(); }
 
 const GraphBuilderReturn& GraphBuilder::getResults() const { return impl().getResults(); }
+
+FeatureExtractionSummary GraphBuilder::getFeatureExtractionSummary() const {
+  return impl().getFeatureExtractionSummary();
+}
+
+RtkUsage GraphBuilder::getRtkUsage() const { return impl().getRtkUsage(); }
+
+void GraphBuilder::updateImageProjection(std::uint64_t id, const surface::Plane& plane) {
+  impl().updateImageProjection(id, plane);
+}
+
+void GraphBuilder::updateProjections(const std::vector<bool>& skip) {
+  impl().updateProjections(skip);
+}
+
+geometry::GeometryGroup<coordinates::LatLng> GraphBuilder::imageCentersToGeometry() const {
+  return impl().imageCentersToGeometry();
+}
 
 const geocamera::GeolocatedCamera* GraphBuilder::getImage(std::uint64_t id) const {
   return impl().getImage(id);

@@ -6,16 +6,19 @@
 #include <string>
 #include <vector>
 
+#include <Eigen/Core>
+
+#include "Meridane/graph/Payloads.h"
 #include "Meridane/pipeline/GraphBuilderInterface.h"
 
 namespace quarn::pipeline {
 
 class GraphBuilderImpl;
 
-// The dataset scan behind the pipeline: image files in, capture events of
+// Graph building behind the pipeline: image files in, capture events of
 // registered rigs, their per-band-camera tables, the reflectance targets and
-// the dataset report out. Building the camera graph from the captures is not
-// part of this build: processAll then throws ComponentUnavailableError.
+// the dataset report out, and from the captures the camera graph, built chunk
+// by chunk on worker threads (GraphBuilderImpl::processAll).
 //
 // Thread safety as GraphBuilderInterface says; see GraphBuilderImpl for the
 // locks. A progress callback of the intake may ask for the dataset report,
@@ -35,7 +38,9 @@ class GraphBuilder final : public GraphBuilderInterface {
                      const std::function<bool(float)>& progress) override;
   void removeImagePaths(const std::vector<std::string>& paths) override;
   void clearImagePaths();
+  // Throws GraphBuildingError when a stage failed (see GraphBuilderImpl).
   void processAll(const ChunkCallback& callback) override;
+  void buildNodesOnly();
   bool hasSomethingToProcess() const override;
   std::uint64_t numImagesProcessed() const override;
   std::uint64_t getMaxNumCaptures() const override;
@@ -54,18 +59,14 @@ class GraphBuilder final : public GraphBuilderInterface {
 
   GraphBuilderReturn& getResults() override;
   const GraphBuilderReturn& getResults() const override;
-  // No capture is loaded in this build: the summaries are zero.
-  FeatureExtractionSummary getFeatureExtractionSummary() const override { return {}; }
-  RtkUsage getRtkUsage() const override { return {}; }
+  FeatureExtractionSummary getFeatureExtractionSummary() const override;
+  RtkUsage getRtkUsage() const override;
   const geocamera::GeolocatedCamera* getImage(std::uint64_t id) const override;
   const geocamera::GeolocatedCamera* bruteFindImage(const std::string& uuid) const;
 
-  // Without loaded captures there is nothing to project.
-  void updateImageProjection(std::uint64_t, const surface::Plane&) override {}
-  void updateProjections(const std::vector<bool>&) override {}
-  geometry::GeometryGroup<coordinates::LatLng> imageCentersToGeometry() const override {
-    return {};
-  }
+  void updateImageProjection(std::uint64_t id, const surface::Plane& plane) override;
+  void updateProjections(const std::vector<bool>& skip) override;
+  geometry::GeometryGroup<coordinates::LatLng> imageCentersToGeometry() const override;
 
   void setProcessedCallback(const ProcessedCallback& callback) override;
   void setProjectionCallback(const ProjectionCallback& callback) override;
@@ -78,5 +79,12 @@ class GraphBuilder final : public GraphBuilderInterface {
 
   std::unique_ptr<GraphBuilderImpl> m_impl;
 };
+
+// Turns the enabled cameras among nodes 0 .. count - 1 that look more than
+// maxAngle + 0.01 rad away from nadir (-up; `up` of unit length, as the
+// ground normal) back to exactly that angle, about the axis that keeps their
+// heading; each is logged at NOTICE. Radians.
+void limitAngles(graph::CameraGraph& graph, std::size_t count, const Eigen::Vector3d& up,
+                 double maxAngle);
 
 }  // namespace quarn::pipeline

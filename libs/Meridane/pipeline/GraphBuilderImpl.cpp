@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "Common/utils/Log.h"
+#include "Common/utils/System.h"
 #include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
-#include "Meridane/pipeline/PipelineErrors.h"
 #include "Velmora/radiometry/reflectancetarget/TargetFinder.h"
 
 namespace quarn::pipeline {
@@ -44,12 +44,15 @@ GraphBuilderImpl::GraphBuilderImpl(
       m_numThreads(numThreads),
       m_featureExtractionParameters(featureExtractionParameters),
       m_thresholdPeriod(thresholdPeriod),
-      m_targetDetector(velmora::reflectancetarget::detectReflectanceTargets) {
+      m_targetDetector(velmora::reflectancetarget::detectReflectanceTargets),
+      m_featureExtractor(featureModuleExtractor(featureExtractionParameters)),
+      m_availableMemory(system::availableRAMMB) {
   // chunks of numThreads captures and threshold updates every thresholdPeriod
   // captures would never advance with 0
   checkAtLeastOne(numThreads, "numThreads");
   checkAtLeastOne(thresholdPeriod, "thresholdPeriod");
   m_results.rigManager = std::make_unique<geocamera::RigManager>(cameraXml);
+  m_captureLoader = rigManagerLoader(*m_results.rigManager);
   QUARN_LOG(log::LogLevel::NOTICE)
       << "GraphBuilder constructed with initial MaxMemory " << (m_maxMemoryKb >> 10) << " MB and "
       << m_numThreads << " threads";
@@ -224,17 +227,6 @@ void GraphBuilderImpl::processScanningMetadata() {
   saveRadiometryInformation(m_scanningMetadataQueue);
   for (const auto& entry : m_results.rigManager->rigs()) m_usedRigIds.insert(entry.first);
   m_scanningMetadataQueue.clear();
-}
-
-void GraphBuilderImpl::processAll(const GraphBuilderInterface::ChunkCallback& callback) {
-  {
-    std::lock_guard<std::mutex> lock(m_builderMutex);
-    if (!m_scanningMetadataQueue.empty() || !m_parsedPathsQueue.empty()) {
-      throw ComponentUnavailableError(
-          "Cannot build the camera graph: graph building is not available in this build");
-    }
-  }
-  callback(ProcessChunkStatus::NOTHING_TO_PROCESS);
 }
 
 GraphBuilderImpl::CaptureItemQueues GraphBuilderImpl::scratchCaptureItems(

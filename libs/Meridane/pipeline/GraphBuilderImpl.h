@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -17,18 +19,24 @@
 
 #include "Common/coordinates/Coordinates.h"
 #include "Common/coordinates/GpsCoordinates.h"
+#include "Common/coordinates/LatLng.h"
+#include "Common/geometry/GeometryGroup.h"
 #include "Common/image/Band.h"
 #include "Common/image/Metadata.h"
+#include "Common/image/StorageType.h"
 #include "Common/utils/TwoDTree.h"
 #include "Meridane/cameradb/src/Cameradb/Cameradb.h"
 #include "Meridane/cameralens/CameraParameters.h"
 #include "Meridane/features/src/extract/FeatureExtraction.h"
 #include "Meridane/geocamera/RigManager.h"
+#include "Meridane/graph/Payloads.h"
 #include "Meridane/pipeline/DatasetReport.h"
 #include "Meridane/pipeline/GraphBuilderInterface.h"
 #include "Meridane/pipeline/GraphBuilderReturn.h"
+#include "Meridane/pipeline/ProcessReport.h"
 #include "Meridane/rig/Rig.h"
 #include "Meridane/stitching/include/stitching/WeatherCondition.h"
+#include "Meridane/surface/Plane.h"
 #include "Velmora/ioimage/types/LinearTransformation.h"
 #include "Velmora/radiometry/optical/ReflectanceTargetDetection.h"
 #include "Velmora/radiometry/optical/SensorInfo.h"
@@ -49,7 +57,13 @@ namespace quarn::pipeline {
 // - the rig definition lock guards the rig definitions by camera model;
 // - the rig manager's own lock.
 // Progress callbacks run on the intake's thread with the intake lock held:
-// an intake they start throws std::logic_error.
+// an intake they start throws std::logic_error. The threshold lock and the
+// projection-callback lock are taken alone.
+//
+// A processing run (processAll) takes the intake and builder locks only
+// while it cuts the queued captures into chunks; its stage threads and the
+// calling thread then write the result bundle without a lock. All of its
+// threads end before it returns.
 class GraphBuilderImpl {
  public:
   using PixelRanges = decltype(PixelSettings::pixelRanges);
@@ -117,6 +131,45 @@ class GraphBuilderImpl {
     std::deque<CaptureItem> invalidCaptures;
   };
 
+  using CameraSlots = std::vector<std::unique_ptr<geocamera::GeolocatedCamera>>;
+  // The edges of one node: (partner node id, edge oriented from the node to
+  // the partner).
+  using NodeEdges = std::vector<std::pair<std::uint64_t, graph::EdgePayload>>;
+
+  // What carries a chunk of captures from one stage of a processing run to
+  // the next; move-only.
+  struct BuilderPipeline {
+    struct LoadCaptureResult {
+      std::vector<CaptureItem> captureItems;
+      CameraSlots cameras;  // one per item; empty where the capture did not load
+    };
+    struct FeatureExtractionResult {
+      // Per loaded camera, in chunk order: its node and the smaller node ids
+      // it is to be matched with.
+      std::vector<std::vector<std::uint64_t>> edgeSuggestions;
+      std::vector<std::uint64_t> nodeIds;
+      CameraSlots cameras;  // as loaded, empty slots included
+    };
+    struct BuildEdgesResult {
+      std::vector<std::uint64_t> nodeIds;
+      std::vector<NodeEdges> edges;  // per entry of nodeIds
+      CameraSlots cameras;
+    };
+  };
+
+  // Loads one capture; the rig manager of the result bundle by default.
+  using CaptureLoader = std::function<std::unique_ptr<geocamera::GeolocatedCamera>(
+      const CaptureItem&, image::StorageType, const geocamera::RigManager::ProcessCaptureFlags&)>;
+  // Extracts the features of a loaded capture's features image from the
+  // threshold hint and gives the hint for the next capture; the feature
+  // extraction of the features module by default. Runs on many threads at
+  // once.
+  using FeatureExtractor =
+      std::function<void(const geocamera::GeolocatedCamera&, float thresholdHint,
+                         std::vector<features::Feature>& features, float& nextThresholdHint)>;
+  // Megabytes the process may still take.
+  using AvailableMemory = std::function<std::uint64_t()>;
+
   // What the capture position tree holds per capture.
   struct CapturePosition {
     std::uint64_t captureIndex = 0;
@@ -166,10 +219,87 @@ class GraphBuilderImpl {
   // when the graph is still empty.
   void preparePendingCaptures();
   const std::deque<CaptureItem>& getParsedPathsQueue() const { return m_parsedPathsQueue; }
-  // Building the camera graph is not part of this build: with files pending or
-  // captures queued this throws ComponentUnavailableError and changes nothing;
-  // otherwise the callback hears NOTHING_TO_PROCESS.
+
+  // --- graph building
+  // Turns everything pending or queued into graph nodes, cameras and edges:
+  // the captures are cut into chunks of numThreads, which stream through
+  // three stages on worker threads (load the captures, extract their
+  // features and fill their nodes, match them with their suggested
+  // partners); each finished chunk is merged into the result bundle on this
+  // thread and reported to `callback` (CHUNK_PROCESSED, or CHUNK_FAILED when
+  // none of its captures loaded), whose false answer stops the run. With
+  // nothing to do it hears NOTHING_TO_PROCESS once. Captures of chunks that
+  // were not merged keep disabled nodes without cameras.
+  //
+  // Throws GraphBuildingError with the stage's message when a stage failed,
+  // once every thread has ended and what reached the end is merged; errors of
+  // the merge or of the callback leave at once (the threads are stopped and
+  // joined on the way). std::logic_error for a run started while another
+  // runs or from an intake's progress callback.
   void processAll(const GraphBuilderInterface::ChunkCallback& callback);
+  // A run that loads no pixels and extracts no features: nodes get their
+  // calibration from the cameras, and no edge results. Stays set.
+  void buildNodesOnly();
+  bool isNodesOnly() const { return m_nodesOnly; }
+  void setCaptureLoader(CaptureLoader loader);
+  void setFeatureExtractor(FeatureExtractor extractor);
+  void setAvailableMemory(AvailableMemory availableMemory);
+
+  // --- steps of graph building, public for tests
+  // The queued captures (after the pending files are scanned into them), with
+  // their nodes created, cut into chunks of numThreads in queue order.
+  std::deque<std::vector<CaptureItem>> getCaptureChunks();
+  // One node per queued capture, at its position looking straight down,
+  // disabled, with the capture-to-node entry.
+  void buildInitialGraph();
+  // Merges a finished chunk: the k-th non-empty camera slot belongs to node
+  // ids[k] and its edges; cameras taken over leave their slots empty.
+  void updateWithNewEdges(CameraSlots& cameras, const std::vector<NodeEdges>& edges,
+                          const std::vector<std::uint64_t>& nodeIds);
+  // Accounts for the images of a camera just taken over and releases the
+  // images of the oldest cameras while the images held reach the limit.
+  void updateMemoryUsage(std::uint64_t nodeId, std::uint64_t kBytes);
+  void loadOneThread(std::size_t index, const std::vector<CaptureItem>& items,
+                     CameraSlots& cameras);
+  // The capture's features in its ideal frame; none for an empty slot.
+  std::vector<features::Feature> extractFeaturesOneThread(
+      const std::unique_ptr<geocamera::GeolocatedCamera>& camera);
+  void accumulateFeaturesThreshold(float nextHint);
+  // The threshold becomes the mean of the hints accumulated since the last
+  // update (unchanged without any).
+  void setThresholdHint();
+  float getFeatureThreshold() const;
+  BuilderPipeline::FeatureExtractionResult createNodesAndEdgeSuggestionsChunk(
+      const CameraSlots& cameras, const std::vector<CaptureItem>& captureItems,
+      std::vector<std::vector<features::Feature>>& features);
+  // The edges of node `nodeId` with each candidate that yields one, in
+  // candidate order. Reads the node payloads without the builder lock.
+  NodeEdges buildEdgesOneThread(std::uint64_t nodeId,
+                                const std::vector<std::uint64_t>& candidates) const;
+  const std::map<std::uint64_t, std::uint64_t>& getCaptureToNode() const { return m_captureToNode; }
+  const CaptureItemQueues& getCaptureItemQueues() const { return m_captureItemQueues; }
+
+  // --- ground projections, for the thread that processes or between runs
+  // Reports camera `id`'s thumbnail mapped onto `plane` (graph-centred)
+  // through the projection callback, with whether the view passes the angle
+  // test (otherwise with the identity); false when nothing was reported (no
+  // such camera, no thumbnail, no ground homography).
+  bool updateImageProjection(std::uint64_t id, const surface::Plane& plane);
+  // updateImageProjection on the result bundle's plane for every camera but
+  // those whose entry of `skip` is set.
+  void updateProjections(const std::vector<bool>& skip);
+  void callUpdateProjectionCallback(const std::string& uuid, const Eigen::Matrix3d& homography,
+                                    const coordinates::LatLng& position, bool valid);
+
+  // --- read-outs of the results, for the thread that processes or between
+  // runs
+  // Per camera whose viewing ray meets the ground mesh: a line from the image
+  // centre on the ground to the nadir, and points typed "center" and "nadir".
+  geometry::GeometryGroup<coordinates::LatLng> imageCentersToGeometry() const;
+  // Feature counts of the enabled nodes.
+  FeatureExtractionSummary getFeatureExtractionSummary() const;
+  // RTK use among the enabled cameras.
+  RtkUsage getRtkUsage() const;
 
   // --- read-outs; those without the builder lock belong to the thread that
   // processes, or to the time between runs
@@ -268,6 +398,14 @@ class GraphBuilderImpl {
     const GraphBuilderImpl& m_builder;
   };
 
+  // The stages of a processing run.
+  struct LoadCapturesTask;
+  struct ExtractFeaturesTask;
+  struct BuildEdgesTask;
+  static CaptureLoader rigManagerLoader(geocamera::RigManager& manager);
+  static FeatureExtractor featureModuleExtractor(
+      const features::FeatureExtractionParameters& parameters);
+
   struct Candidates {
     CandidateGroups groups;
     CameraIdMap cameraIds;
@@ -302,9 +440,12 @@ class GraphBuilderImpl {
   std::uint64_t m_maxMemoryKb;
   std::uint64_t m_numThreads;
   GraphBuilderInterface::ProcessedCallback m_processedCallback;
+  std::map<std::uint64_t, std::uint64_t> m_captureToNode;  // capture index to node id
   std::vector<image::Band> m_keyBandDefinition;
   bool m_keyBandDefinitionComputed = false;
+  bool m_nodesOnly = false;
   bool m_readReferenceCameraFromDb = false;
+  std::atomic<bool> m_processing{false};
   mutable std::mutex m_intakeMutex;
   mutable std::atomic<std::thread::id> m_intakeThread{};
   mutable std::mutex m_builderMutex;
@@ -315,7 +456,15 @@ class GraphBuilderImpl {
   std::deque<ScanningMetadata> m_scanningMetadataQueue;
   std::uint64_t m_totalCaptures = 0;
   std::uint64_t m_processedCaptures = 0;
+  std::mutex m_projectionMutex;
   GraphBuilderInterface::ProjectionCallback m_projectionCallback;
+  mutable std::mutex m_thresholdMutex;
+  float m_featureThreshold = 0.001f;
+  // The hints of a period come from concurrent extractions in any order; in
+  // double precision their sum is exact, so the threshold does not depend on
+  // which extraction finished first.
+  double m_thresholdSum = 0.0;
+  std::int32_t m_thresholdCount = 0;
   std::uint64_t m_nextCaptureIndex = 0;
   features::FeatureExtractionParameters m_featureExtractionParameters;
   std::uint64_t m_thresholdPeriod;
@@ -324,6 +473,9 @@ class GraphBuilderImpl {
   CapturePositionTree m_capturePositionTree;
   Candidates m_reflectanceTargetCandidates;
   TargetDetector m_targetDetector;
+  CaptureLoader m_captureLoader;
+  FeatureExtractor m_featureExtractor;
+  AvailableMemory m_availableMemory;
   mutable std::mutex m_rigInfoMutex;
   std::unordered_map<std::string, std::vector<cameradb::RigInfo>> m_rigInfos;  // by camera model
 };

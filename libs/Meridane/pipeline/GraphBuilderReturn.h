@@ -59,10 +59,14 @@ struct GraphBuilderReturn {
   // until the scene is moved into projected units at the end of a run.
   surface::Plane plane;
   surface::GroundMesh mesh;
-  Eigen::Vector3d graphCentre = Eigen::Vector3d::Zero();  // projected units
+  Eigen::Vector3d graphCentre = Eigen::Vector3d::Zero();                  // projected units
   std::optional<coordinates::ProjectedCoordinates> projectedCoordinates;  // chosen in SETUP
   CameraMap cameras;
   std::unique_ptr<geocamera::RigManager> rigManager;
+  // Cameras whose images are held in memory, oldest first, and the kB those
+  // images take.
+  std::deque<std::uint64_t> loadedImageIds;
+  std::uint64_t memoryInUseKb = 0;
   std::deque<PendingGraphUpdate> pendingUpdates;  // appended by graph building
   // Per band camera of the scanned rigs: the map of raw values to [0, 1] and
   // how pixels are read.

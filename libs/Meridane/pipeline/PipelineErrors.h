@@ -20,6 +20,13 @@ class ComponentUnavailableError : public PipelineError {
   using PipelineError::PipelineError;
 };
 
+// A stage of graph building failed; the message is the stage's. The chunks
+// that had passed the stage are in the graph, the later ones are not.
+class GraphBuildingError : public PipelineError {
+ public:
+  using PipelineError::PipelineError;
+};
+
 // The camera database file named by the configuration cannot be read.
 class CameraDatabaseFileError : public PipelineError {
  public:

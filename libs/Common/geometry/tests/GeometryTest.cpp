@@ -111,6 +111,27 @@ TEST(Geometry, attributeNamesAreCaseSensitive) {
   EXPECT_EQ(geometry.attributes.at("Name").stringValue, "a");
 }
 
+TEST(GeometryGroup, addPointAndAddLineAppendAndReturnTheIndex) {
+  GeometryGroup<LatLng> group;
+  EXPECT_EQ(group.addPoint({50.5, -1.25}), 0u);
+  EXPECT_EQ(group.addLine({{1.0, 2.0}, {3.0, 4.0}, {5.0, 6.0}}), 1u);
+  EXPECT_EQ(group.addLine({}), 2u);
+  ASSERT_EQ(group.geometries.size(), 3u);
+
+  const Geometry<LatLng>& point = group.geometries[0];
+  EXPECT_EQ(point.type, GeometryType::Point);
+  EXPECT_EQ(point.point, (LatLng{50.5, -1.25}));
+  EXPECT_TRUE(point.polygons.empty());
+  const Geometry<LatLng>& line = group.geometries[1];
+  EXPECT_EQ(line.type, GeometryType::LineString);
+  ASSERT_EQ(line.polygons.size(), 1u);
+  EXPECT_EQ(line.polygons[0].outer, (std::vector<LatLng>{{1.0, 2.0}, {3.0, 4.0}, {5.0, 6.0}}));
+  EXPECT_TRUE(line.polygons[0].inners.empty());
+  EXPECT_EQ(line.point, (LatLng{0.0, 0.0}));
+  EXPECT_TRUE(group.geometries[2].polygons.at(0).outer.empty());
+  for (const auto& geometry : group.geometries) EXPECT_TRUE(geometry.attributes.empty());
+}
+
 TEST(ConvertGeometryGroup, emptyGroupGivesEmptyGroup) {
   const GeometryGroup<LatLng> group;
   const auto converted =

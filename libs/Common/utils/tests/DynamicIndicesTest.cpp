@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -40,13 +41,13 @@ TEST(DynamicIndices, handsOutFromTheBackAndReportsAtIntervals) {
     float firstReport;  // the fraction of the first report
   };
   const Case cases[] = {
-      {3, 3, 1.0f / 3.0f},      // interval 1: every hand-out reports
-      {499, 499, 1.0f / 499},   // interval 1
-      {500, 500, 1.0f / 500},   // interval 1
-      {999, 999, 1.0f / 999},   // interval 1: 999 / 500 is below 2
-      {1000, 500, 0.002f},      // interval 2: 999 left is odd, 998 reports
-      {1499, 750, 1.0f / 1499}, // interval 2: 1498 left reports at once
-      {1500, 500, 0.002f},      // interval 3: 1497 left is the first multiple
+      {3, 3, 1.0f / 3.0f},       // interval 1: every hand-out reports
+      {499, 499, 1.0f / 499},    // interval 1
+      {500, 500, 1.0f / 500},    // interval 1
+      {999, 999, 1.0f / 999},    // interval 1: 999 / 500 is below 2
+      {1000, 500, 0.002f},       // interval 2: 999 left is odd, 998 reports
+      {1499, 750, 1.0f / 1499},  // interval 2: 1498 left reports at once
+      {1500, 500, 0.002f},       // interval 3: 1497 left is the first multiple
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
@@ -60,6 +61,35 @@ TEST(DynamicIndices, handsOutFromTheBackAndReportsAtIntervals) {
       ASSERT_LT(drained.reports[i - 1], drained.reports[i]);
     }
   }
+}
+
+TEST(DynamicIndices, reportsFallOnTheHandOutsThatLeaveAMultipleOfTheInterval) {
+  EXPECT_EQ(drain(3).reports, (std::vector<float>{1.0f / 3.0f, 2.0f / 3.0f, 1.0f}));
+
+  std::vector<float> reports;
+  DynamicIndices<std::uint64_t> pool(
+      [&reports](float fraction) {
+        reports.push_back(fraction);
+        return true;
+      },
+      1000);
+  std::uint64_t item = 0;
+  ASSERT_TRUE(pool.next(item));
+  EXPECT_EQ(item, 999u);
+  EXPECT_TRUE(reports.empty()) << "999 left is not a multiple of the interval 2";
+  ASSERT_TRUE(pool.next(item));
+  EXPECT_EQ(item, 998u);
+  EXPECT_EQ(reports, (std::vector<float>{0.002f}));
+}
+
+TEST(DynamicIndices, anEmptyCallbackThrowsAtTheReportAndReleasesTheLock) {
+  DynamicIndices<std::uint64_t> pool(DynamicIndices<std::uint64_t>::ProgressCallback(), 2);
+  std::uint64_t item = 0;
+  EXPECT_THROW(pool.next(item), std::bad_function_call);
+  // a lock left held would block here for ever
+  EXPECT_FALSE(pool.isCanceled());
+  EXPECT_THROW(pool.next(item), std::bad_function_call);
+  EXPECT_FALSE(pool.next(item));
 }
 
 TEST(DynamicIndices, emptyPoolsHandOutNothingAndNeverReport) {

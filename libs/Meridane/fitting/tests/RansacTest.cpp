@@ -5,115 +5,16 @@
 
 #include <gtest/gtest.h>
 #include <Eigen/Geometry>
-#include <Eigen/LU>
-#include <Eigen/SVD>
 #include <opencv2/calib3d.hpp>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "Meridane/fitting/ransac/HomographyModel.h"
 #include "Meridane/fitting/ransac/PlaneModel.h"
 
 namespace quarn::fitting {
 namespace {
 
 using log::LogLevel;
-
-// A pixel match between two images of a plane.
-struct Correspondence {
-  Eigen::Vector2d first;
-  Eigen::Vector2d second;
-};
-
-// Four-point homography model with a normalised DLT, as edge building uses
-// the estimator.
-class HomographyModel {
- public:
-  static constexpr std::size_t kSampleSize = 4;
-  using Points = std::vector<Correspondence>;
-
-  const Eigen::Matrix3d& homography() const { return m_homography; }
-
-  double getSampleError(const Correspondence& c) const {
-    const Eigen::Vector3d mapped = m_homography * c.first.homogeneous();
-    return (mapped.hnormalized() - c.second).norm();
-  }
-
-  void computeError(const Points& points, double threshold, std::uint64_t& count, double& error,
-                    std::vector<bool>& mask) const {
-    computeInlierError(*this, points, threshold, count, error, mask);
-  }
-
-  std::vector<std::uint64_t> getInliersIndices(const Points& points, double threshold) const {
-    std::vector<std::uint64_t> indices;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      if (getSampleError(points[i]) <= threshold) indices.push_back(i);
-    }
-    return indices;
-  }
-
-  bool isMinimalSampleValid(const Points& points, const std::vector<std::size_t>& sample,
-                            std::size_t candidate) const {
-    const Eigen::Vector2d& c = points[candidate].first;
-    for (std::size_t i = 1; i < sample.size(); ++i) {
-      for (std::size_t j = 0; j < i; ++j) {
-        const Eigen::Vector2d u = points[sample[i]].first - c;
-        const Eigen::Vector2d v = points[sample[j]].first - c;
-        if (std::abs(u.x() * v.y() - u.y() * v.x()) < 1.0) return false;
-      }
-    }
-    return true;
-  }
-
-  bool fitMinimalSample(const Points& points, const std::vector<std::size_t>& sample) {
-    return fit(points, std::vector<std::uint64_t>(sample.begin(), sample.end()));
-  }
-
-  bool fitLeastSquares(const Points& points, const std::vector<std::uint64_t>& indices) {
-    return fit(points, indices);
-  }
-
- private:
-  static Eigen::Matrix3d normalisation(const std::vector<Eigen::Vector2d>& xs) {
-    Eigen::Vector2d mean = Eigen::Vector2d::Zero();
-    for (const auto& x : xs) mean += x;
-    mean /= static_cast<double>(xs.size());
-    double spread = 0.0;
-    for (const auto& x : xs) spread += (x - mean).norm();
-    const double scale = std::sqrt(2.0) * static_cast<double>(xs.size()) / spread;
-    Eigen::Matrix3d t;
-    t << scale, 0, -scale * mean.x(), 0, scale, -scale * mean.y(), 0, 0, 1;
-    return t;
-  }
-
-  bool fit(const Points& points, const std::vector<std::uint64_t>& indices) {
-    if (indices.size() < kSampleSize) return false;
-    std::vector<Eigen::Vector2d> from;
-    std::vector<Eigen::Vector2d> to;
-    for (const auto i : indices) {
-      from.push_back(points[i].first);
-      to.push_back(points[i].second);
-    }
-    const Eigen::Matrix3d tFrom = normalisation(from);
-    const Eigen::Matrix3d tTo = normalisation(to);
-    Eigen::MatrixXd a(2 * indices.size(), 9);
-    for (std::size_t k = 0; k < indices.size(); ++k) {
-      const Eigen::Vector3d p = tFrom * from[k].homogeneous();
-      const Eigen::Vector3d q = tTo * to[k].homogeneous();
-      const auto row = static_cast<Eigen::Index>(2 * k);
-      a.row(row) << 0, 0, 0, -q.z() * p.transpose(), q.y() * p.transpose();
-      a.row(row + 1) << q.z() * p.transpose(), 0, 0, 0, -q.x() * p.transpose();
-    }
-    const Eigen::JacobiSVD<Eigen::MatrixXd> svd(a, Eigen::ComputeFullV);
-    const Eigen::VectorXd h = svd.matrixV().col(8);
-    const Eigen::Matrix3d normalised =
-        Eigen::Map<const Eigen::Matrix<double, 3, 3, Eigen::RowMajor>>(h.data());
-    Eigen::Matrix3d homography = tTo.inverse() * normalised * tFrom;
-    if (std::abs(homography(2, 2)) < 1e-12) return false;
-    m_homography = homography / homography(2, 2);
-    return true;
-  }
-
-  Eigen::Matrix3d m_homography = Eigen::Matrix3d::Zero();
-};
 
 std::vector<Eigen::Vector3d> pointsOnPlane(std::mt19937& engine, int count) {
   std::uniform_real_distribution<double> coordinate(-10.0, 10.0);
@@ -237,7 +138,7 @@ TEST_F(RansacTest, ProsacHomographyAgreesWithOpenCv) {
   std::uniform_real_distribution<double> quality(0.0, 1.0);
   struct Scored {
     double quality;
-    Correspondence match;
+    HomographyModel::Pair match;
     bool inlier;
   };
   std::vector<Scored> scored;
@@ -252,7 +153,7 @@ TEST_F(RansacTest, ProsacHomographyAgreesWithOpenCv) {
   }
   std::sort(scored.begin(), scored.end(),
             [](const Scored& a, const Scored& b) { return a.quality > b.quality; });
-  std::vector<Correspondence> matches;
+  HomographyModel::Points matches;
   std::vector<cv::Point2d> from;
   std::vector<cv::Point2d> to;
   for (const Scored& s : scored) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "Meridane/pipeline/PipelineErrors.h"
 #include "Meridane/pipeline/testing/SyntheticCaptures.h"
 
 namespace quarn::pipeline::testing {
@@ -72,6 +73,7 @@ void FakeGraphBuilder::processAll(const ChunkCallback& callback) {
     }
     ++chunksProcessed;
     if (!callback(ProcessChunkStatus::CHUNK_PROCESSED)) return;
+    if (!stageError.empty()) throw GraphBuildingError(stageError);
   }
 }
 

@@ -18,17 +18,20 @@ namespace quarn::pipeline::testing {
 // into nadir cameras 10 m apart along x, 100 m up, each joined by an edge of
 // 30 matches to the capture before it, and queues them for the incremental
 // adjustment. The graph centre lies at the brighton site in EPSG:32615, the
-// system SETUP chooses unless the configuration names another. Set the public fields before the run; read the records after
-// it (or under the test's own synchronisation).
+// system SETUP chooses unless the configuration names another. Set the public fields before the
+// run; read the records after it (or under the test's own synchronisation).
 class FakeGraphBuilder final : public GraphBuilderInterface {
  public:
   explicit FakeGraphBuilder(const GraphBuilderOptions& options);
 
   // --- set by the test
-  DatasetReport report;                     // both the dataset and the processed report
+  DatasetReport report;  // both the dataset and the processed report
   std::set<std::string> knownCorrectionTypes = {"Camera"};
   std::size_t chunkSize = 2;
   std::size_t featuresPerCapture = 40;
+  // When set, processAll stops after its first chunk and raises GraphBuildingError with this
+  // message, as the builder does once a stage has failed.
+  std::string stageError;
 
   // --- records
   const GraphBuilderOptions options;
@@ -36,8 +39,8 @@ class FakeGraphBuilder final : public GraphBuilderInterface {
   std::vector<std::string> overriddenCorrectionTypes;
   std::size_t recomputedCorrectionTypes = 0;
   std::optional<bool> referenceCameraFromDatabase;
-  std::vector<std::uint64_t> projectedImages;         // ids of updateImageProjection
-  std::vector<std::vector<bool>> projectionUpdates;   // skip lists of updateProjections
+  std::vector<std::uint64_t> projectedImages;        // ids of updateImageProjection
+  std::vector<std::vector<bool>> projectionUpdates;  // skip lists of updateProjections
   std::size_t chunksProcessed = 0;
   bool projectionCallbackInstalled = false;
   bool destroyed = false;

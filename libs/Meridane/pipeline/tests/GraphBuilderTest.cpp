@@ -120,9 +120,9 @@ TEST(GraphBuilder, afterDestroyOnlyTheDestructorIsAllowed) {
             "The graph builder was destroyed");
 }
 
-// The pipeline of this build scans the images and reports on them, and stops
-// where the camera graph would be built.
-TEST(GraphBuilder, thePipelineOfThisBuildScansAndStopsAtGraphBuilding) {
+// The pipeline of this build scans the images, reports on them and builds
+// the camera graph, and stops where the first incremental adjustment is due.
+TEST(GraphBuilder, thePipelineOfThisBuildBuildsTheGraphAndStopsAtTheAdjustment) {
   const velmora::sys::file::UniqueTemporaryDir folder;
   config::Config config;
   ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 2\nmax_mem_mb = 512\n"));
@@ -137,7 +137,9 @@ TEST(GraphBuilder, thePipelineOfThisBuildScansAndStopsAtGraphBuilding) {
   EXPECT_EQ(log.count(LogLevel::NOTICE, "Dataset report:\n Number of processed files: 18\n"), 1u);
   ASSERT_EQ(pipeline.state(), PipelineState::BUILD_GRAPH);
   EXPECT_EQ(messageOf<ComponentUnavailableError>([&] { pipeline.executeState(); }),
-            "Cannot build the camera graph: graph building is not available in this build");
+            "Cannot update the ground plane: bundle adjustment is not available in this build");
+  EXPECT_GE(pipeline.numImagesProcessed(), 3u);
+  EXPECT_GE(log.count(LogLevel::NOTICE, "Image(s) loaded with id 0 : "), 1u);
 }
 
 }  // namespace

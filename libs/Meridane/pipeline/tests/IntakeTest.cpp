@@ -240,8 +240,12 @@ TEST(Intake, processedScansNumberTheirCapturesOnAndKeepTheirCounts) {
   EXPECT_EQ(builder->getMaxNumCaptures(), 8u);
 }
 
-TEST(Intake, withoutGraphBuildingProcessingRefusesQueuedCaptures) {
+TEST(Intake, processingTakesThePendingFiles) {
   auto builder = builderWithoutPanelSearch();
+  builder->setCaptureLoader([](const GraphBuilderImpl::CaptureItem&, image::StorageType,
+                               const geocamera::RigManager::ProcessCaptureFlags&) {
+    return std::unique_ptr<geocamera::GeolocatedCamera>();
+  });
   std::vector<ProcessChunkStatus> statuses;
   const auto record = [&statuses](ProcessChunkStatus status) {
     statuses.push_back(status);
@@ -250,10 +254,30 @@ TEST(Intake, withoutGraphBuildingProcessingRefusesQueuedCaptures) {
   builder->processAll(record);
   EXPECT_EQ(statuses, std::vector<ProcessChunkStatus>{ProcessChunkStatus::NOTHING_TO_PROCESS});
   builder->addImagePaths({t::brightonFiles()[0]}, {});
-  EXPECT_EQ(messageOf<ComponentUnavailableError>([&] { builder->processAll(record); }),
-            "Cannot build the camera graph: graph building is not available in this build");
   EXPECT_TRUE(builder->hasSomethingToProcess());
-  EXPECT_EQ(statuses.size(), 1u);
+  builder->processAll(record);
+  EXPECT_FALSE(builder->hasSomethingToProcess());
+  EXPECT_EQ(statuses, (std::vector<ProcessChunkStatus>{ProcessChunkStatus::NOTHING_TO_PROCESS,
+                                                       ProcessChunkStatus::CHUNK_FAILED}));
+  EXPECT_EQ(builder->getResults().graph.nodes().size(), 1u);
+}
+
+TEST(Intake, aProgressHandlerThatStartsProcessingIsRefusedInsteadOfWaitingForItself) {
+  auto builder = builderWithoutPanelSearch();
+  std::size_t refused = 0;
+  std::future<void> done = std::async(std::launch::async, [&] {
+    builder->addImagePaths({t::brightonFiles()[0]}, [&](float) {
+      try {
+        builder->processAll([](ProcessChunkStatus) { return true; });
+      } catch (const std::logic_error&) {
+        ++refused;
+      }
+      return true;
+    });
+  });
+  quarn::testing::getWithin(done, "an intake whose progress handler starts processing");
+  EXPECT_EQ(refused, 2u);
+  EXPECT_TRUE(builder->hasSomethingToProcess());
 }
 
 TEST(Intake, concurrentIntakesAndReportsSeeWholeBatches) {

@@ -16,8 +16,8 @@
 #include "Common/utils/testing/FutureWait.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/pipeline/PipelineErrors.h"
-#include "Velmora/sys/File.h"
 #include "Meridane/pipeline/tests/PipelineFixture.h"
+#include "Velmora/sys/File.h"
 
 namespace quarn::pipeline {
 namespace {
@@ -177,9 +177,8 @@ TEST_F(PipelineRun, liveImportInThreeBatchesAlternatesGraphBuildingAndWaiting) {
   run.setWaitForImages(true);
   std::mutex mutex;
   std::atomic<bool> cancel{false};
-  auto running = std::async(std::launch::async, [&] {
-    return testing::runPipeline(run, mutex, cancel);
-  });
+  auto running =
+      std::async(std::launch::async, [&] { return testing::runPipeline(run, mutex, cancel); });
   for (int batch = 1; batch <= 3; ++batch) {
     run.addImagePaths(images(3, "B" + std::to_string(batch) + "_"), {});
     EXPECT_TRUE(eventually([&] { return run.numImagesProcessed() == 3u * batch; }));
@@ -204,9 +203,8 @@ TEST_F(PipelineRun, aFalseProgressAnswerStopsTheRunWithinASecond) {
   std::atomic<bool> cancelled{false};
   run.setProgressCallback([&](float) { return !cancelled; });
   std::mutex mutex;
-  auto running = std::async(std::launch::async, [&] {
-    return testing::runPipeline(run, mutex, cancelled);
-  });
+  auto running =
+      std::async(std::launch::async, [&] { return testing::runPipeline(run, mutex, cancelled); });
   run.addImagePaths(images(3), {});
   ASSERT_TRUE(eventually([&] { return run.numImagesProcessed() == 3u; }));
 
@@ -228,6 +226,27 @@ TEST_F(PipelineRun, aFalseProgressAnswerStopsGraphBuildingAfterTheChunk) {
   EXPECT_TRUE(fakes.builder->hasSomethingToProcess());
   EXPECT_EQ(run.state(), S::WAIT_FOR_IMAGES);
   EXPECT_EQ(run.executeState(), PipelineEvent::CONTINUE);  // back to graph building
+}
+
+// A failed stage of graph building is not a run that succeeded: the state
+// passes the error on, and the processing loop ends in ERROR with its text.
+TEST_F(PipelineRun, aFailedGraphBuildingStagePassesItsErrorOn) {
+  const std::string message = "Graph building failed: invalid pixelType";
+  {
+    Pipeline& run = make(settings());
+    run.addImagePaths(images(6), {});
+    fakes.builder->stageError = message;
+    runUntil(S::BUILD_GRAPH);
+    EXPECT_EQ(messageOf<GraphBuildingError>([&] { run.executeState(); }), message);
+    EXPECT_EQ(fakes.builder->chunksProcessed, 1u);
+  }
+  Pipeline& run = make(settings());
+  run.addImagePaths(images(6), {});
+  fakes.builder->stageError = message;
+  const testing::RunOutcome outcome = testing::runPipeline(run);
+  EXPECT_EQ(outcome.finalState, S::ERROR);
+  EXPECT_EQ(outcome.states.back(), S::BUILD_GRAPH);
+  EXPECT_NE(outcome.error.find(message), std::string::npos) << outcome.error;
 }
 
 TEST_F(PipelineRun, progressOfGraphBuildingIsAFractionOfTheQueuedCaptures) {
@@ -275,9 +294,8 @@ TEST_F(PipelineRun, anUnwritableMetricsPathWarnsAndKeepsTheOldFile) {
   std::ofstream(file) << "old metrics";
   const LogCapture log;
   run.writeJsonReport(file + "/metrics.json", "0.1", "");
-  EXPECT_EQ(log.count(LogLevel::WARNING, "Could not create metrics file: " + file +
-                                             "/metrics.json"),
-            1u);
+  EXPECT_EQ(
+      log.count(LogLevel::WARNING, "Could not create metrics file: " + file + "/metrics.json"), 1u);
   EXPECT_EQ(filesystem::readFile(file), "old metrics");
 }
 
@@ -337,8 +355,7 @@ TEST_F(PipelineRun, updateProjectionsStoresAUnitNormalAndPassesTheSkipList) {
   run.updateProjections({0.0, 0.0, 0.0, 5.0}, {});
   EXPECT_EQ(results.plane.nz, 0.0);
   EXPECT_EQ(results.plane.d, 5.0);
-  EXPECT_EQ(fakes.builder->projectionUpdates,
-            (std::vector<std::vector<bool>>{{true, false}, {}}));
+  EXPECT_EQ(fakes.builder->projectionUpdates, (std::vector<std::vector<bool>>{{true, false}, {}}));
 }
 
 }  // namespace
