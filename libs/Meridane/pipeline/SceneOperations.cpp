@@ -25,8 +25,7 @@ std::uint64_t addVertexOnPlane(surface::GroundMesh& mesh, const surface::Plane& 
   return mesh.addVertex(vertex);
 }
 
-Eigen::Vector3d shifted(const Eigen::Vector3d& point, const Eigen::Vector3d& shift,
-                        double factor) {
+Eigen::Vector3d shifted(const Eigen::Vector3d& point, const Eigen::Vector3d& shift, double factor) {
   return (point + shift) / factor;
 }
 
