@@ -13,6 +13,10 @@
 //   adjustment with 1 and 16 groups (counter peak_MB, and per measurement).
 // Our adjustments run with every hardware thread. COLMAP's time is its own solver time, from
 // its report, and excludes reading and writing the model.
+// Without a peer: BM_meshType6 (the disconnected-face type on the Brighton mesh, the mesh
+// refinement's second pass), BM_alignLayers on a synthetic 200-capture, 5-band rig with 1 and
+// 8 threads (counters: the builders' time and the ray-mesh search's fall-backs), and
+// BM_rigRelative (one rig camera of a 12-capture rig).
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +25,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -33,9 +38,12 @@
 #include "ForkedRun.h"
 #include "ImageLibrarySetup.h"
 #include "Meridane/bundle/src/graphHomographyOptimization.h"
+#include "Meridane/bundle/src/independentRigOptimization.h"
 #include "Meridane/bundle/src/meshOptimization.h"
 #include "Meridane/bundle/src/planeOptimization.h"
+#include "Meridane/bundle/src/rigOptimization.h"
 #include "Meridane/bundle/testing/BrightonSurvey.h"
+#include "Meridane/bundle/testing/SyntheticRig.h"
 #include "Meridane/bundle/testing/SyntheticScene.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
 
@@ -62,19 +70,6 @@ std::set<std::uint64_t> allNodes(const CameraGraph& graph) {
   return ids;
 }
 
-// A level mesh of `cellM` cells over the cameras with `marginM` to spare, in the plane.
-GroundMesh planeMesh(const CameraGraph& graph, const Plane& plane, double cellM, double marginM) {
-  Eigen::Vector2d lower = Eigen::Vector2d::Constant(1e18);
-  Eigen::Vector2d upper = -lower;
-  for (const auto& node : graph.nodes()) {
-    lower = lower.cwiseMin(node.payload.position.head<2>());
-    upper = upper.cwiseMax(node.payload.position.head<2>());
-  }
-  return scene::gridMesh(
-      lower.array() - marginM, upper.array() + marginM, cellM,
-      [&plane](double x, double y) { return (plane.d - plane.nx * x - plane.ny * y) / plane.nz; });
-}
-
 // The survey at each stage of the pipeline's calibration.
 struct Brighton {
   CameraGraph initial;
@@ -98,7 +93,7 @@ const Brighton& brighton() {
     bundle::optimizeGraphOnPlaneFull(b->levelled, b->levelled.nodes().size(),
                                      b->levelled.edges().size(), b->plane, true, {}, {});
     const Plane ground{b->plane.x(), b->plane.y(), b->plane.z(), b->plane.w()};
-    b->mesh = planeMesh(b->levelled, ground, 5.0, 50.0);
+    b->mesh = scene::planeMesh(b->levelled, ground, 5.0, 50.0);
     bundle::addGraphMatchesToMesh(b->levelled, b->mesh, ground, bundle::MatchesFilterParameters(),
                                   "");
     return b;
@@ -112,12 +107,14 @@ std::size_t measurementCount(const GroundMesh& mesh) {
   return count;
 }
 
-bundle::OptimizeOnMeshParameters type3(std::uint64_t threads) {
+bundle::OptimizeOnMeshParameters meshType(std::uint32_t type, std::uint64_t threads) {
   bundle::OptimizeOnMeshParameters parameters;
-  parameters.type = 3;
+  parameters.type = type;
   parameters.numThreads = threads;
   return parameters;
 }
+
+bundle::OptimizeOnMeshParameters type3(std::uint64_t threads) { return meshType(3, threads); }
 
 // --- COLMAP's model: one pinhole camera, the poses, and each of our measurements as a
 // two-view point at the measurement's ground point.
@@ -349,16 +346,17 @@ void BM_planeFull(benchmark::State& state) {
 }
 BENCHMARK(BM_planeFull)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// One type-3 adjustment of copies of the graph and the mesh per iteration, timed alone.
+// One mesh adjustment of copies of the graph and the mesh per iteration, timed alone.
 void timeMeshType3(benchmark::State& state, const CameraGraph& graph, const GroundMesh& mesh,
-                   const Plane& ground) {
+                   const Plane& ground, std::uint32_t type = 3) {
   for (auto _ : state) {
     CameraGraph adjusted = graph;
     GroundMesh adjustedMesh = mesh;
     const auto start = Clock::now();
-    const bool ok = bundle::optimizeGraphOnMesh(adjusted, adjusted.nodes().size(), adjustedMesh,
-                                                ground, {}, {}, {}, type3(hardwareThreads()))
-                        .solutionUsable;
+    const bool ok =
+        bundle::optimizeGraphOnMesh(adjusted, adjusted.nodes().size(), adjustedMesh, ground, {}, {},
+                                    {}, meshType(type, hardwareThreads()))
+            .solutionUsable;
     state.SetIterationTime(seconds(start));
     if (!ok) state.SkipWithError("not usable");
   }
@@ -370,6 +368,15 @@ void BM_meshType3(benchmark::State& state) {
   timeMeshType3(state, b.levelled, b.mesh, {b.plane.x(), b.plane.y(), b.plane.z(), b.plane.w()});
 }
 BENCHMARK(BM_meshType3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The mesh refinement's second pass: faces with heights of their own.
+void BM_meshType6(benchmark::State& state) {
+  const Brighton& b = brighton();
+  GroundMesh mesh = b.mesh;
+  quarn::surface::setFaceAltitudesFromVertices(mesh);
+  timeMeshType3(state, b.levelled, mesh, {b.plane.x(), b.plane.y(), b.plane.z(), b.plane.w()}, 6);
+}
+BENCHMARK(BM_meshType6)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_colmap(benchmark::State& state) {
   reportColmap(state, brighton().levelled, brighton().mesh);
@@ -393,5 +400,120 @@ void BM_surveyColmap(benchmark::State& state) {
   reportColmap(state, survey(false).graph, survey(false).mesh);
 }
 BENCHMARK(BM_surveyColmap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// --- Rig bands: a synthetic rig of 200 captures (10 x 20, 30 m apart) and 5 bands.
+
+const scene::SyntheticRig& bandRig() {
+  static const std::unique_ptr<scene::SyntheticRig> made = [] {
+    scene::SyntheticRigOptions options;
+    options.rows = 10;
+    options.columns = 20;
+    options.bands = 5;
+    return std::make_unique<scene::SyntheticRig>(scene::makeSyntheticRig(options));
+  }();
+  return *made;
+}
+
+// alignLayers of bands 1 to 4 against band 0 on copies of their poses, with 1 and 8 threads;
+// the builders' share is the time to the first solve's start, as the progress calls show.
+void BM_alignLayers(benchmark::State& state) {
+  const scene::SyntheticRig& rig = bandRig();
+  const std::vector<std::uint64_t> targets = {1, 2, 3, 4};
+  std::vector<std::vector<quarn::graph::NodePayload>> start;
+  for (const std::uint64_t band : targets) {
+    std::vector<quarn::graph::NodePayload> nodes;
+    for (const auto& node : rig.layers->layerGraph(band).nodes()) nodes.push_back(node.payload);
+    start.push_back(nodes);
+  }
+  const std::uint64_t fallbacksBefore = bundle::rayMeshFallbackCount();
+  double buildS = 0.0;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      auto& nodes = rig.layers->layerGraph(targets[i]).nodes();
+      for (std::size_t k = 0; k < nodes.size(); ++k) nodes[k].payload = start[i][k];
+    }
+    const auto begin = Clock::now();
+    Clock::time_point lastBuild = begin;
+    Clock::time_point crossStart = begin;
+    Clock::time_point crossEnd = begin;
+    bool ok = bundle::alignLayers(
+        bundle::IndependentRigOptimizationConfig(), Plane{0.0, 0.0, 1.0, 0.0}, rig.mesh,
+        *rig.layers, {0}, targets,
+        [&](float p) {
+          const auto now = Clock::now();
+          if (p < 0.02f) lastBuild = now;
+          if (p >= 0.10f && p < 0.15f) {
+            if (crossStart == begin) crossStart = now;
+            crossEnd = now;
+          }
+          return true;
+        },
+        static_cast<std::uint64_t>(state.range(0)));
+    state.SetIterationTime(seconds(begin));
+    buildS = std::chrono::duration<double>(lastBuild - begin).count() +
+             std::chrono::duration<double>(crossEnd - crossStart).count();
+    if (!ok) state.counters["not_converged"] = 1;
+  }
+  state.counters["builders_s"] = buildS;
+  state.counters["fallbacks"] =
+      static_cast<double>(bundle::rayMeshFallbackCount() - fallbacksBefore) /
+      static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_alignLayers)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(8)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+// optimizeRigRelative of band 1 of a 12-capture rig: its own matches and ten cross matches per
+// capture with band 0, on the mesh of the rig.
+void BM_rigRelative(benchmark::State& state) {
+  scene::SyntheticRigOptions options;
+  options.matchesPerBandPair = 10;
+  const scene::SyntheticRig rig = scene::makeSyntheticRig(options);
+  const CameraGraph& reference = *rig.graph;
+  CameraGraph camera = rig.layers->layerGraph(1);
+  GroundMesh mesh = rig.mesh;
+  for (const auto& edge : camera.edges()) {
+    bundle::addMatchesToMesh(camera.nodes()[edge.from].payload, camera.nodes()[edge.to].payload,
+                             edge, mesh);
+  }
+  std::map<std::uint64_t, CameraGraph::Edge> cross;
+  std::uint64_t id = reference.edges().size() + camera.edges().size();
+  for (const auto& capture : rig.layers->captures()) {
+    if (capture.empty()) continue;
+    CameraGraph::Edge edge;
+    edge.id = id++;
+    edge.from = capture.captureIndex();
+    edge.to = capture.captureIndex();
+    for (const auto& [inBand, inReference] : capture.getMatches(1, 0)) {
+      edge.payload.matches.emplace_back(inReference, inBand);
+      const auto& f = reference.nodes()[edge.from].payload.features[inReference];
+      const auto point = scene::dropOnTerrain(reference.nodes()[edge.from].payload, {f.x, f.y},
+                                              scene::syntheticRigGround);
+      if (point) {
+        quarn::surface::addMeasurementToMesh({edge.id, edge.payload.matches.back(), *point}, mesh,
+                                             0);
+      }
+    }
+    cross.emplace(edge.id, edge);
+  }
+  for (auto& node : camera.nodes()) {
+    node.payload.position = reference.nodes()[node.id].payload.position;
+    node.payload.orientation = reference.nodes()[node.id].payload.orientation;
+  }
+  for (auto _ : state) {
+    Eigen::Quaterniond rotation = Eigen::Quaterniond::Identity();
+    const auto start = Clock::now();
+    const bool ok = bundle::optimizeRigRelative(reference, camera, cross, mesh, rotation,
+                                                Eigen::Vector3d::Zero());
+    state.SetIterationTime(seconds(start));
+    if (!ok) state.SkipWithError("not usable");
+    state.counters["error_deg"] = rotation.angularDistance(rig.truth[1]) * 180.0 / M_PI;
+  }
+}
+BENCHMARK(BM_rigRelative)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <Eigen/Core>
 
 #include "Meridane/geocamera/RigCameraId.h"
+#include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/Settings.h"
 #include "Meridane/stitching/include/stitching/WeatherCondition.h"
 
@@ -52,20 +53,7 @@ struct RadiometryReport {
   std::unordered_map<std::string, std::string> additionalInformation;
 };
 
-struct StitchingReport {
-  double meanGsd = 0.0;                                    // projected units per pixel
-  double outputGsd = 0.0;                                  // of the written mosaic
-  double requestedGsd = 0.0;                               // the GSD the pipeline asked for
-  Eigen::Vector2d extent = Eigen::Vector2d::Zero();        // box size in projected units
-  Eigen::Vector2<std::int64_t> outputDimensions{0, 0};     // columns, rows
-  Eigen::Vector2<std::int64_t> requestedDimensions{0, 0};  // at requestedGsd
-  double sizeLimitation = 0.0;
-  double processingAreaFactor = 0.0;
-  std::vector<std::pair<std::string, double>> stepTimes;  // minutes per named step
-  bool gpuRequested = false;
-  bool gpuUsed = false;
-  std::string gpuFailureReason;
-  std::string gpuDevice;
-};
+// The one report of a composition, filled by the stitching core and the composition.
+using StitchingReport = stitching::StitchingReport;
 
 }  // namespace quarn::pipeline

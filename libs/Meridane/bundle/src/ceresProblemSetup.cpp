@@ -56,7 +56,10 @@ SetupCounts distributeMeasurements(
     std::uint64_t added = 0;
     faceGroups.clear();
     if (measurements.size() >= minMeasurements && !measurements.empty() && !isDegenerate(face)) {
-      const surface::Plane plane = facePlane(mesh, faceId);
+      // The shared vertices' plane, also for a face with heights of its own.
+      const surface::Plane plane = trianglePlane({vertices[face.vertices[0]].payload.position,
+                                                  vertices[face.vertices[1]].payload.position,
+                                                  vertices[face.vertices[2]].payload.position});
       const Eigen::Vector3d normal = plane.normal();
       for (const surface::FaceMeasurement& measurement : measurements) {
         const auto& edge = graph.edges().at(measurement.edgeId);
@@ -64,9 +67,12 @@ SetupCounts distributeMeasurements(
         if (edge.from >= nodeCount || edge.to >= nodeCount || edge.from == edge.to) continue;
         const graph::NodePayload& first = nodes.at(edge.from).payload;
         const graph::NodePayload& second = nodes.at(edge.to).payload;
-        AdmittedMeasurement admitted{&edge, featureRay(first, measurement.match.first),
+        AdmittedMeasurement admitted{&edge,
+                                     featureRay(first, measurement.match.first),
                                      featureRay(second, measurement.match.second),
-                                     groups.indexOf(first.group), groups.indexOf(second.group)};
+                                     groups.indexOf(first.group),
+                                     groups.indexOf(second.group),
+                                     faceId};
         if (admitted.group1 == groups.count() || admitted.group2 == groups.count()) continue;
         Eigen::Vector3d gap;
         if (!computePlaneIntersectionError(

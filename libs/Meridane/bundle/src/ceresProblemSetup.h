@@ -14,12 +14,23 @@
 
 #include <ceres/autodiff_cost_function.h>
 #include <ceres/iteration_callback.h>
+#include <ceres/problem.h>
 
 #include "Meridane/graph/Payloads.h"
 #include "Meridane/surface/GroundMesh.h"
 #include "Meridane/surface/Plane.h"
 
 namespace quarn::bundle::detail {
+
+// Problem options for the adjustments, which keep their cost functions,
+// losses and manifolds themselves for the length of one call.
+inline ceres::Problem::Options nonOwningProblemOptions() {
+  ceres::Problem::Options options;
+  options.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
+  options.loss_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
+  options.manifold_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
+  return options;
+}
 
 // Functors by value beside the non-owning automatic-differentiation cost
 // functions that point at them. Reserved once to the final count: an add
@@ -76,6 +87,7 @@ struct AdmittedMeasurement {
   Eigen::Vector3d ray2;  // of the second feature, in the `to` camera
   std::size_t group1;    // problem indices of the two cameras
   std::size_t group2;
+  std::uint64_t faceId;  // the face it lies on
 };
 
 // What the set-up tells the face role about one face in one group.

@@ -9,6 +9,7 @@
 #include "Common/utils/Log.h"
 #include "Common/utils/Stopwatch.h"
 #include "Meridane/bundle/src/SwitchableLossFunction.h"
+#include "Meridane/bundle/src/ceresProblemSetup.h"
 #include "Meridane/bundle/src/meshResiduals.h"
 #include "Meridane/cameralens/RotationConventions.h"
 #include "Meridane/fitting/HomographyDecomposition.h"
@@ -66,11 +67,7 @@ bool runRelativeRotationPass(const std::set<std::uint64_t>& nodeIds, graph::Came
                              std::uint64_t edgeCount, SwitchableLossFunction& decompositionLoss,
                              SwitchableLossFunction& priorLoss, std::int32_t maxIter,
                              double HThreshold, double prior, double tolerance) {
-  ceres::Problem::Options problemOptions;
-  problemOptions.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-  problemOptions.loss_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-  problemOptions.manifold_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-  ceres::Problem problem(problemOptions);
+  ceres::Problem problem(detail::nonOwningProblemOptions());
   ceres::EigenQuaternionManifold rotationManifold;
   auto& nodes = graph.nodes();
 

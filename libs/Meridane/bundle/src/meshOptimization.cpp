@@ -123,25 +123,41 @@ using detail::FaceInGroup;
 using detail::ResidualStore;
 
 constexpr double kMinPriorWeight = 1e-30;
+// A capture position known no better than this (metres) bounds nothing.
+constexpr double kMinLocationAccuracyM = 1e-6;
 constexpr double kProjectionIntervalSeconds = 1.0;
 
 using Vertices = std::array<const Eigen::Vector3d*, 3>;
 using Heights = std::array<double*, 3>;
 
+// The parameter blocks and positions of the face a measurement lies on.
+struct FaceBlocks {
+  Vertices vertices;
+  Heights heights;    // the vertices' altitudes
+  double* altitudes;  // the face's own three heights (type 6)
+};
+
 double* rotationBlock(graph::NodePayload& camera) { return camera.orientation.coeffs().data(); }
+
+// What a measurement role tells the frame about the cameras: whether their
+// rotations move, and the first coordinate of their locations that moves
+// (kFixedLocation when none does).
+constexpr int kFixedLocation = 3;
 
 // Type 0: the mesh moves under fixed cameras.
 struct FixedPoseRole {
   using Store = ResidualStore<FixedPosePlaneError, 3, 1, 1, 1>;
   static constexpr bool kAdjustsRotations = false;
+  static constexpr int kLocationFrom = kFixedLocation;
 
   static void add(Store& store, ceres::Problem& problem, ceres::LossFunction* loss,
                   graph::NodePayload& first, graph::NodePayload& second,
-                  const AdmittedMeasurement& m, const Vertices& v, const Heights& z) {
+                  const AdmittedMeasurement& m, const FaceBlocks& f) {
+    const Vertices& v = f.vertices;
     ceres::CostFunction* cost =
         store.add(FixedPosePlaneError(first.position, second.position, first.orientation,
                                       second.orientation, m.ray1, m.ray2, *v[0], *v[1], *v[2]));
-    problem.AddResidualBlock(cost, loss, z[0], z[1], z[2]);
+    problem.AddResidualBlock(cost, loss, f.heights[0], f.heights[1], f.heights[2]);
   }
 };
 
@@ -150,13 +166,14 @@ template <typename Functor, int kResiduals>
 struct FixedLocationRole {
   using Store = ResidualStore<Functor, kResiduals, 4, 4, 1, 1, 1>;
   static constexpr bool kAdjustsRotations = true;
+  static constexpr int kLocationFrom = kFixedLocation;
 
   static void add(Store& store, ceres::Problem& problem, ceres::LossFunction* loss,
                   graph::NodePayload& first, graph::NodePayload& second,
-                  const AdmittedMeasurement& m, const Vertices& v, const Heights& z) {
-    ceres::CostFunction* cost = store.add(make(first, second, m, v));
-    problem.AddResidualBlock(cost, loss, rotationBlock(first), rotationBlock(second), z[0], z[1],
-                             z[2]);
+                  const AdmittedMeasurement& m, const FaceBlocks& f) {
+    ceres::CostFunction* cost = store.add(make(first, second, m, f.vertices));
+    problem.AddResidualBlock(cost, loss, rotationBlock(first), rotationBlock(second), f.heights[0],
+                             f.heights[1], f.heights[2]);
   }
 
   static Functor make(const graph::NodePayload& first, const graph::NodePayload& second,
@@ -187,38 +204,106 @@ FixedLocationPixelError FixedLocationPixelRole::make(const graph::NodePayload& f
                                  second.focalLength, m.ray1, m.ray2, *v[0], *v[1], *v[2]);
 }
 
-ceres::Problem::Options problemOptions() {
-  // The functors, losses and manifolds live in the stores and problems of
-  // one call; Ceres owns none of them.
-  ceres::Problem::Options options;
-  options.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-  options.loss_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-  options.manifold_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-  return options;
-}
+// Type 5: rotations, camera locations and heights.
+struct PixelRole {
+  using Store = ResidualStore<PixelError, 4, 4, 4, 3, 3, 1, 1, 1>;
+  static constexpr bool kAdjustsRotations = true;
+  static constexpr int kLocationFrom = 0;
+
+  static void add(Store& store, ceres::Problem& problem, ceres::LossFunction* loss,
+                  graph::NodePayload& first, graph::NodePayload& second,
+                  const AdmittedMeasurement& m, const FaceBlocks& f) {
+    const Vertices& v = f.vertices;
+    ceres::CostFunction* cost = store.add(
+        PixelError(first.focalLength, second.focalLength, m.ray1, m.ray2, *v[0], *v[1], *v[2]));
+    problem.AddResidualBlock(cost, loss, rotationBlock(first), rotationBlock(second),
+                             first.position.data(), second.position.data(), f.heights[0],
+                             f.heights[1], f.heights[2]);
+  }
+};
+
+// Type 6: rotations, camera locations and every face's own heights.
+struct DisconnectedRole {
+  using Store = ResidualStore<PixelErrorDisconnected, 4, 4, 4, 3, 3, 3>;
+  static constexpr bool kAdjustsRotations = true;
+  static constexpr int kLocationFrom = 0;
+
+  static void add(Store& store, ceres::Problem& problem, ceres::LossFunction* loss,
+                  graph::NodePayload& first, graph::NodePayload& second,
+                  const AdmittedMeasurement& m, const FaceBlocks& f) {
+    const Vertices& v = f.vertices;
+    ceres::CostFunction* cost = store.add(PixelErrorDisconnected(
+        first.focalLength, second.focalLength, m.ray1, m.ray2, *v[0], *v[1], *v[2]));
+    problem.AddResidualBlock(cost, loss, rotationBlock(first), rotationBlock(second),
+                             first.position.data(), second.position.data(), f.altitudes);
+  }
+};
+
+// Type 7: rotations, camera altitudes and heights; no x or y moves.
+struct FixedXYRole {
+  using Store = ResidualStore<FixedXYLocationPixelError, 4, 4, 4, 1, 1, 1, 1, 1>;
+  static constexpr bool kAdjustsRotations = true;
+  static constexpr int kLocationFrom = 2;
+
+  static void add(Store& store, ceres::Problem& problem, ceres::LossFunction* loss,
+                  graph::NodePayload& first, graph::NodePayload& second,
+                  const AdmittedMeasurement& m, const FaceBlocks& f) {
+    const Vertices& v = f.vertices;
+    ceres::CostFunction* cost = store.add(
+        FixedXYLocationPixelError(first.position, second.position, first.focalLength,
+                                  second.focalLength, m.ray1, m.ray2, *v[0], *v[1], *v[2]));
+    problem.AddResidualBlock(cost, loss, rotationBlock(first), rotationBlock(second),
+                             &first.position.z(), &second.position.z(), f.heights[0], f.heights[1],
+                             f.heights[2]);
+  }
+};
+
+// Copies of parameter blocks of N doubles, by key, whose addresses stay.
+template <int N>
+class BlockCopies {
+ public:
+  double* of(std::uint64_t key, const double* original) {
+    const auto found = m_byKey.find(key);
+    if (found != m_byKey.end()) return found->second;
+    m_values.emplace_back();
+    std::copy(original, original + N, m_values.back().begin());
+    return m_byKey.emplace(key, m_values.back().data()).first->second;
+  }
+
+  const std::unordered_map<std::uint64_t, double*>& byKey() const { return m_byKey; }
+
+ private:
+  std::deque<std::array<double, N>> m_values;
+  std::unordered_map<std::uint64_t, double*> m_byKey;
+};
 
 template <typename Role>
 struct GroupProblem {
-  GroupProblem() : problem(problemOptions()) {}
+  GroupProblem() : problem(detail::nonOwningProblemOptions()) {}
 
   ceres::Problem problem;
   typename Role::Store measurements;
   SwitchableLossFunction measurementLoss;
   ResidualStore<detail::HorizontalPrior, 3, 1, 1, 1> facePriors;
+  ResidualStore<detail::HorizontalPriorDisconnected, 3, 3> disconnectedFacePriors;
+  ResidualStore<detail::LocationPrior, 3, 3> locationPriors;
+  ResidualStore<detail::ZLocationPrior, 1, 1> altitudePriors;
   ceres::QuaternionManifold rotationManifold;
   std::unique_ptr<ceres::CostFunction> centerRayPrior;  // shared by the group's cameras
   Eigen::Vector3d translation = Eigen::Vector3d::Zero();
-  // Heights of other groups' vertices, solved here on copies so that no two
-  // groups share a double while they are solved at once.
-  std::deque<double> heightCopies;
-  std::unordered_map<std::uint64_t, double*> copyOfVertex;
+  // Heights of other groups' vertices and faces, solved here on copies so
+  // that no two groups share a double while they are solved at once; keyed
+  // by vertex and by face id.
+  BlockCopies<1> heightCopies;
+  BlockCopies<3> altitudeCopies;
   // Store sizes, counted before the problem is filled.
   std::size_t measurementCount = 0;
   std::size_t faceCount = 0;
+  std::size_t cameraCount = 0;
 };
 
 struct BlockProblem {
-  BlockProblem() : problem(problemOptions()) {}
+  BlockProblem() : problem(detail::nonOwningProblemOptions()) {}
 
   ceres::Problem problem;
   ResidualStore<RigidTransformPixelError, 4, 3, 3> measurements;
@@ -237,7 +322,9 @@ struct Inputs {
   const OptimizeOnMeshParameters& parameters;
 };
 
-bool isPixelType(std::uint32_t type) { return type == 1 || type == 3; }
+bool isPixelType(std::uint32_t type) { return type == 1 || type == 3 || type >= 5; }
+
+constexpr std::uint32_t kDisconnectedType = 6;
 
 // Sums the groups' solver summaries under the call's mutex.
 class ResultsCollector {
@@ -281,7 +368,7 @@ class MeshAdjustment {
     const ceres::Solver::Options options = solverOptions();
     ResultsCollector collector;
     const bool cancelled = solveGroups(options, collector);
-    mergeCopiedHeights();
+    mergeCopies();
     OptimizeOnMeshResults results = collector.results(m_groups.count());
     if (cancelled) results.solutionUsable = false;
     if (!solveBlock(options)) results.solutionUsable = false;
@@ -313,13 +400,35 @@ class MeshAdjustment {
     if (m_groups.count() == 1 || m_groups.indexOf(vertex.group) == group) {
       return &vertex.position.z();
     }
-    Group& problem = m_problems[group];
-    const auto found = problem.copyOfVertex.find(vertexId);
-    if (found != problem.copyOfVertex.end()) return found->second;
-    problem.heightCopies.push_back(vertex.position.z());
-    double* copy = &problem.heightCopies.back();
-    problem.copyOfVertex.emplace(vertexId, copy);
-    return copy;
+    return m_problems[group].heightCopies.of(vertexId, &vertex.position.z());
+  }
+
+  // The group that owns a face's own heights: that of its vertices when they
+  // share one, else none (count()).
+  std::size_t altitudesOwner(const surface::GroundMesh::Face& face) const {
+    const auto& vertices = m_in.mesh.vertices();
+    const std::uint64_t group = vertices[face.vertices[0]].payload.group;
+    if (vertices[face.vertices[1]].payload.group != group ||
+        vertices[face.vertices[2]].payload.group != group) {
+      return m_groups.count();
+    }
+    return m_groups.indexOf(group);
+  }
+
+  // The block of a face's own heights in a group problem, as heightBlock.
+  double* altitudesBlock(std::size_t group, std::uint64_t faceId) {
+    surface::GroundMesh::Face& face = m_in.mesh.faces().at(faceId);
+    double* altitudes = face.payload.altitudes.data();
+    if (m_groups.count() == 1 || altitudesOwner(face) == group) return altitudes;
+    return m_problems[group].altitudeCopies.of(faceId, altitudes);
+  }
+
+  FaceBlocks blocksOf(std::size_t group, std::uint64_t faceId,
+                      const surface::GroundMesh::Face& face) {
+    if (type() == kDisconnectedType) {
+      return {verticesOf(face), {nullptr, nullptr, nullptr}, altitudesBlock(group, faceId)};
+    }
+    return {verticesOf(face), heightsOf(group, face), nullptr};
   }
 
   Heights heightsOf(std::size_t group, const surface::GroundMesh::Face& face) {
@@ -327,7 +436,10 @@ class MeshAdjustment {
             heightBlock(group, face.vertices[2])};
   }
 
-  std::uint64_t minMeasurements() const { return m_in.parameters.minNumberOfMeasurements; }
+  std::uint64_t minMeasurements() const {
+    return type() == kDisconnectedType ? m_in.parameters.minNumberOfMeasurementsDisconnectedFace
+                                       : m_in.parameters.minNumberOfMeasurements;
+  }
 
   // Counts, then fills the problems; false, after the CRITICAL line, when no
   // measurement was admitted into a group.
@@ -338,9 +450,19 @@ class MeshAdjustment {
         [&](const AdmittedMeasurement& m, const auto&) { ++m_problems[m.group1].measurementCount; },
         [&](const AdmittedMeasurement&, const auto&) { ++blockCount; },
         [&](const FaceInGroup& face) { ++m_problems[face.group].faceCount; });
+    for (std::uint64_t i = 0; i < m_nodeCount; ++i) {
+      const std::size_t group = m_groups.indexOf(m_in.graph.nodes()[i].payload.group);
+      if (group != m_groups.count()) ++m_problems[group].cameraCount;
+    }
     for (Group& group : m_problems) {
       group.measurements.reserve(group.measurementCount);
-      group.facePriors.reserve(group.faceCount);
+      if (type() == kDisconnectedType) {
+        group.disconnectedFacePriors.reserve(group.faceCount);
+      } else {
+        group.facePriors.reserve(group.faceCount);
+      }
+      if (Role::kLocationFrom == 0) group.locationPriors.reserve(group.cameraCount);
+      if (Role::kLocationFrom == 2) group.altitudePriors.reserve(group.cameraCount);
     }
     m_block.measurements.reserve(blockCount);
     m_block.locationPriors.reserve(m_nodeCount);
@@ -352,8 +474,8 @@ class MeshAdjustment {
           Group& group = m_problems[m.group1];
           auto& nodes = m_in.graph.nodes();
           Role::add(group.measurements, group.problem, &group.measurementLoss,
-                    nodes[m.edge->from].payload, nodes[m.edge->to].payload, m, verticesOf(face),
-                    heightsOf(m.group1, face));
+                    nodes[m.edge->from].payload, nodes[m.edge->to].payload, m,
+                    blocksOf(m.group1, m.faceId, face));
           ++measurementCount[m.edge->from];
           ++measurementCount[m.edge->to];
         },
@@ -389,6 +511,10 @@ class MeshAdjustment {
   // What a face gives the problem of one group: its heights held where the
   // group may not move them, else a prior that keeps it level.
   void addFace(const FaceInGroup& face) {
+    if (type() == kDisconnectedType) {
+      addDisconnectedFace(face);
+      return;
+    }
     Group& group = m_problems[face.group];
     const Heights z = heightsOf(face.group, *face.face);
     const bool fixedHeights = type() == 1 || type() == 2;
@@ -402,6 +528,64 @@ class MeshAdjustment {
     group.problem.AddResidualBlock(cost, nullptr, z[0], z[1], z[2]);
   }
 
+  // Type 6: the face's own heights, held in a group that shares the face
+  // with others, else kept level by a prior; the face keeps its own heights
+  // from now on, whatever the group did with it.
+  void addDisconnectedFace(const FaceInGroup& face) {
+    Group& group = m_problems[face.group];
+    if (face.added != 0) {
+      double* altitudes = altitudesBlock(face.group, face.faceId);
+      if (!face.sameGroup) {
+        group.problem.SetParameterBlockConstant(altitudes);
+      } else {
+        ceres::CostFunction* cost = group.disconnectedFacePriors.add(
+            detail::HorizontalPriorDisconnected{m_in.parameters.horizontalPriorFactor});
+        group.problem.AddResidualBlock(cost, nullptr, altitudes);
+      }
+    }
+    m_in.mesh.faces().at(face.faceId).payload.altitudesSet = true;
+  }
+
+  // Types 5 to 7: the camera's location (from coordinate Role::kLocationFrom
+  // on) under a prior towards its reference position, and within three
+  // standard deviations of it when its capture has an accuracy.
+  void addCameraLocation(Group& group, std::uint64_t node, graph::NodePayload& camera) {
+    constexpr int from = Role::kLocationFrom;
+    double* location = camera.position.data() + from;
+    if (m_in.fixedNodes.count(node) != 0) {
+      group.problem.SetParameterBlockConstant(location);
+      return;
+    }
+    const double weight = m_in.parameters.locationPriorFactor;
+    ceres::CostFunction* cost = nullptr;
+    if constexpr (from == 0) {
+      cost = group.locationPriors.add(detail::LocationPrior{camera.initialPosition, weight});
+    } else {
+      cost = group.altitudePriors.add(
+          detail::ZLocationPrior{camera.initialPosition.tail<3 - from>(), weight});
+    }
+    group.problem.AddResidualBlock(cost, nullptr, location);
+
+    const Eigen::Vector3d& accuracy = camera.locationAccuracy;
+    if (accuracy.hasNaN() || !(accuracy.minCoeff() > kMinLocationAccuracyM)) return;
+    double outside = 0.0;  // how far the start lies outside the box
+    for (int i = from; i < 3; ++i) {
+      const double lower = camera.initialPosition[i] - 3.0 * accuracy[i];
+      const double upper = camera.initialPosition[i] + 3.0 * accuracy[i];
+      group.problem.SetParameterLowerBound(location, i - from, lower);
+      group.problem.SetParameterUpperBound(location, i - from, upper);
+      const double value = camera.position[i];
+      const double beyond = std::max({lower - value, value - upper, 0.0});
+      outside += beyond * beyond;
+    }
+    if (outside > 0.0) {
+      // The solver moves such a start into the box before its first step.
+      QUARN_LOG(log::LogLevel::WARNING)
+          << "Bundle adjustment: camera " << node << " starts " << std::sqrt(outside)
+          << " m outside the box of its capture position's accuracy";
+    }
+  }
+
   void addCamera(std::uint64_t node, std::uint64_t count) {
     graph::NodePayload& camera = m_in.graph.nodes()[node].payload;
     const std::size_t index = m_groups.indexOf(camera.group);
@@ -411,7 +595,8 @@ class MeshAdjustment {
       group.problem.SetManifold(rotation, &group.rotationManifold);
       if (m_in.fixedNodes.count(node) != 0) {
         group.problem.SetParameterBlockConstant(rotation);
-      } else if (m_in.parameters.centerRayPriorFactor > kMinPriorWeight) {
+      } else if (Role::kLocationFrom == kFixedLocation &&
+                 m_in.parameters.centerRayPriorFactor > kMinPriorWeight) {
         if (!group.centerRayPrior) {
           group.centerRayPrior =
               std::make_unique<ceres::AutoDiffCostFunction<detail::CenterRayPrior, 1, 4>>(
@@ -421,6 +606,7 @@ class MeshAdjustment {
         group.problem.AddResidualBlock(group.centerRayPrior.get(), nullptr, rotation);
       }
     }
+    if constexpr (Role::kLocationFrom != kFixedLocation) addCameraLocation(group, node, camera);
     if (m_groups.count() >= 2 && count != 0) {
       ceres::CostFunction* cost = m_block.locationPriors.add(detail::RigidTransformLocationPrior{
           camera.initialPosition, camera.position, m_in.parameters.locationPriorFactor});
@@ -503,30 +689,45 @@ class MeshAdjustment {
     return pool.isCanceled();
   }
 
-  // A copied height goes back to the mesh only when its owner did not solve
+  // A copied block goes back to the mesh only when its owner did not solve
   // it: then it takes the mean over the groups that did.
-  void mergeCopiedHeights() {
-    std::unordered_map<std::uint64_t, std::pair<double, std::size_t>> moved;
+  void mergeCopies() {
+    mergeCopies<1>(
+        [](Group & g) -> auto& { return g.heightCopies; },
+        [this](std::uint64_t vertex) {
+          surface::VertexPayload& payload = m_in.mesh.vertices()[vertex].payload;
+          return std::make_pair(&payload.position.z(), m_groups.indexOf(payload.group));
+        });
+    mergeCopies<3>(
+        [](Group & g) -> auto& { return g.altitudeCopies; },
+        [this](std::uint64_t faceId) {
+          surface::GroundMesh::Face& face = m_in.mesh.faces().at(faceId);
+          return std::make_pair(face.payload.altitudes.data(), altitudesOwner(face));
+        });
+  }
+
+  // `copiesOf` gives a group's copies, `originalOf` a key's block in the
+  // mesh and the index of the group that owns it (count() for none).
+  template <int N, typename CopiesOf, typename OriginalOf>
+  void mergeCopies(CopiesOf copiesOf, OriginalOf originalOf) {
+    std::unordered_map<std::uint64_t, std::pair<std::array<double, N>, std::size_t>> moved;
     for (Group& group : m_problems) {
-      for (const auto& [vertex, copy] : group.copyOfVertex) {
-        if (!group.problem.HasParameterBlock(copy) ||
-            group.problem.IsParameterBlockConstant(copy)) {
-          continue;
-        }
-        auto& sum = moved[vertex];
-        sum.first += *copy;
+      for (const auto& [key, copy] : copiesOf(group).byKey()) {
+        if (!isVariable(group, copy)) continue;
+        auto& sum = moved[key];
+        for (int i = 0; i < N; ++i) sum.first[i] += copy[i];
         ++sum.second;
       }
     }
-    for (const auto& [vertex, sum] : moved) {
-      surface::VertexPayload& payload = m_in.mesh.vertices()[vertex].payload;
-      const std::size_t owner = m_groups.indexOf(payload.group);
-      double* height = &payload.position.z();
-      const bool ownerSolved = owner != m_groups.count() &&
-                               m_problems[owner].problem.HasParameterBlock(height) &&
-                               !m_problems[owner].problem.IsParameterBlockConstant(height);
-      if (!ownerSolved) *height = sum.first / static_cast<double>(sum.second);
+    for (const auto& [key, sum] : moved) {
+      const auto [original, owner] = originalOf(key);
+      if (owner != m_groups.count() && isVariable(m_problems[owner], original)) continue;
+      for (int i = 0; i < N; ++i) original[i] = sum.first[i] / static_cast<double>(sum.second);
     }
+  }
+
+  static bool isVariable(Group& group, double* block) {
+    return group.problem.HasParameterBlock(block) && !group.problem.IsParameterBlockConstant(block);
   }
 
   // False when the block problem was solved without a usable result; its
@@ -604,10 +805,12 @@ OptimizeOnMeshResults optimizeGraphOnMesh(graph::CameraGraph& graph, std::uint64
     case 2:
     case 4:
       return optimize<FixedLocationPlaneRole>(in);
+    case 5:
+      return optimize<PixelRole>(in);
+    case 6:
+      return optimize<DisconnectedRole>(in);
     default:
-      throw UnsupportedOptimizationType("Mesh bundle adjustment of type " +
-                                        std::to_string(parameters.type) +
-                                        " is not available in this build");
+      return optimize<FixedXYRole>(in);
   }
 }
 

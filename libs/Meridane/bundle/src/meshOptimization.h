@@ -75,19 +75,25 @@ struct OptimizeOnMeshParameters {
   //   2  camera rotations over fixed heights; plane gap in metres
   //   3  camera rotations and heights; plane transfer error in pixels
   //   4  camera rotations and heights; plane gap in metres
-  // Types 5 to 7 (camera locations, disconnected faces, camera altitudes)
-  // are not available yet; a type above 7 does nothing.
+  //   5  camera rotations, locations and heights; plane transfer error
+  //   6  camera rotations, locations and every face's own heights (the
+  //      face's `altitudes`, flagged `altitudesSet`); plane transfer error
+  //   7  camera rotations, altitudes and heights, no x or y moving; plane
+  //      transfer error
+  // A type above 7 does nothing. Types 5 to 7 pull the locations towards the
+  // cameras' initial positions and, for a capture whose location accuracy
+  // is known on every axis, keep them within three standard deviations.
   std::uint32_t type = 3;
   double robustLossMeters = 15.0;  // the robust loss's threshold for metre residuals
   double robustLossPixels = 15.0;  // and for pixel residuals
   double functionTolerance = 1e-6;
   std::int32_t maxIterations = 200;  // also the scale of the per-iteration progress
-  // A face with fewer measurements contributes none.
+  // A face with fewer measurements contributes none (type 6: the second).
   std::uint64_t minNumberOfMeasurements = 2;
   std::uint64_t minNumberOfMeasurementsDisconnectedFace = 6;
   double horizontalPriorFactor = 0.2;  // weight of the prior that keeps faces level
-  // Weight of the prior that keeps each camera group near the cameras'
-  // reference positions.
+  // Weight of the priors that keep cameras (types 5 to 7) and camera groups
+  // near the cameras' reference positions.
   double locationPriorFactor = 0.1;
   double maxSolverTimeSeconds = std::numeric_limits<double>::max();
   bool doTukey = false;     // Tukey's loss instead of Huber's
@@ -115,12 +121,6 @@ struct OptimizeOnMeshResults {
   std::int32_t numUnsuccessfulSteps = 0;
 };
 
-// Thrown for an optimisation type that this build cannot run.
-class UnsupportedOptimizationType : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 using PlaneCallback = std::function<void(std::uint64_t, const surface::Plane&)>;
 
 // Refines camera poses and mesh heights against the measurements of the
@@ -134,9 +134,10 @@ using PlaneCallback = std::function<void(std::uint64_t, const surface::Plane&)>;
 // solved on up to `numThreads` worker threads at once; a height that a
 // group does not own is solved there on a copy of its own, and written back
 // (the mean over the groups that moved it) only when its owner did not
-// solve it. Measurements between cameras of two groups fit one translation
-// per group afterwards, which moves the groups' cameras. Nodes in
-// `fixedNodes` keep their rotation.
+// solve it; a face's own heights (type 6) likewise, owned by the group of
+// its vertices. Measurements between cameras of two groups fit one
+// translation per group afterwards, which moves the groups' cameras. Nodes
+// in `fixedNodes` keep their rotation and location.
 //
 // `plane` is the reference ground plane of the camera planes that
 // `planeCallback` receives: during the solve of a single group at most once
@@ -148,9 +149,10 @@ using PlaneCallback = std::function<void(std::uint64_t, const surface::Plane&)>;
 //
 // Returns the default result (unusable, NaN costs) when no measurement is
 // admitted (logged as CRITICAL) and for a type above 7. Throws
-// UnsupportedOptimizationType for types 5 to 7, std::invalid_argument for
-// bad parameters, std::out_of_range for a measurement naming an unknown
-// edge or feature; all of these before anything changes.
+// std::invalid_argument for bad parameters, std::out_of_range for a
+// measurement naming an unknown edge or feature; both before anything
+// changes. A camera that starts outside its accuracy box is logged (WARNING)
+// with its distance to the box: the solver moves it into the box.
 OptimizeOnMeshResults optimizeGraphOnMesh(graph::CameraGraph& graph, std::uint64_t nodeCount,
                                           surface::GroundMesh& mesh, const surface::Plane& plane,
                                           const std::set<std::uint64_t>& fixedNodes,

@@ -99,46 +99,44 @@ class FixedPosePlaneError {
 
 namespace detail {
 
-// A match between two cameras whose centres hold still, over a face whose
-// altitudes are parameters: what the fixed-location residuals share.
-class FixedLocationMatch {
+// A match over a face whose altitudes are parameters: the two rays (camera
+// frames) and the face's vertices, whose x and y are read through the
+// references. What the residuals of moving cameras share.
+class FaceMatch {
  public:
-  FixedLocationMatch(const Eigen::Vector3d& location1, const Eigen::Vector3d& location2,
-                     const Eigen::Vector3d& ray1, const Eigen::Vector3d& ray2,
-                     const Eigen::Vector3d& vertex0, const Eigen::Vector3d& vertex1,
-                     const Eigen::Vector3d& vertex2)
-      : m_location1(location1),
-        m_location2(location2),
-        m_ray1(ray1),
-        m_ray2(ray2),
-        m_vertex0(vertex0),
-        m_vertex1(vertex1),
-        m_vertex2(vertex2) {}
+  FaceMatch(const Eigen::Vector3d& ray1, const Eigen::Vector3d& ray2,
+            const Eigen::Vector3d& vertex0, const Eigen::Vector3d& vertex1,
+            const Eigen::Vector3d& vertex2)
+      : m_ray1(ray1), m_ray2(ray2), m_vertex0(vertex0), m_vertex1(vertex1), m_vertex2(vertex2) {}
 
+  // The plane gap, metres, of the cameras (q1, c1) and (q2, c2) over the
+  // face at the trial altitudes.
   template <typename T>
-  struct Scalars {
-    T n[3];  // the face plane at the trial altitudes
-    T d;
-    T c1[3];  // camera centres
-    T c2[3];
-    T r1[3];  // rays, camera frames
-    T r2[3];
-  };
+  bool gap(const T* q1, const T* c1, const T* q2, const T* c2, const T* z0, const T* z1,
+           const T* z2, T* residual) const {
+    T n[3], d, r1[3], r2[3];
+    rays(z0, z1, z2, n, d, r1, r2);
+    return computePlaneIntersectionError(q1, c1, q2, c2, n, d, r1, r2, residual);
+  }
 
+  // The plane transfer error, pixels: components 0 and 1 in the first image
+  // (scaled by f1), 2 and 3 in the second.
   template <typename T>
-  Scalars<T> scalars(const T* z0, const T* z1, const T* z2) const {
-    Scalars<T> s;
-    altitudePlane(m_vertex0, m_vertex1, m_vertex2, z0, z1, z2, s.n, s.d);
-    toScalars(m_location1, s.c1);
-    toScalars(m_location2, s.c2);
-    toScalars(m_ray1, s.r1);
-    toScalars(m_ray2, s.r2);
-    return s;
+  bool transfer(const T* q1, const T* c1, const T* q2, const T* c2, const T* z0, const T* z1,
+                const T* z2, double f1, double f2, T* residual) const {
+    T n[3], d, r1[3], r2[3];
+    rays(z0, z1, z2, n, d, r1, r2);
+    return computePlaneTransferPixelError(q1, c1, q2, c2, n, d, r1, r2, residual, T(f1), T(f2));
   }
 
  private:
-  const Eigen::Vector3d& m_location1;
-  const Eigen::Vector3d& m_location2;
+  template <typename T>
+  void rays(const T* z0, const T* z1, const T* z2, T* n, T& d, T* r1, T* r2) const {
+    altitudePlane(m_vertex0, m_vertex1, m_vertex2, z0, z1, z2, n, d);
+    toScalars(m_ray1, r1);
+    toScalars(m_ray2, r2);
+  }
+
   Eigen::Vector3d m_ray1;
   Eigen::Vector3d m_ray2;
   const Eigen::Vector3d& m_vertex0;
@@ -156,18 +154,23 @@ class FixedLocationPlaneError {
                           const Eigen::Vector3d& ray1, const Eigen::Vector3d& ray2,
                           const Eigen::Vector3d& vertex0, const Eigen::Vector3d& vertex1,
                           const Eigen::Vector3d& vertex2)
-      : m_match(location1, location2, ray1, ray2, vertex0, vertex1, vertex2) {}
+      : m_location1(location1),
+        m_location2(location2),
+        m_match(ray1, ray2, vertex0, vertex1, vertex2) {}
 
   template <typename T>
   bool operator()(const T* rotation1, const T* rotation2, const T* z0, const T* z1, const T* z2,
                   T* residual) const {
-    const auto s = m_match.scalars(z0, z1, z2);
-    return computePlaneIntersectionError(rotation1, s.c1, rotation2, s.c2, s.n, s.d, s.r1, s.r2,
-                                         residual);
+    T c1[3], c2[3];
+    detail::toScalars(m_location1, c1);
+    detail::toScalars(m_location2, c2);
+    return m_match.gap(rotation1, c1, rotation2, c2, z0, z1, z2, residual);
   }
 
  private:
-  detail::FixedLocationMatch m_match;
+  const Eigen::Vector3d& m_location1;
+  const Eigen::Vector3d& m_location2;
+  detail::FaceMatch m_match;
 };
 
 // As FixedLocationPlaneError, with the four-component plane transfer error
@@ -179,22 +182,97 @@ class FixedLocationPixelError {
                           double focal1, double focal2, const Eigen::Vector3d& ray1,
                           const Eigen::Vector3d& ray2, const Eigen::Vector3d& vertex0,
                           const Eigen::Vector3d& vertex1, const Eigen::Vector3d& vertex2)
-      : m_match(location1, location2, ray1, ray2, vertex0, vertex1, vertex2),
+      : m_location1(location1),
+        m_location2(location2),
         m_focal1(focal1),
-        m_focal2(focal2) {}
+        m_focal2(focal2),
+        m_match(ray1, ray2, vertex0, vertex1, vertex2) {}
 
   template <typename T>
   bool operator()(const T* rotation1, const T* rotation2, const T* z0, const T* z1, const T* z2,
                   T* residual) const {
-    const auto s = m_match.scalars(z0, z1, z2);
-    return computePlaneTransferPixelError(rotation1, s.c1, rotation2, s.c2, s.n, s.d, s.r1, s.r2,
-                                          residual, T(m_focal1), T(m_focal2));
+    T c1[3], c2[3];
+    detail::toScalars(m_location1, c1);
+    detail::toScalars(m_location2, c2);
+    return m_match.transfer(rotation1, c1, rotation2, c2, z0, z1, z2, m_focal1, m_focal2, residual);
   }
 
  private:
-  detail::FixedLocationMatch m_match;
+  const Eigen::Vector3d& m_location1;
+  const Eigen::Vector3d& m_location2;
   double m_focal1;
   double m_focal2;
+  detail::FaceMatch m_match;
+};
+
+// Moving rotations, camera centres and vertex altitudes: the plane transfer
+// error in pixels. Blocks: both rotations, both centres (x, y, z), then the
+// three vertex altitudes in face order.
+class PixelError {
+ public:
+  PixelError(double focal1, double focal2, const Eigen::Vector3d& ray1, const Eigen::Vector3d& ray2,
+             const Eigen::Vector3d& vertex0, const Eigen::Vector3d& vertex1,
+             const Eigen::Vector3d& vertex2)
+      : m_focal1(focal1), m_focal2(focal2), m_match(ray1, ray2, vertex0, vertex1, vertex2) {}
+
+  template <typename T>
+  bool operator()(const T* rotation1, const T* rotation2, const T* location1, const T* location2,
+                  const T* z0, const T* z1, const T* z2, T* residual) const {
+    return m_match.transfer(rotation1, location1, rotation2, location2, z0, z1, z2, m_focal1,
+                            m_focal2, residual);
+  }
+
+ private:
+  double m_focal1;
+  double m_focal2;
+  detail::FaceMatch m_match;
+};
+
+// As PixelError over a face with heights of its own. Blocks: both
+// rotations, both centres, then the face's three altitudes (one block).
+class PixelErrorDisconnected {
+ public:
+  PixelErrorDisconnected(double focal1, double focal2, const Eigen::Vector3d& ray1,
+                         const Eigen::Vector3d& ray2, const Eigen::Vector3d& vertex0,
+                         const Eigen::Vector3d& vertex1, const Eigen::Vector3d& vertex2)
+      : m_pixel(focal1, focal2, ray1, ray2, vertex0, vertex1, vertex2) {}
+
+  template <typename T>
+  bool operator()(const T* rotation1, const T* rotation2, const T* location1, const T* location2,
+                  const T* altitudes, T* residual) const {
+    return m_pixel(rotation1, rotation2, location1, location2, &altitudes[0], &altitudes[1],
+                   &altitudes[2], residual);
+  }
+
+ private:
+  PixelError m_pixel;
+};
+
+// As PixelError with the cameras' x and y held: only their altitudes move.
+// Blocks: both rotations, both camera altitudes, then the three vertex
+// altitudes. The locations' x and y are read through the references.
+class FixedXYLocationPixelError {
+ public:
+  FixedXYLocationPixelError(const Eigen::Vector3d& location1, const Eigen::Vector3d& location2,
+                            double focal1, double focal2, const Eigen::Vector3d& ray1,
+                            const Eigen::Vector3d& ray2, const Eigen::Vector3d& vertex0,
+                            const Eigen::Vector3d& vertex1, const Eigen::Vector3d& vertex2)
+      : m_location1(location1),
+        m_location2(location2),
+        m_pixel(focal1, focal2, ray1, ray2, vertex0, vertex1, vertex2) {}
+
+  template <typename T>
+  bool operator()(const T* rotation1, const T* rotation2, const T* altitude1, const T* altitude2,
+                  const T* z0, const T* z1, const T* z2, T* residual) const {
+    const T c1[3] = {T(m_location1.x()), T(m_location1.y()), altitude1[0]};
+    const T c2[3] = {T(m_location2.x()), T(m_location2.y()), altitude2[0]};
+    return m_pixel(rotation1, rotation2, c1, c2, z0, z1, z2, residual);
+  }
+
+ private:
+  const Eigen::Vector3d& m_location1;
+  const Eigen::Vector3d& m_location2;
+  PixelError m_pixel;
 };
 
 // The block problem's residual of a match between two camera groups: the
@@ -291,6 +369,35 @@ struct CenterRayPrior {
     return true;
   }
 };
+
+// Keeps a face's own three heights close to one another, as
+// HorizontalPrior does for shared vertices.
+struct HorizontalPriorDisconnected {
+  double weight;
+
+  template <typename T>
+  bool operator()(const T* altitudes, T* residual) const {
+    return HorizontalPrior{weight}(&altitudes[0], &altitudes[1], &altitudes[2], residual);
+  }
+};
+
+// Pulls the coordinates of a camera location from index kFrom on towards
+// those of its reference position: weight (prior - location).
+template <int kFrom>
+struct LocationPriorFrom {
+  static constexpr int kSize = 3 - kFrom;
+  Eigen::Matrix<double, kSize, 1> priorLocation;
+  double weight;
+
+  template <typename T>
+  bool operator()(const T* location, T* residual) const {
+    for (int i = 0; i < kSize; ++i) residual[i] = T(weight) * (T(priorLocation[i]) - location[i]);
+    return true;
+  }
+};
+
+using LocationPrior = LocationPriorFrom<0>;   // x, y and z
+using ZLocationPrior = LocationPriorFrom<2>;  // the altitude alone
 
 // Pulls a camera group's translation towards the offset between a camera's
 // reference position and its adjusted position.

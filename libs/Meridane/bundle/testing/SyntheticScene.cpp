@@ -1,6 +1,7 @@
 #include "Meridane/bundle/testing/SyntheticScene.h"
 
 #include <cmath>
+#include <limits>
 
 #include <opencv2/calib3d.hpp>
 #include <opencv2/core/eigen.hpp>
@@ -192,6 +193,19 @@ surface::GroundMesh gridMesh(const Eigen::Vector2d& lower, const Eigen::Vector2d
     }
   }
   return mesh;
+}
+
+surface::GroundMesh planeMesh(const graph::CameraGraph& graph, const surface::Plane& plane,
+                              double cellM, double marginM) {
+  Eigen::Vector2d lower = Eigen::Vector2d::Constant(std::numeric_limits<double>::max());
+  Eigen::Vector2d upper = -lower;
+  for (const auto& node : graph.nodes()) {
+    lower = lower.cwiseMin(node.payload.position.head<2>());
+    upper = upper.cwiseMax(node.payload.position.head<2>());
+  }
+  return gridMesh(
+      lower.array() - marginM, upper.array() + marginM, cellM,
+      [&plane](double x, double y) { return (plane.d - plane.nx * x - plane.ny * y) / plane.nz; });
 }
 
 }  // namespace quarn::bundle::scene

@@ -14,6 +14,7 @@
 
 #include "Meridane/graph/Payloads.h"
 #include "Meridane/surface/GroundMesh.h"
+#include "Meridane/surface/Plane.h"
 
 namespace quarn::bundle::scene {
 
@@ -85,5 +86,10 @@ double epipolarDistance(const graph::CameraGraph& graph, const graph::CameraGrap
 // vertex heights from the terrain; every face enabled.
 surface::GroundMesh gridMesh(const Eigen::Vector2d& lower, const Eigen::Vector2d& upper,
                              double cellM, const Terrain& terrain);
+
+// gridMesh in the plane (not vertical) over the cameras' x and y, with
+// `marginM` to spare on every side.
+surface::GroundMesh planeMesh(const graph::CameraGraph& graph, const surface::Plane& plane,
+                              double cellM, double marginM);
 
 }  // namespace quarn::bundle::scene

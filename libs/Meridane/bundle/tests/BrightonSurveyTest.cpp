@@ -113,15 +113,7 @@ TEST(BrightonSurvey, relativeRotationsThePlaneAndTheQualityReport) {
 
   // The mesh adjustment on a mesh of the plane, then the camera check with
   // the pipeline's thresholds.
-  Eigen::Vector2d lower = Eigen::Vector2d::Constant(1e9), upper = -lower;
-  for (const auto& node : graph.nodes()) {
-    lower = lower.cwiseMin(node.payload.position.head<2>());
-    upper = upper.cwiseMax(node.payload.position.head<2>());
-  }
-  surface::GroundMesh mesh = scene::gridMesh(
-      lower.array() - 50.0, upper.array() + 50.0, 5.0, [&ground](double x, double y) {
-        return (ground.d - ground.nx * x - ground.ny * y) / ground.nz;
-      });
+  surface::GroundMesh mesh = scene::planeMesh(graph, ground, 5.0, 50.0);
   addGraphMatchesToMesh(graph, mesh, ground, MatchesFilterParameters(), "");
   OptimizeOnMeshParameters meshParameters;
   meshParameters.numThreads = threads;

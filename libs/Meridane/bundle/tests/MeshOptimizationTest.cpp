@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -119,26 +121,49 @@ TEST_F(MeshOptimizationTest, whatEachTypeMoves) {
     std::uint32_t type;
     bool rotations;
     bool heights;
+    bool altitudes;  // of the cameras
+    bool xy;         // of the cameras
+    bool faces;      // the faces' own heights
   };
   const Case cases[] = {
-      {0, false, true}, {1, true, false}, {2, true, false}, {3, true, true}, {4, true, true}};
+      {0, false, true, false, false, false}, {1, true, false, false, false, false},
+      {2, true, false, false, false, false}, {3, true, true, false, false, false},
+      {4, true, true, false, false, false},  {5, true, true, true, true, false},
+      {6, true, false, true, true, true},    {7, true, true, true, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     SetUp();
     perturbRotations(0.005);
     for (auto& vertex : m_mesh.vertices()) vertex.payload.position.z() += 0.5;
+    surface::setFaceAltitudesFromVertices(m_mesh);
     const graph::CameraGraph before = m_graph;
+    const surface::GroundMesh meshBefore = m_mesh;
     const std::vector<double> heightsBefore = heights();
     m_parameters.type = c.type;
     EXPECT_TRUE(run().solutionUsable);
     bool rotationMoved = false;
+    bool altitudeMoved = false;
+    bool xyMoved = false;
     for (std::size_t i = 0; i < m_graph.nodes().size(); ++i) {
-      rotationMoved |= m_graph.nodes()[i].payload.orientation.coeffs() !=
-                       before.nodes()[i].payload.orientation.coeffs();
-      EXPECT_EQ(m_graph.nodes()[i].payload.position, before.nodes()[i].payload.position);
+      const graph::NodePayload& after = m_graph.nodes()[i].payload;
+      const graph::NodePayload& start = before.nodes()[i].payload;
+      rotationMoved |= after.orientation.coeffs() != start.orientation.coeffs();
+      altitudeMoved |= after.position.z() != start.position.z();
+      xyMoved |=
+          after.position.x() != start.position.x() || after.position.y() != start.position.y();
+    }
+    bool facesMoved = false;
+    bool flagged = false;
+    for (const auto& [id, face] : m_mesh.faces()) {
+      facesMoved |= face.payload.altitudes != meshBefore.faces().at(id).payload.altitudes;
+      flagged |= face.payload.altitudesSet;
     }
     EXPECT_EQ(rotationMoved, c.rotations);
     EXPECT_EQ(heights() != heightsBefore, c.heights);
+    EXPECT_EQ(altitudeMoved, c.altitudes);
+    EXPECT_EQ(xyMoved, c.xy) << "bit for bit";
+    EXPECT_EQ(facesMoved, c.faces);
+    EXPECT_EQ(flagged, c.faces);
   }
 }
 
@@ -153,7 +178,7 @@ TEST_F(MeshOptimizationTest, fixedCamerasKeepTheirRotationExactly) {
             m_truth.nodes()[1].payload.orientation.coeffs());
 }
 
-TEST_F(MeshOptimizationTest, typesAboveSevenChangeNothingAndTypesFiveToSevenAreRefused) {
+TEST_F(MeshOptimizationTest, typesAboveSevenChangeNothing) {
   const graph::CameraGraph before = m_graph;
   m_parameters.type = 8;
   const OptimizeOnMeshResults results = run();
@@ -162,14 +187,99 @@ TEST_F(MeshOptimizationTest, typesAboveSevenChangeNothingAndTypesFiveToSevenAreR
   EXPECT_TRUE(std::isnan(results.finalCost));
   EXPECT_EQ(results.numSuccessfulSteps, 0);
   EXPECT_EQ(results.numUnsuccessfulSteps, 0);
-  for (const std::uint32_t type : {5u, 6u, 7u}) {
-    m_parameters.type = type;
-    EXPECT_THROW(run(), UnsupportedOptimizationType);
-  }
   for (std::size_t i = 0; i < m_graph.nodes().size(); ++i) {
     EXPECT_EQ(m_graph.nodes()[i].payload.orientation.coeffs(),
               before.nodes()[i].payload.orientation.coeffs());
   }
+}
+
+// One free camera among fixed ones, its reference position 1 m east of the
+// truth: the data pull it back west unless the box of its accuracy holds it.
+TEST_F(MeshOptimizationTest, locationBoundsFollowTheCapturesAccuracy) {
+  struct Case {
+    std::uint32_t type;
+    Eigen::Vector3d accuracy;
+    bool bounded;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Case cases[] = {{5, {0.0, 0.0, 0.0}, false},     {5, {0.02, 0.02, 1e-6}, false},
+                        {5, {0.1, 0.1, nan}, false},     {5, {0.1, 0.1, 0.1}, true},
+                        {6, {0.1, 0.1, 0.1}, true},      {7, {0.1, 0.1, 0.1}, false},
+                        {7, {0.5, 0.5, 0.000001}, false}};
+  constexpr std::uint64_t kFree = 5;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.type << " " << c.accuracy.transpose());
+    SetUp();
+    m_parameters.type = c.type;
+    m_parameters.minNumberOfMeasurementsDisconnectedFace = 2;
+    surface::setFaceAltitudesFromVertices(m_mesh);
+    graph::NodePayload& camera = m_graph.nodes()[kFree].payload;
+    const Eigen::Vector3d truth = camera.position;
+    camera.initialPosition = truth + Eigen::Vector3d(1.0, 0.0, 0.0);
+    camera.position = camera.initialPosition;
+    camera.locationAccuracy = c.accuracy;
+    std::set<std::uint64_t> fixed;
+    for (const auto& node : m_graph.nodes()) {
+      if (node.id != kFree) fixed.insert(node.id);
+    }
+    EXPECT_TRUE(run(fixed).solutionUsable);
+    for (const auto& node : m_graph.nodes()) {
+      if (node.id == kFree) continue;
+      EXPECT_EQ(node.payload.position, m_truth.nodes()[node.id].payload.position);
+      EXPECT_EQ(node.payload.orientation.coeffs(),
+                m_truth.nodes()[node.id].payload.orientation.coeffs());
+    }
+    const double east = camera.position.x() - truth.x();
+    if (c.type == 7) {
+      EXPECT_EQ(east, 1.0) << "type 7 moves no x";
+    } else if (c.bounded) {
+      EXPECT_NEAR(east, 0.7, 1e-6) << "held on the box's side";
+    } else {
+      EXPECT_LT(std::abs(east), 0.2);
+    }
+  }
+}
+
+// Ceres puts a start outside the bounds onto them before its first step;
+// the adjustment says so.
+TEST_F(MeshOptimizationTest, aCameraStartingOutsideItsBoxIsMovedIntoItAndLogged) {
+  m_parameters.type = 5;
+  graph::NodePayload& camera = m_graph.nodes()[4].payload;
+  const Eigen::Vector3d truth = camera.position;
+  camera.initialPosition = truth + Eigen::Vector3d(0.0, 2.0, 0.0);
+  camera.locationAccuracy = Eigen::Vector3d::Constant(0.1);
+  std::set<std::uint64_t> fixed;
+  for (const auto& node : m_graph.nodes()) {
+    if (node.id != 4) fixed.insert(node.id);
+  }
+  LogCapture log(log::LogLevel::WARNING);
+  EXPECT_TRUE(run(fixed).solutionUsable);
+  EXPECT_EQ(
+      log.count(log::LogLevel::WARNING, "Bundle adjustment: camera 4 starts 1.7 m outside the box"),
+      1u);
+  EXPECT_EQ(log.count(log::LogLevel::WARNING, "outside the box"), 1u);
+  EXPECT_NEAR(camera.position.y() - truth.y(), 1.7, 1e-6);
+}
+
+// A face with too few measurements for type 6 takes no part, yet keeps its
+// own heights from now on, as they were.
+TEST_F(MeshOptimizationTest, disconnectedFacesBelowTheMinimumAreFlaggedUnchanged) {
+  m_parameters.type = 6;
+  surface::setFaceAltitudesFromVertices(m_mesh);
+  std::uint64_t sparse = 0;
+  for (auto& [id, face] : m_mesh.faces()) {
+    if (face.payload.measurements.size() >= 8) {
+      face.payload.measurements.resize(5);
+      sparse = id;
+      break;
+    }
+  }
+  ASSERT_NE(sparse, 0u);
+  const std::array<double, 3> before = m_mesh.faces().at(sparse).payload.altitudes;
+  perturbRotations(0.005);
+  EXPECT_TRUE(run().solutionUsable);
+  EXPECT_TRUE(m_mesh.faces().at(sparse).payload.altitudesSet);
+  EXPECT_EQ(m_mesh.faces().at(sparse).payload.altitudes, before);
 }
 
 TEST_F(MeshOptimizationTest, withoutAdmittedMeasurementsNothingIsSolved) {

@@ -113,6 +113,23 @@ TEST(MeshResiduals, automaticDerivativesMatchNumericalOnes) {
                                  1300.0, c.ray1, c.ray2, c.vertices[0], c.vertices[1],
                                  c.vertices[2]),
         {{0.3, -0.2, 0.5}, {-0.4, 0.1, 0.2}});
+    const std::vector<double> c1(c.location1.data(), c.location1.data() + 3);
+    const std::vector<double> c2(c.location2.data(), c.location2.data() + 3);
+    expectJacobiansMatch<PixelError, 4, 4, 4, 3, 3, 1, 1, 1>(
+        PixelError(1000.0, 1300.0, c.ray1, c.ray2, c.vertices[0], c.vertices[1], c.vertices[2]),
+        {q1, q2, c1, c2, z0, z1, z2});
+    expectJacobiansMatch<PixelErrorDisconnected, 4, 4, 4, 3, 3, 3>(
+        PixelErrorDisconnected(1000.0, 1300.0, c.ray1, c.ray2, c.vertices[0], c.vertices[1],
+                               c.vertices[2]),
+        {q1, q2, c1, c2, {c.heights[0], c.heights[1], c.heights[2]}});
+    expectJacobiansMatch<FixedXYLocationPixelError, 4, 4, 4, 1, 1, 1, 1, 1>(
+        FixedXYLocationPixelError(c.location1, c.location2, 1000.0, 1300.0, c.ray1, c.ray2,
+                                  c.vertices[0], c.vertices[1], c.vertices[2]),
+        {q1, q2, {c.location1.z()}, {c.location2.z()}, z0, z1, z2});
+    expectJacobiansMatch<detail::HorizontalPriorDisconnected, 3, 3>(
+        detail::HorizontalPriorDisconnected{0.2}, {{c.heights[0], c.heights[1], c.heights[2]}});
+    expectJacobiansMatch<detail::LocationPrior, 3, 3>(detail::LocationPrior{c.location2, 0.1},
+                                                      {c1});
     expectJacobiansMatch<detail::HorizontalPrior, 3, 1, 1, 1>(detail::HorizontalPrior{0.2},
                                                               {z0, z1, z2});
     expectJacobiansMatch<detail::CenterRayPrior, 1, 4>(
@@ -197,6 +214,52 @@ TEST(FixedLocationErrors, degenerateFacesAndGrazingRaysFail) {
     EXPECT_FALSE(e.planeOk);
     EXPECT_FALSE(e.pixelOk);
   }
+}
+
+// The free-location residuals at the cameras' own locations are the
+// fixed-location transfer error, itself checked against the plane
+// homography.
+TEST(FreeLocationErrors, equalTheFixedLocationTransferError) {
+  for (const Configuration& c : configurations()) {
+    const std::vector<double> q1 = quaternionBlock(c.orientation1);
+    const std::vector<double> q2 = quaternionBlock(c.orientation2);
+    const double* z = c.heights.data();
+    Eigen::Vector4d reference, pixel, disconnected, fixedXY;
+    ASSERT_TRUE(FixedLocationPixelError(c.location1, c.location2, 1000.0, 1300.0, c.ray1, c.ray2,
+                                        c.vertices[0], c.vertices[1], c.vertices[2])(
+        q1.data(), q2.data(), &z[0], &z[1], &z[2], reference.data()));
+    ASSERT_TRUE(PixelError(1000.0, 1300.0, c.ray1, c.ray2, c.vertices[0], c.vertices[1],
+                           c.vertices[2])(q1.data(), q2.data(), c.location1.data(),
+                                          c.location2.data(), &z[0], &z[1], &z[2], pixel.data()));
+    ASSERT_TRUE(PixelErrorDisconnected(1000.0, 1300.0, c.ray1, c.ray2, c.vertices[0], c.vertices[1],
+                                       c.vertices[2])(q1.data(), q2.data(), c.location1.data(),
+                                                      c.location2.data(), z, disconnected.data()));
+    ASSERT_TRUE(FixedXYLocationPixelError(c.location1, c.location2, 1000.0, 1300.0, c.ray1, c.ray2,
+                                          c.vertices[0], c.vertices[1], c.vertices[2])(
+        q1.data(), q2.data(), &c.location1.z(), &c.location2.z(), &z[0], &z[1], &z[2],
+        fixedXY.data()));
+    EXPECT_EQ(pixel, reference);
+    EXPECT_EQ(disconnected, reference);
+    EXPECT_EQ(fixedXY, reference);
+  }
+}
+
+// Residual values at the cases that pin their definitions down.
+TEST(FreeLocationPriors, valuesAtTheirEdgeCases) {
+  double residual[3];
+  const double altitudes[3] = {1.0, 2.0, 4.0};
+  detail::HorizontalPriorDisconnected{0.2}(altitudes, residual);
+  EXPECT_DOUBLE_EQ(residual[0], -0.2);
+  EXPECT_DOUBLE_EQ(residual[1], -0.4);
+  EXPECT_DOUBLE_EQ(residual[2], 0.6);
+  const double east[3] = {11.0, 20.0, 30.0};
+  detail::LocationPrior{Eigen::Vector3d(10.0, 20.0, 30.0), 0.1}(east, residual);
+  EXPECT_DOUBLE_EQ(residual[0], -0.1);
+  EXPECT_EQ(residual[1], 0.0);
+  EXPECT_EQ(residual[2], 0.0);
+  const double above = 32.0;
+  detail::ZLocationPrior{Eigen::Matrix<double, 1, 1>(30.0), 0.1}(&above, residual);
+  EXPECT_DOUBLE_EQ(residual[0], -0.2);
 }
 
 TEST(FixedPosePlaneError, vanishesWhereBothRaysMeetTheFace) {

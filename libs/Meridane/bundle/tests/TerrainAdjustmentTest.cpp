@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -174,6 +175,66 @@ TEST_F(TerrainAdjustmentTest, rotationsAndHeightsFromOrientationsAndHeightsOff) 
   EXPECT_TRUE(results.solutionUsable);
   EXPECT_LT(rotationRmsDegrees(m_graph, *s_graph), 0.05);
   EXPECT_LT(heightRms(m_mesh, m_truth), 0.3);
+}
+
+// Type 6 moves the faces' own heights and leaves the vertices; merged back
+// into the vertices they give the terrain.
+TEST_F(TerrainAdjustmentTest, disconnectedFacesRecoverTheHeightsOnceMerged) {
+  perturbHeightsAndAttach();
+  // RTK positions hold the cameras: with nothing but the weak location
+  // prior, faces this far off move the cameras sideways instead.
+  for (auto& node : m_graph.nodes())
+    node.payload.locationAccuracy = Eigen::Vector3d::Constant(0.02);
+  surface::setFaceAltitudesFromVertices(m_mesh);
+  const surface::GroundMesh start = m_mesh;
+  ASSERT_TRUE(adjust(6).solutionUsable);
+  for (std::size_t v = 0; v < m_mesh.vertices().size(); ++v) {
+    ASSERT_EQ(m_mesh.vertices()[v].payload.position, start.vertices()[v].payload.position);
+  }
+  std::size_t flagged = 0;
+  for (const auto& [id, face] : m_mesh.faces()) {
+    const std::size_t count = face.payload.measurements.size();
+    if (count >= OptimizeOnMeshParameters().minNumberOfMeasurementsDisconnectedFace) {
+      EXPECT_TRUE(face.payload.altitudesSet) << id;
+    }
+    flagged += face.payload.altitudesSet;
+  }
+  EXPECT_GT(flagged, 100u);
+  surface::setVerticesFromFaceAltitudes(m_mesh);
+  EXPECT_LT(heightRms(m_mesh, m_truth), 0.3);
+  EXPECT_LT(rotationRmsDegrees(m_graph, *s_graph), 0.05);
+}
+
+// Type 5 with RTK positions: the cameras start 3 m away, their reference
+// positions are the truth within 2 cm, known to 2 cm.
+TEST_F(TerrainAdjustmentTest, freeLocationsEndInsideTheirBoxesNearTheTruth) {
+  addGraphMatchesToMesh(m_graph, m_mesh, groundPlane(), MatchesFilterParameters(), "");
+  std::mt19937 random(31);
+  std::normal_distribution<double> rtk(0.0, 0.02);
+  std::uniform_real_distribution<double> off(-1.0, 1.0);
+  for (auto& node : m_graph.nodes()) {
+    graph::NodePayload& camera = node.payload;
+    camera.initialPosition =
+        camera.position + Eigen::Vector3d(rtk(random), rtk(random), rtk(random));
+    camera.locationAccuracy = Eigen::Vector3d::Constant(0.02);
+    camera.position += 3.0 * Eigen::Vector3d(off(random), off(random), off(random)).normalized();
+  }
+  ASSERT_TRUE(adjust(5).solutionUsable);
+  double squares = 0.0;
+  for (std::size_t i = 0; i < m_graph.nodes().size(); ++i) {
+    const graph::NodePayload& camera = m_graph.nodes()[i].payload;
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_LE(std::abs(camera.position[axis] - camera.initialPosition[axis]), 0.06 + 1e-9);
+    }
+    squares += (camera.position - s_graph->nodes()[i].payload.position).squaredNorm();
+  }
+  // The matches place the cameras sideways no better than this: a few
+  // centimetres there trade against a hundredth of a degree of tilt, and the
+  // prior, at the weight the pipeline gives it, hardly pulls.
+  const double rms = std::sqrt(squares / static_cast<double>(m_graph.nodes().size()));
+  RecordProperty("locationRmsM", std::to_string(rms));
+  EXPECT_LT(rms, 0.06);
+  EXPECT_LT(rotationRmsDegrees(m_graph, *s_graph), 0.05);
 }
 
 // Four groups solve the same problem as one, short of what they cannot

@@ -1,5 +1,7 @@
 #include "Meridane/stitching/include/stitching/Blender.h"
 
+#include "Meridane/stitching/include/stitching/BlenderNadirsRobust.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -310,7 +312,7 @@ void BlenderNadirs<T>::blend(const std::vector<image::Image<T>>& slotImages,
 
 template <typename T>
 std::unique_ptr<Blender<T>> makeBlender(const BlenderParameters& parameters, std::size_t rows,
-                                        std::size_t cols, std::size_t /*numThreads*/, double gsd) {
+                                        std::size_t cols, std::size_t numThreads, double gsd) {
   switch (parameters.blenderType) {
     case BlenderType::NONE:
       return std::make_unique<BlenderNone<T>>();
@@ -322,7 +324,7 @@ std::unique_ptr<Blender<T>> makeBlender(const BlenderParameters& parameters, std
     case BlenderType::NADIRS:
       return std::make_unique<BlenderNadirs<T>>(rows, cols, parameters.numImages);
     case BlenderType::NADIRS_ROBUST:
-      break;
+      return std::make_unique<BlenderNadirsRobust<T>>(rows, cols, parameters.numImages, numThreads);
   }
   return nullptr;
 }

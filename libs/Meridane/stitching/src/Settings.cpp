@@ -72,6 +72,10 @@ void BlenderParameters::check() const {
           windowAmount);
   require(numImages > 0, "BlenderParameters::numImages (blender/num_images)", "at least 1",
           numImages);
+  // 0 or less would find every tile far from the images and compose an empty mosaic
+  require(std::isfinite(farTilesMarginFactor) && farTilesMarginFactor > 0.0,
+          "BlenderParameters::farTilesMarginFactor (blender/far_tiles_margin_factor)",
+          "a number above 0", farTilesMarginFactor);
 }
 
 std::string blenderTypeToString(BlenderType type) { return nameOf(type, kBlenderTypeNames); }

@@ -184,6 +184,10 @@ TEST(StitchingSettings, unusableBlenderValuesAreRefusedWithNothingChanged) {
   const Case cases[] = {
       {"[blender]\nwindow_amount = -2\n[pipeline]\ntile_size = 512", "window_amount"},
       {"[blender]\nnum_images = 0\n[pipeline]\ntile_size = 512", "num_images"},
+      {"[blender]\nfar_tiles_margin_factor = 0\n[pipeline]\ntile_size = 512",
+       "far_tiles_margin_factor"},
+      {"[blender]\nfar_tiles_margin_factor = -1.5\n[pipeline]\ntile_size = 512",
+       "far_tiles_margin_factor"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -76,7 +76,8 @@ struct BlenderParameters {
   bool panSharpeningAllowNegativeWeights = false;
 
   // Throws InvalidInputError naming the field when windowAmount is negative or not a number
-  // (its weights would leave 16 bits) or numImages is 0 (a nadir blender without weight maps).
+  // (its weights would leave 16 bits), numImages is 0 (a nadir blender without weight maps) or
+  // farTilesMarginFactor is not a number above 0 (every tile would be skipped).
   void check() const;
 };
 
@@ -124,8 +125,8 @@ namespace quarn::stitching {
 // "blender"; each field's incoming value is its default. A value that does not convert keeps
 // the default with the configuration's warning; a key that is absent is recorded in the
 // configuration's key registry, when it keeps one. Throws InvalidInputError naming the key,
-// with the three records unchanged, when "blender"/"window_amount" is negative or
-// "blender"/"num_images" is 0.
+// with the three records unchanged, when "blender"/"window_amount" is negative,
+// "blender"/"num_images" is 0 or "blender"/"far_tiles_margin_factor" is not above 0.
 void parseConfig(const config::Config& config, Settings& settings,
                  colorbalance::ColorBalanceParameters& colorBalance, BlenderParameters& blender);
 

@@ -1,0 +1,50 @@
+#pragma once
+
+// For the targets that define the typed compositions: the names of their pixel types and ground
+// models, and the explicit instantiations of both forms for one pixel type.
+
+#include <string>
+
+#include "Common/image/StorageType.h"
+#include "Meridane/stitching/include/stitching/ImageComposition.h"
+
+namespace quarn::stitching {
+
+template <typename G>
+const char* groundModelName();
+template <>
+inline const char* groundModelName<DsmGroundModel>() {
+  return "DsmGroundModel";
+}
+template <>
+inline const char* groundModelName<MeshGroundModel>() {
+  return "MeshGroundModel";
+}
+
+// "uint8", "uint16", "float32", "int32"
+template <typename T>
+std::string pixelTypeName() {
+  return image::storageTypeToString(image::PixelTraits<T>::kStorageType);
+}
+
+}  // namespace quarn::stitching
+
+// Instantiates the definitions of both forms of composeImageWithGroundModel for pixel type T;
+// used at namespace scope in quarn::stitching.
+#define QUARN_STITCHING_INSTANTIATE_COMPOSITIONS(T)                                                \
+  template void composeImageWithGroundModel<T, DsmGroundModel>(                                    \
+      image::Image<T>&, geocamera::RigManager&, const CameraMap&, const DsmGroundModelInputData&,  \
+      const Box&, Tiler&, const std::vector<unsigned long>&, colorbalance::ColorBalanceParameters, \
+      BlenderParameters&, std::unique_ptr<RadiometryWrapper>&, RadiometryReport&,                  \
+      const RadiometryDebugParameters&, const std::function<bool(float)>&, const OutputCallback&,  \
+      const TileCallback&, std::uint64_t, bool, const std::string&, const std::string&, bool,      \
+      Settings::GpuUse, const Settings::Gpu&, Settings::Oblique, StitchingReport&, std::uint32_t&, \
+      double, double);                                                                             \
+  template void composeImageWithGroundModel<T, MeshGroundModel>(                                   \
+      image::Image<T>&, geocamera::RigManager&, const CameraMap&, const surface::GroundMesh&,      \
+      const DsmTileFunction&, const Box&, Tiler&, const std::vector<unsigned long>&,               \
+      colorbalance::ColorBalanceParameters, BlenderParameters&,                                    \
+      std::unique_ptr<RadiometryWrapper>, RadiometryReport&, const RadiometryDebugParameters&,     \
+      const std::function<bool(float)>&, const OutputCallback&, const TileCallback&,               \
+      std::uint64_t, const std::string&, const std::string&, bool, Settings::GpuUse,               \
+      Settings::Oblique, StitchingReport&, std::uint32_t&, double, double);

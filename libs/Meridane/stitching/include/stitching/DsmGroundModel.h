@@ -1,0 +1,68 @@
+#pragma once
+
+// The ground of one mosaic tile on a digital surface model: the tile's elevations on the mosaic
+// pixel grid (from the DSM tile loader, or rasterised from the ground mesh) and the hooks into
+// the run's shared DSM occlusion cache; and the VRT mosaics of the files written per group.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <Eigen/Core>
+
+#include "Meridane/stitching/include/stitching/Bounds.h"
+#include "Meridane/stitching/include/stitching/Occlusion.h"
+#include "Meridane/stitching/include/stitching/Tiler.h"
+
+namespace quarn::stitching {
+
+// What every tile's model of one run shares; built once, read only afterwards.
+struct DsmGroundModelInputData {
+  MultiTileOcclusionChecker* occlusionChecker = nullptr;  // null: nothing is occluded
+  const surface::GroundMesh* mesh = nullptr;              // may be null or empty
+  // Fills the DSM of one tile (NaN: no elevation); false when it cannot.
+  std::function<bool(const Tiler::TileInfo&, ElevationTile&)> dsmTileFunction;
+};
+
+class DsmGroundModel {
+ public:
+  // Loads the tile's DSM through the tile function, then, when the mesh has vertices, replaces
+  // it by the mesh rasterised at the tile's pixel centres. Keeps pointers to `input`, its mesh
+  // and `cameras`, which must outlive the model. Rethrows what the rasterising throws (an
+  // unknown neighbour face: std::out_of_range).
+  DsmGroundModel(const DsmGroundModelInputData& input, const CameraMap& cameras,
+                 const Eigen::Matrix3d& pxToUnits, const Tiler::TileInfo& tile);
+  DsmGroundModel(const DsmGroundModel&) = delete;
+  DsmGroundModel& operator=(const DsmGroundModel&) = delete;
+
+  // The mesh's elevation at every pixel centre of the tile (NaN outside the mesh), on one
+  // worker per hardware thread (at least one).
+  void buildDsm();
+
+  void prepareOcclusionCache(const std::vector<long>& tileIds, unsigned long threads);
+  bool isOccluded(const Eigen::Vector3d& from, const Eigen::Vector3d& to) const;
+  OcclusionPyramidData getOcclusionPyramid(long tileId) const;
+  std::vector<long> getTileIdsForRay(const Eigen::Vector3d& from, const Eigen::Vector3d& to) const;
+
+  // height x width elevations of the tile, NaN where there is none.
+  const ElevationTile& dsm() const { return m_dsm; }
+  const ElevationTile& meshMapping() const { return m_meshMapping; }  // left empty here
+  const Tiler::TileInfo& tile() const { return m_tile; }
+
+ private:
+  const surface::GroundMesh* m_mesh;
+  const std::function<bool(const Tiler::TileInfo&, ElevationTile&)>* m_tileFunction;
+  const CameraMap* m_cameras;
+  Eigen::Matrix3d m_pxToUnits;
+  Tiler::TileInfo m_tile;
+  ElevationTile m_dsm;
+  ElevationTile m_meshMapping;
+  MultiTileOcclusionChecker* m_occlusionChecker;
+};
+
+// One VRT mosaic per group of files: folder + "/" + name + "_" + group number + ".vrt",
+// replacing a file of that name. A group GDAL cannot mosaic is logged at WARNING.
+void saveVrtFiles(const std::vector<std::vector<std::string>>& fileGroups,
+                  const std::string& folder, const std::string& name);
+
+}  // namespace quarn::stitching

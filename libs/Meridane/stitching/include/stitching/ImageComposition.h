@@ -1,0 +1,117 @@
+#pragma once
+
+// The one entry of the orthomosaic composition: composeImage checks a stitching request, builds
+// its tile grid, radiometric correction, composite image and ground-model inputs and hands them
+// to the typed composition of its pixel type and ground model.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <Eigen/Core>
+
+#include "Common/geoimage/GeolocatedImage.h"
+#include "Common/image/Image.h"
+#include "Common/image/ImageBase.h"
+#include "Meridane/geocamera/RigCameraId.h"
+#include "Meridane/geocamera/RigManager.h"
+#include "Meridane/stitching/include/stitching/Bounds.h"
+#include "Meridane/stitching/include/stitching/DsmGroundModel.h"
+#include "Meridane/stitching/include/stitching/RadiometryInfo.h"
+#include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
+#include "Meridane/stitching/include/stitching/Settings.h"
+#include "Meridane/stitching/include/stitching/Tiler.h"
+#include "Meridane/surface/GroundMesh.h"
+
+namespace quarn::stitching {
+
+// What one composition run reports; composeImage and the composition fill it in place.
+struct StitchingReport {
+  double meanGsd = 0.0;       // median GSD of the source images
+  double outputGsd = 0.0;     // of the written mosaic; composeImage reads it at the end
+  double requestedGsd = 0.0;  // the GSD composeImage was given
+  Eigen::Vector2d extent = Eigen::Vector2d::Zero();        // box size in projected units
+  Eigen::Vector2<std::int64_t> outputDimensions{0, 0};     // columns, rows at outputGsd
+  Eigen::Vector2<std::int64_t> requestedDimensions{0, 0};  // columns, rows at requestedGsd
+  double coverage = 0.0;  // share of the mosaic composed, added to by the GPU and CPU paths
+  double sizeLimitation = 0.0;
+  double processingAreaFactor = 0.0;
+  std::vector<std::pair<std::string, double>> stepTimes;  // minutes per named step
+  bool gpuRequested = false;
+  bool gpuUsed = false;
+  std::string gpuFailureReason;
+  std::string gpuDevice;
+  bool panSharpening = false;  // the mosaic was pan-sharpened
+};
+
+// Status of composeImage when the radiometric correction could not be prepared.
+constexpr std::uint32_t kRadiometryFailedStatus = 6;
+
+using DsmLoader = std::function<bool(long column, long row, ElevationTile& heights)>;
+using OutputCallback =
+    std::function<void(const std::string& name, std::unique_ptr<geoimage::GeolocatedImage>)>;
+using TileCallback = std::function<void(long column, long row, image::ImageBase& tile)>;
+using PixelPosition = Eigen::Vector2<std::int64_t>;  // column, row
+// Fills the heights of one window of the mosaic; false when it cannot.
+using DsmTileFunction = std::function<bool(const Tiler::TileInfo& window, ElevationTile& heights)>;
+
+// Composes the orthomosaic (and the DSM) of the cameras over `box` at `gsd`, on the DSM read
+// tile by tile by `dsmLoader` (Settings::useDsmGroundModel) or on `mesh`. Returns the status the
+// composition leaves, 0 on success, or kRadiometryFailedStatus, with an ERROR line, when the
+// radiometric correction cannot be prepared. Throws InvalidInputError, writing no output, for
+// an empty box, a missing orthomosaic path on the mesh, cameras that cannot be composed into
+// one image, no enabled camera, a DSM run without loader and a tile position outside the mosaic.
+// `minElevationGsd` is the finest GSD of the elevation output; `tilePositions` are the mosaic
+// pixels whose tiles a DSM run composes; `passThrough` reaches the composition unchanged.
+std::uint32_t composeImage(
+    const Settings& settings, const CameraMap& cameras, const surface::GroundMesh& mesh,
+    const DsmLoader& dsmLoader, const Box& box, const std::function<bool(float)>& progress,
+    const OutputCallback& outputCallback, const TileCallback& tileCallback, const std::string& wkt,
+    const LinearTransformations& linearTransformations,
+    colorbalance::ColorBalanceParameters colorBalance, BlenderParameters& blender,
+    const RadiometricCorrectionSettings& radiometricCorrection,
+    const RadiometryInfo& radiometryInfo, const RadiometryDebugParameters& radiometryDebug,
+    RadiometryReport& radiometryReport, StitchingReport& report, geocamera::RigManager& rigManager,
+    double gsd, double minElevationGsd, const std::vector<PixelPosition>& tilePositions,
+    std::uint64_t passThrough);
+
+// The ground model of the mesh form of the typed compositions.
+class MeshGroundModel;
+
+// The typed compositions, defined by the composition library for T in unsigned char, unsigned
+// short, float and int. They compose the listed tiles into the orthomosaic and elevation
+// outputs, fill the reports and set `status` (0 on success); their exceptions pass.
+//
+// On the DSM (G = DsmGroundModel). The wrapper slot may be emptied: the composition may take
+// the wrapper over.
+template <typename T, typename G>
+void composeImageWithGroundModel(
+    image::Image<T>& composite, geocamera::RigManager& rigManager, const CameraMap& cameras,
+    const DsmGroundModelInputData& inputData, const Box& box, Tiler& tiler,
+    const std::vector<unsigned long>& tileIds, colorbalance::ColorBalanceParameters colorBalance,
+    BlenderParameters& blender, std::unique_ptr<RadiometryWrapper>& radiometryWrapper,
+    RadiometryReport& radiometryReport, const RadiometryDebugParameters& radiometryDebug,
+    const std::function<bool(float)>& progress, const OutputCallback& outputCallback,
+    const TileCallback& tileCallback, std::uint64_t passThrough, bool fillOcclusionHoles,
+    const std::string& orthomosaicPath, const std::string& dsmPath, bool deghost,
+    Settings::GpuUse useGpu, const Settings::Gpu& gpu, Settings::Oblique oblique,
+    StitchingReport& report, std::uint32_t& status, double gsd, double minElevationGsd);
+
+// On the ground mesh (G = MeshGroundModel), which owns the wrapper from then on.
+template <typename T, typename G>
+void composeImageWithGroundModel(
+    image::Image<T>& composite, geocamera::RigManager& rigManager, const CameraMap& cameras,
+    const surface::GroundMesh& mesh, const DsmTileFunction& dsmTile, const Box& box, Tiler& tiler,
+    const std::vector<unsigned long>& tileIds, colorbalance::ColorBalanceParameters colorBalance,
+    BlenderParameters& blender, std::unique_ptr<RadiometryWrapper> radiometryWrapper,
+    RadiometryReport& radiometryReport, const RadiometryDebugParameters& radiometryDebug,
+    const std::function<bool(float)>& progress, const OutputCallback& outputCallback,
+    const TileCallback& tileCallback, std::uint64_t passThrough, const std::string& orthomosaicPath,
+    const std::string& dsmPath, bool deghost, Settings::GpuUse useGpu, Settings::Oblique oblique,
+    StitchingReport& report, std::uint32_t& status, double gsd, double minElevationGsd);
+
+}  // namespace quarn::stitching

@@ -1,0 +1,79 @@
+#include "Meridane/stitching/include/stitching/GpuStitchingFactory.h"
+
+#include <string>
+
+#include "Common/utils/Log.h"
+#include "Meridane/stitching/include/stitching/InvalidInputError.h"
+
+namespace quarn::stitching {
+
+GpuStitching::~GpuStitching() = default;
+
+namespace {
+
+// Both forms convert their inputs the same way before the engine would take them.
+std::unique_ptr<GpuStitching> engineMissing(
+    std::size_t cameraCount, const CameraPositions& positions,
+    const std::vector<colorbalance::BalanceFunctor>& functors) {
+  gpuCameraPositions(cameraCount, positions);
+  gpuBalanceMatrices(cameraCount, functors);
+  QUARN_LOG(log::LogLevel::ERROR) << "GPU stitching is not available in this build";
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<Eigen::Vector2d> gpuCameraPositions(std::size_t cameraCount,
+                                                const CameraPositions& positions) {
+  std::vector<Eigen::Vector2d> result(cameraCount, Eigen::Vector2d::Zero());
+  for (const auto& [id, position] : positions) {
+    if (id >= cameraCount) {
+      throw InvalidInputError("The GPU position of camera " + std::to_string(id) +
+                              " lies outside the " + std::to_string(cameraCount) + " cameras");
+    }
+    result[id] = position.head<2>();
+  }
+  return result;
+}
+
+std::vector<BalanceMatrix> gpuBalanceMatrices(
+    std::size_t cameraCount, const std::vector<colorbalance::BalanceFunctor>& functors) {
+  const auto bands = static_cast<Eigen::Index>(functors.size());
+  BalanceMatrix identity = BalanceMatrix::Zero(6, bands);
+  identity.row(0).setOnes();
+  std::vector<BalanceMatrix> matrices(cameraCount, identity);
+  for (Eigen::Index k = 0; k < bands; ++k) {
+    const colorbalance::BalanceFunctor& functor = functors[std::size_t(k)];
+    for (std::size_t i = 0; i < cameraCount && i < functor.modelIndex.size(); ++i) {
+      const std::int32_t model = functor.modelIndex[i];
+      if (model < 0) continue;
+      const auto start = Eigen::Index(std::size_t(model) * functor.parameterCount);
+      if (start + 6 > functor.coefficients.size()) {
+        throw InvalidInputError("The colour model " + std::to_string(model) + " of band " +
+                                std::to_string(k) + " lies outside its coefficients");
+      }
+      matrices[i].col(k) = functor.coefficients.segment(start, 6);
+    }
+  }
+  return matrices;
+}
+
+std::unique_ptr<GpuStitching> makeGpuStitching(
+    const CameraMap& cameras, const Tiler&, const ImageIdTable&, const CameraPositions& positions,
+    bool, bool, const std::vector<colorbalance::BalanceFunctor>& functors,
+    const DsmGroundModelInputData&, const Settings::Gpu& gpu, const BlenderParameters&) {
+  if (!gpu.dsmTileLoader) {
+    QUARN_LOG(log::LogLevel::ERROR) << "DSM loader for GPU not valid";
+    return nullptr;
+  }
+  return engineMissing(cameras.size(), positions, functors);
+}
+
+std::unique_ptr<GpuStitching> makeGpuStitching(
+    const CameraMap& cameras, const Tiler&, const ImageIdTable&, const CameraPositions& positions,
+    bool, bool, const std::vector<colorbalance::BalanceFunctor>& functors,
+    const surface::GroundMesh&, const Settings::Gpu&, const BlenderParameters&) {
+  return engineMissing(cameras.size(), positions, functors);
+}
+
+}  // namespace quarn::stitching

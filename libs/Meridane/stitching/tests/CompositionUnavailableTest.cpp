@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "Meridane/stitching/include/stitching/ImageComposition.h"
+#include "SyntheticScene.h"
+
+namespace {
+
+namespace testing = quarn::stitching::testing;
+
+// A valid request, so that composeImage reaches the typed composition of the cameras' pixel type.
+std::string refusalOf(quarn::image::StorageType type, bool dsm) {
+  testing::CameraSpec spec;
+  quarn::stitching::CameraMap cameras = testing::makeCameras({spec});
+  quarn::stitching::Settings settings;
+  settings.orthomosaicPath = "/nonexistent/ortho.tif";
+  settings.useDsmGroundModel = dsm;
+  settings.tileSize = 256;
+  const quarn::stitching::Box box{Eigen::Vector2d(-10.0, -10.0), Eigen::Vector2d(10.0, 10.0)};
+  quarn::geocamera::GeolocatedCamera::Fields fields;
+  fields.geometries.push_back(testing::pinholeGeometry(1000.0, 600, 800));
+  fields.focalLength = 1000.0;
+  fields.rows = 600;
+  fields.cols = 800;
+  fields.filenames = {"image.tif"};
+  fields.bands = {testing::band(quarn::image::BandType::GRAY)};
+  fields.storageType = type;
+  cameras[0] = std::make_unique<quarn::geocamera::GeolocatedCamera>(
+      std::move(fields), quarn::geocamera::GeoCameraThumbnail{}, 0);
+  cameras[0]->setAdjustedValues(true, spec.position, spec.orientation);
+
+  quarn::stitching::BlenderParameters blender;
+  quarn::stitching::RadiometryReport radiometryReport;
+  quarn::stitching::StitchingReport report;
+  quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
+  try {
+    quarn::stitching::composeImage(
+        settings, cameras, testing::levelMesh(box, 0.0),
+        [](long, long, quarn::stitching::ElevationTile&) { return false; }, box, {}, {}, {},
+        "EPSG:32615", {}, {}, blender, {}, {}, {}, radiometryReport, report, rigs, 0.1, 0.2, {}, 0);
+  } catch (const std::logic_error& error) {
+    return error.what();
+  }
+  return "composed";
+}
+
+TEST(CompositionUnavailable, everyTypedCompositionRefusesNamingItsPixelTypeAndGround) {
+  struct Case {
+    quarn::image::StorageType type;
+    bool dsm;
+    std::string message;
+  };
+  const Case cases[] = {
+      {quarn::image::StorageType::UINT8, true,
+       "No composition of uint8 pixels on DsmGroundModel in this build"},
+      {quarn::image::StorageType::UINT16, true,
+       "No composition of uint16 pixels on DsmGroundModel in this build"},
+      {quarn::image::StorageType::FLOAT32, false,
+       "No composition of float32 pixels on MeshGroundModel in this build"},
+      {quarn::image::StorageType::INT32, false,
+       "No composition of int32 pixels on MeshGroundModel in this build"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(refusalOf(c.type, c.dsm), c.message);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#pragma once
+
+// Captures of the shared sample datasets as the stitching tests use them: the MicaSense panel
+// and flight captures with their sensor descriptions, and the brighton survey placed from its
+// GPS, relative altitude and gimbal yaw over a level ground. Only read from the data folder.
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Common/coordinates/ProjectedCoordinates.h"
+#include "Meridane/stitching/include/stitching/Bounds.h"
+#include "Meridane/stitching/include/stitching/RadiometryInfo.h"
+#include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
+#include "SyntheticScene.h"
+#include "Velmora/ioimage/metadata/ExifView.h"
+#include "Velmora/ioimage/types/ImageProperties.h"
+#include "Velmora/radiometry/metadata/SensorInfoFromExif.h"
+
+namespace quarn::stitching::testing {
+
+inline std::string sharedData(const std::string& relative) {
+  return std::string(QUARN_SHARED_DATA_DIR) + "/" + relative;
+}
+
+// ---- MicaSense RedEdge ----
+
+inline const std::string kMicaSenseProjection = "EPSG:32611";  // UTM 11N
+constexpr int kMicaSenseBands = 5;
+constexpr double kMicaSenseFocal = 1449.4;  // pixels
+
+// Band file `band` (1 to 5) of capture IMG_000<capture>.
+inline std::string micaSenseFile(int capture, int band) {
+  const std::string set = capture < 2 ? "0000SET" : "0001SET";
+  return sharedData("micasense-rededge-3/" + set + "/000/IMG_000" + std::to_string(capture) + "_" +
+                    std::to_string(band) + ".tif");
+}
+
+inline velmora::radiometry::optical::SensorInfo micaSenseSensorInfo(const std::string& path) {
+  const velmora::ioimage::metadata::ExifView exif(path);
+  const velmora::ioimage::ImageProperties properties{velmora::ioimage::PixelType::UInt16, 1280, 960,
+                                                     1};
+  return velmora::radiometry::optical::sensorInfoFromExif(exif, properties, {});
+}
+
+inline std::vector<image::Band> micaSenseBands() {
+  return {band(image::BandType::BLUE), band(image::BandType::GREEN), band(image::BandType::RED),
+          band(image::BandType::NIR), band(image::BandType::RED_EDGE)};
+}
+
+// A capture of `paths` on rig `rigId`, looking down from the place of its first file's
+// description at `height` metres.
+inline std::unique_ptr<geocamera::GeolocatedCamera> micaSenseCamera(
+    const std::vector<std::string>& paths, std::uint64_t rigId,
+    const coordinates::ProjectedCoordinates& projection, double height = 100.0) {
+  const velmora::radiometry::optical::SensorInfo info = micaSenseSensorInfo(paths.front());
+  geocamera::GeolocatedCamera::Fields fields;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    fields.geometries.push_back(pinholeGeometry(kMicaSenseFocal, 960, 1280));
+  }
+  fields.focalLength = kMicaSenseFocal;
+  fields.rows = 960;
+  fields.cols = 1280;
+  fields.filenames = paths;
+  fields.rigId = rigId;
+  fields.bands = micaSenseBands();
+  fields.bands.resize(paths.size());
+  fields.storageType = image::StorageType::UINT16;
+  fields.timestamp = info.captureTime;
+  auto camera = std::make_unique<geocamera::GeolocatedCamera>(std::move(fields),
+                                                              geocamera::GeoCameraThumbnail{}, 0);
+  const coordinates::LatLng place{info.location->latitude * 180.0 / M_PI,
+                                  info.location->longitude * 180.0 / M_PI};
+  const Eigen::Vector2d xy = projection.latLngToMeters(place);
+  camera->setAdjustedValues(true, Eigen::Vector3d(xy.x(), xy.y(), height), downwardOrientation(0));
+  return camera;
+}
+
+// The five band files of capture IMG_000<capture>.
+inline std::vector<std::string> micaSenseCapture(int capture) {
+  std::vector<std::string> paths;
+  for (int band = 1; band <= kMicaSenseBands; ++band) paths.push_back(micaSenseFile(capture, band));
+  return paths;
+}
+
+// The panel of the panel capture IMG_0000 and its albedo per band file.
+inline const std::vector<Eigen::Vector2i> kMicaSensePanel = {
+    {809, 613}, {648, 615}, {646, 454}, {808, 452}};
+inline const std::vector<float> kMicaSenseAlbedos = {0.67f, 0.69f, 0.68f, 0.61f, 0.67f};
+
+// The panel capture (key 0) and the flight capture (key 1) on rig 0, and the image without
+// irradiance (key 2) on rig 1.
+inline CameraMap micaSenseCameras(const coordinates::ProjectedCoordinates& projection) {
+  CameraMap cameras;
+  cameras[0] = micaSenseCamera(micaSenseCapture(0), 0, projection, 102.0);
+  cameras[1] = micaSenseCamera(micaSenseCapture(1), 0, projection, 175.0);
+  cameras[2] = micaSenseCamera({micaSenseFile(3, 1)}, 1, projection, 270.0);
+  return cameras;
+}
+
+// The descriptions of the images of micaSenseCameras, corrected with the sky sensor, and the
+// panel as the target of every band camera of rig 0.
+inline RadiometryInfo micaSenseRadiometryInfo() {
+  RadiometryInfo result;
+  for (const int capture : {0, 1}) {
+    for (const std::string& path : micaSenseCapture(capture)) {
+      result.sensorInfos[path] = micaSenseSensorInfo(path);
+    }
+  }
+  result.sensorInfos[micaSenseFile(3, 1)] = micaSenseSensorInfo(micaSenseFile(3, 1));
+  for (std::uint64_t i = 0; i < kMicaSenseBands; ++i) {
+    result.correctionTypes[{0, i}] =
+        velmora::radiometry::optical::CorrectionType::SkySensorWithoutAngle;
+    ReflectanceTargetInfo target;
+    target.rigCameraId = {0, i};
+    target.imagePath = micaSenseFile(0, static_cast<int>(i) + 1);
+    target.targetType = "MicaSense";
+    target.reflectArea = kMicaSensePanel;
+    target.nominalReflectance = {kMicaSenseAlbedos[i]};
+    result.reflectanceTargets.push_back(target);
+  }
+  result.correctionTypes[{1, 0}] =
+      velmora::radiometry::optical::CorrectionType::SkySensorWithoutAngle;
+  return result;
+}
+
+// 16-bit samples to [0, 1] for the rig cameras of micaSenseCameras.
+inline LinearTransformations micaSenseNormalizations() {
+  LinearTransformations result;
+  for (std::uint64_t i = 0; i < kMicaSenseBands; ++i) result[{0, i}] = {1.0 / 65535, 0.0};
+  result[{1, 0}] = {1.0 / 65535, 0.0};
+  return result;
+}
+
+// ---- brighton survey ----
+
+inline const std::string kBrightonProjection = "EPSG:32615";  // UTM 15N
+constexpr long kBrightonRows = 2250;
+constexpr long kBrightonCols = 4000;
+constexpr double kBrightonFocal = 3.6 / 6.17 * 4000.0;  // 3.6 mm lens over a 6.17 mm wide crop
+
+inline std::vector<std::string> brightonImages() {
+  std::vector<std::string> paths;
+  for (int i = 18; i <= 35; ++i) {
+    paths.push_back(sharedData("brighton-beach-dji/images/DJI_00" + std::to_string(i) + ".JPG"));
+  }
+  return paths;
+}
+
+inline double degrees(const velmora::ioimage::metadata::ExifView& exif, const std::string& key) {
+  const auto parts = exif.get<std::vector<double>>(key);
+  const double value = parts.at(0) + parts.at(1) / 60.0 + parts.at(2) / 3600.0;
+  const std::string reference = exif.get<std::string>(key + "Ref");
+  return reference == "S" || reference == "W" ? -value : value;
+}
+
+// The 18 captures keyed 0 to 17 in file order: 8-bit RGB, zone-less capture times, nadir at
+// their relative altitude over the ground z = 0.
+inline CameraMap brightonCameras(const coordinates::ProjectedCoordinates& projection) {
+  CameraMap cameras;
+  for (const std::string& path : brightonImages()) {
+    const velmora::ioimage::metadata::ExifView exif(path);
+    geocamera::GeolocatedCamera::Fields fields;
+    fields.geometries.push_back(pinholeGeometry(kBrightonFocal, kBrightonRows, kBrightonCols));
+    fields.focalLength = kBrightonFocal;
+    fields.rows = kBrightonRows;
+    fields.cols = kBrightonCols;
+    fields.filenames = {path};
+    fields.bands = {band(image::BandType::RED), band(image::BandType::GREEN),
+                    band(image::BandType::BLUE)};
+    fields.storageType = image::StorageType::UINT8;
+    fields.unknownZoneDateTime = exif.get<std::string>("Exif.Photo.DateTimeOriginal");
+    auto camera = std::make_unique<geocamera::GeolocatedCamera>(std::move(fields),
+                                                                geocamera::GeoCameraThumbnail{}, 0);
+    const coordinates::LatLng place{degrees(exif, "Exif.GPSInfo.GPSLatitude"),
+                                    degrees(exif, "Exif.GPSInfo.GPSLongitude")};
+    const Eigen::Vector2d xy = projection.latLngToMeters(place);
+    const double height = exif.get<double>("Xmp.drone-dji.RelativeAltitude");
+    const double yaw = exif.get<double>("Xmp.drone-dji.GimbalYawDegree");
+    camera->setAdjustedValues(true, Eigen::Vector3d(xy.x(), xy.y(), height),
+                              downwardOrientation(yaw));
+    cameras[cameras.size()] = std::move(camera);
+  }
+  return cameras;
+}
+
+}  // namespace quarn::stitching::testing
