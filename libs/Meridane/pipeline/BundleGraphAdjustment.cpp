@@ -1,5 +1,6 @@
 #include "Meridane/pipeline/BundleGraphAdjustment.h"
 
+#include "Meridane/bundle/src/meshRefinement/meshRefinement.h"
 #include "Meridane/pipeline/PipelineErrors.h"
 
 namespace quarn::pipeline {
@@ -58,13 +59,13 @@ void BundleGraphAdjustment::addGraphMatchesToMesh(const graph::CameraGraph& grap
   bundle::addGraphMatchesToMesh(graph, mesh, plane, filter, debugPath);
 }
 
-bool BundleGraphAdjustment::refineMeshOnGraph(graph::CameraGraph&, surface::GroundMesh&,
-                                              const surface::Plane&, const ProgressCallback&,
-                                              const PlaneCallback&, const OptimizeOnMeshParameters&,
-                                              const MatchesFilterParameters&,
-                                              const RefineMeshOnGraphParameters&,
-                                              const std::string&, double) {
-  unavailable("refine the ground mesh", "mesh refinement");
+bool BundleGraphAdjustment::refineMeshOnGraph(
+    graph::CameraGraph& graph, surface::GroundMesh& mesh, const surface::Plane& plane,
+    const ProgressCallback& progress, const PlaneCallback& onProjection,
+    const OptimizeOnMeshParameters& optimization, const MatchesFilterParameters& filter,
+    const RefineMeshOnGraphParameters& refinement, const std::string& pointsPath, double limit) {
+  return bundle::refineMeshOnGraph(graph, mesh, plane, progress, onProjection, optimization, filter,
+                                   refinement, pointsPath, limit);
 }
 
 BundleReport BundleGraphAdjustment::generateReport(const graph::CameraGraph& graph,

@@ -30,6 +30,7 @@ constexpr double kLargestDouble = std::numeric_limits<double>::max();
 // downward normal looks at the horizon more than at the ground.
 constexpr double kObliqueAxisLimit = -0.7071067811865476;
 constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr std::uint64_t kMaxRefinementSteps = 255;
 
 RelativeRotationParameters relativeRotationParameters() {
   RelativeRotationParameters parameters;
@@ -55,6 +56,18 @@ OptimizeOnPlaneParameters localPlaneParameters() {
   parameters.functionTolerance = 1e-12;
   parameters.maxIterations = 100;
   return parameters;
+}
+
+// The refinement counts its steps in 8 bits: larger counts never end the
+// loop by count, so they are refused like a value that does not convert.
+std::uint64_t refinementSteps(const config::Config& config) {
+  const std::uint64_t fallback = RefineMeshOnGraphParameters().maxSteps;
+  const auto steps = config.getAs<unsigned long>(kMeshSection, "max_steps", fallback);
+  if (steps <= kMaxRefinementSteps) return steps;
+  QUARN_LOG(log::LogLevel::WARNING)
+      << "Cannot convert section:[" << kMeshSection << "], key:[max_steps], value:[" << steps
+      << "] into an int. Default [" << fallback << "] used instead.";
+  return fallback;
 }
 
 Eigen::Vector4d toVector(const surface::Plane& plane) {
@@ -235,7 +248,7 @@ bool Pipeline::bundleAdjustMesh() {
       config.getAs<double>(kMeshSection, "face_error_threshold", refinement.faceErrorThreshold);
   refinement.minMeasurementsPerFace = config.getAs<unsigned long>(
       kMeshSection, "min_measurements_per_face", refinement.minMeasurementsPerFace);
-  refinement.maxSteps = config.getAs<unsigned long>(kMeshSection, "max_steps", refinement.maxSteps);
+  refinement.maxSteps = refinementSteps(config);
   refinement.minFaceSizeMeters =
       config.getAsDouble(kMeshSection, "min_face_size_meters", refinement.minFaceSizeMeters);
   const double margin = config.getAsDouble(kSection, "boundingbox_margin_factor", 2.0);

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "Meridane/bundle/src/graphHomographyOptimization.h"
 #include "Meridane/bundle/src/meshOptimization.h"
+#include "Meridane/bundle/src/meshRefinement/refinementParameters.h"
 #include "Meridane/bundle/src/planeOptimization.h"
 #include "Meridane/bundle/src/qualityAssesment.h"
 
@@ -21,14 +20,6 @@ using MatchesFilterParameters = bundle::MatchesFilterParameters;
 using QualityParameters = bundle::QualityParameters;
 using CameraReport = bundle::CameraReport;
 using BundleReport = bundle::BundleReport;
-
-// The settings of the mesh refinement loop around the mesh adjustment.
-struct RefineMeshOnGraphParameters {
-  std::uint64_t maxSteps = 3;
-  double minRelativeCostChange = 0.01;
-  std::uint64_t minMeasurementsPerFace = 30;
-  double minFaceSizeMeters = 0.0;
-  double faceErrorThreshold = 0.2;
-};
+using RefineMeshOnGraphParameters = bundle::RefineMeshOnGraphParameters;
 
 }  // namespace quarn::pipeline

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,23 @@ class Mesh {
       if (neighbor != 0) updateNeighbors(neighbor);
     }
     return id;
+  }
+
+  // Takes the face out of the mesh and returns it. Its neighbours keep its
+  // id until a face added across their sides replaces it. Throws
+  // std::out_of_range for an unknown face.
+  Face removeFace(std::uint64_t faceId) {
+    const auto found = m_faces.find(faceId);
+    if (found == m_faces.end()) throw std::out_of_range("Mesh::removeFace - unknown face");
+    Face face = std::move(found->second);
+    m_faces.erase(found);
+    m_faceIndex.erase(face.vertices);
+    for (const std::uint64_t vertex : face.vertices) {
+      std::vector<std::uint64_t>& faces = m_vertices[vertex].faces;
+      const auto position = std::lower_bound(faces.begin(), faces.end(), faceId);
+      if (position != faces.end() && *position == faceId) faces.erase(position);
+    }
+    return face;
   }
 
   // The lowest face other than `faceId` that uses both vertices, or 0.

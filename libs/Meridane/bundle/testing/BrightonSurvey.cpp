@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -13,9 +14,14 @@
 
 #include <cpl_conv.h>
 #include <gdal.h>
+#include <ogr_spatialref.h>
 
 #include "Common/image/Image.h"
+#include "Meridane/bundle/src/graphHomographyOptimization.h"
+#include "Meridane/bundle/src/meshOptimization.h"
+#include "Meridane/bundle/src/planeOptimization.h"
 #include "Meridane/bundle/src/qualityAssesment.h"
+#include "Meridane/bundle/testing/SyntheticScene.h"
 #include "Meridane/features/src/extract/FeatureExtraction.h"
 #include "Meridane/fitting/ransac/Ransac.h"
 #include "Meridane/flatearth/HomographyEstimation.h"
@@ -205,6 +211,8 @@ BrightonSurvey buildBrightonSurvey(unsigned threads) {
     latitude += capture->gpsCoordinates().latitude / static_cast<double>(captures.size());
     longitude += capture->gpsCoordinates().longitude / static_cast<double>(captures.size());
   }
+  survey.originLatitudeDeg = latitude;
+  survey.originLongitudeDeg = longitude;
   const double metresPerRadian = kEarthRadiusM;
   const double cosine = std::cos(latitude * M_PI / 180.0);
   for (std::size_t i = 0; i < captures.size(); ++i) {
@@ -244,6 +252,36 @@ BrightonSurvey buildBrightonSurvey(unsigned threads) {
   return survey;
 }
 
+LevelledBrighton levelledBrighton(unsigned threads) {
+  LevelledBrighton levelled{buildBrightonSurvey(threads), {}, {}};
+  graph::CameraGraph& graph = levelled.survey.graph;
+  std::set<std::uint64_t> cameras;
+  for (const auto& node : graph.nodes()) cameras.insert(node.id);
+  if (!optimizeGraphRelativeRotation(cameras, graph, graph.edges().size(),
+                                     RelativeRotationParameters())) {
+    throw std::runtime_error("the relative rotations of the survey failed");
+  }
+  const surface::Plane& start = levelled.survey.plane;
+  Eigen::Vector4d p(start.nx, start.ny, start.nz, start.d);
+  if (!optimizeGraphOnPlaneFull(graph, graph.nodes().size(), graph.edges().size(), p, true, {}, {})
+           .solutionUsable) {
+    throw std::runtime_error("the plane adjustment of the survey failed");
+  }
+  const surface::Plane plane{p.x(), p.y(), p.z(), p.w()};
+  levelled.plane = plane;
+  Eigen::Vector2d lower = Eigen::Vector2d::Constant(std::numeric_limits<double>::max());
+  Eigen::Vector2d upper = -lower;
+  for (const auto& node : graph.nodes()) {
+    lower = lower.cwiseMin(node.payload.position.head<2>());
+    upper = upper.cwiseMax(node.payload.position.head<2>());
+  }
+  levelled.mesh = gridMesh(
+      lower.array() - 50.0, upper.array() + 50.0, 5.0,
+      [&plane](double x, double y) { return (plane.d - plane.nx * x - plane.ny * y) / plane.nz; });
+  addGraphMatchesToMesh(graph, levelled.mesh, plane, MatchesFilterParameters(), "");
+  return levelled;
+}
+
 double medianInlierTransferErrorPx(const graph::CameraGraph& graph, const surface::Plane& plane) {
   const Eigen::Vector3d normal = plane.normal();
   std::vector<double> errors;
@@ -269,23 +307,46 @@ double medianInlierTransferErrorPx(const graph::CameraGraph& graph, const surfac
   return errors[errors.size() / 2];
 }
 
-GridGround brightonGridGround() {
+namespace {
+
+struct HeightGrid {
+  int columns = 0;
+  int rows = 0;
+  double transform[6] = {};
+  std::vector<float> cells;
+  std::string projection;
+};
+
+HeightGrid readHeightGrid() {
   const std::string path =
       std::string(QUARN_TEST_DATA_DIR) + "/brighton-beach-dji/model-median-1m.tif";
   CPLSetConfigOption("GDAL_PAM_ENABLED", "NO");
   GDALAllRegister();
   GDALDatasetH dataset = GDALOpen(path.c_str(), GA_ReadOnly);
   if (dataset == nullptr) throw std::runtime_error("cannot open " + path);
-  const int columns = GDALGetRasterXSize(dataset);
-  const int rows = GDALGetRasterYSize(dataset);
-  double transform[6];
-  std::vector<float> cells(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
-  const bool read = GDALGetGeoTransform(dataset, transform) == CE_None &&
-                    GDALRasterIO(GDALGetRasterBand(dataset, 1), GF_Read, 0, 0, columns, rows,
-                                 cells.data(), columns, rows, GDT_Float32, 0, 0) == CE_None;
+  HeightGrid grid;
+  grid.columns = GDALGetRasterXSize(dataset);
+  grid.rows = GDALGetRasterYSize(dataset);
+  grid.projection = GDALGetProjectionRef(dataset);
+  grid.cells.resize(static_cast<std::size_t>(grid.columns) * static_cast<std::size_t>(grid.rows));
+  const bool read =
+      GDALGetGeoTransform(dataset, grid.transform) == CE_None &&
+      GDALRasterIO(GDALGetRasterBand(dataset, 1), GF_Read, 0, 0, grid.columns, grid.rows,
+                   grid.cells.data(), grid.columns, grid.rows, GDT_Float32, 0, 0) == CE_None;
   GDALClose(dataset);
   if (!read) throw std::runtime_error("cannot read " + path);
+  return grid;
+}
 
+}  // namespace
+
+GridGround brightonGridGround() {
+  const HeightGrid grid = readHeightGrid();
+  const int columns = grid.columns;
+  const int rows = grid.rows;
+  const double* transform = grid.transform;
+  const std::vector<float>& cells = grid.cells;
+  const std::string path = "the survey's height grid";
   std::vector<double> heights;
   Eigen::Matrix3d normalMatrix = Eigen::Matrix3d::Zero();
   Eigen::Vector3d right = Eigen::Vector3d::Zero();
@@ -305,6 +366,35 @@ GridGround brightonGridGround() {
   std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
   const Eigen::Vector3d slope = normalMatrix.ldlt().solve(right);
   return {heights[heights.size() / 2], Eigen::Vector3d(-slope.x(), -slope.y(), 1.0).normalized()};
+}
+
+std::function<double(double, double)> brightonGridHeights(const BrightonSurvey& survey) {
+  const auto grid = std::make_shared<HeightGrid>(readHeightGrid());
+  OGRSpatialReference geographic;
+  geographic.importFromEPSG(4326);
+  geographic.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+  OGRSpatialReference projected(grid->projection.c_str());
+  projected.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+  std::shared_ptr<OGRCoordinateTransformation> toGrid(
+      OGRCreateCoordinateTransformation(&geographic, &projected),
+      [](OGRCoordinateTransformation* t) { OGRCoordinateTransformation::DestroyCT(t); });
+  if (!toGrid) throw std::runtime_error("no transformation to the height grid's system");
+  const double latitude = survey.originLatitudeDeg;
+  const double longitude = survey.originLongitudeDeg;
+  const double cosine = std::cos(latitude * M_PI / 180.0);
+  return [grid, toGrid, latitude, longitude, cosine](double x, double y) {
+    // The inverse of the survey's local frame.
+    double east = longitude + x / (kEarthRadiusM * cosine) * 180.0 / M_PI;
+    double north = latitude + y / kEarthRadiusM * 180.0 / M_PI;
+    if (!toGrid->Transform(1, &east, &north)) return std::numeric_limits<double>::quiet_NaN();
+    const double* t = grid->transform;
+    const auto column = static_cast<long>(std::floor((east - t[0]) / t[1]));
+    const auto row = static_cast<long>(std::floor((north - t[3]) / t[5]));
+    if (column < 0 || row < 0 || column >= grid->columns || row >= grid->rows) {
+      return std::numeric_limits<double>::quiet_NaN();
+    }
+    return static_cast<double>(grid->cells[static_cast<std::size_t>(row * grid->columns + column)]);
+  };
 }
 
 }  // namespace quarn::bundle::scene

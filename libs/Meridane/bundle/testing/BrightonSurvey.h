@@ -7,12 +7,14 @@
 // homography keeps at least 20 inliers. The image library must be set up.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <Eigen/Core>
 
 #include "Meridane/graph/Payloads.h"
+#include "Meridane/surface/GroundMesh.h"
 #include "Meridane/surface/Plane.h"
 
 namespace quarn::bundle::scene {
@@ -25,11 +27,25 @@ struct BrightonSurvey {
   // the initial poses, as a pipeline approximates the ground.
   surface::Plane plane;
   std::vector<std::string> frames;
+  // The mean GPS position of the frames, the origin of the positions.
+  double originLatitudeDeg = 0.0;
+  double originLongitudeDeg = 0.0;
 };
 
 // Loads and matches on up to `threads` threads. Throws std::runtime_error
 // when a frame does not load.
 BrightonSurvey buildBrightonSurvey(unsigned threads);
+
+// The survey where the pipeline starts the mesh refinement: relative
+// rotations and the plane adjustment of every camera done, and a 5 m mesh
+// of the adjusted plane, 50 m beyond the cameras, carrying the graph's
+// matches. Throws std::runtime_error when an adjustment fails.
+struct LevelledBrighton {
+  BrightonSurvey survey;  // its graph adjusted
+  surface::Plane plane;   // the adjusted ground plane
+  surface::GroundMesh mesh;
+};
+LevelledBrighton levelledBrighton(unsigned threads);
 
 // The median, over the inlier matches of every edge, of the length of the
 // four-component plane transfer error through `plane`, pixels.
@@ -43,5 +59,9 @@ struct GridGround {
   Eigen::Vector3d normal;
 };
 GridGround brightonGridGround();
+
+// The height grid's cell under the survey's (x, y), metres; NaN outside the
+// grid and where the point cloud left no height.
+std::function<double(double, double)> brightonGridHeights(const BrightonSurvey& survey);
 
 }  // namespace quarn::bundle::scene

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/utils/testing/ExceptionMessage.h"
+#include "Common/utils/testing/LogCapture.h"
 #include "Meridane/pipeline/PipelineErrors.h"
 #include "Meridane/pipeline/testing/SyntheticCaptures.h"
 #include "Meridane/pipeline/tests/PipelineFixture.h"
@@ -18,6 +19,8 @@
 namespace quarn::pipeline {
 namespace {
 
+using log::LogLevel;
+using quarn::testing::LogCapture;
 using quarn::testing::messageOf;
 
 constexpr double kGroundZ = -40.0;
@@ -94,10 +97,21 @@ TEST_F(BundleGraphAdjustmentTest, theFullPlaneAdjustmentLevelsTheCamerasOverTheG
   }
 }
 
-TEST_F(BundleGraphAdjustmentTest, theMeshAdjustmentWaitsForTheMeshRefinement) {
+TEST_F(BundleGraphAdjustmentTest, theMeshAdjustmentRefinesTheMeshAndKeepsTheCameras) {
   ASSERT_TRUE(pipeline->bundleAdjustmentFull());
-  EXPECT_EQ(messageOf<ComponentUnavailableError>([&] { pipeline->bundleAdjustMesh(); }),
-            "Cannot refine the ground mesh: mesh refinement is not available in this build");
+  const LogCapture log;
+  ASSERT_TRUE(pipeline->bundleAdjustMesh());
+  EXPECT_EQ(log.count(LogLevel::NOTICE, "Bundle adjustment results summary "), 1u);
+  const GraphBuilderReturn& results = fakes.builder->getResults();
+  std::size_t measurements = 0;
+  for (const auto& [id, face] : results.mesh.faces()) {
+    measurements += face.payload.measurements.size();
+    for (const std::uint64_t v : face.vertices) {
+      EXPECT_NEAR(results.mesh.vertices()[v].payload.position.z(), kGroundZ, 0.5);
+    }
+  }
+  EXPECT_GT(measurements, 100u);
+  for (const auto& node : results.graph.nodes()) EXPECT_TRUE(node.payload.enabled) << node.id;
 }
 
 TEST(BundleGraphAdjustment, theWorkOfOtherLibrariesIsUnavailable) {

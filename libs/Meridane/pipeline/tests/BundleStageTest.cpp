@@ -261,6 +261,30 @@ TEST_F(BundleStage, theMeshAdjustmentSetsItsParametersByName) {
   EXPECT_TRUE(fakes.adjustment->pointsPath.empty());
 }
 
+// The refinement counts its steps in 8 bits: 0 skips its loop, and a count
+// above 255 is refused as the reader refuses a value that does not convert.
+TEST_F(BundleStage, refinementStepsAboveTheirCounterAreRefused) {
+  struct Case {
+    const char* value;
+    std::uint64_t steps;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"0", 0, false}, {"255", 255, false}, {"256", 3, true}, {"100000", 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    make(settings(), std::string("[mesh_bundle]\nmax_steps = ") + c.value + "\n");
+    chain(4);
+    const LogCapture log;
+    ASSERT_TRUE(pipeline->bundleAdjustMesh());
+    EXPECT_EQ(fakes.adjustment->refinement.maxSteps, c.steps);
+    const std::string warning = std::string("Cannot convert section:[mesh_bundle], ") +
+                                "key:[max_steps], value:[" + c.value +
+                                "] into an int. Default [3] used instead.";
+    EXPECT_EQ(log.count(LogLevel::WARNING, warning), c.warned ? 1u : 0u);
+  }
+}
+
 TEST_F(BundleStage, theMeshAdjustmentBuildsTheMeshAndJudgesTheCameras) {
   make(settings(), "save_3d_files = 1\n");
   GraphBuilderReturn& results = chain(4);

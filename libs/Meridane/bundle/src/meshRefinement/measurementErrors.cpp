@@ -1,0 +1,49 @@
+#include "Meridane/bundle/src/meshRefinement/measurementErrors.h"
+
+#include "Meridane/bundle/src/cameraRays.h"
+#include "Meridane/bundle/src/qualityAssesment.h"
+
+namespace quarn::bundle {
+
+MeasurementRays measurementRays(const graph::CameraGraph& graph,
+                                const surface::FaceMeasurement& measurement) {
+  const graph::CameraGraph::Edge& edge = graph.edges().at(measurement.edgeId);
+  const graph::NodePayload& first = graph.nodes().at(edge.from).payload;
+  const graph::NodePayload& second = graph.nodes().at(edge.to).payload;
+  return {&first, &second, featureRay(first, measurement.match.first),
+          featureRay(second, measurement.match.second)};
+}
+
+bool planeGap(const MeasurementRays& rays, const surface::Plane& plane, Eigen::Vector3d& gap) {
+  const Eigen::Vector3d n(plane.nx, plane.ny, plane.nz);
+  return computePlaneIntersectionError(
+      rays.first->orientation.coeffs().data(), rays.first->position.data(),
+      rays.second->orientation.coeffs().data(), rays.second->position.data(), n.data(), plane.d,
+      rays.firstRay.data(), rays.secondRay.data(), gap.data());
+}
+
+bool planeTransfer(const MeasurementRays& rays, const surface::Plane& plane,
+                   Eigen::Vector4d& errors) {
+  const Eigen::Vector3d n(plane.nx, plane.ny, plane.nz);
+  const double f1 = rays.first->focalLength;
+  const double f2 = rays.second->focalLength;
+  return computePlaneTransferPixelError(
+      rays.first->orientation.coeffs().data(), rays.first->position.data(),
+      rays.second->orientation.coeffs().data(), rays.second->position.data(), n.data(), plane.d,
+      rays.firstRay.data(), rays.secondRay.data(), errors.data(), f1, f2);
+}
+
+void addFaceGaps(const graph::CameraGraph& graph, const surface::GroundMesh& mesh,
+                 std::uint64_t faceId, double cutoffM, double& sum, std::uint64_t& count) {
+  const surface::Plane plane = facePlane(mesh, faceId);
+  for (const surface::FaceMeasurement& measurement : mesh.faces().at(faceId).payload.measurements) {
+    Eigen::Vector3d gap;
+    if (!planeGap(measurementRays(graph, measurement), plane, gap)) continue;
+    const double length = gap.norm();
+    if (!(length < cutoffM)) continue;
+    sum += length;
+    ++count;
+  }
+}
+
+}  // namespace quarn::bundle

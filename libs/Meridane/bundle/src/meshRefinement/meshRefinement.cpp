@@ -1,0 +1,288 @@
+#include "Meridane/bundle/src/meshRefinement/meshRefinement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <iomanip>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+
+#include "Common/utils/Log.h"
+#include "Common/utils/Stopwatch.h"
+#include "Meridane/bundle/src/PercentageCallback.h"
+#include "Meridane/bundle/src/cameraRays.h"
+#include "Meridane/bundle/src/meshRefinement/faceSplitting.h"
+#include "Meridane/bundle/src/meshRefinement/measurementErrors.h"
+#include "Meridane/bundle/src/meshRefinement/refinementWeights.h"
+
+namespace quarn::bundle {
+
+namespace {
+
+constexpr float kStepsShare = 0.4f;  // of the whole progress; the final phase has the rest
+constexpr int kMaxCycles = 5;
+constexpr int kMaxPasses = 4;
+constexpr double kCycleCostCutoffM = 20.0;
+constexpr double kStepTolerance = 1e-4;
+constexpr double kFinalTolerance = 1e-6;
+constexpr std::uint32_t kFixedPoseType = 0;
+constexpr std::uint32_t kDisconnectedFacesType = 6;
+constexpr double kFinalMeshRobustLossM = 5.0;
+
+struct IterationTotals {
+  std::uint64_t successful = 0;
+  std::uint64_t failed = 0;
+
+  void add(const OptimizeOnMeshResults& results) {
+    successful += static_cast<std::uint64_t>(std::max(0, results.numSuccessfulSteps));
+    failed += static_cast<std::uint64_t>(std::max(0, results.numUnsuccessfulSteps));
+  }
+};
+
+struct Summary {
+  IterationTotals mesh;
+  IterationTotals graph;
+  double refineMs = 0.0;
+  double optimizeMs = 0.0;
+  double graphMs = 0.0;
+  double meshMs = 0.0;
+  double totalMs = 0.0;
+  std::uint64_t steps = 0;
+  std::uint64_t faces = 0;
+  double initialMetric = 0.0;
+  double finalMetric = 0.0;
+  double initialPixel = 0.0;
+  double finalPixel = 0.0;
+};
+
+std::string summaryText(const Summary& s) {
+  std::ostringstream text;
+  text << std::left;
+  const auto value = [&text](const char* label, auto v) {
+    text << std::setw(30) << label << std::setw(30) << v << "\n";
+  };
+  const auto time = [&text](const char* label, double ms) {
+    text << std::setw(30) << label << ms / 1000.0 << " s\n";
+  };
+  text << "Bundle adjustment results summary \n";
+  text << "Mesh Refinement Summary:\n\nMesh Bundle:\n";
+  value("Total iterations", s.mesh.successful + s.mesh.failed);
+  value("Successful iterations", s.mesh.successful);
+  value("Failed iterations", s.mesh.failed);
+  time("Refine time", s.refineMs);
+  time("Optimize time", s.optimizeMs);
+  text << "\nGraph Bundle:\n";
+  value("Total iterations", s.graph.successful + s.graph.failed);
+  value("Successful iterations", s.graph.successful);
+  value("Failed iterations", s.graph.failed);
+  time("Optimize time", s.graphMs);
+  text << "\n";
+  value("Number of steps", s.steps);
+  value("Face count", s.faces);
+  value("Initial average cost (m)", s.initialMetric);
+  value("Final average cost (m)", s.finalMetric);
+  value("Initial average cost (px)", s.initialPixel);
+  value("Final average cost (px)", s.finalPixel);
+  text << "\nTiming:\n";
+  time("Mesh time", s.meshMs);
+  time("Graph time", s.graphMs);
+  time("Total time", s.totalMs);
+  text << "\n";
+  return text.str();
+}
+
+void remeasure(const graph::CameraGraph& graph, surface::GroundMesh& mesh,
+               const surface::Plane& plane, const MatchesFilterParameters& filter,
+               const std::string& debugPath) {
+  surface::clearMeshMeasurements(mesh);
+  addGraphMatchesToMesh(graph, mesh, plane, filter, debugPath);
+}
+
+MatchesFilterParameters finalFilter(const MatchesFilterParameters& filter, double epipolar) {
+  MatchesFilterParameters result = filter;
+  result.epipolarErrorThreshold = epipolar;
+  result.reprojectionErrorThreshold = 100.0;
+  result.homographyErrorThresholdPixel = 500.0;
+  return result;
+}
+
+// Up to kMaxCycles cycles of splitting passes and a mesh optimisation under
+// fixed cameras; the cost after the last cycle.
+double refineAndOptimize(graph::CameraGraph& graph, surface::GroundMesh& mesh,
+                         const surface::Plane& plane, const OptimizeOnMeshParameters& options,
+                         const RefineMeshOnGraphParameters& parameters, Summary& summary) {
+  utils::MultiStopwatchLogger timer("Refine and optimize", false);
+  double after = std::numeric_limits<double>::quiet_NaN();
+  for (int cycle = 0; cycle < kMaxCycles; ++cycle) {
+    const std::size_t facesBefore = mesh.faces().size();
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+      const std::size_t passStart = mesh.faces().size();
+      {
+        const auto stopwatch = timer.newStep("refine");
+        refineMeshPass(graph, mesh, parameters);
+      }
+      if (mesh.faces().size() == passStart) break;
+    }
+    QUARN_LOG(log::LogLevel::INFO)
+        << "inner refine " << facesBefore << " -> " << mesh.faces().size();
+    double before = 0.0;
+    {
+      const auto stopwatch = timer.newStep("optimize");
+      before = averagePlaneIntersectionError(graph, mesh, kCycleCostCutoffM);
+      summary.mesh.add(optimizeMesh(graph, mesh, plane, {}, {}, options));
+      after = averagePlaneIntersectionError(graph, mesh, kCycleCostCutoffM);
+    }
+    QUARN_LOG(log::LogLevel::INFO) << "Cost change " << before << " -> " << after << "\n";
+    if (parameters.minRelativeCostChange > 1.0 - after / before) break;
+  }
+  summary.refineMs += timer.get("refine");
+  summary.optimizeMs += timer.get("optimize");
+  return after;
+}
+
+}  // namespace
+
+OptimizeOnMeshResults optimizeMesh(graph::CameraGraph& graph, surface::GroundMesh& mesh,
+                                   const surface::Plane& plane, const PlaneCallback& planeCallback,
+                                   const std::function<bool(float)>& progress,
+                                   const OptimizeOnMeshParameters& parameters) {
+  OptimizeOnMeshParameters fixedPoses = parameters;
+  fixedPoses.type = kFixedPoseType;
+  return optimizeGraphOnMesh(graph, graph.nodes().size(), mesh, plane, {}, planeCallback, progress,
+                             fixedPoses);
+}
+
+double averagePlaneIntersectionError(const graph::CameraGraph& graph,
+                                     const surface::GroundMesh& mesh, double cutoffM) {
+  double sum = 0.0;
+  std::uint64_t count = 0;
+  for (const auto& [id, face] : mesh.faces()) addFaceGaps(graph, mesh, id, cutoffM, sum, count);
+  return count == 0 ? std::numeric_limits<double>::quiet_NaN() : sum / static_cast<double>(count);
+}
+
+double averagePlaneTransferPixelError(const graph::CameraGraph& graph,
+                                      const surface::GroundMesh& mesh, double cutoffPx) {
+  double sum = 0.0;
+  std::uint64_t count = 0;
+  for (const auto& [id, face] : mesh.faces()) {
+    const surface::Plane plane = facePlane(mesh, id);
+    for (const surface::FaceMeasurement& measurement : face.payload.measurements) {
+      Eigen::Vector4d errors;
+      if (!planeTransfer(measurementRays(graph, measurement), plane, errors)) continue;
+      const double first = errors.head<2>().norm();
+      const double second = errors.tail<2>().norm();
+      if (!(first < cutoffPx) || !(second < cutoffPx)) continue;
+      sum += first + second;
+      count += 2;
+    }
+  }
+  return count == 0 ? std::numeric_limits<double>::quiet_NaN() : sum / static_cast<double>(count);
+}
+
+bool refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundMesh& mesh,
+                       const surface::Plane& plane, const std::function<bool(float)>& progress,
+                       const PlaneCallback& planeCallback,
+                       const OptimizeOnMeshParameters& optimizeParameters,
+                       const MatchesFilterParameters& matchesFilter,
+                       const RefineMeshOnGraphParameters& parameters,
+                       const std::string& debugPointsPath, double) {
+  utils::MultiStopwatchLogger timer("Global refine", false);
+  timer.start("total");
+  const double metricCutoff = matchesFilter.homographyErrorThresholdMeter;
+  const double pixelCutoff = 10.0 * matchesFilter.reprojectionErrorThreshold;
+  Summary summary;
+  summary.initialMetric = averagePlaneIntersectionError(graph, mesh, metricCutoff);
+  summary.initialPixel = averagePlaneTransferPixelError(graph, mesh, pixelCutoff);
+  summary.faces = mesh.faces().size();
+  double current = summary.initialMetric;
+  PercentageCallbackBundle wrapper(progress);
+  const auto cancelled = [&timer]() {
+    timer.stop("total");
+    return false;
+  };
+
+  // The step counter is as wide as maxSteps, so that no value wraps it.
+  const std::uint64_t n = parameters.maxSteps;
+  OptimizeOnMeshParameters stepOptions = optimizeParameters;
+  stepOptions.functionTolerance = kStepTolerance;
+  bool done = false;
+  while (summary.steps < n && !done) {
+    const std::uint64_t s = summary.steps;
+    QUARN_LOG(log::LogLevel::INFO) << "\n\nAdjusting mesh step " << s << " size " << summary.faces;
+    wrapper.newStep(kStepsShare * static_cast<float>(s) / static_cast<float>(n),
+                    kStepsShare * static_cast<float>(s + 1) / static_cast<float>(n));
+    timer.start("graph");
+    summary.graph.add(optimizeGraphOnMesh(graph, graph.nodes().size(), mesh, plane, {},
+                                          planeCallback, wrapper.getFunctor(), stepOptions));
+    timer.stop("graph");
+    const double m = averagePlaneIntersectionError(graph, mesh, metricCutoff);
+    if (wrapper.wasCancelled()) return cancelled();
+    const double ratio = (current - m) / current;
+    QUARN_LOG(log::LogLevel::INFO) << "Measurement error reduction ratio: " << ratio;
+    if (!(ratio > parameters.minRelativeCostChange)) {
+      current = m;
+      break;
+    }
+
+    timer.start("mesh");
+    remeasure(graph, mesh, plane, matchesFilter, "");
+    double a = 0.0;
+    try {
+      a = refineAndOptimize(graph, mesh, plane, stepOptions, parameters, summary);
+    } catch (const std::runtime_error& error) {
+      QUARN_LOG(log::LogLevel::ERROR) << "Mesh refinement failed: " << error.what();
+      timer.stop("mesh");
+      return cancelled();
+    }
+    summary.faces = mesh.faces().size();
+    done = 1.0 > a && ((m - a) / m < 10.0 * parameters.minRelativeCostChange || a < 0.5);
+    QUARN_LOG(log::LogLevel::INFO) << "Average cost: " << m << " -> " << a;
+    ++summary.steps;
+    timer.stop("mesh");
+    current = a;
+  }
+
+  QUARN_LOG(log::LogLevel::NOTICE) << "Finished mesh refinement with: \nSteps " << summary.steps
+                                   << "\nFaces " << summary.faces << "\nAverage cost " << current;
+  surface::setFaceAltitudesFromVertices(mesh);
+  for (const double threshold : {10.0, 1.0}) {
+    timer.start("graph");
+    OptimizeOnMeshParameters options = optimizeParameters;
+    options.type = kDisconnectedFacesType;
+    options.robustLossPixels = threshold;
+    options.functionTolerance = kFinalTolerance;
+    if (threshold >= 2.0) options.maxIterations = 3;
+    options.doTukey = false;
+    options.useDogleg = false;
+    options.fullReport = true;
+    options.projectAtEnd = true;
+    options = computeParameters(graph, mesh, plane, finalFilter(matchesFilter, 5.0), options);
+    QUARN_LOG(log::LogLevel::INFO) << "Bundle step with threshold " << options.robustLossPixels;
+    wrapper.newStep(kStepsShare, 1.0f);
+    summary.graph.add(optimizeGraphOnMesh(graph, graph.nodes().size(), mesh, plane, {},
+                                          planeCallback, wrapper.getFunctor(), options));
+    timer.stop("graph");
+    if (wrapper.wasCancelled()) return cancelled();
+  }
+
+  surface::clearMeshMeasurements(mesh);
+  surface::setVerticesFromFaceAltitudes(mesh);
+  addGraphMatchesToMesh(graph, mesh, plane, finalFilter(matchesFilter, 1.0), debugPointsPath);
+  OptimizeOnMeshParameters meshOptions = optimizeParameters;
+  meshOptions.robustLossMeters = kFinalMeshRobustLossM;
+  optimizeMesh(graph, mesh, plane, planeCallback, wrapper.getFunctor(), meshOptions);
+  summary.finalMetric = averagePlaneIntersectionError(graph, mesh, metricCutoff);
+  summary.finalPixel = averagePlaneTransferPixelError(graph, mesh, pixelCutoff);
+
+  timer.stop("total");
+  summary.graphMs = timer.get("graph");
+  summary.meshMs = timer.get("mesh");
+  summary.totalMs = timer.get("total");
+  if (log::getLogLevel() >= log::LogLevel::NOTICE) {
+    QUARN_LOG(log::LogLevel::NOTICE) << summaryText(summary);
+  }
+  return true;
+}
+
+}  // namespace quarn::bundle

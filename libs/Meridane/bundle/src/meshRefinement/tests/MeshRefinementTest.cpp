@@ -1,0 +1,288 @@
+// The refinement over real terrain: forty cameras 100 m over a window of the
+// shared 1 m surface model, matches with 0.5 px noise, and a level mesh to
+// start from.
+
+#include "Meridane/bundle/src/meshRefinement/meshRefinement.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Common/utils/testing/LogCapture.h"
+#include "Meridane/bundle/testing/TerrainSurvey.h"
+
+namespace quarn::bundle {
+namespace {
+
+class MeshRefinementTest : public ::testing::Test {
+ protected:
+  // 300 m x 200 m from pixel (380, 380) of the model every 20 m, cameras in
+  // 5 rows of 8, 30 m apart, as in the mesh engine's terrain tests.
+  static void SetUpTestSuite() {
+    s_terrain = std::make_unique<scene::GridTerrain>(
+        scene::readSurfaceModel(380, 380, 16, 11, 20.0, Eigen::Vector2d(-45.0, -40.0)));
+    scene::SceneOptions options;
+    options.pointsPerEdge = 500;
+    options.pixelNoise = 0.5;
+    const auto& terrain = *s_terrain;
+    const double height = terrain.meanHeight() + 100.0 - terrain(0.0, 0.0);
+    s_graph = std::make_unique<graph::CameraGraph>(scene::cameraGrid(
+        5, 8, 30.0, height, [&terrain](double x, double y) { return terrain(x, y); }, options));
+  }
+  static void TearDownTestSuite() {
+    s_graph.reset();
+    s_terrain.reset();
+  }
+
+  // A level mesh of 40 m cells at the terrain's mean height, with the
+  // graph's matches attached, as the pipeline starts the refinement.
+  void SetUp() override {
+    m_graph = *s_graph;
+    const double level = s_terrain->meanHeight();
+    m_mesh = scene::gridMesh(s_terrain->lower(), s_terrain->upper(), kCellM,
+                             [level](double, double) { return level; });
+    m_plane = {0.0, 0.0, 1.0, level};
+    addGraphMatchesToMesh(m_graph, m_mesh, m_plane, MatchesFilterParameters(), "");
+  }
+
+  // The pipeline's options of the mesh adjustment.
+  static OptimizeOnMeshParameters pipelineOptions() {
+    OptimizeOnMeshParameters options;
+    options.type = 3;
+    options.numThreads = 1;
+    return options;
+  }
+
+  bool refine(const RefineMeshOnGraphParameters& parameters,
+              const std::function<bool(float)>& progress = {}) {
+    return refineMeshOnGraph(m_graph, m_mesh, m_plane, progress, {}, pipelineOptions(),
+                             MatchesFilterParameters(), parameters, "",
+                             std::numeric_limits<double>::max());
+  }
+
+  double metricCost() const {
+    return averagePlaneIntersectionError(m_graph, m_mesh,
+                                         MatchesFilterParameters().homographyErrorThresholdMeter);
+  }
+
+  // Root mean square of the vertex heights against the terrain, over the
+  // vertices of faces that carry measurements.
+  double heightRmsM() const {
+    std::vector<bool> measured(m_mesh.vertices().size(), false);
+    for (const auto& [id, face] : m_mesh.faces()) {
+      if (face.payload.measurements.size() < 5) continue;
+      for (const std::uint64_t v : face.vertices) measured[v] = true;
+    }
+    double squares = 0.0;
+    std::size_t count = 0;
+    for (const auto& vertex : m_mesh.vertices()) {
+      if (!measured[vertex.id]) continue;
+      const Eigen::Vector3d& p = vertex.payload.position;
+      squares += std::pow(p.z() - (*s_terrain)(p.x(), p.y()), 2);
+      ++count;
+    }
+    return std::sqrt(squares / static_cast<double>(count));
+  }
+
+  static constexpr double kCellM = 40.0;
+  static std::unique_ptr<scene::GridTerrain> s_terrain;
+  static std::unique_ptr<graph::CameraGraph> s_graph;
+  graph::CameraGraph m_graph;
+  surface::GroundMesh m_mesh;
+  surface::Plane m_plane;
+};
+
+std::unique_ptr<scene::GridTerrain> MeshRefinementTest::s_terrain;
+std::unique_ptr<graph::CameraGraph> MeshRefinementTest::s_graph;
+
+// The text of the NOTICE message that starts with `start`, without the
+// log's level tag and line end.
+std::string notice(const testing::LogCapture& capture, const std::string& start) {
+  const std::string tag = "NOTICE: ";
+  for (std::string text : capture.texts(log::LogLevel::NOTICE)) {
+    if (text.rfind(tag + start, 0) != 0) continue;
+    text = text.substr(tag.size());
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+  }
+  return {};
+}
+
+// The summary's text with every time replaced by "T".
+std::string maskedSummary(const testing::LogCapture& capture) {
+  return std::regex_replace(notice(capture, "Bundle adjustment results summary "),
+                            std::regex("[0-9.e+-]+ s\n"), "T s\n");
+}
+
+std::string finishedMessage(const testing::LogCapture& capture) {
+  return notice(capture, "Finished mesh refinement with: ");
+}
+
+TEST_F(MeshRefinementTest, refinesTheLevelMeshIntoTheTerrain) {
+  const double initial = metricCost();
+  const double rmsBefore = heightRmsM();
+  testing::LogCapture capture(log::LogLevel::INFO);
+  ASSERT_TRUE(refine(RefineMeshOnGraphParameters()));
+  const double final = metricCost();
+  const double rmsAfter = heightRmsM();
+  std::cout << "metric cost " << initial << " -> " << final << " m; height RMS against the DSM "
+            << rmsBefore << " -> " << rmsAfter << " m over " << m_mesh.faces().size() << " faces\n";
+  RecordProperty("heightRmsBeforeM", std::to_string(rmsBefore));
+  RecordProperty("heightRmsAfterM", std::to_string(rmsAfter));
+  EXPECT_LT(final, 0.5);
+  EXPECT_LT(final, 0.5 * initial);
+  EXPECT_LT(rmsAfter, rmsBefore);
+  EXPECT_EQ(capture.count(log::LogLevel::INFO, "Bundle step with threshold 10"), 1u);
+  EXPECT_EQ(capture.count(log::LogLevel::INFO, "Bundle step with threshold 1"), 2u);
+
+  // New vertices gather where the terrain departs from the start cells'
+  // planes: split the cells at their median departure and count.
+  // The RMS of the terrain about its least-squares plane over a cell.
+  const auto departure = [](const Eigen::Vector2d& corner) {
+    std::vector<Eigen::Vector3d> samples;
+    Eigen::Matrix3d normal = Eigen::Matrix3d::Zero();
+    Eigen::Vector3d right = Eigen::Vector3d::Zero();
+    for (double u = 0.0; u <= kCellM; u += kCellM / 8.0) {
+      for (double v = 0.0; v <= kCellM; v += kCellM / 8.0) {
+        const Eigen::Vector3d row(u, v, 1.0);
+        const double z = (*s_terrain)(corner.x() + u, corner.y() + v);
+        samples.emplace_back(u, v, z);
+        normal += row * row.transpose();
+        right += row * z;
+      }
+    }
+    const Eigen::Vector3d plane = normal.ldlt().solve(right);
+    double squares = 0.0;
+    for (const auto& s : samples) {
+      squares += std::pow(s.z() - plane.dot(Eigen::Vector3d(s.x(), s.y(), 1.0)), 2);
+    }
+    return std::sqrt(squares / static_cast<double>(samples.size()));
+  };
+  std::vector<std::pair<double, std::size_t>> cells;  // (departure, new vertices)
+  const Eigen::Vector2d lower = s_terrain->lower();
+  const auto columns =
+      static_cast<std::size_t>(std::ceil((s_terrain->upper().x() - lower.x()) / kCellM));
+  const auto rows =
+      static_cast<std::size_t>(std::ceil((s_terrain->upper().y() - lower.y()) / kCellM));
+  const std::size_t startVertices = (columns + 1) * (rows + 1);
+  for (std::size_t r = 0; r < rows; ++r) {
+    for (std::size_t c = 0; c < columns; ++c) {
+      const Eigen::Vector2d corner = lower + kCellM * Eigen::Vector2d(c, r);
+      std::size_t inside = 0;
+      for (std::size_t v = startVertices; v < m_mesh.vertices().size(); ++v) {
+        const Eigen::Vector2d p = m_mesh.vertices()[v].payload.position.head<2>() - corner;
+        inside += p.x() > 0.0 && p.y() > 0.0 && p.x() < kCellM && p.y() < kCellM;
+      }
+      cells.emplace_back(departure(corner), inside);
+    }
+  }
+  ASSERT_GT(m_mesh.vertices().size(), startVertices);
+  std::sort(cells.begin(), cells.end());
+  std::size_t smooth = 0, rough = 0;
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    (i < cells.size() / 2 ? smooth : rough) += cells[i].second;
+  EXPECT_GT(static_cast<double>(rough), 1.5 * static_cast<double>(smooth))
+      << "new vertices: " << smooth << " in smooth cells, " << rough << " in rough ones";
+}
+
+TEST_F(MeshRefinementTest, summaryOfNoStep) {
+  const std::size_t faces = m_mesh.faces().size();
+  const double initial = metricCost();
+  testing::LogCapture capture(log::LogLevel::NOTICE);
+  RefineMeshOnGraphParameters parameters;
+  parameters.maxSteps = 0;
+  ASSERT_TRUE(refine(parameters));
+  std::ostringstream finished;
+  finished << "Finished mesh refinement with: \nSteps 0\nFaces " << faces << "\nAverage cost "
+           << initial;
+  EXPECT_EQ(finishedMessage(capture), finished.str());
+  const std::string summary = maskedSummary(capture);
+  EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 28);
+  // The title, then the 27 lines of the table.
+  const std::string golden =
+      "Bundle adjustment results summary \n"
+      "Mesh Refinement Summary:\n"
+      "\n"
+      "Mesh Bundle:\n"
+      "Total iterations              0                             \n"
+      "Successful iterations         0                             \n"
+      "Failed iterations             0                             \n"
+      "Refine time                   T s\n"
+      "Optimize time                 T s\n"
+      "\n"
+      "Graph Bundle:\n"
+      "Total iterations              32                            \n"
+      "Successful iterations         32                            \n"
+      "Failed iterations             0                             \n"
+      "Optimize time                 T s\n"
+      "\n"
+      "Number of steps               0                             \n"
+      "Face count                    80                            \n"
+      "Initial average cost (m)      1.08369                       \n"
+      "Final average cost (m)        0.823952                      \n"
+      "Initial average cost (px)     10.8369                       \n"
+      "Final average cost (px)       8.35127                       \n"
+      "\n"
+      "Timing:\n"
+      "Mesh time                     T s\n"
+      "Graph time                    T s\n"
+      "Total time                    T s\n"
+      "\n";
+  EXPECT_EQ(summary, golden);
+  // No refinement step ran: no mesh iterations and no refine or optimize
+  // time.
+  const std::string raw = notice(capture, "Bundle adjustment results summary ");
+  EXPECT_NE(raw.find("Refine time                   0 s\n"), std::string::npos);
+  EXPECT_NE(raw.find("Optimize time                 0 s\n"), std::string::npos);
+}
+
+TEST_F(MeshRefinementTest, oneStepReportsItsShareThenTheFinalPhase) {
+  std::vector<float> reports;
+  testing::LogCapture capture(log::LogLevel::NOTICE);
+  RefineMeshOnGraphParameters parameters;
+  parameters.maxSteps = 1;
+  ASSERT_TRUE(refine(parameters, [&reports](float p) {
+    reports.push_back(p);
+    return true;
+  }));
+  EXPECT_NE(finishedMessage(capture).find("Steps 1\n"), std::string::npos);
+  ASSERT_FALSE(reports.empty());
+  EXPECT_LE(reports.front(), 0.4f);
+  const auto firstFinal =
+      std::find_if(reports.begin(), reports.end(), [](float p) { return p > 0.4f; });
+  ASSERT_NE(firstFinal, reports.end());
+  EXPECT_TRUE(
+      std::all_of(reports.begin(), firstFinal, [](float p) { return p >= 0.0f && p <= 0.4f; }));
+  EXPECT_TRUE(
+      std::all_of(firstFinal, reports.end(), [](float p) { return p >= 0.4f && p <= 1.0f; }));
+}
+
+TEST_F(MeshRefinementTest, cancelDuringTheFirstAdjustmentGivesFalseWithoutSummary) {
+  testing::LogCapture capture(log::LogLevel::NOTICE);
+  int asked = 0;
+  EXPECT_FALSE(refine(RefineMeshOnGraphParameters(), [&asked](float) {
+    ++asked;
+    return false;
+  }));
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(finishedMessage(capture).empty());
+  EXPECT_TRUE(maskedSummary(capture).empty());
+}
+
+TEST_F(MeshRefinementTest, aFaceOverARepeatedVertexEndsTheRefinementWithAnError) {
+  const std::uint64_t last = m_mesh.vertices().size() - 1;
+  m_mesh.addFace(last, last, last - 1, {});
+  testing::LogCapture capture(log::LogLevel::ERROR);
+  EXPECT_FALSE(refine(RefineMeshOnGraphParameters()));
+  EXPECT_EQ(capture.count(log::LogLevel::ERROR, "face has repeated vertices"), 1u);
+}
+
+}  // namespace
+}  // namespace quarn::bundle
