@@ -163,7 +163,7 @@ bool GeolocatedCamera::distortPoint(const Eigen::Vector2d& point, std::size_t in
 
 void GeolocatedCamera::setAdjustedValues(bool enabled, const Eigen::Vector3d& location,
                                          const Eigen::Quaterniond& orientation) const {
-  m_enabled = enabled;
+  m_enabled.value.store(enabled);
   m_adjustedLocation = location;
   m_adjustedOrientation = orientation;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -155,13 +156,24 @@ class GeolocatedCamera {
   /// Records the result of adjustment even on a camera held by const reference.
   void setAdjustedValues(bool enabled, const Eigen::Vector3d& location,
                          const Eigen::Quaterniond& orientation) const;
-  void setDisabled() { m_enabled = false; }
+  void setDisabled() const { m_enabled.value.store(false); }
   /// False until the first adjusted pose is stored.
-  bool enabled() const { return m_enabled; }
+  bool enabled() const { return m_enabled.value.load(); }
   const Eigen::Vector3d& adjustedLocation() const { return m_adjustedLocation; }
   const Eigen::Quaterniond& adjustedOrientation() const { return m_adjustedOrientation; }
 
  private:
+  /// A flag that composition workers may clear while others read it; moves as its value.
+  struct AtomicFlag {
+    std::atomic<bool> value{false};
+    AtomicFlag() = default;
+    AtomicFlag(AtomicFlag&& other) noexcept : value(other.value.load()) {}
+    AtomicFlag& operator=(AtomicFlag&& other) noexcept {
+      value.store(other.value.load());
+      return *this;
+    }
+  };
+
   void copyImageProperties();
   void makeThumbnail();
   void setFrame(std::int64_t rows, std::int64_t cols);
@@ -188,7 +200,7 @@ class GeolocatedCamera {
   std::optional<Eigen::Vector3d> m_rollingShutterMotion;
   std::optional<Eigen::Vector3d> m_rtkParameters;
   bool m_hasRtkMetadata = false;
-  mutable bool m_enabled = false;
+  mutable AtomicFlag m_enabled;
   mutable Eigen::Vector3d m_adjustedLocation = Eigen::Vector3d::Zero();
   mutable Eigen::Quaterniond m_adjustedOrientation = Eigen::Quaterniond::Identity();
 };

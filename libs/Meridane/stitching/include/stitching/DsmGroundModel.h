@@ -48,6 +48,13 @@ class DsmGroundModel {
   const ElevationTile& dsm() const { return m_dsm; }
   const ElevationTile& meshMapping() const { return m_meshMapping; }  // left empty here
   const Tiler::TileInfo& tile() const { return m_tile; }
+  const CameraMap& cameras() const { return *m_cameras; }
+  // The point of window cell (row, col): its centre in map units at the cell's DSM height.
+  Eigen::Vector3d groundPoint(long row, long col) const {
+    const Eigen::Vector3d mapped = m_pxToUnits * Eigen::Vector3d(m_tile.colOffset + col + 0.5,
+                                                                 m_tile.rowOffset + row + 0.5, 1.0);
+    return {mapped.x() / mapped.z(), mapped.y() / mapped.z(), m_dsm(row, col)};
+  }
 
  private:
   const surface::GroundMesh* m_mesh;

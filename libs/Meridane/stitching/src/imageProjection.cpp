@@ -1,0 +1,98 @@
+#include "Meridane/stitching/include/stitching/ImageProjection.h"
+
+#include <cmath>
+#include <limits>
+
+#include <Eigen/Geometry>
+
+#include "Meridane/cameralens/Projection.h"
+
+namespace quarn::stitching {
+namespace {
+
+const Eigen::Vector2d kNowhere =
+    Eigen::Vector2d::Constant(std::numeric_limits<double>::quiet_NaN());
+
+// The conjugate over the squared norm; the zero quaternion for a zero one.
+Eigen::Quaterniond inverseOf(const Eigen::Quaterniond& q) {
+  const double squared = q.squaredNorm();
+  if (!(squared > 0.0)) return Eigen::Quaterniond(0.0, 0.0, 0.0, 0.0);
+  const Eigen::Quaterniond conjugate = q.conjugate();
+  return Eigen::Quaterniond(conjugate.coeffs() / squared);
+}
+
+// d + 2w (u x d) + u x (2 (u x d)), as is for a quaternion that is not a unit one.
+Eigen::Vector3d rotate(const Eigen::Quaterniond& q, const Eigen::Vector3d& d) {
+  const Eigen::Vector3d u = q.vec();
+  const Eigen::Vector3d t = 2.0 * u.cross(d);
+  return d + q.w() * t + u.cross(t);
+}
+
+Eigen::Vector2d projectThroughLens(const geocamera::RigGeometry& geometry,
+                                   const Eigen::Quaterniond& inverseOrientation,
+                                   const Eigen::Vector3d& center, const Eigen::Vector3d& point) {
+  const Eigen::Vector3d d = rotate(inverseOrientation, point - center);
+  // a point behind the camera would come out mirrored into the image
+  if (!(d.z() > 0.0)) return kNowhere;
+  Eigen::Vector2d pixel;
+  cameralens::project(geometry.lensType, geometry.lensParameters, d / d.z(), pixel);
+  return pixel;
+}
+
+}  // namespace
+
+Eigen::Vector2d projectToCapture(const geocamera::GeolocatedCamera& camera,
+                                 const Eigen::Vector3d& point) {
+  const Eigen::Vector3d d =
+      rotate(inverseOf(camera.adjustedOrientation()), point - camera.adjustedLocation());
+  if (!(d.z() > 0.0)) return kNowhere;
+  return camera.focalLength() * Eigen::Vector2d(d.x() / d.z(), d.y() / d.z()) +
+         camera.imageCenter().cast<double>();
+}
+
+Eigen::Vector2d projectToBand(const geocamera::GeolocatedCamera& camera, std::size_t band,
+                              const Eigen::Vector3d& point) {
+  const geocamera::RigGeometry& geometry = camera.getGeometries()[band];
+  const Eigen::Quaterniond& q = camera.adjustedOrientation();
+  const Eigen::Quaterniond relative(geometry.rigRelativeRotation);
+  const Eigen::Quaterniond inverseBand = inverseOf(q * inverseOf(relative));
+  const Eigen::Vector3d center =
+      camera.adjustedLocation() - rotate(q, geometry.rigRelativeTranslation);
+  const std::optional<Eigen::Vector3d> motion = camera.rollingShutterParameters();
+  if (!motion) return projectThroughLens(geometry, inverseBand, center, point);
+
+  // The centre moves along the motion during read-out, row y being read at 2 y / (H - 1) - 1:
+  // the read-out times projected from both ends of the read-out close in on the point's row.
+  const double lastRow = static_cast<double>(geometry.dimensions.numRows() - 1);
+  double early = -1.0;
+  double late = 1.0;
+  Eigen::Vector2d earlyPixel = kNowhere;
+  Eigen::Vector2d latePixel = kNowhere;
+  for (int iteration = 0; iteration < 10; ++iteration) {
+    earlyPixel = projectThroughLens(geometry, inverseBand, center + early * *motion, point);
+    latePixel = projectThroughLens(geometry, inverseBand, center + late * *motion, point);
+    early = 2.0 * earlyPixel.y() / lastRow - 1.0;
+    late = 2.0 * latePixel.y() / lastRow - 1.0;
+    if (std::abs(earlyPixel.y() - latePixel.y()) < 1e-5) break;
+  }
+  if (!(std::abs(late - early) <= 0.1)) return kNowhere;
+  return (earlyPixel + latePixel) / 2.0;
+}
+
+bool projectToImages(const geocamera::GeolocatedCamera& camera, const Eigen::Vector3d& point,
+                     Eigen::Vector2d& capturePixel, std::vector<Eigen::Vector2d>& bandPixels) {
+  capturePixel = projectToCapture(camera, point);
+  const auto& geometries = camera.getGeometries();
+  bandPixels.resize(geometries.size());
+  bool inside = true;
+  for (std::size_t band = 0; band < geometries.size(); ++band) {
+    bandPixels[band] = projectToBand(camera, band, point);
+    const Eigen::Vector2d& pixel = bandPixels[band];
+    const auto& size = geometries[band].dimensions;
+    inside = inside && pixel.x() >= 0.0 && pixel.x() <= static_cast<double>(size.numCols()) &&
+             pixel.y() >= 0.0 && pixel.y() <= static_cast<double>(size.numRows());
+  }
+  return inside;
+}
+
+}  // namespace quarn::stitching

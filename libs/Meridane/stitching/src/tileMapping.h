@@ -1,0 +1,205 @@
+#pragma once
+
+// Tile mapping: for every pixel of a tile, the cameras that feed it in the order the blender
+// weighs them, the blender's per-pixel inputs and, per camera, where in the mosaic it serves.
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <Eigen/Core>
+
+#include "Common/utils/DynamicIndices.h"
+#include "Meridane/stitching/include/stitching/Blender.h"
+#include "Meridane/stitching/include/stitching/CameraFinders.h"
+#include "Meridane/stitching/include/stitching/ImageProjection.h"
+#include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
+#include "Meridane/stitching/src/workerThreads.h"
+
+namespace quarn::stitching {
+
+// Per blender input rank one tile-sized, row-major layer of camera ids; -1 where none.
+struct MappingData {
+  std::vector<std::vector<std::int32_t>> layers;
+};
+
+enum class MappingMode { VISIBLE_ONLY = 0, FIRST_OCCLUDED_FALLBACK = 1, OCCLUDED_FALLBACK = 2 };
+
+inline MappingMode mappingModeFor(bool fillOcclusionHoles, BlenderType type) {
+  if (!fillOcclusionHoles) return MappingMode::VISIBLE_ONLY;
+  switch (type) {
+    case BlenderType::NONE:
+    case BlenderType::LINEAR:
+    case BlenderType::WINDOW:
+    case BlenderType::NADIRS_ROBUST:
+      return MappingMode::FIRST_OCCLUDED_FALLBACK;
+    case BlenderType::NADIRS:
+      return MappingMode::OCCLUDED_FALLBACK;
+  }
+  throw std::runtime_error(
+      "Unknown BlenderType with value: " + std::to_string(static_cast<std::int32_t>(type)) +
+      " encountered during mapping.");
+}
+
+// Calls visit(id, distance) for the finder's candidates of `point`, nearest first, until it
+// answers false.
+template <typename Visit>
+void forEachCandidate(const TwoDTreeCameraFinder& finder, TwoDTreeCameraFinder::Query& query,
+                      const Eigen::Vector3d& point, unsigned long k, Visit&& visit) {
+  for (const auto& [distance, id] : finder.findNearestCameras(query, point.head<2>(), k, DBL_MAX))
+    if (!visit(id, distance)) return;
+}
+template <typename Visit>
+void forEachCandidate(const AxialCameraFinder& finder, AxialCameraFinder::Query& query,
+                      const Eigen::Vector3d& point, unsigned long k, Visit&& visit) {
+  for (const auto& [id, distance] : finder.findNearestCameras(query, point, k))
+    if (!visit(id, distance)) return;
+}
+
+// Where a ground point falls in a camera that may feed it.
+struct GroundProjection {
+  Eigen::Vector2d capturePixel;
+  long column = 0;  // capture pixel rounded half away from zero
+  long row = 0;
+};
+
+// A camera feeds a point only when enabled, with the point in front of it, on a pixel of the
+// capture and inside every band image through the band cameras' lenses and rig offsets, so that
+// sampling finds a value wherever the mapping names the camera.
+inline bool projectGroundPoint(const geocamera::GeolocatedCamera& camera,
+                               const Eigen::Vector3d& point,
+                               std::vector<Eigen::Vector2d>& bandPixels,
+                               GroundProjection& projection) {
+  if (!camera.enabled() || std::isnan(point.z())) return false;
+  if (!projectToImages(camera, point, projection.capturePixel, bandPixels)) return false;
+  if (!projection.capturePixel.allFinite()) return false;
+  projection.column = std::lround(projection.capturePixel.x());
+  projection.row = std::lround(projection.capturePixel.y());
+  return projection.column >= 0 && projection.column < camera.cols() && projection.row >= 0 &&
+         projection.row < camera.rows();
+}
+
+// The accepted cameras of one pixel, in acceptance order.
+struct PixelCandidates {
+  std::size_t count = 0;
+  std::vector<double> distances;
+  std::vector<double> nadirFactors;
+  std::vector<double> borderWeights;
+
+  void clear() {
+    count = 0;
+    distances.clear();
+    nadirFactors.clear();
+    borderWeights.clear();
+  }
+};
+
+// One worker: maps the rows the dispenser hands out, then merges its projection data.
+template <typename B, typename G, typename F>
+void createMappingOneThread(long tileCols, long rowOffset, long colOffset, bool fillOcclusionHoles,
+                            const CameraMap& cameras, const G& groundModel, const F& finder,
+                            ThreadSafeProjectionDataCache& projectionCache,
+                            utils::DynamicIndices<long>& rows, B& blender, MappingData& mapping) {
+  const std::size_t inputs = blender.numberImages();
+  const unsigned long querySize = std::max<std::size_t>(inputs, 12);
+  const bool nadirWeights = blender.usesNadirWeighting();
+  const MappingMode mode = mappingModeFor(fillOcclusionHoles, blender.getType());
+  auto query = finder.makeQuery();
+  ImageProjectionDataMap local;
+  local.max_load_factor(1.0f);
+  PixelCandidates candidates;
+  std::vector<Eigen::Vector2d> bandPixels;
+  struct Occluded {
+    unsigned long id;
+    const geocamera::GeolocatedCamera* camera;
+    double distance;
+  };
+  std::vector<Occluded> occluded;
+
+  long r = 0;
+  while (rows.next(r)) {
+    for (long c = 0; c < tileCols; ++c) {
+      const Eigen::Vector3d point = groundModel.groundPoint(r, c);
+      const std::size_t pixel = static_cast<std::size_t>(r * tileCols + c);
+      const auto accept = [&](unsigned long id, const geocamera::GeolocatedCamera& camera,
+                              const GroundProjection& projection, double distance) {
+        Eigen::Vector3d view = camera.adjustedLocation() - point;
+        if (view.squaredNorm() > 0.0) view.normalize();
+        const Eigen::Vector2d center = camera.imageCenter().cast<double>();
+        local[id].add(rowOffset + r, colOffset + c, (projection.capturePixel - center).norm());
+        const double border = static_cast<double>(
+            std::min({projection.column, projection.row, camera.cols() - projection.column,
+                      camera.rows() - projection.row}));
+        if (nadirWeights) {
+          candidates.nadirFactors.push_back(view.z());
+          const double diagonal = std::trunc(std::sqrt(
+              static_cast<double>(camera.cols() * camera.cols() + camera.rows() * camera.rows())));
+          candidates.borderWeights.push_back(std::clamp(2.0 * border / diagonal, 0.001, 1.0));
+        } else {
+          candidates.borderWeights.push_back(border);
+        }
+        mapping.layers[candidates.count][pixel] = static_cast<std::int32_t>(id);
+        candidates.distances.push_back(distance);
+        return ++candidates.count == inputs;
+      };
+
+      bool visibleAccepted = false;
+      bool full = false;
+      occluded.clear();
+      forEachCandidate(finder, query, point, querySize, [&](unsigned long id, double distance) {
+        const geocamera::GeolocatedCamera& camera = *cameras.at(id);
+        GroundProjection projection;
+        if (!projectGroundPoint(camera, point, bandPixels, projection)) return true;
+        if (!groundModel.isOccluded(camera.adjustedLocation(), point)) {
+          visibleAccepted = true;
+          full = accept(id, camera, projection, distance);
+          return !full;
+        }
+        if (mode == MappingMode::OCCLUDED_FALLBACK ||
+            (mode == MappingMode::FIRST_OCCLUDED_FALLBACK && occluded.empty()))
+          occluded.push_back({id, &camera, distance});
+        return true;
+      });
+      if (!visibleAccepted) {
+        for (const Occluded& candidate : occluded) {
+          GroundProjection projection;
+          projectGroundPoint(*candidate.camera, point, bandPixels, projection);
+          if (accept(candidate.id, *candidate.camera, projection, candidate.distance)) break;
+        }
+      }
+      blender.computeWeights(static_cast<std::size_t>(r), static_cast<std::size_t>(c),
+                             candidates.distances, candidates.nadirFactors,
+                             candidates.borderWeights);
+      candidates.clear();
+    }
+  }
+  projectionCache.update(local);
+}
+
+// Maps the tile on `threads` workers; false when the progress callback stopped it.
+template <typename B, typename G, typename F>
+bool createMapping(const Tiler::TileInfo& tile, const CameraMap& cameras, const G& groundModel,
+                   const F& finder, ThreadSafeProjectionDataCache& projectionCache,
+                   const std::function<bool(float)>& progress, unsigned long threads,
+                   bool fillOcclusionHoles, B& blender, MappingData& mapping) {
+  const std::size_t cells =
+      static_cast<std::size_t>(tile.height) * static_cast<std::size_t>(tile.width);
+  mapping.layers.assign(blender.numberImages(), std::vector<std::int32_t>(cells, -1));
+  utils::DynamicIndices<long> rows(progress, static_cast<std::uint64_t>(tile.height));
+  const long tileCols = tile.width;
+  const long rowOffset = tile.rowOffset;
+  const long colOffset = tile.colOffset;
+  runOnWorkerThreads(threads, createMappingOneThread<B, G, F>, tileCols, rowOffset, colOffset,
+                     fillOcclusionHoles, cameras, groundModel, finder, projectionCache, rows,
+                     blender, mapping);
+  projectionCache.removeNullEntries();
+  return !rows.isCanceled();
+}
+
+}  // namespace quarn::stitching

@@ -1,0 +1,145 @@
+#include "Meridane/stitching/include/stitching/ImageProjection.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include <Eigen/Geometry>
+
+#include "Meridane/cameralens/Projection.h"
+#include "SyntheticScene.h"
+
+namespace {
+
+namespace testing = quarn::stitching::testing;
+using quarn::geocamera::GeolocatedCamera;
+
+// Looks up (identity orientation) from 40 below the ground, 800 x 600 pixels of focal 800:
+// ground (X, Y, 0) falls on capture pixel (400 + 20 X, 300 + 20 Y).
+testing::CameraSpec upwardSpec() {
+  testing::CameraSpec spec;
+  spec.position = Eigen::Vector3d(0.0, 0.0, -40.0);
+  spec.orientation = Eigen::Quaterniond::Identity();
+  spec.focal = 800.0;
+  return spec;
+}
+
+TEST(ImageProjection, theImageBordersAreInsideAndPointsBehindTheCameraAreNot) {
+  struct Case {
+    Eigen::Vector3d point;
+    bool inside;
+  };
+  const std::vector<Case> cases = {
+      {{20.0, 0.0, 0.0}, true},                    // x = cols
+      {{-20.0, -15.0, 0.0}, true},                 // (0, 0)
+      {{-20.0 - 0.0001 / 20.0, 0.0, 0.0}, false},  // x = -0.0001
+      {{0.0, 15.0 + 1e-6, 0.0}, false},
+      {{0.0, 0.0, -80.0}, false},  // behind: it would mirror onto the image centre
+      {{0.0, 0.0, -40.0}, false},  // at the centre
+  };
+  const auto camera = testing::makeCamera(upwardSpec(), "up");
+  for (const Case& c : cases) {
+    Eigen::Vector2d capture;
+    std::vector<Eigen::Vector2d> bands;
+    EXPECT_EQ(quarn::stitching::projectToImages(*camera, c.point, capture, bands), c.inside)
+        << c.point.transpose();
+    ASSERT_EQ(bands.size(), 1u);
+    if (c.inside) {
+      EXPECT_TRUE(capture.isApprox(bands[0], 1e-12));
+    }
+  }
+  EXPECT_EQ(quarn::stitching::projectToCapture(*camera, {20.0, 0.0, 0.0}),
+            Eigen::Vector2d(800.0, 300.0));
+}
+
+TEST(ImageProjection, aZeroQuaternionProjectsUnrotatedAndAStillShutterChangesNothing) {
+  const Eigen::Vector3d point(3.0, -2.0, 0.0);
+  const auto reference = testing::makeCamera(upwardSpec(), "up");
+  testing::CameraSpec zero = upwardSpec();
+  zero.orientation = Eigen::Quaterniond(0.0, 0.0, 0.0, 0.0);
+  const auto unrotated = testing::makeCamera(zero, "zero");
+  const auto still = testing::makeCamera(upwardSpec(), "still");
+  still->setRollingShutterMotion(Eigen::Vector3d::Zero());
+  const Eigen::Vector2d expected = quarn::stitching::projectToBand(*reference, 0, point);
+  EXPECT_TRUE(quarn::stitching::projectToBand(*unrotated, 0, point).isApprox(expected, 1e-12));
+  EXPECT_TRUE(quarn::stitching::projectToBand(*still, 0, point).isApprox(expected, 1e-12));
+  EXPECT_TRUE(quarn::stitching::projectToCapture(*unrotated, point).isApprox(expected, 1e-12));
+}
+
+TEST(ImageProjection, aMovingShutterSettlesOnTheRowItReadsOrFails) {
+  const Eigen::Vector3d point(3.0, -2.0, 0.0);
+  auto slow = testing::makeCamera(upwardSpec(), "slow");
+  slow->setRollingShutterMotion(Eigen::Vector3d(0.0, 0.2, 0.0));
+  const Eigen::Vector2d pixel = quarn::stitching::projectToBand(*slow, 0, point);
+  ASSERT_TRUE(pixel.allFinite());
+  // the pixel is where the centre stood when its row was read
+  const double t = 2.0 * pixel.y() / 599.0 - 1.0;
+  const Eigen::Vector3d moved = slow->adjustedLocation() + t * Eigen::Vector3d(0.0, 0.2, 0.0);
+  const Eigen::Vector3d d = point - moved;
+  EXPECT_NEAR(pixel.y(), 300.0 + 800.0 * d.y() / d.z(), 1e-3);
+
+  // a motion of a whole frame per read-out: each end throws the row to the other end
+  auto fast = testing::makeCamera(upwardSpec(), "fast");
+  fast->setRollingShutterMotion(Eigen::Vector3d(0.0, 40.0, 0.0));
+  EXPECT_TRUE(quarn::stitching::projectToBand(*fast, 0, point).hasNaN());
+}
+
+TEST(ImageProjection, bandCamerasUseTheirLensRotationAndOffset) {
+  testing::CameraSpec spec;  // nadir from 40 m
+  for (int band = 0; band < 5; ++band) {
+    quarn::geocamera::RigGeometry geometry = testing::pinholeGeometry(1000.0, 600, 800);
+    geometry.lensParameters.radial << 1.0, 0.0, -0.35, 0.0, 0.12, 0.0, 0.0;  // strong barrel
+    geometry.rigRelativeRotation =
+        Eigen::AngleAxisd(0.02 * band, Eigen::Vector3d(1, 2, 0).normalized()).toRotationMatrix();
+    geometry.rigRelativeTranslation = Eigen::Vector3d(0.05 * band, -0.03 * band, 0.01);
+    spec.geometries.push_back(geometry);
+  }
+  // the third band camera looks away from the point
+  spec.geometries[2].rigRelativeRotation =
+      Eigen::AngleAxisd(0.5, Eigen::Vector3d::UnitY()).toRotationMatrix();
+  const auto camera = testing::makeCamera(spec, "rig");
+  const Eigen::Vector3d point(4.0, 5.0, 1.0);
+  Eigen::Vector2d capture;
+  std::vector<Eigen::Vector2d> bands;
+  EXPECT_FALSE(quarn::stitching::projectToImages(*camera, point, capture, bands));
+  ASSERT_EQ(bands.size(), 5u);
+  const Eigen::Matrix3d worldFromCamera = spec.orientation.toRotationMatrix();
+  for (std::size_t band = 0; band < 5; ++band) {
+    const auto& geometry = spec.geometries[band];
+    const Eigen::Vector3d center =
+        spec.position - worldFromCamera * geometry.rigRelativeTranslation;
+    const Eigen::Vector3d ray =
+        geometry.rigRelativeRotation * worldFromCamera.transpose() * (point - center);
+    Eigen::Vector2d expected;
+    quarn::cameralens::project(geometry.lensType, geometry.lensParameters, ray / ray.z(), expected);
+    EXPECT_TRUE(bands[band].isApprox(expected, 1e-9)) << band;
+  }
+  EXPECT_GT(bands[2].x(), 800.0);
+  // without the stray camera the point is seen
+  spec.geometries.erase(spec.geometries.begin() + 2);
+  const auto seeing = testing::makeCamera(spec, "seeing");
+  EXPECT_TRUE(quarn::stitching::projectToImages(*seeing, point, capture, bands));
+}
+
+TEST(ImageProjection, theGroundModelGivesTheCellCentreAtItsHeight) {
+  const quarn::stitching::CameraMap cameras = testing::makeCameras({upwardSpec()});
+  quarn::stitching::DsmGroundModelInputData input;
+  input.dsmTileFunction = [](const quarn::stitching::Tiler::TileInfo& tile,
+                             quarn::stitching::ElevationTile& heights) {
+    heights.setConstant(tile.height, tile.width, 0.0f);
+    return true;
+  };
+  Eigen::Matrix3d pxToUnits;
+  pxToUnits << 0.5, 0, -30, 0, -0.5, 20, 0, 0, 1;
+  const quarn::stitching::DsmGroundModel model(input, cameras, pxToUnits, {10, 20, 4, 4});
+  EXPECT_EQ(model.groundPoint(1, 2), Eigen::Vector3d(-30 + 0.5 * 22.5, 20 - 0.5 * 11.5, 0.0));
+  Eigen::Vector2d capture;
+  std::vector<Eigen::Vector2d> bands;
+  EXPECT_TRUE(quarn::stitching::computeImageProjectionData(model, 1, 2, 0, capture, bands));
+  EXPECT_TRUE(capture.isApprox(Eigen::Vector2d(400 + 20 * -18.75, 300 + 20 * 14.25), 1e-12));
+  EXPECT_THROW(quarn::stitching::computeImageProjectionData(model, 1, 2, 9, capture, bands),
+               std::out_of_range);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include "Meridane/stitching/src/tileMapping.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "SyntheticScene.h"
+
+namespace {
+
+namespace stitching = quarn::stitching;
+namespace testing = stitching::testing;
+using stitching::BlenderType;
+using stitching::MappingData;
+
+// A level ground at 0 with 1 m pixels around the origin, on which the rays of chosen cameras
+// are blocked.
+struct TestGround {
+  long rows = 4;
+  long cols = 4;
+  std::set<unsigned long> blocked;
+  const stitching::CameraMap* cameras = nullptr;
+
+  Eigen::Vector3d groundPoint(long r, long c) const { return {c + 0.5 - 2.0, 2.0 - r - 0.5, 0.0}; }
+  bool isOccluded(const Eigen::Vector3d& from, const Eigen::Vector3d&) const {
+    for (unsigned long id : blocked)
+      if (cameras->at(id)->adjustedLocation() == from) return true;
+    return false;
+  }
+};
+
+// Nadir cameras at 40 m, 2, 3, 4, ... m east of the origin: nearer ids are nearer the tile.
+stitching::CameraMap lineOfCameras(int count) {
+  std::vector<testing::CameraSpec> specs(count);
+  for (int i = 0; i < count; ++i) specs[i].position = Eigen::Vector3d(2.0 + i, 0.0, 40.0);
+  return testing::makeCameras(specs);
+}
+
+struct Mapped {
+  MappingData mapping;
+  stitching::ImageProjectionDataMap projection;
+  bool finished = false;
+};
+
+Mapped mapTile(
+    const stitching::CameraMap& cameras, TestGround ground, BlenderType type, std::size_t inputs,
+    bool fill, unsigned long threads = 1,
+    const std::function<bool(float)>& progress = [](float) { return true; }) {
+  ground.cameras = &cameras;
+  stitching::BlenderParameters parameters;
+  parameters.blenderType = type;
+  parameters.numImages = inputs;
+  parameters.windowAmount = 5.0;
+  auto blender =
+      stitching::makeBlender<unsigned char>(parameters, ground.rows, ground.cols, 1, 1.0);
+  std::vector<stitching::CameraCenter> centers;
+  for (const auto& [id, camera] : cameras) centers.emplace_back(id, camera->adjustedLocation());
+  const stitching::TwoDTreeCameraFinder finder(centers);
+  stitching::ThreadSafeProjectionDataCache cache;
+  Mapped result;
+  result.finished = stitching::createMapping(
+      stitching::Tiler::TileInfo{10, 20, ground.rows, ground.cols}, cameras, ground, finder, cache,
+      progress, threads, fill, *blender, result.mapping);
+  result.projection = cache.get();
+  return result;
+}
+
+std::vector<std::int32_t> layersAt(const MappingData& mapping, std::size_t pixel) {
+  std::vector<std::int32_t> ids;
+  for (const auto& layer : mapping.layers) ids.push_back(layer[pixel]);
+  return ids;
+}
+
+TEST(TileMapping, occludedCamerasFillHolesOnlyWhereNoCameraIsVisible) {
+  struct Case {
+    const char* name;
+    BlenderType type;
+    std::size_t inputs;
+    bool fill;
+    std::set<unsigned long> blocked;
+    std::vector<std::int32_t> expected;
+  };
+  const std::vector<Case> cases = {
+      {"visible nearest two", BlenderType::LINEAR, 2, true, {}, {0, 1}},
+      {"the third is the only visible", BlenderType::LINEAR, 2, true, {0, 1, 3, 4, 5}, {2, -1}},
+      {"all occluded: the nearest", BlenderType::LINEAR, 2, true, {0, 1, 2, 3, 4, 5}, {0, -1}},
+      {"all occluded, nadirs: the four nearest",
+       BlenderType::NADIRS,
+       4,
+       true,
+       {0, 1, 2, 3, 4, 5},
+       {0, 1, 2, 3}},
+      {"all occluded, no filling: a hole",
+       BlenderType::LINEAR,
+       2,
+       false,
+       {0, 1, 2, 3, 4, 5},
+       {-1, -1}},
+  };
+  const stitching::CameraMap cameras = lineOfCameras(6);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGround ground;
+    ground.blocked = c.blocked;
+    const Mapped mapped = mapTile(cameras, ground, c.type, c.inputs, c.fill);
+    ASSERT_TRUE(mapped.finished);
+    ASSERT_EQ(mapped.mapping.layers.size(), c.inputs);
+    for (std::size_t pixel = 0; pixel < 16; ++pixel)
+      EXPECT_EQ(layersAt(mapped.mapping, pixel), c.expected) << pixel;
+  }
+}
+
+TEST(TileMapping, disabledCamerasAndCamerasWhoseLensMissesThePointAreNeverNamed) {
+  stitching::CameraMap cameras = lineOfCameras(3);
+  cameras.at(0)->setDisabled();
+  // camera 1 sees the tile through the pinhole of its frame, but its band camera looks away
+  testing::CameraSpec away;
+  away.position = Eigen::Vector3d(3.0, 0.0, 40.0);
+  quarn::geocamera::RigGeometry geometry = testing::pinholeGeometry(1000.0, 600, 800);
+  geometry.rigRelativeRotation =
+      Eigen::AngleAxisd(0.6, Eigen::Vector3d::UnitY()).toRotationMatrix();
+  away.geometries = {geometry};
+  cameras[1] = testing::makeCamera(away, "away");
+  TestGround ground;
+  ground.blocked = {0, 1};
+  const Mapped mapped = mapTile(cameras, ground, BlenderType::NADIRS, 3, true);
+  for (std::size_t pixel = 0; pixel < 16; ++pixel)
+    EXPECT_EQ(layersAt(mapped.mapping, pixel), (std::vector<std::int32_t>{2, -1, -1}));
+  ASSERT_EQ(mapped.projection.size(), 1u);
+  const auto& data = mapped.projection.at(2);
+  // the whole tile, in mosaic pixels (column, row)
+  EXPECT_EQ(data.minPixel, stitching::ImageProjectionData::Pixel(20, 10));
+  EXPECT_EQ(data.maxPixel, stitching::ImageProjectionData::Pixel(23, 13));
+}
+
+TEST(TileMapping, manyWorkersMapAsOneAndAStopEndsTheMapping) {
+  std::vector<testing::CameraSpec> specs(40);
+  for (int i = 0; i < 40; ++i) specs[i].position = Eigen::Vector3d(i % 7 - 3.0, i / 7 - 3.0, 40.0);
+  const stitching::CameraMap cameras = testing::makeCameras(specs);
+  TestGround ground;
+  ground.rows = 64;
+  ground.cols = 48;
+  ground.blocked = {3, 9, 17};
+  const Mapped one = mapTile(cameras, ground, BlenderType::NADIRS, 5, true, 1);
+  const Mapped many = mapTile(cameras, ground, BlenderType::NADIRS, 5, true, 4);
+  EXPECT_EQ(one.mapping.layers, many.mapping.layers);
+  EXPECT_EQ(one.projection.size(), many.projection.size());
+  // the centre pixel may be another one at the same distance
+  for (const auto& [id, data] : one.projection) {
+    const auto& other = many.projection.at(id);
+    EXPECT_EQ(other.minPixel, data.minPixel);
+    EXPECT_EQ(other.maxPixel, data.maxPixel);
+    EXPECT_EQ(other.centerDistance, data.centerDistance);
+  }
+
+  const Mapped stopped =
+      mapTile(cameras, ground, BlenderType::NADIRS, 5, true, 4, [](float) { return false; });
+  EXPECT_FALSE(stopped.finished);
+}
+
+TEST(TileMapping, theModeFollowsTheBlender) {
+  EXPECT_EQ(stitching::mappingModeFor(false, BlenderType::NADIRS),
+            stitching::MappingMode::VISIBLE_ONLY);
+  EXPECT_EQ(stitching::mappingModeFor(true, BlenderType::NADIRS),
+            stitching::MappingMode::OCCLUDED_FALLBACK);
+  EXPECT_EQ(stitching::mappingModeFor(true, BlenderType::NADIRS_ROBUST),
+            stitching::MappingMode::FIRST_OCCLUDED_FALLBACK);
+  EXPECT_THROW(stitching::mappingModeFor(true, static_cast<BlenderType>(7)), std::runtime_error);
+}
+
+}  // namespace
