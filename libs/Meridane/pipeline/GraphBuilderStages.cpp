@@ -20,6 +20,7 @@
 #include "Common/utils/StringUtils.h"
 #include "Meridane/cameralens/Projection.h"
 #include "Meridane/features/src/extract/FeatureExtraction.h"
+#include "Meridane/pipeline/BandFeatures.h"
 #include "Meridane/pipeline/EdgeBuilding.h"
 #include "Meridane/pipeline/GraphBuilderImpl.h"
 #include "Meridane/pipeline/PipelineErrors.h"
@@ -31,14 +32,6 @@ using CaptureItem = GraphBuilderImpl::CaptureItem;
 using Chunk = std::vector<CaptureItem>;
 
 namespace {
-
-// Detection runs on the band of the first of these types that the features
-// image has: panchromatic first, thermal last.
-const std::vector<image::BandType> kFeatureBandPriority = {
-    image::BandType::PANCHROMATIC, image::BandType::NIR,          image::BandType::RED_EDGE,
-    image::BandType::GREEN,        image::BandType::GREEN_NARROW, image::BandType::RED,
-    image::BandType::RED_NARROW,   image::BandType::BLUE,         image::BandType::BLUE_NARROW,
-    image::BandType::GRAY,         image::BandType::THERMAL_IR};
 
 // task(i) for every i below count: on this thread for a single one, else on
 // one thread each. All threads are joined before the error of the lowest
@@ -476,7 +469,7 @@ GraphBuilderImpl::FeatureExtractor GraphBuilderImpl::featureModuleExtractor(
       throw std::runtime_error("The capture of " + camera.getFeaturesImageFilename() +
                                " holds no image to extract features from");
     }
-    features::extractFeatures(*image, kFeatureBandPriority, hint, features, nextHint, parameters);
+    features::extractFeatures(*image, featureBandPriority(), hint, features, nextHint, parameters);
   };
 }
 

@@ -4,6 +4,7 @@
 
 #include "Common/utils/System.h"
 #include "Meridane/pipeline/GraphBuilder.h"
+#include "Meridane/pipeline/RigAlignmentImpl.h"
 #include "Meridane/pipeline/StitchingCoreImpl.h"
 
 namespace quarn::pipeline {
@@ -13,6 +14,7 @@ PipelineComponents defaultPipelineComponents() {
   components.makeGraphBuilder = [](const GraphBuilderOptions& options) {
     return std::make_unique<GraphBuilder>(options);
   };
+  components.rigAlignment = std::make_shared<RigAlignmentImpl>();
   components.stitching = std::make_shared<StitchingCoreImpl>();
   components.availableMemoryMb = [] { return system::availableRAMMB(); };
   return components;

@@ -25,8 +25,8 @@ struct PipelineComponents {
   std::function<std::uint64_t()> availableMemoryMb;
 };
 
-// What this build links: the graph builder (dataset scan and camera graph)
-// and the stitching core; no adjustment, rig alignment or composition.
+// What this build links: the graph builder (dataset scan and camera graph),
+// the rig alignment and the stitching core; no adjustment or composition.
 PipelineComponents defaultPipelineComponents();
 
 }  // namespace quarn::pipeline
