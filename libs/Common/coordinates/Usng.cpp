@@ -72,7 +72,7 @@ long powerOfTen(int exponent) {
 std::string zeroPadded(long value, int width) {
   std::string text = std::to_string(value);
   if (static_cast<int>(text.size()) < width) {
-    text.insert(0, width - text.size(), '0');
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
   }
   return text;
 }
@@ -80,7 +80,7 @@ std::string zeroPadded(long value, int width) {
 // The reference of `point` in the given zone and band, which need not contain
 // it: the region walk labels samples just beyond a zone in that zone's grid.
 std::string usngFormat(const LatLng& point, int zone, int band, int precision, UsngCache& cache) {
-  std::string text = zeroPadded(zone, 2) + kBandLetters[band];
+  std::string text = zeroPadded(zone, 2) + kBandLetters[static_cast<std::size_t>(band)];
   if (precision == 0) {
     return text;
   }
@@ -98,7 +98,7 @@ std::string usngFormat(const LatLng& point, int zone, int band, int precision, U
   }
   text += ' ';
   text += columnLetters(zone)[static_cast<size_t>(column)];
-  text += rowLetters(zone)[row];
+  text += rowLetters(zone)[static_cast<std::size_t>(row)];
   if (precision == 1) {
     return text;
   }

@@ -112,9 +112,11 @@ std::unique_ptr<Image<T>> downsampled(const Image<T>& image, unsigned long maxSi
       std::fill(sums.begin(), sums.end(), 0.0f);
       for (long i = r * factor; i < (r + 1) * factor; ++i) {
         const T* in = &source.data(i, 0);
-        for (long c = 0; c < cols * factor; ++c) sums[c / factor] += static_cast<float>(in[c]);
+        for (long c = 0; c < cols * factor; ++c)
+          sums[static_cast<std::size_t>(c / factor)] += static_cast<float>(in[c]);
       }
-      for (long c = 0; c < cols; ++c) target.data(r, c) = detail::truncToPixel<T>(sums[c] / area);
+      for (long c = 0; c < cols; ++c)
+        target.data(r, c) = detail::truncToPixel<T>(sums[static_cast<std::size_t>(c)] / area);
     }
   }
   return result;

@@ -47,8 +47,7 @@ BundleStepWeights cumulativeBundleStepWeights(RigAlignmentType rigAlignment,
   return weights;
 }
 
-std::pair<float, float> progressBounds(const BundleStepWeights& weights,
-                                       BundleProgressSteps step) {
+std::pair<float, float> progressBounds(const BundleStepWeights& weights, BundleProgressSteps step) {
   const auto value = static_cast<std::int32_t>(step);
   const float first = value == 0 ? 0.0f : weights.at(value - 1);
   return {first, weights.at(value)};

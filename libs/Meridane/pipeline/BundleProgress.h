@@ -38,14 +38,12 @@ std::vector<float> bundleStepWeightsForWorkflow(RigAlignmentType rigAlignment,
 // For every step, the running sum of the weights up to it divided by the sum
 // of all of them (so the last step maps to 1). Throws as
 // bundleStepWeightsForWorkflow.
-BundleStepWeights cumulativeBundleStepWeights(RigAlignmentType rigAlignment,
-                                              WorkflowType workflow);
+BundleStepWeights cumulativeBundleStepWeights(RigAlignmentType rigAlignment, WorkflowType workflow);
 
 // (fraction at the end of the previous step, or 0 for the first; fraction at
 // the end of `step`). Throws std::out_of_range for a step missing from
 // `weights`.
-std::pair<float, float> progressBounds(const BundleStepWeights& weights,
-                                       BundleProgressSteps step);
+std::pair<float, float> progressBounds(const BundleStepWeights& weights, BundleProgressSteps step);
 
 // A progress function for one step: it reports `fraction` (0 to 1 of the
 // step) as the matching fraction of [bounds.first, bounds.second] to

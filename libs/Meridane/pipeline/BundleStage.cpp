@@ -92,8 +92,7 @@ std::pair<float, float> Pipeline::getProgressBounds(BundleProgressSteps step) co
 }
 
 bool Pipeline::shouldAlignRig() const {
-  return m_config.getAs<bool>(kSection, "compute_rig_relatives",
-                              getSettings().computeRigRelatives);
+  return m_config.getAs<bool>(kSection, "compute_rig_relatives", getSettings().computeRigRelatives);
 }
 
 GraphAdjustment::PlaneCallback Pipeline::updateProjectionCallback() {
@@ -139,14 +138,13 @@ void Pipeline::doBundleAdjustmentGlobal(graph::CameraGraph& graph, surface::Plan
                                         const std::set<std::uint64_t>& newNodes,
                                         std::uint64_t numEdges, std::uint64_t numImages) {
   GraphAdjustment& adjustment = graphAdjustment("update the ground plane");
-  QUARN_LOG(log::LogLevel::INFO) << "Updating ground plane for image projections with "
-                                 << numImages << " images";
+  QUARN_LOG(log::LogLevel::INFO) << "Updating ground plane for image projections with " << numImages
+                                 << " images";
   if (!adjustment.estimateGroundPlane(graph, numEdges, plane)) {
     plane = adjustment.computeMedianGroundPlaneApproximation(graph, numEdges);
   }
   adjustment.limitAngles(graph, numImages, plane.normal(), kMaxCameraAngleRad);
-  adjustment.optimizeGraphRelativeRotation(newNodes, graph, numEdges,
-                                           relativeRotationParameters());
+  adjustment.optimizeGraphRelativeRotation(newNodes, graph, numEdges, relativeRotationParameters());
   for (const std::uint64_t id : newNodes) m_graphBuilder->updateImageProjection(id, plane);
 
   Eigen::Vector4d adjusted = toVector(plane);
@@ -157,9 +155,9 @@ void Pipeline::doBundleAdjustmentGlobal(graph::CameraGraph& graph, surface::Plan
     results().plane = plane;
   } else {
     // A failed solve leaves a plane nobody should project on.
-    QUARN_LOG(log::LogLevel::WARNING) << "Bundle adjustment on plane failed for " << numImages
-                                      << " images; keeping the ground plane "
-                                      << describePlane(plane);
+    QUARN_LOG(log::LogLevel::WARNING)
+        << "Bundle adjustment on plane failed for " << numImages
+        << " images; keeping the ground plane " << describePlane(plane);
   }
   m_graphBuilder->updateProjections(result.disconnectedFlags);
   QUARN_LOG(log::LogLevel::NOTICE) << "Ground plane: " << describePlane(plane);
@@ -177,8 +175,7 @@ void Pipeline::doBundleAdjustmentLocal(graph::CameraGraph& graph, const surface:
     touched.insert(edge.to);
   }
   adjustment.limitAngles(graph, numImages, plane.normal(), kMaxCameraAngleRad);
-  adjustment.optimizeGraphRelativeRotation(newNodes, graph, numEdges,
-                                           relativeRotationParameters());
+  adjustment.optimizeGraphRelativeRotation(newNodes, graph, numEdges, relativeRotationParameters());
   Eigen::Vector4d planeVector = toVector(plane);
   adjustment.optimizeGraphOnPlanePartial(touched, graph, numImages, numEdges, planeVector, {},
                                          localPlaneParameters());
@@ -223,11 +220,11 @@ bool Pipeline::bundleAdjustMesh() {
       config.getAs<int>(kMeshSection, "max_iter", optimization.maxIterations);
   optimization.minNumberOfMeasurements = config.getAs<unsigned long>(
       kMeshSection, "min_number_of_measurements", optimization.minNumberOfMeasurements);
-  optimization.minNumberOfMeasurementsDisconnectedFace = config.getAs<unsigned long>(
-      kMeshSection, "min_number_of_measurements_disconnected_face",
-      optimization.minNumberOfMeasurementsDisconnectedFace);
-  optimization.horizontalPriorFactor = config.getAsDouble(
-      kMeshSection, "horizontal_prior_factor", optimization.horizontalPriorFactor);
+  optimization.minNumberOfMeasurementsDisconnectedFace =
+      config.getAs<unsigned long>(kMeshSection, "min_number_of_measurements_disconnected_face",
+                                  optimization.minNumberOfMeasurementsDisconnectedFace);
+  optimization.horizontalPriorFactor = config.getAsDouble(kMeshSection, "horizontal_prior_factor",
+                                                          optimization.horizontalPriorFactor);
   optimization.doTukey = config.getAs<bool>(kMeshSection, "do_tukey", optimization.doTukey);
   optimization.locationPriorFactor = 0.1;
   optimization.maxSolverTimeSeconds = kLargestDouble;
@@ -245,8 +242,8 @@ bool Pipeline::bundleAdjustMesh() {
       kMeshSection, "homography_error_threshold_pixel", filter.homographyErrorThresholdPixel);
 
   RefineMeshOnGraphParameters refinement;
-  refinement.minRelativeCostChange = config.getAs<double>(
-      kMeshSection, "min_relative_cost_change", refinement.minRelativeCostChange);
+  refinement.minRelativeCostChange = config.getAs<double>(kMeshSection, "min_relative_cost_change",
+                                                          refinement.minRelativeCostChange);
   refinement.faceErrorThreshold =
       config.getAs<double>(kMeshSection, "face_error_threshold", refinement.faceErrorThreshold);
   refinement.minMeasurementsPerFace = config.getAs<unsigned long>(
@@ -260,19 +257,18 @@ bool Pipeline::bundleAdjustMesh() {
   for (const auto& node : bundle.graph.nodes()) {
     if (node.payload.enabled) positions.push_back(node.payload.position);
   }
-  const surface::Box2d box = stitching("bound the ground mesh")
-                                 .getCompositeImageLimits(positions, bundle.plane, margin);
+  const surface::Box2d box =
+      stitching("bound the ground mesh").getCompositeImageLimits(positions, bundle.plane, margin);
   initializeGroundMesh(box, bundle.plane, bundle.mesh);
-  QUARN_LOG(log::LogLevel::NOTICE) << "Initializing ground mesh:\nnormalized bounding box ["
-                                   << box.first.transpose() << " | " << box.second.transpose()
-                                   << " ]\nplane " << describePlane(bundle.plane);
+  QUARN_LOG(log::LogLevel::NOTICE)
+      << "Initializing ground mesh:\nnormalized bounding box [" << box.first.transpose() << " | "
+      << box.second.transpose() << " ]\nplane " << describePlane(bundle.plane);
 
   const bool save3d = config.getAs<bool>(kSection, "save_3d_files", false);
   const std::string folder = outputFolder();
   if (save3d) {
     surface::saveGroundMeshTo3dFile(bundle.mesh, utils::composePath(folder, "ground_plane.obj"));
-    graph::saveCamerasTo3dFile(bundle.graph,
-                               utils::composePath(folder, "cameras_after_plane.obj"));
+    graph::saveCamerasTo3dFile(bundle.graph, utils::composePath(folder, "cameras_after_plane.obj"));
   }
   adjustment.addGraphMatchesToMesh(bundle.graph, bundle.mesh, bundle.plane, filter, "");
   const bool ok = adjustment.refineMeshOnGraph(
@@ -323,9 +319,9 @@ void Pipeline::disableObliqueCameras() {
     if (node.id < records.size()) records[node.id].enabled = false;
     std::ostringstream angle;
     angle << std::setprecision(3) << std::acos(-d) * kDegreesPerRadian;
-    QUARN_LOG(log::LogLevel::NOTICE) << "Disabled camera with id " << node.id
-                                     << " because its angle with the ground normal is "
-                                     << angle.str() << " degrees.";
+    QUARN_LOG(log::LogLevel::NOTICE)
+        << "Disabled camera with id " << node.id << " because its angle with the ground normal is "
+        << angle.str() << " degrees.";
   }
 }
 
@@ -339,8 +335,8 @@ void Pipeline::alignRigs(utils::MultiStopwatchLogger& timer) {
   GraphBuilderReturn& bundle = results();
   if (!bundle.rigManager) throw std::logic_error("Rig alignment without a rig manager");
   const auto step = timer.newStep("rig alignment");
-  const auto progress = stepProgress(m_progressCallback,
-                                     getProgressBounds(BundleProgressSteps::STEP_RIG_ALIGNMENT));
+  const auto progress =
+      stepProgress(m_progressCallback, getProgressBounds(BundleProgressSteps::STEP_RIG_ALIGNMENT));
   if (rigAlignment.shouldUseIndependentAlignment(m_config, *bundle.rigManager, bundle.cameras,
                                                  bundle.graph)) {
     rigAlignment.alignRigsIndependently(m_config, *bundle.rigManager, bundle.plane, bundle.mesh,
@@ -366,8 +362,9 @@ void Pipeline::alignRigs(utils::MultiStopwatchLogger& timer) {
 
 geometry::GeometryGroup<coordinates::LatLng> Pipeline::getRigAlignmentGeometry() {
   if (!m_components.rigAlignment) {
-    throw ComponentUnavailableError("Cannot list the rig alignment graphs: rig alignment is not "
-                                    "available in this build");
+    throw ComponentUnavailableError(
+        "Cannot list the rig alignment graphs: rig alignment is not "
+        "available in this build");
   }
   const GraphBuilderReturn& bundle = results();
   geometry::GeometryGroup<coordinates::LatLng> group;

@@ -31,9 +31,9 @@ struct TriangleMesh {
 };
 
 struct ImageExternals {
-  std::array<double, 3> position{};     // adjusted location
-  std::array<double, 4> orientation{};  // adjusted orientation, x, y, z, w
-  std::string filename;                 // of the band camera used for features
+  std::array<double, 3> position{};         // adjusted location
+  std::array<double, 4> orientation{};      // adjusted orientation, x, y, z, w
+  std::string filename;                     // of the band camera used for features
   std::vector<std::string> otherFilenames;  // rig order, without `filename`
 };
 

@@ -73,8 +73,7 @@ class GraphAdjustment {
                                  const std::string& pointsPath, double limit) = 0;
 
   // One record per graph node.
-  virtual BundleReport generateReport(const graph::CameraGraph& graph,
-                                      surface::GroundMesh& mesh,
+  virtual BundleReport generateReport(const graph::CameraGraph& graph, surface::GroundMesh& mesh,
                                       const QualityParameters& quality) = 0;
   // Disables the cameras that fail the thresholds, in the graph and in the
   // report.

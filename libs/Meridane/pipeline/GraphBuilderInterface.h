@@ -45,8 +45,8 @@ struct GraphBuilderOptions {
 class GraphBuilderInterface {
  public:
   using ChunkCallback = std::function<bool(ProcessChunkStatus)>;
-  using ProcessedCallback = std::function<void(const std::string& uuid, const image::ImageBase*,
-                                               const GpsCoordinates&)>;
+  using ProcessedCallback =
+      std::function<void(const std::string& uuid, const image::ImageBase*, const GpsCoordinates&)>;
   using ProjectionCallback = std::function<void(const std::string& uuid, Eigen::Matrix3d,
                                                 coordinates::LatLng, bool enabled)>;
 

@@ -29,7 +29,7 @@ struct CompositionRequest {
   surface::Box2d boundingBox;  // projected units
   std::function<bool(float)> progress;
   TilesCallback tilesCallback;  // receives each finished tile
-  std::string wkt;  // the projected coordinate system, one line
+  std::string wkt;              // the projected coordinate system, one line
   ColorBalanceParameters colorBalance;
   BlenderParameters& blender;  // the composition may choose the window
   RadiometricCorrectionSettings radiometricCorrection;

@@ -14,10 +14,10 @@ namespace quarn::pipeline {
 // What the JSON metrics file of a run summarises.
 struct MetricsInputs {
   std::string version;
-  std::string error;  // the text of an exception that ended the run; empty when none did
+  std::string error;       // the text of an exception that ended the run; empty when none did
   bool succeeded = false;  // the run produced what its workflow promises
   std::optional<DatasetReport::Camera> firstCamera;  // of the processed dataset report
-  std::uint64_t processedPixels = 0;  // of every band image of every capture
+  std::uint64_t processedPixels = 0;                 // of every band image of every capture
   std::optional<std::string> outputCoordinateSystem;
   // Accumulated milliseconds per state, when the file is to list them.
   std::optional<std::vector<std::pair<std::string, double>>> stateTimesMs;

@@ -64,10 +64,8 @@ Pipeline::Pipeline(const Settings& settings, const config::Config& config,
   }
   QUARN_LOG(log::LogLevel::INFO) << "Workflow type: " << workflowToStr(m_settings.workflow);
   Settings::DsmSettings& dsm = m_settings.dsm;
-  m_config.getIfPresent<double>("dsm", "pcl_resolution_scale_factor",
-                                dsm.pclResolutionScaleFactor);
-  m_config.getIfPresent<unsigned long>("dsm", "smoothing_median_radius",
-                                       dsm.smoothingMedianRadius);
+  m_config.getIfPresent<double>("dsm", "pcl_resolution_scale_factor", dsm.pclResolutionScaleFactor);
+  m_config.getIfPresent<unsigned long>("dsm", "smoothing_median_radius", dsm.smoothingMedianRadius);
   m_config.getIfPresent<unsigned long>("dsm", "interpolation_measurement_count",
                                        dsm.interpolationMeasurementCount);
   m_tiles = std::make_unique<std::vector<Eigen::Vector2<std::int64_t>>>();
@@ -96,8 +94,8 @@ void Pipeline::setSettings(const Settings& settings) {
     RadiometricCorrectionSettings& radiometry = m_settings.radiometricCorrection;
     radiometry.enabled = m_config.getAs<bool>("radiometry", "enable", radiometry.enabled);
     if (radiometry.enabled != settings.radiometricCorrection.enabled) {
-      QUARN_LOG(log::LogLevel::INFO) << "radiomety.enabled overridden to " << radiometry.enabled
-                                     << " from config";
+      QUARN_LOG(log::LogLevel::INFO)
+          << "radiomety.enabled overridden to " << radiometry.enabled << " from config";
     }
     const int given = static_cast<int>(settings.radiometricCorrection.weatherCondition);
     const int weather = m_config.getAs<int>("radiometry", "weather_condition", given);
@@ -108,9 +106,9 @@ void Pipeline::setSettings(const Settings& settings) {
           << weatherConditionToString(settings.radiometricCorrection.weatherCondition);
     } else if (weather != given) {
       radiometry.weatherCondition = static_cast<WeatherCondition>(weather);
-      QUARN_LOG(log::LogLevel::INFO) << "radiomety.weatherCondition overridden to "
-                                     << weatherConditionToString(radiometry.weatherCondition)
-                                     << " from config";
+      QUARN_LOG(log::LogLevel::INFO)
+          << "radiomety.weatherCondition overridden to "
+          << weatherConditionToString(radiometry.weatherCondition) << " from config";
     }
 
     StitchingSettings& stitching = m_settings.stitching;
@@ -129,7 +127,7 @@ void Pipeline::setSettings(const Settings& settings) {
   m_graphBuilder->setReadReferenceCameraFromDB(settings.workflow == WorkflowType::ACCURATE);
   const bool computeRigRelatives =
       m_config.getAs<bool>(kSection, "compute_rig_relatives", settings.computeRigRelatives);
-  m_rigAlignmentType = !computeRigRelatives       ? RigAlignmentType::NO_RIG_ALIGNMENT
+  m_rigAlignmentType = !computeRigRelatives        ? RigAlignmentType::NO_RIG_ALIGNMENT
                        : m_independentRigAlignment ? RigAlignmentType::ALIGN_RIGS_INDEPENDENTLY
                                                    : RigAlignmentType::ALIGN_RIGS;
   m_bundleStepWeights = cumulativeBundleStepWeights(m_rigAlignmentType, settings.workflow);
@@ -227,7 +225,8 @@ PipelineEvent Pipeline::executeSetup() {
 }
 
 PipelineEvent Pipeline::executeBuildGraph() {
-  m_graphBuilder->processAll([this](ProcessChunkStatus status) { return onChunkProcessed(status); });
+  m_graphBuilder->processAll(
+      [this](ProcessChunkStatus status) { return onChunkProcessed(status); });
   bundleAdjustmentImageChunk(true);
   return PipelineEvent::CONTINUE;
 }
@@ -361,9 +360,9 @@ void Pipeline::writeJsonReport(const std::string& path, const std::string& versi
   inputs.version = version;
   inputs.error = error;
   // A calibration run promises no orthomosaic.
-  inputs.succeeded = m_state == PipelineState::END &&
-                     (!m_stitchedImagePath.empty() ||
-                      getSettings().workflow == WorkflowType::CALIBRATION_ONLY);
+  inputs.succeeded =
+      m_state == PipelineState::END &&
+      (!m_stitchedImagePath.empty() || getSettings().workflow == WorkflowType::CALIBRATION_ONLY);
   const DatasetReport processed = m_graphBuilder->getProcessedDatasetReport();
   if (!processed.cameras.empty()) inputs.firstCamera = processed.cameras.front();
   for (const auto& [id, camera] : bundle.cameras) {

@@ -59,8 +59,8 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
   // Throws std::invalid_argument when the settings or the configured sizes are
   // unusable, CameraDatabaseFileError when the configured camera database
   // file cannot be read.
-  Pipeline(const Settings& settings, const config::Config& config,
-           const std::string& userCameraXml, PipelineComponents components);
+  Pipeline(const Settings& settings, const config::Config& config, const std::string& userCameraXml,
+           PipelineComponents components);
   // Stops graph building; never throws.
   ~Pipeline() override;
 
@@ -160,8 +160,8 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
                                 std::uint64_t numImages);
   void doBundleAdjustmentLocal(graph::CameraGraph& graph, const surface::Plane& plane,
                                const std::set<std::uint64_t>& newNodes,
-                               const std::vector<std::uint64_t>& newEdges,
-                               std::uint64_t numEdges, std::uint64_t numImages);
+                               const std::vector<std::uint64_t>& newEdges, std::uint64_t numEdges,
+                               std::uint64_t numImages);
   // Both cameras and ground plane; false when the adjustment failed.
   bool bundleAdjustmentFull();
   // On a ground mesh refined from the matches, then the camera quality check.

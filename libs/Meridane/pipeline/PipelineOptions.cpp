@@ -55,8 +55,8 @@ std::string readCameraDatabaseFile(const std::string& path) {
   }
   const std::size_t shown = std::min(text.size(), kLoggedCameraDatabaseBytes);
   QUARN_LOG(log::LogLevel::NOTICE)
-      << "Using xml camera database from file specified in config: " << path << " ("
-      << text.size() << " bytes)\n"
+      << "Using xml camera database from file specified in config: " << path << " (" << text.size()
+      << " bytes)\n"
       << text.substr(0, shown)
       << (shown < text.size() ? "\n[" + std::to_string(text.size() - shown) + " more bytes]"
                               : std::string());

@@ -7,9 +7,17 @@ namespace quarn::pipeline {
 
 namespace {
 
-constexpr std::array<const char*, 11> kStateNames = {
-    "START", "SETUP", "BUILD_GRAPH", "WAIT_FOR_IMAGES", "BUNDLE_ADJUSTMENT", "ACCURATE_CALIBRATION",
-    "DENSIFICATION", "DSM", "STITCH", "END", "ERROR"};
+constexpr std::array<const char*, 11> kStateNames = {"START",
+                                                     "SETUP",
+                                                     "BUILD_GRAPH",
+                                                     "WAIT_FOR_IMAGES",
+                                                     "BUNDLE_ADJUSTMENT",
+                                                     "ACCURATE_CALIBRATION",
+                                                     "DENSIFICATION",
+                                                     "DSM",
+                                                     "STITCH",
+                                                     "END",
+                                                     "ERROR"};
 
 constexpr std::array<const char*, 4> kWorkflowNames = {"standard", "detailed_dsm", "accurate",
                                                        "calibration_only"};

@@ -48,8 +48,8 @@ class RigAlignment {
   // The camera graphs the rigs are aligned on, positions relative to the
   // same graph centre as `graph`.
   virtual std::vector<graph::CameraGraph> getGraphsToAlignRigs(
-      const graph::CameraGraph& graph, const surface::GroundMesh& mesh,
-      const surface::Plane& plane, const CameraMap& cameras, const BundleReport& bundleReport,
+      const graph::CameraGraph& graph, const surface::GroundMesh& mesh, const surface::Plane& plane,
+      const CameraMap& cameras, const BundleReport& bundleReport,
       const geocamera::RigManager& rigs) = 0;
 };
 

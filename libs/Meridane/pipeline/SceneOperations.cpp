@@ -25,8 +25,7 @@ std::uint64_t addVertexOnPlane(surface::GroundMesh& mesh, const surface::Plane& 
   return mesh.addVertex(vertex);
 }
 
-Eigen::Vector3d shifted(const Eigen::Vector3d& point, const Eigen::Vector3d& shift,
-                        double factor) {
+Eigen::Vector3d shifted(const Eigen::Vector3d& point, const Eigen::Vector3d& shift, double factor) {
   return (point + shift) / factor;
 }
 
@@ -58,8 +57,8 @@ void initializeGroundMesh(const surface::Box2d& box, const surface::Plane& plane
   corners.reserve(static_cast<std::size_t>((cellsX + 1) * (cellsY + 1)));
   for (long i = 0; i <= cellsY; ++i) {
     for (long j = 0; j <= cellsX; ++j) {
-      corners.push_back(
-          addVertexOnPlane(mesh, plane, low.x() + j * cellSize, low.y() + i * cellSize));
+      corners.push_back(addVertexOnPlane(mesh, plane, low.x() + static_cast<double>(j) * cellSize,
+                                         low.y() + static_cast<double>(i) * cellSize));
     }
   }
   const auto corner = [&](long i, long j) {
@@ -70,8 +69,9 @@ void initializeGroundMesh(const surface::Box2d& box, const surface::Plane& plane
   face.enabled = true;
   for (long i = 0; i < cellsY; ++i) {
     for (long j = 0; j < cellsX; ++j) {
-      const std::uint64_t centre = addVertexOnPlane(mesh, plane, (j + 0.5) * cellSize + low.x(),
-                                                    (i + 0.5) * cellSize + low.y());
+      const std::uint64_t centre =
+          addVertexOnPlane(mesh, plane, (static_cast<double>(j) + 0.5) * cellSize + low.x(),
+                           (static_cast<double>(i) + 0.5) * cellSize + low.y());
       mesh.addFace(corner(i, j), corner(i + 1, j), centre, face);
       mesh.addFace(corner(i + 1, j), corner(i + 1, j + 1), centre, face);
       mesh.addFace(corner(i + 1, j + 1), corner(i, j + 1), centre, face);

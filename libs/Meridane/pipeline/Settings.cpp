@@ -30,8 +30,8 @@ bool inRange(std::int32_t value, std::int32_t first, std::int32_t last) {
 void Settings::check() const {
   require(std::isfinite(stitching.minGsd) && stitching.minGsd >= 0.0, "stitching.minGsd",
           "a number of at least 0", stitching.minGsd);
-  require(std::isfinite(stitching.maxSizeMpx) && stitching.maxSizeMpx > 0.0,
-          "stitching.maxSizeMpx", "a positive number", stitching.maxSizeMpx);
+  require(std::isfinite(stitching.maxSizeMpx) && stitching.maxSizeMpx > 0.0, "stitching.maxSizeMpx",
+          "a positive number", stitching.maxSizeMpx);
   require(inRange(valueOf(stitching.blendingAlgorithm), 0, 3), "stitching.blendingAlgorithm",
           "0 (fast), 1 (full), 2 (deghost) or 3 (none)", valueOf(stitching.blendingAlgorithm));
   require(inRange(valueOf(stitching.useGpu), 0, 2), "stitching.useGpu",

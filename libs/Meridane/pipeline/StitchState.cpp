@@ -179,9 +179,9 @@ PipelineEvent Pipeline::executeStitch() {
   }
   // The DSM first: should its move fail, the old orthomosaic stays as well.
   if ((dsm && !dsm->commit()) || !orthomosaic.commit()) {
-    QUARN_LOG(log::LogLevel::ERROR) << "Could not move the composed files to "
-                                    << settings.stitching.orthomosaicPath
-                                    << (dsm ? " and " + settings.stitching.dsmPath : "");
+    QUARN_LOG(log::LogLevel::ERROR)
+        << "Could not move the composed files to " << settings.stitching.orthomosaicPath
+        << (dsm ? " and " + settings.stitching.dsmPath : "");
     return PipelineEvent::FAILURE;
   }
 

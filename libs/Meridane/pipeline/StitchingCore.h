@@ -57,9 +57,8 @@ class StitchingCore {
   virtual GsdsPerCamera getImageGsds(const CameraMap& cameras,
                                      const surface::GroundMesh& mesh) const = 0;
   virtual double getMedianGsd(const GsdsPerCamera& gsds, std::uint64_t imageIndex) const = 0;
-  virtual MosaicSize getCompositeImageDimensionsAndGsd(const surface::Box2d& box,
-                                                       double medianGsd, double maxPixels,
-                                                       double minGsd) const = 0;
+  virtual MosaicSize getCompositeImageDimensionsAndGsd(const surface::Box2d& box, double medianGsd,
+                                                       double maxPixels, double minGsd) const = 0;
   virtual double calcMinElevationGsd(const surface::GroundMesh& mesh, double factor) const = 0;
   // The x-y box of the points, widened on every side by margin times the
   // largest height of a point above the plane.

@@ -71,8 +71,8 @@ Eigen::Vector3d triangulateBase(const std::vector<ProjectionMatrix>& projections
   }
   const auto views = static_cast<Eigen::Index>(projections.size());
   Eigen::Matrix<double, Eigen::Dynamic, 4> a(2 * views, 4);
-  for (Eigen::Index i = 0; i < views; ++i) {
-    setViewRows(projections[i], pointsPx[i], 2 * i, a);
+  for (std::size_t i = 0; i < projections.size(); ++i) {
+    setViewRows(projections[i], pointsPx[i], 2 * static_cast<Eigen::Index>(i), a);
   }
   return solveHomogeneous(a);
 }

@@ -17,8 +17,8 @@
 namespace quarn::agIndex {
 namespace {
 
-using image::BandType;
 using detail::BandGroup;
+using image::BandType;
 using Plane = Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
 
 const BandGroup kNir{BandType::NIR};
@@ -300,9 +300,8 @@ std::vector<BuiltinIndex> availableIndices(const std::vector<image::Band>& bands
     const auto index = static_cast<BuiltinIndex>(value);
     if (!includeBandIndices && isIndexFromBand(index)) continue;
     const std::vector<BandGroup>& groups = detail::indexOperands(index);
-    if (std::all_of(groups.begin(), groups.end(), [&](const BandGroup& group) {
-          return image::containsBand(bands, group);
-        })) {
+    if (std::all_of(groups.begin(), groups.end(),
+                    [&](const BandGroup& group) { return image::containsBand(bands, group); })) {
       available.push_back(index);
     }
   }
@@ -347,8 +346,8 @@ std::unique_ptr<image::Image<float>> calculateIndex(const image::ImageBase& imag
   return output;
 }
 
-bool calculateIndex(const std::string& outputPath, const std::string& inputPath,
-                    BuiltinIndex index, const std::function<bool(float)>& progress) {
+bool calculateIndex(const std::string& outputPath, const std::string& inputPath, BuiltinIndex index,
+                    const std::function<bool(float)>& progress) {
   const imageio::GeoTiffReader reader(inputPath, false, true, imageio::OpenMode::USER_GEOTIFF);
   const std::vector<image::Band> bands = reader.bands();
   if (!isAvailable(bands, index)) {

@@ -20,21 +20,21 @@ namespace quarn::agIndex {
 // The values are stored and exchanged as numbers. 0 to 8 are vegetation indices, 9 the thermal
 // band's values, 10 to 14 the values of one band each.
 enum class BuiltinIndex : int {
-  NDVI = 0,         // (N - R) / max(N + R, eps)
-  NDRE = 1,         // (N - E) / max(N + E, eps)
-  VARI = 2,         // (G - R) / (G + R - B), the denominator kept away from 0, clamped to [-1, 1]
-  TGI = 3,          // (G - 0.39 R - 0.61 B) / M
-  SIPI2 = 4,        // (N - G) / (N - R), clamped
-  LCI = 5,          // (N - E) / (N + R), clamped
-  BNDVI = 6,        // (N - B) / max(N + B, eps)
-  GNDVI = 7,        // (N - G) / max(N + G, eps)
-  MCARI = 8,        // 1.2 (2.5 (N - R) - 1.3 (N - G)) / M
-  Thermal = 9,      // T
-  NirBand = 10,     // N
-  RedEdgeBand = 11, // E
-  RedBand = 12,     // R
-  GreenBand = 13,   // G
-  BlueBand = 14,    // B
+  NDVI = 0,          // (N - R) / max(N + R, eps)
+  NDRE = 1,          // (N - E) / max(N + E, eps)
+  VARI = 2,          // (G - R) / (G + R - B), the denominator kept away from 0, clamped to [-1, 1]
+  TGI = 3,           // (G - 0.39 R - 0.61 B) / M
+  SIPI2 = 4,         // (N - G) / (N - R), clamped
+  LCI = 5,           // (N - E) / (N + R), clamped
+  BNDVI = 6,         // (N - B) / max(N + B, eps)
+  GNDVI = 7,         // (N - G) / max(N + G, eps)
+  MCARI = 8,         // 1.2 (2.5 (N - R) - 1.3 (N - G)) / M
+  Thermal = 9,       // T
+  NirBand = 10,      // N
+  RedEdgeBand = 11,  // E
+  RedBand = 12,      // R
+  GreenBand = 13,    // G
+  BlueBand = 14,     // B
 };
 
 // Passed as the normalising maximum M of TGI and MCARI, it makes calculateIndex derive M from
@@ -84,7 +84,7 @@ std::unique_ptr<image::Image<float>> calculateIndex(const image::ImageBase& imag
 // tile cannot be read, computed or written (INFO "Index computation finished"). Throws what
 // imageio::GeoTiffReader throws for an input that cannot be opened ("Cannot open image at ..."),
 // and std::runtime_error "Cannot create image at " + outputPath when the output cannot be made.
-bool calculateIndex(const std::string& outputPath, const std::string& inputPath,
-                    BuiltinIndex index, const std::function<bool(float)>& progress);
+bool calculateIndex(const std::string& outputPath, const std::string& inputPath, BuiltinIndex index,
+                    const std::function<bool(float)>& progress);
 
 }  // namespace quarn::agIndex

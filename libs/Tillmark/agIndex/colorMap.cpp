@@ -33,10 +33,10 @@ float polynomial(std::initializer_list<float> coefficients, float x) {
 }
 
 // The eleven terrain stops, red, green, blue, at positions 0, 0.1, ..., 1.
-constexpr unsigned char kTerrainStops[11][3] = {
-    {94, 79, 162},   {50, 136, 189}, {102, 194, 165}, {171, 221, 164}, {230, 245, 152},
-    {255, 255, 194}, {254, 224, 139}, {253, 174, 97}, {244, 109, 67},  {213, 62, 79},
-    {158, 1, 66}};
+constexpr unsigned char kTerrainStops[11][3] = {{94, 79, 162},   {50, 136, 189},  {102, 194, 165},
+                                                {171, 221, 164}, {230, 245, 152}, {255, 255, 194},
+                                                {254, 224, 139}, {253, 174, 97},  {244, 109, 67},
+                                                {213, 62, 79},   {158, 1, 66}};
 
 FloatColor fromHsv(float h, float s, float v) {
   return utils::hsv2bgr(clampUnit(h) * 360.0f, clampUnit(s), v);
@@ -89,7 +89,6 @@ struct ColouredPlanes {
   unsigned char* alpha;
 };
 
-
 // Ramp colours as the bytes of the blue, green and red layers.
 LayerBytes layerBytes(float position, ColorMap colorMap) {
   return utils::floatColor2intColor(getInterpolation(position, 0.0f, colorMap));
@@ -104,9 +103,8 @@ class BinColours {
     for (std::size_t bin = 0; bin < m_count; ++bin) {
       m_colours.push_back(layerBytes(image::getEqualizedBinValue(bins, positionIn(bin)), colorMap));
     }
-    m_colours.push_back(
-        layerBytes(image::getEqualizedBinValue(bins, std::numeric_limits<float>::quiet_NaN()),
-                   colorMap));
+    m_colours.push_back(layerBytes(
+        image::getEqualizedBinValue(bins, std::numeric_limits<float>::quiet_NaN()), colorMap));
   }
 
   // x in [0, 1], or NaN.
@@ -168,9 +166,8 @@ struct ColorImageGenerator {
   std::unique_ptr<geoimage::GeolocatedImage> processTile(imageio::InfoAndImage&& tile) const {
     const geoimage::GeolocatedImage& input = detail::requireTileImage(tile);
     return std::make_unique<geoimage::GeolocatedImage>(
-        std::make_unique<image::Image<unsigned char>>(
-            colorMapFromIndex(image::imageCast<float>(input.getImage()), histogram, colorMap,
-                              outOfRangeProperties)),
+        std::make_unique<image::Image<unsigned char>>(colorMapFromIndex(
+            image::imageCast<float>(input.getImage()), histogram, colorMap, outOfRangeProperties)),
         input.getGeoImageTransform());
   }
 };
@@ -218,13 +215,13 @@ FloatColor terrainColorInterpolation(float x) {
 }
 
 FloatColor rainbowInterpolation(float x) {
-  const float h = x < 0.2705882f
-                      ? polynomial({-164767.5f, 156623.1f, -57401.22f, 10204.03f, -918.5478f,
-                                    38.32285f, -1.188346f, 0.6330331f},
-                                   x)
-                      : polynomial({22.67988f, -94.07311f, 157.4014f, -136.475f, 65.26559f,
-                                    -16.87985f, 2.110193f},
-                                   x);
+  const float h =
+      x < 0.2705882f
+          ? polynomial({-164767.5f, 156623.1f, -57401.22f, 10204.03f, -918.5478f, 38.32285f,
+                        -1.188346f, 0.6330331f},
+                       x)
+          : polynomial(
+                {22.67988f, -94.07311f, 157.4014f, -136.475f, 65.26559f, -16.87985f, 2.110193f}, x);
   float s = 0.9999987f;
   if (x < 0.1372549f) {
     s = 0.999909f;
@@ -233,8 +230,8 @@ FloatColor rainbowInterpolation(float x) {
   } else if (x < 0.3568627f) {
     s = polynomial({-459.1077f, 387.4896f, -102.9129f, 9.160707f}, x);
   } else if (x < 0.8588235f) {
-    s = polynomial(
-        {229.7215f, -828.8369f, 1208.625f, -909.4885f, 373.4184f, -80.03944f, 7.984507f}, x);
+    s = polynomial({229.7215f, -828.8369f, 1208.625f, -909.4885f, 373.4184f, -80.03944f, 7.984507f},
+                   x);
   }
   float v = 0.9999771f;
   if (x < 0.172549f) {
@@ -309,16 +306,14 @@ std::pair<ByteColor, ByteColor> getColorRange(ColorMap colorMap) {
   return {tableColor(0.0f, colorMap), tableColor(1.0f, colorMap)};
 }
 
-
 void OutOfRangeProperties::check() const {
   if (std::isnan(minValue)) throw std::invalid_argument("OutOfRangeProperties: minValue is NaN");
   if (std::isnan(maxValue)) throw std::invalid_argument("OutOfRangeProperties: maxValue is NaN");
 }
 
-image::Image<unsigned char> colorMapFromIndex(const image::Image<float>& image,
-                                              const image::Histogram<float>& curve,
-                                              ColorMap colorMap,
-                                              const std::optional<OutOfRangeProperties>& outOfRange) {
+image::Image<unsigned char> colorMapFromIndex(
+    const image::Image<float>& image, const image::Histogram<float>& curve, ColorMap colorMap,
+    const std::optional<OutOfRangeProperties>& outOfRange) {
   if (outOfRange) outOfRange->check();
   image::Image<unsigned char> coloured = newColouredImage(image.rows(), image.cols());
   if (image.layers.empty()) {
@@ -391,8 +386,7 @@ image::Image<unsigned char> colorMapFromIndex(const image::Image<float>& image, 
 
 image::Image<unsigned char> colorMapFromIndex(const image::Image<float>& image, ColorMap colorMap,
                                               const OutOfRangeProperties& outOfRange,
-                                              const image::Equalize& equalize,
-                                              unsigned long bins) {
+                                              const image::Equalize& equalize, unsigned long bins) {
   requireBins(bins);
   outOfRange.check();
   const image::Histogram<unsigned long> counts = image::computeHistogram(image, 0, bins);
@@ -440,8 +434,7 @@ bool colorMapFromIndex(const std::string& outputPath, const std::string& inputPa
 
 bool colorMapFromIndex(const std::string& outputPath, const imageio::GeoTiffReader& reader,
                        ColorMap colorMap, const image::Histogram<unsigned long>& counts,
-                       const std::function<bool(float)>& progress, unsigned long bins,
-                       bool jpeg) {
+                       const std::function<bool(float)>& progress, unsigned long bins, bool jpeg) {
   requireBins(bins);
   image::Histogram<unsigned long> used = counts;
   if (used.buckets.empty()) {
@@ -456,8 +449,7 @@ bool colorMapFromIndex(const std::string& outputPath, const imageio::GeoTiffRead
 
 bool colorMapFromIndex(const std::string& outputPath, const std::string& inputPath,
                        ColorMap colorMap, const image::Histogram<unsigned long>& counts,
-                       const std::function<bool(float)>& progress, unsigned long bins,
-                       bool jpeg) {
+                       const std::function<bool(float)>& progress, unsigned long bins, bool jpeg) {
   requireBins(bins);
   const imageio::GeoTiffReader reader(inputPath, false, true, imageio::OpenMode::USER_GEOTIFF);
   return colorMapFromIndex(outputPath, reader, colorMap, counts, progress, bins, jpeg);

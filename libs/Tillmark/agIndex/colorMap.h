@@ -86,10 +86,9 @@ struct OutOfRangeProperties {
 // A curve without bins colours by a threshold (the middle of the range, or of outOfRange's
 // bounds): position 1 at or above it, position 0 below; a curve too narrow to divide (less than
 // 3.5762787e-07 wide) draws every valid pixel with the ramp's middle colour.
-image::Image<unsigned char> colorMapFromIndex(const image::Image<float>& image,
-                                              const image::Histogram<float>& curve,
-                                              ColorMap colorMap,
-                                              const std::optional<OutOfRangeProperties>& outOfRange);
+image::Image<unsigned char> colorMapFromIndex(
+    const image::Image<float>& image, const image::Histogram<float>& curve, ColorMap colorMap,
+    const std::optional<OutOfRangeProperties>& outOfRange);
 
 // Equalised over the raster's own value range in `bins` bins. Throws std::invalid_argument
 // "Number of bins must be greater than 1." for fewer than 2 bins.

@@ -188,8 +188,7 @@ CustomIndexResult calculateCustomIndex(const std::string& outputPath, const std:
     return {CustomIndexStatus::ComputationFailed, 0.0, 0.0};
   }
   const double nanoseconds = static_cast<double>(
-      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() -
-                                                           start)
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
           .count());
   return {CustomIndexStatus::Success,
           static_cast<double>(reader->rows()) * static_cast<double>(reader->cols()) * 1e-9,

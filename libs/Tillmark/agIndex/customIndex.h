@@ -37,13 +37,13 @@ enum class ErrorType : std::int32_t {
   UnmatchedClosingBracket = 7,  // a ")" or ";" without its "("
   UnmatchedOpeningBracket = 8,  // a "(" never closed
   IncorrectArgumentCount = 9,
-  MissingOperand = 10,          // an operator or function short of operands, or values left over
+  MissingOperand = 10,  // an operator or function short of operands, or values left over
   UnexpectedSymbol = 11,
   InvalidOperand = 12,
-  VariableNotAvailable = 13,    // a name no band of the raster has
+  VariableNotAvailable = 13,  // a name no band of the raster has
   UnspecifiedError = 14,
-  FormulaTooLong = 15,          // longer than kMaxFormulaBytes; at the first byte past the limit
-  FormulaTooDeep = 16,          // more than kMaxFormulaNesting open brackets; at the "(" too many
+  FormulaTooLong = 15,  // longer than kMaxFormulaBytes; at the first byte past the limit
+  FormulaTooDeep = 16,  // more than kMaxFormulaNesting open brackets; at the "(" too many
 };
 
 // Formulas are typed by people: these bounds leave room for any real index and keep the work a
@@ -93,8 +93,8 @@ enum class CustomIndexStatus : std::int32_t {
 
 struct CustomIndexResult {
   CustomIndexStatus status = CustomIndexStatus::ComputationFailed;
-  double gigapixels = 0.0;        // the input's rows x columns x 1e-9; 0 unless Success
-  double durationMinutes = 0.0;   // from just after the input opened to the end; 0 unless Success
+  double gigapixels = 0.0;       // the input's rows x columns x 1e-9; 0 unless Success
+  double durationMinutes = 0.0;  // from just after the input opened to the end; 0 unless Success
 };
 
 // The formula's index of the GeoTIFF at inputPath written to outputPath as for a built-in index

@@ -99,16 +99,15 @@ class StatsAccumulator {
       // The tile's pixel positions are the raster's moved by the tile's offset, as the tile's
       // own georeference would give them.
       const image::Dimensions offset = tile.info.offset;
-      geometry::sweepGeometry(image.dimensions(),
-                              geometry::convertGeometryGroup(
-                                  m_pixelGeometries,
-                                  [&offset](const image::Dimensions& p) -> image::Dimensions {
-                                    return p - offset;
-                                  }),
-                              [&](int, long row, long first, long last) {
-                                addRun(row, first, last);
-                                return true;
-                              });
+      geometry::sweepGeometry(
+          image.dimensions(),
+          geometry::convertGeometryGroup(
+              m_pixelGeometries,
+              [&offset](const image::Dimensions& p) -> image::Dimensions { return p - offset; }),
+          [&](int, long row, long first, long last) {
+            addRun(row, first, last);
+            return true;
+          });
     }
     const std::lock_guard<std::mutex> lock(m_mutex);
     m_running.merge(local);
@@ -131,8 +130,9 @@ class StatsAccumulator {
 
 bool allOfKinds(const std::vector<geometry::Geometry<coordinates::LatLng>>& geometries,
                 GeometryType a, GeometryType b) {
-  return std::all_of(geometries.begin(), geometries.end(),
-                     [&](const auto& geometry) { return geometry.type == a || geometry.type == b; });
+  return std::all_of(geometries.begin(), geometries.end(), [&](const auto& geometry) {
+    return geometry.type == a || geometry.type == b;
+  });
 }
 
 imageio::GeoTiffReader openIndexFile(const std::string& path) {
@@ -173,8 +173,8 @@ class CheckedReadTaskerGenerator {
     if (!m_overlap) {
       m_overlap = std::make_shared<const imageio::TileOverlapTest>(reader, processor.region());
     }
-    return [overlap = m_overlap, &dimensions, &tileSize, &reader](
-               unsigned long index, imageio::InfoAndImage& output) {
+    return [overlap = m_overlap, &dimensions, &tileSize, &reader](unsigned long index,
+                                                                  imageio::InfoAndImage& output) {
       imageio::TileInfo tile = imageio::getTileInfo(dimensions, tileSize, index);
       if (!overlap->mayOverlap(tile)) {
         output = imageio::InfoAndImage(std::move(tile), nullptr);
@@ -200,7 +200,7 @@ Statistics areaStatistics(const std::string& path, const LatLngGroup& geometries
           ? geometry::PixelGeometryGroup{}
           : geometry::convertGeometryGroup(geometries, reader.getGeoImageTransform()));
   imageio::ProcessingTiler<StatsAccumulator, CheckedReadTaskerGenerator> tiler(reader, accumulator,
-                                                                            tileSize);
+                                                                               tileSize);
   if (!tiler.runMultiThreaded(callback, threadCounts)) {
     return {};
   }

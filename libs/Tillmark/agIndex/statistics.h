@@ -57,7 +57,8 @@ std::optional<float> indexValue(const imageio::GeoTiffReader& reader,
 
 // True when every geometry is a polygon (or multipolygon), or a line (or multiline); true for
 // none.
-bool areAllGeometriesPolygons(const std::vector<geometry::Geometry<coordinates::LatLng>>& geometries);
+bool areAllGeometriesPolygons(
+    const std::vector<geometry::Geometry<coordinates::LatLng>>& geometries);
 bool areAllGeometriesLines(const std::vector<geometry::Geometry<coordinates::LatLng>>& geometries);
 
 // The statistics of band 1 of the GeoTIFF at `path` (opened as a user GeoTIFF) over the pixels

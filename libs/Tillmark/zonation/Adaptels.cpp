@@ -138,11 +138,11 @@ std::vector<PixelPosition> AccumulatorAdaptelGrower::growAdaptel(const PixelPosi
   const FlatIndex seedIndex = flatIndexOf(seed, indexMap.cols());
   switch (m_costMetricNorm) {
     case CostMetricNorm::L1:
-      return growByAccumulatedCost<CostMetricNorm::L1>(seedIndex, indexMap, m_threshold,
-                                                       m_costMap, m_visited);
+      return growByAccumulatedCost<CostMetricNorm::L1>(seedIndex, indexMap, m_threshold, m_costMap,
+                                                       m_visited);
     case CostMetricNorm::L2:
-      return growByAccumulatedCost<CostMetricNorm::L2>(seedIndex, indexMap, m_threshold,
-                                                       m_costMap, m_visited);
+      return growByAccumulatedCost<CostMetricNorm::L2>(seedIndex, indexMap, m_threshold, m_costMap,
+                                                       m_visited);
   }
   throw ZonationError("reached unexpected switch default case");
 }
@@ -154,8 +154,8 @@ AbsoluteDifferenceAdaptelGrower::AbsoluteDifferenceAdaptelGrower(double epsilon)
   }
 }
 
-std::vector<PixelPosition> AbsoluteDifferenceAdaptelGrower::growAdaptel(
-    const PixelPosition& seed, const Raster& indexMap) {
+std::vector<PixelPosition> AbsoluteDifferenceAdaptelGrower::growAdaptel(const PixelPosition& seed,
+                                                                        const Raster& indexMap) {
   fitMask(m_visitedMask, indexMap);
   requireSeed(seed, indexMap);
   const Eigen::Index rows = indexMap.rows();

@@ -151,8 +151,7 @@ std::uint64_t ClassifiedZones::indexOfSmallestAgronomicIndexDistanceIn(
   return closestMeanAmong(candidates, zone);
 }
 
-std::uint64_t ClassifiedZones::indexOfSmallestAgronomicIndexDistanceZone(
-    std::uint64_t zone) const {
+std::uint64_t ClassifiedZones::indexOfSmallestAgronomicIndexDistanceZone(std::uint64_t zone) const {
   std::vector<std::uint64_t> all(m_zoneClusters.size());
   for (std::uint64_t index = 0; index < all.size(); ++index) all[index] = index;
   return closestMeanAmong(all, zone);

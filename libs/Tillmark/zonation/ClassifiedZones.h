@@ -45,9 +45,7 @@ class SuperpixelCluster {
   std::uint64_t pixelCount() const { return m_pixelCount; }
   double indexValueSum() const { return m_indexValueSum; }
   std::uint64_t classLabel() const { return m_classLabel; }
-  double meanIndexValue() const {
-    return m_indexValueSum / static_cast<double>(m_pixelCount);
-  }
+  double meanIndexValue() const { return m_indexValueSum / static_cast<double>(m_pixelCount); }
 
  private:
   SuperpixelSet m_neighbors;
@@ -84,8 +82,7 @@ class ClassifiedZones {
 
   // Zone source joins zone target, which keeps its class; source is erased and the later
   // zones move down by one. Equal indices change nothing.
-  void mergeTargetSource(std::uint64_t target, std::uint64_t source,
-                         const SuperpixelStats& stats);
+  void mergeTargetSource(std::uint64_t target, std::uint64_t source, const SuperpixelStats& stats);
 
   const std::vector<SuperpixelCluster>& zones() const { return m_zoneClusters; }
   std::uint64_t numZones() const { return m_zoneClusters.size(); }

@@ -218,7 +218,8 @@ Raster upscaleWithSmoothBorders(const Mask& noDataMask, const Raster& classRaste
   }
   // As many cross-shaped steps as one coarse pixel spans, plus one, reach every fine pixel
   // of a coarse NaN pixel at the field border.
-  const Raster filled = dilate(up, 3, noDataMask.cols() / classRaster.cols() + 1);
+  const Raster filled =
+      dilate(up, 3, static_cast<unsigned long>(noDataMask.cols() / classRaster.cols() + 1));
   return noDataMask.select(kNaN, up.isNaN().select(filled, up));
 }
 

@@ -138,8 +138,7 @@ std::tuple<std::vector<ZonePolygon>, std::vector<T>> polygonize(
     const detail::UniqueOgrFeature feature =
         detail::make_uniqueptr_OGRFeature(layer->GetNextFeature());
     const OGRGeometry* geometry = feature ? feature->GetGeometryRef() : nullptr;
-    const OGRwkbGeometryType type =
-        geometry ? wkbFlatten(geometry->getGeometryType()) : wkbUnknown;
+    const OGRwkbGeometryType type = geometry ? wkbFlatten(geometry->getGeometryType()) : wkbUnknown;
     if (type != wkbPolygon && type != wkbMultiPolygon) {
       throw ZonationError("GDAL returned a geometry that is not a polygon or multi polygon");
     }

@@ -113,8 +113,8 @@ void simplifyRing(const VertexRing& ring, const SimplificationParameters& parame
     for (std::size_t k = anchor + 1; !cut && k < candidate; ++k) {
       VertexInfo& vertex = *info[k];
       cut = vertex.occurrences > 2 || vertex.fixed ||
-            distanceFromLine(vertex.position, info[anchor]->position,
-                             info[candidate]->position) >= parameters.distanceThreshold;
+            distanceFromLine(vertex.position, info[anchor]->position, info[candidate]->position) >=
+                parameters.distanceThreshold;
       if (!cut) vertex.keep = false;
     }
     if (cut) {
@@ -254,8 +254,7 @@ void SimplificationParameters::check() const {
 }
 
 void generateVertexRepresentation(const std::vector<ZonePolygon>& polygons,
-                                  std::vector<VertexPolygon>& vertexPolygons,
-                                  VertexMap& vertices) {
+                                  std::vector<VertexPolygon>& vertexPolygons, VertexMap& vertices) {
   vertexPolygons.clear();
   vertexPolygons.reserve(polygons.size());
   for (const ZonePolygon& polygon : polygons) {
@@ -304,7 +303,8 @@ std::vector<ZonePolygon> refinePolygons(const std::vector<ZonePolygon>& polygons
   for (const ZonePolygon& polygon : polygons) {
     ZonePolygon& refined = result.emplace_back();
     refined.outer = refineRing(polygon.outer, refineThreshold);
-    for (const Ring& ring : polygon.inners) refined.inners.push_back(refineRing(ring, refineThreshold));
+    for (const Ring& ring : polygon.inners)
+      refined.inners.push_back(refineRing(ring, refineThreshold));
   }
   return result;
 }

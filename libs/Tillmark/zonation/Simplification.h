@@ -62,8 +62,7 @@ std::vector<ZonePolygon> simplify(const std::vector<ZonePolygon>& polygons,
 // polygons as vertex identifiers to vertexPolygons (cleared first) and registers every
 // ring position in vertices.
 void generateVertexRepresentation(const std::vector<ZonePolygon>& polygons,
-                                  std::vector<VertexPolygon>& vertexPolygons,
-                                  VertexMap& vertices);
+                                  std::vector<VertexPolygon>& vertexPolygons, VertexMap& vertices);
 
 // Runs the corridor pass over every ring in order, setting the fixed and keep flags.
 void markVerticesToKeep(const std::vector<VertexPolygon>& vertexPolygons,

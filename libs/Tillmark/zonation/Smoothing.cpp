@@ -25,15 +25,15 @@ constexpr int kMorphologyIterations = 2;
 
 cv::Mat dilated(const cv::Mat& raster, const cv::Mat& element) {
   cv::Mat result;
-  cv::dilate(raster, result, element, cv::Point(-1, -1), kMorphologyIterations,
-             cv::BORDER_CONSTANT, cv::Scalar(kBelowAll));
+  cv::dilate(raster, result, element, cv::Point(-1, -1), kMorphologyIterations, cv::BORDER_CONSTANT,
+             cv::Scalar(kBelowAll));
   return result;
 }
 
 cv::Mat eroded(const cv::Mat& raster, const cv::Mat& element) {
   cv::Mat result;
-  cv::erode(raster, result, element, cv::Point(-1, -1), kMorphologyIterations,
-            cv::BORDER_CONSTANT, cv::Scalar(kAboveAll));
+  cv::erode(raster, result, element, cv::Point(-1, -1), kMorphologyIterations, cv::BORDER_CONSTANT,
+            cv::Scalar(kAboveAll));
   return result;
 }
 
@@ -63,14 +63,16 @@ cv::Mat closeThenOpen(cv::Mat raster, int kernelSize) {
   raster = changeValueInIndexRasterFromTo(kAboveAll, kNaN, std::move(raster));
   // Opening, the same way round.
   raster = eroded(changeValueInIndexRasterFromTo(kNaN, kAboveAll, std::move(raster)), element);
-  raster = dilated(changeValueInIndexRasterFromTo(kAboveAll, kBelowAll, std::move(raster)), element);
+  raster =
+      dilated(changeValueInIndexRasterFromTo(kAboveAll, kBelowAll, std::move(raster)), element);
   return changeValueInIndexRasterFromTo(kBelowAll, kNaN, std::move(raster));
 }
 
 Raster smooth(const Raster& raster, unsigned long kernelSize) {
   detail::throwIf(detail::smoothingKernelProblem(kernelSize));
   const Mask noData = maskIgnoreLabels(raster);
-  const cv::Mat smoothed = closeThenOpen(detail::viewOf(raster).clone(), static_cast<int>(kernelSize));
+  const cv::Mat smoothed =
+      closeThenOpen(detail::viewOf(raster).clone(), static_cast<int>(kernelSize));
   return setMaskedToIgnoreLabelIn(detail::toRaster(smoothed), noData);
 }
 
@@ -81,8 +83,8 @@ Raster smoothDisconnectedRegionsSeparately(const Raster& raster, unsigned long k
   const Mask noData = maskIgnoreLabels(raster);
   const Eigen::Array<unsigned char, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> valid =
       (!noData).cast<unsigned char>();
-  const cv::Mat validView(static_cast<int>(raster.rows()), static_cast<int>(raster.cols()),
-                          CV_8UC1, const_cast<unsigned char*>(valid.data()));
+  const cv::Mat validView(static_cast<int>(raster.rows()), static_cast<int>(raster.cols()), CV_8UC1,
+                          const_cast<unsigned char*>(valid.data()));
   const cv::Mat values = detail::viewOf(raster);
   Raster accumulated = Raster::Zero(raster.rows(), raster.cols());
   cv::Mat accumulator = detail::writableViewOf(accumulated);
@@ -91,9 +93,10 @@ Raster smoothDisconnectedRegionsSeparately(const Raster& raster, unsigned long k
   std::vector<cv::Vec4i> hierarchy;
   // findContours may change its input in older OpenCV versions: give it a copy.
   cv::findContours(validView.clone(), contours, hierarchy, cv::RETR_CCOMP, cv::CHAIN_APPROX_NONE);
-  for (int contour = contours.empty() ? -1 : 0; contour >= 0; contour = hierarchy[contour][0]) {
+  for (int contour = contours.empty() ? -1 : 0; contour >= 0;
+       contour = hierarchy[static_cast<std::size_t>(contour)][0]) {
     detail::throwIf(detail::smoothingKernelProblem(kernelSize));
-    const cv::Rect box = cv::boundingRect(contours[contour]);
+    const cv::Rect box = cv::boundingRect(contours[static_cast<std::size_t>(contour)]);
     // The area filled, its holes left empty.
     cv::Mat regionMask = cv::Mat::zeros(box.size(), CV_8UC1);
     cv::drawContours(regionMask, contours, contour, cv::Scalar(1), cv::FILLED, cv::LINE_8,

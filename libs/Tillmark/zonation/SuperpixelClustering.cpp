@@ -38,26 +38,23 @@ ClassLabels identityLabelling(std::size_t count) {
 
 }  // namespace
 
-adaptels::Adaptels computeSuperpixelsOn(const Raster& indexMap,
-                                        const AdaptelParameters& parameters,
+adaptels::Adaptels computeSuperpixelsOn(const Raster& indexMap, const AdaptelParameters& parameters,
                                         const ProgressCallback& progress) {
   parameters.check();
-  return adaptels::Adaptels(normalizeToZeroOne(indexMap),
-                            std::make_unique<adaptels::AccumulatorAdaptelGrower>(
-                                static_cast<double>(parameters.contentThreshold),
-                                parameters.costMetric),
-                            progress);
+  return adaptels::Adaptels(
+      normalizeToZeroOne(indexMap),
+      std::make_unique<adaptels::AccumulatorAdaptelGrower>(
+          static_cast<double>(parameters.contentThreshold), parameters.costMetric),
+      progress);
 }
 
 SuperpixelStats computeStatsOn(const adaptels::Adaptels& superpixels, const Raster& indexMap) {
-  return adaptels::computeAdaptelStats(superpixels.labels(), superpixels.adaptelCount(),
-                                       indexMap);
+  return adaptels::computeAdaptelStats(superpixels.labels(), superpixels.adaptelCount(), indexMap);
 }
 
 std::vector<double> weightedKmeans(const std::vector<double>& values,
                                    const std::vector<double>& weights,
-                                   const std::vector<double>& seeds,
-                                   unsigned long maxIterations) {
+                                   const std::vector<double>& seeds, unsigned long maxIterations) {
   if (values.size() != weights.size()) {
     throw ZonationError("values and weights must have same number of elements");
   }
@@ -136,8 +133,7 @@ std::vector<SuperpixelCluster> createSuperpixelClustersFromLabels(const Superpix
 }
 
 ClassifiedZones clusterSuperpixels(const SuperpixelStats& stats, unsigned long numClasses,
-                                   unsigned long minAreaPixels,
-                                   const ProgressCallback& progress) {
+                                   unsigned long minAreaPixels, const ProgressCallback& progress) {
   const std::uint64_t superpixelCount = stats.size();
   ClassifiedZones zones({}, superpixelCount);
   unsigned long extra = 0;

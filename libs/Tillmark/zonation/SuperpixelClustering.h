@@ -17,8 +17,7 @@ namespace quarn::zonation {
 // Adaptels grown with the accumulator grower on the raster normalised to [0, 1], so that the
 // content threshold is relative to the raster's own value range. A stop requested through
 // progress gives adaptelCount() 0.
-adaptels::Adaptels computeSuperpixelsOn(const Raster& indexMap,
-                                        const AdaptelParameters& parameters,
+adaptels::Adaptels computeSuperpixelsOn(const Raster& indexMap, const AdaptelParameters& parameters,
                                         const ProgressCallback& progress);
 
 // The statistics of the superpixels, taken on indexMap itself.
@@ -33,8 +32,7 @@ SuperpixelStats computeStatsOn(const adaptels::Adaptels& superpixels, const Rast
 // "Number of clusters must be at least 2" when numClasses is 1 and there is more than one
 // superpixel.
 ClassifiedZones clusterSuperpixels(const SuperpixelStats& stats, unsigned long numClasses,
-                                   unsigned long minAreaPixels,
-                                   const ProgressCallback& progress);
+                                   unsigned long minAreaPixels, const ProgressCallback& progress);
 
 // Class labels 0 to numClusters - 1, one per superpixel: the nearest of the centres that
 // weightedKmeans finds from seeds at the centres of numClusters equal bins over the value

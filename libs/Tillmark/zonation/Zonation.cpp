@@ -67,9 +67,9 @@ T readChecked(const config::Config& config, const std::string& section, const st
   if (problem.empty()) {
     return value;
   }
-  QUARN_LOG(log::LogLevel::WARNING) << "Out-of-range value in section:[" << section << "], key:["
-                                    << key << "], value:[" << text << "]: " << problem
-                                    << ". Default [" << defaultValue << "] used instead.";
+  QUARN_LOG(log::LogLevel::WARNING)
+      << "Out-of-range value in section:[" << section << "], key:[" << key << "], value:[" << text
+      << "]: " << problem << ". Default [" << defaultValue << "] used instead.";
   return defaultValue;
 }
 
@@ -154,8 +154,9 @@ ZonationParameters zonationParametersFromConfig(const config::Config& config, Le
 
   parameters.minAreaM2 =
       readChecked(config, section, "min_area_m2", defaults.minAreaM2, detail::minAreaProblem);
-  parameters.processingGsd = static_cast<float>(readChecked(
-      config, section, "processing_gsd", static_cast<double>(defaults.processingGsd), gsdProblemOf));
+  parameters.processingGsd =
+      static_cast<float>(readChecked(config, section, "processing_gsd",
+                                     static_cast<double>(defaults.processingGsd), gsdProblemOf));
   parameters.smoothingAndPolygonizeGsd = static_cast<float>(
       readChecked(config, section, "smoothing_and_polygonize_gsd",
                   static_cast<double>(defaults.smoothingAndPolygonizeGsd), gsdProblemOf));
@@ -166,34 +167,35 @@ ZonationParameters zonationParametersFromConfig(const config::Config& config, Le
   const float smoothingGsd = parameters.smoothingAndPolygonizeGsd;
   const unsigned long smoothingM = readChecked<unsigned long>(
       config, section, "smoothing_kernel_size", 0, [smoothingGsd](unsigned long metres) {
-        return metres == 0 ? std::string()
-                           : detail::smoothingKernelProblem(smoothingKernelOf(metres, smoothingGsd));
+        return metres == 0
+                   ? std::string()
+                   : detail::smoothingKernelProblem(smoothingKernelOf(metres, smoothingGsd));
       });
   parameters.smoothingKernelSize =
       smoothingM == 0 ? defaults.smoothingKernelSize : smoothingKernelOf(smoothingM, smoothingGsd);
   parameters.adaptelParameters.contentThreshold = static_cast<float>(readChecked(
       config, section, "adaptel_content_threshold",
-      static_cast<double>(defaults.adaptelParameters.contentThreshold),
-      [](double threshold) { return detail::contentThresholdProblem(static_cast<float>(threshold)); }));
+      static_cast<double>(defaults.adaptelParameters.contentThreshold), [](double threshold) {
+        return detail::contentThresholdProblem(static_cast<float>(threshold));
+      }));
 
   parameters.doSimplification =
       config.getAs<bool>(section, "do_simplification", defaults.doSimplification);
   if (parameters.doSimplification) {
     SimplificationParameters& simplification = parameters.simplificationParameters;
     const SimplificationParameters& simplificationDefaults = defaults.simplificationParameters;
-    simplification.distanceThreshold = readChecked(
-        config, section, "simplification_distance_threshold",
-        simplificationDefaults.distanceThreshold, [](double threshold) {
-          return detail::simplificationThresholdProblem("distanceThreshold", threshold);
-        });
-    simplification.refineThreshold = readChecked(
-        config, section, "simplification_refine_threshold", simplificationDefaults.refineThreshold,
-        [](double threshold) {
-          return detail::simplificationThresholdProblem("refineThreshold", threshold);
-        });
-    simplification.maxVerticesCheck =
-        config.getAs<unsigned long>(section, "simplification_max_vertices_check",
-                                    simplificationDefaults.maxVerticesCheck);
+    simplification.distanceThreshold =
+        readChecked(config, section, "simplification_distance_threshold",
+                    simplificationDefaults.distanceThreshold, [](double threshold) {
+                      return detail::simplificationThresholdProblem("distanceThreshold", threshold);
+                    });
+    simplification.refineThreshold =
+        readChecked(config, section, "simplification_refine_threshold",
+                    simplificationDefaults.refineThreshold, [](double threshold) {
+                      return detail::simplificationThresholdProblem("refineThreshold", threshold);
+                    });
+    simplification.maxVerticesCheck = config.getAs<unsigned long>(
+        section, "simplification_max_vertices_check", simplificationDefaults.maxVerticesCheck);
   }
 
   const std::string costMetric = config.getAsString(section, "adaptel_cost_metric", "");
@@ -205,14 +207,12 @@ ZonationParameters zonationParametersFromConfig(const config::Config& config, Le
   bilateral.neighborhoodDiameter =
       readChecked(config, section, "bilateral_filter_neighborhood_diameter",
                   bilateralDefaults.neighborhoodDiameter, detail::diameterProblem);
-  bilateral.sigmaColor = readChecked(config, section, "bilateral_filter_sigma_color",
-                                     bilateralDefaults.sigmaColor, [](double sigma) {
-                                       return detail::sigmaProblem("sigmaColor", sigma);
-                                     });
-  bilateral.sigmaSpace = readChecked(config, section, "bilateral_filter_sigma_space",
-                                     bilateralDefaults.sigmaSpace, [](double sigma) {
-                                       return detail::sigmaProblem("sigmaSpace", sigma);
-                                     });
+  bilateral.sigmaColor =
+      readChecked(config, section, "bilateral_filter_sigma_color", bilateralDefaults.sigmaColor,
+                  [](double sigma) { return detail::sigmaProblem("sigmaColor", sigma); });
+  bilateral.sigmaSpace =
+      readChecked(config, section, "bilateral_filter_sigma_space", bilateralDefaults.sigmaSpace,
+                  [](double sigma) { return detail::sigmaProblem("sigmaSpace", sigma); });
   bilateral.numIterations =
       readChecked<unsigned long>(config, section, "bilateral_filter_num_iterations",
                                  bilateralDefaults.numIterations, detail::iterationsProblem);
@@ -254,10 +254,10 @@ ZoneGroup computeZoneMap(const Raster& raster, float gsd, const ZonationParamete
     debugHelper.dumpSuperpixels("step4_adaptels", superpixels, raster);
     const SuperpixelStats stats = computeStatsOn(superpixels, filtered);
     filtered = Raster();
-    const ClassifiedZones zones = clusterSuperpixels(
-        stats, parameters.numClasses,
-        areaM2ToAreaPixels(parameters.minAreaM2, parameters.processingGsd),
-        stageCallback(callback, 0.23f, 0.75f));
+    const ClassifiedZones zones =
+        clusterSuperpixels(stats, parameters.numClasses,
+                           areaM2ToAreaPixels(parameters.minAreaM2, parameters.processingGsd),
+                           stageCallback(callback, 0.23f, 0.75f));
     if (zones.numZones() == 0) {
       return {};
     }

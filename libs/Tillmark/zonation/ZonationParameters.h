@@ -44,11 +44,11 @@ struct BilateralFilterParameters {
 // LevelOfDetail::Normal; zonationParametersFromConfig gives the configured set of a level.
 struct ZonationParameters {
   std::uint64_t numClasses = 5;
-  float minAreaM2 = 400.0f;                 // smallest zone area, square metres
-  float processingGsd = 1.0f;               // m/pixel of filtering, superpixels, clustering
-  float smoothingAndPolygonizeGsd = 1.0f;   // m/pixel of smoothing, small-area removal, polygons
-  std::uint64_t medianFilterKernelSize = 5; // pixels: 1 (no filter), 3 or 5
-  std::uint64_t smoothingKernelSize = 1;    // pixels of the intermediate raster, always odd
+  float minAreaM2 = 400.0f;                  // smallest zone area, square metres
+  float processingGsd = 1.0f;                // m/pixel of filtering, superpixels, clustering
+  float smoothingAndPolygonizeGsd = 1.0f;    // m/pixel of smoothing, small-area removal, polygons
+  std::uint64_t medianFilterKernelSize = 5;  // pixels: 1 (no filter), 3 or 5
+  std::uint64_t smoothingKernelSize = 1;     // pixels of the intermediate raster, always odd
   AdaptelParameters adaptelParameters;
   BilateralFilterParameters bilateralFilterParameters;
   bool doSimplification = true;

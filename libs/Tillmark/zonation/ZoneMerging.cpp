@@ -57,16 +57,16 @@ Raster toIndexRaster(const ClassifiedZones& zones, const LabelRaster& labels) {
     sums.second += static_cast<float>(zone.pixelCount());
   }
   const int largestLabel = labels.size() > 0 ? labels.maxCoeff() : -1;
-  std::vector<float> valueOfLabel(largestLabel >= 0 ? static_cast<std::size_t>(largestLabel) + 1
-                                                    : 0,
-                                  std::numeric_limits<float>::quiet_NaN());
+  std::vector<float> valueOfLabel(
+      largestLabel >= 0 ? static_cast<std::size_t>(largestLabel) + 1 : 0,
+      std::numeric_limits<float>::quiet_NaN());
   for (const SuperpixelCluster& zone : zones.zones()) {
     const std::pair<float, float>& sums = classSums[zone.classLabel()];
     const float mean = sums.first / sums.second;
     for (const std::uint64_t superpixel : zone.superpixels()) valueOfLabel.at(superpixel) = mean;
   }
-  Raster result = Raster::Constant(labels.rows(), labels.cols(),
-                                   std::numeric_limits<float>::quiet_NaN());
+  Raster result =
+      Raster::Constant(labels.rows(), labels.cols(), std::numeric_limits<float>::quiet_NaN());
   for (Eigen::Index pixel = 0; pixel < labels.size(); ++pixel) {
     const int label = labels.data()[pixel];
     if (label >= 0) result.data()[pixel] = valueOfLabel[static_cast<std::size_t>(label)];
@@ -85,12 +85,10 @@ Raster removeSmallAreasFromRaster(const Raster& raster, unsigned long minAreaPix
   ClassLabels classLabels(stats.size());
   std::unordered_map<double, std::uint64_t> classOfMean;
   for (std::size_t region = 0; region < stats.size(); ++region) {
-    const double mean =
-        stats[region].indexValueSum / static_cast<double>(stats[region].pixelCount);
+    const double mean = stats[region].indexValueSum / static_cast<double>(stats[region].pixelCount);
     classLabels[region] = classOfMean.emplace(mean, classOfMean.size()).first->second;
   }
-  const ClassifiedZones zones(createSuperpixelClustersFromLabels(stats, classLabels),
-                              stats.size());
+  const ClassifiedZones zones(createSuperpixelClustersFromLabels(stats, classLabels), stats.size());
   ClassifiedZones merged = zones;
   mergeSmallZonesAndSurplusClasses(merged, minAreaPixels, merged.numClasses(), stats,
                                    ProgressCallback());

@@ -576,8 +576,7 @@ std::string differencesFromPassByPass(const U8Plane& full, float hint, const Pas
     equal += sameDescriptor && feature.response == expected.last.keypoints[found->second].response;
   }
   if (features.size() != kept || static_cast<double>(equal) < 0.995 * static_cast<double>(kept)) {
-    differences << equal << " of " << features.size() << " features equal, " << kept
-                << " expected";
+    differences << equal << " of " << features.size() << " features equal, " << kept << " expected";
   }
   return differences.str();
 }

@@ -64,9 +64,8 @@ class RecordingGraphAdjustment final : public GraphAdjustment {
                                    std::uint64_t, std::uint64_t, Eigen::Vector4d&,
                                    const PlaneCallback&,
                                    const OptimizeOnPlaneParameters& parameters) override;
-  void addGraphMatchesToMesh(const graph::CameraGraph&, surface::GroundMesh&,
-                             const surface::Plane&, const MatchesFilterParameters& filter,
-                             const std::string&) override;
+  void addGraphMatchesToMesh(const graph::CameraGraph&, surface::GroundMesh&, const surface::Plane&,
+                             const MatchesFilterParameters& filter, const std::string&) override;
   bool refineMeshOnGraph(graph::CameraGraph&, surface::GroundMesh& mesh, const surface::Plane&,
                          const ProgressCallback& progress, const PlaneCallback&,
                          const OptimizeOnMeshParameters& optimization,
@@ -88,7 +87,7 @@ class RecordingRigAlignment final : public RigAlignment {
   // --- answers
   bool independently = false;
   bool aligned = true;
-  bool cancel = false;  // alignRigsIndependently throws utils::CanceledException
+  bool cancel = false;            // alignRigsIndependently throws utils::CanceledException
   std::size_t graphsToAlign = 1;  // copies of the main graph
 
   // --- records
@@ -100,15 +99,13 @@ class RecordingRigAlignment final : public RigAlignment {
 
   bool shouldUseIndependentAlignment(const config::Config& config, const geocamera::RigManager&,
                                      const CameraMap&, const graph::CameraGraph&) override;
-  void alignRigsIndependently(const config::Config&, geocamera::RigManager&,
-                              const surface::Plane&, surface::GroundMesh&, CameraMap&,
-                              graph::CameraGraph&, const ProgressCallback& progress,
-                              std::uint64_t threads) override;
+  void alignRigsIndependently(const config::Config&, geocamera::RigManager&, const surface::Plane&,
+                              surface::GroundMesh&, CameraMap&, graph::CameraGraph&,
+                              const ProgressCallback& progress, std::uint64_t threads) override;
   bool alignRigs(graph::CameraGraph&, surface::GroundMesh&, const surface::Plane&, CameraMap&,
                  const BundleReport&, geocamera::RigManager&,
-                 ProcessReport::RigRelativesOptimization& record,
-                 const ProgressCallback& progress, const std::string& errorFile,
-                 std::uint64_t threads) override;
+                 ProcessReport::RigRelativesOptimization& record, const ProgressCallback& progress,
+                 const std::string& errorFile, std::uint64_t threads) override;
   std::vector<graph::CameraGraph> getGraphsToAlignRigs(const graph::CameraGraph& graph,
                                                        const surface::GroundMesh&,
                                                        const surface::Plane&, const CameraMap&,
@@ -194,8 +191,8 @@ class RecordingComposition final : public ImageComposition {
     std::string wkt;
     std::uint64_t numThreads = 0;
     std::size_t meshFaces = 0;
-    bool elevationTileRead = false;     // the elevation function's answer for tile (0, 0)
-    bool dsmTileLoaderRead = false;     // the GPU loader's answer for tile (0, 0)
+    bool elevationTileRead = false;  // the elevation function's answer for tile (0, 0)
+    bool dsmTileLoaderRead = false;  // the GPU loader's answer for tile (0, 0)
   };
   std::optional<Record> record;
 

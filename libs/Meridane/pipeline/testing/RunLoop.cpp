@@ -16,8 +16,8 @@ RunOutcome runPipeline(Pipeline& pipeline, std::mutex& mutex, const std::atomic<
         const PipelineEvent event = pipeline.executeState();
         if (!pipeline.applyTransition(event) && event == PipelineEvent::FAILURE) {
           outcome.finalState = PipelineState::ERROR;
-          outcome.error = "state " + std::to_string(static_cast<int>(state)) +
-                          " failed and has no transition";
+          outcome.error =
+              "state " + std::to_string(static_cast<int>(state)) + " failed and has no transition";
           return outcome;
         }
       } catch (const std::exception& error) {

@@ -24,10 +24,9 @@ Eigen::Quaterniond nadirOrientation() {
 std::unique_ptr<geocamera::GeolocatedCamera> makeCapture(const CaptureSpec& spec) {
   std::vector<geocamera::RigGeometry> geometries(spec.filenames.size(), frameGeometry());
   auto camera = std::make_unique<geocamera::GeolocatedCamera>(
-      std::vector<std::unique_ptr<image::ImageBase>>{}, std::move(geometries), kFocalPx,
-      kFrameRows, kFrameCols, GpsCoordinates{}, spec.orientation, spec.filenames,
-      std::vector<image::Band>{}, image::StorageType::UINT8, spec.rigId, "uuid",
-      spec.featuresImageIndex, 0, "");
+      std::vector<std::unique_ptr<image::ImageBase>>{}, std::move(geometries), kFocalPx, kFrameRows,
+      kFrameCols, GpsCoordinates{}, spec.orientation, spec.filenames, std::vector<image::Band>{},
+      image::StorageType::UINT8, spec.rigId, "uuid", spec.featuresImageIndex, 0, "");
   camera->setAdjustedValues(spec.enabled, spec.location, spec.orientation);
   return camera;
 }

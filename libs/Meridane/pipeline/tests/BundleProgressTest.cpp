@@ -93,8 +93,8 @@ TEST(BundleProgress, stepProgressMapsIntoItsBoundsAndAStopCannotBeUndone) {
 TEST(BundleProgress, globalUpdatesFollowTheGrowthRule) {
   // (image count, due) in order, with the last global count carried along.
   const std::pair<std::uint64_t, bool> sequence[] = {
-      {3, true},  {3, false}, {4, true},  {5, false}, {6, true},  {8, false},
-      {9, true},  {13, false}, {14, true}, {21, false}, {22, true}};
+      {3, true}, {3, false},  {4, true},  {5, false},  {6, true}, {8, false},
+      {9, true}, {13, false}, {14, true}, {21, false}, {22, true}};
   std::uint64_t last = 0;
   for (const auto& [images, due] : sequence) {
     SCOPED_TRACE(images);

@@ -156,10 +156,9 @@ TEST_F(BundleStage, aGlobalStepStoresTheAdjustedPlaneWithAUnitNormal) {
   const LogCapture log;
   pipeline->bundleAdjustmentImageChunk(true);
   EXPECT_EQ(fakes.adjustment->calls,
-            (std::vector<std::string>{"estimateGroundPlane",
-                                      "computeMedianGroundPlaneApproximation", "limitAngles",
-                                      "optimizeGraphRelativeRotation",
-                                      "optimizeGraphOnPlaneFull"}));
+            (std::vector<std::string>{
+                "estimateGroundPlane", "computeMedianGroundPlaneApproximation", "limitAngles",
+                "optimizeGraphRelativeRotation", "optimizeGraphOnPlaneFull"}));
   EXPECT_EQ(results.plane.nz, 1.0);
   EXPECT_EQ(results.plane.d, -40.0);
   EXPECT_EQ(fakes.builder->projectedImages, (std::vector<std::uint64_t>{0, 1, 2}));
@@ -174,9 +173,10 @@ TEST_F(BundleStage, aFailedGlobalPlaneAdjustmentKeepsThePlaneItStartedFrom) {
   const LogCapture log;
   pipeline->bundleAdjustmentImageChunk(true);
   EXPECT_EQ(results.plane.d, -30.0);  // the estimated plane
-  EXPECT_EQ(log.count(LogLevel::WARNING, "Bundle adjustment on plane failed for 3 images; "
-                                         "keeping the ground plane normal [0 0 1] and "
-                                         "distance -30"),
+  EXPECT_EQ(log.count(LogLevel::WARNING,
+                      "Bundle adjustment on plane failed for 3 images; "
+                      "keeping the ground plane normal [0 0 1] and "
+                      "distance -30"),
             1u);
 }
 
@@ -207,16 +207,17 @@ TEST_F(BundleStage, theFullAdjustmentReportsProgressInItsStepAndStoresThePlane) 
 }
 
 TEST_F(BundleStage, theMeshAdjustmentSetsItsParametersByName) {
-  make(settings(), "[mesh_bundle]\nrobust_loss_pixels = 7\nrobust_loss_meters = 3\n"
-                   "tolerance = 1e-5\nmax_iter = 50\nmin_number_of_measurements = 4\n"
-                   "min_number_of_measurements_disconnected_face = 9\n"
-                   "horizontal_prior_factor = 0.4\ndo_tukey = 1\n"
-                   "epipolar_error_threshold = 6\nreprojection_error_threshold = 90\n"
-                   "homography_error_threshold_meter = 15\n"
-                   "homography_error_threshold_pixel = 5000\n"
-                   "min_relative_cost_change = 0.02\nface_error_threshold = 0.3\n"
-                   "min_measurements_per_face = 25\nmax_steps = 5\nmin_face_size_meters = 1.5\n"
-                   "min_measurements_per_camera = 12\ninlier_threshold_pixels = 4.5\n");
+  make(settings(),
+       "[mesh_bundle]\nrobust_loss_pixels = 7\nrobust_loss_meters = 3\n"
+       "tolerance = 1e-5\nmax_iter = 50\nmin_number_of_measurements = 4\n"
+       "min_number_of_measurements_disconnected_face = 9\n"
+       "horizontal_prior_factor = 0.4\ndo_tukey = 1\n"
+       "epipolar_error_threshold = 6\nreprojection_error_threshold = 90\n"
+       "homography_error_threshold_meter = 15\n"
+       "homography_error_threshold_pixel = 5000\n"
+       "min_relative_cost_change = 0.02\nface_error_threshold = 0.3\n"
+       "min_measurements_per_face = 25\nmax_steps = 5\nmin_face_size_meters = 1.5\n"
+       "min_measurements_per_camera = 12\ninlier_threshold_pixels = 4.5\n");
   chain(4);
   ASSERT_TRUE(pipeline->bundleAdjustMesh());
   ASSERT_TRUE(fakes.adjustment->meshParameters.has_value());
@@ -335,7 +336,8 @@ TEST_F(BundleStage, theStateDisablesObliqueCamerasInTheGraphAndInTheReport) {
   make(settings());
   GraphBuilderReturn& results = chain(5);
   const double degrees[] = {0.0, 50.0, 40.0, 44.9, 45.1};
-  for (std::size_t i = 0; i < 5; ++i) results.graph.nodes()[i].payload.orientation = tilted(degrees[i]);
+  for (std::size_t i = 0; i < 5; ++i)
+    results.graph.nodes()[i].payload.orientation = tilted(degrees[i]);
   std::ofstream(path("ortho.tif.bin")) << "old graph";
   std::ofstream(path("ortho.tif.adj.bin")) << "old graph";
   pipeline->setState(S::BUNDLE_ADJUSTMENT);
@@ -345,8 +347,9 @@ TEST_F(BundleStage, theStateDisablesObliqueCamerasInTheGraphAndInTheReport) {
   std::vector<bool> enabled;
   for (const auto& node : results.graph.nodes()) enabled.push_back(node.payload.enabled);
   EXPECT_EQ(enabled, (std::vector<bool>{true, false, true, true, false}));
-  EXPECT_EQ(log.count(LogLevel::NOTICE, "Disabled camera with id 1 because its angle with the "
-                                        "ground normal is 50 degrees."),
+  EXPECT_EQ(log.count(LogLevel::NOTICE,
+                      "Disabled camera with id 1 because its angle with the "
+                      "ground normal is 50 degrees."),
             1u);
   EXPECT_EQ(log.count(LogLevel::NOTICE, "ground normal is 45.1 degrees."), 1u);
   // The report counts only the cameras still in use.
@@ -451,8 +454,7 @@ TEST_F(BundleStage, debugGraphsAreWrittenBeforeAndAfterEvenWhenTheAdjustmentFail
     fakes.adjustment->planeSolutionUsable = usable;
     fakes.adjustment->meshParameters.reset();
     pipeline->setState(S::BUNDLE_ADJUSTMENT);
-    EXPECT_EQ(pipeline->executeState(),
-              usable ? PipelineEvent::CONTINUE : PipelineEvent::FAILURE);
+    EXPECT_EQ(pipeline->executeState(), usable ? PipelineEvent::CONTINUE : PipelineEvent::FAILURE);
     EXPECT_TRUE(velmora::sys::file::exists(path("graph.init.geo.json")));
     EXPECT_TRUE(velmora::sys::file::exists(path("graph.adj.geo.json")));
     EXPECT_EQ(fakes.adjustment->meshParameters.has_value(), usable);

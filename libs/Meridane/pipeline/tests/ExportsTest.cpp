@@ -175,14 +175,13 @@ TEST_F(ExportsTest, bundleReportGeometryWaitsForTheReportAndTypesItsAttributes) 
     const char* name;
     AttributeType type;
   };
-  for (const Expected& e : {Expected{"id", AttributeType::String},
-                            Expected{"enabled", AttributeType::Double},
-                            Expected{"filenames", AttributeType::String},
-                            Expected{"meanError", AttributeType::Double},
-                            Expected{"meanReprojError", AttributeType::Double},
-                            Expected{"inliersCount", AttributeType::String},
-                            Expected{"viableEdgesCount", AttributeType::String},
-                            Expected{"angleWithNadirDegrees", AttributeType::Double}}) {
+  for (const Expected& e :
+       {Expected{"id", AttributeType::String}, Expected{"enabled", AttributeType::Double},
+        Expected{"filenames", AttributeType::String}, Expected{"meanError", AttributeType::Double},
+        Expected{"meanReprojError", AttributeType::Double},
+        Expected{"inliersCount", AttributeType::String},
+        Expected{"viableEdgesCount", AttributeType::String},
+        Expected{"angleWithNadirDegrees", AttributeType::Double}}) {
     SCOPED_TRACE(e.name);
     ASSERT_EQ(point.attributes.count(e.name), 1u);
     EXPECT_EQ(point.attributes.at(e.name).type, e.type);
@@ -205,8 +204,8 @@ TEST_F(ExportsTest, graphGeometryAppendsNodesThenEdgesAroundTheCentre) {
   ASSERT_EQ(group.geometries.size(), 1u + 4u + 4u);
   const auto& node = group.geometries[2];
   EXPECT_EQ(node.type, GeometryType::Point);
-  const coordinates::LatLng expected = results.projectedCoordinates->metersToLatLng(
-      Eigen::Vector2d(576725.0, 5188163.0));
+  const coordinates::LatLng expected =
+      results.projectedCoordinates->metersToLatLng(Eigen::Vector2d(576725.0, 5188163.0));
   EXPECT_NEAR(node.point.lat, expected.lat, 1e-12);
   EXPECT_NEAR(node.point.lng, expected.lng, 1e-12);
   EXPECT_NEAR(node.point.lat, 46.836, 0.01);  // the brighton site

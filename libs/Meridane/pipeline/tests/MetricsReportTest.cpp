@@ -71,18 +71,20 @@ std::string pythonVerdict(const std::string& path) {
 
 class MetricsFileTest : public ::testing::Test {
  protected:
-  std::string path(const std::string& name) const { return folder.path().toStdString() + "/" + name; }
+  std::string path(const std::string& name) const {
+    return folder.path().toStdString() + "/" + name;
+  }
   velmora::sys::file::UniqueTemporaryDir folder;
 };
 
 TEST(MetricsReport, calibratedShareCountsFlaggedRecords) {
-  EXPECT_EQ(parsed(makeMetricsText(reportWithFlags({true, true, false, true}), {}))
-                ["calibrated_image_percentage"],
+  EXPECT_EQ(parsed(makeMetricsText(reportWithFlags({true, true, false, true}),
+                                   {}))["calibrated_image_percentage"],
             75.0);
   EXPECT_EQ(parsed(makeMetricsText(reportWithFlags({false}), {}))["calibrated_image_percentage"],
             0.0);
-  EXPECT_TRUE(parsed(makeMetricsText(ProcessReport(), {}))["calibrated_image_percentage"]
-                  .is_null());
+  EXPECT_TRUE(
+      parsed(makeMetricsText(ProcessReport(), {}))["calibrated_image_percentage"].is_null());
 }
 
 TEST(MetricsReport, statusFollowsTheOutcomeAndTheError) {
@@ -138,8 +140,8 @@ TEST(MetricsReport, areasGsdsAndPixelsComeFromTheStitchingReport) {
 
 TEST(MetricsReport, optionalMembersStayOutWhenThereIsNothingToSay) {
   const nlohmann::json document = parsed(makeMetricsText(ProcessReport(), {}));
-  for (const char* key : {"camera_name", "camera_type", "error", "output_coordinate_system",
-                          "time_s"}) {
+  for (const char* key :
+       {"camera_name", "camera_type", "error", "output_coordinate_system", "time_s"}) {
     EXPECT_FALSE(document.contains(key)) << key;
   }
 }
@@ -156,8 +158,8 @@ TEST_F(MetricsFileTest, pythonReadsKeysInAscendingOrderAndTimesAddUp) {
   inputs.error = "stopped";
   inputs.firstCamera = camera("FC300S", "", "perspective");
   inputs.outputCoordinateSystem = "WGS 84 / UTM zone 15N";
-  inputs.stateTimesMs = {{"START", 0.25}, {"SETUP", 120.5}, {"BUILD_GRAPH", 1333.0},
-                         {"WAIT_FOR_IMAGES", 900.125}};
+  inputs.stateTimesMs = {
+      {"START", 0.25}, {"SETUP", 120.5}, {"BUILD_GRAPH", 1333.0}, {"WAIT_FOR_IMAGES", 900.125}};
   const std::string text = makeMetricsText(reportWithFlags({true}), inputs);
   const std::string file = path("metrics.json");
   ASSERT_TRUE(writeFileReplacing(file, text));

@@ -38,12 +38,12 @@ class PipelineFixture : public ::testing::Test {
   Pipeline& make(const Settings& runSettings, const std::string& configText = "",
                  PipelineComponents components = {}) {
     config::Config config;
-    EXPECT_TRUE(config.addFromString("[pipeline]\nmax_threads = 2\nmax_mem_mb = 512\n" +
-                                     configText));
+    EXPECT_TRUE(
+        config.addFromString("[pipeline]\nmax_threads = 2\nmax_mem_mb = 512\n" + configText));
     if (!components.makeGraphBuilder) components = fakes.components();
     pipeline = std::make_unique<Pipeline>(runSettings, config, "", std::move(components));
-    pipeline->setProcessedCallback([](const std::string&, const image::ImageBase*,
-                                      const GpsCoordinates&) {});
+    pipeline->setProcessedCallback(
+        [](const std::string&, const image::ImageBase*, const GpsCoordinates&) {});
     return *pipeline;
   }
 
@@ -55,9 +55,9 @@ class PipelineFixture : public ::testing::Test {
 
   // Steps until the state is `state` (or the run has ended).
   void runUntil(PipelineState state) {
-    for (int i = 0; i < 100 && pipeline->state() != state &&
-                    pipeline->state() != PipelineState::END &&
-                    pipeline->state() != PipelineState::ERROR;
+    for (int i = 0;
+         i < 100 && pipeline->state() != state && pipeline->state() != PipelineState::END &&
+         pipeline->state() != PipelineState::ERROR;
          ++i) {
       pipeline->applyTransition(pipeline->executeState());
     }

@@ -114,8 +114,7 @@ TEST(PipelineOptions, checkNamesTheCountThatWouldStallTheRun) {
       options.check();
       ADD_FAILURE() << "no exception";
     } catch (const std::invalid_argument& error) {
-      EXPECT_NE(std::string(error.what()).find(std::string("pipeline/") + key),
-                std::string::npos)
+      EXPECT_NE(std::string(error.what()).find(std::string("pipeline/") + key), std::string::npos)
           << error.what();
     }
   }

@@ -45,11 +45,11 @@ TEST_F(PipelineSettings, theConfiguredWorkflowOverridesOnlyWhenItIsAWorkflow) {
     WorkflowType given;
     WorkflowType expected;
   };
-  const Case cases[] = {{"accurate", WorkflowType::STANDARD, WorkflowType::ACCURATE},
-                        {"calibration_only", WorkflowType::STANDARD,
-                         WorkflowType::CALIBRATION_ONLY},
-                        {"Standard", WorkflowType::DETAILED_DSM, WorkflowType::DETAILED_DSM},
-                        {"", WorkflowType::CALIBRATION_ONLY, WorkflowType::CALIBRATION_ONLY}};
+  const Case cases[] = {
+      {"accurate", WorkflowType::STANDARD, WorkflowType::ACCURATE},
+      {"calibration_only", WorkflowType::STANDARD, WorkflowType::CALIBRATION_ONLY},
+      {"Standard", WorkflowType::DETAILED_DSM, WorkflowType::DETAILED_DSM},
+      {"", WorkflowType::CALIBRATION_ONLY, WorkflowType::CALIBRATION_ONLY}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const LogCapture log(LogLevel::INFO);
@@ -134,8 +134,7 @@ TEST_F(PipelineSettings, radiometryKeysOverrideTheSettingsWhenTheyParse) {
     const LogCapture log;
     Pipeline& run = make(settings(), "[radiometry]\nenable = true\nweather_condition = 3\n");
     EXPECT_FALSE(run.getSettings().radiometricCorrection.enabled);
-    EXPECT_EQ(run.getSettings().radiometricCorrection.weatherCondition,
-              WeatherCondition::UNKNOWN);
+    EXPECT_EQ(run.getSettings().radiometricCorrection.weatherCondition, WeatherCondition::UNKNOWN);
     EXPECT_EQ(log.count(LogLevel::WARNING, "key:[enable], value:[true]"), 1u);
     EXPECT_EQ(log.count(LogLevel::WARNING, "radiometry.weather_condition 3 is not a weather"), 1u);
   }
@@ -163,9 +162,10 @@ TEST_F(PipelineSettings, rigAlignmentFollowsTheConfigurationAndTheDataset) {
 }
 
 TEST_F(PipelineSettings, dsmKeysOverrideTheDsmSettings) {
-  Pipeline& run = make(settings(), "[dsm]\npcl_resolution_scale_factor = 0.5\n"
-                                   "smoothing_median_radius = 4\n"
-                                   "interpolation_measurement_count = 9\n");
+  Pipeline& run = make(settings(),
+                       "[dsm]\npcl_resolution_scale_factor = 0.5\n"
+                       "smoothing_median_radius = 4\n"
+                       "interpolation_measurement_count = 9\n");
   const Settings::DsmSettings dsm = run.getSettings().dsm;
   EXPECT_EQ(dsm.pclResolutionScaleFactor, 0.5);
   EXPECT_EQ(dsm.smoothingMedianRadius, 4u);
@@ -183,8 +183,7 @@ TEST_F(PipelineSettings, setupHandsTheCoordinateSystemAndLogsTheReport) {
     const LogCapture log;
     runUntil(S::BUILD_GRAPH);
     EXPECT_EQ(fakes.builder->projectedCoordinateSystemText, "EPSG:32616");
-    EXPECT_EQ(log.count(LogLevel::NOTICE, "Dataset report:\n Number of processed files: 18\n"),
-              1u);
+    EXPECT_EQ(log.count(LogLevel::NOTICE, "Dataset report:\n Number of processed files: 18\n"), 1u);
     EXPECT_EQ(fakes.stitching->parseConfigCalls, 1u);
     EXPECT_EQ(fakes.builder->recomputedCorrectionTypes, 1u);
     EXPECT_TRUE(fakes.builder->overriddenCorrectionTypes.empty());

@@ -37,11 +37,9 @@ TEST(InitializeGroundMesh, cellCountsFollowTheBoxSides) {
     double cellSize;
   };
   const Case cases[] = {
-      {box(0, 0, 100, 40), 10, 5, 10.0002},
-      {box(0, 0, 100, 39.998), 10, 4, 10.0002},
-      {box(-20, 5, 20, 105), 5, 10, 10.0002},
-      {box(3, 4, 3, 50), 10, 10, 1.0},   // no extent in x
-      {box(3, 4, 90, 4), 10, 10, 1.0},   // no extent in y
+      {box(0, 0, 100, 40), 10, 5, 10.0002},   {box(0, 0, 100, 39.998), 10, 4, 10.0002},
+      {box(-20, 5, 20, 105), 5, 10, 10.0002}, {box(3, 4, 3, 50), 10, 10, 1.0},  // no extent in x
+      {box(3, 4, 90, 4), 10, 10, 1.0},                                          // no extent in y
       {box(5, 5, -5, -5), 10, 10, 1.0},  // inverted: nothing enabled
   };
   const surface::Plane level{0.0, 0.0, 1.0, 0.0};

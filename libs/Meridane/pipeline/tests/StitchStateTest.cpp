@@ -98,8 +98,8 @@ TEST_F(StitchState, eachBlendingChoosesItsBlenderAndColourBalance) {
 }
 
 TEST_F(StitchState, theCompositionGetsTheMosaicInProjectedUnits) {
-  Pipeline& run =
-      readyToStitch(settings(), "[radiometry]\ncorrected_path = /tmp/corrected\n"
+  Pipeline& run = readyToStitch(settings(),
+                                "[radiometry]\ncorrected_path = /tmp/corrected\n"
                                 "corrected_max_value = 0.5\n");
   const LogCapture log(LogLevel::INFO);
   ASSERT_EQ(run.executeState(), PipelineEvent::CONTINUE);
@@ -121,8 +121,9 @@ TEST_F(StitchState, theCompositionGetsTheMosaicInProjectedUnits) {
   EXPECT_FALSE(record.dsmTileLoaderRead);
 
   EXPECT_EQ(log.count(LogLevel::INFO, "Median gsd 0.0173"), 1u);
-  EXPECT_EQ(log.count(LogLevel::NOTICE, "Composite Image Bounding Box: -50.000000000000\n"
-                                        "-40.000000000000 | 50.000000000000\n40.000000000000"),
+  EXPECT_EQ(log.count(LogLevel::NOTICE,
+                      "Composite Image Bounding Box: -50.000000000000\n"
+                      "-40.000000000000 | 50.000000000000\n40.000000000000"),
             1u);
   EXPECT_EQ(log.count(LogLevel::NOTICE, "GSD 0.0173"), 1u);
   // The scene itself moved along, and the graph is gone.
@@ -151,8 +152,9 @@ TEST_F(StitchState, reflectanceTargetsAreUsedOnlyWhenFoundForAllCameras) {
     ASSERT_EQ(run.executeState(), PipelineEvent::CONTINUE);
     const bool used = detection == ReflectanceTargetDetection::ALL_CAMERAS;
     EXPECT_EQ(composed().useReflectanceTargets, used);
-    EXPECT_EQ(log.count(LogLevel::INFO, "Not using reflectance targets because targets were not "
-                                        "found for all cameras."),
+    EXPECT_EQ(log.count(LogLevel::INFO,
+                        "Not using reflectance targets because targets were not "
+                        "found for all cameras."),
               used ? 0u : 1u);
   }
 }
@@ -171,9 +173,9 @@ TEST_F(StitchState, aSuccessfulCompositionReplacesTheLayersAndNamesThem) {
   // The composition wrote beside the targets, under other names.
   EXPECT_NE(composed().settings.orthomosaicPath, path("ortho.tif"));
   EXPECT_EQ(utils::getDirname(composed().settings.orthomosaicPath), folder.path().toStdString());
-  EXPECT_EQ(log.count(LogLevel::NOTICE, "Orthomosaic created at " + path("ortho.tif") +
-                                            " with size 6 B"),
-            1u);
+  EXPECT_EQ(
+      log.count(LogLevel::NOTICE, "Orthomosaic created at " + path("ortho.tif") + " with size 6 B"),
+      1u);
   EXPECT_EQ(log.count(LogLevel::NOTICE, "DSM created at " + path("dsm.tif") + " with size 6 B"),
             1u);
   EXPECT_EQ(filesystem::content(folder.path().toStdString()).size(), 2u);

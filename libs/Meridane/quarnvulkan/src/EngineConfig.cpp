@@ -15,8 +15,8 @@ namespace {
 using Usage = vk::ImageUsageFlagBits;
 using L = vk::ImageLayout;
 
-const vk::ImageUsageFlags kReadBackColor = Usage::eColorAttachment | Usage::eInputAttachment |
-                                           Usage::eTransferSrc | Usage::eTransferDst;
+const vk::ImageUsageFlags kReadBackColor =
+    Usage::eColorAttachment | Usage::eInputAttachment | Usage::eTransferSrc | Usage::eTransferDst;
 const vk::ImageUsageFlags kColor =
     Usage::eColorAttachment | Usage::eInputAttachment | Usage::eTransferDst;
 const vk::ImageUsageFlags kDepth =
@@ -53,11 +53,11 @@ AttachmentInfo EngineConfig::infoNearestMap(std::uint64_t count, vk::AttachmentS
 AttachmentInfo EngineConfig::infoBlendWeight(std::uint64_t count, vk::ClearValue const& first) {
   std::vector<vk::ClearValue> clears(count, zero());
   if (count > 0) clears[0] = first;
-  return AttachmentInfo(AttachmentType::BlendWeight, std::move(clears),
-                        description(vk::Format::eR16Uint, vk::AttachmentLoadOp::eLoad,
-                                    vk::AttachmentStoreOp::eStore, L::eColorAttachmentOptimal,
-                                    L::eColorAttachmentOptimal),
-                        kReadBackColor, vk::ImageAspectFlagBits::eColor, 1);
+  return AttachmentInfo(
+      AttachmentType::BlendWeight, std::move(clears),
+      description(vk::Format::eR16Uint, vk::AttachmentLoadOp::eLoad, vk::AttachmentStoreOp::eStore,
+                  L::eColorAttachmentOptimal, L::eColorAttachmentOptimal),
+      kReadBackColor, vk::ImageAspectFlagBits::eColor, 1);
 }
 
 AttachmentInfo EngineConfig::infoAccumulatedBlendWeight(std::uint64_t layers) {
@@ -112,10 +112,9 @@ AttachmentInfo EngineConfig::infoCompositeImage(vk::Format format, std::uint64_t
                                                 vk::AttachmentLoadOp load,
                                                 vk::AttachmentStoreOp store,
                                                 vk::ImageLayout initial, vk::ImageLayout final) {
-  return single(AttachmentType::CompositeImage, zero(),
-                description(format, load, store, initial, final),
-                Usage::eColorAttachment | Usage::eTransferSrc, vk::ImageAspectFlagBits::eColor,
-                layers);
+  return single(
+      AttachmentType::CompositeImage, zero(), description(format, load, store, initial, final),
+      Usage::eColorAttachment | Usage::eTransferSrc, vk::ImageAspectFlagBits::eColor, layers);
 }
 
 vk::SubpassDependency EngineConfig::dependency(DependencyType type, std::uint32_t source,
@@ -125,24 +124,43 @@ vk::SubpassDependency EngineConfig::dependency(DependencyType type, std::uint32_
   const vk::PipelineStageFlags depthTests = S::eEarlyFragmentTests | S::eLateFragmentTests;
   switch (type) {
     case DependencyType::DepthWriteToInputRead:
-      return {source, destination, depthTests, S::eFragmentShader,
-              A::eDepthStencilAttachmentWrite, A::eInputAttachmentRead};
+      return {source,
+              destination,
+              depthTests,
+              S::eFragmentShader,
+              A::eDepthStencilAttachmentWrite,
+              A::eInputAttachmentRead};
     case DependencyType::DepthWriteToDepthReadWrite:
-      return {source, destination, depthTests, depthTests, A::eDepthStencilAttachmentWrite,
+      return {source,
+              destination,
+              depthTests,
+              depthTests,
+              A::eDepthStencilAttachmentWrite,
               A::eDepthStencilAttachmentRead | A::eDepthStencilAttachmentWrite};
     case DependencyType::InputReadToInputRead:
-      return {source, destination, S::eFragmentShader, S::eFragmentShader,
-              A::eInputAttachmentRead, A::eInputAttachmentRead};
+      return {source,
+              destination,
+              S::eFragmentShader,
+              S::eFragmentShader,
+              A::eInputAttachmentRead,
+              A::eInputAttachmentRead};
     case DependencyType::ColorWriteToTransferRead:
-      return {source, destination, S::eColorAttachmentOutput, S::eTransfer,
-              A::eColorAttachmentWrite, A::eTransferRead};
+      return {source,
+              destination,
+              S::eColorAttachmentOutput,
+              S::eTransfer,
+              A::eColorAttachmentWrite,
+              A::eTransferRead};
     case DependencyType::ColorWriteToInputRead:
-      return {source, destination, S::eColorAttachmentOutput, S::eFragmentShader,
-              A::eColorAttachmentWrite, A::eInputAttachmentRead};
+      return {source,
+              destination,
+              S::eColorAttachmentOutput,
+              S::eFragmentShader,
+              A::eColorAttachmentWrite,
+              A::eInputAttachmentRead};
   }
   throw GpuError("Invalid DependencyType");
 }
-
 
 namespace {
 
@@ -152,7 +170,8 @@ using Load = vk::AttachmentLoadOp;
 
 // The rank-0 blend weight of fast and full blending starts at the largest weight.
 vk::ClearValue fullWeight() {
-  return vk::ClearValue(vk::ClearColorValue(std::array<std::uint32_t, 4>{65535, 65535, 65535, 65535}));
+  return vk::ClearValue(
+      vk::ClearColorValue(std::array<std::uint32_t, 4>{65535, 65535, 65535, 65535}));
 }
 
 // Full blending sums weighted colours in floating point.
@@ -178,10 +197,11 @@ MappingConfig mapping(MappingType type, std::uint64_t k) {
 RenderPassConfig meshMapping(GpuImplParams const& p, vk::ClearValue const& firstWeight,
                              std::uint64_t ranks, bool nadir) {
   RenderPassConfig pass;
-  pass.attachments = AttachmentInfoList({EngineConfig::infoNearestMap(p.nearestCameraCount, Store::eStore),
-                                         EngineConfig::infoBlendWeight(p.nearestCameraCount, firstWeight),
-                                         EngineConfig::infoMeshAltitude(Store::eStore),
-                                         EngineConfig::infoDistanceToCamera(Store::eStore)});
+  pass.attachments =
+      AttachmentInfoList({EngineConfig::infoNearestMap(p.nearestCameraCount, Store::eStore),
+                          EngineConfig::infoBlendWeight(p.nearestCameraCount, firstWeight),
+                          EngineConfig::infoMeshAltitude(Store::eStore),
+                          EngineConfig::infoDistanceToCamera(Store::eStore)});
   pass.subpasses.push_back(mapping(MappingType::Mesh, 0));
   for (std::uint64_t k = 0; k < ranks; ++k) {
     MappingConfig rank = mapping(MappingType::MeshMap, k);
@@ -193,7 +213,8 @@ RenderPassConfig meshMapping(GpuImplParams const& p, vk::ClearValue const& first
   return pass;
 }
 
-AttachmentInfoList dsmMappingAttachments(GpuImplParams const& p, vk::ClearValue const& firstWeight) {
+AttachmentInfoList dsmMappingAttachments(GpuImplParams const& p,
+                                         vk::ClearValue const& firstWeight) {
   return AttachmentInfoList({EngineConfig::infoNearestMap(p.nearestCameraCount, Store::eStore),
                              EngineConfig::infoBlendWeight(p.nearestCameraCount, firstWeight),
                              EngineConfig::infoDsmAltitude(Store::eStore),
@@ -220,10 +241,12 @@ RenderPassConfig dsmRankGroups(GpuImplParams const& p, vk::ClearValue const& fir
     const std::uint32_t first = asU32(3 * k);
     for (std::uint32_t s = first; s < first + 2; ++s) {
       pass.dependencies.push_back(EngineConfig::dependency(DT::ColorWriteToInputRead, s, s + 1));
-      pass.dependencies.push_back(EngineConfig::dependency(DT::DepthWriteToDepthReadWrite, s, s + 1));
+      pass.dependencies.push_back(
+          EngineConfig::dependency(DT::DepthWriteToDepthReadWrite, s, s + 1));
     }
     if (k >= 1) {
-      pass.dependencies.push_back(EngineConfig::dependency(DT::DepthWriteToInputRead, first - 1, first));
+      pass.dependencies.push_back(
+          EngineConfig::dependency(DT::DepthWriteToInputRead, first - 1, first));
     }
   }
   return pass;
@@ -238,8 +261,8 @@ RenderPassConfig rankSampling(GroundModelType ground, GpuImplParams const& p, st
   RenderPassConfig pass;
   const std::uint64_t n = p.nearestCameraCount;
   pass.attachments = AttachmentInfoList(
-      {EngineConfig::infoNearestMap(n, Store::eDontCare), EngineConfig::infoBlendWeight(n, fullWeight()),
-       altitude(ground, Store::eDontCare),
+      {EngineConfig::infoNearestMap(n, Store::eDontCare),
+       EngineConfig::infoBlendWeight(n, fullWeight()), altitude(ground, Store::eDontCare),
        EngineConfig::infoNearestImage(n, p.imageFormat, p.layerCount, Load::eLoad, Store::eStore,
                                       vk::ImageLayout::eColorAttachmentOptimal)});
   for (std::uint64_t k = 0; k < ranks; ++k) {
@@ -259,8 +282,9 @@ RenderPassConfig fullSampling(GroundModelType ground, GpuImplParams const& p) {
   RenderPassConfig pass;
   const std::uint64_t n = p.nearestCameraCount;
   pass.attachments = AttachmentInfoList(
-      {EngineConfig::infoNearestMap(n, Store::eStore), EngineConfig::infoBlendWeight(n, fullWeight()),
-       altitude(ground, Store::eStore), EngineConfig::infoAccumulatedBlendWeight(p.layerCount),
+      {EngineConfig::infoNearestMap(n, Store::eStore),
+       EngineConfig::infoBlendWeight(n, fullWeight()), altitude(ground, Store::eStore),
+       EngineConfig::infoAccumulatedBlendWeight(p.layerCount),
        EngineConfig::infoNearestImage(n, accumulationFormat(p.imageFormat), p.layerCount,
                                       Load::eLoad, Store::eStore,
                                       vk::ImageLayout::eColorAttachmentOptimal)});
@@ -298,18 +322,17 @@ RenderPassConfig fastBlending(GpuImplParams const& p) {
 
 RenderPassConfig fullBlending(GpuImplParams const& p) {
   return blendingWith({EngineConfig::infoAccumulatedBlendWeight(p.layerCount),
-                       EngineConfig::infoNearestImage(p.nearestCameraCount,
-                                                      accumulationFormat(p.imageFormat),
-                                                      p.layerCount, Load::eLoad, Store::eStore,
-                                                      vk::ImageLayout::eColorAttachmentOptimal),
+                       EngineConfig::infoNearestImage(
+                           p.nearestCameraCount, accumulationFormat(p.imageFormat), p.layerCount,
+                           Load::eLoad, Store::eStore, vk::ImageLayout::eColorAttachmentOptimal),
                        composite(p)},
                       BlendingConfig{BlendingType::Full, 1});
 }
 
 RenderPassConfig deghostingBlending(GpuImplParams const& p) {
-  return blendingWith({EngineConfig::infoBlendWeight(p.nearestCameraCount, zero()),
-                       blendedImages(p), composite(p)},
-                      BlendingConfig{BlendingType::Deghost, p.nearestCameraCount});
+  return blendingWith(
+      {EngineConfig::infoBlendWeight(p.nearestCameraCount, zero()), blendedImages(p), composite(p)},
+      BlendingConfig{BlendingType::Deghost, p.nearestCameraCount});
 }
 
 }  // namespace

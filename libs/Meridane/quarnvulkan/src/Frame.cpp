@@ -32,19 +32,19 @@ std::string toString(AttachmentType type) {
   throw GpuError("Unhandled AttachmentType");
 }
 
-AttachmentInfo::AttachmentInfo(AttachmentType type, std::vector<vk::ClearValue> clearValues,
-                               vk::AttachmentDescription description, vk::ImageUsageFlags usage,
-                               vk::ImageAspectFlags aspect, std::uint64_t layers)
-    : type(type),
-      count(clearValues.size()),
-      clearValues(std::move(clearValues)),
-      description(description),
-      usage(usage),
-      aspect(aspect),
-      layers(layers) {}
+AttachmentInfo::AttachmentInfo(AttachmentType attachmentType, std::vector<vk::ClearValue> values,
+                               vk::AttachmentDescription attachmentDescription,
+                               vk::ImageUsageFlags imageUsage, vk::ImageAspectFlags imageAspect,
+                               std::uint64_t layerCount)
+    : type(attachmentType),
+      count(values.size()),
+      clearValues(std::move(values)),
+      description(attachmentDescription),
+      usage(imageUsage),
+      aspect(imageAspect),
+      layers(layerCount) {}
 
-AttachmentInfoList::AttachmentInfoList(std::vector<AttachmentInfo> const& infos)
-    : m_infos(infos) {}
+AttachmentInfoList::AttachmentInfoList(std::vector<AttachmentInfo> const& infos) : m_infos(infos) {}
 
 void AttachmentInfoList::addMissing(AttachmentInfoList const& other) {
   for (AttachmentInfo const& info : other.m_infos) {
@@ -86,7 +86,8 @@ std::uint64_t AttachmentInfoList::count() const {
 
 std::vector<vk::AttachmentDescription> AttachmentInfoList::descriptions() const {
   std::vector<vk::AttachmentDescription> result;
-  for (AttachmentInfo const& info : m_infos) result.insert(result.end(), info.count, info.description);
+  for (AttachmentInfo const& info : m_infos)
+    result.insert(result.end(), info.count, info.description);
   return result;
 }
 
@@ -98,8 +99,7 @@ std::vector<vk::ClearValue> AttachmentInfoList::clearValues() const {
   return result;
 }
 
-vk::AttachmentReference AttachmentInfoList::getReference(AttachmentType type,
-                                                         std::uint64_t index,
+vk::AttachmentReference AttachmentInfoList::getReference(AttachmentType type, std::uint64_t index,
                                                          vk::ImageLayout layout) const {
   return vk::AttachmentReference(asU32(binding(type, index)), layout);
 }
@@ -116,8 +116,8 @@ std::vector<vk::AttachmentReference> AttachmentInfoList::getReferences(
 
 Frame::Frame(VulkanBase& base, AttachmentInfoList const& mapping,
              AttachmentInfoList const& sampling, AttachmentInfoList const& blending,
-             vk::RenderPass mappingPass, vk::RenderPass samplingPass,
-             vk::RenderPass blendingPass, std::uint64_t tileSize, std::uint64_t layerCount)
+             vk::RenderPass mappingPass, vk::RenderPass samplingPass, vk::RenderPass blendingPass,
+             std::uint64_t tileSize, std::uint64_t layerCount)
     : m_layerCount(layerCount), m_attachmentInfos(mapping) {
   m_attachmentInfos.addMissing(sampling);
   m_attachmentInfos.addMissing(blending);
@@ -132,8 +132,7 @@ Frame::Frame(VulkanBase& base, AttachmentInfoList const& mapping,
     }
   }
   vk::Device device = base.device();
-  auto framebuffer = [&](vk::RenderPass pass, AttachmentInfoList const& list,
-                         std::uint64_t layer) {
+  auto framebuffer = [&](vk::RenderPass pass, AttachmentInfoList const& list, std::uint64_t layer) {
     const std::vector<vk::ImageView> views = makeImageViews(list, layer);
     return device.createFramebufferUnique(
         vk::FramebufferCreateInfo({}, pass, views, extent.width, extent.height, 1));
@@ -172,8 +171,7 @@ std::vector<vk::ImageView> Frame::makeImageViews(AttachmentInfoList const& list,
   for (AttachmentInfo const& info : list.infos()) {
     for (std::uint64_t k = 0; k < info.count; ++k) {
       Image& image = attachment(info.type, k);
-      views[list.binding(info.type, k)] =
-          image.viewForLayer(image.numLayers() >= 2 ? layer : 0, 0);
+      views[list.binding(info.type, k)] = image.viewForLayer(image.numLayers() >= 2 ? layer : 0, 0);
     }
   }
   return views;
@@ -185,8 +183,9 @@ void Frame::logImageHandlesForDebugging() const {
     std::vector<Image> const& images = m_images.at(info.type);
     for (std::uint64_t k = 0; k < images.size(); ++k) {
       QUARN_LOG(log::LogLevel::DEBUG)
-          << toString(info.type) << "[" << k << "], index in attachment list: "
-          << m_attachmentInfos.binding(info.type, k) << ", handle: 0X" << std::hex
+          << toString(info.type) << "[" << k
+          << "], index in attachment list: " << m_attachmentInfos.binding(info.type, k)
+          << ", handle: 0X" << std::hex
           << reinterpret_cast<std::uintptr_t>(static_cast<VkImage>(images[k].image()));
     }
   }

@@ -91,16 +91,13 @@ class Frame {
   /// layers from the first), makes one tileSize x tileSize image per attachment, the
   /// mapping framebuffer and one sampling and one blending framebuffer per layer index.
   Frame(VulkanBase& base, AttachmentInfoList const& mapping, AttachmentInfoList const& sampling,
-        AttachmentInfoList const& blending, vk::RenderPass mappingPass,
-        vk::RenderPass samplingPass, vk::RenderPass blendingPass, std::uint64_t tileSize,
-        std::uint64_t layerCount);
+        AttachmentInfoList const& blending, vk::RenderPass mappingPass, vk::RenderPass samplingPass,
+        vk::RenderPass blendingPass, std::uint64_t tileSize, std::uint64_t layerCount);
 
   /// std::out_of_range for a type without images or an index past them.
   Image& attachment(AttachmentType type, std::uint64_t index);
   Image& nearestMap(std::uint64_t index) { return attachment(AttachmentType::NearestMap, index); }
-  Image& blendWeight(std::uint64_t index) {
-    return attachment(AttachmentType::BlendWeight, index);
-  }
+  Image& blendWeight(std::uint64_t index) { return attachment(AttachmentType::BlendWeight, index); }
   Image& distanceToCamera(std::uint64_t index) {
     return attachment(AttachmentType::DistanceToCamera, index);
   }

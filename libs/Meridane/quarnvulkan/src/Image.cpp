@@ -172,8 +172,8 @@ Image::Image(VulkanBase& base, vk::Format format, vk::Extent2D extent, std::uint
     memoryType = findMemoryType(base.physicalDevice(), requirements.memoryTypeBits,
                                 properties.memoryProperties);
   } catch (GpuError const&) {
-    QUARN_LOG(log::LogLevel::ERROR) << "Could not allocate memory for image format "
-                                    << vk::to_string(format);
+    QUARN_LOG(log::LogLevel::ERROR)
+        << "Could not allocate memory for image format " << vk::to_string(format);
     throw;
   }
   m_memory = device.allocateMemoryUnique(vk::MemoryAllocateInfo(requirements.size, memoryType));
@@ -183,8 +183,8 @@ Image::Image(VulkanBase& base, vk::Format format, vk::Extent2D extent, std::uint
   auto makeView = [&](std::uint64_t layer, std::uint64_t baseMip, std::uint64_t levels) {
     return device.createImageViewUnique(vk::ImageViewCreateInfo(
         {}, *m_image, vk::ImageViewType::e2D, format, vk::ComponentMapping(),
-        vk::ImageSubresourceRange(properties.aspect, asU32(baseMip), asU32(levels),
-                                  asU32(layer), 1)));
+        vk::ImageSubresourceRange(properties.aspect, asU32(baseMip), asU32(levels), asU32(layer),
+                                  1)));
   };
   for (std::uint64_t layer = 0; layer < layers; ++layer) {
     m_layerViews.push_back(makeView(layer, 0, 1));
@@ -206,8 +206,7 @@ vk::ImageView Image::viewForFullLayer(std::uint64_t layer) const {
 }
 
 vk::ImageSubresourceRange Image::subresourceRange() const {
-  return vk::ImageSubresourceRange(m_properties.aspect, 0, asU32(m_mipLevels), 0,
-                                   asU32(m_layers));
+  return vk::ImageSubresourceRange(m_properties.aspect, 0, asU32(m_mipLevels), 0, asU32(m_layers));
 }
 
 vk::ImageSubresourceRange Image::subresourceRange(std::uint64_t layer) const {
@@ -260,8 +259,8 @@ Image::Buffer Image::createStagingBuffer(VulkanBase& base, QueueType queue,
   (void)queue;  // exclusive sharing: the queue that uses the buffers changes nothing in them
   const bool mips = withMipMaps && m_mipLevels >= 2;
   // Twice the level-0 size holds the whole mip chain, which is below four thirds of it.
-  const std::uint64_t layerSize = std::uint64_t(pixelSizeInBytes()) * (mips ? 2 : 1) *
-                                  m_extent.width * m_extent.height;
+  const std::uint64_t layerSize =
+      std::uint64_t(pixelSizeInBytes()) * (mips ? 2 : 1) * m_extent.width * m_extent.height;
   vk::Device device = base.device();
   Buffer staging;
   staging.extent = m_extent;
@@ -292,8 +291,7 @@ Image::Buffer Image::createStagingBuffer(VulkanBase& base, QueueType queue,
   return staging;
 }
 
-void Image::copyFromBufferCommand(Buffer& staging, vk::CommandBuffer cmd,
-                                  vk::ImageLayout layout) {
+void Image::copyFromBufferCommand(Buffer& staging, vk::CommandBuffer cmd, vk::ImageLayout layout) {
   for (std::uint64_t layer = 0; layer < m_layers; ++layer) {
     const vk::BufferImageCopy region(0, 0, 0, subresourceLayers(layer, 0), vk::Offset3D(0, 0, 0),
                                      extent3D());
@@ -326,10 +324,10 @@ void Image::copyCentralTileToBufferCommand(Buffer& staging, vk::CommandBuffer cm
     for (std::uint64_t mip = 0; mip < levels; ++mip) {
       const std::uint64_t w = std::max<std::uint64_t>(1, (m_extent.width / divisor) >> mip);
       const std::uint64_t h = std::max<std::uint64_t>(1, (m_extent.height / divisor) >> mip);
-      regions.emplace_back(pixels * pixelSize, 0, 0, subresourceLayers(layer, mip),
-                           vk::Offset3D(static_cast<std::int32_t>(w * half),
-                                        static_cast<std::int32_t>(h * half), 0),
-                           vk::Extent3D(asU32(w), asU32(h), 1));
+      regions.emplace_back(
+          pixels * pixelSize, 0, 0, subresourceLayers(layer, mip),
+          vk::Offset3D(static_cast<std::int32_t>(w * half), static_cast<std::int32_t>(h * half), 0),
+          vk::Extent3D(asU32(w), asU32(h), 1));
       pixels += w * h;
     }
     if (pixels * pixelSize > staging.layerSize) {
@@ -352,25 +350,30 @@ void recordImageBarrier(VulkanBase& base, vk::CommandBuffer cmd, Image& image,
     vk::PipelineStageFlags srcStages, dstStages;
   };
   const vk::PipelineStageFlags depthTests = S::eEarlyFragmentTests | S::eLateFragmentTests;
-  const Barrier toInputAttachment{L::eUndefined,      L::eShaderReadOnlyOptimal, {},
-                                  A::eInputAttachmentRead, S::eTopOfPipe,      S::eFragmentShader};
+  const Barrier toInputAttachment{
+      L::eUndefined, L::eShaderReadOnlyOptimal, {}, A::eInputAttachmentRead,
+      S::eTopOfPipe, S::eFragmentShader};
   Barrier b;
   switch (transition) {
     case MemoryTransition::ColorAttachmentToTransferSrc:
-      b = {L::eColorAttachmentOptimal, L::eTransferSrcOptimal, A::eColorAttachmentWrite,
-           A::eTransferRead, S::eColorAttachmentOutput, S::eTransfer};
+      b = {L::eColorAttachmentOptimal, L::eTransferSrcOptimal,    A::eColorAttachmentWrite,
+           A::eTransferRead,           S::eColorAttachmentOutput, S::eTransfer};
       break;
     case MemoryTransition::TransferSrcToColorAttachment:
-      b = {L::eTransferSrcOptimal, L::eColorAttachmentOptimal, A::eTransferRead,
-           A::eColorAttachmentWrite, S::eTransfer, S::eColorAttachmentOutput};
+      b = {L::eTransferSrcOptimal, L::eColorAttachmentOptimal,
+           A::eTransferRead,       A::eColorAttachmentWrite,
+           S::eTransfer,           S::eColorAttachmentOutput};
       break;
     case MemoryTransition::UndefinedToTransferDst:
-      b = {L::eUndefined, L::eTransferDstOptimal, {}, A::eTransferWrite, S::eTopOfPipe,
-           S::eTransfer};
+      b = {L::eUndefined,     L::eTransferDstOptimal, {},
+           A::eTransferWrite, S::eTopOfPipe,          S::eTransfer};
       break;
     case MemoryTransition::UndefinedToColorAttachment:
-      b = {L::eUndefined, L::eColorAttachmentOptimal, {},
-           A::eColorAttachmentRead | A::eColorAttachmentWrite, S::eTopOfPipe,
+      b = {L::eUndefined,
+           L::eColorAttachmentOptimal,
+           {},
+           A::eColorAttachmentRead | A::eColorAttachmentWrite,
+           S::eTopOfPipe,
            S::eColorAttachmentOutput};
       break;
     case MemoryTransition::UndefinedToInputAttachment:
@@ -378,29 +381,35 @@ void recordImageBarrier(VulkanBase& base, vk::CommandBuffer cmd, Image& image,
       b = toInputAttachment;
       break;
     case MemoryTransition::UndefinedToDepthAttachment:
-      b = {L::eUndefined, L::eDepthAttachmentOptimal, {},
-           A::eDepthStencilAttachmentRead | A::eDepthStencilAttachmentWrite, S::eTopOfPipe,
+      b = {L::eUndefined,
+           L::eDepthAttachmentOptimal,
+           {},
+           A::eDepthStencilAttachmentRead | A::eDepthStencilAttachmentWrite,
+           S::eTopOfPipe,
            depthTests};
       break;
     case MemoryTransition::TransferDstToShaderRead:
       b = {L::eTransferDstOptimal, L::eShaderReadOnlyOptimal, A::eTransferWrite, A::eShaderRead,
-           S::eTransfer, S::eFragmentShader};
+           S::eTransfer,           S::eFragmentShader};
       break;
     case MemoryTransition::TransferDstToColorAttachment:
-      b = {L::eTransferDstOptimal, L::eColorAttachmentOptimal, A::eTransferWrite,
-           A::eColorAttachmentRead, S::eTransfer, S::eColorAttachmentOutput};
+      b = {L::eTransferDstOptimal, L::eColorAttachmentOptimal,
+           A::eTransferWrite,      A::eColorAttachmentRead,
+           S::eTransfer,           S::eColorAttachmentOutput};
       break;
     case MemoryTransition::TransferDstToDepthAttachment:
-      b = {L::eTransferDstOptimal, L::eDepthStencilAttachmentOptimal, A::eTransferWrite,
-           A::eDepthStencilAttachmentRead, S::eTransfer, depthTests};
+      b = {L::eTransferDstOptimal, L::eDepthStencilAttachmentOptimal,
+           A::eTransferWrite,      A::eDepthStencilAttachmentRead,
+           S::eTransfer,           depthTests};
       break;
     case MemoryTransition::TransferDstToInputAttachment:
-      b = {L::eTransferDstOptimal, L::eShaderReadOnlyOptimal, A::eTransferWrite,
-           A::eInputAttachmentRead, S::eTransfer, S::eFragmentShader};
+      b = {L::eTransferDstOptimal, L::eShaderReadOnlyOptimal,
+           A::eTransferWrite,      A::eInputAttachmentRead,
+           S::eTransfer,           S::eFragmentShader};
       break;
     case MemoryTransition::ComputeWriteToFragmentRead:
-      b = {L::eShaderReadOnlyOptimal, L::eShaderReadOnlyOptimal, A::eShaderWrite,
-           A::eShaderRead, S::eComputeShader, S::eFragmentShader};
+      b = {L::eShaderReadOnlyOptimal, L::eShaderReadOnlyOptimal, A::eShaderWrite, A::eShaderRead,
+           S::eComputeShader,         S::eFragmentShader};
       break;
     default:
       return;

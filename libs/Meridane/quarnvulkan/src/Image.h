@@ -121,14 +121,14 @@ class Image {
   /// two queue kinds.
   void recordImageMemoryBarrier(VulkanBase& base, vk::CommandBuffer cmd, vk::AccessFlags srcAccess,
                                 vk::AccessFlags dstAccess, vk::ImageLayout oldLayout,
-                                vk::ImageLayout newLayout, QueueType srcQueue,
-                                QueueType dstQueue, vk::PipelineStageFlags srcStages,
+                                vk::ImageLayout newLayout, QueueType srcQueue, QueueType dstQueue,
+                                vk::PipelineStageFlags srcStages,
                                 vk::PipelineStageFlags dstStages) const;
   /// The same over one mip level of one layer.
   void recordImageMemoryBarrier(VulkanBase& base, vk::CommandBuffer cmd, vk::AccessFlags srcAccess,
                                 vk::AccessFlags dstAccess, vk::ImageLayout oldLayout,
-                                vk::ImageLayout newLayout, QueueType srcQueue,
-                                QueueType dstQueue, std::uint64_t layer, std::uint64_t mip,
+                                vk::ImageLayout newLayout, QueueType srcQueue, QueueType dstQueue,
+                                std::uint64_t layer, std::uint64_t mip,
                                 vk::PipelineStageFlags srcStages,
                                 vk::PipelineStageFlags dstStages) const;
 

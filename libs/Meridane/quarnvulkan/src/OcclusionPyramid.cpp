@@ -7,11 +7,10 @@ namespace quarn::vulkan {
 
 OcclusionPyramidPipeline::OcclusionPyramidPipeline(VulkanBase& base)
     : m_base(base),
-      m_bindings{
-          vk::DescriptorSetLayoutBinding(0, vk::DescriptorType::eCombinedImageSampler, 1,
-                                         vk::ShaderStageFlagBits::eCompute),
-          vk::DescriptorSetLayoutBinding(1, vk::DescriptorType::eStorageImage, 1,
-                                         vk::ShaderStageFlagBits::eCompute)} {
+      m_bindings{vk::DescriptorSetLayoutBinding(0, vk::DescriptorType::eCombinedImageSampler, 1,
+                                                vk::ShaderStageFlagBits::eCompute),
+                 vk::DescriptorSetLayoutBinding(1, vk::DescriptorType::eStorageImage, 1,
+                                                vk::ShaderStageFlagBits::eCompute)} {
   vk::Device device = base.device();
   m_descriptorSetLayout =
       device.createDescriptorSetLayoutUnique(vk::DescriptorSetLayoutCreateInfo({}, m_bindings));
@@ -41,8 +40,8 @@ vk::UniqueSampler createOcclusionSampler(VulkanBase& base) {
   return base.device().createSamplerUnique(vk::SamplerCreateInfo(
       {}, vk::Filter::eNearest, vk::Filter::eNearest, vk::SamplerMipmapMode::eNearest,
       vk::SamplerAddressMode::eClampToEdge, vk::SamplerAddressMode::eClampToEdge,
-      vk::SamplerAddressMode::eClampToEdge, 0.0f, VK_FALSE, 1.0f, VK_FALSE,
-      vk::CompareOp::eAlways, 0.0f, 0.0f, vk::BorderColor::eFloatTransparentBlack, VK_TRUE));
+      vk::SamplerAddressMode::eClampToEdge, 0.0f, VK_FALSE, 1.0f, VK_FALSE, vk::CompareOp::eAlways,
+      0.0f, 0.0f, vk::BorderColor::eFloatTransparentBlack, VK_TRUE));
 }
 
 }  // namespace quarn::vulkan

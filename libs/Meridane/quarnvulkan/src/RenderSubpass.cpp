@@ -77,10 +77,9 @@ class FootprintSubpass : public RenderSubpass {
 
   static DescriptorInfo previousDistanceInfo(Frame& frame, std::uint64_t k) {
     Image& image = frame.distanceToCamera(k == 0 ? 0 : 1 - (k & 1));
-    return {D::eInputAttachment,
-            std::vector<vk::DescriptorImageInfo>{
-                {nullptr, image.viewForLayer(0, 0),
-                 k == 0 ? L::eGeneral : L::eShaderReadOnlyOptimal}}};
+    return {D::eInputAttachment, std::vector<vk::DescriptorImageInfo>{
+                                     {nullptr, image.viewForLayer(0, 0),
+                                      k == 0 ? L::eGeneral : L::eShaderReadOnlyOptimal}}};
   }
 
   void buildFootprintPipeline(std::uint64_t index, VulkanBase& base, ShaderModuleCache& cache,
@@ -109,7 +108,8 @@ class FootprintSubpass : public RenderSubpass {
 class MeshRenderSubpass : public RenderSubpass {
  public:
   void setAttachmentReferences(AttachmentInfoList const& attachments) override {
-    m_depthReference = attachments.getReference(T::MeshAltitude, 0, L::eDepthStencilAttachmentOptimal);
+    m_depthReference =
+        attachments.getReference(T::MeshAltitude, 0, L::eDepthStencilAttachmentOptimal);
   }
 
   void createPipeline(std::uint64_t index, VulkanBase& base, ShaderModuleCache& cache,
@@ -138,8 +138,9 @@ class MeshMapRenderSubpass : public FootprintSubpass {
       : m_k(config.nearestImageIdx), m_useNadirWeight(config.useNadirWeight) {}
 
   void setAttachmentReferences(AttachmentInfoList const& attachments) override {
-    m_colorReferences = attachments.getReferences(
-        {{T::NearestMap, m_k, L::eColorAttachmentOptimal}, {T::BlendWeight, m_k, L::eColorAttachmentOptimal}});
+    m_colorReferences =
+        attachments.getReferences({{T::NearestMap, m_k, L::eColorAttachmentOptimal},
+                                   {T::BlendWeight, m_k, L::eColorAttachmentOptimal}});
     m_inputReferences = {attachments.getReference(T::MeshAltitude, 0, L::eShaderReadOnlyOptimal)};
     setDistanceReferences(attachments, m_k);
   }
@@ -175,10 +176,12 @@ class DsmMapRenderSubpass : public FootprintSubpass {
       : m_k(config.nearestImageIdx), m_config(config) {}
 
   void setAttachmentReferences(AttachmentInfoList const& attachments) override {
-    m_colorReferences = attachments.getReferences(
-        {{T::NearestMap, m_k, L::eColorAttachmentOptimal}, {T::BlendWeight, m_k, L::eColorAttachmentOptimal}});
-    m_colorReferences.push_back(m_k == 0 ? attachments.getReference(T::DsmAltitude, 0, L::eColorAttachmentOptimal)
-                                         : unusedReference());
+    m_colorReferences =
+        attachments.getReferences({{T::NearestMap, m_k, L::eColorAttachmentOptimal},
+                                   {T::BlendWeight, m_k, L::eColorAttachmentOptimal}});
+    m_colorReferences.push_back(
+        m_k == 0 ? attachments.getReference(T::DsmAltitude, 0, L::eColorAttachmentOptimal)
+                 : unusedReference());
     m_inputReferences.clear();
     setDistanceReferences(attachments, m_k);
     m_inputReferences.push_back(
@@ -258,8 +261,7 @@ class SampleRenderSubpass : public FootprintSubpass {
         m_config.writeBlendWeight
             ? attachments.getReference(T::AccumulatedBlendWeight, 0, L::eColorAttachmentOptimal)
             : unusedReference()};
-    const T altitude =
-        attachments.countFor(T::MeshAltitude) > 0 ? T::MeshAltitude : T::DsmAltitude;
+    const T altitude = attachments.countFor(T::MeshAltitude) > 0 ? T::MeshAltitude : T::DsmAltitude;
     m_inputReferences = attachments.getReferences({{T::NearestMap, m_k, L::eShaderReadOnlyOptimal},
                                                    {altitude, 0, L::eShaderReadOnlyOptimal},
                                                    {T::BlendWeight, 0, L::eShaderReadOnlyOptimal}});
@@ -324,7 +326,8 @@ class BlendSubpassBase : public RenderSubpass {
   }
 
   void setCompositeReference(AttachmentInfoList const& attachments) {
-    m_colorReferences = {attachments.getReference(T::CompositeImage, 0, L::eColorAttachmentOptimal)};
+    m_colorReferences = {
+        attachments.getReference(T::CompositeImage, 0, L::eColorAttachmentOptimal)};
   }
 };
 
@@ -363,9 +366,9 @@ class BlendFullRenderSubpass : public BlendSubpassBase {
  public:
   void setAttachmentReferences(AttachmentInfoList const& attachments) override {
     setCompositeReference(attachments);
-    m_inputReferences = attachments.getReferences(
-        {{T::NearestImage, 0, L::eShaderReadOnlyOptimal},
-         {T::AccumulatedBlendWeight, 0, L::eShaderReadOnlyOptimal}});
+    m_inputReferences =
+        attachments.getReferences({{T::NearestImage, 0, L::eShaderReadOnlyOptimal},
+                                   {T::AccumulatedBlendWeight, 0, L::eShaderReadOnlyOptimal}});
   }
 
   void createPipeline(std::uint64_t index, VulkanBase& base, ShaderModuleCache& cache,
@@ -390,7 +393,8 @@ class BlendFullRenderSubpass : public BlendSubpassBase {
 // indices between the two runs unused for N below the maximum.
 class DeghostBlendRenderSubpass : public BlendSubpassBase {
  public:
-  explicit DeghostBlendRenderSubpass(BlendingConfig const& config) : m_n(config.nearestCameraCount) {
+  explicit DeghostBlendRenderSubpass(BlendingConfig const& config)
+      : m_n(config.nearestCameraCount) {
     if (m_n == 0) {
       throw std::invalid_argument("DeghostBlendRenderSubpass: nearest camera count must not be 0");
     }
@@ -405,7 +409,8 @@ class DeghostBlendRenderSubpass : public BlendSubpassBase {
     setCompositeReference(attachments);
     m_inputReferences.assign(VulkanBase::kMaxDeghostingRanks + m_n, unusedReference());
     for (std::uint64_t i = 0; i < m_n; ++i) {
-      m_inputReferences[i] = attachments.getReference(T::NearestImage, i, L::eShaderReadOnlyOptimal);
+      m_inputReferences[i] =
+          attachments.getReference(T::NearestImage, i, L::eShaderReadOnlyOptimal);
       m_inputReferences[VulkanBase::kMaxDeghostingRanks + i] =
           attachments.getReference(T::BlendWeight, i, L::eShaderReadOnlyOptimal);
     }
@@ -449,8 +454,8 @@ std::size_t RenderSubpass::binding(vk::DescriptorType type, std::size_t n) const
 }
 
 vk::SubpassDescription RenderSubpass::subpassDescription() const {
-  const bool hasDepth = !(m_depthReference.attachment == 0 &&
-                          m_depthReference.layout == vk::ImageLayout::eUndefined);
+  const bool hasDepth =
+      !(m_depthReference.attachment == 0 && m_depthReference.layout == vk::ImageLayout::eUndefined);
   return vk::SubpassDescription({}, vk::PipelineBindPoint::eGraphics, m_inputReferences,
                                 m_colorReferences, {}, hasDepth ? &m_depthReference : nullptr);
 }
@@ -511,9 +516,8 @@ void RenderSubpass::checkTextures(const char* step, std::size_t expected,
   }
 }
 
-void RenderSubpass::buildPipeline(std::uint64_t index, VulkanBase& base,
-                                  vk::RenderPass renderPass, std::uint64_t tileSize,
-                                  PipelineDescription const& description) {
+void RenderSubpass::buildPipeline(std::uint64_t index, VulkanBase& base, vk::RenderPass renderPass,
+                                  std::uint64_t tileSize, PipelineDescription const& description) {
   m_index = index;
   vk::Device device = base.device();
   m_bindings = description.bindings;
@@ -527,9 +531,9 @@ void RenderSubpass::buildPipeline(std::uint64_t index, VulkanBase& base,
   for (std::uint32_t i = 0; i < description.specialization.size(); ++i) {
     entries.emplace_back(i, 4 * i, 4);
   }
-  const vk::SpecializationInfo specialization(
-      asU32(entries.size()), entries.data(), description.specialization.size() * 4,
-      description.specialization.data());
+  const vk::SpecializationInfo specialization(asU32(entries.size()), entries.data(),
+                                              description.specialization.size() * 4,
+                                              description.specialization.data());
 
   std::vector<vk::PipelineShaderStageCreateInfo> stages = {
       vk::PipelineShaderStageCreateInfo({}, Stage::eVertex, description.vertexShader, "main")};
@@ -543,8 +547,8 @@ void RenderSubpass::buildPipeline(std::uint64_t index, VulkanBase& base,
                                                         vk::VertexInputRate::eVertex);
   vk::PipelineVertexInputStateCreateInfo vertexInput;
   if (!description.vertexAttributes.empty()) {
-    vertexInput = vk::PipelineVertexInputStateCreateInfo({}, vertexBinding,
-                                                         description.vertexAttributes);
+    vertexInput =
+        vk::PipelineVertexInputStateCreateInfo({}, vertexBinding, description.vertexAttributes);
   }
   const vk::PipelineInputAssemblyStateCreateInfo inputAssembly(
       {}, vk::PrimitiveTopology::eTriangleList, VK_FALSE);
@@ -579,10 +583,10 @@ void RenderSubpass::buildPipeline(std::uint64_t index, VulkanBase& base,
   const vk::DynamicState dynamic = vk::DynamicState::eScissor;
   const vk::PipelineDynamicStateCreateInfo dynamicState({}, dynamic);
 
-  const vk::GraphicsPipelineCreateInfo info(
-      {}, stages, &vertexInput, &inputAssembly, nullptr, &viewportState, &rasterization,
-      &multisample, &depth, &colorBlend, &dynamicState, *m_pipelineLayout, renderPass,
-      asU32(index));
+  const vk::GraphicsPipelineCreateInfo info({}, stages, &vertexInput, &inputAssembly, nullptr,
+                                            &viewportState, &rasterization, &multisample, &depth,
+                                            &colorBlend, &dynamicState, *m_pipelineLayout,
+                                            renderPass, asU32(index));
   vk::ResultValue<vk::UniquePipeline> created = device.createGraphicsPipelineUnique(nullptr, info);
   if (created.result != vk::Result::eSuccess) {
     throw GpuError("Failed to create pipeline: " + vk::to_string(created.result));

@@ -35,9 +35,9 @@ vk::UniqueSampler passSampler(VulkanBase& base, std::uint64_t pass) {
   return base.device().createSamplerUnique(vk::SamplerCreateInfo(
       {}, vk::Filter::eNearest, vk::Filter::eNearest, vk::SamplerMipmapMode::eNearest,
       vk::SamplerAddressMode::eClampToEdge, vk::SamplerAddressMode::eClampToEdge,
-      vk::SamplerAddressMode::eClampToEdge, 0.0f, VK_FALSE, 1.0f, VK_FALSE,
-      vk::CompareOp::eAlways, 0.0f, mapping ? 1000.0f : 0.0f,
-      vk::BorderColor::eFloatTransparentBlack, mapping ? VK_FALSE : VK_TRUE));
+      vk::SamplerAddressMode::eClampToEdge, 0.0f, VK_FALSE, 1.0f, VK_FALSE, vk::CompareOp::eAlways,
+      0.0f, mapping ? 1000.0f : 0.0f, vk::BorderColor::eFloatTransparentBlack,
+      mapping ? VK_FALSE : VK_TRUE));
 }
 
 void beginPass(vk::CommandBuffer cmd, RenderPassData const& pass, vk::Framebuffer framebuffer,
@@ -167,8 +167,8 @@ std::vector<vk::DescriptorSetLayout> layoutsOf(RenderPassData const& pass) {
 std::vector<std::vector<vk::DescriptorSet>> StitchingEngine::createDescriptorSetsOcclusion(
     VulkanBase& base, vk::DescriptorPool pool, std::size_t count) const {
   if (!m_occlusion || m_occlusionPyramidLevels == 0) return {};
-  const std::vector<vk::DescriptorSetLayout> layouts(
-      m_occlusionPyramidLevels, m_occlusion->pipeline.descriptorSetLayout());
+  const std::vector<vk::DescriptorSetLayout> layouts(m_occlusionPyramidLevels,
+                                                     m_occlusion->pipeline.descriptorSetLayout());
   return allocateGroups(base, pool, count, layouts);
 }
 
@@ -208,8 +208,7 @@ void StitchingEngine::updateDescriptorSetOcclusion(VulkanBase& base, Image& dsm,
 void StitchingEngine::writePassSets(VulkanBase& base, RenderPassData const& pass, Frame& frame,
                                     std::uint64_t layer, Buffer const& cameraBuffer,
                                     vk::Buffer uniformBuffer,
-                                    std::vector<vk::ImageView> const& textures,
-                                    vk::Sampler sampler,
+                                    std::vector<vk::ImageView> const& textures, vk::Sampler sampler,
                                     std::vector<vk::DescriptorSet>& sets) const {
   std::vector<DescriptorInfoData> data;
   for (auto const& subpass : pass.subpasses) {
@@ -245,8 +244,7 @@ void StitchingEngine::updateDescriptorSetSampling(VulkanBase& base, Frame& frame
                 {sourceImage.viewForLayer(0, 0)}, *m_sampling.sampler, sets);
 }
 
-void StitchingEngine::updateDescriptorSetBlending(VulkanBase& base, Frame& frame,
-                                                  std::size_t layer,
+void StitchingEngine::updateDescriptorSetBlending(VulkanBase& base, Frame& frame, std::size_t layer,
                                                   std::vector<vk::DescriptorSet>& sets) const {
   writePassSets(base, m_blending, frame, layer, Buffer(), nullptr, {}, nullptr, sets);
 }
@@ -266,8 +264,8 @@ void StitchingEngine::occlusionCommand(VulkanBase& base, vk::CommandBuffer cmd,
                            0, sets.at(i), {});
     const std::array<std::uint32_t, 2> size = {std::max(1u, dsm.extent2D().width >> i),
                                                std::max(1u, dsm.extent2D().height >> i)};
-    cmd.pipelineBarrier(S::eComputeShader, S::eComputeShader, vk::DependencyFlagBits::eByRegion,
-                        {}, {}, {});
+    cmd.pipelineBarrier(S::eComputeShader, S::eComputeShader, vk::DependencyFlagBits::eByRegion, {},
+                        {}, {});
     cmd.pushConstants(m_occlusion->pipeline.pipelineLayout(), vk::ShaderStageFlagBits::eCompute, 0,
                       sizeof size, size.data());
     cmd.dispatch(std::max(1u, size[0] >> 5), std::max(1u, size[1] >> 5), 1);
@@ -343,7 +341,8 @@ void StitchingEngine::samplingCommand(vk::CommandBuffer cmd, Frame& frame, std::
                                       std::size_t firstIndex) const {
   const std::uint32_t first = asU32(firstIndex);
   beginPass(cmd, m_sampling, frame.frameBufferSampling(layer),
-            vk::Rect2D({0, 0}, frame.nearestMap(0).extent2D()), m_sampling.attachments.clearValues());
+            vk::Rect2D({0, 0}, frame.nearestMap(0).extent2D()),
+            m_sampling.attachments.clearValues());
   for (std::size_t i = 0; i < m_sampling.subpasses.size(); ++i) {
     RenderSubpass const& subpass = *m_sampling.subpasses[i];
     cmd.pushConstants(subpass.pipelineLayout(), kPushStages, 0, sizeof pcs, &pcs);

@@ -28,7 +28,7 @@ namespace quarn::vulkan {
 struct PushConstants {
   std::array<float, 2> viewportScale{1.0f, 1.0f};  ///< ground to device coordinates
   std::array<float, 2> viewportOffset{0.0f, 0.0f};
-  std::array<float, 2> dsmTexScale{1.0f, 1.0f};    ///< ground to DSM texture coordinates
+  std::array<float, 2> dsmTexScale{1.0f, 1.0f};  ///< ground to DSM texture coordinates
   std::array<float, 2> dsmTexOffset{0.0f, 0.0f};
   float pixelSize = 1.0f;    ///< ground size of one tile pixel
   float minHeight = 0.0f;    ///< lowest ground altitude of the tile
@@ -93,12 +93,15 @@ class StitchingEngine {
   /// blending pipeline. GpuError "Failed to create descriptor sets" for a short allocation.
   std::vector<std::vector<vk::DescriptorSet>> createDescriptorSetsOcclusion(
       VulkanBase& base, vk::DescriptorPool pool, std::size_t count) const;
-  std::vector<std::vector<vk::DescriptorSet>> createDescriptorSetsMapping(
-      VulkanBase& base, vk::DescriptorPool pool, std::size_t count) const;
-  std::vector<std::vector<vk::DescriptorSet>> createDescriptorSetsSampling(
-      VulkanBase& base, vk::DescriptorPool pool, std::size_t count) const;
-  std::vector<std::vector<vk::DescriptorSet>> createDescriptorSetsBlending(
-      VulkanBase& base, vk::DescriptorPool pool, std::size_t count) const;
+  std::vector<std::vector<vk::DescriptorSet>> createDescriptorSetsMapping(VulkanBase& base,
+                                                                          vk::DescriptorPool pool,
+                                                                          std::size_t count) const;
+  std::vector<std::vector<vk::DescriptorSet>> createDescriptorSetsSampling(VulkanBase& base,
+                                                                           vk::DescriptorPool pool,
+                                                                           std::size_t count) const;
+  std::vector<std::vector<vk::DescriptorSet>> createDescriptorSetsBlending(VulkanBase& base,
+                                                                           vk::DescriptorPool pool,
+                                                                           std::size_t count) const;
 
   /// Set i reads level i of `dsm` and writes level i + 1.
   void updateDescriptorSetOcclusion(VulkanBase& base, Image& dsm,
@@ -148,13 +151,14 @@ class StitchingEngine {
     vk::UniqueSampler sampler;
   };
 
-  RenderPassData buildPass(VulkanBase& base, ShaderModuleCache& cache, RenderPassConfig const& config,
-                           std::uint64_t pass, bool withPipelines) const;
+  RenderPassData buildPass(VulkanBase& base, ShaderModuleCache& cache,
+                           RenderPassConfig const& config, std::uint64_t pass,
+                           bool withPipelines) const;
   std::vector<std::vector<vk::DescriptorSet>> allocateGroups(
       VulkanBase& base, vk::DescriptorPool pool, std::size_t count,
       std::vector<vk::DescriptorSetLayout> const& layouts) const;
-  void writePassSets(VulkanBase& base, RenderPassData const& pass, Frame& frame, std::uint64_t layer,
-                     Buffer const& cameraBuffer, vk::Buffer uniformBuffer,
+  void writePassSets(VulkanBase& base, RenderPassData const& pass, Frame& frame,
+                     std::uint64_t layer, Buffer const& cameraBuffer, vk::Buffer uniformBuffer,
                      std::vector<vk::ImageView> const& textures, vk::Sampler sampler,
                      std::vector<vk::DescriptorSet>& sets) const;
   void recordMappingSubpasses(vk::CommandBuffer cmd, Frame& frame, PushConstants const& pcs,

@@ -42,11 +42,10 @@ std::vector<T> enumerateAll(Enumerate enumerate, const char* what) {
 }  // namespace
 
 bool queueFamilyKind(vk::QueueFlags flags, QueueType& kind) {
-  const vk::QueueFlags low =
-      flags & (vk::QueueFlagBits::eGraphics | vk::QueueFlagBits::eCompute |
-               vk::QueueFlagBits::eTransfer);
-  if (low == (vk::QueueFlagBits::eGraphics | vk::QueueFlagBits::eCompute |
-              vk::QueueFlagBits::eTransfer)) {
+  const vk::QueueFlags low = flags & (vk::QueueFlagBits::eGraphics | vk::QueueFlagBits::eCompute |
+                                      vk::QueueFlagBits::eTransfer);
+  if (low ==
+      (vk::QueueFlagBits::eGraphics | vk::QueueFlagBits::eCompute | vk::QueueFlagBits::eTransfer)) {
     kind = QueueType::Graphics;
   } else if (low == (vk::QueueFlagBits::eCompute | vk::QueueFlagBits::eTransfer)) {
     kind = QueueType::Compute;
@@ -98,8 +97,7 @@ std::size_t StandardDeviceSelector::operator()(
   return select(types);
 }
 
-std::size_t StandardDeviceSelector::select(
-    std::vector<vk::PhysicalDeviceType> const& types) const {
+std::size_t StandardDeviceSelector::select(std::vector<vk::PhysicalDeviceType> const& types) const {
   using Kind = vk::PhysicalDeviceType;
   switch (type) {
     case Type::PreferDiscrete:
@@ -145,8 +143,8 @@ VulkanBase::~VulkanBase() {
     try {
       m_device->waitIdle();
     } catch (vk::SystemError const& error) {
-      QUARN_LOG(log::LogLevel::ERROR) << "Waiting for the device to be idle failed: "
-                                      << error.what();
+      QUARN_LOG(log::LogLevel::ERROR)
+          << "Waiting for the device to be idle failed: " << error.what();
     }
   }
 }
@@ -187,8 +185,7 @@ void VulkanBase::createInstance() {
 void VulkanBase::logPhysicalDevice(vk::PhysicalDevice device, const char* prefix) const {
   const vk::PhysicalDeviceProperties properties = device.getProperties();
   QUARN_LOG(log::LogLevel::NOTICE) << prefix << properties.deviceName.data() << " driver "
-                                   << versionToString(properties.driverVersion,
-                                                      properties.vendorID)
+                                   << versionToString(properties.driverVersion, properties.vendorID)
                                    << " api " << versionToString(properties.apiVersion);
 }
 
@@ -207,8 +204,9 @@ void VulkanBase::pickPhysicalDevice(DeviceSelector const& selector) {
     logPhysicalDevice(device, "Found GPU: ");
     // The driver record is a Vulkan 1.2 structure; older devices do not fill it.
     if (atLeastVulkan12(device.getProperties())) {
-      const auto chain = device.getProperties2<vk::PhysicalDeviceProperties2,
-                                               vk::PhysicalDeviceDriverProperties>();
+      const auto chain =
+          device
+              .getProperties2<vk::PhysicalDeviceProperties2, vk::PhysicalDeviceDriverProperties>();
       const auto& driver = chain.get<vk::PhysicalDeviceDriverProperties>();
       QUARN_LOG(log::LogLevel::NOTICE) << "driver name: " << driver.driverName.data();
       QUARN_LOG(log::LogLevel::NOTICE) << "driver info: " << driver.driverInfo.data();
@@ -226,14 +224,14 @@ void VulkanBase::createLogicalDevice(QueuesCount const& queues) {
   m_queueFamilyIndices = grant.indices;
   m_queueCounts = grant.counts;
 
-  const std::vector<float> priorities(
-      std::max({queues.graphics, queues.compute, queues.transfer}), 1.0f);
+  const std::vector<float> priorities(std::max({queues.graphics, queues.compute, queues.transfer}),
+                                      1.0f);
   std::vector<vk::DeviceQueueCreateInfo> queueInfos;
   for (QueueType kind : {QueueType::Transfer, QueueType::Compute, QueueType::Graphics}) {
     const std::size_t k = typeIndex(kind);
     if (m_queueCounts[k] == 0) continue;
-    queueInfos.emplace_back(vk::DeviceQueueCreateFlags{}, m_queueFamilyIndices[k],
-                            m_queueCounts[k], priorities.data());
+    queueInfos.emplace_back(vk::DeviceQueueCreateFlags{}, m_queueFamilyIndices[k], m_queueCounts[k],
+                            priorities.data());
   }
 
   if (!m_physicalDevice.getFeatures().samplerAnisotropy) {
@@ -248,8 +246,9 @@ void VulkanBase::createLogicalDevice(QueuesCount const& queues) {
   vk::PhysicalDeviceVulkan12Features features12;
   const bool vulkan12 = atLeastVulkan12(m_properties);
   if (vulkan12) {
-    const auto offered = m_physicalDevice.getFeatures2<vk::PhysicalDeviceFeatures2,
-                                                       vk::PhysicalDeviceVulkan12Features>();
+    const auto offered =
+        m_physicalDevice
+            .getFeatures2<vk::PhysicalDeviceFeatures2, vk::PhysicalDeviceVulkan12Features>();
     auto const& available = offered.get<vk::PhysicalDeviceVulkan12Features>();
     features12.shaderInputAttachmentArrayDynamicIndexing =
         available.shaderInputAttachmentArrayDynamicIndexing;

@@ -72,8 +72,8 @@ std::uint32_t findMemoryType(vk::PhysicalDevice physicalDevice, std::uint32_t ty
 std::pair<vk::UniqueBuffer, vk::UniqueDeviceMemory> createBuffer(
     vk::Device device, vk::PhysicalDevice physicalDevice, std::uint64_t size,
     vk::BufferUsageFlags usage, vk::MemoryPropertyFlags properties) {
-  vk::UniqueBuffer buffer = device.createBufferUnique(
-      vk::BufferCreateInfo({}, size, usage, vk::SharingMode::eExclusive));
+  vk::UniqueBuffer buffer =
+      device.createBufferUnique(vk::BufferCreateInfo({}, size, usage, vk::SharingMode::eExclusive));
   const vk::MemoryRequirements requirements = device.getBufferMemoryRequirements(*buffer);
   vk::UniqueDeviceMemory memory = device.allocateMemoryUnique(vk::MemoryAllocateInfo(
       requirements.size, findMemoryType(physicalDevice, requirements.memoryTypeBits, properties)));

@@ -33,8 +33,7 @@ void writeLayer(VulkanBase& base, Image::Buffer& staging, std::uint64_t layer, c
 std::vector<std::uint8_t> readLayer(VulkanBase& base, Image::Buffer const& staging,
                                     std::uint64_t layer, std::size_t bytes) {
   std::vector<std::uint8_t> data(bytes);
-  const void* mapped =
-      base.device().mapMemory(*staging.memory, layer * staging.layerStride, bytes);
+  const void* mapped = base.device().mapMemory(*staging.memory, layer * staging.layerStride, bytes);
   std::memcpy(data.data(), mapped, bytes);
   base.device().unmapMemory(*staging.memory);
   return data;

@@ -141,8 +141,7 @@ bool hostIsOccluded(std::vector<std::vector<float>> const& pyramid, std::size_t 
     const Eigen::Vector2f low = fromDsm(pcs, texel / size);
     const Eigen::Vector2f high = fromDsm(pcs, (texel + Eigen::Vector2f(1, 1)) / size);
     const float steps[4] = {(low.x() - current.x()) / ray.x(), (low.y() - current.y()) / ray.y(),
-                            (high.x() - current.x()) / ray.x(),
-                            (high.y() - current.y()) / ray.y()};
+                            (high.x() - current.x()) / ray.x(), (high.y() - current.y()) / ray.y()};
     float next = kLargest;
     float previous = kLowest;
     for (float step : steps) {
@@ -283,7 +282,8 @@ std::vector<float> hostBilinear(std::vector<float> const& image, int width, int 
   for (int n = 0; n < 4; ++n) {
     // Texel centres in texel units, clamped to the edge as the sampler does.
     const int x = std::clamp(static_cast<int>(std::floor(ix + 0.5f + offsets[n][0])), 0, width - 1);
-    const int y = std::clamp(static_cast<int>(std::floor(iy + 0.5f + offsets[n][1])), 0, height - 1);
+    const int y =
+        std::clamp(static_cast<int>(std::floor(iy + 0.5f + offsets[n][1])), 0, height - 1);
     const float* texel = &image[(static_cast<std::size_t>(y) * width + x) * channels];
     if (std::isnan(weights[n] * texel[0])) continue;
     for (int c = 0; c < channels; ++c) sum[c] += weights[n] * texel[c];

@@ -44,12 +44,12 @@ GpuCamera SyntheticCamera::gpu() const {
               static_cast<float>(center.z()), 0.0f};
   m.proj = rigid(cameraFromGround, translation);
   const Eigen::Vector3d axis = cameraFromGround.row(2).transpose();
-  m.searchPosOrRay = obliqueSearch
-                         ? std::array<float, 4>{static_cast<float>(axis.x()),
-                                                static_cast<float>(axis.y()),
-                                                static_cast<float>(axis.z()), 0.0f}
-                         : std::array<float, 4>{static_cast<float>(center.x()),
-                                                static_cast<float>(center.y()), 0.0f, 0.0f};
+  m.searchPosOrRay =
+      obliqueSearch
+          ? std::array<float, 4>{static_cast<float>(axis.x()), static_cast<float>(axis.y()),
+                                 static_cast<float>(axis.z()), 0.0f}
+          : std::array<float, 4>{static_cast<float>(center.x()), static_cast<float>(center.y()),
+                                 0.0f, 0.0f};
 
   VertexInitData& v = camera.vertex;
   v.center = center.cast<float>();
@@ -75,8 +75,8 @@ GpuCamera SyntheticCamera::gpu() const {
                   0};
   for (int i = 0; i < 4; ++i) s.radial1[i] = static_cast<float>(lens.radial[i]);
   for (int i = 0; i < 3; ++i) s.radial2[i] = static_cast<float>(lens.radial[4 + i]);
-  s.tangential = {static_cast<float>(lens.tangential[0]), static_cast<float>(lens.tangential[1]),
-                  0, 0};
+  s.tangential = {static_cast<float>(lens.tangential[0]), static_cast<float>(lens.tangential[1]), 0,
+                  0};
   s.rollingShutterMotion = {static_cast<float>(rollingShutterMotion.x()),
                             static_cast<float>(rollingShutterMotion.y()),
                             static_cast<float>(rollingShutterMotion.z()), 0};

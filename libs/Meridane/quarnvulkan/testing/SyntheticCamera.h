@@ -28,9 +28,8 @@ struct SyntheticCamera {
   Eigen::Vector3d rollingShutterMotion = Eigen::Vector3d::Zero();
   /// Per channel the gain coefficients constant, x, y, x^2, y^2, x*y of the colour-balance
   /// coordinates (ground x, y minus the patch centre).
-  std::array<std::array<float, 6>, 3> colorBalance = {{{1, 0, 0, 0, 0, 0},
-                                                        {1, 0, 0, 0, 0, 0},
-                                                        {1, 0, 0, 0, 0, 0}}};
+  std::array<std::array<float, 6>, 3> colorBalance = {
+      {{1, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}}};
   Eigen::Vector2d patchCenter = Eigen::Vector2d::Zero();
 
   /// The camera-frame point of a ground point.

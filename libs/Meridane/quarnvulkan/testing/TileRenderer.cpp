@@ -21,8 +21,8 @@ constexpr vk::MemoryPropertyFlags kDeviceLocal = vk::MemoryPropertyFlagBits::eDe
 
 // A device buffer filled from host memory by a copy recorded into `cmd`; the staging twin
 // is kept by the caller until the copy has run.
-Buffer deviceBuffer(VulkanBase& base, void const* data, std::size_t bytes, vk::BufferUsageFlags usage,
-                    Buffer& staging) {
+Buffer deviceBuffer(VulkanBase& base, void const* data, std::size_t bytes,
+                    vk::BufferUsageFlags usage, Buffer& staging) {
   Buffer buffer(base, bytes, usage | Usage::eTransferDst, kDeviceLocal);
   staging = buffer.createStagingBuffer(base, Usage::eTransferSrc);
   buffer.copyToStagingBuffer(base, staging, data);
@@ -69,8 +69,9 @@ PushConstants tilePushConstants(Eigen::Vector2d const& minimum, Eigen::Vector2d 
   return pcs;
 }
 
-TileRenderer::TileRenderer(VulkanBase& base, StitchingEngine& engine, std::vector<GpuCamera> cameras,
-                           std::uint32_t dsmSide, std::uint64_t dsmLevels)
+TileRenderer::TileRenderer(VulkanBase& base, StitchingEngine& engine,
+                           std::vector<GpuCamera> cameras, std::uint32_t dsmSide,
+                           std::uint64_t dsmLevels)
     : m_base(base),
       m_engine(engine),
       m_cameras(std::move(cameras)),
@@ -106,11 +107,11 @@ TileRenderer::TileRenderer(VulkanBase& base, StitchingEngine& engine, std::vecto
   Buffer cameraStaging, vertexStaging, indexStaging;
   m_cameraBuffer = deviceBuffer(base, records.data(), records.size() * sizeof(CameraMappingData),
                                 Usage::eStorageBuffer, cameraStaging);
-  m_cameraGeometry.vertexBuffer = deviceBuffer(base, vertices.data(),
-                                               vertices.size() * sizeof(CameraVertex),
-                                               Usage::eVertexBuffer, vertexStaging);
-  m_cameraGeometry.indexBuffer = deviceBuffer(base, indices.data(), indices.size() * 4,
-                                              Usage::eIndexBuffer, indexStaging);
+  m_cameraGeometry.vertexBuffer =
+      deviceBuffer(base, vertices.data(), vertices.size() * sizeof(CameraVertex),
+                   Usage::eVertexBuffer, vertexStaging);
+  m_cameraGeometry.indexBuffer =
+      deviceBuffer(base, indices.data(), indices.size() * 4, Usage::eIndexBuffer, indexStaging);
   m_cameraGeometry.indexCount = indices.size();
   submit([&](vk::CommandBuffer cmd) {
     recordCopy(cmd, cameraStaging, m_cameraBuffer, A::eShaderRead, S::eVertexShader);
@@ -178,7 +179,8 @@ void TileRenderer::recordDsmSetup(vk::CommandBuffer cmd) {
   recordImageBarrier(m_base, cmd, m_dsm, MemoryTransition::ComputeWriteToFragmentRead);
 }
 
-void TileRenderer::map(PushConstants const& pcs, std::vector<std::size_t> const& cameras, bool init) {
+void TileRenderer::map(PushConstants const& pcs, std::vector<std::size_t> const& cameras,
+                       bool init) {
   std::vector<std::uint32_t> indices;
   for (std::size_t camera : cameras) {
     for (std::uint32_t q : kCameraQuadIndices) indices.push_back(asU32(4 * camera + q));
@@ -239,7 +241,8 @@ void TileRenderer::sample(std::size_t camera, std::uint64_t layer, void const* p
   Image source(m_base, format, {width, height}, 1,
                Image::Properties{U::eTransferDst | U::eSampled});
   Image::Buffer sourceStaging = source.createStagingBuffer(m_base, QueueType::Graphics, false);
-  writeLayer(m_base, sourceStaging, 0, pixels, std::size_t(width) * height * source.pixelSizeInBytes());
+  writeLayer(m_base, sourceStaging, 0, pixels,
+             std::size_t(width) * height * source.pixelSizeInBytes());
   Buffer uniformStaging;
   Buffer uniform = deviceBuffer(m_base, &m_cameras.at(camera).sampling, sizeof(CameraSamplingData),
                                 Usage::eUniformBuffer, uniformStaging);
@@ -328,7 +331,8 @@ std::vector<float> TileRenderer::dsmLevel(std::uint64_t level) {
   for (std::uint64_t m = 0;; ++m) {
     const std::size_t w = std::max<std::size_t>(1, m_dsm.extent2D().width >> m);
     const std::size_t h = std::max<std::size_t>(1, m_dsm.extent2D().height >> m);
-    if (m == level) return std::vector<float>(chain.begin() + offset, chain.begin() + offset + w * h);
+    if (m == level)
+      return std::vector<float>(chain.begin() + offset, chain.begin() + offset + w * h);
     offset += w * h;
   }
 }

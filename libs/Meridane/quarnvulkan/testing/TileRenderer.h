@@ -33,8 +33,8 @@ PushConstants tilePushConstants(Eigen::Vector2d const& minimum, Eigen::Vector2d 
 
 class TileRenderer {
  public:
-  /// At least one camera. `dsmSide` is the side of the DSM window image (DSM engines only), which gets
-  /// `dsmLevels` pyramid levels above it (at most the engine's; all of them by default).
+  /// At least one camera. `dsmSide` is the side of the DSM window image (DSM engines only), which
+  /// gets `dsmLevels` pyramid levels above it (at most the engine's; all of them by default).
   TileRenderer(VulkanBase& base, StitchingEngine& engine, std::vector<GpuCamera> cameras,
                std::uint32_t dsmSide = 0, std::uint64_t dsmLevels = ~std::uint64_t(0));
   ~TileRenderer();
@@ -42,7 +42,8 @@ class TileRenderer {
   TileRenderer& operator=(TileRenderer const&) = delete;
 
   /// The ground mesh of a mesh engine.
-  void setMesh(std::vector<GroundMeshVertex> const& vertices, std::vector<std::uint32_t> const& indices);
+  void setMesh(std::vector<GroundMeshVertex> const& vertices,
+               std::vector<std::uint32_t> const& indices);
   /// The DSM window, row-major, dsmSide x dsmSide; uploaded and reduced by the next map.
   void setDsm(std::vector<float> const& window);
   /// Uploads the DSM window now and builds its pyramid.

@@ -1,10 +1,10 @@
 #include "Meridane/quarnvulkan/testing/VulkanTest.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace quarn::vulkan::testing {
 

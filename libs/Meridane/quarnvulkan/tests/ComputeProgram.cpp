@@ -30,8 +30,9 @@ void runCompute(VulkanBase& base, std::string const& module, std::uint32_t invoc
       device
           .createComputePipelineUnique(
               nullptr, vk::ComputePipelineCreateInfo(
-                           {}, vk::PipelineShaderStageCreateInfo({}, vk::ShaderStageFlagBits::eCompute,
-                                                                 *shader, "main"),
+                           {},
+                           vk::PipelineShaderStageCreateInfo({}, vk::ShaderStageFlagBits::eCompute,
+                                                             *shader, "main"),
                            *pipelineLayout))
           .value;
 
@@ -47,9 +48,9 @@ void runCompute(VulkanBase& base, std::string const& module, std::uint32_t invoc
   std::vector<Buffer> storage;
   std::vector<vk::DescriptorBufferInfo> bufferInfos;
   for (std::vector<std::uint8_t>* bytes : buffers) {
-    storage.emplace_back(base, bytes->size(), vk::BufferUsageFlagBits::eStorageBuffer,
-                         vk::MemoryPropertyFlagBits::eHostVisible |
-                             vk::MemoryPropertyFlagBits::eHostCoherent);
+    storage.emplace_back(
+        base, bytes->size(), vk::BufferUsageFlagBits::eStorageBuffer,
+        vk::MemoryPropertyFlagBits::eHostVisible | vk::MemoryPropertyFlagBits::eHostCoherent);
     void* mapped = device.mapMemory(storage.back().memory(), 0, bytes->size());
     std::memcpy(mapped, bytes->data(), bytes->size());
     device.unmapMemory(storage.back().memory());

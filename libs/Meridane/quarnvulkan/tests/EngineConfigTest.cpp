@@ -51,7 +51,8 @@ std::string describe(vk::SubpassDependency const& d) {
   const char* names[] = {"DepthToInput", "DepthToDepth", "InputToInput", "ColorToTransfer",
                          "ColorToInput"};
   for (int i = 0; i < 5; ++i) {
-    vk::SubpassDependency candidate = EngineConfig::dependency(types[i], d.srcSubpass, d.dstSubpass);
+    vk::SubpassDependency candidate =
+        EngineConfig::dependency(types[i], d.srcSubpass, d.dstSubpass);
     if (candidate == d) {
       return std::string(names[i]) + " " + std::to_string(d.srcSubpass) + "->" +
              (d.dstSubpass == VK_SUBPASS_EXTERNAL ? "EXTERNAL" : std::to_string(d.dstSubpass));
@@ -88,15 +89,15 @@ TEST(EngineConfigs, dsmFastWithTwoRanksRunsThreeSubpassesPerRank) {
   EXPECT_EQ(describe(mapping.subpasses),
             (std::vector<std::string>{"DsmMap 0", "OcclusionQuery 0", "DsmMap 0 occlusion flag",
                                       "DsmMap 1", "OcclusionQuery 1", "DsmMap 1 occlusion flag"}));
-  EXPECT_EQ(describe(mapping.dependencies),
-            (std::vector<std::string>{"ColorToInput 0->1", "DepthToDepth 0->1", "ColorToInput 1->2",
-                                      "DepthToDepth 1->2", "ColorToInput 3->4", "DepthToDepth 3->4",
-                                      "ColorToInput 4->5", "DepthToDepth 4->5",
-                                      "DepthToInput 2->3"}));
-  EXPECT_EQ(numbering(mapping.attachments),
-            (std::vector<T>{T::NearestMap, T::NearestMap, T::BlendWeight, T::BlendWeight,
-                            T::DsmAltitude, T::DistanceToCamera, T::DistanceToCamera,
-                            T::OcclusionFlag}));
+  EXPECT_EQ(
+      describe(mapping.dependencies),
+      (std::vector<std::string>{"ColorToInput 0->1", "DepthToDepth 0->1", "ColorToInput 1->2",
+                                "DepthToDepth 1->2", "ColorToInput 3->4", "DepthToDepth 3->4",
+                                "ColorToInput 4->5", "DepthToDepth 4->5", "DepthToInput 2->3"}));
+  EXPECT_EQ(
+      numbering(mapping.attachments),
+      (std::vector<T>{T::NearestMap, T::NearestMap, T::BlendWeight, T::BlendWeight, T::DsmAltitude,
+                      T::DistanceToCamera, T::DistanceToCamera, T::OcclusionFlag}));
   const RenderPassConfig sampling = config.samplingPass(p);
   EXPECT_EQ(numbering(sampling.attachments),
             (std::vector<T>{T::NearestMap, T::NearestMap, T::BlendWeight, T::BlendWeight,
@@ -108,7 +109,8 @@ TEST(EngineConfigs, dsmFastWithTwoRanksRunsThreeSubpassesPerRank) {
             (std::vector<T>{T::NearestMap, T::NearestMap, T::BlendWeight, T::BlendWeight,
                             T::NearestImage, T::NearestImage, T::CompositeImage}));
   EXPECT_EQ(describe(blending.subpasses), (std::vector<std::string>{"Blending Fast 1"}));
-  EXPECT_EQ(describe(blending.dependencies), (std::vector<std::string>{"ColorToTransfer 0->EXTERNAL"}));
+  EXPECT_EQ(describe(blending.dependencies),
+            (std::vector<std::string>{"ColorToTransfer 0->EXTERNAL"}));
   EXPECT_EQ(blending.attachments.get(T::NearestImage).layers, 2u);
   EXPECT_EQ(blending.attachments.get(T::CompositeImage).description.finalLayout,
             vk::ImageLayout::eTransferSrcOptimal);
@@ -127,32 +129,63 @@ TEST(EngineConfigs, subpassesAndDependenciesPerConfiguration) {
   GpuImplParams fill = params(BlendingType::Deghost, 1);
   fill.fillOcclusionHoles = true;
   std::vector<Case> cases;
-  cases.push_back({"DSM fast, N = 0", std::make_unique<DsmFastEngineConfig>(),
-                   params(BlendingType::Fast, 0), {}, {}, {}, {}, {"Blending Fast 1"}});
-  cases.push_back({"DSM deghosting, N = 1, filling holes", std::make_unique<DsmDeghostingConfig>(),
-                   fill,
-                   {"DsmMap 0 nadir", "OcclusionQuery 0", "DsmMap 0 nadir occlusion flag fill"},
-                   {"ColorToInput 0->1", "DepthToDepth 0->1", "ColorToInput 1->2", "DepthToDepth 1->2"},
-                   {"Sampling 0"}, {}, {"Blending Deghost 1"}});
-  cases.push_back({"DSM full", std::make_unique<DsmFullEngineConfig>(), fisheye,
-                   {"DsmMap 0 nadir occlusion"}, {}, {"Sampling 0 fisheye rolling weight"}, {},
+  cases.push_back({"DSM fast, N = 0",
+                   std::make_unique<DsmFastEngineConfig>(),
+                   params(BlendingType::Fast, 0),
+                   {},
+                   {},
+                   {},
+                   {},
+                   {"Blending Fast 1"}});
+  cases.push_back(
+      {"DSM deghosting, N = 1, filling holes",
+       std::make_unique<DsmDeghostingConfig>(),
+       fill,
+       {"DsmMap 0 nadir", "OcclusionQuery 0", "DsmMap 0 nadir occlusion flag fill"},
+       {"ColorToInput 0->1", "DepthToDepth 0->1", "ColorToInput 1->2", "DepthToDepth 1->2"},
+       {"Sampling 0"},
+       {},
+       {"Blending Deghost 1"}});
+  cases.push_back({"DSM full",
+                   std::make_unique<DsmFullEngineConfig>(),
+                   fisheye,
+                   {"DsmMap 0 nadir occlusion"},
+                   {},
+                   {"Sampling 0 fisheye rolling weight"},
+                   {},
                    {"Blending Full 1"}});
-  cases.push_back({"mesh fast, N = 3", std::make_unique<MeshFastEngineConfig>(),
-                   params(BlendingType::Fast, 3), {"Mesh 0", "MeshMap 0", "MeshMap 1"},
-                   {"DepthToInput 0->1", "DepthToInput 1->2"}, {"Sampling 0", "Sampling 1"},
-                   {"InputToInput 0->1"}, {"Blending Fast 1"}});
-  cases.push_back({"mesh full", std::make_unique<MeshFullEngineConfig>(),
-                   params(BlendingType::Full, 1), {"Mesh 0", "MeshMap 0 nadir"},
-                   {"DepthToInput 0->1"}, {"Sampling 0 weight"}, {}, {"Blending Full 1"}});
-  cases.push_back({"mesh deghosting, N = 1", std::make_unique<MeshDeghostingConfig>(),
-                   params(BlendingType::Deghost, 1), {"Mesh 0", "MeshMap 0 nadir"},
-                   {"DepthToInput 0->1"}, {"Sampling 0"}, {}, {"Blending Deghost 1"}});
-  cases.push_back({"mesh deghosting, N = 3", std::make_unique<MeshDeghostingConfig>(),
+  cases.push_back({"mesh fast, N = 3",
+                   std::make_unique<MeshFastEngineConfig>(),
+                   params(BlendingType::Fast, 3),
+                   {"Mesh 0", "MeshMap 0", "MeshMap 1"},
+                   {"DepthToInput 0->1", "DepthToInput 1->2"},
+                   {"Sampling 0", "Sampling 1"},
+                   {"InputToInput 0->1"},
+                   {"Blending Fast 1"}});
+  cases.push_back({"mesh full",
+                   std::make_unique<MeshFullEngineConfig>(),
+                   params(BlendingType::Full, 1),
+                   {"Mesh 0", "MeshMap 0 nadir"},
+                   {"DepthToInput 0->1"},
+                   {"Sampling 0 weight"},
+                   {},
+                   {"Blending Full 1"}});
+  cases.push_back({"mesh deghosting, N = 1",
+                   std::make_unique<MeshDeghostingConfig>(),
+                   params(BlendingType::Deghost, 1),
+                   {"Mesh 0", "MeshMap 0 nadir"},
+                   {"DepthToInput 0->1"},
+                   {"Sampling 0"},
+                   {},
+                   {"Blending Deghost 1"}});
+  cases.push_back({"mesh deghosting, N = 3",
+                   std::make_unique<MeshDeghostingConfig>(),
                    params(BlendingType::Deghost, 3),
                    {"Mesh 0", "MeshMap 0 nadir", "MeshMap 1 nadir", "MeshMap 2 nadir"},
                    {"DepthToInput 0->1", "DepthToInput 1->2", "DepthToInput 2->3"},
                    {"Sampling 0", "Sampling 1", "Sampling 2"},
-                   {"InputToInput 0->1", "InputToInput 1->2"}, {"Blending Deghost 3"}});
+                   {"InputToInput 0->1", "InputToInput 1->2"},
+                   {"Blending Deghost 3"}});
   for (Case const& c : cases) {
     SCOPED_TRACE(c.name);
     const RenderPassConfig mapping = c.config->mappingPass(c.params);
@@ -208,10 +241,10 @@ TEST(EngineConfigs, deghostingStartsEveryRankWeightAtZero) {
 TEST(EngineConfigs, fillingHolesChangesOnlyTheOcclusionSearches) {
   GpuImplParams p = params(BlendingType::Fast, 2);
   p.fillOcclusionHoles = true;
-  EXPECT_EQ(describe(DsmFastEngineConfig().mappingPass(p).subpasses),
-            (std::vector<std::string>{"DsmMap 0", "OcclusionQuery 0",
-                                      "DsmMap 0 occlusion flag fill", "DsmMap 1",
-                                      "OcclusionQuery 1", "DsmMap 1 occlusion flag fill"}));
+  EXPECT_EQ(
+      describe(DsmFastEngineConfig().mappingPass(p).subpasses),
+      (std::vector<std::string>{"DsmMap 0", "OcclusionQuery 0", "DsmMap 0 occlusion flag fill",
+                                "DsmMap 1", "OcclusionQuery 1", "DsmMap 1 occlusion flag fill"}));
   EXPECT_EQ(describe(DsmFullEngineConfig().mappingPass(p).subpasses),
             (std::vector<std::string>{"DsmMap 0 nadir occlusion fill"}));
   EXPECT_EQ(describe(MeshFastEngineConfig().mappingPass(p).subpasses),
@@ -219,9 +252,8 @@ TEST(EngineConfigs, fillingHolesChangesOnlyTheOcclusionSearches) {
 }
 
 TEST(EngineConfigs, onlyTheThreeBlendingTypesHaveAConfiguration) {
-  EXPECT_EQ(messageOf<std::invalid_argument>([] {
-              createEngineConfig(GroundModelType::Mesh, static_cast<BlendingType>(3));
-            }),
+  EXPECT_EQ(messageOf<std::invalid_argument>(
+                [] { createEngineConfig(GroundModelType::Mesh, static_cast<BlendingType>(3)); }),
             "blending type not supported");
   EXPECT_NO_THROW(dynamic_cast<MeshDeghostingConfig&>(
       *createEngineConfig(GroundModelType::Mesh, BlendingType::Deghost)));

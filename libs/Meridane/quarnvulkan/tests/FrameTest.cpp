@@ -20,7 +20,8 @@ using Store = vk::AttachmentStoreOp;
 using Load = vk::AttachmentLoadOp;
 
 vk::ClearValue weightOf(std::uint32_t value) {
-  return vk::ClearValue(vk::ClearColorValue(std::array<std::uint32_t, 4>{value, value, value, value}));
+  return vk::ClearValue(
+      vk::ClearColorValue(std::array<std::uint32_t, 4>{value, value, value, value}));
 }
 
 std::array<std::uint32_t, 4> bitsOf(vk::ClearValue const& value) {
@@ -45,10 +46,11 @@ TEST(AttachmentInfoList, numbersAttachmentsInListOrder) {
             vk::AttachmentReference(4, L::eGeneral));
   EXPECT_EQ(messageOf<GpuError>([&] { list.binding(T::DistanceToCamera, 2); }),
             "Insufficient number of attachments");
-  EXPECT_EQ(messageOf<GpuError>([&] {
-              list.getReferences({{T::NearestMap, 0, L::eGeneral}, {T::NearestMap, 3, L::eGeneral}});
-            }),
-            "Insufficient number of attachments");
+  EXPECT_EQ(
+      messageOf<GpuError>([&] {
+        list.getReferences({{T::NearestMap, 0, L::eGeneral}, {T::NearestMap, 3, L::eGeneral}});
+      }),
+      "Insufficient number of attachments");
   EXPECT_EQ(messageOf<GpuError>([&] { list.binding(T::CompositeImage, 0); }),
             "Attachment not found");
   EXPECT_EQ(messageOf<GpuError>([&] { list.get(T::OcclusionFlag); }), "Attachment not found");
@@ -58,9 +60,8 @@ TEST(AttachmentInfoList, numbersAttachmentsInListOrder) {
   const std::vector<vk::ClearValue> clears = list.clearValues();
   ASSERT_EQ(descriptions.size(), 8u);
   ASSERT_EQ(clears.size(), 8u);
-  const vk::Format formats[] = {vk::Format::eR32Sint,  vk::Format::eR32Sint,
-                                vk::Format::eR32Sint,  vk::Format::eR16Uint,
-                                vk::Format::eR16Uint,  vk::Format::eR16Uint,
+  const vk::Format formats[] = {vk::Format::eR32Sint,   vk::Format::eR32Sint,  vk::Format::eR32Sint,
+                                vk::Format::eR16Uint,   vk::Format::eR16Uint,  vk::Format::eR16Uint,
                                 vk::Format::eD32Sfloat, vk::Format::eD32Sfloat};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(descriptions[i].format, formats[i]) << i;
   EXPECT_EQ(bitsOf(clears[0])[0], 0xFFFFFFFFu);
@@ -100,8 +101,8 @@ TEST(EngineConfigFactories, describeEveryKindOfAttachment) {
   const vk::ImageAspectFlags depth = vk::ImageAspectFlagBits::eDepth;
   const Case cases[] = {
       {EngineConfig::infoNearestMap(2, Store::eDontCare), T::NearestMap, 2, vk::Format::eR32Sint,
-       Load::eLoad, Store::eDontCare, L::eColorAttachmentOptimal, L::eColorAttachmentOptimal,
-       0x93, color, 1},
+       Load::eLoad, Store::eDontCare, L::eColorAttachmentOptimal, L::eColorAttachmentOptimal, 0x93,
+       color, 1},
       {EngineConfig::infoBlendWeight(1, weightOf(9)), T::BlendWeight, 1, vk::Format::eR16Uint,
        Load::eLoad, Store::eStore, L::eColorAttachmentOptimal, L::eColorAttachmentOptimal, 0x93,
        color, 1},
@@ -123,10 +124,10 @@ TEST(EngineConfigFactories, describeEveryKindOfAttachment) {
        L::eColorAttachmentOptimal, 0x93, color, 2},
       {EngineConfig::infoOcclusionFlag(), T::OcclusionFlag, 1, vk::Format::eR8Uint, Load::eLoad,
        Store::eDontCare, L::eShaderReadOnlyOptimal, L::eShaderReadOnlyOptimal, 0x92, color, 1},
-      {EngineConfig::infoCompositeImage(vk::Format::eR8G8B8A8Unorm, 5, Load::eClear,
-                                        Store::eStore, L::eUndefined, L::eTransferSrcOptimal),
-       T::CompositeImage, 1, vk::Format::eR8G8B8A8Unorm, Load::eClear, Store::eStore,
-       L::eUndefined, L::eTransferSrcOptimal, 0x11, color, 5},
+      {EngineConfig::infoCompositeImage(vk::Format::eR8G8B8A8Unorm, 5, Load::eClear, Store::eStore,
+                                        L::eUndefined, L::eTransferSrcOptimal),
+       T::CompositeImage, 1, vk::Format::eR8G8B8A8Unorm, Load::eClear, Store::eStore, L::eUndefined,
+       L::eTransferSrcOptimal, 0x11, color, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(toString(c.type));
@@ -147,8 +148,8 @@ TEST(EngineConfigFactories, describeEveryKindOfAttachment) {
     EXPECT_EQ(i.layers, c.layers);
   }
   const AttachmentInfo dsm = EngineConfig::infoDsmAltitude(Store::eStore);
-  EXPECT_EQ(bitsOf(dsm.clearValues[0]), (std::array<std::uint32_t, 4>{0x7FC00000, 0x7FC00000,
-                                                                       0x7FC00000, 0x7FC00000}));
+  EXPECT_EQ(bitsOf(dsm.clearValues[0]),
+            (std::array<std::uint32_t, 4>{0x7FC00000, 0x7FC00000, 0x7FC00000, 0x7FC00000}));
   EXPECT_EQ(EngineConfig::infoBlendWeight(0, weightOf(9)).count, 0u);
   EXPECT_EQ(messageOf<GpuError>([] { toString(static_cast<T>(9)); }), "Unhandled AttachmentType");
 }
@@ -177,13 +178,11 @@ TEST(EngineConfigDependencies, orderStagesAndAccesses) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
-    EXPECT_EQ(EngineConfig::dependency(c.type, 2, VK_SUBPASS_EXTERNAL),
-              vk::SubpassDependency(2, VK_SUBPASS_EXTERNAL, c.src, c.dst, c.srcAccess,
-                                    c.dstAccess, {}));
+    EXPECT_EQ(
+        EngineConfig::dependency(c.type, 2, VK_SUBPASS_EXTERNAL),
+        vk::SubpassDependency(2, VK_SUBPASS_EXTERNAL, c.src, c.dst, c.srcAccess, c.dstAccess, {}));
   }
-  EXPECT_EQ(messageOf<GpuError>([] {
-              EngineConfig::dependency(static_cast<D>(5), 0, 1);
-            }),
+  EXPECT_EQ(messageOf<GpuError>([] { EngineConfig::dependency(static_cast<D>(5), 0, 1); }),
             "Invalid DependencyType");
 }
 
@@ -192,8 +191,7 @@ TEST(EngineConfigDependencies, orderStagesAndAccesses) {
 vk::UniqueRenderPass passOver(VulkanBase& base, AttachmentInfoList const& list) {
   const std::vector<vk::AttachmentDescription> descriptions = list.descriptions();
   const vk::SubpassDescription subpass({}, vk::PipelineBindPoint::eGraphics);
-  return base.device().createRenderPassUnique(
-      vk::RenderPassCreateInfo({}, descriptions, subpass));
+  return base.device().createRenderPassUnique(vk::RenderPassCreateInfo({}, descriptions, subpass));
 }
 
 class FrameTest : public VulkanTest {};
@@ -206,9 +204,8 @@ TEST_F(FrameTest, holdsEveryAttachmentOnceAndAttachesLayersPerFramebuffer) {
       {EngineConfig::infoNearestImage(2, rgba, 4, Load::eLoad, Store::eStore,
                                       L::eColorAttachmentOptimal),
        EngineConfig::infoNearestMap(3, Store::eDontCare)});
-  const AttachmentInfoList blending(
-      {EngineConfig::infoNearestImage(2, rgba, 4, Load::eLoad, Store::eDontCare,
-                                      L::eColorAttachmentOptimal)});
+  const AttachmentInfoList blending({EngineConfig::infoNearestImage(
+      2, rgba, 4, Load::eLoad, Store::eDontCare, L::eColorAttachmentOptimal)});
   vk::UniqueRenderPass p0 = passOver(base(), mapping);
   vk::UniqueRenderPass p1 = passOver(base(), sampling);
   vk::UniqueRenderPass p2 = passOver(base(), blending);

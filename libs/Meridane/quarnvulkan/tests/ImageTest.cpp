@@ -38,12 +38,11 @@ std::vector<std::uint8_t> randomBytes(std::size_t count, unsigned seed) {
 
 // From the layout the upload left to the one the read-back copies from.
 void uploadedToReadBack(VulkanBase& base, vk::CommandBuffer cmd, Image const& image) {
-  image.recordImageMemoryBarrier(base, cmd, vk::AccessFlagBits::eTransferWrite,
-                                 vk::AccessFlagBits::eTransferRead,
-                                 vk::ImageLayout::eTransferDstOptimal,
-                                 vk::ImageLayout::eTransferSrcOptimal, QueueType::Graphics,
-                                 QueueType::Graphics, vk::PipelineStageFlagBits::eTransfer,
-                                 vk::PipelineStageFlagBits::eTransfer);
+  image.recordImageMemoryBarrier(
+      base, cmd, vk::AccessFlagBits::eTransferWrite, vk::AccessFlagBits::eTransferRead,
+      vk::ImageLayout::eTransferDstOptimal, vk::ImageLayout::eTransferSrcOptimal,
+      QueueType::Graphics, QueueType::Graphics, vk::PipelineStageFlagBits::eTransfer,
+      vk::PipelineStageFlagBits::eTransfer);
 }
 
 // Bytes of a packed mip chain of `levels` levels.
@@ -74,11 +73,10 @@ std::vector<std::vector<std::uint8_t>> roundTrip(VulkanBase& base, Image& image,
       for (std::uint64_t mip = 1; mip < image.mipLevels(); ++mip) {
         const vk::Extent3D extent(std::max(1u, image.extent2D().width >> mip),
                                   std::max(1u, image.extent2D().height >> mip), 1);
-        cmd.copyBufferToImage(*upload.buffers[layer], image.image(),
-                              vk::ImageLayout::eTransferDstOptimal,
-                              vk::BufferImageCopy(chainBytes(image, mip), 0, 0,
-                                                  image.subresourceLayers(layer, mip), {0, 0, 0},
-                                                  extent));
+        cmd.copyBufferToImage(
+            *upload.buffers[layer], image.image(), vk::ImageLayout::eTransferDstOptimal,
+            vk::BufferImageCopy(chainBytes(image, mip), 0, 0, image.subresourceLayers(layer, mip),
+                                {0, 0, 0}, extent));
       }
     }
     uploadedToReadBack(base, cmd, image);
@@ -99,21 +97,21 @@ TEST_F(ImageTest, everyFormatGoesToTheDeviceAndBackBitExactly) {
     std::uint32_t bytes;
   };
   const Case cases[] = {
-      {vk::Format::eR8Unorm, 1},        {vk::Format::eR8Snorm, 1},
-      {vk::Format::eR8Uint, 1},         {vk::Format::eR8Sint, 1},
-      {vk::Format::eR16Unorm, 2},       {vk::Format::eR16Snorm, 2},
-      {vk::Format::eR16Uint, 2},        {vk::Format::eR16Sint, 2},
-      {vk::Format::eR8G8B8A8Unorm, 4},  {vk::Format::eR32Uint, 4},
-      {vk::Format::eR32Sint, 4},        {vk::Format::eR32Sfloat, 4},
-      {vk::Format::eR32G32Sfloat, 8},   {vk::Format::eR32G32B32A32Sfloat, 16},
+      {vk::Format::eR8Unorm, 1},       {vk::Format::eR8Snorm, 1},
+      {vk::Format::eR8Uint, 1},        {vk::Format::eR8Sint, 1},
+      {vk::Format::eR16Unorm, 2},      {vk::Format::eR16Snorm, 2},
+      {vk::Format::eR16Uint, 2},       {vk::Format::eR16Sint, 2},
+      {vk::Format::eR8G8B8A8Unorm, 4}, {vk::Format::eR32Uint, 4},
+      {vk::Format::eR32Sint, 4},       {vk::Format::eR32Sfloat, 4},
+      {vk::Format::eR32G32Sfloat, 8},  {vk::Format::eR32G32B32A32Sfloat, 16},
   };
   const vk::Extent2D extent{7, 5};  // odd sides, rows not a multiple of any alignment
   unsigned seed = 1;
   for (const Case& c : cases) {
     for (std::uint64_t layers : {1u, 3u}) {
       for (std::uint64_t levels : {1u, 3u}) {  // 7 x 5, 3 x 2, 1 x 1
-        SCOPED_TRACE(vk::to_string(c.format) + ", layers " + std::to_string(layers) +
-                     ", levels " + std::to_string(levels));
+        SCOPED_TRACE(vk::to_string(c.format) + ", layers " + std::to_string(layers) + ", levels " +
+                     std::to_string(levels));
         Image image(base(), c.format, extent, layers, levels, kCopiesOnly);
         EXPECT_EQ(image.pixelSizeInBytes(), c.bytes);
         std::vector<std::vector<std::uint8_t>> in;
@@ -173,12 +171,11 @@ TEST_F(ImageTest, theCentralTileComesBackWithoutItsMargins) {
           *upload.buffers[layer], image.image(), vk::ImageLayout::eTransferDstOptimal,
           {vk::BufferImageCopy(0, 0, 0, image.subresourceLayers(layer, 0), {0, 0, 0},
                                {side, side, 1}),
-           vk::BufferImageCopy(4 * side * side, 0, 0, image.subresourceLayers(layer, 1),
-                               {0, 0, 0}, {side / 2, side / 2, 1})});
+           vk::BufferImageCopy(4 * side * side, 0, 0, image.subresourceLayers(layer, 1), {0, 0, 0},
+                               {side / 2, side / 2, 1})});
     }
     uploadedToReadBack(base(), cmd, image);
-    image.copyCentralTileToBufferCommand(tile, cmd, vk::ImageLayout::eTransferSrcOptimal, 3,
-                                         true);
+    image.copyCentralTileToBufferCommand(tile, cmd, vk::ImageLayout::eTransferSrcOptimal, 3, true);
   });
   for (std::uint32_t layer = 0; layer < 2; ++layer) {
     std::vector<std::uint32_t> expected;
@@ -191,13 +188,12 @@ TEST_F(ImageTest, theCentralTileComesBackWithoutItsMargins) {
     EXPECT_EQ(testing::readLayerAs<std::uint32_t>(base(), tile, layer, expected.size()), expected)
         << "layer " << layer;
   }
-  EXPECT_THROW(
-      submitOnce(base(),
-                 [&](vk::CommandBuffer cmd) {
-                   image.copyCentralTileToBufferCommand(
-                       tile, cmd, vk::ImageLayout::eTransferSrcOptimal, 0, false);
-                 }),
-      std::invalid_argument);
+  EXPECT_THROW(submitOnce(base(),
+                          [&](vk::CommandBuffer cmd) {
+                            image.copyCentralTileToBufferCommand(
+                                tile, cmd, vk::ImageLayout::eTransferSrcOptimal, 0, false);
+                          }),
+               std::invalid_argument);
 }
 
 TEST_F(ImageTest, stagingWithoutMipsOnASingleLevelImageHoldsLevelZeroOnly) {
@@ -244,10 +240,8 @@ TEST_F(ImageTest, sizesAreCheckedAgainstTheDeviceLimits) {
             "Requested image array layer count (" + std::to_string(layers) +
                 ") exceeds maximum supported (" + std::to_string(limits.maxImageArrayLayers) +
                 ")\n");
-  EXPECT_THROW(Image(base(), vk::Format::eR8Uint, {0, 4}, 1, kCopiesOnly),
-               GpuError);
-  EXPECT_THROW(Image(base(), vk::Format::eR8Uint, {8, 8}, 1, 5, kCopiesOnly),
-               GpuError)
+  EXPECT_THROW(Image(base(), vk::Format::eR8Uint, {0, 4}, 1, kCopiesOnly), GpuError);
+  EXPECT_THROW(Image(base(), vk::Format::eR8Uint, {8, 8}, 1, 5, kCopiesOnly), GpuError)
       << "an 8 x 8 image has 4 levels";
   EXPECT_EQ(messageOf<GpuError>([] { pixelSizeInBytes(vk::Format::eUndefined); }),
             "pixel format not supported Undefined");
@@ -265,8 +259,8 @@ TEST_F(ImageTest, buffersGoThroughTheirStagingTwinsWholeOrInPart) {
     cmd.copyBuffer(up.buffer(), device.buffer(), vk::BufferCopy(0, 0, data.size()));
     const vk::MemoryBarrier barrier(vk::AccessFlagBits::eTransferWrite,
                                     vk::AccessFlagBits::eTransferRead);
-    cmd.pipelineBarrier(vk::PipelineStageFlagBits::eTransfer,
-                        vk::PipelineStageFlagBits::eTransfer, {}, barrier, {}, {});
+    cmd.pipelineBarrier(vk::PipelineStageFlagBits::eTransfer, vk::PipelineStageFlagBits::eTransfer,
+                        {}, barrier, {}, {});
     cmd.copyBuffer(device.buffer(), down.buffer(), vk::BufferCopy(0, 0, data.size()));
   });
   std::vector<std::uint8_t> whole(data.size());
@@ -276,8 +270,9 @@ TEST_F(ImageTest, buffersGoThroughTheirStagingTwinsWholeOrInPart) {
   device.copyFromStagingBuffer(base(), down, part.data(), part.size());
   EXPECT_TRUE(std::equal(part.begin(), part.end(), data.begin()));
 
-  Buffer other(base(), data.size() + 1, usage, vk::MemoryPropertyFlagBits::eHostVisible |
-                                                    vk::MemoryPropertyFlagBits::eHostCoherent);
+  Buffer other(
+      base(), data.size() + 1, usage,
+      vk::MemoryPropertyFlagBits::eHostVisible | vk::MemoryPropertyFlagBits::eHostCoherent);
   EXPECT_EQ(messageOf<GpuError>([&] { device.copyToStagingBuffer(base(), other, data.data()); }),
             "Incompatible staging buffer");
   EXPECT_THROW(device.copyToStagingBuffer(base(), up, data.data(), data.size() + 1), GpuError);

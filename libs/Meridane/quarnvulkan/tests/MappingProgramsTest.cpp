@@ -58,7 +58,8 @@ std::vector<std::size_t> allOf(std::size_t count) {
 
 // Compares the GPU's ranks 0 and 1 with the host's. Where the cameras differ the pixel must
 // be within 1e-4 ground units of a tie between the two; at most 0.1 % may differ at all.
-void expectRanks(TileRenderer& renderer, HostRanks const& host, std::vector<GpuCamera> const& cameras) {
+void expectRanks(TileRenderer& renderer, HostRanks const& host,
+                 std::vector<GpuCamera> const& cameras) {
   std::vector<std::size_t> position(1000, 0);
   for (std::size_t c = 0; c < cameras.size(); ++c) position[cameras[c].mapping.cameraIndex] = c;
   const std::size_t pixels = std::size_t(kTile) * kTile;
@@ -158,8 +159,11 @@ struct Dom1Mesh {
     const int row = std::clamp(int(std::floor(fy)), 0, span - 1);
     const float u = gx - col, v = fy - row;
     auto h = [&](int r, int c) { return heights[r * (span + 1) + c]; };
-    if (u >= v) return h(row, col) + u * (h(row, col + 1) - h(row, col)) + v * (h(row + 1, col + 1) - h(row, col + 1));
-    return h(row, col) + v * (h(row + 1, col) - h(row, col)) + u * (h(row + 1, col + 1) - h(row + 1, col));
+    if (u >= v)
+      return h(row, col) + u * (h(row, col + 1) - h(row, col)) +
+             v * (h(row + 1, col + 1) - h(row, col + 1));
+    return h(row, col) + v * (h(row + 1, col) - h(row, col)) +
+           u * (h(row + 1, col + 1) - h(row + 1, col));
   }
 
   float lowest() const { return *std::min_element(heights.begin(), heights.end()); }

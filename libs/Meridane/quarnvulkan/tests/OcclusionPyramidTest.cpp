@@ -1,10 +1,10 @@
 #include "Meridane/quarnvulkan/src/OcclusionPyramid.h"
 
 #include "Meridane/quarnvulkan/src/StitchingEngine.h"
-#include "Meridane/quarnvulkan/testing/TileRenderer.h"
-#include "Meridane/quarnvulkan/testing/VulkanTest.h"
 #include "Meridane/quarnvulkan/testing/Dom1.h"
 #include "Meridane/quarnvulkan/testing/HostReference.h"
+#include "Meridane/quarnvulkan/testing/TileRenderer.h"
+#include "Meridane/quarnvulkan/testing/VulkanTest.h"
 #include "Velmora/sys/testing/SharedData.h"
 
 #include <gtest/gtest.h>

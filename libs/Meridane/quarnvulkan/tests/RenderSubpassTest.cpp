@@ -64,9 +64,9 @@ TEST(RenderSubpassReferences, dsmMappingAlternatesTheDistanceImages) {
   EXPECT_EQ(inputs(*subpasses[2]),
             (std::vector<Ref>{{9, L::eGeneral}, {11, L::eShaderReadOnlyOptimal}}));
   // Rank 3 renders into distance 1 and reads distance 0; no altitude.
-  EXPECT_EQ(colors(*subpasses[9]), (std::vector<Ref>{{3, L::eColorAttachmentOptimal},
-                                                     {7, L::eColorAttachmentOptimal},
-                                                     kUnused}));
+  EXPECT_EQ(colors(*subpasses[9]),
+            (std::vector<Ref>{
+                {3, L::eColorAttachmentOptimal}, {7, L::eColorAttachmentOptimal}, kUnused}));
   EXPECT_EQ(inputs(*subpasses[9]),
             (std::vector<Ref>{{9, L::eShaderReadOnlyOptimal}, {11, L::eShaderReadOnlyOptimal}}));
   EXPECT_EQ(*subpasses[9]->subpassDescription().pDepthStencilAttachment,
@@ -80,18 +80,18 @@ TEST(RenderSubpassReferences, meshMappingReadsTheMeshAltitudeAndSamplingItsGroun
   EXPECT_TRUE(colors(*mapping[0]).empty());
   EXPECT_EQ(*mapping[0]->subpassDescription().pDepthStencilAttachment,
             Ref(4, L::eDepthStencilAttachmentOptimal));
-  EXPECT_EQ(inputs(*mapping[1]), (std::vector<Ref>{{4, L::eShaderReadOnlyOptimal}, {5, L::eGeneral}}));
+  EXPECT_EQ(inputs(*mapping[1]),
+            (std::vector<Ref>{{4, L::eShaderReadOnlyOptimal}, {5, L::eGeneral}}));
   EXPECT_EQ(inputs(*mapping[2]),
             (std::vector<Ref>{{4, L::eShaderReadOnlyOptimal}, {5, L::eShaderReadOnlyOptimal}}));
 
   for (GroundModelType ground : {GroundModelType::Mesh, GroundModelType::Dsm}) {
     const RenderPassConfig pass = createEngineConfig(ground, BlendingType::Fast)->samplingPass(p);
     const auto sampling = referenced(pass);
-    const AttachmentType altitude =
-        ground == GroundModelType::Mesh ? AttachmentType::MeshAltitude : AttachmentType::DsmAltitude;
+    const AttachmentType altitude = ground == GroundModelType::Mesh ? AttachmentType::MeshAltitude
+                                                                    : AttachmentType::DsmAltitude;
     EXPECT_EQ(inputs(*sampling[1])[1].attachment, pass.attachments.binding(altitude, 0));
-    EXPECT_EQ(colors(*sampling[1]),
-              (std::vector<Ref>{{6, L::eColorAttachmentOptimal}, kUnused}));
+    EXPECT_EQ(colors(*sampling[1]), (std::vector<Ref>{{6, L::eColorAttachmentOptimal}, kUnused}));
     EXPECT_EQ(sampling[1]->subpassDescription().pDepthStencilAttachment, nullptr);
   }
 }
@@ -116,7 +116,8 @@ TEST(RenderSubpassReferences, clearsCoverTheUsedColourAttachmentsAndTheDepth) {
   const auto subpasses = referenced(pass);
   const std::vector<vk::ClearValue> values = pass.attachments.clearValues();
   EXPECT_TRUE(subpasses[0]->clearAttachments(values, vk::ImageAspectFlagBits::eDepth).empty());
-  const vk::ImageAspectFlags both = vk::ImageAspectFlagBits::eColor | vk::ImageAspectFlagBits::eDepth;
+  const vk::ImageAspectFlags both =
+      vk::ImageAspectFlagBits::eColor | vk::ImageAspectFlagBits::eDepth;
   const std::vector<vk::ClearAttachment> rank0 = subpasses[0]->clearAttachments(values, both);
   ASSERT_EQ(rank0.size(), 4u) << "map, weight, altitude and depth";
   EXPECT_EQ(rank0[2].colorAttachment, 2u);
@@ -147,10 +148,9 @@ TEST_F(RenderSubpassTest, descriptorResourcesAreCheckedAgainstTheFrame) {
   StitchingEngine engine(base(), 4, GroundModelType::Dsm, p);
   Frame frame = engine.createFrame(base());
   RenderSubpass& dsmMap = *engine.mapping().subpasses[0];
-  EXPECT_EQ(messageOf<GpuError>([&] {
-              dsmMap.descriptorInfo(frame, 0, Buffer(), nullptr, {}, nullptr);
-            }),
-            "Wrong texture for step DsmMap. Expected 1 was 0");
+  EXPECT_EQ(
+      messageOf<GpuError>([&] { dsmMap.descriptorInfo(frame, 0, Buffer(), nullptr, {}, nullptr); }),
+      "Wrong texture for step DsmMap. Expected 1 was 0");
   EXPECT_EQ(messageOf<GpuError>([&] {
               engine.sampling().subpasses[0]->descriptorInfo(frame, 0, Buffer(), nullptr, {},
                                                              nullptr);
@@ -170,8 +170,8 @@ TEST_F(RenderSubpassTest, descriptorResourcesAreCheckedAgainstTheFrame) {
   Frame bare(base(), maps, maps, maps, *pass, *pass, *pass, 4, 1);
   const vk::ImageView texture = frame.nearestMap(0).viewForLayer(0, 0);
   EXPECT_EQ(messageOf<GpuError>([&] {
-              engine.sampling().subpasses[0]->descriptorInfo(bare, 0, Buffer(), nullptr,
-                                                             {texture}, nullptr);
+              engine.sampling().subpasses[0]->descriptorInfo(bare, 0, Buffer(), nullptr, {texture},
+                                                             nullptr);
             }),
             "Wrong depth attachments configuration");
 }

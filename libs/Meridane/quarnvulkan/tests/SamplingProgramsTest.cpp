@@ -60,7 +60,8 @@ struct SamplingScene {
     std::mt19937 random(11);
     std::uniform_real_distribution<double> unit(0, 1);
     for (int i = 0; i < 8; ++i) {
-      const Eigen::Vector3d center(96 * unit(random), 96 * unit(random), highest + 70 + 20 * unit(random));
+      const Eigen::Vector3d center(96 * unit(random), 96 * unit(random),
+                                   highest + 70 + 20 * unit(random));
       SyntheticCamera c = lookingDown(2 * i + 1, center, 0.3 * unit(random), 6.28 * unit(random),
                                       300 + 40 * unit(random), kWidth, kHeight);
       if (i % 4 == 3) {
@@ -270,7 +271,8 @@ TEST_F(SamplingProgramsTest, fastBlendingWeighsTheTwoNearestCamerasAsTheHostDoes
     std::vector<float> colours(kWidth * kHeight * 4);
     for (float& v : colours) v = unit(random);
     std::vector<std::uint8_t> colourBytes(colours.size());
-    for (std::size_t i = 0; i < colours.size(); ++i) colourBytes[i] = std::uint8_t(255 * colours[i]);
+    for (std::size_t i = 0; i < colours.size(); ++i)
+      colourBytes[i] = std::uint8_t(255 * colours[i]);
     if (!bytes) {
       for (int t = 0; t < kWidth * kHeight; t += 7) colours[4 * t] = kNan;
     }
@@ -294,8 +296,8 @@ TEST_F(SamplingProgramsTest, fastBlendingWeighsTheTwoNearestCamerasAsTheHostDoes
     const std::vector<std::uint16_t> w0 = renderer.blendWeight(0), w1 = renderer.blendWeight(1);
     std::size_t none = 0, single = 0, both = 0;
     for (int p = 0; p < kTile * kTile; ++p) {
-      std::array<float, 4> expected = hostFastBlend(rgb(&images[0][4 * p]), rgb(&images[1][4 * p]),
-                                                    w0[p], w1[p], i0[p], i1[p]);
+      std::array<float, 4> expected =
+          hostFastBlend(rgb(&images[0][4 * p]), rgb(&images[1][4 * p]), w0[p], w1[p], i0[p], i1[p]);
       none += i0[p] < 0;
       single += i0[p] >= 0 && i1[p] < 0;
       both += i1[p] >= 0;
@@ -328,7 +330,8 @@ TEST_F(SamplingProgramsTest, fullBlendingIsTheWeightedMeanOverEveryCamera) {
   renderer.setDsm(scene.dsm);
   // Camera c's image is one colour; camera 4's has no data at all and adds nothing.
   auto colourOf = [](std::size_t c) {
-    return std::array<float, 4>{0.1f * float(c + 1), 1.0f - 0.1f * float(c), 0.05f * float(c), 1.0f};
+    return std::array<float, 4>{0.1f * float(c + 1), 1.0f - 0.1f * float(c), 0.05f * float(c),
+                                1.0f};
   };
   std::vector<double> sum(kTile * kTile * 3, 0.0), weights(kTile * kTile, 0.0);
   std::size_t occludedFallbacks = 0;

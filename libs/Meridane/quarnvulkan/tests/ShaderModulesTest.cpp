@@ -38,8 +38,7 @@ SpirvSummary summarise(std::vector<std::uint8_t> const& bytes) {
     }
     if (opcode == kOpCapability) summary.capabilities.insert(words[i + 1]);
     if (opcode == kOpEntryPoint) {
-      summary.entryPoints.emplace_back(words[i + 1],
-                                       reinterpret_cast<const char*>(&words[i + 3]));
+      summary.entryPoints.emplace_back(words[i + 1], reinterpret_cast<const char*>(&words[i + 3]));
     }
     i += count;
   }
@@ -48,14 +47,19 @@ SpirvSummary summarise(std::vector<std::uint8_t> const& bytes) {
 
 TEST(EmbeddedShaderModules, holdTheThirteenProgramsAsValidSpirvWithOneMainEach) {
   constexpr std::uint32_t kVertex = 0, kFragment = 4, kCompute = 5;
-  const std::map<std::string, std::uint32_t> expected = {
-      {"blend.vert.spv", kVertex},         {"blend.deghost.frag.spv", kFragment},
-      {"blend.frag.spv", kFragment},       {"blend.full.frag.spv", kFragment},
-      {"map.vert.spv", kVertex},           {"map.dsm.frag.spv", kFragment},
-      {"map.dsm.occ.frag.spv", kFragment}, {"matching.comp.spv", kCompute},
-      {"occlusion_pyramid.comp.spv", kCompute}, {"sample.vert.spv", kVertex},
-      {"sample.frag.spv", kFragment},      {"mesh.vert.spv", kVertex},
-      {"map.mesh.frag.spv", kFragment}};
+  const std::map<std::string, std::uint32_t> expected = {{"blend.vert.spv", kVertex},
+                                                         {"blend.deghost.frag.spv", kFragment},
+                                                         {"blend.frag.spv", kFragment},
+                                                         {"blend.full.frag.spv", kFragment},
+                                                         {"map.vert.spv", kVertex},
+                                                         {"map.dsm.frag.spv", kFragment},
+                                                         {"map.dsm.occ.frag.spv", kFragment},
+                                                         {"matching.comp.spv", kCompute},
+                                                         {"occlusion_pyramid.comp.spv", kCompute},
+                                                         {"sample.vert.spv", kVertex},
+                                                         {"sample.frag.spv", kFragment},
+                                                         {"mesh.vert.spv", kVertex},
+                                                         {"map.mesh.frag.spv", kFragment}};
   ShaderModuleTable const& table = embeddedShaderModules();
   ASSERT_EQ(table.size(), expected.size());
   constexpr std::uint32_t kDynamicInputAttachmentIndexing = 5303;

@@ -99,9 +99,8 @@ TEST_F(StitchingEngineTest, poolsHoldOneSetPerSubpassAndPyramidBinding) {
 TEST_F(StitchingEngineTest, badConfigurationsAreRefusedWithTheirOwnMessages) {
   GpuImplParams p = twoRanks(BlendingType::Fast);
   p.blendingType = static_cast<BlendingType>(5);
-  EXPECT_EQ(messageOf<std::invalid_argument>([&] {
-              StitchingEngine(base(), 16, GroundModelType::Mesh, p);
-            }),
+  EXPECT_EQ(messageOf<std::invalid_argument>(
+                [&] { StitchingEngine(base(), 16, GroundModelType::Mesh, p); }),
             "blending type not supported");
   p = twoRanks(BlendingType::Fast);
   p.nearestCameraCount = 1;

@@ -24,9 +24,9 @@ TEST(VertexLayouts, samplingReadsTheMappingAttributesAndTheCameraIndex) {
                                       "DEBUG: location 3\n"}));
   EXPECT_EQ(CameraVertex::attributesDescriptionMapping(),
             std::vector<vk::VertexInputAttributeDescription>(expected.begin(), expected.end() - 1));
-  EXPECT_EQ(GroundMeshVertex::attributesDescriptionMesh(),
-            (std::vector<vk::VertexInputAttributeDescription>{
-                {0, 0, vk::Format::eR32G32B32Sfloat, 0}}));
+  EXPECT_EQ(
+      GroundMeshVertex::attributesDescriptionMesh(),
+      (std::vector<vk::VertexInputAttributeDescription>{{0, 0, vk::Format::eR32G32B32Sfloat, 0}}));
 }
 
 TEST(CameraVertices, raysRunThroughTheImageCornersInGroundAxes) {
@@ -60,15 +60,16 @@ TEST(CameraVertices, raysRunThroughTheImageCornersInGroundAxes) {
 }
 
 TEST(TranslationScalingTransform, mapsOneBoxOntoTheOther) {
-  const Eigen::Matrix3d t = getTranslationScalingTransform(
-      {Eigen::Vector2d(0, 10), Eigen::Vector2d(10, 0)},
-      {Eigen::Vector2d(-1, -1), Eigen::Vector2d(1, 1)});
+  const Eigen::Matrix3d t =
+      getTranslationScalingTransform({Eigen::Vector2d(0, 10), Eigen::Vector2d(10, 0)},
+                                     {Eigen::Vector2d(-1, -1), Eigen::Vector2d(1, 1)});
   Eigen::Matrix3d expected;
   expected << 0.2, 0, -1, 0, -0.2, 1, 0, 0, 1;
   EXPECT_TRUE(t.isApprox(expected, 1e-15)) << t;
   EXPECT_TRUE((t * Eigen::Vector3d(5, 5, 1)).isApprox(Eigen::Vector3d(0, 0, 1)));
-  const Eigen::Matrix3d flat = getTranslationScalingTransform(
-      {Eigen::Vector2d(0, 3), Eigen::Vector2d(10, 3)}, {Eigen::Vector2d(0, 0), Eigen::Vector2d(1, 1)});
+  const Eigen::Matrix3d flat =
+      getTranslationScalingTransform({Eigen::Vector2d(0, 3), Eigen::Vector2d(10, 3)},
+                                     {Eigen::Vector2d(0, 0), Eigen::Vector2d(1, 1)});
   EXPECT_FALSE(std::isfinite(flat(1, 1)));
 }
 

@@ -61,30 +61,66 @@ TEST(StandardDeviceSelector, choosesByDeviceTypeInEnumerationOrder) {
   const Case cases[] = {
       {"integrated only", {Kind::eIntegratedGpu}, Rule::PreferDiscrete, false, 0, nullptr},
       {"integrated only", {Kind::eIntegratedGpu}, Rule::DiscreteOnly, false, kThrows, discrete},
-      {"two discrete", {Kind::eDiscreteGpu, Kind::eDiscreteGpu}, Rule::PreferDiscrete, false, 0,
+      {"two discrete",
+       {Kind::eDiscreteGpu, Kind::eDiscreteGpu},
+       Rule::PreferDiscrete,
+       false,
+       0,
        nullptr},
-      {"two discrete", {Kind::eDiscreteGpu, Kind::eDiscreteGpu}, Rule::DiscreteOnly, false, 0,
+      {"two discrete",
+       {Kind::eDiscreteGpu, Kind::eDiscreteGpu},
+       Rule::DiscreteOnly,
+       false,
+       0,
        nullptr},
-      {"two discrete", {Kind::eDiscreteGpu, Kind::eDiscreteGpu}, Rule::PreferIntegrated, false, 0,
+      {"two discrete",
+       {Kind::eDiscreteGpu, Kind::eDiscreteGpu},
+       Rule::PreferIntegrated,
+       false,
+       0,
        nullptr},
-      {"integrated after discrete", {Kind::eDiscreteGpu, Kind::eIntegratedGpu},
-       Rule::PreferIntegrated, false, 1, nullptr},
-      {"discrete after integrated", {Kind::eIntegratedGpu, Kind::eDiscreteGpu},
-       Rule::PreferDiscrete, false, 1, nullptr},
+      {"integrated after discrete",
+       {Kind::eDiscreteGpu, Kind::eIntegratedGpu},
+       Rule::PreferIntegrated,
+       false,
+       1,
+       nullptr},
+      {"discrete after integrated",
+       {Kind::eIntegratedGpu, Kind::eDiscreteGpu},
+       Rule::PreferDiscrete,
+       false,
+       1,
+       nullptr},
       {"CPU only", {Kind::eCpu}, Rule::PreferDiscrete, false, kThrows, suitable},
       {"CPU only", {Kind::eCpu}, Rule::PreferIntegrated, false, kThrows, suitable},
       {"CPU only", {Kind::eCpu}, Rule::DiscreteOnly, true, kThrows, discrete},
       {"CPU only, opt-in rule", {Kind::eCpu}, Rule::PreferDiscreteAllowCpu, false, 0, nullptr},
       {"CPU only, opt-in variable", {Kind::eCpu}, Rule::PreferDiscrete, true, 0, nullptr},
       {"CPU only, opt-in variable", {Kind::eCpu}, Rule::PreferIntegrated, true, 0, nullptr},
-      {"virtual and CPU", {Kind::eVirtualGpu, Kind::eOther, Kind::eCpu},
-       Rule::PreferDiscreteAllowCpu, false, 2, nullptr},
-      {"virtual only", {Kind::eVirtualGpu, Kind::eOther}, Rule::PreferDiscreteAllowCpu, true,
-       kThrows, suitable},
-      {"a GPU beats the CPU", {Kind::eCpu, Kind::eIntegratedGpu}, Rule::PreferDiscreteAllowCpu,
-       false, 1, nullptr},
+      {"virtual and CPU",
+       {Kind::eVirtualGpu, Kind::eOther, Kind::eCpu},
+       Rule::PreferDiscreteAllowCpu,
+       false,
+       2,
+       nullptr},
+      {"virtual only",
+       {Kind::eVirtualGpu, Kind::eOther},
+       Rule::PreferDiscreteAllowCpu,
+       true,
+       kThrows,
+       suitable},
+      {"a GPU beats the CPU",
+       {Kind::eCpu, Kind::eIntegratedGpu},
+       Rule::PreferDiscreteAllowCpu,
+       false,
+       1,
+       nullptr},
       {"no devices", {}, Rule::PreferDiscrete, true, kThrows, suitable},
-      {"unknown rule", {Kind::eDiscreteGpu}, static_cast<Rule>(7), false, kThrows,
+      {"unknown rule",
+       {Kind::eDiscreteGpu},
+       static_cast<Rule>(7),
+       false,
+       kThrows,
        "Invalid device selector"},
   };
   for (const Case& c : cases) {
@@ -210,8 +246,8 @@ TEST_F(VulkanBaseTest, setsUpOnTheCpuDeviceWithOneGraphicsQueue) {
   EXPECT_EQ(context.maximumDesiredQueueCount(QueueType::Transfer), 0u);
   EXPECT_TRUE(context.getQueue(QueueType::Graphics, 0));
   EXPECT_FALSE(context.selectedDeviceName().empty());
-  EXPECT_EQ(log.count(log::LogLevel::NOTICE, "Selected GPU: " +
-                                                 std::string(context.selectedDeviceName())),
+  EXPECT_EQ(log.count(log::LogLevel::NOTICE,
+                      "Selected GPU: " + std::string(context.selectedDeviceName())),
             1u);
   EXPECT_GE(log.count(log::LogLevel::NOTICE, "Found GPU: "), 1u);
   EXPECT_GE(log.count(log::LogLevel::NOTICE, "driver name: "), 1u);
@@ -278,8 +314,7 @@ TEST_F(VulkanBaseTest, findMemoryTypeWithoutTypeBitsFailsAndListsEveryTypeUnmark
   const std::uint32_t typeCount = context.physicalDevice().getMemoryProperties().memoryTypeCount;
   quarn::testing::LogCapture log(log::LogLevel::ERROR);
   EXPECT_EQ(messageOf<GpuError>([&] {
-              findMemoryType(context.physicalDevice(), 0,
-                             vk::MemoryPropertyFlagBits::eDeviceLocal);
+              findMemoryType(context.physicalDevice(), 0, vk::MemoryPropertyFlagBits::eDeviceLocal);
             }),
             "Could not find compatible memory type!");
   const std::vector<std::string> lines = log.texts(log::LogLevel::ERROR);

@@ -83,11 +83,11 @@ FormulaError applyNode(const Function<Raster>& node, const Token& at, std::deque
     if (leftScalar && rightScalar) {
       left.value = node.calculateScalarScalar(left.value, right.value);
     } else if (leftScalar) {
-      left.raster =
-          std::make_shared<Raster>(node.calculateScalarArray(left.value, rasterOf(right), reference));
+      left.raster = std::make_shared<Raster>(
+          node.calculateScalarArray(left.value, rasterOf(right), reference));
     } else if (rightScalar) {
-      left.raster =
-          std::make_shared<Raster>(node.calculateArrayScalar(rasterOf(left), right.value, reference));
+      left.raster = std::make_shared<Raster>(
+          node.calculateArrayScalar(rasterOf(left), right.value, reference));
     } else {
       left.raster = std::make_shared<Raster>(
           node.calculateArrayArray(rasterOf(left), rasterOf(right), reference));

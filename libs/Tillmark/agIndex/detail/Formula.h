@@ -49,8 +49,8 @@ enum class TokenType : std::int32_t {
 struct Token {
   std::string text;  // as written; "~" for a unary minus, "_" once it holds a computed value
   TokenType type = TokenType::Number;
-  std::int32_t associativity = 0;  // operators: 1 left, 2 right
-  std::int32_t precedence = 0;     // ^ and ~ 4, * and / 3, + and - 2, functions 5
+  std::int32_t associativity = 0;            // operators: 1 left, 2 right
+  std::int32_t precedence = 0;               // ^ and ~ 4, * and / 3, + and - 2, functions 5
   std::size_t position = std::string::npos;  // of its first byte in the formula
   float value = 0.0f;                        // a number, or a scalar result
   // A variable's band or a raster result. Every token bound to one band shares its copy, so a
@@ -71,7 +71,8 @@ std::size_t matchBracket(const std::string& text, std::size_t at);
 // "-" where an operand must start is the unary minus "~", a "+" there is dropped; identifiers
 // equal to one of functionNames are functions. Fails with FormulaTooLong past kMaxFormulaBytes,
 // FormulaTooDeep past kMaxFormulaNesting open brackets, InvalidCharacter where no token starts.
-FormulaError tokenizeFormula(const std::string& formula, const std::vector<std::string>& functionNames,
+FormulaError tokenizeFormula(const std::string& formula,
+                             const std::vector<std::string>& functionNames,
                              std::deque<Token>& tokens);
 
 // The tokens in reverse Polish order (shunting-yard), separators and brackets dropped, with the

@@ -33,10 +33,10 @@ class Function {
  public:
   // Only one-operand nodes may reduce a raster to a scalar: throws std::runtime_error
   // "Invalid function defined " + name otherwise.
-  Function(std::string name, int numParams, bool reduces)
-      : name(std::move(name)), numParams(numParams), reduces(reduces) {
+  Function(std::string keyword, int operandCount, bool reducing)
+      : name(std::move(keyword)), numParams(operandCount), reduces(reducing) {
     if (numParams >= 2 && reduces) {
-      throw std::runtime_error("Invalid function defined " + this->name);
+      throw std::runtime_error("Invalid function defined " + name);
     }
   }
   virtual ~Function() = default;
@@ -47,8 +47,10 @@ class Function {
   virtual float calculateScalarScalar(float left, float right) const = 0;
   virtual T calculateArrayArray(const T& left, const T& right,
                                 const image::Mask& reference) const = 0;
-  virtual T calculateScalarArray(float left, const T& right, const image::Mask& reference) const = 0;
-  virtual T calculateArrayScalar(const T& left, float right, const image::Mask& reference) const = 0;
+  virtual T calculateScalarArray(float left, const T& right,
+                                 const image::Mask& reference) const = 0;
+  virtual T calculateArrayScalar(const T& left, float right,
+                                 const image::Mask& reference) const = 0;
 
   std::string name;  // the keyword
   int numParams;
@@ -58,7 +60,7 @@ class Function {
 template <typename T>
 class FunctionOneParam : public Function<T> {
  public:
-  explicit FunctionOneParam(std::string name) : Function<T>(std::move(name), 1, false) {}
+  explicit FunctionOneParam(std::string keyword) : Function<T>(std::move(keyword), 1, false) {}
 
   float reduce(const T&, const image::Mask&) const override { throw NoFunctionImplemented(); }
   float calculateScalarScalar(float, float) const override { throw NoFunctionImplemented(); }
@@ -76,7 +78,7 @@ class FunctionOneParam : public Function<T> {
 template <typename T>
 class FunctionTwoParams : public Function<T> {
  public:
-  explicit FunctionTwoParams(std::string name) : Function<T>(std::move(name), 2, false) {}
+  explicit FunctionTwoParams(std::string keyword) : Function<T>(std::move(keyword), 2, false) {}
 
   float reduce(const T&, const image::Mask&) const override { throw NoFunctionImplemented(); }
   float calculateScalar(float) const override { throw NoFunctionImplemented(); }
@@ -87,8 +89,8 @@ class FunctionTwoParams : public Function<T> {
 template <typename T>
 class EmptyFunction : public Function<T> {
  public:
-  EmptyFunction(std::string name, int numParams, bool reduces)
-      : Function<T>(std::move(name), numParams, reduces) {}
+  EmptyFunction(std::string keyword, int operandCount, bool reducing)
+      : Function<T>(std::move(keyword), operandCount, reducing) {}
 
   float reduce(const T&, const image::Mask&) const override { return 0.0f; }
   float calculateScalar(float) const override { return 0.0f; }
@@ -134,27 +136,37 @@ class BinaryNode : public FunctionTwoParams<T> {
 // Negation and absolute value touch only the sign bit: -0 from 0, +0 from -0, NaN payloads kept.
 struct Negate {
   template <typename A>
-  auto operator()(const A& a) const { return -a; }
+  auto operator()(const A& a) const {
+    return -a;
+  }
 };
 struct Absolute {
   float operator()(float x) const { return std::fabs(x); }
   template <typename A>
-  auto operator()(const A& a) const { return a.abs(); }
+  auto operator()(const A& a) const {
+    return a.abs();
+  }
 };
 struct Logarithm {
   float operator()(float x) const { return std::log(x); }
   template <typename A>
-  auto operator()(const A& a) const { return a.log(); }
+  auto operator()(const A& a) const {
+    return a.log();
+  }
 };
 struct Exponential {
   float operator()(float x) const { return std::exp(x); }
   template <typename A>
-  auto operator()(const A& a) const { return a.exp(); }
+  auto operator()(const A& a) const {
+    return a.exp();
+  }
 };
 struct SquareRoot {
   float operator()(float x) const { return std::sqrt(x); }
   template <typename A>
-  auto operator()(const A& a) const { return a.sqrt(); }
+  auto operator()(const A& a) const {
+    return a.sqrt();
+  }
 };
 
 // The larger and the smaller operand, the left one when they compare neither way (NaN): Eigen's

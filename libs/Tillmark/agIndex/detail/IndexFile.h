@@ -69,8 +69,7 @@ bool writeIndexFile(const std::string& outputPath, const imageio::GeoTiffReader&
                                   indexFileBands(), image::StorageType::FLOAT32,
                                   indexFileOptions(reader, usedLayers));
     // A zero tile size follows the output's blocks with about 2^20 pixels per tile.
-    imageio::Tiler<const Processor> tiler(reader, processor, writer, image::Dimensions(0, 0),
-                                          1.0);
+    imageio::Tiler<const Processor> tiler(reader, processor, writer, image::Dimensions(0, 0), 1.0);
     ok = tiler.runMultiThreaded(progress);
   }
   if (!ok) {

@@ -63,9 +63,8 @@ Histogram<float> curve(double min, double max, std::vector<float> bins) {
 }
 
 TEST(ColorMapping, layersAreBlueGreenRedAlpha) {
-  const auto coloured =
-      colorMapFromIndex(indexRow({0.0f, 1.0f}), curve(0.0, 1.0, {0.0f, 1.0f}), ColorMap::RedGreen,
-                        std::nullopt);
+  const auto coloured = colorMapFromIndex(indexRow({0.0f, 1.0f}), curve(0.0, 1.0, {0.0f, 1.0f}),
+                                          ColorMap::RedGreen, std::nullopt);
   const image::BandType expected[] = {image::BandType::BLUE, image::BandType::GREEN,
                                       image::BandType::RED, image::BandType::ALPHA};
   for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(coloured.layers[k].band.type, expected[k]);
@@ -149,16 +148,15 @@ TEST(ColorMapping, uniformCurveKeepsTheValidityMask) {
   const Histogram<float> narrow = curve(0.4, 0.4 + 1e-7, std::vector<float>(256, 1.0f));
   EXPECT_EQ(pixels(colorMapFromIndex(image, narrow, ColorMap::RedGreen, std::nullopt)),
             (std::vector<Bgra>{kYellow, kTransparent, kYellow, kYellow}));
-  EXPECT_EQ(pixels(colorMapFromIndex(image, narrow, ColorMap::GrayScale,
-                                     OutOfRangeProperties{0.0, 0.5, OutOfRangeMode::Transparent})),
-            (std::vector<Bgra>{{127, 127, 127, 255}, kTransparent, {127, 127, 127, 255},
-                               kTransparent}));
+  EXPECT_EQ(
+      pixels(colorMapFromIndex(image, narrow, ColorMap::GrayScale,
+                               OutOfRangeProperties{0.0, 0.5, OutOfRangeMode::Transparent})),
+      (std::vector<Bgra>{{127, 127, 127, 255}, kTransparent, {127, 127, 127, 255}, kTransparent}));
 }
 
 TEST(ColorMapping, curveWithoutBinsSplitsAtTheMiddle) {
   const image::Image<float> image = indexRow({0.0f, 0.49f, 0.5f, 1.0f, kNaN});
-  EXPECT_EQ(pixels(colorMapFromIndex(image, curve(0.0, 1.0, {}), ColorMap::RedGreen,
-                                     std::nullopt)),
+  EXPECT_EQ(pixels(colorMapFromIndex(image, curve(0.0, 1.0, {}), ColorMap::RedGreen, std::nullopt)),
             (std::vector<Bgra>{kRed, kRed, kGreen, kGreen, kTransparent}));
   // The middle of the user's range instead, here 0.25.
   EXPECT_EQ(pixels(colorMapFromIndex(image, curve(0.0, 1.0, {}), ColorMap::RedGreen,
@@ -167,10 +165,10 @@ TEST(ColorMapping, curveWithoutBinsSplitsAtTheMiddle) {
   // A raster of one value against the range [0, 1].
   for (const auto& [value, expected] : {std::pair{0.7f, kGreen}, std::pair{0.3f, kRed}}) {
     SCOPED_TRACE(value);
-    EXPECT_EQ(pixels(colorMapFromIndex(indexRow({value, value}), ColorMap::RedGreen,
-                                       {0.0, 1.0, OutOfRangeMode::Solid}, image::Equalize(true),
-                                       256)),
-              (std::vector<Bgra>(2, expected)));
+    EXPECT_EQ(
+        pixels(colorMapFromIndex(indexRow({value, value}), ColorMap::RedGreen,
+                                 {0.0, 1.0, OutOfRangeMode::Solid}, image::Equalize(true), 256)),
+        (std::vector<Bgra>(2, expected)));
   }
 }
 
@@ -265,8 +263,8 @@ TEST(ColorMappingFiles, fileHoldsTheColouredRasterLabelledByColour) {
   for (const bool jpeg : {false, true}) {
     SCOPED_TRACE(jpeg);
     const std::string output = folder.file(jpeg ? "jpeg.tif" : "lzw.tif");
-    ASSERT_TRUE(colorMapFromIndex(output, input, ColorMap::Terrain, kLinear, {}, jpeg,
-                                  std::nullopt, 1.0, imageio::OverviewsMode::NONE));
+    ASSERT_TRUE(colorMapFromIndex(output, input, ColorMap::Terrain, kLinear, {}, jpeg, std::nullopt,
+                                  1.0, imageio::OverviewsMode::NONE));
     const nlohmann::json info = testing::gdalInfo(output);
     EXPECT_EQ(info.at("metadata").at("IMAGE_STRUCTURE").at("COMPRESSION"), jpeg ? "JPEG" : "LZW");
     std::vector<std::string> colours;
@@ -300,12 +298,13 @@ TEST(ColorMappingFiles, overviewsMakeATiledFileAndTakeTheSecondHalfOfProgress) {
     SCOPED_TRACE(static_cast<int>(mode));
     const std::string output = folder.file("mode" + std::to_string(static_cast<int>(mode)));
     std::vector<float> fractions;
-    ASSERT_TRUE(colorMapFromIndex(output, input, ColorMap::Rainbow, kLinear,
-                                  [&](float f) {
-                                    fractions.push_back(f);
-                                    return true;
-                                  },
-                                  false, std::nullopt, 1.0, mode));
+    ASSERT_TRUE(colorMapFromIndex(
+        output, input, ColorMap::Rainbow, kLinear,
+        [&](float f) {
+          fractions.push_back(f);
+          return true;
+        },
+        false, std::nullopt, 1.0, mode));
     EXPECT_EQ(imageio::isBigTIFF(output), mode == imageio::OverviewsMode::INTERNAL);
     const nlohmann::json band = testing::gdalInfo(output).at("bands").at(0);
     EXPECT_LT(band.at("block").at(0), 900);
@@ -322,12 +321,13 @@ TEST(ColorMappingFiles, overviewsMakeATiledFileAndTakeTheSecondHalfOfProgress) {
   }
   // Without overviews the tiles reach 1 themselves.
   std::vector<float> fractions;
-  ASSERT_TRUE(colorMapFromIndex(folder.file("none.tif"), input, ColorMap::Rainbow, kLinear,
-                                [&](float f) {
-                                  fractions.push_back(f);
-                                  return true;
-                                },
-                                false, std::nullopt, 1.0, imageio::OverviewsMode::NONE));
+  ASSERT_TRUE(colorMapFromIndex(
+      folder.file("none.tif"), input, ColorMap::Rainbow, kLinear,
+      [&](float f) {
+        fractions.push_back(f);
+        return true;
+      },
+      false, std::nullopt, 1.0, imageio::OverviewsMode::NONE));
   EXPECT_FALSE(imageio::isBigTIFF(folder.file("none.tif")));
   EXPECT_EQ(testing::gdalInfo(folder.file("none.tif")).at("bands").at(0).at("block").at(0), 900);
   EXPECT_FLOAT_EQ(fractions.back(), 1.0f);
@@ -364,16 +364,16 @@ TEST(ColorMappingFiles, cancellingKeepsAnOlderFileAndBuildsNoOverviews) {
   const std::string before = testing::fileBytes(output);
   quarn::testing::LogCapture capture(log::LogLevel::INFO);
   int calls = 0;
-  EXPECT_FALSE(colorMapFromIndex(output, input, ColorMap::Rainbow, kLinear,
-                                 [&](float) { return ++calls < 2; }, false, std::nullopt, 1.0,
-                                 imageio::OverviewsMode::EXTERNAL));
+  EXPECT_FALSE(colorMapFromIndex(
+      output, input, ColorMap::Rainbow, kLinear, [&](float) { return ++calls < 2; }, false,
+      std::nullopt, 1.0, imageio::OverviewsMode::EXTERNAL));
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(capture.count(log::LogLevel::INFO, "Process cancelled"), 1u);
   EXPECT_EQ(testing::fileBytes(output), before);
   EXPECT_FALSE(testing::fileExists(output + ".ovr"));
   // External overviews travel with the finished file.
-  ASSERT_TRUE(colorMapFromIndex(output, input, ColorMap::Rainbow, kLinear, {}, false,
-                                std::nullopt, 1.0, imageio::OverviewsMode::EXTERNAL));
+  ASSERT_TRUE(colorMapFromIndex(output, input, ColorMap::Rainbow, kLinear, {}, false, std::nullopt,
+                                1.0, imageio::OverviewsMode::EXTERNAL));
   EXPECT_TRUE(testing::fileExists(output + ".ovr"));
   EXPECT_FALSE(testing::gdalInfo(output).at("bands").at(0).at("overviews").empty());
 }
@@ -411,8 +411,8 @@ TEST(ColorMappingFiles, badInputsAndOutputs) {
   const std::string input = writeIndexFile(folder, "index.tif", 32, 32, true);
   const std::string before = testing::fileBytes(input);
   quarn::testing::LogCapture capture(log::LogLevel::ERROR);
-  EXPECT_FALSE(colorMapFromIndex(input, input, ColorMap::RedGreen, kLinear, {}, false,
-                                 std::nullopt, 1.0, imageio::OverviewsMode::NONE));
+  EXPECT_FALSE(colorMapFromIndex(input, input, ColorMap::RedGreen, kLinear, {}, false, std::nullopt,
+                                 1.0, imageio::OverviewsMode::NONE));
   EXPECT_EQ(capture.count(log::LogLevel::ERROR, "Cannot write a raster over its own input"), 1u);
   EXPECT_EQ(testing::fileBytes(input), before);
   const std::string disguised = folder.file("input.tif");
@@ -420,10 +420,10 @@ TEST(ColorMappingFiles, badInputsAndOutputs) {
   for (const std::string& refused : {folder.file("missing.tif"), disguised}) {
     SCOPED_TRACE(refused);
     EXPECT_THAT(quarn::testing::messageOf<std::runtime_error>([&] {
-                colorMapFromIndex(folder.file("out.tif"), refused, ColorMap::RedGreen, kLinear,
-                                  {}, false, std::nullopt, 1.0, imageio::OverviewsMode::NONE);
-              }),
-              ::testing::StartsWith("Cannot open image at " + refused));
+                  colorMapFromIndex(folder.file("out.tif"), refused, ColorMap::RedGreen, kLinear,
+                                    {}, false, std::nullopt, 1.0, imageio::OverviewsMode::NONE);
+                }),
+                ::testing::StartsWith("Cannot open image at " + refused));
   }
   const std::string unwritable = folder.file("none/out.tif");
   EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([&] {

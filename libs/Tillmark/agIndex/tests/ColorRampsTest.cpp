@@ -25,8 +25,7 @@ TEST(ColorRamps, eightBitColoursAtFivePositions) {
     std::vector<ByteColor> expected;
   };
   const Case cases[] = {
-      {ColorMap::RedGreen,
-       {{255, 0, 0}, {255, 180, 0}, {255, 255, 0}, {180, 255, 0}, {0, 255, 0}}},
+      {ColorMap::RedGreen, {{255, 0, 0}, {255, 180, 0}, {255, 255, 0}, {180, 255, 0}, {0, 255, 0}}},
       // At 1 the sine is a tiny negative number: no blue.
       {ColorMap::YellowPurple,
        {{0, 0, 0}, {127, 3, 255}, {180, 31, 0}, {220, 107, 0}, {255, 255, 0}}},
@@ -49,8 +48,7 @@ TEST(ColorRamps, rainbowFollowsItsHueSaturationAndValue) {
   testing::TemporaryFolder folder;
   const std::string path = folder.file("rainbow.f32");
   constexpr int kCount = 1001;
-  ASSERT_TRUE(
-      testing::runPeerScript("rainbow_hsv.py", {path, std::to_string(kCount)}).succeeded());
+  ASSERT_TRUE(testing::runPeerScript("rainbow_hsv.py", {path, std::to_string(kCount)}).succeeded());
   const std::vector<float> rgb = testing::rawFloats(path);
   ASSERT_EQ(rgb.size(), 3u * kCount);
   for (int i = 0; i < kCount; ++i) {

@@ -29,7 +29,7 @@ struct Constant {
   const char* numpy;
 };
 // Exactly representable, in the number forms users write.
-const Constant kConstants[] = {{"0", "f32(0)"},       {"0,5", "f32(0.5)"}, {"2", "f32(2)"},
+const Constant kConstants[] = {{"0", "f32(0)"},       {"0,5", "f32(0.5)"},  {"2", "f32(2)"},
                                {"3.25", "f32(3.25)"}, {"1e3", "f32(1000)"}, {".125", "f32(0.125)"},
                                {"7", "f32(7)"}};
 
@@ -47,8 +47,10 @@ class FormulaGenerator {
       const Formula r = exact(depth - 1);
       const char* op = "+-*/" + pick(4);
       const std::string o(1, *op);
-      return {"(" + l.ours + o + r.ours + ")", "(" + l.numpy + o + r.numpy + ")",
-              l.hasVariable || r.hasVariable, {}};
+      return {"(" + l.ours + o + r.ours + ")",
+              "(" + l.numpy + o + r.numpy + ")",
+              l.hasVariable || r.hasVariable,
+              {}};
     }
     if (kind == 5) return {"-(" + l.ours + ")", "-(" + l.numpy + ")", l.hasVariable, {}};
     if (kind == 6) return {"abs(" + l.ours + ")", "np.abs(" + l.numpy + ")", l.hasVariable, {}};
@@ -57,7 +59,8 @@ class FormulaGenerator {
       const bool max = kind == 7;
       return {std::string(max ? "max(" : "min(") + l.ours + ";" + r.ours + ")",
               std::string(max ? "qmax(" : "qmin(") + l.numpy + ", " + r.numpy + ")",
-              l.hasVariable || r.hasVariable, {}};
+              l.hasVariable || r.hasVariable,
+              {}};
     }
     // A square of a constant would go through the power functions of the scalar forms.
     if (!l.hasVariable) return l;
@@ -77,8 +80,10 @@ class FormulaGenerator {
         return {"sqrt(" + l.ours + ")", "np.sqrt(" + l.numpy + ")", l.hasVariable, {l.ours}};
       default: {
         const Formula r = exact(depth);
-        return {"(" + l.ours + ")^(" + r.ours + ")", "(" + l.numpy + ")**(" + r.numpy + ")",
-                l.hasVariable || r.hasVariable, {l.ours, r.ours}};
+        return {"(" + l.ours + ")^(" + r.ours + ")",
+                "(" + l.numpy + ")**(" + r.numpy + ")",
+                l.hasVariable || r.hasVariable,
+                {l.ours, r.ours}};
       }
     }
   }
@@ -131,7 +136,8 @@ void writeFloats(const std::string& path, const std::vector<float>& values) {
 // functions: Eigen's square root takes them as 0, its exponential gives a tiny value where the
 // C library's underflows to 0.
 bool isOrdinary(float value) {
-  return std::isfinite(value) && (value == 0.0f || std::abs(value) >= std::numeric_limits<float>::min());
+  return std::isfinite(value) &&
+         (value == 0.0f || std::abs(value) >= std::numeric_limits<float>::min());
 }
 
 // Ordered bits: neighbouring floats differ by 1.
@@ -234,7 +240,8 @@ TEST_F(CustomIndexAgainstNumpy, functionsAgreeWithinFourUlpOnOrdinaryValues) {
     for (std::size_t i = 0; i < result.size(); ++i) {
       const float e = expected[k][i];
       bool ordinary = isOrdinary(e) && isOrdinary(result[i]);
-      for (const std::vector<float>& operand : operands) ordinary = ordinary && isOrdinary(operand[i]);
+      for (const std::vector<float>& operand : operands)
+        ordinary = ordinary && isOrdinary(operand[i]);
       if (!std::isfinite(e)) {
         EXPECT_TRUE(std::isnan(result[i])) << i << ": " << result[i];
       } else if (ordinary) {

@@ -33,8 +33,8 @@ image::Band band(BandType type, int wavelength = 0, const std::string& name = ""
 }
 
 const std::vector<image::Band> kMultispectral{band(BandType::BLUE), band(BandType::GREEN),
-                                              band(BandType::RED), band(BandType::RED_EDGE),
-                                              band(BandType::NIR), band(BandType::ALPHA)};
+                                              band(BandType::RED),  band(BandType::RED_EDGE),
+                                              band(BandType::NIR),  band(BandType::ALPHA)};
 
 TEST(CustomIndexNames, variablesOfTheBands) {
   struct Case {
@@ -44,13 +44,16 @@ TEST(CustomIndexNames, variablesOfTheBands) {
   };
   const Case cases[] = {
       {"multispectral with alpha", kMultispectral, {"blue", "green", "red", "rededge", "nir"}},
-      {"two reds", {band(BandType::RED, 650), band(BandType::RED, 668), band(BandType::NIR)},
+      {"two reds",
+       {band(BandType::RED, 650), band(BandType::RED, 668), band(BandType::NIR)},
        {"red_650", "red_668", "nir"}},
-      {"thermal and custom", {band(BandType::THERMAL_IR), band(BandType::CUSTOM, 0, "My Band")},
+      {"thermal and custom",
+       {band(BandType::THERMAL_IR), band(BandType::CUSTOM, 0, "My Band")},
        {"thermal", "my_band"}},
       // Four equal grey bands: no name says which of them it means.
       {"equal bands", std::vector<image::Band>(4, band(BandType::GRAY)), {}},
-      {"equal pair beside a band", {band(BandType::GRAY), band(BandType::NIR), band(BandType::GRAY)},
+      {"equal pair beside a band",
+       {band(BandType::GRAY), band(BandType::NIR), band(BandType::GRAY)},
        {"nir"}},
   };
   for (const Case& c : cases) {
@@ -149,11 +152,11 @@ TEST_F(MicaSenseCustomIndex, ndviEqualsGdalCalcAndTheBuiltInIndex) {
   EXPECT_LT(result.durationMinutes, 1.0);
 
   const std::string theirs = output("gdal_calc.tif");
-  ASSERT_TRUE(quarn::testing::runProgram(
-                  {"gdal_calc.py", "--quiet", "--type=Float32", "-A", m_stack, "--A_band=4", "-B",
-                   m_stack, "--B_band=3", "--outfile=" + theirs,
-                   "--calc=(A.astype(float32)-B)/(A.astype(float32)+B)"})
-                  .succeeded());
+  ASSERT_TRUE(
+      quarn::testing::runProgram({"gdal_calc.py", "--quiet", "--type=Float32", "-A", m_stack,
+                                  "--A_band=4", "-B", m_stack, "--B_band=3", "--outfile=" + theirs,
+                                  "--calc=(A.astype(float32)-B)/(A.astype(float32)+B)"})
+          .succeeded());
   const std::vector<float> a = testing::gdalBand(ours);
   const std::vector<float> b = testing::gdalBand(theirs);
   ASSERT_EQ(a.size(), b.size());
@@ -173,8 +176,8 @@ TEST_F(MicaSenseCustomIndex, badInputsAndFormulasWriteNothing) {
   const std::string path = output("index.tif");
   const std::string disguised = output("input.tif");
   ASSERT_TRUE(imageio::makeVrtImageFile(disguised, {m_stack}));
-  for (const std::string& input : {output("missing.tif"), disguised,
-                                   std::string("/vsicurl/http://127.0.0.1:9/input.tif")}) {
+  for (const std::string& input :
+       {output("missing.tif"), disguised, std::string("/vsicurl/http://127.0.0.1:9/input.tif")}) {
     SCOPED_TRACE(input);
     EXPECT_EQ(calculateCustomIndex(path, input, "nir", {}).status,
               CustomIndexStatus::InputNotReadable);

@@ -12,10 +12,8 @@ namespace quarn::agIndex {
 namespace {
 
 const char* const kSeeds[] = {
-    "(nir - red) / (nir + red)",
-    "max(sqrt(nir);0,5) ^ -2 * log(abs(red - 1e3))",
-    "((nir-red)/(nir+red+0.5))*(1+0.5)",
-    "min(exp(-red / 1000); 1) - -nir / .5",
+    "(nir - red) / (nir + red)",         "max(sqrt(nir);0,5) ^ -2 * log(abs(red - 1e3))",
+    "((nir-red)/(nir+red+0.5))*(1+0.5)", "min(exp(-red / 1000); 1) - -nir / .5",
     "2^3^2 + (8/2/2) - -red^2",
 };
 

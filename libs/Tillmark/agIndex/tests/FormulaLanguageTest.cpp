@@ -162,9 +162,11 @@ TEST(FormulaLanguage, numberForms) {
     std::string text;
     float value;
   };
-  const Case cases[] = {{"0,5", 0.5f}, {"0.5", 0.5f}, {",5", 0.5f},      {".5", 0.5f},
-                        {"5.", 5.0f},  {"5,", 5.0f},  {"1e3", 1000.0f}, {"1E+3", 1000.0f},
-                        {"25e-1", 2.5f}, {"1e39", std::numeric_limits<float>::infinity()}};
+  const Case cases[] = {{"0,5", 0.5f},    {"0.5", 0.5f},
+                        {",5", 0.5f},     {".5", 0.5f},
+                        {"5.", 5.0f},     {"5,", 5.0f},
+                        {"1e3", 1000.0f}, {"1E+3", 1000.0f},
+                        {"25e-1", 2.5f},  {"1e39", std::numeric_limits<float>::infinity()}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     std::deque<Token> postfix;
@@ -177,9 +179,9 @@ TEST(FormulaLanguage, numberForms) {
   std::deque<Token> postfix;
   ASSERT_EQ(parseFormula("3", postfix).first, E::NoError);
   Raster result;
-  ASSERT_EQ(evaluateFormula(postfix, makeFunctionMap(), image::Mask::Constant(2, 3, true), result)
-                .first,
-            E::NoError);
+  ASSERT_EQ(
+      evaluateFormula(postfix, makeFunctionMap(), image::Mask::Constant(2, 3, true), result).first,
+      E::NoError);
   EXPECT_TRUE((result == Raster::Constant(2, 3, 3.0f)).all());
   ASSERT_EQ(parseFormula("3", postfix).first, E::NoError);
   ASSERT_EQ(evaluateFormula(postfix, makeFunctionMap(), image::Mask(), result).first, E::NoError);
@@ -321,7 +323,8 @@ TEST(FormulaLimits, lengthAndNestingAreBounded) {
   functions += "x" + std::string(65, ')');
   const Case cases[] = {
       {"at the limit", sum + std::string(kMaxFormulaBytes - sum.size(), ' '), {E::NoError, npos}},
-      {"one byte past", sum + std::string(kMaxFormulaBytes - sum.size() + 1, ' '),
+      {"one byte past",
+       sum + std::string(kMaxFormulaBytes - sum.size() + 1, ' '),
        {E::FormulaTooLong, kMaxFormulaBytes}},
       {"100,000 characters", std::string(100000, 'a'), {E::FormulaTooLong, kMaxFormulaBytes}},
       {"identifier of 30,000", std::string(30000, 'x'), {E::FormulaTooLong, kMaxFormulaBytes}},
@@ -362,9 +365,9 @@ TEST(FormulaLimits, worstFormulasParseOnASmallStack) {
   pthread_join(thread, nullptr);
   pthread_attr_destroy(&attributes);
   EXPECT_EQ(work.results, (std::vector<FormulaError>{{E::FormulaTooLong, kMaxFormulaBytes},
-                                                      {E::NoError, npos},
-                                                      {E::NoError, npos},
-                                                      {E::NoError, npos}}));
+                                                     {E::NoError, npos},
+                                                     {E::NoError, npos},
+                                                     {E::NoError, npos}}));
 }
 
 }  // namespace

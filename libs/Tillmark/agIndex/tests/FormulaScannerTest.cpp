@@ -27,8 +27,7 @@ const Pattern kPatterns[] = {
 
 std::size_t regexMatch(const std::regex& expression, const std::string& text) {
   std::smatch match;
-  return std::regex_search(text, match, expression) ? static_cast<std::size_t>(match.length(0))
-                                                    : 0;
+  return std::regex_search(text, match, expression) ? static_cast<std::size_t>(match.length(0)) : 0;
 }
 
 void expectSameMatches(const std::string& text) {
@@ -46,10 +45,18 @@ void expectSameMatches(const std::string& text) {
 }
 
 TEST(FormulaScanner, equalsTheRegularExpressionsOnATable) {
-  for (const char* text :
-       {"", "5", "-5", "+.5", "1,5,3", "5.", "5,e", "5.e3", "5e", "5e+", "5e+3x", "1E-07", ".e3",
-        ".", ",5", "-", "--1", "+e", "e5", "_a1", "a_b9(", "9a", "nir-red", "(", ")", ";", "^2",
-        "**", "/x", "#", "\xc3\xa9", " 1", "12345678901234567890e123", "0,", "0..5", "1.2.3"}) {
+  for (const char* text : {"",         "5",       "-5",
+                           "+.5",      "1,5,3",   "5.",
+                           "5,e",      "5.e3",    "5e",
+                           "5e+",      "5e+3x",   "1E-07",
+                           ".e3",      ".",       ",5",
+                           "-",        "--1",     "+e",
+                           "e5",       "_a1",     "a_b9(",
+                           "9a",       "nir-red", "(",
+                           ")",        ";",       "^2",
+                           "**",       "/x",      "#",
+                           "\xc3\xa9", " 1",      "12345678901234567890e123",
+                           "0,",       "0..5",    "1.2.3"}) {
     SCOPED_TRACE(text);
     expectSameMatches(text);
   }

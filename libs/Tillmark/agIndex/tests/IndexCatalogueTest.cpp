@@ -24,8 +24,7 @@ std::vector<image::Band> bandsOf(const std::vector<BandType>& types) {
 }
 
 const std::vector<BandType> kMultispectral{BandType::BLUE_NARROW, BandType::GREEN_NARROW,
-                                           BandType::RED_NARROW, BandType::RED_EDGE,
-                                           BandType::NIR};
+                                           BandType::RED_NARROW, BandType::RED_EDGE, BandType::NIR};
 
 TEST(IndexCatalogue, availableIndicesInDescendingOrder) {
   struct Case {
@@ -77,9 +76,11 @@ TEST(IndexCatalogue, bandsUsedPreferTypesOverPositions) {
         BandType::RED_NARROW},
        I::NDVI,
        {3, 5}},
-      {"first of two NIR layers", {BandType::RED, BandType::GRAY, BandType::NIR, BandType::GRAY,
-                                   BandType::GRAY, BandType::GRAY, BandType::NIR},
-       I::NDVI, {0, 2}},
+      {"first of two NIR layers",
+       {BandType::RED, BandType::GRAY, BandType::NIR, BandType::GRAY, BandType::GRAY,
+        BandType::GRAY, BandType::NIR},
+       I::NDVI,
+       {0, 2}},
       {"operands sorted", {BandType::NIR, BandType::GREEN, BandType::RED}, I::SIPI2, {0, 1, 2}},
       {"missing NIR", {BandType::RED_EDGE, BandType::RED}, I::LCI, {}},
       {"multispectral MCARI", kMultispectral, I::MCARI, {1, 2, 4}},
@@ -106,10 +107,9 @@ TEST(IndexCatalogue, unknownIndexIsOutOfRange) {
 TEST(IndexCatalogue, requirementsTableIsAFreshCopy) {
   auto table = detail::builtinIndexBands();
   EXPECT_EQ(table.size(), 15u);
-  const std::vector<detail::BandGroup> sipi2{
-      {BandType::NIR},
-      {BandType::RED_NARROW, BandType::RED},
-      {BandType::GREEN_NARROW, BandType::GREEN}};
+  const std::vector<detail::BandGroup> sipi2{{BandType::NIR},
+                                             {BandType::RED_NARROW, BandType::RED},
+                                             {BandType::GREEN_NARROW, BandType::GREEN}};
   EXPECT_EQ(table.at(I::SIPI2), sipi2);
   table.at(I::NDVI).clear();
   table.erase(I::TGI);

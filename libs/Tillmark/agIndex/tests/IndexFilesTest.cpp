@@ -347,8 +347,8 @@ TEST(IndexFiles, badInputsMakeNoFile) {
        {missing, broken, disguised, std::string("/vsicurl/http://127.0.0.1:9/input.tif")}) {
     SCOPED_TRACE(input);
     EXPECT_THAT(quarn::testing::messageOf<std::runtime_error>(
-                  [&] { calculateIndex(output, input, I::NDVI, {}); }),
-              ::testing::StartsWith("Cannot open image at " + input));
+                    [&] { calculateIndex(output, input, I::NDVI, {}); }),
+                ::testing::StartsWith("Cannot open image at " + input));
     EXPECT_FALSE(testing::fileExists(output));
   }
 

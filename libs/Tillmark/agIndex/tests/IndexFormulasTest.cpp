@@ -65,18 +65,38 @@ TEST(IndexFormulas, casesOnEightBitPixels) {
       {"VARI at D = 0", I::VARI, kRgb, {{5}, {10}, {15}}, kDeriveMaxValue, {1.0f}},
       {"VARI", I::VARI, kRgb, {{10}, {30}, {0}}, kDeriveMaxValue, {0.5f}},
       // 255 rounds to M = 256.
-      {"TGI", I::TGI, kRgb, {{100, 255}, {200, 0}, {50, 0}}, kDeriveMaxValue,
+      {"TGI",
+       I::TGI,
+       kRgb,
+       {{100, 255}, {200, 0}, {50, 0}},
+       kDeriveMaxValue,
        {0.509765625f, (0.0f - 0.39f * 255.0f) * (1.0f / 256.0f)}},
       // A given M is used as it is, even below the pixels.
-      {"TGI with a given M", I::TGI, kRgb, {{100, 255}, {200, 0}, {50, 0}}, 100.0f,
+      {"TGI with a given M",
+       I::TGI,
+       kRgb,
+       {{100, 255}, {200, 0}, {50, 0}},
+       100.0f,
        {130.5f * (1.0f / 100.0f), (0.0f - 0.39f * 255.0f) * (1.0f / 100.0f)}},
-      {"MCARI", I::MCARI, kNirRedGreen, {{200, 255}, {50, 0}, {100, 0}}, kDeriveMaxValue,
+      {"MCARI",
+       I::MCARI,
+       kNirRedGreen,
+       {{200, 255}, {50, 0}, {100, 0}},
+       kDeriveMaxValue,
        {1.1484375f, ((2.5f * 255.0f - 1.3f * 255.0f) * 1.2f) * (1.0f / 256.0f)}},
       // N = R gives a zero denominator: +-infinity clamped, 0/0 kept.
-      {"SIPI2", I::SIPI2, kNirRedGreen, {{50, 50, 50}, {50, 50, 50}, {20, 80, 50}},
-       kDeriveMaxValue, {1.0f, -1.0f, kNaN}},
-      {"LCI", I::LCI, {BandType::NIR, BandType::RED_EDGE, BandType::RED}, {{100, 0}, {60, 0},
-       {100, 0}}, kDeriveMaxValue, {0.2f, kNaN}},
+      {"SIPI2",
+       I::SIPI2,
+       kNirRedGreen,
+       {{50, 50, 50}, {50, 50, 50}, {20, 80, 50}},
+       kDeriveMaxValue,
+       {1.0f, -1.0f, kNaN}},
+      {"LCI",
+       I::LCI,
+       {BandType::NIR, BandType::RED_EDGE, BandType::RED},
+       {{100, 0}, {60, 0}, {100, 0}},
+       kDeriveMaxValue,
+       {0.2f, kNaN}},
       {"raw red", I::RedBand, kRgb, {{7, 255}, {1, 1}, {2, 2}}, kDeriveMaxValue, {7.0f, 255.0f}},
   };
   for (const Case& c : cases) {
@@ -97,8 +117,8 @@ TEST(IndexFormulas, integerMaximumRoundsUpToAPowerOfTwo) {
     unsigned short largest;
     float expectedM;
   };
-  const Case cases[] = {{0, 1.0f},      {1, 1.0f},       {2, 2.0f},      {255, 256.0f},
-                        {256, 256.0f},  {257, 512.0f},   {1000, 1024.0f}, {4095, 4096.0f},
+  const Case cases[] = {{0, 1.0f},         {1, 1.0f},        {2, 2.0f},       {255, 256.0f},
+                        {256, 256.0f},     {257, 512.0f},    {1000, 1024.0f}, {4095, 4096.0f},
                         {40000, 65536.0f}, {65535, 65536.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.largest);
@@ -128,8 +148,7 @@ TEST(IndexFormulas, floatPixelsFollowIeeeArithmetic) {
       // A negative sum is replaced by eps as well.
       {"NDVI of negative values", I::NDVI, kNirRed, {{-1.0f}, {0.5f}}, {-1.5f / 0.00001f}},
       // D is NaN, which no epsilon replaces.
-      {"VARI with opposite infinities", I::VARI, kRgb, {{-kInfinity}, {kInfinity}, {0.0f}},
-       {kNaN}},
+      {"VARI with opposite infinities", I::VARI, kRgb, {{-kInfinity}, {kInfinity}, {0.0f}}, {kNaN}},
       {"thermal copies", I::Thermal, {BandType::THERMAL_IR}, {{-12.5f}}, {-12.5f}},
   };
   for (const Case& c : cases) {
@@ -139,8 +158,8 @@ TEST(IndexFormulas, floatPixelsFollowIeeeArithmetic) {
 }
 
 TEST(IndexFormulas, nanOperandGivesNanForEveryIndex) {
-  const std::vector<BandType> types{BandType::BLUE, BandType::GREEN, BandType::RED,
-                                    BandType::RED_EDGE, BandType::NIR, BandType::THERMAL_IR};
+  const std::vector<BandType> types{BandType::BLUE,     BandType::GREEN, BandType::RED,
+                                    BandType::RED_EDGE, BandType::NIR,   BandType::THERMAL_IR};
   for (int value = 0; value <= 14; ++value) {
     SCOPED_TRACE(value);
     std::vector<std::vector<float>> pixels;
@@ -176,21 +195,21 @@ TEST(IndexFormulas, alphaAboveHalfScaleKeepsAPixel) {
 // The normalising maximum counts pixels wherever alpha is not 0 (signed: at least 1), while the
 // result keeps only those above half scale.
 TEST(IndexFormulas, maximumCountsEveryPresentPixel) {
-  const auto eightBit = rowImage<unsigned char>(
-      {BandType::RED, BandType::GREEN, BandType::BLUE, BandType::ALPHA},
-      {{0, 0, 0}, {64, 255, 200}, {0, 0, 0}, {255, 1, 0}});
+  const auto eightBit =
+      rowImage<unsigned char>({BandType::RED, BandType::GREEN, BandType::BLUE, BandType::ALPHA},
+                              {{0, 0, 0}, {64, 255, 200}, {0, 0, 0}, {255, 1, 0}});
   // 255 counts (alpha 1), 200 does not (alpha 0): M = 256, though pixel 1 is NaN.
   expectSameFloats(indexRow(eightBit, I::TGI), {0.25f, kNaN, kNaN});
-  const auto signedPixels = rowImage<int>(
-      {BandType::RED, BandType::GREEN, BandType::BLUE, BandType::ALPHA},
-      {{0, 0}, {-8, 3000}, {0, 0}, {2147483647, 0}});
+  const auto signedPixels =
+      rowImage<int>({BandType::RED, BandType::GREEN, BandType::BLUE, BandType::ALPHA},
+                    {{0, 0}, {-8, 3000}, {0, 0}, {2147483647, 0}});
   // Only pixel 0 counts, whose largest operand is 0: M = 1.
   expectSameFloats(indexRow(signedPixels, I::TGI), {-8.0f, kNaN});
 }
 
 TEST(IndexFormulas, preferredRedIsTheNarrowOne) {
-  const auto image = rowImage<unsigned short>(
-      {BandType::RED, BandType::NIR, BandType::RED_NARROW}, {{1000}, {300}, {100}});
+  const auto image = rowImage<unsigned short>({BandType::RED, BandType::NIR, BandType::RED_NARROW},
+                                              {{1000}, {300}, {100}});
   expectSameFloats(indexRow(image, I::RedBand), {100.0f});
   expectSameFloats(indexRow(image, I::NDVI), {0.5f});
   const auto thermal = rowImage<unsigned short>({BandType::THERMAL_IR}, {{30000}});

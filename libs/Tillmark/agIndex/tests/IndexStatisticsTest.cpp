@@ -69,8 +69,8 @@ Statistics wholeRaster(const std::string& path, std::uint64_t processors,
 TEST(IndexStatistics, wholeRasterAsNumpyAndGdalinfoGiveIt) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   TemporaryFolder folder;
-  const std::string dom = testing::copySample(
-      folder, "geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif");
+  const std::string dom =
+      testing::copySample(folder, "geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif");
   const std::string ndvi = folder.file("ndvi.tif");
   ASSERT_TRUE(calculateIndex(ndvi, testing::micaSenseStack(), BuiltinIndex::NDVI, {}));
   for (const std::string& path : {dom, ndvi}) {
@@ -122,8 +122,9 @@ Geometry<LatLng> polygon(const geoimage::GeoImageTransform& transform,
 // choice for those does not matter; the system's choice is that of a point moved right by a
 // hair and down by far less (the crossings of a row are taken at the row itself, then the run
 // from a left crossing up to a right one), so the hairs are chosen so.
-std::string shiftedGeoJson(const geoimage::GeoImageTransformUnits& transform,
-                           const std::vector<std::vector<std::vector<std::pair<double, double>>>>& parts) {
+std::string shiftedGeoJson(
+    const geoimage::GeoImageTransformUnits& transform,
+    const std::vector<std::vector<std::vector<std::pair<double, double>>>>& parts) {
   std::ostringstream json;
   json << std::setprecision(12)
        << R"({"type":"FeatureCollection","crs":{"type":"name","properties":{"name":"EPSG:25832"}},)"
@@ -151,8 +152,8 @@ std::string shiftedGeoJson(const geoimage::GeoImageTransformUnits& transform,
 TEST(IndexStatistics, polygonsCountWhatGdalRasterizeCovers) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   TemporaryFolder folder;
-  const std::string dom = testing::copySample(
-      folder, "geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif");
+  const std::string dom =
+      testing::copySample(folder, "geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif");
   const imageio::GeoTiffReader reader(dom, false, true);
   const geoimage::GeoImageTransform transform = reader.getGeoImageTransform();
   using Ring = std::vector<std::pair<double, double>>;
@@ -163,13 +164,15 @@ TEST(IndexStatistics, polygonsCountWhatGdalRasterizeCovers) {
     ValueConstraints constraints;
   };
   const Case cases[] = {
-      {"square with a hole", {{Ring{{100, 100}, {100, 400}, {400, 400}, {400, 100}},
-                               Ring{{200, 200}, {300, 200}, {300, 300}, {200, 300}}}},
+      {"square with a hole",
+       {{Ring{{100, 100}, {100, 400}, {400, 400}, {400, 100}},
+         Ring{{200, 200}, {300, 200}, {300, 300}, {200, 300}}}},
        kEverything},
-      {"two parts", {{Ring{{10, 10}, {10, 60}, {60, 60}, {60, 10}}},
-                     {Ring{{700, 650}, {700, 990}, {990, 990}}}},
+      {"two parts",
+       {{Ring{{10, 10}, {10, 60}, {60, 60}, {60, 10}}}, {Ring{{700, 650}, {700, 990}, {990, 990}}}},
        kEverything},
-      {"across tiles, in a value range", {{Ring{{5, 900}, {990, 20}, {600, 980}}}},
+      {"across tiles, in a value range",
+       {{Ring{{5, 900}, {990, 20}, {600, 980}}}},
        {100.0f, 130.0f}},
   };
   for (const Case& c : cases) {
@@ -232,13 +235,19 @@ TEST(IndexStatistics, linesCountTheirPixelsOnce) {
   };
   // Points lie inside their pixels, (row + 0.5, column + 0.5) and anywhere else in them.
   const Case cases[] = {
-      {"A, B, C along a row, B once", {{{3.5, 2.5}, {3.5, 6.5}, {3.5, 10.5}}}, {4, 4}, 9,
+      {"A, B, C along a row, B once",
+       {{{3.5, 2.5}, {3.5, 6.5}, {3.5, 10.5}}},
+       {4, 4},
+       9,
        3000.0 + 60.0},
       {"lower right half of the pixels", {{{3.9, 2.9}, {3.95, 10.99}}}, {0, 0}, 9, 3060.0},
       {"last column", {{{0.5, 29.9}, {2.5, 29.9}}}, {5, 5}, 3, 1000.0 + 290.0},
       // Bresenham's pixels (0, 0), (0, 1), (1, 2), (1, 3), (2, 4).
       {"diagonal", {{{0.5, 0.5}, {2.5, 4.5}}}, {2, 2}, 5, (0 + 10 + 1020 + 1030 + 2040) / 5.0},
-      {"one-point line beside another", {{{5.5, 5.5}}, {{1.5, 1.5}, {1.5, 3.5}}}, {3, 3}, 3,
+      {"one-point line beside another",
+       {{{5.5, 5.5}}, {{1.5, 1.5}, {1.5, 3.5}}},
+       {3, 3},
+       3,
        1020.0},
   };
   for (const Case& c : cases) {
@@ -251,16 +260,17 @@ TEST(IndexStatistics, linesCountTheirPixelsOnce) {
   }
   GeometryGroup<LatLng> outside;
   outside.geometries.push_back(line(transform, {{1.5, 1.5}, {1.5, 30.2}}));
-  EXPECT_EQ(quarn::testing::messageOf<std::invalid_argument>(
-                [&] { indexStatistics(path, outside, kEverything, {4, 4}, {}, {}); }),
+  EXPECT_EQ(quarn::testing::messageOf<std::invalid_argument>([&] {
+              indexStatistics(path, outside, kEverything, {4, 4}, {}, {});
+            }),
             "line does not fully lie within the image");
 }
 
 TEST(IndexStatistics, pointValuesAverageTheNeighbourhoodOfTheirPixel) {
   TemporaryFolder folder;
-  const std::string path = rampRaster(folder, 20, 30, {{10, 20}, {10, 21}, {10, 22}, {9, 20},
-                                                       {9, 21}, {9, 22}, {11, 20}, {11, 21},
-                                                       {11, 22}});
+  const std::string path = rampRaster(
+      folder, 20, 30,
+      {{10, 20}, {10, 21}, {10, 22}, {9, 20}, {9, 21}, {9, 22}, {11, 20}, {11, 21}, {11, 22}});
   const imageio::GeoTiffReader reader(path, false, true);
   const geoimage::GeoImageTransform transform = reader.getGeoImageTransform();
   // A linear ramp averages to the pixel's own value over a symmetric neighbourhood; anywhere in
@@ -304,8 +314,9 @@ TEST(IndexStatistics, constraintsMixedKindsAndCancellation) {
   for (const auto& [constraints, message] :
        {std::pair{ValueConstraints{kNaN, 1.0f}, "ValueConstraints: minValue is NaN"},
         std::pair{ValueConstraints{0.0f, kNaN}, "ValueConstraints: maxValue is NaN"}}) {
-    EXPECT_EQ(quarn::testing::messageOf<std::invalid_argument>(
-                  [&] { indexStatistics(path, {}, constraints, {0, 0}, {}, {}); }),
+    EXPECT_EQ(quarn::testing::messageOf<std::invalid_argument>([&] {
+                indexStatistics(path, {}, constraints, {0, 0}, {}, {});
+              }),
               message);
   }
   const Statistics none = indexStatistics(path, {}, {-5.0f, -1.0f}, {0, 0}, {}, {});
@@ -319,9 +330,8 @@ TEST(IndexStatistics, constraintsMixedKindsAndCancellation) {
     quarn::testing::LogCapture capture(log::LogLevel::WARNING);
     EXPECT_EQ(indexStatistics(folder.file("missing.tif"), mixed, kEverything, {0, 0}, {}, {}).count,
               0u);
-    EXPECT_EQ(capture.count(log::LogLevel::WARNING,
-                            "index statistics: geometry type not supported"),
-              1u);
+    EXPECT_EQ(
+        capture.count(log::LogLevel::WARNING, "index statistics: geometry type not supported"), 1u);
   }
   const auto cancel = [](float) { return false; };
   GeometryGroup<LatLng> lines;

@@ -23,8 +23,8 @@ geoimage::GeoImageTransformUnits fieldGeoreference(long rows, long cols) {
 
 void writeFieldRaster(const std::string& path, const image::ImageBase& image,
                       const imageio::TiffWriterOptions& options) {
-  imageio::GeoTiffWriter writer(path, fieldGeoreference(image.rows(), image.cols()),
-                                image.bands(), image.storageType(), options);
+  imageio::GeoTiffWriter writer(path, fieldGeoreference(image.rows(), image.cols()), image.bands(),
+                                image.storageType(), options);
   if (!writer.write(image, 0, 0) || !writer.flush(false, true)) {
     throw std::runtime_error("cannot write test raster " + path);
   }
@@ -36,8 +36,8 @@ void writeMicaSenseStack(const std::string& path) {
   image::Image<unsigned short> stack;
   for (int band = 1; band <= 5; ++band) {
     const std::string file = std::string(QUARN_SHARED_DATA_DIR) +
-                             "/micasense-rededge-3/0000SET/000/IMG_0001_" +
-                             std::to_string(band) + ".tif";
+                             "/micasense-rededge-3/0000SET/000/IMG_0001_" + std::to_string(band) +
+                             ".tif";
     const imageio::TiffReader reader(file, false, imageio::OpenMode::USER_GEOTIFF);
     auto image = reader.readFull();
     auto& typed = image::imageCast<unsigned short>(*image);
@@ -108,8 +108,8 @@ std::vector<float> gdalBand(const std::string& path, int band) {
   const int cols = dataset->GetRasterXSize();
   const int rows = dataset->GetRasterYSize();
   std::vector<float> pixels(static_cast<std::size_t>(cols) * rows);
-  if (dataset->GetRasterBand(band)->RasterIO(GF_Read, 0, 0, cols, rows, pixels.data(), cols,
-                                             rows, GDT_Float32, 0, 0, nullptr) != CE_None) {
+  if (dataset->GetRasterBand(band)->RasterIO(GF_Read, 0, 0, cols, rows, pixels.data(), cols, rows,
+                                             GDT_Float32, 0, 0, nullptr) != CE_None) {
     ADD_FAILURE() << "GDAL cannot read band " << band << " of " << path;
     pixels.clear();
   }

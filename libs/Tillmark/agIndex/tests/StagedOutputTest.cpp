@@ -77,8 +77,9 @@ TEST(StagedOutput, refusesPathsNoFileCanReplace) {
               "Cannot create image at " + path);
   }
   StagedOutput staged(folder.file("index.tif"));
-  EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([&] { staged.commit(); }).rfind(
-                "Cannot move the finished image to " + folder.file("index.tif"), 0),
+  EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([&] {
+              staged.commit();
+            }).rfind("Cannot move the finished image to " + folder.file("index.tif"), 0),
             0u);
 }
 
@@ -89,8 +90,8 @@ TEST(StagedOutput, refusesReadOnlyFilesAndFolders) {
   fs::permissions(base, fs::perms::all);
   const std::string readOnlyFile = folder.file("read_only.tif");
   writeText(readOnlyFile, "keep me");
-  fs::permissions(readOnlyFile, fs::perms::owner_read | fs::perms::group_read |
-                                    fs::perms::others_read);
+  fs::permissions(readOnlyFile,
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const std::string readOnlyFolder = folder.file("read_only");
   fs::create_directory(readOnlyFolder);
   fs::permissions(readOnlyFolder, fs::perms::owner_read | fs::perms::owner_exec |

@@ -51,9 +51,9 @@ std::string contentThresholdProblem(float threshold) {
 }
 
 std::string diameterProblem(std::int32_t diameter) {
-  return diameter > 0 ? std::string()
-                      : "The bilateral filter diameter must be positive, not " +
-                            std::to_string(diameter);
+  return diameter > 0
+             ? std::string()
+             : "The bilateral filter diameter must be positive, not " + std::to_string(diameter);
 }
 
 std::string sigmaProblem(const char* name, double sigma) {
@@ -70,9 +70,9 @@ std::string iterationsProblem(std::uint64_t iterations) {
 }
 
 std::string simplificationThresholdProblem(const char* name, double threshold) {
-  return std::isfinite(threshold) ? std::string()
-                                  : std::string("The simplification ") + name +
-                                        " must be a finite number";
+  return std::isfinite(threshold)
+             ? std::string()
+             : std::string("The simplification ") + name + " must be a finite number";
 }
 
 void throwIf(const std::string& problem) {

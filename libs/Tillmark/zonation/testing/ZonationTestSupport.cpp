@@ -93,7 +93,8 @@ Raster syntheticField(long rows, long cols, unsigned seed) {
   struct Patch {
     double u, v, sigma, amplitude;
   };
-  const Patch patches[] = {{0.3, 0.3, 0.10, 0.15}, {0.65, 0.6, 0.14, -0.18}, {0.45, 0.8, 0.07, 0.12}};
+  const Patch patches[] = {
+      {0.3, 0.3, 0.10, 0.15}, {0.65, 0.6, 0.14, -0.18}, {0.45, 0.8, 0.07, 0.12}};
   for (long r = 0; r < rows; ++r) {
     for (long c = 0; c < cols; ++c) {
       const double u = (static_cast<double>(c) + 0.5) / static_cast<double>(cols);
@@ -107,9 +108,10 @@ Raster syntheticField(long rows, long cols, unsigned seed) {
         field(r, c) = kNaN;
         continue;
       }
-      double value = 0.55 + 0.12 * std::sin(2 * kPi * (1.3 * u + 0.4 * v)) *
-                                std::cos(2 * kPi * (0.7 * v - 0.2 * u)) +
-                     0.1 * (u - 0.5) + noise;
+      double value =
+          0.55 +
+          0.12 * std::sin(2 * kPi * (1.3 * u + 0.4 * v)) * std::cos(2 * kPi * (0.7 * v - 0.2 * u)) +
+          0.1 * (u - 0.5) + noise;
       for (const Patch& patch : patches) {
         const double d2 = std::pow(u - patch.u, 2) + std::pow(v - patch.v, 2);
         value += patch.amplitude * std::exp(-d2 / (2 * patch.sigma * patch.sigma));
@@ -187,7 +189,8 @@ ScopedTemporaryFolder::~ScopedTemporaryFolder() {
   std::filesystem::remove_all(m_path, ignored);
 }
 
-std::vector<std::string> ScopedTemporaryFolder::entriesStartingWith(const std::string& prefix) const {
+std::vector<std::string> ScopedTemporaryFolder::entriesStartingWith(
+    const std::string& prefix) const {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(m_path)) {
     const std::string name = entry.path().filename().string();

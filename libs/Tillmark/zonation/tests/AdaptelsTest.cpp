@@ -65,9 +65,8 @@ Raster classRaster(long rows, long cols) {
 
 TEST(Adaptels, equalValuesMakeOneAdaptelPerConnectedArea) {
   // Two valid areas that only NaN pixels separate; each gets its own seed.
-  const Raster raster = rasterFromRows({{0.5f, 0.5f, kNaN, 0.5f},
-                                        {0.5f, 0.5f, kNaN, 0.5f},
-                                        {kNaN, kNaN, kNaN, 0.5f}});
+  const Raster raster = rasterFromRows(
+      {{0.5f, 0.5f, kNaN, 0.5f}, {0.5f, 0.5f, kNaN, 0.5f}, {kNaN, kNaN, kNaN, 0.5f}});
   const Adaptels adaptels(raster, accumulator(), {});
   EXPECT_EQ(adaptels.adaptelCount(), 2);
   expectCompleteLabelling(adaptels, raster);
@@ -88,7 +87,8 @@ TEST(Adaptels, growsOverSmallStepsAndStopsAtAnEdge) {
   // Left half around 0.2, right half around 0.8: two adaptels with a straight border.
   Raster raster(6, 8);
   for (long r = 0; r < 6; ++r) {
-    for (long c = 0; c < 8; ++c) raster(r, c) = (c < 4 ? 0.2f : 0.8f) + 0.001f * static_cast<float>((r + c) % 3);
+    for (long c = 0; c < 8; ++c)
+      raster(r, c) = (c < 4 ? 0.2f : 0.8f) + 0.001f * static_cast<float>((r + c) % 3);
   }
   const Adaptels adaptels(raster, accumulator(0.2), {});
   ASSERT_EQ(adaptels.adaptelCount(), 2);
@@ -118,7 +118,8 @@ TEST(Adaptels, equalValueRegionsAreTheConnectedComponentsOfEachValue) {
     SCOPED_TRACE(value);
     cv::Mat mask(static_cast<int>(raster.rows()), static_cast<int>(raster.cols()), CV_8UC1);
     for (long r = 0; r < raster.rows(); ++r) {
-      for (long c = 0; c < raster.cols(); ++c) mask.at<uchar>(static_cast<int>(r), static_cast<int>(c)) = raster(r, c) == value;
+      for (long c = 0; c < raster.cols(); ++c)
+        mask.at<uchar>(static_cast<int>(r), static_cast<int>(c)) = raster(r, c) == value;
     }
     cv::Mat peerLabels;
     components += cv::connectedComponents(mask, peerLabels, 4, CV_32S) - 1;
@@ -158,7 +159,8 @@ TEST(Adaptels, stopThroughProgressGivesNoAdaptelsWithoutError) {
   EXPECT_EQ(reported.back(), 1.0f);
   EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
   // Reports come in steps of more than 1 % of the valid pixels.
-  for (std::size_t i = 1; i + 1 < reported.size(); ++i) EXPECT_GT(reported[i] - reported[i - 1], 0.01f);
+  for (std::size_t i = 1; i + 1 < reported.size(); ++i)
+    EXPECT_GT(reported[i] - reported[i - 1], 0.01f);
 }
 
 TEST(Adaptels, computeAdaptelsFromALabelledSeedGrowsNothing) {
@@ -167,13 +169,15 @@ TEST(Adaptels, computeAdaptelsFromALabelledSeedGrowsNothing) {
   const int count = adaptels.adaptelCount();
   EXPECT_TRUE(adaptels.computeAdaptels(raster, PixelPosition(5, 6), {}));
   EXPECT_EQ(adaptels.adaptelCount(), count);
-  EXPECT_EQ(messageOf<ZonationError>([&] { adaptels.computeAdaptels(raster, PixelPosition(10, 0), {}); }),
-            "intialSeed is outside indexMap");
+  EXPECT_EQ(
+      messageOf<ZonationError>([&] { adaptels.computeAdaptels(raster, PixelPosition(10, 0), {}); }),
+      "intialSeed is outside indexMap");
 }
 
 TEST(Adaptels, refusesInputsWithoutValidPixelsAndBadGrowers) {
-  EXPECT_EQ(messageOf<ZonationError>([] { Adaptels(Raster::Constant(3, 3, kNaN), accumulator(), {}); }),
-            "No valid pixels to process in indexMap");
+  EXPECT_EQ(
+      messageOf<ZonationError>([] { Adaptels(Raster::Constant(3, 3, kNaN), accumulator(), {}); }),
+      "No valid pixels to process in indexMap");
   EXPECT_EQ(messageOf<ZonationError>([] { Adaptels(Raster(0, 0), accumulator(), {}); }),
             "No valid pixels to process in indexMap");
   EXPECT_EQ(messageOf<ZonationError>([] { AccumulatorAdaptelGrower(0.0, CostMetricNorm::L1); }),
@@ -199,7 +203,8 @@ TEST(ComputeAdaptelStats, countsSumsAndFourNeighbourAdjacency) {
                               2, 0, 1,                       //
                               2, 2, 3)
                                  .finished();
-  const Raster values = rasterFromRows({{1.0f, 2.0f, 2.0f}, {4.0f, 1.0f, kNaN}, {4.0f, 4.0f, 8.0f}});
+  const Raster values =
+      rasterFromRows({{1.0f, 2.0f, 2.0f}, {4.0f, 1.0f, kNaN}, {4.0f, 4.0f, 8.0f}});
   const std::vector<SingleAdaptelStats> stats = computeAdaptelStats(labels, 4, values);
   ASSERT_EQ(stats.size(), 4u);
   const auto neighbours = [&](int label) {

@@ -68,8 +68,8 @@ TEST(RescaleFromTo, sizeIsTheTruncatedProduct) {
                         {4, 6, 2.0f, 1.0f, 8, 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.rows << " x " << c.cols << " from " << c.fromGsd);
-    const Raster result = rescaleFromTo(c.fromGsd, c.toGsd, Raster::Constant(c.rows, c.cols, 0.5f),
-                                        cv::INTER_AREA);
+    const Raster result =
+        rescaleFromTo(c.fromGsd, c.toGsd, Raster::Constant(c.rows, c.cols, 0.5f), cv::INTER_AREA);
     EXPECT_EQ(result.rows(), c.expectedRows);
     EXPECT_EQ(result.cols(), c.expectedCols);
     EXPECT_TRUE((result == 0.5f).all());
@@ -99,18 +99,18 @@ TEST(RescaleToSize, withoutNaNEqualsOpenCvResize) {
   for (Eigen::Index i = 0; i < raster.size(); ++i) {
     raster.data()[i] = static_cast<float>(random() % 1000) / 1000.0f;
   }
-  for (const cv::InterpolationFlags interpolation : {cv::INTER_AREA, cv::INTER_NEAREST, cv::INTER_LINEAR}) {
+  for (const cv::InterpolationFlags interpolation :
+       {cv::INTER_AREA, cv::INTER_NEAREST, cv::INTER_LINEAR}) {
     SCOPED_TRACE(interpolation);
     cv::Mat peer;
     cv::resize(detail::viewOf(raster), peer, cv::Size(40, 29), 0, 0, interpolation);
-    EXPECT_TRUE(identical(rescaleToSize(raster, cv::Size(40, 29), interpolation),
-                          detail::toRaster(peer)));
+    EXPECT_TRUE(
+        identical(rescaleToSize(raster, cv::Size(40, 29), interpolation), detail::toRaster(peer)));
   }
 }
 
 TEST(RescaleToSize, areaResamplingAveragesTheValidSourcesOnly) {
-  const Raster raster = rasterFromRows({{1.0f, 3.0f, kNaN, kNaN},
-                                        {kNaN, 5.0f, kNaN, kNaN}});
+  const Raster raster = rasterFromRows({{1.0f, 3.0f, kNaN, kNaN}, {kNaN, 5.0f, kNaN, kNaN}});
   const Raster result = rescaleToSize(raster, cv::Size(2, 1), cv::INTER_AREA);
   EXPECT_FLOAT_EQ(result(0, 0), 3.0f);
   EXPECT_TRUE(std::isnan(result(0, 1)));  // every source is NaN
@@ -128,7 +128,8 @@ TEST(RescaleFromTo, scatteredNaNDoesNotSpreadOverAreaResampledPixels) {
   const Raster result = rescaleFromTo(0.05f, 1.0f, ndvi, cv::INTER_AREA);
   ASSERT_EQ(result.rows(), 48);
   ASSERT_EQ(result.cols(), 64);
-  const double nanShare = static_cast<double>(result.isNaN().count()) / static_cast<double>(result.size());
+  const double nanShare =
+      static_cast<double>(result.isNaN().count()) / static_cast<double>(result.size());
   EXPECT_LT(nanShare, 0.01);
 
   // OpenCV alone lets every NaN source poison its output pixel.
@@ -240,11 +241,13 @@ TEST(ChangeValueInIndexRasterFromTo, changesTheSharedMemory) {
     raster.data()[i] = i % 3 == 0 ? kNaN : (i % 3 == 1 ? 1.0f : 2.0f);
   }
   const Raster original = raster;
-  const cv::Mat result = changeValueInIndexRasterFromTo(kNaN, -5.0f, detail::writableViewOf(raster));
+  const cv::Mat result =
+      changeValueInIndexRasterFromTo(kNaN, -5.0f, detail::writableViewOf(raster));
   EXPECT_EQ(result.data, reinterpret_cast<const uchar*>(raster.data()));
   EXPECT_TRUE(identical(raster, original.isNaN().select(-5.0f, original)));
   changeValueInIndexRasterFromTo(1.0f, kNaN, detail::writableViewOf(raster));
-  EXPECT_TRUE(identical(raster, (original == 1.0f).select(kNaN, original.isNaN().select(-5.0f, original))));
+  EXPECT_TRUE(
+      identical(raster, (original == 1.0f).select(kNaN, original.isNaN().select(-5.0f, original))));
 }
 
 TEST(Dilate, aSinglePixelReachesItsFourNeighbours) {

@@ -18,7 +18,8 @@ using Ring = std::vector<ZonePoint>;
 
 // GDALFPolygonize called directly into an in-memory layer: for every feature in order, its
 // polygons (outer ring, then holes, points as read) with the feature's value.
-inline std::tuple<std::vector<ZonePolygon>, std::vector<float>> gdalPolygonize(const Raster& raster) {
+inline std::tuple<std::vector<ZonePolygon>, std::vector<float>> gdalPolygonize(
+    const Raster& raster) {
   const int cols = static_cast<int>(raster.cols());
   const int rows = static_cast<int>(raster.rows());
   detail::UniqueGdalDataset memory(GetGDALDriverManager()->GetDriverByName("MEM")->Create(
@@ -57,7 +58,8 @@ inline std::tuple<std::vector<ZonePolygon>, std::vector<float>> gdalPolygonize(c
     for (const OGRPolygon* part : parts) {
       ZonePolygon& polygon = polygons.emplace_back();
       polygon.outer = ringOf(part->getExteriorRing());
-      for (int i = 0; i < part->getNumInteriorRings(); ++i) polygon.inners.push_back(ringOf(part->getInteriorRing(i)));
+      for (int i = 0; i < part->getNumInteriorRings(); ++i)
+        polygon.inners.push_back(ringOf(part->getInteriorRing(i)));
       values.push_back(static_cast<float>(feature->GetFieldAsDouble(0)));
     }
   }
@@ -71,7 +73,8 @@ inline bool sameRing(const Ring& ring, const Ring& peer) {
 }
 
 inline bool sameFeature(const ZonePolygon& polygon, const ZonePolygon& peer) {
-  if (!sameRing(polygon.outer, peer.outer) || polygon.inners.size() != peer.inners.size()) return false;
+  if (!sameRing(polygon.outer, peer.outer) || polygon.inners.size() != peer.inners.size())
+    return false;
   for (std::size_t i = 0; i < polygon.inners.size(); ++i) {
     if (!sameRing(polygon.inners[i], peer.inners[i])) return false;
   }

@@ -76,7 +76,8 @@ TEST(Polygonize, pointsAreColumnThenRow) {
   raster(0, 3) = 1;
   const auto [polygons, values] = polygonize<int>(raster);
   const auto one = std::find(values.begin(), values.end(), 1) - values.begin();
-  EXPECT_EQ(cornersOf(polygons[static_cast<std::size_t>(one)].outer), (Corners{{3, 0}, {3, 1}, {4, 0}, {4, 1}}));
+  EXPECT_EQ(cornersOf(polygons[static_cast<std::size_t>(one)].outer),
+            (Corners{{3, 0}, {3, 1}, {4, 0}, {4, 1}}));
 }
 
 TEST(Polygonize, noDataRegionsComeBackAsNaNAndAreRemoved) {
@@ -117,8 +118,10 @@ TEST(Polygonize, equalsGdalCalledDirectlyAndCoversEveryPixel) {
 
 TEST(ClusterPolygonsByValue, groupsInOrderOfFirstAppearance) {
   std::vector<ZonePolygon> polygons(4);
-  for (std::size_t i = 0; i < polygons.size(); ++i) polygons[i].outer = {ZonePoint(static_cast<long>(i), 0)};
-  const ZoneGroup group = clusterPolygonsByValue<float>(polygons, {3.0f, 1.0f, 3.0f, 2.0f}, "avgValue");
+  for (std::size_t i = 0; i < polygons.size(); ++i)
+    polygons[i].outer = {ZonePoint(static_cast<long>(i), 0)};
+  const ZoneGroup group =
+      clusterPolygonsByValue<float>(polygons, {3.0f, 1.0f, 3.0f, 2.0f}, "avgValue");
   ASSERT_EQ(group.geometries.size(), 3u);
   const double expected[] = {3.0, 1.0, 2.0};
   for (std::size_t g = 0; g < 3; ++g) {
@@ -128,7 +131,9 @@ TEST(ClusterPolygonsByValue, groupsInOrderOfFirstAppearance) {
   EXPECT_EQ(group.geometries[0].polygons[0], polygons[0]);
   EXPECT_EQ(group.geometries[0].polygons[1], polygons[2]);
   // 0 and -0 share a geometry.
-  EXPECT_EQ(clusterPolygonsByValue<float>(polygons, {0.0f, -0.0f, 0.0f, 1.0f}, "v").geometries.size(), 2u);
+  EXPECT_EQ(
+      clusterPolygonsByValue<float>(polygons, {0.0f, -0.0f, 0.0f, 1.0f}, "v").geometries.size(),
+      2u);
 }
 
 TEST(ClusterPolygonsByValue, emptyAndMismatchedInputs) {
@@ -175,16 +180,20 @@ TEST(Polygonize, leavesNoTemporaryFolderWhateverTheOutcome) {
   GDALDriver* shapefile = drivers->GetDriverByName("ESRI Shapefile");
   ASSERT_NE(shapefile, nullptr);
   drivers->DeregisterDriver(shapefile);
-  const std::string message = messageOf<ZonationError>([] { polygonize<float>(Raster::Constant(4, 4, 1.0f)); });
+  const std::string message =
+      messageOf<ZonationError>([] { polygonize<float>(Raster::Constant(4, 4, 1.0f)); });
   drivers->RegisterDriver(shapefile);
   EXPECT_EQ(message, "Could not get GDAL driver ESRI Shapefile");
   EXPECT_TRUE(temporary.entriesStartingWith("velmora.").empty());
 }
 
 TEST(CreateDataset, namesTheMissingDriverAndTheFailedDataset) {
-  EXPECT_EQ(messageOf<ZonationError>([] { detail::createDataset("x", "NoSuchDriver", 1, 1, 1, GDT_Byte); }),
+  EXPECT_EQ(messageOf<ZonationError>(
+                [] { detail::createDataset("x", "NoSuchDriver", 1, 1, 1, GDT_Byte); }),
             "Could not get GDAL driver NoSuchDriver");
-  EXPECT_EQ(messageOf<ZonationError>([] { detail::createDataset("/nonexistent/dir/x.tif", "GTiff", 1, 1, 1, GDT_Byte); }),
+  EXPECT_EQ(messageOf<ZonationError>([] {
+              detail::createDataset("/nonexistent/dir/x.tif", "GTiff", 1, 1, 1, GDT_Byte);
+            }),
             "Could not create GDAL dataset: /nonexistent/dir/x.tif");
 }
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/ring.hpp>
-#include <gtest/gtest.h>
 
 #include "Tillmark/zonation/Raster.h"
 #include "Tillmark/zonation/testing/ZonationTestSupport.h"
@@ -99,8 +99,8 @@ inline void expectAreasKept(const std::vector<ZonePolygon>& simplified,
                             const std::vector<ZonePolygon>& original, double maxShare) {
   const std::vector<double> changes = areaChanges(simplified, original);
   for (std::size_t p = 0; p < changes.size(); ++p) {
-    EXPECT_LT(changes[p], maxShare) << p << ": " << polygonArea(original[p]) << " -> "
-                                    << polygonArea(simplified[p]);
+    EXPECT_LT(changes[p], maxShare)
+        << p << ": " << polygonArea(original[p]) << " -> " << polygonArea(simplified[p]);
   }
 }
 

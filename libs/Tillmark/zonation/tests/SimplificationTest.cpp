@@ -21,7 +21,8 @@ using Ring = std::vector<ZonePoint>;
 
 // An axis-parallel rectangle as a closed ring from (x0, y0).
 Ring rectangle(long x0, long y0, long x1, long y1) {
-  return {ZonePoint(x0, y0), ZonePoint(x1, y0), ZonePoint(x1, y1), ZonePoint(x0, y1), ZonePoint(x0, y0)};
+  return {ZonePoint(x0, y0), ZonePoint(x1, y0), ZonePoint(x1, y1), ZonePoint(x0, y1),
+          ZonePoint(x0, y0)};
 }
 
 SimplificationParameters alwaysSimplify() {
@@ -35,7 +36,8 @@ SimplificationParameters alwaysSimplify() {
 std::tuple<Raster, std::vector<ZonePolygon>> syntheticZones() {
   const Raster field = testing::syntheticField(200, 260);
   const Raster classes = field.isNaN().select(field, (field * 6.0f).floor() / 6.0f);
-  const Raster cleaned = removeSmallAreasFromRaster(smoothDisconnectedRegionsSeparately(classes, 3), 400);
+  const Raster cleaned =
+      removeSmallAreasFromRaster(smoothDisconnectedRegionsSeparately(classes, 3), 400);
   auto [polygons, values] = polygonize<float>(cleaned);
   std::tie(polygons, values) = removeNaNValuedPolygons(polygons, values);
   return {cleaned, polygons};
@@ -62,8 +64,10 @@ TEST(Simplify, fewerVerticesThanTheMinimumComeBackUnchanged) {
     bool unchanged;
   };
   const Case cases[] = {
-      {polygons(245, true), "Simplification will be skipped since initial vertex count 499 is less than 500", true},
-      {polygons(246, false), "Original polygons having 500 vertices were simplified to have ", false}};
+      {polygons(245, true),
+       "Simplification will be skipped since initial vertex count 499 is less than 500", true},
+      {polygons(246, false), "Original polygons having 500 vertices were simplified to have ",
+       false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     LogCapture log(log::LogLevel::INFO);
@@ -98,7 +102,8 @@ TEST(MarkVerticesToKeep, ringsBelowTheMinimumPositionsKeepAllOfThem) {
 
 TEST(MarkVerticesToKeep, aSharedBorderKeepsTheSameVerticesOnBothSides) {
   // Two zones side by side with a straight border of 100 unit steps at x = 50.
-  const std::vector<ZonePolygon> zones{{rectangle(0, 0, 50, 100), {}}, {rectangle(50, 0, 100, 100), {}}};
+  const std::vector<ZonePolygon> zones{{rectangle(0, 0, 50, 100), {}},
+                                       {rectangle(50, 0, 100, 100), {}}};
   std::vector<VertexPolygon> vertexPolygons;
   VertexMap vertices;
   generateVertexRepresentation(zones, vertexPolygons, vertices);
@@ -162,9 +167,11 @@ TEST(Simplify, pointsWhereThreeZonesMeetStayInEveryRing) {
       for (std::size_t i = 0; i + 1 < ring.size() && !onRing; ++i) {
         const ZonePoint& a = ring[i];
         const ZonePoint& b = ring[i + 1];
-        const long cross = (b[0] - a[0]) * (meeting[1] - a[1]) - (b[1] - a[1]) * (meeting[0] - a[0]);
-        onRing = cross == 0 && std::min(a[0], b[0]) <= meeting[0] && meeting[0] <= std::max(a[0], b[0]) &&
-                 std::min(a[1], b[1]) <= meeting[1] && meeting[1] <= std::max(a[1], b[1]);
+        const long cross =
+            (b[0] - a[0]) * (meeting[1] - a[1]) - (b[1] - a[1]) * (meeting[0] - a[0]);
+        onRing = cross == 0 && std::min(a[0], b[0]) <= meeting[0] &&
+                 meeting[0] <= std::max(a[0], b[0]) && std::min(a[1], b[1]) <= meeting[1] &&
+                 meeting[1] <= std::max(a[1], b[1]);
       }
       EXPECT_TRUE(onRing) << zone;
     }
@@ -180,9 +187,12 @@ TEST(RefinePolygons, dropsPointsOnTheChordOfTheirNeighbours) {
   // The middle point's cross product with its neighbours is 0, then 1 with a chord of 19.03
   // pixels (distance 0.0525), then 1 with a chord of 21.02 pixels (distance 0.0476).
   const Case cases[] = {
-      {{ZonePoint(0, 0), ZonePoint(5, 0), ZonePoint(10, 0), ZonePoint(0, 7), ZonePoint(0, 0)}, false},
-      {{ZonePoint(0, 0), ZonePoint(18, 1), ZonePoint(19, 1), ZonePoint(0, 7), ZonePoint(0, 0)}, true},
-      {{ZonePoint(0, 0), ZonePoint(20, 1), ZonePoint(21, 1), ZonePoint(0, 7), ZonePoint(0, 0)}, false}};
+      {{ZonePoint(0, 0), ZonePoint(5, 0), ZonePoint(10, 0), ZonePoint(0, 7), ZonePoint(0, 0)},
+       false},
+      {{ZonePoint(0, 0), ZonePoint(18, 1), ZonePoint(19, 1), ZonePoint(0, 7), ZonePoint(0, 0)},
+       true},
+      {{ZonePoint(0, 0), ZonePoint(20, 1), ZonePoint(21, 1), ZonePoint(0, 7), ZonePoint(0, 0)},
+       false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ring[1][0]);
     const Ring refined = refinePolygons({ZonePolygon{c.ring, {}}}, 0.05)[0].outer;
@@ -193,7 +203,8 @@ TEST(RefinePolygons, dropsPointsOnTheChordOfTheirNeighbours) {
   }
   // A point between two equal neighbours goes; short rings stay as they are.
   const Ring spike{ZonePoint(0, 0), ZonePoint(3, 3), ZonePoint(0, 0)};
-  EXPECT_EQ(refinePolygons({ZonePolygon{spike, {}}}, 0.05)[0].outer, (Ring{ZonePoint(0, 0), ZonePoint(0, 0)}));
+  EXPECT_EQ(refinePolygons({ZonePolygon{spike, {}}}, 0.05)[0].outer,
+            (Ring{ZonePoint(0, 0), ZonePoint(0, 0)}));
   const Ring pair{ZonePoint(1, 1), ZonePoint(2, 2)};
   EXPECT_EQ(refinePolygons({ZonePolygon{pair, {Ring{}}}}, 0.05)[0].outer, pair);
 }

@@ -45,10 +45,9 @@ TEST(Smoothing, singlePixelsAndThinLinesTakeTheSurroundingValue) {
     const char* name;
     void (*paint)(Raster&);
   };
-  const Case cases[] = {
-      {"low pixel", [](Raster& r) { r(6, 6) = 0.3f; }},
-      {"high pixel", [](Raster& r) { r(6, 6) = 0.9f; }},
-      {"line across", [](Raster& r) { r.block(1, 6, 12, 1).setConstant(0.3f); }}};
+  const Case cases[] = {{"low pixel", [](Raster& r) { r(6, 6) = 0.3f; }},
+                        {"high pixel", [](Raster& r) { r(6, 6) = 0.9f; }},
+                        {"line across", [](Raster& r) { r.block(1, 6, 12, 1).setConstant(0.3f); }}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Raster raster = framedArea();
@@ -63,7 +62,7 @@ TEST(Smoothing, aBlockKeepsAllButItsCorners) {
   const Raster result = smoothDisconnectedRegionsSeparately(raster, 3);
   Raster expected = raster;
   for (const auto& [r, c, dr, dc] : {std::array{3, 3, 1, 1}, std::array{3, 8, 1, -1},
-                                      std::array{8, 3, -1, 1}, std::array{8, 8, -1, -1}}) {
+                                     std::array{8, 3, -1, 1}, std::array{8, 8, -1, -1}}) {
     expected(r, c) = 0.7f;
     expected(r + dr, c) = 0.7f;
     expected(r, c + dc) = 0.7f;
@@ -83,11 +82,14 @@ TEST(Smoothing, withoutNaNCloseThenOpenIsOpenCvsClosingThenOpening) {
     const cv::Mat element = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(kernel, kernel));
     cv::Mat closed;
     cv::Mat peer;
-    cv::morphologyEx(detail::viewOf(raster), closed, cv::MORPH_CLOSE, element, cv::Point(-1, -1), 2);
+    cv::morphologyEx(detail::viewOf(raster), closed, cv::MORPH_CLOSE, element, cv::Point(-1, -1),
+                     2);
     cv::morphologyEx(closed, peer, cv::MORPH_OPEN, element, cv::Point(-1, -1), 2);
-    EXPECT_TRUE(identical(smooth(raster, static_cast<unsigned long>(kernel)), detail::toRaster(peer)));
-    EXPECT_TRUE(identical(smoothDisconnectedRegionsSeparately(raster, static_cast<unsigned long>(kernel)),
-                          detail::toRaster(peer)));
+    EXPECT_TRUE(
+        identical(smooth(raster, static_cast<unsigned long>(kernel)), detail::toRaster(peer)));
+    EXPECT_TRUE(
+        identical(smoothDisconnectedRegionsSeparately(raster, static_cast<unsigned long>(kernel)),
+                  detail::toRaster(peer)));
   }
 }
 

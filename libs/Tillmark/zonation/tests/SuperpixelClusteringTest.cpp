@@ -67,7 +67,8 @@ TEST(WeightedKmeans, refusesBadArgumentsInOrder) {
       {{1, 2}, {1, 1}, {1, 2, 3}, 10, "Cannot have more seeds/clusters than number of values"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    EXPECT_EQ(messageOf<ZonationError>([&] { weightedKmeans(c.values, c.weights, c.seeds, c.iterations); }),
+    EXPECT_EQ(messageOf<ZonationError>(
+                  [&] { weightedKmeans(c.values, c.weights, c.seeds, c.iterations); }),
               c.message);
   }
 }
@@ -125,7 +126,8 @@ TEST(WeightedKmeans, equalsOpenCvKmeansOnRepeatedMeans) {
       }
     }
     std::vector<double> seeds(clusters);
-    for (unsigned long j = 0; j < clusters; ++j) seeds[j] = static_cast<double>(j) * step + *low + 0.5 * step;
+    for (unsigned long j = 0; j < clusters; ++j)
+      seeds[j] = static_cast<double>(j) * step + *low + 0.5 * step;
     const std::vector<double> centres = weightedKmeans(values, weights, seeds, 1000);
     for (unsigned long j = 0; j < clusters; ++j) {
       EXPECT_NEAR(centres[j], peerCentres.at<float>(static_cast<int>(j)), 1e-5);
@@ -145,7 +147,9 @@ TEST(ClusterSuperpixels, retriesWithMoreClustersUntilEverySuperpixelIsAClass) {
   });
   EXPECT_EQ(zones.numZones(), 1u);
   EXPECT_EQ(zones.numClasses(), 1u);
-  EXPECT_EQ(log.count(log::LogLevel::INFO, "after 3 attempts, the last with every superpixel a class"), 1u);
+  EXPECT_EQ(
+      log.count(log::LogLevel::INFO, "after 3 attempts, the last with every superpixel a class"),
+      1u);
   ASSERT_FALSE(reported.empty());
   EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
   EXPECT_LT(reported.back(), 1.0f);
@@ -166,7 +170,8 @@ TEST(ClusterSuperpixels, keepsTheRequestedClassesWhenTheZonesAreLargeEnough) {
 
 TEST(ClusterSuperpixels, aStopInTheFirstMergeGivesNoZones) {
   // Alternating classes: six zones, so the first merge reports after its first step.
-  const SuperpixelStats stats = chainOfSuperpixels({1, 1, 1, 1, 1, 1}, {0.1, 0.9, 0.1, 0.9, 0.1, 0.9});
+  const SuperpixelStats stats =
+      chainOfSuperpixels({1, 1, 1, 1, 1, 1}, {0.1, 0.9, 0.1, 0.9, 0.1, 0.9});
   std::vector<float> reported;
   const ClassifiedZones zones = clusterSuperpixels(stats, 2, 100, [&](float fraction) {
     reported.push_back(fraction);

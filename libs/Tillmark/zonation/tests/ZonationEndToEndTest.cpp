@@ -83,13 +83,15 @@ struct ZoneMapRun {
 
 ZoneMapRun runZoneMap(Input input, LevelOfDetail level, unsigned long numClasses) {
   const IndexMap& map = indexMap(input);
-  const ZonationParameters parameters = zonationParametersFromConfig(config::Config(), level, numClasses);
+  const ZonationParameters parameters =
+      zonationParametersFromConfig(config::Config(), level, numClasses);
   ZoneMapRun run;
   LogCapture log(log::LogLevel::INFO);
-  run.zones = computeZoneMap(map.raster, map.gsd, parameters, "avgValue", run.steps, [&](float fraction) {
-    run.progress.push_back(fraction);
-    return true;
-  });
+  run.zones =
+      computeZoneMap(map.raster, map.gsd, parameters, "avgValue", run.steps, [&](float fraction) {
+        run.progress.push_back(fraction);
+        return true;
+      });
   for (const std::string& line : log.texts(log::LogLevel::INFO)) {
     const std::size_t start = line.find("Superpixel clustering");
     if (start != std::string::npos) run.clustering = line.substr(start, line.find('\n') - start);
@@ -117,7 +119,8 @@ std::vector<ZonePolygon> onIntermediateGrid(const ZoneGroup& zones, float factor
 std::map<float, std::vector<int>> areasByValue(const Raster& raster) {
   std::map<float, std::vector<int>> areas;
   std::vector<float> values(raster.data(), raster.data() + raster.size());
-  values.erase(std::remove_if(values.begin(), values.end(), [](float v) { return std::isnan(v); }), values.end());
+  values.erase(std::remove_if(values.begin(), values.end(), [](float v) { return std::isnan(v); }),
+               values.end());
   std::sort(values.begin(), values.end());
   values.erase(std::unique(values.begin(), values.end()), values.end());
   for (const float value : values) {
@@ -131,7 +134,8 @@ std::map<float, std::vector<int>> areasByValue(const Raster& raster) {
     cv::Mat stats;
     cv::Mat centroids;
     const int count = cv::connectedComponentsWithStats(mask, labels, stats, centroids, 4, CV_32S);
-    for (int label = 1; label < count; ++label) areas[value].push_back(stats.at<int>(label, cv::CC_STAT_AREA));
+    for (int label = 1; label < count; ++label)
+      areas[value].push_back(stats.at<int>(label, cv::CC_STAT_AREA));
   }
   return areas;
 }
@@ -147,13 +151,15 @@ TEST_P(ZoneMapEndToEnd, givesValidZonesOfTheRequestedClasses) {
   }
   const ZoneMapRun run = runZoneMap(input, level, numClasses);
   const IndexMap& map = indexMap(input);
-  std::cout << nameOf(input) << (level == LevelOfDetail::Normal ? " Normal " : " High ") << numClasses
-            << " classes: " << run.clustering << "; " << run.zones.geometries.size() << " zone values\n";
+  std::cout << nameOf(input) << (level == LevelOfDetail::Normal ? " Normal " : " High ")
+            << numClasses << " classes: " << run.clustering << "; " << run.zones.geometries.size()
+            << " zone values\n";
   RecordProperty("clustering", run.clustering);
 
   ASSERT_FALSE(run.zones.geometries.empty());
   EXPECT_LE(run.zones.geometries.size(), numClasses);
-  EXPECT_NE(run.clustering.find("kept " + std::to_string(run.zones.geometries.size()) + " of"), std::string::npos)
+  EXPECT_NE(run.clustering.find("kept " + std::to_string(run.zones.geometries.size()) + " of"),
+            std::string::npos)
       << run.clustering;
   for (const auto& geometry : run.zones.geometries) {
     EXPECT_EQ(geometry.type, geometry::GeometryType::MultiPolygon);
@@ -168,15 +174,18 @@ TEST_P(ZoneMapEndToEnd, givesValidZonesOfTheRequestedClasses) {
 
   // Areas below the minimum remain only where merging would remove a value: then some value
   // has no area at or above the minimum.
-  const ZonationParameters parameters = zonationParametersFromConfig(config::Config(), level, numClasses);
-  const auto minimum = static_cast<int>(parameters.minAreaM2 / (parameters.smoothingAndPolygonizeGsd *
-                                                                parameters.smoothingAndPolygonizeGsd));
+  const ZonationParameters parameters =
+      zonationParametersFromConfig(config::Config(), level, numClasses);
+  const auto minimum =
+      static_cast<int>(parameters.minAreaM2 / (parameters.smoothingAndPolygonizeGsd *
+                                               parameters.smoothingAndPolygonizeGsd));
   const std::map<float, std::vector<int>> areas = areasByValue(run.steps.withoutSmallAreas);
   bool smallAreaLeft = false;
   bool valueWithoutLargeArea = false;
   for (const auto& [value, sizes] : areas) {
     smallAreaLeft = smallAreaLeft || *std::min_element(sizes.begin(), sizes.end()) < minimum;
-    valueWithoutLargeArea = valueWithoutLargeArea || *std::max_element(sizes.begin(), sizes.end()) < minimum;
+    valueWithoutLargeArea =
+        valueWithoutLargeArea || *std::max_element(sizes.begin(), sizes.end()) < minimum;
   }
   EXPECT_TRUE(!smallAreaLeft || valueWithoutLargeArea);
 
@@ -212,8 +221,11 @@ TEST_P(ZoneMapRepeated, givesIdenticalZonesTwice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllInputs, ZoneMapRepeated,
-                         ::testing::Values(Input::Dom1, Input::SyntheticField, Input::MicaSenseNdvi),
-                         [](const ::testing::TestParamInfo<Input>& info) { return std::string(nameOf(info.param)); });
+                         ::testing::Values(Input::Dom1, Input::SyntheticField,
+                                           Input::MicaSenseNdvi),
+                         [](const ::testing::TestParamInfo<Input>& info) {
+                           return std::string(nameOf(info.param));
+                         });
 
 // The polygons of dom1's zone raster: GDAL's own features and values, each value covering
 // exactly its pixels; simplified, valid rings that still cover the raster. dom1 is a surface

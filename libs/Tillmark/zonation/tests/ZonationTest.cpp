@@ -109,19 +109,23 @@ TEST(ZonationParametersFromConfig, costMetricIsL1OnlyForL1OrNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const config::Config config = configFrom(std::string("[zonation_high]\n") + c.text);
-    EXPECT_EQ(zonationParametersFromConfig(config, LevelOfDetail::High, 3).adaptelParameters.costMetric,
-              c.expected);
+    EXPECT_EQ(
+        zonationParametersFromConfig(config, LevelOfDetail::High, 3).adaptelParameters.costMetric,
+        c.expected);
   }
 }
 
 TEST(ZonationParametersFromConfig, simplificationKeysAreReadOnlyWhenSimplifying) {
   const auto registered = [](const std::string& doSimplification) {
-    const config::Config config = configFrom("[config]\nregister = 1\n[zonation_normal]\n"
-                                             "do_simplification = " + doSimplification +
-                                             "\nsimplification_distance_threshold = 3.5\n");
-    const ZonationParameters parameters = zonationParametersFromConfig(config, LevelOfDetail::Normal, 3);
+    const config::Config config = configFrom(
+        "[config]\nregister = 1\n[zonation_normal]\n"
+        "do_simplification = " +
+        doSimplification + "\nsimplification_distance_threshold = 3.5\n");
+    const ZonationParameters parameters =
+        zonationParametersFromConfig(config, LevelOfDetail::Normal, 3);
     EXPECT_EQ(parameters.doSimplification, doSimplification == "1");
-    EXPECT_EQ(parameters.simplificationParameters.distanceThreshold, doSimplification == "1" ? 3.5 : 1.1);
+    EXPECT_EQ(parameters.simplificationParameters.distanceThreshold,
+              doSimplification == "1" ? 3.5 : 1.1);
     std::lock_guard<std::mutex> lock(config.registry()->mutex);
     return config.registry()->values.at("zonation_normal");
   };
@@ -158,16 +162,18 @@ TEST(ZonationParametersFromConfig, outOfRangeValuesKeepTheDefaultWithAWarning) {
                         {"smoothing_kernel_size", "-1"},
                         {"adaptel_content_threshold", "0"}};
   for (const LevelOfDetail level : {LevelOfDetail::Normal, LevelOfDetail::High}) {
-    const std::string section = level == LevelOfDetail::Normal ? "zonation_normal" : "zonation_high";
+    const std::string section =
+        level == LevelOfDetail::Normal ? "zonation_normal" : "zonation_high";
     const ZonationParameters defaults = zonationParametersFromConfig(config::Config(), level, 3);
     for (const Case& c : cases) {
       SCOPED_TRACE(::testing::Message() << section << " " << c.key << " = " << c.value);
-      const config::Config config = configFrom("[" + section + "]\n" + c.key + " = " + c.value + "\n");
+      const config::Config config =
+          configFrom("[" + section + "]\n" + c.key + " = " + c.value + "\n");
       LogCapture log(log::LogLevel::WARNING);
       ZonationParameters read = zonationParametersFromConfig(config, level, 3);
       EXPECT_NO_THROW(read.check());
-      EXPECT_EQ(log.count(log::LogLevel::WARNING, "section:[" + section + "], key:[" + c.key + "], value:[" +
-                                                      c.value + "]"),
+      EXPECT_EQ(log.count(log::LogLevel::WARNING, "section:[" + section + "], key:[" + c.key +
+                                                      "], value:[" + c.value + "]"),
                 1u);
       EXPECT_EQ(log.lines().size(), 1u);
       // Everything as with no configuration at all.
@@ -176,11 +182,14 @@ TEST(ZonationParametersFromConfig, outOfRangeValuesKeepTheDefaultWithAWarning) {
       EXPECT_EQ(read.smoothingAndPolygonizeGsd, defaults.smoothingAndPolygonizeGsd);
       EXPECT_EQ(read.medianFilterKernelSize, defaults.medianFilterKernelSize);
       EXPECT_EQ(read.smoothingKernelSize, defaults.smoothingKernelSize);
-      EXPECT_EQ(read.adaptelParameters.contentThreshold, defaults.adaptelParameters.contentThreshold);
+      EXPECT_EQ(read.adaptelParameters.contentThreshold,
+                defaults.adaptelParameters.contentThreshold);
       EXPECT_EQ(read.bilateralFilterParameters.neighborhoodDiameter,
                 defaults.bilateralFilterParameters.neighborhoodDiameter);
-      EXPECT_EQ(read.bilateralFilterParameters.sigmaColor, defaults.bilateralFilterParameters.sigmaColor);
-      EXPECT_EQ(read.bilateralFilterParameters.sigmaSpace, defaults.bilateralFilterParameters.sigmaSpace);
+      EXPECT_EQ(read.bilateralFilterParameters.sigmaColor,
+                defaults.bilateralFilterParameters.sigmaColor);
+      EXPECT_EQ(read.bilateralFilterParameters.sigmaSpace,
+                defaults.bilateralFilterParameters.sigmaSpace);
       EXPECT_EQ(read.bilateralFilterParameters.numIterations,
                 defaults.bilateralFilterParameters.numIterations);
     }
@@ -189,12 +198,12 @@ TEST(ZonationParametersFromConfig, outOfRangeValuesKeepTheDefaultWithAWarning) {
 
 TEST(ZonationParametersFromConfig, anUnknownLevelReadsNothing) {
   const config::Config config = configFrom("[config]\nregister = 1\n");
-  EXPECT_EQ(messageOf<ZonationError>([&] {
-              zonationParametersFromConfig(config, static_cast<LevelOfDetail>(2), 3);
-            }),
+  EXPECT_EQ(messageOf<ZonationError>(
+                [&] { zonationParametersFromConfig(config, static_cast<LevelOfDetail>(2), 3); }),
             "unexpectedly reached default case in switch");
   EXPECT_EQ(messageOf<ZonationError>([&] {
-              computeZoneMap(smallField(), 1.0f, 3, static_cast<LevelOfDetail>(2), "avgValue", config, {});
+              computeZoneMap(smallField(), 1.0f, 3, static_cast<LevelOfDetail>(2), "avgValue",
+                             config, {});
             }),
             "unexpectedly reached default case in switch");
   std::lock_guard<std::mutex> lock(config.registry()->mutex);
@@ -207,8 +216,11 @@ TEST(IsNotSupportingZonation, refusesCoarseInputs) {
     int pixels;
     bool refused;
   };
-  const Case cases[] = {{2.0f, 10'000'000, false}, {2.5f, 887'250, false}, {2.5f, 887'251, true},
-                        {10.0f, 100, false},       {10.5f, 1, true}};
+  const Case cases[] = {{2.0f, 10'000'000, false},
+                        {2.5f, 887'250, false},
+                        {2.5f, 887'251, true},
+                        {10.0f, 100, false},
+                        {10.5f, 1, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.gsd << " m, " << c.pixels << " pixels");
     EXPECT_EQ(isNotSupportingZonation(c.gsd, 1.0f, c.pixels), c.refused);
@@ -223,13 +235,15 @@ TEST(ComputeZoneMap, refusesCoarseInputsBeforeAnyWork) {
             }),
             "Image GSD of 2.5 must be smaller than 2.");
   EXPECT_EQ(messageOf<ZonationError>([] {
-              computeZoneMap(smallField(), 10.5f, quickParameters(), "avgValue", ZonationDebugHelper(), {});
+              computeZoneMap(smallField(), 10.5f, quickParameters(), "avgValue",
+                             ZonationDebugHelper(), {});
             }),
             "Image GSD of 10.5 must be smaller than 2.");
   EXPECT_EQ(log.count(log::LogLevel::INFO, "Simplification"), 0u);
   // Twice the processing GSD is still accepted.
-  EXPECT_FALSE(computeZoneMap(smallField(), 2.0f, quickParameters(), "avgValue", ZonationDebugHelper(), {})
-                   .geometries.empty());
+  EXPECT_FALSE(
+      computeZoneMap(smallField(), 2.0f, quickParameters(), "avgValue", ZonationDebugHelper(), {})
+          .geometries.empty());
 }
 
 TEST(ComputeZoneMap, badInputsAndParametersGiveClearErrors) {
@@ -249,20 +263,25 @@ TEST(ComputeZoneMap, badInputsAndParametersGiveClearErrors) {
   cases.back().parameters.smoothingAndPolygonizeGsd = -1.0f;
   cases.push_back({"No valid pixels to process in indexMap", Raster::Constant(20, 30, kNaN), 1.0f,
                    quickParameters()});
-  cases.push_back({"No valid pixels to process in indexMap", Raster(0, 0), 1.0f, quickParameters()});
-  cases.push_back({"Number of clusters must be at least 2", smallField(), 1.0f, quickParameters(1)});
-  cases.push_back({"Number of clusters must be at least 2", smallField(), 1.0f, quickParameters(0)});
+  cases.push_back(
+      {"No valid pixels to process in indexMap", Raster(0, 0), 1.0f, quickParameters()});
+  cases.push_back(
+      {"Number of clusters must be at least 2", smallField(), 1.0f, quickParameters(1)});
+  cases.push_back(
+      {"Number of clusters must be at least 2", smallField(), 1.0f, quickParameters(0)});
   cases.push_back({"Even kernel size", smallField(), 1.0f, quickParameters()});
   cases.back().parameters.medianFilterKernelSize = 2;
   cases.push_back({"Kernel size must be odd", smallField(), 1.0f, quickParameters()});
   cases.back().parameters.smoothingKernelSize = 2;
-  cases.push_back({"The bilateral filter runs at most 10 times, not 18446744073709551615", smallField(),
-                   1.0f, quickParameters()});
-  cases.back().parameters.bilateralFilterParameters.numIterations = std::numeric_limits<std::uint64_t>::max();
+  cases.push_back({"The bilateral filter runs at most 10 times, not 18446744073709551615",
+                   smallField(), 1.0f, quickParameters()});
+  cases.back().parameters.bilateralFilterParameters.numIterations =
+      std::numeric_limits<std::uint64_t>::max();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     EXPECT_EQ(messageOf<ZonationError>([&] {
-                computeZoneMap(c.raster, c.gsd, c.parameters, "avgValue", ZonationDebugHelper(), {});
+                computeZoneMap(c.raster, c.gsd, c.parameters, "avgValue", ZonationDebugHelper(),
+                               {});
               }),
               c.message);
   }
@@ -281,13 +300,15 @@ TEST(ComputeZoneMap, progressStartsAt004NeverFallsAndEndsAt1) {
   EXPECT_EQ(reported.front(), 0.04f);
   EXPECT_EQ(reported.back(), 1.0f);
   EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
-  EXPECT_TRUE(std::any_of(reported.begin(), reported.end(), [](float f) { return f >= 0.08f && f <= 0.23f; }));
+  EXPECT_TRUE(std::any_of(reported.begin(), reported.end(),
+                          [](float f) { return f >= 0.08f && f <= 0.23f; }));
 }
 
 TEST(ComputeZoneMap, aStopWhileGrowingIsLoggedAndGivesNoZones) {
   LogCapture log(log::LogLevel::INFO);
-  const ZoneGroup zones = computeZoneMap(smallField(), 1.0f, quickParameters(), "avgValue",
-                                         ZonationDebugHelper(), [](float fraction) { return fraction < 0.08f; });
+  const ZoneGroup zones =
+      computeZoneMap(smallField(), 1.0f, quickParameters(), "avgValue", ZonationDebugHelper(),
+                     [](float fraction) { return fraction < 0.08f; });
   EXPECT_TRUE(zones.geometries.empty());
   EXPECT_EQ(log.count(log::LogLevel::INFO, "Zonation was cancelled"), 1u);
 }
@@ -298,11 +319,11 @@ TEST(ComputeZoneMap, aStopWhileClusteringGivesNoZones) {
   // Many small zones to merge, so that the clustering reports progress.
   ZonationParameters parameters = quickParameters(5);
   parameters.minAreaM2 = 2000.0f;
-  const ZoneGroup zones = computeZoneMap(smallField(), 1.0f, parameters, "avgValue", ZonationDebugHelper(),
-                                         [&](float fraction) {
-                                           stopped = stopped || (fraction > 0.23f && fraction < 1.0f);
-                                           return !stopped;
-                                         });
+  const ZoneGroup zones = computeZoneMap(
+      smallField(), 1.0f, parameters, "avgValue", ZonationDebugHelper(), [&](float fraction) {
+        stopped = stopped || (fraction > 0.23f && fraction < 1.0f);
+        return !stopped;
+      });
   EXPECT_TRUE(stopped);
   EXPECT_TRUE(zones.geometries.empty());
   EXPECT_EQ(log.count(log::LogLevel::INFO, "Zonation was cancelled"), 0u);
@@ -318,9 +339,10 @@ TEST(ComputeZoneMap, zonePointsAreColumnThenRowOfTheInputRaster) {
   const ZoneGroup zones =
       computeZoneMap(raster, 0.5f, parameters, "avgValue", ZonationDebugHelper(), {});
   ASSERT_EQ(zones.geometries.size(), 2u);
-  const auto high = std::max_element(zones.geometries.begin(), zones.geometries.end(), [](const auto& a, const auto& b) {
-    return a.attributes.at("avgValue").doubleValue < b.attributes.at("avgValue").doubleValue;
-  });
+  const auto high = std::max_element(
+      zones.geometries.begin(), zones.geometries.end(), [](const auto& a, const auto& b) {
+        return a.attributes.at("avgValue").doubleValue < b.attributes.at("avgValue").doubleValue;
+      });
   for (const ZonePolygon& polygon : high->polygons) {
     for (const ZonePoint& point : polygon.outer) {
       EXPECT_GE(point[0], 28);  // x: the blob's columns 30 to 43, within a pixel of 1 m
@@ -337,7 +359,9 @@ TEST(ComputeZoneMap, zonePointsAreColumnThenRowOfTheInputRaster) {
 TEST(ComputeZoneMap, theDebugHelperSeesEveryStepInOrder) {
   struct Recorder : ZonationDebugHelper {
     mutable std::vector<std::string> steps;
-    void dumpRaster(const std::string& step, const Raster&) const override { steps.push_back(step); }
+    void dumpRaster(const std::string& step, const Raster&) const override {
+      steps.push_back(step);
+    }
     void dumpSuperpixels(const std::string& step, const adaptels::Adaptels& superpixels,
                          const Raster& input) const override {
       EXPECT_GT(superpixels.adaptelCount(), 0);
@@ -346,10 +370,10 @@ TEST(ComputeZoneMap, theDebugHelperSeesEveryStepInOrder) {
     }
   } recorder;
   computeZoneMap(smallField(), 1.0f, quickParameters(), "avgValue", recorder, {});
-  EXPECT_EQ(recorder.steps,
-            (std::vector<std::string>{"step1_intermediate_downscale", "step2_processing_downscale",
-                                      "step3_smooth_indexmap", "step4_adaptels", "step5_indexRaster",
-                                      "step6_smoothRaster", "step7_smoothRasterNoMinAreas"}));
+  EXPECT_EQ(recorder.steps, (std::vector<std::string>{
+                                "step1_intermediate_downscale", "step2_processing_downscale",
+                                "step3_smooth_indexmap", "step4_adaptels", "step5_indexRaster",
+                                "step6_smoothRaster", "step7_smoothRasterNoMinAreas"}));
 }
 
 TEST(ComputeZoneMap, leavesNoTemporaryFolder) {
@@ -371,8 +395,12 @@ TEST(ZonationParameters, checkRefusesEachBadField) {
       {"processingGsd", [](ZonationParameters& p) { p.processingGsd = kNaN; }},
       {"medianFilterKernelSize", [](ZonationParameters& p) { p.medianFilterKernelSize = 7; }},
       {"smoothingKernelSize", [](ZonationParameters& p) { p.smoothingKernelSize = 0; }},
-      {"contentThreshold", [](ZonationParameters& p) { p.adaptelParameters.contentThreshold = 0.0f; }},
-      {"costMetric", [](ZonationParameters& p) { p.adaptelParameters.costMetric = static_cast<CostMetricNorm>(5); }},
+      {"contentThreshold",
+       [](ZonationParameters& p) { p.adaptelParameters.contentThreshold = 0.0f; }},
+      {"costMetric",
+       [](ZonationParameters& p) {
+         p.adaptelParameters.costMetric = static_cast<CostMetricNorm>(5);
+       }},
       {"sigmaColor", [](ZonationParameters& p) { p.bilateralFilterParameters.sigmaColor = 0.0; }},
       {"refineThreshold", [](ZonationParameters& p) {
          p.simplificationParameters.refineThreshold = std::numeric_limits<double>::infinity();

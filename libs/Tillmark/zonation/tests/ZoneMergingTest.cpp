@@ -94,7 +94,8 @@ TEST(MergeSmallZonesAndSurplusClasses, reportsInStepsOfMoreThanAHundredth) {
   EXPECT_LT(reported.back(), 1.0f);
 
   ClassifiedZones again = zonesOf(stats, ownClasses(200));
-  EXPECT_FALSE(mergeSmallZonesAndSurplusClasses(again, 1000, 200, stats, [](float) { return false; }));
+  EXPECT_FALSE(
+      mergeSmallZonesAndSurplusClasses(again, 1000, 200, stats, [](float) { return false; }));
   EXPECT_EQ(again.numZones(), 197u);
 }
 

@@ -78,7 +78,7 @@ void RollingShutterLinear::applyTransform(const camera::transform::RigidTransfor
   const Eigen::Vector3d end = t.transform(Eigen::Vector3d(center() + halfDisplacement()));
   CameraExternals::applyTransform(t);
   const Eigen::Vector3d h = end - center();
-  for (int i = 0; i < 3; ++i) m_params[6 + i] = h[i];
+  Eigen::Map<Eigen::Vector3d>(m_params.data() + 6) = h;
   updateMotionStatus();
 }
 
@@ -172,7 +172,7 @@ void RollingShutterLinear::print(std::ostream& os) const {
 }
 
 void RollingShutterLinear::setReadoutDisplacement(const Eigen::Vector3d& displacement) {
-  for (int i = 0; i < 3; ++i) m_params[6 + i] = 0.5 * displacement[i];
+  Eigen::Map<Eigen::Vector3d>(m_params.data() + 6) = 0.5 * displacement;
   updateMotionStatus();
 }
 

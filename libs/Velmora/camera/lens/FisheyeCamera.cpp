@@ -42,7 +42,9 @@ struct Affine {
 // The polynomial of the free coefficients p (in stored order, of the given powers).
 Polynomial polynomialOf(const std::vector<int>& powers, const double* p) {
   Polynomial poly;
-  for (std::size_t i = 0; i < powers.size(); ++i) poly.a[powers[i]] = p[i];
+  for (std::size_t i = 0; i < powers.size(); ++i) {
+    poly.a[static_cast<std::size_t>(powers[i])] = p[i];
+  }
   return poly;
 }
 
@@ -127,7 +129,9 @@ std::vector<int> FisheyeCamera::parameterOrdering(OptimIntType type) const {
   return ids;
 }
 
-double FisheyeCamera::getFocal() const { return 2.0 * m_params[affineIndex()] / kPi; }
+double FisheyeCamera::getFocal() const {
+  return 2.0 * m_params[static_cast<std::size_t>(affineIndex())] / kPi;
+}
 
 double FisheyeCamera::getCx() const { return m_params[m_params.size() - 2]; }
 
@@ -344,7 +348,7 @@ void FisheyeCamera::print(std::ostream& os) const {
      << " polysize " << polynomSize();
   if (polynomSize() != 0) {
     os << " poly";
-    for (int i = 0; i < polynomSize(); ++i) os << " " << m_params[i];
+    for (std::size_t i = 0; i < m_powers.size(); ++i) os << " " << m_params[i];
   }
   os << " rhoMin " << m_rhoMin << " rhoMax2d " << 0.97 * m_rhoMaxFront << " rhoMax3d "
      << m_rhoMax3d;

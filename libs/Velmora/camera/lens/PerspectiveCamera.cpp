@@ -26,7 +26,7 @@ constexpr int kIdFocal = 9, kIdCx = 10, kIdCy = 11, kIdRd1 = 12, kIdRd2 = 13, kI
               kIdTd1 = 15, kIdTd2 = 16;
 
 // Position of each of RD1, RD2, RD3, TD1, TD2 in the parameter vector of the distorting models.
-constexpr int kCoefficientIndex[] = {1, 2, 5, 6, 7};
+constexpr std::size_t kCoefficientIndex[] = {1, 2, 5, 6, 7};
 
 using Coefficients = std::array<double, 5>;
 
@@ -65,7 +65,7 @@ PerspectiveCamera::PerspectiveCamera(int distortionCount, double focal, double c
     : AbstractCamera(SensorModel::PERSPECTIVE, width, height),
       m_distortionCount(distortionCount),
       m_inverse(Eigen::VectorXd::Zero(distortionCount)) {
-  m_params.assign(distortionCount == 0 ? 3 : 3 + distortionCount, 0.0);
+  m_params.assign(static_cast<std::size_t>(distortionCount == 0 ? 3 : 3 + distortionCount), 0.0);
   m_params[0] = focal;
   m_params[cxIndex()] = cx;
   m_params[cxIndex() + 1] = cy;
@@ -84,7 +84,7 @@ void PerspectiveCamera::setFocal(double focal) {
 
 PerspectiveCamera::Coefficients PerspectiveCamera::coefficientsOf(const double* params) const {
   Coefficients k{};
-  for (int i = 0; i < m_distortionCount; ++i) k[i] = params[kCoefficientIndex[i]];
+  for (std::size_t i = 0; i < coefficientCount(); ++i) k[i] = params[kCoefficientIndex[i]];
   return k;
 }
 
@@ -96,7 +96,9 @@ PerspectiveCamera::Coefficients PerspectiveCamera::paddedCoefficients(
 }
 
 void PerspectiveCamera::storeDistortion(const double* coefficients) {
-  for (int i = 0; i < m_distortionCount; ++i) m_params[kCoefficientIndex[i]] = coefficients[i];
+  for (std::size_t i = 0; i < coefficientCount(); ++i) {
+    m_params[kCoefficientIndex[i]] = coefficients[i];
+  }
   m_inverseValid = false;
 }
 
@@ -194,7 +196,7 @@ bool PerspectiveCamera::isSynchronized(const AbstractCamera& other) const {
     return false;
   }
   const Coefficients a = ownCoefficients(), b = o.ownCoefficients();
-  for (int i = 0; i < m_distortionCount; ++i) {
+  for (std::size_t i = 0; i < coefficientCount(); ++i) {
     if (!(a[i] == b[i])) return false;
   }
   return true;

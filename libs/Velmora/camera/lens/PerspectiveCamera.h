@@ -106,7 +106,8 @@ class PerspectiveCamera : public AbstractCamera {
   void storeDistortion(const double* coefficients);
 
  private:
-  int cxIndex() const { return m_distortionCount == 0 ? 1 : 3; }
+  std::size_t cxIndex() const { return m_distortionCount == 0 ? 1 : 3; }
+  std::size_t coefficientCount() const { return static_cast<std::size_t>(m_distortionCount); }
   // Trial coefficients in distortionParameters() order, zero-padded to all five.
   Coefficients paddedCoefficients(const double* coefficients) const;
 

@@ -24,10 +24,10 @@ Eigen::Vector3d readVector(CameraBinReader& reader) {
 
 }  // namespace
 
-RigSecondaryCamera::RigSecondaryCamera(std::uint64_t sensorId, const Rotation& rotation,
-                                       const Eigen::Vector3d& translation,
-                                       const Eigen::Vector3d& auxA, const Eigen::Vector3d& auxB)
-    : rotation(rotation), translation(translation), auxA(auxA), auxB(auxB), sensorId(sensorId) {}
+RigSecondaryCamera::RigSecondaryCamera(std::uint64_t id, const Rotation& axes,
+                                       const Eigen::Vector3d& centre, const Eigen::Vector3d& a,
+                                       const Eigen::Vector3d& b)
+    : rotation(axes), translation(centre), auxA(a), auxB(b), sensorId(id) {}
 
 bool operator==(const RigSecondaryCamera& a, const RigSecondaryCamera& b) {
   return a.sensorId == b.sensorId &&

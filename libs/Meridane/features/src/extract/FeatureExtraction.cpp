@@ -28,7 +28,7 @@ Descriptor descriptorFromBytes(const unsigned char* bytes) {
     for (int byte = 7; byte >= 0; --byte) {
       value = (value << 8) | bytes[word * 8 + byte];
     }
-    descriptor |= Descriptor(value) << (64 * word);
+    descriptor |= Descriptor(value) << static_cast<std::size_t>(64 * word);
   }
   return descriptor;
 }
@@ -222,8 +222,7 @@ image::U8Plane downsample(const image::U8Plane& image, long factor) {
   for (Eigen::Index r = 0; r < rows; ++r) {
     std::fill(columnSums.begin(), columnSums.end(), 0u);
     for (Eigen::Index dr = 0; dr < factor; ++dr) {
-      addRow(image.data() + (r * factor + dr) * image.cols(), columnSums.data(),
-             columnSums.size());
+      addRow(image.data() + (r * factor + dr) * image.cols(), columnSums.data(), columnSums.size());
     }
     const unsigned* block = columnSums.data();
     for (Eigen::Index c = 0; c < cols; ++c, block += factor) {
