@@ -20,7 +20,7 @@ bool fitPlane(Eigen::Matrix3Xd points, Eigen::Vector3d& centroid, Eigen::Vector3
   centroid = points.rowwise().mean();
   points.colwise() -= centroid;
   // Three points need the full U for the third direction.
-  const int options = points.cols() == 3 ? Eigen::ComputeFullU : Eigen::ComputeThinU;
+  const unsigned int options = points.cols() == 3 ? Eigen::ComputeFullU : Eigen::ComputeThinU;
   const Eigen::JacobiSVD<Eigen::Matrix3Xd> svd(points, options);
   const Eigen::VectorXd& singular = svd.singularValues();
   if (singular.size() < 3 || !PlaneModel::isSvdValid(singular(1), singular(2))) return false;

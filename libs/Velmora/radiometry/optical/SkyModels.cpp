@@ -89,10 +89,11 @@ IrradianceMap irradianceOntoSurfaces(const SurfaceNormalMap& normals,
 double median(std::vector<double> values) {
   if (values.empty()) throw std::runtime_error("median of empty list is undefined");
   const std::size_t middle = values.size() / 2;
-  std::nth_element(values.begin(), values.begin() + middle, values.end());
+  const auto middleAt = values.begin() + static_cast<std::ptrdiff_t>(middle);
+  std::nth_element(values.begin(), middleAt, values.end());
   if (values.size() % 2 == 1) return values[middle];
   const double upper = values[middle];
-  const double lower = *std::max_element(values.begin(), values.begin() + middle);
+  const double lower = *std::max_element(values.begin(), middleAt);
   return (lower + upper) / 2;
 }
 

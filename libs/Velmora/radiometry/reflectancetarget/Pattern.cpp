@@ -70,11 +70,11 @@ std::vector<int> findTagRotation(const std::vector<Marker>& markers, std::size_t
     if (c.size() != 4) return {};
     int best = 0;
     double bestDot = -std::numeric_limits<double>::infinity();
-    for (int k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < 4; ++k) {
       const double dot = unitOrZero(c[(k + 1) % 4] - c[k]).dot(direction);
       if (dot > bestDot) {
         bestDot = dot;
-        best = k;
+        best = static_cast<int>(k);
       }
     }
     rotations[i] = best;

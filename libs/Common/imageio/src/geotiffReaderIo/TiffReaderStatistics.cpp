@@ -129,7 +129,8 @@ void scanBlocks(const ScanBands& bands, bool sampled, const Progress& progress, 
     return;
   }
   const std::optional<double> noData = usableNoData<T>(band);
-  const std::size_t blockSize = static_cast<std::size_t>(blockCols) * blockRows;
+  const std::size_t blockSize =
+      static_cast<std::size_t>(blockCols) * static_cast<std::size_t>(blockRows);
   std::vector<T> pixels(blockSize);
   std::vector<T> alpha(bands.alpha != nullptr ? blockSize : 0);
   for (long i = 0; i < total; i += step) {
@@ -154,7 +155,8 @@ void scanBlocks(const ScanBands& bands, bool sampled, const Progress& progress, 
     }
     for (int r = 0; r < validRows; ++r) {
       for (int c = 0; c < validCols; ++c) {
-        const std::size_t at = static_cast<std::size_t>(r) * blockCols + c;
+        const std::size_t at = static_cast<std::size_t>(r) * static_cast<std::size_t>(blockCols) +
+                               static_cast<std::size_t>(c);
         const T value = pixels[at];
         if (bands.alpha != nullptr && !isOpaque(alpha[at])) continue;
         if (noData && static_cast<double>(value) == *noData) continue;

@@ -25,10 +25,10 @@
 #include "Common/utils/Log.h"
 #include "Common/utils/PathUtils.h"
 #include "Common/utils/StringUtils.h"
+#include "Velmora/ioimage/gdal/Gdal.h"
 #include "Velmora/ioimage/readers/JpegPlanes.h"
 #include "Velmora/ioimage/types/Exceptions.h"
 #include "Velmora/ioimage/types/ImageFileType.h"
-#include "Velmora/ioimage/gdal/Gdal.h"
 
 namespace quarn::imageio {
 namespace {
@@ -245,8 +245,9 @@ void loadImageToBuffer(const std::string& path, image::StorageType type, unsigne
   }
   if (neededBytes > bufferBytes) {
     std::ostringstream message;
-    message << "Not enough space in buffer to load image. " << neededBytes / 1024.0
-            << " kB needed but only " << bufferBytes / 1024.0 << " kB available";
+    message << "Not enough space in buffer to load image. "
+            << static_cast<double>(neededBytes) / 1024.0 << " kB needed but only "
+            << static_cast<double>(bufferBytes) / 1024.0 << " kB available";
     throw InvalidInputError(message.str());
   }
 

@@ -27,7 +27,8 @@ bool BasicOpticalCamera::isApplicable() const {
 
 void BasicOpticalCamera::apply(BandImages& images, const Eigen::Vector2i&) const {
   if (!m_normalization) throw MissingData("no image normalization");
-  verifyConsistentChannelCount(images.size(), m_sensitivity.size(), kContext);
+  verifyConsistentChannelCount(images.size(), static_cast<std::size_t>(m_sensitivity.size()),
+                               kContext);
   std::vector<float> factors;
   for (Eigen::Index band = 0; band < m_sensitivity.size(); ++band) {
     factors.push_back(

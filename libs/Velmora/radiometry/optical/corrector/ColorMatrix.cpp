@@ -30,7 +30,8 @@ bool ColorMatrix::isApplicable() const { return m_matrix.size() > 0 && isCorrect
 
 void ColorMatrix::apply(BandImages& images, const Eigen::Vector2i&) const {
   if (!m_normalization) throw MissingData("no image normalization");
-  verifyConsistentChannelCount(images.size(), m_matrix.rows(), "Correcting for color matrix");
+  verifyConsistentChannelCount(images.size(), static_cast<std::size_t>(m_matrix.rows()),
+                               "Correcting for color matrix");
   if (images.empty() || images.front().rows() == 0) return;
   for (const BandImage& image : images) {
     if (image.rows() != images.front().rows() || image.cols() != images.front().cols()) {
@@ -50,7 +51,7 @@ void ColorMatrix::apply(BandImages& images, const Eigen::Vector2i&) const {
   for (Eigen::Index row = 0; row < images.front().rows(); ++row) {
     isNaN.setConstant(false);
     for (Eigen::Index band = 0; band < bands; ++band) {
-      const auto pixels = images[band].row(row);
+      const auto pixels = images[static_cast<std::size_t>(band)].row(row);
       isNaN = isNaN || pixels.array().isNaN();
       values.row(band) = pixels.cast<double>();
     }
@@ -68,7 +69,7 @@ void ColorMatrix::apply(BandImages& images, const Eigen::Vector2i&) const {
       }
     }
     for (Eigen::Index band = 0; band < bands; ++band) {
-      images[band].row(row) =
+      images[static_cast<std::size_t>(band)].row(row) =
           isNaN.select(std::numeric_limits<float>::quiet_NaN(), values.row(band).cast<float>())
               .matrix();
     }

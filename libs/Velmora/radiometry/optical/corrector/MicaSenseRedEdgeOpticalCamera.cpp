@@ -32,7 +32,8 @@ bool MicaSenseRedEdgeOpticalCamera::isApplicable() const {
 
 void MicaSenseRedEdgeOpticalCamera::apply(BandImages& images, const Eigen::Vector2i&) const {
   if (!m_normalization) throw MissingData("No image normalization");
-  verifyConsistentChannelCount(images.size(), m_sensitivity.size(), kContext);
+  verifyConsistentChannelCount(images.size(), static_cast<std::size_t>(m_sensitivity.size()),
+                               kContext);
   const float maxValue =
       velmora::ioimage::minMaxForPixelType(static_cast<velmora::ioimage::PixelType>(m_pixelType))
           .max;

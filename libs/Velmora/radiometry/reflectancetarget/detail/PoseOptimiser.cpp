@@ -61,7 +61,7 @@ void PoseCostFunctor::computeResiduals(const double* parameters, double* residua
                                          projected, false);
     for (int c = 0; c < 2; ++c) {
       const double d = ok ? projected[c] - m_points2D[i][c] : kUnprojectableErrorPx;
-      residuals[2 * i + c] = robustResidual(d, m_sigma, m_outlierRatio);
+      residuals[2 * i + static_cast<std::size_t>(c)] = robustResidual(d, m_sigma, m_outlierRatio);
     }
   }
 }
@@ -120,13 +120,15 @@ void PoseOptimiser::computeCovariance() {
   // a single correspondence has no rank m = 1; its own error is the best estimate
   const std::size_t rank = std::min(m, n - 1);
   std::vector<double> ordered = errors;
-  std::nth_element(ordered.begin(), ordered.begin() + rank, ordered.end());
+  std::nth_element(ordered.begin(), ordered.begin() + static_cast<std::ptrdiff_t>(rank),
+                   ordered.end());
   const double t = ordered[rank];
   double s = 0.0;
   for (double e : errors) {
     if (e <= t) s += e;
   }
-  m_sigma = std::max(kMinSigma, (s / m) * (s / m));
+  const double mean = s / static_cast<double>(m);
+  m_sigma = std::max(kMinSigma, mean * mean);
 }
 
 void PoseOptimiser::levenbergMarquardt(std::array<double, 6>& parameters) {

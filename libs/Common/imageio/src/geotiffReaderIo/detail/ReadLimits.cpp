@@ -53,8 +53,8 @@ std::uint64_t allocationLimitBytes() {
 }
 
 std::optional<std::string> unbackedBlocks(GDALDataset& dataset, GDALRasterBand& band,
-                                          const std::string& path, long left, long top,
-                                          long width, long height) {
+                                          const std::string& path, long left, long top, long width,
+                                          long height) {
   GDALDriver* driver = dataset.GetDriver();
   VSIStatBufL status;
   if (driver == nullptr || !EQUAL(driver->GetDescription(), "GTiff") ||
@@ -73,8 +73,10 @@ std::optional<std::string> unbackedBlocks(GDALDataset& dataset, GDALRasterBand& 
   const char* interleave = dataset.GetMetadataItem("INTERLEAVE", "IMAGE_STRUCTURE");
   const bool bandsApart = interleave != nullptr && EQUAL(interleave, "BAND");
   const int bandCount = dataset.GetRasterCount();
-  const std::uint64_t blocksAcross = (toUnsigned(cols) + toUnsigned(blockCols) - 1) / blockCols;
-  const std::uint64_t blocksDown = (toUnsigned(rows) + toUnsigned(blockRows) - 1) / blockRows;
+  const std::uint64_t blocksAcross =
+      (toUnsigned(cols) + toUnsigned(blockCols) - 1) / toUnsigned(blockCols);
+  const std::uint64_t blocksDown =
+      (toUnsigned(rows) + toUnsigned(blockRows) - 1) / toUnsigned(blockRows);
   const std::optional<std::uint64_t> blockCount = checkedProduct(
       {blocksAcross, blocksDown, bandsApart ? static_cast<std::uint64_t>(bandCount) : 1});
   if (!blockCount || (*blockCount > 1 && *blockCount > fileBytes / kListBytesPerBlock)) {
@@ -86,13 +88,13 @@ std::optional<std::string> unbackedBlocks(GDALDataset& dataset, GDALRasterBand& 
   if (width <= 0 || height <= 0) return std::nullopt;
 
   const char* nbits = band.GetMetadataItem("NBITS", "IMAGE_STRUCTURE");
-  const std::uint64_t sampleBits = nbits != nullptr
-                                       ? std::strtoull(nbits, nullptr, 10)
-                                       : static_cast<std::uint64_t>(
-                                             GDALGetDataTypeSizeBits(band.GetRasterDataType()));
+  const std::uint64_t sampleBits =
+      nbits != nullptr
+          ? static_cast<std::uint64_t>(std::strtoull(nbits, nullptr, 10))
+          : static_cast<std::uint64_t>(GDALGetDataTypeSizeBits(band.GetRasterDataType()));
   const std::uint64_t samples = bandsApart ? 1 : static_cast<std::uint64_t>(bandCount);
-  const std::uint64_t rowBits = checkedProduct({toUnsigned(blockCols), samples, sampleBits})
-                                    .value_or(kLargest - 7);
+  const std::uint64_t rowBits =
+      checkedProduct({toUnsigned(blockCols), samples, sampleBits}).value_or(kLargest - 7);
   const std::uint64_t rowBytes = (rowBits + 7) / 8;
   const std::uint64_t expansion =
       expansionLimit(dataset.GetMetadataItem("COMPRESSION", "IMAGE_STRUCTURE"));
@@ -102,8 +104,8 @@ std::optional<std::string> unbackedBlocks(GDALDataset& dataset, GDALRasterBand& 
   for (int b = 1; b <= (bandsApart ? bandCount : 1); ++b) {
     GDALRasterBand& blocks = bandsApart ? *dataset.GetRasterBand(b) : band;
     for (long y = top / blockRows; y <= (top + height - 1) / blockRows; ++y) {
-      const long blockRowsStored = strips ? std::min<long>(blockRows, rows - y * blockRows)
-                                          : blockRows;
+      const long blockRowsStored =
+          strips ? std::min<long>(blockRows, rows - y * blockRows) : blockRows;
       const std::uint64_t pixelBytes =
           checkedProduct({rowBytes, toUnsigned(blockRowsStored)}).value_or(kLargest);
       for (long x = left / blockCols; x <= (left + width - 1) / blockCols; ++x) {
@@ -121,8 +123,7 @@ std::optional<std::string> unbackedBlocks(GDALDataset& dataset, GDALRasterBand& 
         }
         if (expansion != 0 && size < pixelBytes / expansion) {
           message << "the file cannot hold its pixels: block " << bx << "," << by << " of band "
-                  << b << " stores " << size << " bytes for " << pixelBytes
-                  << " bytes of pixels";
+                  << b << " stores " << size << " bytes for " << pixelBytes << " bytes of pixels";
           return message.str();
         }
       }
