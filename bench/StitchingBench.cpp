@@ -1262,9 +1262,9 @@ void BM_ComposeImageToDispatch(benchmark::State& state) {
     fields.cols = camera->cols();
     fields.geometries = camera->getGeometries();
     fields.filenames = camera->filenames();
-    fields.bands = {quarn::image::Band{quarn::image::BandType::RED},
-                    quarn::image::Band{quarn::image::BandType::GREEN},
-                    quarn::image::Band{quarn::image::BandType::BLUE}};
+    fields.bands = {quarn::image::Band{quarn::image::BandType::RED, 0, 0, 0.0, {}},
+                    quarn::image::Band{quarn::image::BandType::GREEN, 0, 0, 0.0, {}},
+                    quarn::image::Band{quarn::image::BandType::BLUE, 0, 0, 0.0, {}}};
     cameras[id] = std::make_unique<quarn::geocamera::GeolocatedCamera>(
         std::move(fields), quarn::geocamera::GeoCameraThumbnail{}, 0);
     cameras[id]->setAdjustedValues(true, camera->adjustedLocation(), camera->adjustedOrientation());
@@ -1286,7 +1286,8 @@ void BM_ComposeImageToDispatch(benchmark::State& state) {
       refused += std::string(error.what()).rfind("No composition of uint8", 0) == 0;
     }
   }
-  if (refused != state.iterations()) state.SkipWithError("the composition was not reached");
+  if (refused != static_cast<std::size_t>(state.iterations()))
+    state.SkipWithError("the composition was not reached");
 }
 BENCHMARK(BM_ComposeImageToDispatch)->Unit(benchmark::kMillisecond);
 

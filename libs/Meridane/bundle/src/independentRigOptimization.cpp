@@ -393,9 +393,26 @@ bool alignLayers(const IndependentRigOptimizationConfig& config, const surface::
   if (captures.empty() || targetLayers.empty()) return true;
 
   utils::ProgressSteps<AlignSteps> steps(progress);
-  Run run{
-      config,          plane,        mesh,       mlg,
-      referenceLayers, targetLayers, numThreads, ceres::Problem(detail::nonOwningProblemOptions())};
+  Run run{config,
+          plane,
+          mesh,
+          mlg,
+          referenceLayers,
+          targetLayers,
+          numThreads,
+          ceres::Problem(detail::nonOwningProblemOptions()),
+          // manifold, losses, stores, counts, mutex
+          {},
+          {},
+          {},
+          {},
+          {},
+          {},
+          {},
+          0,
+          0,
+          0,
+          {}};
   for (const std::uint64_t layer : targetLayers) {
     for (auto& node : mlg.layerGraph(layer).nodes()) {
       if (node.payload.enabled) run.registerCamera(node.payload);

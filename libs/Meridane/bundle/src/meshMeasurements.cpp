@@ -120,7 +120,8 @@ void visitMatchesOnGrid(const graph::CameraGraph& graph, std::uint64_t edgeId,
   grid1.fill(true);
   grid2.fill(true);
   for (std::uint64_t i = 0; i < matches.size(); ++i) {
-    visit(i, grid1[gridCell(first[i], min1, range1)], grid2[gridCell(second[i], min2, range2)]);
+    visit(i, grid1[static_cast<std::size_t>(gridCell(first[i], min1, range1))],
+          grid2[static_cast<std::size_t>(gridCell(second[i], min2, range2))]);
   }
 }
 

@@ -259,7 +259,7 @@ struct FixedXYRole {
 };
 
 // Copies of parameter blocks of N doubles, by key, whose addresses stay.
-template <int N>
+template <std::size_t N>
 class BlockCopies {
  public:
   double* of(std::uint64_t key, const double* original) {
@@ -708,21 +708,22 @@ class MeshAdjustment {
 
   // `copiesOf` gives a group's copies, `originalOf` a key's block in the
   // mesh and the index of the group that owns it (count() for none).
-  template <int N, typename CopiesOf, typename OriginalOf>
+  template <std::size_t N, typename CopiesOf, typename OriginalOf>
   void mergeCopies(CopiesOf copiesOf, OriginalOf originalOf) {
     std::unordered_map<std::uint64_t, std::pair<std::array<double, N>, std::size_t>> moved;
     for (Group& group : m_problems) {
       for (const auto& [key, copy] : copiesOf(group).byKey()) {
         if (!isVariable(group, copy)) continue;
         auto& sum = moved[key];
-        for (int i = 0; i < N; ++i) sum.first[i] += copy[i];
+        for (std::size_t i = 0; i < N; ++i) sum.first[i] += copy[i];
         ++sum.second;
       }
     }
     for (const auto& [key, sum] : moved) {
       const auto [original, owner] = originalOf(key);
       if (owner != m_groups.count() && isVariable(m_problems[owner], original)) continue;
-      for (int i = 0; i < N; ++i) original[i] = sum.first[i] / static_cast<double>(sum.second);
+      for (std::size_t i = 0; i < N; ++i)
+        original[i] = sum.first[i] / static_cast<double>(sum.second);
     }
   }
 

@@ -218,7 +218,9 @@ TEST(IndependentRigAlignment, decisionFollowsTheConfigurationAndTheRigLayouts) {
     LogCapture log(LogLevel::DEBUG);
     EXPECT_EQ(shouldUseIndependentAlignment(config, scene.rigs, scene.cameras, scene.graph),
               c.expected);
-    if (c.secondFeatureLayer != 1) EXPECT_EQ(log.count(LogLevel::NOTICE, "rig mismatch"), 1u);
+    if (c.secondFeatureLayer != 1) {
+      EXPECT_EQ(log.count(LogLevel::NOTICE, "rig mismatch"), 1u);
+    }
     if (c.twoBandsInOneCamera) {
       EXPECT_EQ(log.count(LogLevel::DEBUG, "not one band per camera"), 1u);
     }

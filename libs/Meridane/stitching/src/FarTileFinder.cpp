@@ -25,8 +25,8 @@ FarTileFinder::FarTileFinder(const CameraMap& cameras, const surface::GroundMesh
                              const Tiler& tiler, long tileRows, long tileCols)
     : m_tileRows(tileRows),
       m_tileCols(tileCols),
-      m_halfDiagonalSquared(0.25 * (static_cast<double>(tileRows) * tileRows +
-                                    static_cast<double>(tileCols) * tileCols)),
+      m_halfDiagonalSquared(0.25 * (static_cast<double>(tileRows) * static_cast<double>(tileRows) +
+                                    static_cast<double>(tileCols) * static_cast<double>(tileCols))),
       m_query(m_tree) {
   QUARN_LOG(log::LogLevel::DEBUG) << "Creating FarTileFinder";
   const Eigen::Matrix3d pxToUnits = tiler.getPxToUnitsMatrix();

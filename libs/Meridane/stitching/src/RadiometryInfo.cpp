@@ -74,8 +74,9 @@ void correctSensorInfo(const std::vector<std::size_t>& keep,
     Eigen::MatrixXf kept(n, n);
     for (Eigen::Index a = 0; a < n; ++a) {
       for (Eigen::Index b = 0; b < n; ++b) {
-        kept(a, b) = camera.colorMatrix(static_cast<Eigen::Index>(keep[a]),
-                                        static_cast<Eigen::Index>(keep[b]));
+        kept(a, b) =
+            camera.colorMatrix(static_cast<Eigen::Index>(keep[static_cast<std::size_t>(a)]),
+                               static_cast<Eigen::Index>(keep[static_cast<std::size_t>(b)]));
       }
     }
     camera.colorMatrix = std::move(kept);

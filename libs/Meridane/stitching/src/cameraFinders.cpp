@@ -44,7 +44,8 @@ const std::vector<std::pair<unsigned long, double>>& AxialCameraFinder::findNear
     result.emplace_back(axis.id, axis.axis.cross(axis.center - point).squaredNorm());
   const std::size_t kept = std::min<std::size_t>(result.size(), 10 * k);
   const auto nearer = [](const auto& a, const auto& b) { return a.second < b.second; };
-  std::partial_sort(result.begin(), result.begin() + kept, result.end(), nearer);
+  std::partial_sort(result.begin(), result.begin() + static_cast<std::ptrdiff_t>(kept),
+                    result.end(), nearer);
   result.resize(kept);
   return result;
 }

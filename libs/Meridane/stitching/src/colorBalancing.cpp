@@ -420,7 +420,8 @@ double getReferenceExposureFactor(const std::map<std::uint64_t, double>& factors
   }
   std::vector<double> values;
   for (const auto& entry : factors) values.push_back(entry.second);
-  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
+                   values.end());
   return values[values.size() / 2];
 }
 

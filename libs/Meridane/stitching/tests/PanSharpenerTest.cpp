@@ -167,9 +167,15 @@ TEST(PanSharpener, negativeWeightsAndShortFits) {
     ASSERT_EQ(sharpener.weights().size(), 3u);
     ASSERT_EQ(sharpener.bands().size(), 3u);
     for (std::size_t j = 0; j < 3; ++j) {
-      if (c.zero[j]) EXPECT_EQ(sharpener.weights()[j], 0.0) << j;
-      if (!c.allowNegative) EXPECT_GE(sharpener.weights()[j], 0.0) << j;
-      if (!c.expected.empty()) EXPECT_NEAR(sharpener.weights()[j], c.expected[j], 1e-9) << j;
+      if (c.zero[j]) {
+        EXPECT_EQ(sharpener.weights()[j], 0.0) << j;
+      }
+      if (!c.allowNegative) {
+        EXPECT_GE(sharpener.weights()[j], 0.0) << j;
+      }
+      if (!c.expected.empty()) {
+        EXPECT_NEAR(sharpener.weights()[j], c.expected[j], 1e-9) << j;
+      }
     }
   }
   // The panchromatic layer alone: no weights, and the bands of an earlier fit are gone.

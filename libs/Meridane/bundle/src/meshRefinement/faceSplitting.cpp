@@ -35,8 +35,8 @@ const char* const kRepeatedVertices = "Mesh::splitFaceOnEdge - face has repeated
 
 // The ends of side k: the vertices after k.
 Side sideOf(const GroundMesh::Face& face, int k) {
-  const std::uint64_t a = face.vertices[(k + 1) % 3];
-  const std::uint64_t b = face.vertices[(k + 2) % 3];
+  const std::uint64_t a = face.vertices[static_cast<std::size_t>((k + 1) % 3)];
+  const std::uint64_t b = face.vertices[static_cast<std::size_t>((k + 2) % 3)];
   return std::minmax(a, b);
 }
 
@@ -49,7 +49,8 @@ double sideLength(const GroundMesh& mesh, const GroundMesh::Face& face, int k) {
 
 EdgeSplitCandidate candidateOf(const GroundMesh& mesh, const GroundMesh::Face& face) {
   const int k = longestSide(mesh, face);
-  return {sideOf(face, k), sideLength(mesh, face, k), face.id, face.neighbors[k]};
+  return {sideOf(face, k), sideLength(mesh, face, k), face.id,
+          face.neighbors[static_cast<std::size_t>(k)]};
 }
 
 bool hasThirdVertex(const GroundMesh::Triple& vertices, std::uint64_t a, std::uint64_t b) {

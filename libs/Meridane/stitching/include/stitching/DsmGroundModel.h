@@ -51,8 +51,9 @@ class DsmGroundModel {
   const CameraMap& cameras() const { return *m_cameras; }
   // The point of window cell (row, col): its centre in map units at the cell's DSM height.
   Eigen::Vector3d groundPoint(long row, long col) const {
-    const Eigen::Vector3d mapped = m_pxToUnits * Eigen::Vector3d(m_tile.colOffset + col + 0.5,
-                                                                 m_tile.rowOffset + row + 0.5, 1.0);
+    const Eigen::Vector3d mapped =
+        m_pxToUnits * Eigen::Vector3d(static_cast<double>(m_tile.colOffset + col) + 0.5,
+                                      static_cast<double>(m_tile.rowOffset + row) + 0.5, 1.0);
     return {mapped.x() / mapped.z(), mapped.y() / mapped.z(), m_dsm(row, col)};
   }
 
