@@ -77,7 +77,8 @@ std::optional<std::uint64_t> parseUnsigned(const std::string& text) {
   return value;
 }
 
-std::optional<std::uint64_t> meminfoKilobytes(const std::string& meminfoText, const std::string& key) {
+std::optional<std::uint64_t> meminfoKilobytes(const std::string& meminfoText,
+                                              const std::string& key) {
   std::optional<std::uint64_t> result;
   forEachKeyValue(meminfoText, [&](const std::string& name, const std::string& value) {
     if (name != key) {

@@ -39,7 +39,8 @@ void writeRaster(const std::string& path, const RasterLayout& layout) {
       }
     }
     if (dataset->GetRasterBand(b)->RasterIO(GF_Write, 0, 0, layout.cols, layout.rows, pixels.data(),
-                                            layout.cols, layout.rows, GDT_Float64, 0, 0) != CE_None) {
+                                            layout.cols, layout.rows, GDT_Float64, 0,
+                                            0) != CE_None) {
       throw std::runtime_error("cannot write test raster " + path);
     }
   }

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <iostream>
@@ -188,9 +188,8 @@ TEST(AuxJsonParser, flushKeepsWhatAnotherParserStored) {
   other.deleteHistogram(5);
   EXPECT_TRUE(one.flush());
   EXPECT_TRUE(other.flush());
-  EXPECT_EQ(readTextFile(path),
-            R"({"layer_histograms":[[0,{"buckets":[1],"max":1.0,"min":0.0}],)"
-            R"([1,{"buckets":[2],"max":2.0,"min":0.0}]],"version":"1"})");
+  EXPECT_EQ(readTextFile(path), R"({"layer_histograms":[[0,{"buckets":[1],"max":1.0,"min":0.0}],)"
+                                R"([1,{"buckets":[2],"max":2.0,"min":0.0}]],"version":"1"})");
   expectSameHistogram(other.getHistogram(0), makeHistogram(0.0, 1.0, {1}));
 }
 
@@ -207,7 +206,8 @@ TEST(AuxJsonParser, fullDiskKeepsTheLastGoodFile) {
     // Far more text than the disk holds.
     parser.writeHistogram(1, makeHistogram(0.0, 1.0, std::vector<unsigned long>(65536, 123456)));
     const bool failed = !parser.flush();
-    const bool reported = capture.count(log::LogLevel::ERROR, "Cannot write json file " + path) == 1;
+    const bool reported =
+        capture.count(log::LogLevel::ERROR, "Cannot write json file " + path) == 1;
     const bool kept = readTextFile(path) == good && !good.empty();
     const bool alone = std::distance(std::filesystem::directory_iterator(disk),
                                      std::filesystem::directory_iterator()) == 1;
@@ -256,8 +256,7 @@ TEST(AuxJsonParser, processesFlushingOneFileNeverTearItOrLoseLayers) {
   }
   AuxJsonParser result(path);
   for (unsigned long layer = 0; layer < 2 * kFlushes; ++layer) {
-    ASSERT_EQ(result.getHistogram(layer).buckets,
-              std::vector<unsigned long>{layer % kFlushes})
+    ASSERT_EQ(result.getHistogram(layer).buckets, std::vector<unsigned long>{layer % kFlushes})
         << layer;
   }
 }

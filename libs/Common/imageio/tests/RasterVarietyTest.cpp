@@ -50,7 +50,8 @@ void expectSameValues(const std::vector<double>& actual, const std::vector<doubl
   ASSERT_EQ(actual.size(), expected.size());
   std::size_t differences = 0;
   for (std::size_t i = 0; i < actual.size(); ++i) {
-    const bool same = actual[i] == expected[i] || (std::isnan(actual[i]) && std::isnan(expected[i]));
+    const bool same =
+        actual[i] == expected[i] || (std::isnan(actual[i]) && std::isnan(expected[i]));
     if (!same && ++differences <= 3) {
       ADD_FAILURE() << "pixel " << i << ": " << actual[i] << " instead of " << expected[i];
     }
@@ -100,12 +101,20 @@ void writeLayout(const std::string& path, const Layout& layout) {
 TEST(RasterVariety, everyLayoutReadsAsGdalReadsIt) {
   const Layout layouts[] = {
       {"strips", GDT_Byte, 2, {}},
-      {"tiles-lzw", GDT_Byte, 2, {{"TILED", "YES"}, {"BLOCKXSIZE", "16"}, {"BLOCKYSIZE", "16"},
-                                  {"COMPRESS", "LZW"}}},
+      {"tiles-lzw",
+       GDT_Byte,
+       2,
+       {{"TILED", "YES"}, {"BLOCKXSIZE", "16"}, {"BLOCKYSIZE", "16"}, {"COMPRESS", "LZW"}}},
       {"packbits", GDT_Byte, 1, {{"COMPRESS", "PACKBITS"}}},
-      {"deflate-band-interleaved", GDT_UInt16, 3,
-       {{"COMPRESS", "DEFLATE"}, {"PREDICTOR", "2"}, {"INTERLEAVE", "BAND"}, {"TILED", "YES"},
-        {"BLOCKXSIZE", "16"}, {"BLOCKYSIZE", "16"}}},
+      {"deflate-band-interleaved",
+       GDT_UInt16,
+       3,
+       {{"COMPRESS", "DEFLATE"},
+        {"PREDICTOR", "2"},
+        {"INTERLEAVE", "BAND"},
+        {"TILED", "YES"},
+        {"BLOCKXSIZE", "16"},
+        {"BLOCKYSIZE", "16"}}},
       {"zstd", GDT_UInt16, 2, {{"COMPRESS", "ZSTD"}}},
       {"lzma-tiles", GDT_Int32, 1, {{"COMPRESS", "LZMA"}, {"TILED", "YES"}}},
       {"jpeg-ycbcr", GDT_Byte, 3, {{"COMPRESS", "JPEG"}, {"PHOTOMETRIC", "YCBCR"}}},
@@ -114,13 +123,22 @@ TEST(RasterVariety, everyLayoutReadsAsGdalReadsIt) {
       {"float-predictor", GDT_Float32, 1, {{"COMPRESS", "DEFLATE"}, {"PREDICTOR", "3"}}},
       {"ccitt-1bit", GDT_Byte, 1, {{"COMPRESS", "CCITTFAX4"}}, 1},
       {"nbits-4", GDT_Byte, 2, {}, 4},
-      {"nbits-7-tiles", GDT_Byte, 1, {{"TILED", "YES"}, {"BLOCKXSIZE", "16"},
-                                      {"BLOCKYSIZE", "16"}}, 7},
+      {"nbits-7-tiles",
+       GDT_Byte,
+       1,
+       {{"TILED", "YES"}, {"BLOCKXSIZE", "16"}, {"BLOCKYSIZE", "16"}},
+       7},
       {"nbits-12", GDT_UInt16, 1, {{"COMPRESS", "DEFLATE"}}, 12},
       {"float-16bit", GDT_Float32, 1, {}, 16},
       {"float-24bit", GDT_Float32, 2, {{"TILED", "YES"}}, 24},
-      {"bigtiff", GDT_UInt16, 2, {{"BIGTIFF", "YES"}, {"TILED", "YES"}, {"BLOCKXSIZE", "16"},
-                                  {"BLOCKYSIZE", "16"}, {"COMPRESS", "DEFLATE"}}},
+      {"bigtiff",
+       GDT_UInt16,
+       2,
+       {{"BIGTIFF", "YES"},
+        {"TILED", "YES"},
+        {"BLOCKXSIZE", "16"},
+        {"BLOCKYSIZE", "16"},
+        {"COMPRESS", "DEFLATE"}}},
   };
   TemporaryFolder folder;
   for (const Layout& layout : layouts) {
@@ -130,8 +148,8 @@ TEST(RasterVariety, everyLayoutReadsAsGdalReadsIt) {
     {
       // The scaled reads below come from these overviews, in GDAL's read as in ours.
       const int factors[] = {2, 4};
-      ASSERT_EQ(openDataset(path, true)->BuildOverviews("NEAREST", 2, factors, 0, nullptr,
-                                                        nullptr, nullptr),
+      ASSERT_EQ(openDataset(path, true)
+                    ->BuildOverviews("NEAREST", 2, factors, 0, nullptr, nullptr, nullptr),
                 CE_None);
     }
     GdalDatasetPtr gdal = openDataset(path);
@@ -167,9 +185,8 @@ void writeMask(GDALDataset& dataset) {
     }
   }
   ASSERT_EQ(dataset.CreateMaskBand(GMF_PER_DATASET), CE_None);
-  ASSERT_EQ(dataset.GetRasterBand(1)->GetMaskBand()->RasterIO(GF_Write, 0, 0, kCols, kRows,
-                                                             mask.data(), kCols, kRows, GDT_Byte,
-                                                             0, 0, nullptr),
+  ASSERT_EQ(dataset.GetRasterBand(1)->GetMaskBand()->RasterIO(
+                GF_Write, 0, 0, kCols, kRows, mask.data(), kCols, kRows, GDT_Byte, 0, 0, nullptr),
             CE_None);
 }
 
@@ -199,11 +216,11 @@ TEST(RasterVariety, aMaskBandBecomesTheAlphaLayer) {
         std::vector<double> alpha(static_cast<std::size_t>(kCols) * kRows);
         for (int i = 0; i < kCols * kRows; ++i) alpha[i] = (i % 3 == 0) ? 0.0 : 255.0;
         ASSERT_EQ(source->GetRasterBand(4)->RasterIO(GF_Write, 0, 0, kCols, kRows, alpha.data(),
-                                                    kCols, kRows, GDT_Float64, 0, 0, nullptr),
+                                                     kCols, kRows, GDT_Float64, 0, 0, nullptr),
                   CE_None);
       }
-      const char* arguments[] = {"-b", "1", "-b", "2", "-b", "3", "-mask", "4",
-                                 "-co", "COMPRESS=JPEG", nullptr};
+      const char* arguments[] = {
+          "-b", "1", "-b", "2", "-b", "3", "-mask", "4", "-co", "COMPRESS=JPEG", nullptr};
       GDALTranslateOptions* options =
           GDALTranslateOptionsNew(const_cast<char**>(arguments), nullptr);
       GdalDatasetPtr source = openDataset(rgba);

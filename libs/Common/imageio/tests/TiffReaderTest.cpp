@@ -140,8 +140,8 @@ TEST(TiffReader, userGeoTiffModeOpensNothingButGeoTiffFiles) {
   {
     testing::GdalDatasetPtr source = openDataset(real);
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
-    testing::GdalDatasetPtr(driver->CreateCopy(inMemory.c_str(), source.get(), FALSE, nullptr, nullptr,
-                                      nullptr));
+    testing::GdalDatasetPtr(
+        driver->CreateCopy(inMemory.c_str(), source.get(), FALSE, nullptr, nullptr, nullptr));
   }
   EXPECT_EQ(TiffReader(inMemory, false).rows(), 12);
 

@@ -44,8 +44,7 @@ TEST(Allocator, availableRAMMBLogsTheStatisticsAtInfo) {
   EXPECT_GT(quarn::system::availableRAMMB(), 0u);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0].level, LogLevel::INFO);
-  EXPECT_NE(log.lines()[0].text.find(kOnTcmalloc ? "MALLOC" : "not available"),
-            std::string::npos)
+  EXPECT_NE(log.lines()[0].text.find(kOnTcmalloc ? "MALLOC" : "not available"), std::string::npos)
       << log.lines()[0].text;
 }
 

@@ -87,11 +87,11 @@ TEST(Colors, floatColor2intColorWrapsOutOfRangeComponents) {
   };
   const float infinity = std::numeric_limits<float>::infinity();
   const Case cases[] = {
-      {1.2f, 50},                                          // trunc(306) mod 256
-      {2.0f, 254},                                         // 510 mod 256
-      {-0.1f, 231},                                        // -25 mod 256
-      {-1.0f, 1},                                          // -255 mod 256
-      {1.0e20f, 0},                                        // a multiple of 256, far past int64
+      {1.2f, 50},    // trunc(306) mod 256
+      {2.0f, 254},   // 510 mod 256
+      {-0.1f, 231},  // -25 mod 256
+      {-1.0f, 1},    // -255 mod 256
+      {1.0e20f, 0},  // a multiple of 256, far past int64
       {std::numeric_limits<float>::quiet_NaN(), 0},
       {infinity, 0},
       {-infinity, 0},

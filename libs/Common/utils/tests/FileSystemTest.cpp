@@ -158,8 +158,7 @@ TEST_F(FileSystemTest, copyThroughALinkReplacesTheFileItLeadsTo) {
   EXPECT_TRUE(quarn::filesystem::copy(path("from"), path("link")));
   EXPECT_TRUE(fs::is_symlink(path("link")));
   EXPECT_EQ(readBytes(path("real")), "new");
-  EXPECT_EQ(fs::status(path("real")).permissions(),
-            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(path("real")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(FileSystemTest, copyOntoAFullDiskFailsAndKeepsWhatWasThere) {
@@ -193,10 +192,8 @@ TEST_F(FileSystemTest, copyThatCannotBeMadeIsFalseAndLeavesNothing) {
   struct Case {
     std::string from, to;
   };
-  const Case cases[] = {{"missing", "to"},
-                        {"folder", "to"},
-                        {"from", "no/such/to"},
-                        {"from", "folder"}};
+  const Case cases[] = {
+      {"missing", "to"}, {"folder", "to"}, {"from", "no/such/to"}, {"from", "folder"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from + " -> " + c.to);
     EXPECT_FALSE(quarn::filesystem::copy(path(c.from), path(c.to)));

@@ -175,8 +175,8 @@ TEST(DsmGroundModel, aPlanarMeshIsGdalGridsLinearInterpolation) {
          "</OGRVRTDataSource>";
   const std::string grid = folder.file("grid.tif");
   ASSERT_TRUE(
-      quarn::testing::runProgram({"gdal_grid", "-q", "-a", "linear:radius=0:nodata=-9999", "-txe", "0",
-                                  "100", "-tye", "100", "0", "-outsize", "100", "100", "-ot",
+      quarn::testing::runProgram({"gdal_grid", "-q", "-a", "linear:radius=0:nodata=-9999", "-txe",
+                                  "0", "100", "-tye", "100", "0", "-outsize", "100", "100", "-ot",
                                   "Float64", "-l", "points", folder.file("points.vrt"), grid})
           .succeeded());
   double t[6];

@@ -17,7 +17,8 @@ inline bool sharedDataPresent() {
 
 // Skips the test, from its body or its fixture's SetUp, when the sample files are missing,
 // naming the folder and the CMake variable that sets it.
-#define QUARN_SKIP_WITHOUT_SHARED_DATA()                                        \
-  if (!::velmora::sys::testing::sharedDataPresent())                            \
-  GTEST_SKIP() << "the sample data folder " QUARN_SHARED_DATA_DIR " is missing " \
+#define QUARN_SKIP_WITHOUT_SHARED_DATA()                          \
+  if (!::velmora::sys::testing::sharedDataPresent())              \
+  GTEST_SKIP() << "the sample data folder " QUARN_SHARED_DATA_DIR \
+                  " is missing "                                  \
                   "(set the CMake variable QUARN_SHARED_DATA_DIR)"

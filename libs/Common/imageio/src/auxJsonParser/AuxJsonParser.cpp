@@ -1,9 +1,9 @@
 #include "Common/imageio/src/auxJsonParser/AuxJsonParser.h"
 
 #include <fcntl.h>
-#include <nlohmann/json.hpp>
 #include <sys/file.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <exception>
@@ -127,8 +127,9 @@ class FolderLock {
     if (m_fd < 0) return;
     while (::flock(m_fd, LOCK_EX) != 0) {
       if (errno == EINTR) continue;
-      QUARN_LOG(log::LogLevel::DEBUG) << "Writing " << path << " without a folder lock: "
-                                      << std::generic_category().message(errno);
+      QUARN_LOG(log::LogLevel::DEBUG)
+          << "Writing " << path
+          << " without a folder lock: " << std::generic_category().message(errno);
       break;
     }
   }

@@ -15,11 +15,11 @@ namespace quarn::imageio {
 class GeoTiffReader : public TiffReader {
  public:
   // Throws what TiffReader throws, and FormatError ending with the path when the file has no
-  // geotransform, or, with convertUnsupportedProjection, no WKT. With convertUnsupportedProjection a coordinate system
-  // the system cannot work in (a geographic one) is replaced by the UTM zone of the raster's
-  // top-left corner, the pixel axes following the raster's edges; when the coordinates library
-  // refuses that conversion, FormatError "Couldn't convert the geographic projection of <path>:
-  // <reason>". `verbose` adds NOTICE lines. `mode` as for TiffReader.
+  // geotransform, or, with convertUnsupportedProjection, no WKT. With convertUnsupportedProjection
+  // a coordinate system the system cannot work in (a geographic one) is replaced by the UTM zone of
+  // the raster's top-left corner, the pixel axes following the raster's edges; when the coordinates
+  // library refuses that conversion, FormatError "Couldn't convert the geographic projection of
+  // <path>: <reason>". `verbose` adds NOTICE lines. `mode` as for TiffReader.
   GeoTiffReader(std::string path, bool verbose, bool convertUnsupportedProjection,
                 OpenMode mode = OpenMode::ANY_DRIVER);
   ~GeoTiffReader() override;

@@ -280,7 +280,8 @@ long TiffReader::rows() const { return m_impl->band1().GetYSize(); }
 long TiffReader::cols() const { return m_impl->band1().GetXSize(); }
 
 std::uint64_t TiffReader::numLayers() const {
-  return static_cast<std::uint64_t>(m_impl->dataset->GetRasterCount()) + (hasDerivedAlpha() ? 1 : 0);
+  return static_cast<std::uint64_t>(m_impl->dataset->GetRasterCount()) +
+         (hasDerivedAlpha() ? 1 : 0);
 }
 
 image::StorageType TiffReader::storageType() const {
@@ -395,9 +396,8 @@ std::unique_ptr<image::ImageBase> TiffReader::readWindow(long top, long left, lo
   // enlarging scale) that the memory cannot hold are refused before anything is allocated.
   const std::uint64_t bytesPerPixel =
       packedRgba ? 4 : (static_cast<std::uint64_t>(bandCount) + 1) * sampleBytes(storageType()) + 2;
-  const std::optional<std::uint64_t> bytes =
-      detail::checkedProduct({static_cast<std::uint64_t>(outRows),
-                              static_cast<std::uint64_t>(outCols), bytesPerPixel});
+  const std::optional<std::uint64_t> bytes = detail::checkedProduct(
+      {static_cast<std::uint64_t>(outRows), static_cast<std::uint64_t>(outCols), bytesPerPixel});
   const std::uint64_t limit = detail::allocationLimitBytes();
   if (outRows > INT_MAX || outCols > INT_MAX || !bytes || *bytes > limit) {
     QUARN_LOG(log::LogLevel::ERROR)
@@ -449,8 +449,8 @@ std::unique_ptr<image::ImageBase> TiffReader::readWindow(long top, long left, lo
       }
     } else {
       for (int b = 1; b <= bandCount; ++b) {
-        if (!read(*d.dataset->GetRasterBand(b),
-                  layerData(*result, static_cast<std::size_t>(b) - 1), bufferType)) {
+        if (!read(*d.dataset->GetRasterBand(b), layerData(*result, static_cast<std::size_t>(b) - 1),
+                  bufferType)) {
           QUARN_LOG(log::LogLevel::ERROR)
               << "Error while trying to read layer " << b - 1 << velmora::gdal::lastErrorReason();
           return nullptr;

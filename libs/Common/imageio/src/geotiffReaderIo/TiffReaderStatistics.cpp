@@ -114,8 +114,9 @@ void scanBlocks(const ScanBands& bands, bool sampled, const Progress& progress, 
   }
   // The block buffers take the block size of the file's header, so that header must be backed by
   // the file and the memory before they are made.
-  const std::optional<std::uint64_t> blockBytes = detail::checkedProduct(
-      {static_cast<std::uint64_t>(blockCols), static_cast<std::uint64_t>(blockRows), 2 * sizeof(T)});
+  const std::optional<std::uint64_t> blockBytes =
+      detail::checkedProduct({static_cast<std::uint64_t>(blockCols),
+                              static_cast<std::uint64_t>(blockRows), 2 * sizeof(T)});
   std::optional<std::string> fault;
   if (!bands.isOverview) {
     fault = detail::unbackedBlocks(*band.GetDataset(), band, bands.path, 0, 0, blockCols, 1);
@@ -244,22 +245,22 @@ Progress halfOf(const Progress& progress, float start) {
 
 std::pair<double, double> TiffReader::getSampledMinMax(unsigned long layer,
                                                        std::function<bool(float)> progress) const {
-  return minMaxOf(scanBands(*m_impl->dataset, m_impl->path, m_impl->metadata, layer, std::nullopt), true,
-                  progress);
+  return minMaxOf(scanBands(*m_impl->dataset, m_impl->path, m_impl->metadata, layer, std::nullopt),
+                  true, progress);
 }
 
 std::pair<double, double> TiffReader::getPreciseMinMax(unsigned long layer,
                                                        std::function<bool(float)> progress) const {
-  return minMaxOf(scanBands(*m_impl->dataset, m_impl->path, m_impl->metadata, layer, std::nullopt), false,
-                  progress);
+  return minMaxOf(scanBands(*m_impl->dataset, m_impl->path, m_impl->metadata, layer, std::nullopt),
+                  false, progress);
 }
 
 image::Histogram<unsigned long> TiffReader::getHistogramWithSampledMinMax(
     unsigned long layer, const std::pair<double, double>& range, unsigned long bucketCount,
     IncludeOutOfRange includeOutOfRange, const std::function<bool(float)>& progress,
     std::optional<unsigned long> overview) const {
-  return histogramOf(scanBands(*m_impl->dataset, m_impl->path, m_impl->metadata, layer, overview), range,
-                     bucketCount, includeOutOfRange, progress);
+  return histogramOf(scanBands(*m_impl->dataset, m_impl->path, m_impl->metadata, layer, overview),
+                     range, bucketCount, includeOutOfRange, progress);
 }
 
 image::Histogram<unsigned long> TiffReader::getHistogramWithSampledMinMax(

@@ -24,13 +24,13 @@ std::uint64_t allocationLimitBytes();
 
 // Why the file of `dataset` (at `path`) cannot hold the blocks that make up the window of
 // `width` x `height` pixels at (`left`, `top`) of `band`, as the end of an error message that
-// names the file ("the file is too short for its pixels: ..."); or nothing when it can. Only GeoTIFFs are checked: a block that is stored must lie inside the
-// file and be large enough for its pixels under the file's compression (a block that is not
-// stored, as in a sparse file, reads as no-data and costs nothing), and the file must be large
-// enough to list the offsets of all its blocks. Asks the dataset, so it runs under the
-// reader's lock.
+// names the file ("the file is too short for its pixels: ..."); or nothing when it can. Only
+// GeoTIFFs are checked: a block that is stored must lie inside the file and be large enough for its
+// pixels under the file's compression (a block that is not stored, as in a sparse file, reads as
+// no-data and costs nothing), and the file must be large enough to list the offsets of all its
+// blocks. Asks the dataset, so it runs under the reader's lock.
 std::optional<std::string> unbackedBlocks(GDALDataset& dataset, GDALRasterBand& band,
-                                          const std::string& path, long left, long top,
-                                          long width, long height);
+                                          const std::string& path, long left, long top, long width,
+                                          long height);
 
 }  // namespace quarn::imageio::detail
