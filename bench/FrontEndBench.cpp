@@ -56,6 +56,7 @@
 #include "Meridane/matching/Match.h"
 #include "Velmora/sys/File.h"
 #include "Velmora/sys/Path.h"
+#include "Velmora/sys/testing/SampleFiles.h"
 
 namespace {
 
@@ -72,14 +73,8 @@ constexpr double kRatio = 0.75;
 constexpr int kRepetitions = 5;
 
 std::vector<std::string> brightonFrames() {
-  std::vector<std::string> frames;
-  for (const velmora::sys::file::Path& frame : velmora::sys::file::find(
-           velmora::sys::file::Path(QUARN_SHARED_DATA_DIR "/brighton-beach-dji/images"), ".JPG",
-           false)) {
-    frames.push_back(frame.toStdString());
-  }
-  std::sort(frames.begin(), frames.end());
-  return frames;
+  return velmora::sys::testing::sampleFiles(QUARN_SHARED_DATA_DIR "/brighton-beach-dji/images",
+                                            ".JPG");
 }
 
 unsigned workerCount() { return std::max(1u, std::thread::hardware_concurrency()); }

@@ -60,6 +60,7 @@
 #include "Meridane/matching/Match.h"
 #include "Meridane/pipeline/EdgeBuilding.h"
 #include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Velmora/sys/testing/SampleFiles.h"
 
 namespace {
 
@@ -84,12 +85,7 @@ constexpr std::int64_t kColmapStrongInliers = 100;
 const std::string kImageFolder = QUARN_SHARED_DATA_DIR "/brighton-beach-dji/images";
 
 std::vector<std::string> brightonFrames() {
-  std::vector<std::string> frames;
-  for (const auto& entry : fs::directory_iterator(kImageFolder)) {
-    if (entry.path().extension() == ".JPG") frames.push_back(entry.path().string());
-  }
-  std::sort(frames.begin(), frames.end());
-  return frames;
+  return velmora::sys::testing::sampleFiles(kImageFolder, ".JPG");
 }
 
 std::string nameOf(const std::string& path) { return fs::path(path).filename().string(); }

@@ -1,4 +1,5 @@
 #include "Common/utils/DateTime.h"
+#include "Common/utils/testing/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -23,26 +24,7 @@ using quarn::utils::timeToValuesUtc;
 
 constexpr long k20210503T070809 = 1620025689;  // 2021-05-03 07:08:09 UTC, a Monday
 
-// Sets the TZ variable for the lifetime of the object.
-class ScopedTimeZone {
- public:
-  explicit ScopedTimeZone(const char* tz) {
-    if (const char* previous = std::getenv("TZ")) m_previous = previous;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~ScopedTimeZone() {
-    if (m_previous) {
-      setenv("TZ", m_previous->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  std::optional<std::string> m_previous;
-};
+using quarn::testing::ScopedTimeZone;
 
 TEST(DateTime, parseUtcDateTimeGivesEpochSeconds) {
   EXPECT_EQ(parseUtcDateTime("2021:05:03", 7, 8, 9), k20210503T070809);

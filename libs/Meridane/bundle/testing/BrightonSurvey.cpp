@@ -1,4 +1,5 @@
 #include "Meridane/bundle/testing/BrightonSurvey.h"
+#include "Velmora/sys/testing/SampleFiles.h"
 
 #include <algorithm>
 #include <atomic>
@@ -108,14 +109,8 @@ void onThreads(unsigned threads, std::size_t count, const Task& task) {
 }
 
 std::vector<std::string> brightonFrames() {
-  std::vector<std::string> frames;
-  for (const velmora::sys::file::Path& frame : velmora::sys::file::find(
-           velmora::sys::file::Path(QUARN_SHARED_DATA_DIR "/brighton-beach-dji/images"), ".JPG",
-           false)) {
-    frames.push_back(frame.toStdString());
-  }
-  std::sort(frames.begin(), frames.end());
-  return frames;
+  return velmora::sys::testing::sampleFiles(QUARN_SHARED_DATA_DIR "/brighton-beach-dji/images",
+                                            ".JPG");
 }
 
 // The capture's green band, which extraction reads.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Common/utils/DateTime.h"
+#include "Common/utils/testing/ScopedTimeZone.h"
 #include "DatasetCaptures.h"
 #include "Meridane/stitching/include/stitching/Helper.h"
 
@@ -16,28 +17,7 @@ namespace {
 using quarn::stitching::CameraMap;
 namespace testing = quarn::stitching::testing;
 
-// Sets the process's time zone for its lifetime and restores the previous one.
-class ScopedTimeZone {
- public:
-  explicit ScopedTimeZone(const std::string& zone) {
-    if (const char* previous = std::getenv("TZ")) m_previous = previous;
-    setenv("TZ", zone.c_str(), 1);
-    tzset();
-  }
-  ~ScopedTimeZone() {
-    if (m_previous) {
-      setenv("TZ", m_previous->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-  ScopedTimeZone(const ScopedTimeZone&) = delete;
-  ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-
- private:
-  std::optional<std::string> m_previous;
-};
+using quarn::testing::ScopedTimeZone;
 
 struct Capture {
   std::int64_t timestamp = 0;
