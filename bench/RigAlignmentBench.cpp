@@ -1,5 +1,6 @@
-// The rig alignments on the Brighton Beach band-file rig (18 captures of a red, green and blue
-// camera, the red and blue files turned by known rotations; the pipeline's test support), in
+// The rig alignments on the Brighton Beach band-file rig (18 captures of a blue, green and red
+// camera, the blue and red files turned by known rotations, taken in by the graph builder; the
+// pipeline's test support), in
 // the same run as OpenCV's cv::findTransformECC (MOTION_HOMOGRAPHY) on the same band pairs:
 // - BM_alignRigs at 1, 2, 4, 8 and 15 threads (target: 2 s at 15), and BM_eccPairs on the
 //   green-red and green-blue pairs of the captures alignRigs used, with OpenCV on as many
@@ -7,7 +8,7 @@
 // - BM_alignRigsIndependently in a forked child at 4, 8 and 15 threads (target: 4 s): the time
 //   of one alignment, the growth of the peak resident size during it (peak_MB) and the size of
 //   one band image (band_MB), so that peak_MB can be compared with threads x band_MB.
-// The scene (survey, its adjustment, the band files) is built outside the timed loops.
+// The scene (band files, graph building, its adjustment) is built outside the timed loops.
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +19,6 @@
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
 #include <opencv2/video/tracking.hpp>
 
 #include "Common/utils/Config.h"
@@ -40,7 +40,7 @@ const quarn::bench::ImageLibrary library;
 
 struct Scene {
   velmora::sys::file::UniqueTemporaryDir folder;
-  std::unique_ptr<testing::BrightonRigScene> rig;
+  std::unique_ptr<testing::BrightonRigScene> rig;  // optRotRel
 };
 
 // Built on first use: the forked benchmark builds its own in the child, so that the parent
@@ -49,7 +49,7 @@ Scene& scene() {
   static Scene* built = [] {
     quarn::log::setLogLevel(quarn::log::LogLevel::WARNING);
     auto* s = new Scene();
-    s->rig = testing::makeBrightonRigScene(s->folder.path().toStdString(), 8);
+    s->rig = testing::makeBrightonRigScene(s->folder.path().toStdString(), "optRotRel", 8);
     return s;
   }();
   return *built;
@@ -64,12 +64,12 @@ void BM_alignRigsIndependently(benchmark::State& state) {
     const bool ok = quarn::bench::runForked(
         [&]() -> quarn::bench::ChildFigures {
           quarn::log::setLogLevel(quarn::log::LogLevel::WARNING);
-          const auto rig = testing::makeBrightonRigScene(path, 8);
-          testing::BrightonRigRun run = testing::makeBrightonRigRun(*rig, "optIndepend");
+          auto rig = testing::makeBrightonRigScene(path, "optIndepend", 8);
+          testing::BrightonRigRun run = testing::makeBrightonRigRun(*rig);
           const long baseKb = quarn::bench::resetPeakKb();
           const auto start = Clock::now();
           pipeline::alignRigsIndependently(quarn::config::Config(), *run.rigManager, rig->plane,
-                                           rig->mesh, run.cameras, rig->graph(), {}, threads);
+                                           rig->mesh, run.cameras, rig->graph, {}, threads);
           const auto micros =
               std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
           const cv::Mat band =
@@ -106,11 +106,11 @@ void BM_alignRigs(benchmark::State& state) {
   const auto threads = static_cast<std::uint64_t>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
-    testing::BrightonRigRun run = testing::makeBrightonRigRun(rig, "optRotRel");
+    testing::BrightonRigRun run = testing::makeBrightonRigRun(rig);
     quarn::pipeline::ProcessReport::RigRelativesOptimization record;
     state.ResumeTiming();
     const bool aligned = pipeline::alignRigs(
-        rig.graph(), rig.mesh, rig.plane, run.cameras, rig.report, *run.rigManager, record,
+        rig.graph, rig.mesh, rig.plane, run.cameras, rig.report, *run.rigManager, record,
         [](float) { return true; }, "", threads);
     if (!aligned) {
       state.SkipWithError("alignRigs failed");
@@ -122,18 +122,12 @@ void BM_alignRigs(benchmark::State& state) {
 }
 BENCHMARK(BM_alignRigs)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMillisecond);
 
-// The green band at the band files' size, as ECC's template.
-cv::Mat greenTemplate(const std::string& frame, const cv::Size& size) {
-  const cv::Mat bgr = cv::imread(frame, cv::IMREAD_COLOR);
-  cv::Mat channels[3];
-  cv::split(bgr, channels);
-  // The band files are cut about the principal point to whole multiples of 4 from the top left.
-  const cv::Mat cut = channels[1](cv::Rect(0, 0, size.width * 4, size.height * 4));
-  cv::Mat small;
-  cv::resize(cut, small, size, 0, 0, cv::INTER_AREA);
-  cv::Mat result;
-  small.convertTo(result, CV_32F);
-  return result;
+// A band file as ECC wants it: floats of the 8-bit values it was made from.
+cv::Mat bandImage(const std::string& path) {
+  const cv::Mat file = cv::imread(path, cv::IMREAD_UNCHANGED);
+  cv::Mat band;
+  file.convertTo(band, CV_32F, 1.0 / 257.0);
+  return band;
 }
 
 void BM_eccPairs(benchmark::State& state) {
@@ -149,12 +143,9 @@ void BM_eccPairs(benchmark::State& state) {
   };
   std::vector<Pair> pairs;
   for (const std::uint64_t capture : captures) {
-    for (const std::uint64_t layer : {testing::kRedLayer, testing::kBlueLayer}) {
-      const cv::Mat file = cv::imread(rig.files.at(capture).at(layer), cv::IMREAD_UNCHANGED);
-      cv::Mat band;
-      file.convertTo(band, CV_32F, 1.0 / 257.0);
-      pairs.push_back(
-          {greenTemplate(rig.files.at(capture).at(testing::kGreenLayer), band.size()), band});
+    const cv::Mat green = bandImage(rig.files.at(capture).at(testing::kGreenLayer));
+    for (const std::uint64_t layer : {testing::kBlueLayer, testing::kRedLayer}) {
+      pairs.push_back({green, bandImage(rig.files.at(capture).at(layer))});
     }
   }
   const int saved = cv::getNumThreads();

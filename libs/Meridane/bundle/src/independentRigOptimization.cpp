@@ -161,11 +161,16 @@ struct Run {
   std::mutex residualMutex;  // the problem, the counts, the stores' fill
 
   // A camera's blocks, registered with the manifold on first use (under
-  // residualMutex, or before the builders start).
+  // residualMutex, or before the builders start). The location is held: the
+  // rig places a band camera beside its capture's reference camera to the
+  // millimetre, while over near-level ground the images cannot tell a shift
+  // of centimetres from a tilt of hundredths of a degree, so a free location
+  // would let the band's own matches tilt the camera along that trade.
   void registerCamera(graph::NodePayload& camera) {
     double* orientation = camera.orientation.coeffs().data();
     if (problem.HasParameterBlock(orientation)) return;
     problem.AddParameterBlock(camera.position.data(), 3);
+    problem.SetParameterBlockConstant(camera.position.data());
     problem.AddParameterBlock(orientation, 4, &manifold);
   }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Alignment of the camera poses of chosen band layers of a multi-layer graph
-// to reference layers and the ground mesh: point residuals (a target
+// Alignment of the camera orientations of chosen band layers of a
+// multi-layer graph to reference layers and the ground mesh: point residuals (a target
 // feature against the mesh point of its match in a reference image of the
 // same capture), pair residuals (a target layer's own matches between
 // captures through the mesh faces) and cross-pair residuals (matches
@@ -40,16 +40,17 @@ struct IndependentRigOptimizationConfig {
   void check() const;
 };
 
-// Moves the location and orientation of every node of the target layers.
-// True when the last solve converged, or when there is nothing to do (no
-// target layer, every capture graph empty); false otherwise, the poses
-// moved all the same. Builds on up to `numThreads` threads, which the
+// Moves the orientation of every node of the target layers; their
+// locations, which the rig fixes, stay as they are. True when the last
+// solve converged, or when there is nothing to do (no target layer, every
+// capture graph empty); false otherwise, the orientations moved all the
+// same. Builds on up to `numThreads` threads, which the
 // solver uses too. A false progress answer throws
 // utils::CanceledException. Throws std::invalid_argument for a bad
 // configuration (before anything is built), std::out_of_range for a layer,
 // match list, face or feature index the inputs lack, and
-// std::bad_optional_access for a target layer without a graph; the poses
-// may have moved in earlier solves.
+// std::bad_optional_access for a target layer without a graph; the
+// orientations may have moved in earlier solves.
 bool alignLayers(const IndependentRigOptimizationConfig& config, const surface::Plane& plane,
                  const surface::GroundMesh& mesh, graph::MultiLayerGraph& mlg,
                  const std::vector<std::uint64_t>& referenceLayers,

@@ -151,14 +151,12 @@ TEST(BrightonPseudoRig, bandRotationsAreRecoveredByBothAlignments) {
   std::cout << "alignLayers: median " << median(errors) << ", worst " << worst << " degrees\n";
   RecordProperty("alignLayersMedianDegrees", std::to_string(median(errors)));
   RecordProperty("alignLayersWorstDegrees", std::to_string(worst));
-  // The band cameras' locations are free, and over this near-level canopy
-  // a shift of a camera trades against a tilt (0.24 m against 0.32 degrees
-  // at 40 m). Band 0's cameras held their GPS locations in its mesh
-  // adjustment, so the bands' pair residuals, which are band 0's matches
-  // (at the floor above), pull the free band cameras along that trade; the
-  // point and cross-pair residuals alone recover the rotations exactly.
-  EXPECT_LT(median(errors), 0.1);
-  EXPECT_LT(worst, 0.4);
+  // The band cameras stay where the rig puts them: were their locations
+  // free, a shift would trade against a tilt over this near-level canopy
+  // (0.24 m against 0.32 degrees at 40 m), and the pair residuals, as
+  // inconsistent as the survey's own matches on the mesh, would move some
+  // cameras along that trade.
+  EXPECT_LT(worst, 0.05);
 }
 
 }  // namespace

@@ -54,8 +54,21 @@ class IndependentRigOptimizationTest : public ::testing::Test {
 
 TEST_F(IndependentRigOptimizationTest, recoversTheBandsRotationsOnOneOrEightThreads) {
   EXPECT_GT(worstDegrees(), 0.29);
+  std::vector<Eigen::Vector3d> locations;
+  for (const std::uint64_t layer : {1u, 2u}) {
+    for (const auto& node : m_mlg->layerGraph(layer).nodes()) {
+      locations.push_back(node.payload.position);
+    }
+  }
   ASSERT_TRUE(align());
   EXPECT_LT(worstDegrees(), 0.05);
+  // The rig holds the band cameras' locations.
+  std::size_t k = 0;
+  for (const std::uint64_t layer : {1u, 2u}) {
+    for (const auto& node : m_mlg->layerGraph(layer).nodes()) {
+      EXPECT_EQ(node.payload.position, locations[k++]);
+    }
+  }
   std::vector<Eigen::Vector4d> one;
   for (const std::uint64_t layer : {1u, 2u}) {
     for (const auto& node : m_mlg->layerGraph(layer).nodes()) {

@@ -9,6 +9,8 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <iostream>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -27,6 +29,7 @@
 #include "Meridane/pipeline/testing/BrightonRig.h"
 #include "Meridane/rig/testing/RigTestSupport.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::pipeline {
 namespace {
@@ -585,46 +588,69 @@ std::map<std::string, std::vector<double>> readStatistics(const std::string& pat
   return lists;
 }
 
+// The band-file rig through the graph builder, one scene per processing mode,
+// built on first use: each test case runs in a process of its own.
 class BrightonRigAlignment : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    s_folder = new velmora::sys::file::UniqueTemporaryDir();
-    s_scene = testing::makeBrightonRigScene(s_folder->path().toStdString(), 8).release();
-  }
-  static void TearDownTestSuite() {
-    delete s_scene;
-    delete s_folder;
+  void SetUp() override { QUARN_SKIP_WITHOUT_SHARED_DATA(); }
+
+  static const testing::BrightonRigScene& scene(const std::string& mode) {
+    static velmora::sys::file::UniqueTemporaryDir folder;
+    static std::map<std::string, std::unique_ptr<testing::BrightonRigScene>> scenes;
+    std::unique_ptr<testing::BrightonRigScene>& built = scenes[mode];
+    if (!built) built = testing::makeBrightonRigScene(folder.path().toStdString(), mode, 8);
+    return *built;
   }
 
-  static void expectRotations(const std::vector<geocamera::RigGeometry>& geometries,
+  static void expectRotations(const testing::BrightonRigScene& scene,
+                              const std::vector<geocamera::RigGeometry>& geometries,
                               double toleranceDegrees) {
     ASSERT_EQ(geometries.size(), 3u);
-    for (const std::uint64_t layer : {testing::kRedLayer, testing::kBlueLayer}) {
-      EXPECT_LT(testing::angleDegrees(geometries[layer].rigRelativeRotation, s_scene->truth[layer]),
+    for (const std::uint64_t layer : {testing::kBlueLayer, testing::kRedLayer}) {
+      EXPECT_LT(testing::angleDegrees(geometries[layer].rigRelativeRotation, scene.truth[layer]),
                 toleranceDegrees)
           << "layer " << layer;
     }
     EXPECT_TRUE(geometries[testing::kGreenLayer].rigRelativeRotation.isIdentity(1e-12));
   }
 
-  static velmora::sys::file::UniqueTemporaryDir* s_folder;
-  static testing::BrightonRigScene* s_scene;
+  // The rig's rotations as the intake left them: the camera file's, none.
+  static void expectRigUnchanged(const testing::BrightonRigRun& run) {
+    for (const Eigen::Matrix3d& r : run.rigManager->getRig(run.rigId).getRigRelativeRotations()) {
+      EXPECT_TRUE(r.isIdentity(1e-12));
+    }
+  }
 };
 
-velmora::sys::file::UniqueTemporaryDir* BrightonRigAlignment::s_folder = nullptr;
-testing::BrightonRigScene* BrightonRigAlignment::s_scene = nullptr;
+TEST_F(BrightonRigAlignment, theIntakeMakesOneRigOfTheCameraFileWithGreenAsFeatureLayer) {
+  for (const char* mode : {"optRotRel", "optIndepend"}) {
+    SCOPED_TRACE(mode);
+    const testing::BrightonRigScene& rig = scene(mode);
+    EXPECT_EQ(rig.cameras.size(), 18u);
+    EXPECT_EQ(rig.graph.nodes().size(), 18u);
+    const rig::Rig& built = rig.rigManager->getRig(rig.rigId);
+    EXPECT_EQ(built.getProcessingMode(), mode);
+    EXPECT_EQ(built.getFeatureLayerIndex(), testing::kGreenLayer);
+    const std::vector<image::Band> bands = built.getBands();
+    ASSERT_EQ(bands.size(), 3u);
+    EXPECT_EQ(bands[testing::kBlueLayer].type, image::BandType::BLUE_NARROW);
+    EXPECT_EQ(bands[testing::kGreenLayer].type, image::BandType::GREEN_NARROW);
+    EXPECT_EQ(bands[testing::kRedLayer].type, image::BandType::RED_NARROW);
+  }
+}
 
 TEST_F(BrightonRigAlignment, alignRigsRecoversBothRotations) {
-  testing::BrightonRigRun run = testing::makeBrightonRigRun(*s_scene, "optRotRel");
-  EXPECT_FALSE(shouldUseIndependentAlignment(config::Config(), *run.rigManager, run.cameras,
-                                             s_scene->graph()));
-  const std::string statistics = s_folder->path().toStdString() + "/rigError.m";
+  const testing::BrightonRigScene& rig = scene("optRotRel");
+  testing::BrightonRigRun run = testing::makeBrightonRigRun(rig);
+  EXPECT_FALSE(
+      shouldUseIndependentAlignment(config::Config(), *run.rigManager, run.cameras, rig.graph));
+  velmora::sys::file::UniqueTemporaryDir folder;
+  const std::string statistics = folder.path().toStdString() + "/rigError.m";
   ProcessReport::RigRelativesOptimization record;
   std::vector<float> reports;
   std::mutex reportsMutex;
   ASSERT_TRUE(alignRigs(
-      s_scene->graph(), s_scene->mesh, s_scene->plane, run.cameras, s_scene->report,
-      *run.rigManager, record,
+      rig.graph, rig.mesh, rig.plane, run.cameras, rig.report, *run.rigManager, record,
       [&](float p) {
         std::lock_guard<std::mutex> lock(reportsMutex);
         reports.push_back(p);
@@ -636,74 +662,76 @@ TEST_F(BrightonRigAlignment, alignRigsRecoversBothRotations) {
   EXPECT_FALSE(record.alignedIdsPerRig.at(run.rigId).empty());
   EXPECT_EQ(reports.back(), 1.0f);
 
-  const rig::Rig& rig = run.rigManager->getRig(run.rigId);
-  EXPECT_TRUE(rig.isAligned());
-  const std::vector<Eigen::Matrix3d> rotations = rig.getRigRelativeRotations();
-  for (const std::uint64_t layer : {testing::kRedLayer, testing::kBlueLayer}) {
-    const double error = testing::angleDegrees(rotations[layer], s_scene->truth[layer]);
+  const std::vector<Eigen::Matrix3d> rotations =
+      run.rigManager->getRig(run.rigId).getRigRelativeRotations();
+  for (const std::uint64_t layer : {testing::kBlueLayer, testing::kRedLayer}) {
+    const double error = testing::angleDegrees(rotations[layer], rig.truth[layer]);
     std::cout << "alignRigs: layer " << layer << " off by " << error << " degrees\n";
     EXPECT_LT(error, 0.05) << "layer " << layer;
   }
   for (const auto& [id, camera] : run.cameras) {
     SCOPED_TRACE(id);
-    expectRotations(camera->getGeometries(), 0.05);
+    expectRotations(rig, camera->getGeometries(), 0.05);
   }
 
   const auto lists = readStatistics(statistics);
   for (const char* name : {"b0", "a0", "b1", "a1", "b2", "a2"}) {
     EXPECT_EQ(lists.count(name), 1u) << name;
   }
-  for (const char* band : {"0", "2"}) {
-    SCOPED_TRACE(band);
-    const std::vector<double>& before = lists.at(std::string("b") + band);
-    const std::vector<double>& after = lists.at(std::string("a") + band);
+  for (const std::uint64_t layer : {testing::kBlueLayer, testing::kRedLayer}) {
+    SCOPED_TRACE(layer);
+    const std::vector<double>& before = lists.at("b" + std::to_string(layer));
+    const std::vector<double>& after = lists.at("a" + std::to_string(layer));
     ASSERT_FALSE(before.empty());
     EXPECT_EQ(before.size(), after.size());
     EXPECT_LT(median(after), median(before));
   }
-  EXPECT_TRUE(lists.at("b1").empty());  // the feature layer
+  EXPECT_TRUE(lists.at("b" + std::to_string(testing::kGreenLayer)).empty());
 }
 
 TEST_F(BrightonRigAlignment, alignRigsIndependentlyRecoversBothRotationsInEveryCapture) {
+  const testing::BrightonRigScene& rig = scene("optIndepend");
   for (const char* simultaneously : {"1", "0"}) {
     SCOPED_TRACE(simultaneously);
     const config::Config config = configOf(
-        std::string("[independent_rig_alignment]\nalign_layers_simultaneously=") + simultaneously +
-        // With the default weights the band's own matches, as inconsistent on
-        // the mesh as the survey's, pull the free band cameras along the
-        // shift-tilt trade of this level canopy (median 0.14, worst 0.42
-        // degrees); weighing the cross matches up holds the bands to the
-        // feature layer.
-        "\ncross_weight=20\nprimary_weight=10\nmax_num_cross_matches=400\n");
-    testing::BrightonRigRun run = testing::makeBrightonRigRun(*s_scene, "optIndepend");
-    ASSERT_TRUE(
-        shouldUseIndependentAlignment(config, *run.rigManager, run.cameras, s_scene->graph()));
+        std::string("[independent_rig_alignment]\nalign_layers_simultaneously=") + simultaneously);
+    testing::BrightonRigRun run = testing::makeBrightonRigRun(rig);
+    ASSERT_TRUE(shouldUseIndependentAlignment(config, *run.rigManager, run.cameras, rig.graph));
     const int saved = cv::getNumThreads();
-    alignRigsIndependently(config, *run.rigManager, s_scene->plane, s_scene->mesh, run.cameras,
-                           s_scene->graph(), {}, 8);
+    graph::CameraGraph graph = rig.graph;
+    alignRigsIndependently(config, *run.rigManager, rig.plane, rig.mesh, run.cameras, graph, {}, 8);
     EXPECT_EQ(cv::getNumThreads(), saved);
     std::vector<double> errors;
     for (const auto& [id, camera] : run.cameras) {
-      ASSERT_TRUE(camera->enabled());
-      for (const std::uint64_t layer : {testing::kRedLayer, testing::kBlueLayer}) {
-        errors.push_back(testing::angleDegrees(camera->getGeometries()[layer].rigRelativeRotation,
-                                               s_scene->truth[layer]));
+      SCOPED_TRACE(id);
+      // Captures the bundle adjustment disabled keep their geometries.
+      ASSERT_EQ(camera->enabled(), rig.graph.nodes()[id].payload.enabled);
+      const std::vector<geocamera::RigGeometry>& geometries = camera->getGeometries();
+      if (!camera->enabled()) {
+        for (const geocamera::RigGeometry& g : geometries) {
+          EXPECT_TRUE(g.rigRelativeRotation.isIdentity(1e-12));
+        }
+        continue;
+      }
+      expectRotations(rig, geometries, 0.05);
+      for (const std::uint64_t layer : {testing::kBlueLayer, testing::kRedLayer}) {
+        errors.push_back(
+            testing::angleDegrees(geometries[layer].rigRelativeRotation, rig.truth[layer]));
       }
     }
-    const double worst = *std::max_element(errors.begin(), errors.end());
+    ASSERT_FALSE(errors.empty());
     std::cout << "alignRigsIndependently (simultaneously " << simultaneously << "): median "
-              << median(errors) << ", worst " << worst << " degrees\n";
-    EXPECT_LT(median(errors), 0.08);
-    EXPECT_LT(worst, 0.25);
-    // The rig manager's rig is not changed.
-    EXPECT_FALSE(run.rigManager->getRig(run.rigId).isAligned());
+              << median(errors) << ", worst " << *std::max_element(errors.begin(), errors.end())
+              << " degrees\n";
+    expectRigUnchanged(run);
   }
 }
 
 TEST_F(BrightonRigAlignment, cancellationLeavesEveryCameraAndTheRigUnchanged) {
+  const testing::BrightonRigScene& rig = scene("optIndepend");
   for (const int cancelAt : {0, 5}) {
     SCOPED_TRACE(cancelAt);
-    testing::BrightonRigRun run = testing::makeBrightonRigRun(*s_scene, "optIndepend");
+    testing::BrightonRigRun run = testing::makeBrightonRigRun(rig);
     int calls = 0;
     std::mutex mutex;
     const auto progress = [&](float) {
@@ -713,41 +741,49 @@ TEST_F(BrightonRigAlignment, cancellationLeavesEveryCameraAndTheRigUnchanged) {
     {
       LogCapture log;
       const int saved = cv::getNumThreads();
-      EXPECT_THROW(
-          alignRigsIndependently(config::Config(), *run.rigManager, s_scene->plane, s_scene->mesh,
-                                 run.cameras, s_scene->graph(), progress, 4),
-          utils::CanceledException);
+      graph::CameraGraph graph = rig.graph;
+      EXPECT_THROW(alignRigsIndependently(config::Config(), *run.rigManager, rig.plane, rig.mesh,
+                                          run.cameras, graph, progress, 4),
+                   utils::CanceledException);
       EXPECT_EQ(cv::getNumThreads(), saved);
       EXPECT_EQ(log.count(LogLevel::NOTICE, "alignCaptures was cancelled by user"), 1u);
     }
     for (const auto& [id, camera] : run.cameras) {
       EXPECT_FALSE(camera->enabled());
-      expectRotations(camera->getGeometries(), 1e9);  // sizes only
-      EXPECT_TRUE(camera->getGeometries()[0].rigRelativeRotation.isIdentity(1e-12));
+      for (const geocamera::RigGeometry& geometry : camera->getGeometries()) {
+        EXPECT_TRUE(geometry.rigRelativeRotation.isIdentity(1e-12));
+      }
     }
 
     // The pool reports before each of the three bands: cancel before the
     // first, or after the first band was aligned.
     calls = cancelAt == 0 ? 0 : cancelAt - 1;
     ProcessReport::RigRelativesOptimization record;
-    EXPECT_FALSE(alignRigs(s_scene->graph(), s_scene->mesh, s_scene->plane, run.cameras,
-                           s_scene->report, *run.rigManager, record, progress, "", 2));
+    EXPECT_FALSE(alignRigs(rig.graph, rig.mesh, rig.plane, run.cameras, rig.report, *run.rigManager,
+                           record, progress, "", 2));
     EXPECT_FALSE(record.allRigsAligned);
-    EXPECT_FALSE(run.rigManager->getRig(run.rigId).isAligned());
+    expectRigUnchanged(run);
     for (const auto& [id, camera] : run.cameras) {
-      EXPECT_TRUE(camera->getGeometries()[0].rigRelativeRotation.isIdentity(1e-12));
+      for (const geocamera::RigGeometry& geometry : camera->getGeometries()) {
+        EXPECT_TRUE(geometry.rigRelativeRotation.isIdentity(1e-12));
+      }
     }
   }
 }
 
 TEST_F(BrightonRigAlignment, anUnloadableBandImageIsReported) {
-  testing::BrightonRigRun run = testing::makeBrightonRigRun(*s_scene, "optIndepend");
-  // Capture 4's red file goes missing.
-  auto& broken = run.cameras.at(4);
+  const testing::BrightonRigScene& rig = scene("optIndepend");
+  testing::BrightonRigRun run = testing::makeBrightonRigRun(rig);
+  // The red file of the last capture the bundle adjustment kept goes missing.
+  std::uint64_t brokenId = 0;
+  for (const auto& node : rig.graph.nodes()) {
+    if (node.payload.enabled) brokenId = node.id;
+  }
+  auto& broken = run.cameras.at(brokenId);
   geocamera::GeolocatedCamera::Fields fields;
   fields.geometries = broken->getGeometries();
   fields.filenames = broken->filenames();
-  fields.filenames[testing::kRedLayer] = s_folder->path().toStdString() + "/missing.tif";
+  fields.filenames[testing::kRedLayer] = "/nonexistent/missing.tif";
   fields.focalLength = broken->focalLength();
   fields.rows = broken->rows();
   fields.cols = broken->cols();
@@ -759,20 +795,20 @@ TEST_F(BrightonRigAlignment, anUnloadableBandImageIsReported) {
       std::move(fields), std::vector<std::unique_ptr<image::ImageBase>>{});
 
   LogCapture log;
-  EXPECT_THROW(alignRigsIndependently(config::Config(), *run.rigManager, s_scene->plane,
-                                      s_scene->mesh, run.cameras, s_scene->graph(), {}, 4),
+  graph::CameraGraph graph = rig.graph;
+  EXPECT_THROW(alignRigsIndependently(config::Config(), *run.rigManager, rig.plane, rig.mesh,
+                                      run.cameras, graph, {}, 4),
                std::runtime_error);
   for (const auto& [id, camera] : run.cameras) EXPECT_FALSE(camera->enabled());
   // The camera-graph alignment goes on without that node's features.
   ProcessReport::RigRelativesOptimization record;
-  const std::vector<std::uint64_t> selected =
-      selectCamerasForRigAlignment({s_scene->graph(), s_scene->mesh, s_scene->plane, run.cameras,
-                                    run.rigId, run.rigManager->getRig(run.rigId)},
-                                   s_scene->report, run.rigId, false);
+  const std::vector<std::uint64_t> selected = selectCamerasForRigAlignment(
+      {rig.graph, rig.mesh, rig.plane, run.cameras, run.rigId, run.rigManager->getRig(run.rigId)},
+      rig.report, run.rigId, false);
   alignRigs(
-      s_scene->graph(), s_scene->mesh, s_scene->plane, run.cameras, s_scene->report,
-      *run.rigManager, record, [](float) { return true; }, "", 2);
-  if (std::find(selected.begin(), selected.end(), 4u) != selected.end()) {
+      rig.graph, rig.mesh, rig.plane, run.cameras, rig.report, *run.rigManager, record,
+      [](float) { return true; }, "", 2);
+  if (std::find(selected.begin(), selected.end(), brokenId) != selected.end()) {
     EXPECT_EQ(log.count(LogLevel::WARNING, "Rig alignment: could not load image '"), 1u);
   }
 }
