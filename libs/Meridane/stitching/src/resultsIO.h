@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -27,6 +28,7 @@
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/Settings.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
+#include "Meridane/stitching/src/tilePipeline.h"
 
 namespace quarn::stitching {
 
@@ -199,6 +201,42 @@ void makeDownsampledComposite(std::unique_ptr<geoimage::GeolocatedImage>& result
   const geoimage::GeoImageTransformUnits transform(tiler.getGeoImageTransformUnits().getWkt(),
                                                    tiler.getPxToUnitsMatrix(0, factor), 0, 0);
   result = std::make_unique<geoimage::GeolocatedImage>(std::move(grown), transform);
+}
+
+// The files a CPU run fills tile by tile and the pixels it covered; owned by the driver, filled
+// by the blend step.
+struct TileOutputs {
+  ElevationWriter elevation;
+  std::unique_ptr<imageio::TiffWriter> orthomosaic;  // opened with the first written tile
+  std::unique_ptr<imageio::TiffWriter> overview;
+  std::uint64_t countedPixels = 0;
+
+  // Marks every file to be deleted when its writer closes.
+  void discard() {
+    for (imageio::TiffWriter* writer : {orthomosaic.get(), overview.get(), elevation.writer.get()})
+      if (writer) writer->markSuppressOnClose();
+  }
+  // Flushes the orthomosaic and the elevation raster: 0, or kOutputWriteFailedStatus when
+  // either could not be completed on disk.
+  int finish() {
+    for (imageio::TiffWriter* writer : {orthomosaic.get(), elevation.writer.get()})
+      if (writer && !writer->flush(true, true)) return kOutputWriteFailedStatus;
+    return 0;
+  }
+};
+
+// Writes a blended tile's heights (where its first mapping layer names an image) and the tile
+// itself; 0, or the status of the first write that failed.
+template <typename T, typename G>
+std::uint32_t writeFinishedTile(TileData<T, G>& tile, TileOutputs& outputs,
+                                const TileTaskSettings& settings, const TileContext& context,
+                                const TileCallback& tileCallback,
+                                const std::vector<std::string>& corrections) {
+  const int elevation = writeCpuTileElevation<G>(outputs.elevation, tile.tileInfo, tile.mapping);
+  const int mosaic = writeOrthomosaic(settings.orthomosaicPath, tile.composite, context.tiler,
+                                      tile.tileId, outputs.orthomosaic, outputs.overview,
+                                      context.cameras, tileCallback, settings.blender, corrections);
+  return static_cast<std::uint32_t>(elevation != 0 ? elevation : mosaic);
 }
 
 }  // namespace quarn::stitching
