@@ -198,8 +198,9 @@ void makeDownsampledComposite(std::unique_ptr<geoimage::GeolocatedImage>& result
     grown->layers[i].band = tile.layers[i].band;
   }
   preview = *grown;
-  const geoimage::GeoImageTransformUnits transform(tiler.getGeoImageTransformUnits().getWkt(),
-                                                   tiler.getPxToUnitsMatrix(0, factor), 0, 0);
+  const geoimage::GeoImageTransformUnits transform(
+      tiler.getGeoImageTransformUnits().getWkt(),
+      tiler.getPxToUnitsMatrix(0, static_cast<double>(factor)), 0, 0);
   result = std::make_unique<geoimage::GeolocatedImage>(std::move(grown), transform);
 }
 

@@ -1,3 +1,4 @@
+#include "Meridane/stitching/src/compositionTemplate.h"
 #include "Meridane/stitching/src/cpuStitchingProcessing.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,15 @@ struct Scene {
   }
 };
 
+// An empty composite with the cameras' bands.
+image::Image<unsigned char> tileOfBands(const stitching::CameraMap& cameras) {
+  image::Image<unsigned char> composite;
+  const std::vector<image::Band> bands = cameras.begin()->second->bands();
+  composite.allocate(bands.size(), 0, 0, false);
+  for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
+  return composite;
+}
+
 std::vector<std::string> outputsIn(const std::string& folder) {
   std::vector<std::string> found;
   for (const char* name : {"mosaic.tif", "mosaic.tif.ovr1", "dsm.tif"})
@@ -270,5 +280,126 @@ TEST(CpuStitchingProcessing, previewsAndAnEmptyTileList) {
   EXPECT_EQ(outputsIn(empty.path()), std::vector<std::string>{"dsm.tif"});
   EXPECT_EQ(nothing.coverage, 0.0);
 }
+
+namespace entry {
+
+// What the CPU path's steps were given, recorded by the stand-in sampling.
+quarn::colorbalance::ColorBalanceParameters seenColorBalance;
+std::size_t seenBalanceFunctors = 0;
+
+struct RecordingSteps {
+  template <typename T, typename G>
+  static PassSample sample(const stitching::CpuStepInputs& inputs) {
+    seenColorBalance = inputs.settings.colorBalance;
+    seenBalanceFunctors = inputs.balance.size();
+    return PassSample(inputs);
+  }
+  template <typename T, typename G>
+  static PaintBlend<-1> blend(const stitching::CpuStepInputs& inputs) {
+    return PaintBlend<-1>(inputs);
+  }
+};
+
+TEST(CompositionEntry, theGpuStageFallsBackToTheCpuUnlessForced) {
+  struct Case {
+    stitching::Settings::GpuUse useGpu;
+    std::uint32_t status;
+    bool mappingRequested;
+  };
+  const std::vector<Case> cases = {{stitching::Settings::GpuUse::NO, 0, false},
+                                   {stitching::Settings::GpuUse::AUTOMATIC, 0, true},
+                                   {stitching::Settings::GpuUse::YES, 5, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.useGpu));
+    const velmora::sys::testing::TemporaryFolder folder;
+    Scene scene;
+    image::Image<unsigned char> composite = tileOfBands(scene.cameras);
+    stitching::RadiometryReport radiometryReport;
+    stitching::StitchingReport report;
+    const std::vector<unsigned long> ids = scene.allTiles();
+    const std::string mosaic = folder.file("mosaic.tif");
+    const std::string dsm = folder.file("dsm.tif");
+    const std::function<bool(float)> progress = [](float) { return true; };
+    const stitching::OutputCallback output;
+    const stitching::TileCallback tiles;
+    const stitching::RadiometryDebugParameters radiometryDebug;
+    const stitching::DsmCompositionRequest<unsigned char> request{composite,
+                                                                  scene.rigs,
+                                                                  scene.cameras,
+                                                                  scene.ground,
+                                                                  scene.tiler,
+                                                                  ids,
+                                                                  scene.blender,
+                                                                  radiometryReport,
+                                                                  radiometryDebug,
+                                                                  progress,
+                                                                  output,
+                                                                  tiles,
+                                                                  2,
+                                                                  false,
+                                                                  mosaic,
+                                                                  dsm,
+                                                                  false,
+                                                                  c.useGpu,
+                                                                  report,
+                                                                  0.05,
+                                                                  1.0};
+    quarn::colorbalance::ColorBalanceParameters colorBalance;
+    colorBalance.verticalCenter = true;
+    seenColorBalance = {};
+    EXPECT_EQ((stitching::composeOnDsm<unsigned char, RecordingSteps>(
+                  request, colorBalance, scene.radiometry, stitching::Settings::Oblique::NONE)),
+              c.status);
+    EXPECT_EQ(report.gpuRequested, c.useGpu != stitching::Settings::GpuUse::NO);
+    EXPECT_FALSE(report.gpuUsed);
+    EXPECT_EQ(stitching::testing::exists(mosaic), c.status == 0);
+    if (c.status != 0) continue;
+    EXPECT_EQ(seenColorBalance.mappingRequested, c.mappingRequested);
+    EXPECT_EQ(seenBalanceFunctors, 3u);  // identity, one per band
+    EXPECT_GT(report.coverage, 0.7);
+    ASSERT_EQ(report.stepTimes.size(), 6u);
+    EXPECT_EQ(report.stepTimes[4].first, "colorBalanceTotal");
+  }
+}
+
+TEST(CompositionEntry, cameraIdsBeyondTheMappingsRangeAreRefused) {
+  Scene scene;
+  scene.cameras[std::uint64_t{1} << 31] = stitching::testing::makeCamera({}, "far");
+  image::Image<unsigned char> composite = tileOfBands(scene.cameras);
+  stitching::RadiometryReport radiometryReport;
+  stitching::StitchingReport report;
+  const std::vector<unsigned long> ids = scene.allTiles();
+  const std::string path = "/nonexistent/mosaic.tif";
+  const std::function<bool(float)> progress = [](float) { return true; };
+  const stitching::OutputCallback output;
+  const stitching::TileCallback tiles;
+  const stitching::RadiometryDebugParameters radiometryDebug;
+  const stitching::DsmCompositionRequest<unsigned char> request{composite,
+                                                                scene.rigs,
+                                                                scene.cameras,
+                                                                scene.ground,
+                                                                scene.tiler,
+                                                                ids,
+                                                                scene.blender,
+                                                                radiometryReport,
+                                                                radiometryDebug,
+                                                                progress,
+                                                                output,
+                                                                tiles,
+                                                                1,
+                                                                false,
+                                                                path,
+                                                                path,
+                                                                false,
+                                                                stitching::Settings::GpuUse::NO,
+                                                                report,
+                                                                0.05,
+                                                                1.0};
+  EXPECT_THROW((stitching::composeOnDsm<unsigned char, RecordingSteps>(
+                   request, {}, scene.radiometry, stitching::Settings::Oblique::NONE)),
+               stitching::InvalidInputError);
+}
+
+}  // namespace entry
 
 }  // namespace
