@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
 #include "SyntheticScene.h"
+#include "Velmora/sys/testing/SmallDisk.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 #include "WrittenRasters.h"
 
@@ -250,6 +252,28 @@ TEST(CpuStitchingProcessing, anUnwritableOrthomosaicGivesFourAndNoOutput) {
             stitching::kOutputWriteFailedStatus);
   EXPECT_FALSE(stitching::testing::exists(folder.file("dsm.tif")));
   EXPECT_TRUE(scene.durations.empty());
+}
+
+TEST(CpuStitchingProcessing, anElevationRasterThatCannotBeCompletedGivesFourAndNoOutput) {
+  const auto result =
+      velmora::sys::testing::runOnSmallDisk(128 * 1024, [](const std::string& disk) {
+        Scene scene;
+        // heights that do not compress: the raster needs far more than the disk holds
+        scene.ground.dsmTileFunction = [](const Tiler::TileInfo& tile,
+                                          stitching::ElevationTile& heights) {
+          heights = stitching::ElevationTile::Random(tile.height, tile.width) * 0.5f;
+          return true;
+        };
+        const std::int32_t status = scene.compose(disk, scene.allTiles(), 2, false);
+        const std::vector<std::string> left = outputsIn(disk);
+        if (status == stitching::kOutputWriteFailedStatus && left.empty() &&
+            scene.durations.empty())
+          return true;
+        std::cerr << "status " << status << ", " << left.size() << " files left\n";
+        return false;
+      });
+  if (result == velmora::sys::testing::ChildResult::SKIPPED) GTEST_SKIP() << "no small disk here";
+  EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);
 }
 
 TEST(CpuStitchingProcessing, previewsAndAnEmptyTileList) {
