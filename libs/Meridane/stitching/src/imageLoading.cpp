@@ -11,7 +11,7 @@ namespace quarn::stitching {
 
 std::vector<std::unique_ptr<image::ImageBase>> loadCorrectedCapture(
     geocamera::RigManager& rigManager, geocamera::GeolocatedCamera& camera,
-    RadiometryWrapper* radiometry) {
+    const RadiometryWrapper* radiometry) {
   std::vector<std::unique_ptr<image::ImageBase>> images = camera.releaseDistortedImages();
   if (images.empty()) {
     images = rigManager.loadOriginalDistortedImages(camera.filenames());

@@ -18,6 +18,6 @@ namespace quarn::stitching {
 // when fewer images than geometries can be read.
 std::vector<std::unique_ptr<image::ImageBase>> loadCorrectedCapture(
     geocamera::RigManager& rigManager, geocamera::GeolocatedCamera& camera,
-    RadiometryWrapper* radiometry);
+    const RadiometryWrapper* radiometry);
 
 }  // namespace quarn::stitching

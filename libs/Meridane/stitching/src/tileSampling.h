@@ -98,7 +98,7 @@ void fillComposedImageOneThread(
     geocamera::RigManager& rigManager, const ImageProjectionDataMap& projectionData,
     const CameraMap& cameras, const std::map<unsigned long, std::vector<double>>& imageGsds,
     double gsd, const MappingData& mapping, const G& groundModel,
-    std::vector<image::Image<T>>& sampledImages, RadiometryWrapper* radiometry) {
+    std::vector<image::Image<T>>& sampledImages, const RadiometryWrapper* radiometry) {
   const std::size_t layers = sampledImages.empty() ? 0 : sampledImages.front().numLayers();
   std::vector<float> kernelBuffer;
   std::vector<float> radii;
@@ -166,7 +166,8 @@ bool fillComposedImage(const Tiler::TileInfo& tile, geocamera::RigManager& rigMa
                        const std::map<unsigned long, std::vector<double>>& imageGsds, double gsd,
                        const MappingData& mapping, const G& groundModel,
                        const std::function<bool(float)>& stopCallback, unsigned long threads,
-                       std::vector<image::Image<T>>& sampledImages, RadiometryWrapper* radiometry) {
+                       std::vector<image::Image<T>>& sampledImages,
+                       const RadiometryWrapper* radiometry) {
   std::vector<unsigned long> ids;
   ids.reserve(projectionData.size());
   for (const auto& entry : projectionData) ids.push_back(entry.first);
@@ -183,7 +184,7 @@ class SampleTileTask {
  public:
   SampleTileTask(const TileTaskSettings& settings, const TileContext& context,
                  geocamera::RigManager& rigManager, std::vector<image::Band> bands,
-                 RadiometryWrapper* radiometry)
+                 const RadiometryWrapper* radiometry)
       : m_settings(&settings),
         m_context(&context),
         m_rigManager(rigManager),
@@ -228,7 +229,7 @@ class SampleTileTask {
   const TileContext* m_context;
   geocamera::RigManager& m_rigManager;
   std::vector<image::Band> m_bands;
-  RadiometryWrapper* m_radiometry;
+  const RadiometryWrapper* m_radiometry;
   utils::MultiStopwatchLogger m_timer;
 };
 

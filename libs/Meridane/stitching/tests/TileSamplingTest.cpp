@@ -9,9 +9,12 @@
 
 #include "Common/imageio/src/io/ImageIo.h"
 #include "Common/utils/testing/ExceptionMessage.h"
+#include "Common/utils/testing/LogCapture.h"
+#include "DatasetCaptures.h"
 #include "Meridane/stitching/src/tileBlending.h"
 #include "Meridane/stitching/src/tileMapping.h"
 #include "SyntheticScene.h"
+#include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace {
@@ -265,6 +268,40 @@ TEST(TileSampling, loadingTakesOverHeldImagesThenReadsTheFiles) {
   const auto images = stitching::loadCorrectedCapture(rigManager, *camera, nullptr);
   ASSERT_EQ(images.size(), 2u);
   EXPECT_EQ(quarn::image::imageCast<unsigned char>(*images[1]).layers[0].data(3, 4), 20);
+}
+
+TEST(TileSampling, correctedCapturesAreFloatAndAFailedCorrectionDisablesTheCapture) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  using quarn::log::LogLevel;
+  const quarn::coordinates::ProjectedCoordinates utm{testing::kMicaSenseProjection};
+  stitching::CameraMap cameras = testing::micaSenseCameras(utm);
+  const stitching::RadiometryWrapper wrapper(cameras, testing::micaSenseNormalizations(),
+                                             {true, stitching::WeatherCondition::OVERCAST},
+                                             testing::micaSenseRadiometryInfo(), utm);
+  quarn::geocamera::RigManager rigManager{quarn::cameradb::CameraXmlStrings{}};
+
+  // the flight capture, read from its files and corrected to reflectance
+  const auto corrected = stitching::loadCorrectedCapture(rigManager, *cameras.at(1), &wrapper);
+  ASSERT_EQ(corrected.size(), 5u);
+  for (const auto& image : corrected) {
+    const auto& reflectance = quarn::image::imageCast<float>(*image).layers.at(0).data;
+    EXPECT_EQ(reflectance.rows(), 960);
+    EXPECT_GT(reflectance.mean(), 0.0f);
+    EXPECT_LT(reflectance.mean(), 1.2f);
+  }
+  EXPECT_TRUE(cameras.at(1)->enabled());
+
+  // a capture of rig 0 whose files the wrapper does not know
+  testing::CameraSpec spec;
+  spec.geometries.assign(5, testing::pinholeGeometry(kFocal, 4, 4));
+  auto unknown = testing::makeCamera(spec, "/nowhere/unknown", rampImages(5));
+  const quarn::testing::LogCapture log(LogLevel::WARNING);
+  EXPECT_TRUE(stitching::loadCorrectedCapture(rigManager, *unknown, &wrapper).empty());
+  EXPECT_FALSE(unknown->enabled());
+  EXPECT_EQ(log.count(LogLevel::WARNING,
+                      "Capture could not be corrected for rig with ID 0. "
+                      "Error: Radiometric correction failed"),
+            1u);
 }
 
 // Load, map, sample and blend steps over one tile of five distorted five-band rigs whose
