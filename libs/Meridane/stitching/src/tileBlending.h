@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,7 @@ class BlendTileTask {
       m_context->progress->advance();
       return true;
     }
+    if (!out.blender) throw std::logic_error("A mapped tile without blender");
     out.status = balanceAndBlendTile(
         out.composite, out.mapping, out.sampledImages, m_context->cameras, m_balanceFunctors,
         m_settings->colorBalance, *out.blender, m_context->progress->callback(),
