@@ -38,12 +38,12 @@ struct Scene {
       heights.setConstant(window.height, window.width, 0.0f);
       return true;
     };
-    testing::CameraSpec spec;
-    spec.position = Eigen::Vector3d(0, 0, kHeight);
-    spec.focal = kFocal;
-    spec.rows = 60;
-    spec.cols = 80;
-    cameras = testing::makeCameras({spec});
+    testing::CameraSetup setup;
+    setup.position = Eigen::Vector3d(0, 0, kHeight);
+    setup.focal = kFocal;
+    setup.rows = 60;
+    setup.cols = 80;
+    cameras = testing::makeCameras({setup});
     ground = std::make_unique<stitching::DsmGroundModel>(input, cameras, pxToUnits, tile);
   }
   static Eigen::Vector2d normalisedAt(long r, long c) {

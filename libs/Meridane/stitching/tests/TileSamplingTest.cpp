@@ -55,13 +55,13 @@ std::vector<std::unique_ptr<ImageBase>> rampImages(std::size_t count) {
 
 // A rig of five band cameras with strong barrel distortion, each turned and shifted a little
 // from the others, so that their images end at different ground points.
-testing::CameraSpec fiveBandRig(const Eigen::Vector3d& position) {
-  testing::CameraSpec spec;
-  spec.position = position;
-  spec.focal = kFocal;
-  spec.rows = kImageRows;
-  spec.cols = kImageCols;
-  spec.bands.clear();
+testing::CameraSetup fiveBandRig(const Eigen::Vector3d& position) {
+  testing::CameraSetup setup;
+  setup.position = position;
+  setup.focal = kFocal;
+  setup.rows = kImageRows;
+  setup.cols = kImageCols;
+  setup.bands.clear();
   for (int band = 0; band < 5; ++band) {
     quarn::geocamera::RigGeometry geometry =
         testing::pinholeGeometry(kFocal, kImageRows, kImageCols);
@@ -69,10 +69,10 @@ testing::CameraSpec fiveBandRig(const Eigen::Vector3d& position) {
     geometry.rigRelativeRotation =
         Eigen::AngleAxisd(0.03 * band, Eigen::Vector3d(1, 2, 0).normalized()).toRotationMatrix();
     geometry.rigRelativeTranslation = Eigen::Vector3d(0.3 * band, -0.2 * band, 0.01);
-    spec.geometries.push_back(geometry);
-    spec.bands.push_back(testing::band(quarn::image::BandType::CUSTOM));
+    setup.geometries.push_back(geometry);
+    setup.bands.push_back(testing::band(quarn::image::BandType::CUSTOM));
   }
-  return spec;
+  return setup;
 }
 
 // A level ground at 0 under a mosaic of 0.2 m pixels in tiles of 64; tile 6 of the mosaic of
@@ -183,13 +183,13 @@ TEST(TileSampling, capturesAreSampledWithinTheirFootprintOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const bool sampled = c.endCol > c.firstCol;
-    testing::CameraSpec spec;
-    spec.focal = kFocal;
-    spec.rows = kImageRows;
-    spec.cols = kImageCols;
+    testing::CameraSetup setup;
+    setup.focal = kFocal;
+    setup.rows = kImageRows;
+    setup.cols = kImageCols;
     stitching::CameraMap cameras;
     // a capture outside the tile has no images: loading it would throw
-    cameras[0] = testing::makeCamera(spec, "image", sampled ? rampImages(1) : rampImages(0));
+    cameras[0] = testing::makeCamera(setup, "image", sampled ? rampImages(1) : rampImages(0));
     const auto model = ground.model(cameras);
     stitching::ImageProjectionDataMap projection;
     projection[0].add(ground.tile.rowOffset + c.minRow, ground.tile.colOffset + c.minCol, 1.0);
@@ -211,18 +211,18 @@ TEST(TileSampling, capturesAreSampledWithinTheirFootprintOnly) {
 }
 
 TEST(TileSampling, aPointOutsideOneBandImageIsSampledInNoBand) {
-  testing::CameraSpec spec;
-  spec.focal = kFocal;
-  spec.rows = kImageRows;
-  spec.cols = kImageCols;
-  spec.geometries = {testing::pinholeGeometry(kFocal, kImageRows, kImageCols),
-                     testing::pinholeGeometry(kFocal, kImageRows, kImageCols)};
+  testing::CameraSetup setup;
+  setup.focal = kFocal;
+  setup.rows = kImageRows;
+  setup.cols = kImageCols;
+  setup.geometries = {testing::pinholeGeometry(kFocal, kImageRows, kImageCols),
+                      testing::pinholeGeometry(kFocal, kImageRows, kImageCols)};
   // the second band camera looks 12 m aside and sees part of the tile only
-  spec.geometries[1].rigRelativeRotation =
+  setup.geometries[1].rigRelativeRotation =
       Eigen::AngleAxisd(0.3, Eigen::Vector3d::UnitY()).toRotationMatrix();
   const Ground ground;
   stitching::CameraMap cameras;
-  cameras[0] = testing::makeCamera(spec, "rig", rampImages(2));
+  cameras[0] = testing::makeCamera(setup, "rig", rampImages(2));
   const auto model = ground.model(cameras);
   stitching::ImageProjectionDataMap projection{{0, footprintOf(ground.tile)}};
   stitching::MappingData mapping;
@@ -249,12 +249,12 @@ TEST(TileSampling, aPointOutsideOneBandImageIsSampledInNoBand) {
 TEST(TileSampling, loadingTakesOverHeldImagesThenReadsTheFiles) {
   quarn::geocamera::RigManager rigManager{quarn::cameradb::CameraXmlStrings{}};
   const velmora::sys::testing::TemporaryFolder folder;
-  testing::CameraSpec spec;
-  spec.rows = kImageRows;
-  spec.cols = kImageCols;
-  spec.geometries = {testing::pinholeGeometry(kFocal, kImageRows, kImageCols),
-                     testing::pinholeGeometry(kFocal, kImageRows, kImageCols)};
-  auto camera = testing::makeCamera(spec, folder.file("capture"), rampImages(2));
+  testing::CameraSetup setup;
+  setup.rows = kImageRows;
+  setup.cols = kImageCols;
+  setup.geometries = {testing::pinholeGeometry(kFocal, kImageRows, kImageCols),
+                      testing::pinholeGeometry(kFocal, kImageRows, kImageCols)};
+  auto camera = testing::makeCamera(setup, folder.file("capture"), rampImages(2));
   EXPECT_EQ(stitching::loadCorrectedCapture(rigManager, *camera, nullptr).size(), 2u);
   // held no more, and its files do not exist yet
   EXPECT_EQ(quarn::testing::messageOf<stitching::InvalidInputError>(
@@ -292,9 +292,9 @@ TEST(TileSampling, correctedCapturesAreFloatAndAFailedCorrectionDisablesTheCaptu
   EXPECT_TRUE(cameras.at(1)->enabled());
 
   // a capture of rig 0 whose files the wrapper does not know
-  testing::CameraSpec spec;
-  spec.geometries.assign(5, testing::pinholeGeometry(kFocal, 4, 4));
-  auto unknown = testing::makeCamera(spec, "/nowhere/unknown", rampImages(5));
+  testing::CameraSetup setup;
+  setup.geometries.assign(5, testing::pinholeGeometry(kFocal, 4, 4));
+  auto unknown = testing::makeCamera(setup, "/nowhere/unknown", rampImages(5));
   const quarn::testing::LogCapture log(LogLevel::WARNING);
   EXPECT_TRUE(stitching::loadCorrectedCapture(rigManager, *unknown, &wrapper).empty());
   EXPECT_FALSE(unknown->enabled());
