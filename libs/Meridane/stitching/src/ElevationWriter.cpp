@@ -8,7 +8,7 @@
 #include "Common/geoimage/GeoImageTransformUnits.h"
 #include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
 #include "Common/utils/Log.h"
-#include "Meridane/stitching/src/tileMapping.h"
+#include "Meridane/stitching/src/mappingData.h"
 
 namespace quarn::stitching {
 

@@ -26,7 +26,9 @@
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
 #include "Meridane/stitching/src/mapTileTask.h"
 #include "Meridane/stitching/src/resultsIO.h"
+#include "Meridane/stitching/src/tileBlending.h"
 #include "Meridane/stitching/src/tilePipeline.h"
+#include "Meridane/stitching/src/tileSampling.h"
 
 namespace quarn::stitching {
 
@@ -44,12 +46,48 @@ struct CpuStepInputs {
   const TileContext& context;
   geocamera::RigManager& rigManager;
   const std::vector<image::Band>& bands;
-  RadiometryWrapper* radiometry;  // null: no radiometric correction
+  const RadiometryWrapper* radiometry;  // null: no radiometric correction
   const std::vector<colorbalance::BalanceFunctor>& balance;
   const std::vector<std::string>& corrections;
   const TileCallback& tileCallback;
   TileOutputs& outputs;
   PanSharpener& panSharpener;
+};
+
+// Where the blend step hands each blended tile: its heights into the elevation raster and the
+// tile into the orthomosaic (or the tile callback). A failed elevation tile becomes the tile's
+// status, so that the run ends with it.
+template <typename T, typename G>
+BlendedTileWriters<T, G> makeTileWriters(const CpuStepInputs& inputs) {
+  BlendedTileWriters<T, G> writers;
+  TileOutputs& outputs = inputs.outputs;
+  writers.writeElevation = [&outputs](const TileData<T, G>& tile) {
+    const int status = writeCpuTileElevation<G>(outputs.elevation, tile.tileInfo, tile.mapping);
+    if (outputs.elevationStatus == 0) outputs.elevationStatus = status;
+  };
+  writers.writeOrthomosaic = [inputs](TileData<T, G>& tile) {
+    TileOutputs& files = inputs.outputs;
+    const int status =
+        writeOrthomosaic(inputs.settings.orthomosaicPath, tile.composite, inputs.context.tiler,
+                         tile.tileId, files.orthomosaic, files.overview, inputs.context.cameras,
+                         inputs.tileCallback, inputs.settings.blender, inputs.corrections);
+    return static_cast<std::uint32_t>(status != 0 ? status : files.elevationStatus);
+  };
+  return writers;
+}
+
+// The sampling and blending steps of the composition.
+struct CpuTileSteps {
+  template <typename T, typename G>
+  static SampleTileTask sample(const CpuStepInputs& inputs) {
+    return SampleTileTask(inputs.settings, inputs.context, inputs.rigManager, inputs.bands,
+                          inputs.radiometry);
+  }
+  template <typename T, typename G>
+  static BlendTileTask<T, G> blend(const CpuStepInputs& inputs) {
+    return BlendTileTask<T, G>(inputs.settings, inputs.context, inputs.balance,
+                               makeTileWriters<T, G>(inputs), inputs.outputs.countedPixels);
+  }
 };
 
 namespace detail {
@@ -75,10 +113,10 @@ class DiscardUnlessCompleted {
 // Composes the tiles `tileIds` of `tiler` into the orthomosaic at `orthomosaicPath` (or hands
 // them to `tileCallback`) and their heights into the elevation raster at `elevationPath` (none
 // when empty). `Steps` makes the sample and blend steps from CpuStepInputs (static members
-// `sample<T, G>` and `blend<T, G>`). Returns 0; 1 when the progress callback stopped the run; 4
-// when an output could not be written; 8 when a step threw. On every status but 0 no output file
-// is left behind and the report's coverage and step durations are unchanged.
-template <typename T, typename G, typename F, typename Steps>
+// `sample<T, G>` and `blend<T, G>`; tests give stand-ins). Returns 0; 1 when the progress callback
+// stopped the run; 4 when an output could not be written; 8 when a step threw. On every status but
+// 0 no output file is left behind and the report's coverage and step durations are unchanged.
+template <typename T, typename G, typename F, typename Steps = CpuTileSteps>
 std::int32_t cpuStitchingProcessing(
     geocamera::RigManager& rigManager, const CameraMap& cameras,
     const DsmGroundModelInputData& groundInput, const Tiler& tiler,

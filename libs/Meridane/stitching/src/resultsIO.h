@@ -28,7 +28,6 @@
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/Settings.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
-#include "Meridane/stitching/src/tilePipeline.h"
 
 namespace quarn::stitching {
 
@@ -211,6 +210,7 @@ struct TileOutputs {
   std::unique_ptr<imageio::TiffWriter> orthomosaic;  // opened with the first written tile
   std::unique_ptr<imageio::TiffWriter> overview;
   std::uint64_t countedPixels = 0;
+  int elevationStatus = 0;  // of the first elevation tile that could not be written
 
   // Marks every file to be deleted when its writer closes.
   void discard() {
@@ -225,19 +225,5 @@ struct TileOutputs {
     return 0;
   }
 };
-
-// Writes a blended tile's heights (where its first mapping layer names an image) and the tile
-// itself; 0, or the status of the first write that failed.
-template <typename T, typename G>
-std::uint32_t writeFinishedTile(TileData<T, G>& tile, TileOutputs& outputs,
-                                const TileTaskSettings& settings, const TileContext& context,
-                                const TileCallback& tileCallback,
-                                const std::vector<std::string>& corrections) {
-  const int elevation = writeCpuTileElevation<G>(outputs.elevation, tile.tileInfo, tile.mapping);
-  const int mosaic = writeOrthomosaic(settings.orthomosaicPath, tile.composite, context.tiler,
-                                      tile.tileId, outputs.orthomosaic, outputs.overview,
-                                      context.cameras, tileCallback, settings.blender, corrections);
-  return static_cast<std::uint32_t>(elevation != 0 ? elevation : mosaic);
-}
 
 }  // namespace quarn::stitching

@@ -24,7 +24,7 @@
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
-#include "Meridane/stitching/src/tileMapping.h"
+#include "Meridane/stitching/src/mappingData.h"
 
 namespace quarn::stitching {
 

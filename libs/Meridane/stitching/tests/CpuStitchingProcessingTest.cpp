@@ -65,9 +65,9 @@ class PaintBlend {
         }
       image::maskToAlpha(out.composite, covered, false);
       m_inputs.outputs.countedPixels += static_cast<std::uint64_t>(covered.count());
-      out.status =
-          stitching::writeFinishedTile(out, m_inputs.outputs, m_inputs.settings, m_inputs.context,
-                                       m_inputs.tileCallback, m_inputs.corrections);
+      const auto writers = stitching::makeTileWriters<T, G>(m_inputs);
+      writers.writeElevation(out);
+      out.status = writers.writeOrthomosaic(out);
     }
     const bool goOn = m_inputs.context.progress->advance();
     if (!goOn) out.status = 1;
@@ -111,10 +111,10 @@ struct Scene {
   std::vector<std::pair<std::string, double>> durations;
 
   Scene() {
-    std::vector<stitching::testing::CameraSpec> specs(2);
-    specs[0].position = Eigen::Vector3d(-3.0, 0.0, 20.0);
-    specs[1].position = Eigen::Vector3d(5.0, 0.0, 20.0);
-    cameras = stitching::testing::makeCameras(specs);
+    std::vector<stitching::testing::CameraSetup> setups(2);
+    setups[0].position = Eigen::Vector3d(-3.0, 0.0, 20.0);
+    setups[1].position = Eigen::Vector3d(5.0, 0.0, 20.0);
+    cameras = stitching::testing::makeCameras(setups);
     for (const auto& [id, camera] : cameras) centers.emplace_back(id, camera->adjustedLocation());
     ground.dsmTileFunction = [](const Tiler::TileInfo& tile, stitching::ElevationTile& heights) {
       heights.setConstant(tile.height, tile.width, 0.0f);
