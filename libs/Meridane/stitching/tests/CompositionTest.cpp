@@ -11,9 +11,11 @@
 
 #include "Common/imageio/src/io/ImageIo.h"
 #include "Common/utils/testing/RunProgram.h"
+#include "DatasetCaptures.h"
 #include "Meridane/stitching/include/stitching/CompositionInstances.h"
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "SyntheticScene.h"
+#include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 #include "WrittenRasters.h"
 
@@ -186,6 +188,78 @@ TEST(Composition, onlyTheEightBitDsmFormComposesInThisBuild) {
                    stitching::Settings::GpuUse::NO, {}, stitching::Settings::Oblique::NONE,
                    run.report, status, 0.04, 0.1)),
                std::logic_error);
+}
+
+// The brighton survey on a level ground at 0, at 10 cm over the middle of its captures.
+TEST(Composition, theBrightonCapturesComposeAlikeOnOneOrManyThreads) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  GDALAllRegister();
+  const quarn::coordinates::ProjectedCoordinates utm(stitching::testing::kBrightonProjection);
+  const stitching::CameraMap cameras = stitching::testing::brightonCameras(utm);
+  Eigen::Vector2d low = Eigen::Vector2d::Constant(1e300), high = -low;
+  for (const auto& [id, camera] : cameras) {
+    low = low.cwiseMin(camera->adjustedLocation().head<2>());
+    high = high.cwiseMax(camera->adjustedLocation().head<2>());
+  }
+  constexpr double kGsd = 0.1;
+  Eigen::Matrix3d pxToUnits;
+  pxToUnits << kGsd, 0, low.x(), 0, -kGsd, high.y(), 0, 0, 1;
+  const long rows = static_cast<long>((high.y() - low.y()) / kGsd);
+  const long cols = static_cast<long>((high.x() - low.x()) / kGsd);
+  const auto makeTiler = [&] {
+    return Tiler(rows, cols, 256, 256, stitching::testing::kBrightonProjection, pxToUnits);
+  };
+  stitching::DsmGroundModelInputData ground;
+  ground.dsmTileFunction = [](const Tiler::TileInfo& tile, stitching::ElevationTile& heights) {
+    heights.setConstant(tile.height, tile.width, 0.0f);
+    return true;
+  };
+  std::vector<unsigned long> ids;
+  for (unsigned long id = 0; id < makeTiler().numberTiles(); ++id) ids.push_back(id);
+
+  stitching::testing::Pixels reference;
+  for (const auto& [threads, deghost] :
+       std::vector<std::pair<unsigned long, bool>>{{1, true}, {15, false}}) {
+    SCOPED_TRACE(threads);
+    const velmora::sys::testing::TemporaryFolder folder;
+    quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
+    stitching::CameraMap copies = stitching::testing::brightonCameras(utm);
+    image::Image<unsigned char> composite;
+    const std::vector<image::Band> bands = copies.begin()->second->bands();
+    composite.allocate(bands.size(), 0, 0, false);
+    for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
+    Tiler runTiler = makeTiler();
+    stitching::BlenderParameters blender;
+    blender.precreateOvr1 = true;
+    quarn::colorbalance::ColorBalanceParameters colorBalance;
+    colorBalance.verticalCenter = true;
+    std::unique_ptr<stitching::RadiometryWrapper> radiometry;
+    stitching::RadiometryReport radiometryReport;
+    stitching::StitchingReport report;
+    std::uint32_t status = 99;
+    const std::string mosaic = folder.file("brighton.tif");
+    stitching::composeImageWithGroundModel<unsigned char, stitching::DsmGroundModel>(
+        composite, rigs, copies, ground, {}, runTiler, ids, colorBalance, blender, radiometry,
+        radiometryReport, {}, [](float) { return true; }, {}, {}, threads, false, mosaic,
+        folder.file("brighton_dsm.tif"), deghost, stitching::Settings::GpuUse::NO, {},
+        stitching::Settings::Oblique::NONE, report, status, kGsd, 1.0);
+    ASSERT_EQ(status, 0u);
+    EXPECT_GT(report.coverage, 0.9);
+    const stitching::testing::Pixels red = stitching::testing::readBand(mosaic, 1);
+    ASSERT_EQ(red.rows(), rows);
+    if (reference.size() == 0) reference = red;
+    EXPECT_TRUE((red == reference).all());
+
+    const nlohmann::json info = stitching::testing::gdalInfo(mosaic);
+    ASSERT_EQ(info["bands"].size(), 4u);
+    EXPECT_EQ(info["bands"][3]["colorInterpretation"], "Alpha");
+    EXPECT_NE(info["coordinateSystem"]["wkt"].get<std::string>().find("32615"), std::string::npos);
+    EXPECT_EQ(stitching::testing::gdalInfo(mosaic + ".ovr1")["size"],
+              nlohmann::json::array({cols / 2, rows / 2}));
+    const nlohmann::json dsm = stitching::testing::gdalInfo(folder.file("brighton_dsm.tif"));
+    EXPECT_EQ(dsm["bands"][0]["type"], "Float32");
+    EXPECT_EQ(dsm["bands"][0]["noDataValue"], -10000.0);
+  }
 }
 
 }  // namespace
