@@ -1,19 +1,8 @@
 // The typed compositions of a build without the composition library: every one refuses to run.
 
-#include <stdexcept>
-
 #include "Meridane/stitching/include/stitching/CompositionInstances.h"
 
 namespace quarn::stitching {
-namespace {
-
-template <typename T, typename G>
-[[noreturn]] void refuse() {
-  throw std::logic_error(std::string("No composition of ") + pixelTypeName<T>() + " pixels on " +
-                         groundModelName<G>() + " in this build");
-}
-
-}  // namespace
 
 template <typename T, typename G>
 void composeImageWithGroundModel(
@@ -24,7 +13,7 @@ void composeImageWithGroundModel(
     const TileCallback&, std::uint64_t, bool, const std::string&, const std::string&, bool,
     Settings::GpuUse, const Settings::Gpu&, Settings::Oblique, StitchingReport&, std::uint32_t&,
     double, double) {
-  refuse<T, G>();
+  refuseComposition<T, G>();
 }
 
 template <typename T, typename G>
@@ -38,7 +27,7 @@ void composeImageWithGroundModel(image::Image<T>&, geocamera::RigManager&, const
                                  const TileCallback&, std::uint64_t, const std::string&,
                                  const std::string&, bool, Settings::GpuUse, Settings::Oblique,
                                  StitchingReport&, std::uint32_t&, double, double) {
-  refuse<T, G>();
+  refuseComposition<T, G>();
 }
 
 QUARN_STITCHING_INSTANTIATE_COMPOSITIONS(unsigned char)

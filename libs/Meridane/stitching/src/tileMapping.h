@@ -20,14 +20,10 @@
 #include "Meridane/stitching/include/stitching/CameraFinders.h"
 #include "Meridane/stitching/include/stitching/ImageProjection.h"
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
+#include "Meridane/stitching/src/mappingData.h"
 #include "Meridane/stitching/src/workerThreads.h"
 
 namespace quarn::stitching {
-
-// Per blender input rank one tile-sized, row-major layer of camera ids; -1 where none.
-struct MappingData {
-  std::vector<std::vector<std::int32_t>> layers;
-};
 
 enum class MappingMode { VISIBLE_ONLY = 0, FIRST_OCCLUDED_FALLBACK = 1, OCCLUDED_FALLBACK = 2 };
 

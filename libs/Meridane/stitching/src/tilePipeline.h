@@ -24,6 +24,7 @@
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
+#include "Meridane/stitching/src/mappingData.h"
 
 namespace quarn::stitching {
 
@@ -92,6 +93,7 @@ struct TileData {
   Tiler::TileInfo tileInfo;
   std::unique_ptr<G> groundModel;
   std::unique_ptr<Blender<T>> blender;
+  MappingData mapping;
   std::vector<image::Image<T>> sampledImages;
   image::Image<T> composite;
   ImageProjectionDataMap projectionData;

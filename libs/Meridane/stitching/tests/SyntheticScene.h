@@ -60,8 +60,10 @@ struct CameraSetup {
                                     band(image::BandType::BLUE)};
 };
 
-inline std::unique_ptr<geocamera::GeolocatedCamera> makeCamera(const CameraSetup& setup,
-                                                               const std::string& name) {
+// The capture holds `images` (one per geometry, or none) until the composition takes them.
+inline std::unique_ptr<geocamera::GeolocatedCamera> makeCamera(
+    const CameraSetup& setup, const std::string& name,
+    std::vector<std::unique_ptr<image::ImageBase>> images = {}) {
   geocamera::GeolocatedCamera::Fields fields;
   fields.geometries = setup.geometries;
   if (fields.geometries.empty() && setup.withGeometry) {
@@ -74,8 +76,10 @@ inline std::unique_ptr<geocamera::GeolocatedCamera> makeCamera(const CameraSetup
   for (std::size_t i = 0; i < fields.geometries.size(); ++i) {
     fields.filenames.push_back(name + "_" + std::to_string(i) + ".tif");
   }
-  auto camera = std::make_unique<geocamera::GeolocatedCamera>(std::move(fields),
-                                                              geocamera::GeoCameraThumbnail{}, 0);
+  auto camera = images.empty() ? std::make_unique<geocamera::GeolocatedCamera>(
+                                     std::move(fields), geocamera::GeoCameraThumbnail{}, 0)
+                               : std::make_unique<geocamera::GeolocatedCamera>(std::move(fields),
+                                                                               std::move(images));
   camera->setAdjustedValues(setup.enabled, setup.position, setup.orientation);
   return camera;
 }

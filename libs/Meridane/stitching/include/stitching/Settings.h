@@ -97,6 +97,9 @@ namespace quarn::colorbalance {
 
 struct ColorBalanceParameters {
   bool enable = true;
+  // Observations and the tile-to-images map are collected even without balancing: set by the
+  // composition for a run that may use the GPU.
+  bool mappingRequested = false;
   std::string debugTilesPath;  // empty: no colour-balance debug tiles
   // Image coordinates are taken from the image point of the camera's vertical direction
   // instead of the image centre.

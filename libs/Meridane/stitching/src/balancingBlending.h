@@ -1,0 +1,145 @@
+#pragma once
+
+// The colour balance of a tile's sampled images and their blend into the tile's composite, with
+// the mapping as its alpha.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <Eigen/Core>
+#include <Eigen/Geometry>
+
+#include "Common/image/Image.h"
+#include "Common/image/Mask.h"
+#include "Common/utils/DynamicIndices.h"
+#include "Common/utils/Log.h"
+#include "Meridane/stitching/include/stitching/BalanceFunctor.h"
+#include "Meridane/stitching/include/stitching/Blender.h"
+#include "Meridane/stitching/include/stitching/ImageProjection.h"
+#include "Meridane/stitching/src/compositionPixelTraits.h"
+#include "Meridane/stitching/src/mappingData.h"
+#include "Meridane/stitching/src/workerThreads.h"
+
+namespace quarn::stitching {
+
+// The undistorted capture pixel of the ground point of tile pixel (row, col) in camera
+// `cameraId` (std::out_of_range for an unknown id); the position the colour balance reads.
+template <typename G>
+Eigen::Vector2d computeCameraProjection(const G& groundModel, long row, long col,
+                                        unsigned long cameraId) {
+  return projectToCapture(*groundModel.cameras().at(cameraId), groundModel.groundPoint(row, col));
+}
+
+// Where the world's vertical through the camera centre meets the normalised image plane, as
+// the colour balance measures it: (X / Z, Y / Z) of (0, 0, -1) rotated by the orientation.
+inline Eigen::Vector2d nadirOffset(const Eigen::Quaterniond& q) {
+  const double x = q.x();
+  const double y = q.y();
+  const double z = q.z();
+  const double w = q.w();
+  const double down = 2.0 * (x * x + y * y) - 1.0;
+  return Eigen::Vector2d(-2.0 * (x * z + y * w), 2.0 * (x * w - y * z)) / down;
+}
+
+// One row of one band of one sampled image.
+struct BalanceWorkItem {
+  std::uint64_t band = 0;
+  std::uint64_t image = 0;
+  std::uint64_t row = 0;
+};
+
+// One worker: balances the rows the pool hands out, each pixel by the functor of its band for
+// the camera that the mapping names at its rank.
+template <typename T, typename G>
+void applyColorBalanceOneThread(bool verticalCenter, utils::DynamicIndices<BalanceWorkItem>& pool,
+                                std::vector<image::Image<T>>& sampledImages,
+                                const CameraMap& cameras,
+                                const std::vector<colorbalance::BalanceFunctor>& balanceFunctors,
+                                const MappingData& mapping, const G& groundModel) {
+  BalanceWorkItem item;
+  while (pool.next(item)) {
+    image::Image<T>& sampled = sampledImages[item.image];
+    auto& values = sampled.layers[item.band].data;
+    const std::vector<std::int32_t>& ids = mapping.layers[item.image];
+    const colorbalance::BalanceFunctor& functor = balanceFunctors.at(item.band);
+    const auto row = static_cast<long>(item.row);
+    for (long c = 0; c < sampled.cols(); ++c) {
+      const std::int32_t id = ids[static_cast<std::size_t>(row * sampled.cols() + c)];
+      if (id < 0) continue;
+      const auto cameraId = static_cast<unsigned long>(id);
+      const geocamera::GeolocatedCamera& capture = *cameras.at(cameraId);
+      if (cameraId >= functor.exposureFactors.size() || cameraId >= functor.modelIndex.size())
+        throw std::out_of_range("No colour balance of band " + std::to_string(item.band) +
+                                " for image " + std::to_string(cameraId));
+      const Eigen::Vector2d pixel = computeCameraProjection(groundModel, row, c, cameraId);
+      Eigen::Vector2d normalised =
+          (pixel - capture.imageCenter().cast<double>()) / capture.focalLength();
+      if (verticalCenter) normalised -= nadirOffset(capture.adjustedOrientation());
+      const double balanced = functor.apply(cameraId, static_cast<double>(values(row, c)),
+                                            normalised.x(), normalised.y());
+      values(row, c) = CompositionPixelTraits<T>::storeBalanced(balanced);
+    }
+  }
+}
+
+// Balances the sampled images in place on `threads` workers; false when `stopCallback` stopped
+// it. The first error of a worker is rethrown here once all have ended.
+template <typename T, typename G>
+bool applyColorBalance(std::vector<image::Image<T>>& sampledImages, const CameraMap& cameras,
+                       const std::vector<colorbalance::BalanceFunctor>& balanceFunctors,
+                       const MappingData& mapping, const G& groundModel,
+                       const std::function<bool(float)>& stopCallback, bool verticalCenter,
+                       unsigned long threads) {
+  if (sampledImages.empty()) return true;
+  const image::Image<T>& first = sampledImages.front();
+  std::vector<BalanceWorkItem> items;
+  items.reserve(first.numLayers() * sampledImages.size() * static_cast<std::size_t>(first.rows()));
+  for (std::uint64_t band = 0; band < first.numLayers(); ++band)
+    for (std::uint64_t image = 0; image < sampledImages.size(); ++image)
+      for (std::uint64_t row = 0; row < static_cast<std::uint64_t>(first.rows()); ++row)
+        items.push_back({band, image, row});
+  utils::DynamicIndices<BalanceWorkItem> pool(stopCallback);
+  pool.reset(items);
+  runOnWorkerThreads(threads, applyColorBalanceOneThread<T, G>, verticalCenter, pool, sampledImages,
+                     cameras, balanceFunctors, mapping, groundModel);
+  return !pool.isCanceled();
+}
+
+// Balances (with functors), blends into `composite` and sets its alpha where mapping layer 0
+// names a camera, adding those pixels to `countedPixels`: 0; 1 when the balance was stopped,
+// with nothing blended or counted.
+template <typename T, typename G>
+std::uint32_t balanceAndBlendTile(image::Image<T>& composite, const MappingData& mapping,
+                                  std::vector<image::Image<T>>& sampledImages,
+                                  const CameraMap& cameras,
+                                  const std::vector<colorbalance::BalanceFunctor>& balanceFunctors,
+                                  const colorbalance::ColorBalanceParameters& colorBalance,
+                                  Blender<T>& blender,
+                                  const std::function<bool(float)>& stopCallback,
+                                  unsigned long threads, const G& groundModel,
+                                  std::uint64_t& countedPixels) {
+  if (!balanceFunctors.empty() &&
+      !applyColorBalance(sampledImages, cameras, balanceFunctors, mapping, groundModel,
+                         stopCallback, colorBalance.verticalCenter, threads))
+    return 1;
+  blender.blend(sampledImages, composite);
+
+  const long rows = groundModel.dsm().rows();
+  const long cols = groundModel.dsm().cols();
+  const std::vector<std::int32_t>& first = mapping.layers.at(0);
+  if (first.size() != static_cast<std::size_t>(rows * cols))
+    throw std::logic_error("The mapping does not cover the tile");
+  const image::Mask mask =
+      Eigen::Map<const Eigen::Array<std::int32_t, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>>(
+          first.data(), rows, cols) >= 0;
+  if (!image::maskToAlpha(composite, mask, false))
+    QUARN_LOG(log::LogLevel::ERROR) << "Wrong image mask";
+  countedPixels += static_cast<std::uint64_t>(mask.count());
+  return 0;
+}
+
+}  // namespace quarn::stitching

@@ -1,0 +1,71 @@
+#pragma once
+
+// The definitions of the typed compositions of the composition library. The 8-bit composition
+// on a DSM runs; the other pixel types and the mesh form refuse until their instances are built.
+// Each (pixel type, ground model) is instantiated in a source file of its own.
+
+#include <memory>
+#include <type_traits>
+
+#include "Meridane/stitching/include/stitching/CompositionInstances.h"
+#include "Meridane/stitching/src/compositionTemplate.h"
+
+namespace quarn::stitching {
+
+template <typename T>
+constexpr bool kComposesOnDsm = std::is_same_v<T, unsigned char>;
+
+template <typename T, typename G>
+void composeImageWithGroundModel(
+    image::Image<T>& composite, geocamera::RigManager& rigManager, const CameraMap& cameras,
+    const DsmGroundModelInputData& inputData, const Box&, Tiler& tiler,
+    const std::vector<unsigned long>& tileIds, colorbalance::ColorBalanceParameters colorBalance,
+    BlenderParameters& blender, std::unique_ptr<RadiometryWrapper>& radiometryWrapper,
+    RadiometryReport& radiometryReport, const RadiometryDebugParameters& radiometryDebug,
+    const std::function<bool(float)>& progress, const OutputCallback& outputCallback,
+    const TileCallback& tileCallback, std::uint64_t threads, bool fillOcclusionHoles,
+    const std::string& orthomosaicPath, const std::string& dsmPath, bool deghost,
+    Settings::GpuUse useGpu, const Settings::Gpu&, Settings::Oblique oblique,
+    StitchingReport& report, std::uint32_t& status, double gsd, double minElevationGsd) {
+  if constexpr (kComposesOnDsm<T> && std::is_same_v<G, DsmGroundModel>) {
+    const DsmCompositionRequest<T> request{composite,       rigManager,
+                                           cameras,         inputData,
+                                           tiler,           tileIds,
+                                           blender,         radiometryReport,
+                                           radiometryDebug, progress,
+                                           outputCallback,  tileCallback,
+                                           threads,         fillOcclusionHoles,
+                                           orthomosaicPath, dsmPath,
+                                           deghost,         useGpu,
+                                           report,          gsd,
+                                           minElevationGsd};
+    status = composeOnDsm<T, CpuTileSteps>(request, colorBalance, radiometryWrapper, oblique);
+  } else {
+    refuseComposition<T, G>();
+  }
+}
+
+template <typename T, typename G>
+void composeImageWithGroundModel(image::Image<T>&, geocamera::RigManager&, const CameraMap&,
+                                 const surface::GroundMesh&, const DsmTileFunction&, const Box&,
+                                 Tiler&, const std::vector<unsigned long>&,
+                                 colorbalance::ColorBalanceParameters, BlenderParameters&,
+                                 std::unique_ptr<RadiometryWrapper>, RadiometryReport&,
+                                 const RadiometryDebugParameters&,
+                                 const std::function<bool(float)>&, const OutputCallback&,
+                                 const TileCallback&, std::uint64_t, const std::string&,
+                                 const std::string&, bool, Settings::GpuUse, Settings::Oblique,
+                                 StitchingReport&, std::uint32_t&, double, double) {
+  refuseComposition<T, G>();
+}
+
+QUARN_STITCHING_DSM_COMPOSITION(extern template, unsigned char)
+QUARN_STITCHING_DSM_COMPOSITION(extern template, unsigned short)
+QUARN_STITCHING_DSM_COMPOSITION(extern template, float)
+QUARN_STITCHING_DSM_COMPOSITION(extern template, int)
+QUARN_STITCHING_MESH_COMPOSITION(extern template, unsigned char)
+QUARN_STITCHING_MESH_COMPOSITION(extern template, unsigned short)
+QUARN_STITCHING_MESH_COMPOSITION(extern template, float)
+QUARN_STITCHING_MESH_COMPOSITION(extern template, int)
+
+}  // namespace quarn::stitching

@@ -1,0 +1,49 @@
+#pragma once
+
+// How the composition turns computed values into pixels of each of the four pixel types.
+
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
+#include "Common/image/StorageType.h"
+
+namespace quarn::stitching {
+
+// Built on the image model's traits, so only the four pixel types instantiate.
+template <typename T>
+struct CompositionPixelTraits : image::PixelTraits<T> {
+  static constexpr bool kIsFloat = std::is_floating_point_v<T>;
+
+  // A kernel-weighted source value: truncated toward zero into integer pixels, as computed into
+  // float pixels. The weights sum to 1, so only rounding can leave the range; it is clamped,
+  // since converting an out-of-range float into an integer is undefined.
+  static T storeSample(float value) {
+    if constexpr (kIsFloat) {
+      return value;
+    } else {
+      return static_cast<T>(clamped(static_cast<double>(value)));
+    }
+  }
+
+  // A colour-balanced value: clamped to the pixel range and rounded half away from zero into
+  // integer pixels (a value that is not a number becomes the lowest), as computed into float.
+  static T storeBalanced(double value) {
+    if constexpr (kIsFloat) {
+      return static_cast<T>(value);
+    } else {
+      const double inRange = clamped(value);
+      return static_cast<T>(inRange + std::copysign(0.49999999999999994, inRange));
+    }
+  }
+
+ private:
+  static double clamped(double value) {
+    constexpr auto kLowest = static_cast<double>(std::numeric_limits<T>::lowest());
+    constexpr auto kHighest = static_cast<double>(std::numeric_limits<T>::max());
+    if (value > kHighest) return kHighest;
+    return value >= kLowest ? value : kLowest;
+  }
+};
+
+}  // namespace quarn::stitching

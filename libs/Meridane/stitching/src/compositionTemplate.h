@@ -1,0 +1,149 @@
+#pragma once
+
+// The typed composition on a DSM: the camera finder and window size of a run, then its stages
+// (colour balance, GPU with fallback to the CPU path) in the shared stage sequence.
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Common/utils/Log.h"
+#include "Meridane/stitching/include/stitching/BalanceFunctor.h"
+#include "Meridane/stitching/include/stitching/CameraFinders.h"
+#include "Meridane/stitching/include/stitching/CompositionSequence.h"
+#include "Meridane/stitching/include/stitching/Helper.h"
+#include "Meridane/stitching/include/stitching/ImageComposition.h"
+#include "Meridane/stitching/include/stitching/InvalidInputError.h"
+#include "Meridane/stitching/include/stitching/PanSharpener.h"
+#include "Meridane/stitching/src/cpuStitchingProcessing.h"
+
+namespace quarn::stitching {
+
+// One typed composition request on a DSM, as composeImage hands it over.
+template <typename T>
+struct DsmCompositionRequest {
+  image::Image<T>& composite;
+  geocamera::RigManager& rigManager;
+  const CameraMap& cameras;
+  const DsmGroundModelInputData& groundInput;
+  Tiler& tiler;
+  const std::vector<unsigned long>& tileIds;
+  BlenderParameters& blender;
+  RadiometryReport& radiometryReport;
+  const RadiometryDebugParameters& radiometryDebug;
+  const std::function<bool(float)>& progress;
+  const OutputCallback& outputCallback;
+  const TileCallback& tileCallback;
+  std::uint64_t threads;
+  bool fillOcclusionHoles;
+  const std::string& orthomosaicPath;
+  const std::string& elevationPath;
+  bool deghost;
+  Settings::GpuUse useGpu;
+  StitchingReport& report;
+  double gsd;
+  double elevationGsd;
+};
+
+// The colour correction of a run without balancing: every camera keeps its values.
+inline std::vector<colorbalance::BalanceFunctor> identityBalance(const CameraMap& cameras,
+                                                                 std::size_t bands) {
+  const std::size_t ids = cameras.empty() ? 0 : cameras.rbegin()->first + 1;
+  colorbalance::BalanceFunctor identity;
+  identity.modelIndex.assign(ids, -1);
+  identity.exposureFactors.assign(ids, 1.0);
+  return std::vector<colorbalance::BalanceFunctor>(bands, identity);
+}
+
+// Runs the stages of one request with finder `finder`; `Steps` makes the CPU path's sample and
+// blend steps. Returns the run's status.
+template <typename T, typename G, typename F, typename Steps>
+std::uint32_t processWithCameraFinder(const DsmCompositionRequest<T>& request, const F& finder,
+                                      colorbalance::ColorBalanceParameters colorBalance,
+                                      std::unique_ptr<RadiometryWrapper>& radiometry) {
+  const BlenderParameters& blender = request.blender;
+  QUARN_LOG(log::LogLevel::NOTICE) << "Using blender: " << blenderTypeToString(blender.blenderType);
+  if (blender.blenderType == BlenderType::WINDOW)
+    QUARN_LOG(log::LogLevel::NOTICE)
+        << "Blender window type: " << windowTypeToString(blender.windowType) << ", with parameter "
+        << blender.windowAmount;
+  // A GPU run needs its tile-to-images map whatever the blender; the nadir blenders also want
+  // as many observations per location as they blend.
+  if (request.useGpu != Settings::GpuUse::NO) {
+    colorBalance.mappingRequested = true;
+    if (blender.blenderType == BlenderType::NADIRS ||
+        blender.blenderType == BlenderType::NADIRS_ROBUST)
+      colorBalance.numNearestObservations = blender.numImages;
+  }
+
+  PanSharpener panSharpener(blender);
+  const std::vector<image::Band> bands = request.composite.bands();
+  std::vector<colorbalance::BalanceFunctor> balance;
+  std::vector<std::string> corrections;
+
+  CompositionStages stages;
+  stages.colorBalance = [&] {
+    balance = identityBalance(request.cameras, bands.size());
+    return std::uint32_t{0};
+  };
+  stages.medianGsd = [] { return std::numeric_limits<double>::quiet_NaN(); };
+  stages.afterColorBalance = [&] {
+    if (!radiometry) return;
+    request.radiometryReport = radiometry->getRadiometryReport();
+    corrections = getCorrectionTypes(request.radiometryReport.correctionTypes,
+                                     *request.cameras.begin()->second);
+  };
+  stages.gpu = []() -> GpuStageResult {
+    throw std::runtime_error("GPU stitching is not available");
+  };
+  stages.cpu = [&] {
+    return static_cast<std::uint32_t>(cpuStitchingProcessing<T, G, F, Steps>(
+        request.rigManager, request.cameras, request.groundInput, request.tiler, request.tileIds,
+        finder, request.gsd, request.elevationGsd, colorBalance, balance, request.blender,
+        request.progress, request.outputCallback, request.threads, request.fillOcclusionHoles,
+        request.deghost, request.orthomosaicPath, request.elevationPath, request.tileCallback,
+        corrections, radiometry, request.radiometryDebug, request.report.coverage,
+        request.report.stepTimes, panSharpener));
+  };
+  stages.panSharpened = [&] { return panSharpener.used(); };
+  return runCompositionStages(stages, request.useGpu, request.report);
+}
+
+// The typed entry on a DSM: an axial finder in oblique dense mode, otherwise a 2-D tree over the
+// camera centres, which also sizes the window blender. Camera ids that do not fit the 32-bit
+// mapping layers are refused with InvalidInputError before anything is written.
+template <typename T, typename Steps>
+std::uint32_t composeOnDsm(const DsmCompositionRequest<T>& request,
+                           const colorbalance::ColorBalanceParameters& colorBalance,
+                           std::unique_ptr<RadiometryWrapper>& radiometrySlot,
+                           Settings::Oblique oblique) {
+  if (!request.cameras.empty() &&
+      request.cameras.rbegin()->first >
+          static_cast<unsigned long>(std::numeric_limits<std::int32_t>::max()))
+    throw InvalidInputError("Camera id " + std::to_string(request.cameras.rbegin()->first) +
+                            " is beyond the ids a mosaic can map");
+  std::unique_ptr<RadiometryWrapper> radiometry = std::move(radiometrySlot);
+  if (oblique == Settings::Oblique::DENSE) {
+    const AxialCameraFinder finder(getCameraAxes(request.cameras), {});
+    QUARN_LOG(log::LogLevel::NOTICE) << "Using oblique dense camera finder";
+    return processWithCameraFinder<T, DsmGroundModel, AxialCameraFinder, Steps>(
+        request, finder, colorBalance, radiometry);
+  }
+  const DsmGroundModel ground(request.groundInput, request.cameras,
+                              request.tiler.getPxToUnitsMatrix(), Tiler::TileInfo{});
+  const std::vector<CameraCenter> centers =
+      getCameraCenters(request.cameras, ground, colorBalance.verticalCenter);
+  const TwoDTreeCameraFinder finder(centers);
+  applyWindowRule(request.blender, getMeanNearestCameraDistance(request.cameras, centers, finder),
+                  request.gsd);
+  return processWithCameraFinder<T, DsmGroundModel, TwoDTreeCameraFinder, Steps>(
+      request, finder, colorBalance, radiometry);
+}
+
+}  // namespace quarn::stitching

@@ -1,0 +1,214 @@
+#pragma once
+
+// The CPU path of the composition: every requested tile goes through load, map, sample and blend
+// on a staged executor (one worker per step, or one worker for all steps when deghosting), the
+// finished tiles are drained on the calling thread, and the outputs are completed or, when the
+// run does not finish, discarded.
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Common/image/Image.h"
+#include "Common/utils/ConcurrentQueue.h"
+#include "Common/utils/Log.h"
+#include "Common/utils/PipelineExecutor.h"
+#include "Meridane/geocamera/RigManager.h"
+#include "Meridane/stitching/include/stitching/BalanceFunctor.h"
+#include "Meridane/stitching/include/stitching/ElevationWriter.h"
+#include "Meridane/stitching/include/stitching/ImageComposition.h"
+#include "Meridane/stitching/include/stitching/PanSharpener.h"
+#include "Meridane/stitching/include/stitching/ProgressCallbackHelper.h"
+#include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
+#include "Meridane/stitching/src/mapTileTask.h"
+#include "Meridane/stitching/src/resultsIO.h"
+#include "Meridane/stitching/src/tileBlending.h"
+#include "Meridane/stitching/src/tilePipeline.h"
+#include "Meridane/stitching/src/tileSampling.h"
+
+namespace quarn::stitching {
+
+// Status of a run stopped through the progress callback.
+constexpr std::int32_t kStoppedStatus = 1;
+// Status of a run in which a pipeline step threw.
+constexpr std::int32_t kStepFailedStatus = 8;
+
+// Identifier of every preview image the CPU path hands to the output callback.
+inline const std::string kPreviewIdentifier = "00000000-0000-0000-0000-000000000001";
+
+// What the sample and blend steps of a run are given; their makers choose the step objects.
+struct CpuStepInputs {
+  const TileTaskSettings& settings;
+  const TileContext& context;
+  geocamera::RigManager& rigManager;
+  const std::vector<image::Band>& bands;
+  const RadiometryWrapper* radiometry;  // null: no radiometric correction
+  const std::vector<colorbalance::BalanceFunctor>& balance;
+  const std::vector<std::string>& corrections;
+  const TileCallback& tileCallback;
+  TileOutputs& outputs;
+  PanSharpener& panSharpener;
+};
+
+// Where the blend step hands each blended tile: its heights into the elevation raster and the
+// tile into the orthomosaic (or the tile callback). A failed elevation tile becomes the tile's
+// status, so that the run ends with it.
+template <typename T, typename G>
+BlendedTileWriters<T, G> makeTileWriters(const CpuStepInputs& inputs) {
+  BlendedTileWriters<T, G> writers;
+  TileOutputs& outputs = inputs.outputs;
+  writers.writeElevation = [&outputs](const TileData<T, G>& tile) {
+    const int status = writeCpuTileElevation<G>(outputs.elevation, tile.tileInfo, tile.mapping);
+    if (outputs.elevationStatus == 0) outputs.elevationStatus = status;
+  };
+  writers.writeOrthomosaic = [inputs](TileData<T, G>& tile) {
+    TileOutputs& files = inputs.outputs;
+    const int status =
+        writeOrthomosaic(inputs.settings.orthomosaicPath, tile.composite, inputs.context.tiler,
+                         tile.tileId, files.orthomosaic, files.overview, inputs.context.cameras,
+                         inputs.tileCallback, inputs.settings.blender, inputs.corrections);
+    return static_cast<std::uint32_t>(status != 0 ? status : files.elevationStatus);
+  };
+  return writers;
+}
+
+// The sampling and blending steps of the composition.
+struct CpuTileSteps {
+  template <typename T, typename G>
+  static SampleTileTask sample(const CpuStepInputs& inputs) {
+    return SampleTileTask(inputs.settings, inputs.context, inputs.rigManager, inputs.bands,
+                          inputs.radiometry);
+  }
+  template <typename T, typename G>
+  static BlendTileTask<T, G> blend(const CpuStepInputs& inputs) {
+    return BlendTileTask<T, G>(inputs.settings, inputs.context, inputs.balance,
+                               makeTileWriters<T, G>(inputs), inputs.outputs.countedPixels);
+  }
+};
+
+namespace detail {
+
+// Discards the run's files when it leaves before they were completed.
+class DiscardUnlessCompleted {
+ public:
+  explicit DiscardUnlessCompleted(TileOutputs& outputs) : m_outputs(outputs) {}
+  DiscardUnlessCompleted(const DiscardUnlessCompleted&) = delete;
+  DiscardUnlessCompleted& operator=(const DiscardUnlessCompleted&) = delete;
+  ~DiscardUnlessCompleted() {
+    if (!m_completed) m_outputs.discard();
+  }
+  void completed() { m_completed = true; }
+
+ private:
+  TileOutputs& m_outputs;
+  bool m_completed = false;
+};
+
+}  // namespace detail
+
+// Composes the tiles `tileIds` of `tiler` into the orthomosaic at `orthomosaicPath` (or hands
+// them to `tileCallback`) and their heights into the elevation raster at `elevationPath` (none
+// when empty). `Steps` makes the sample and blend steps from CpuStepInputs (static members
+// `sample<T, G>` and `blend<T, G>`; tests give stand-ins). Returns 0; 1 when the progress callback
+// stopped the run; 4 when an output could not be written; 8 when a step threw. On every status but
+// 0 no output file is left behind and the report's coverage and step durations are unchanged.
+template <typename T, typename G, typename F, typename Steps = CpuTileSteps>
+std::int32_t cpuStitchingProcessing(
+    geocamera::RigManager& rigManager, const CameraMap& cameras,
+    const DsmGroundModelInputData& groundInput, const Tiler& tiler,
+    const std::vector<unsigned long>& tileIds, const F& finder, double gsd,
+    double elevationGsdBound, const colorbalance::ColorBalanceParameters& colorBalance,
+    const std::vector<colorbalance::BalanceFunctor>& balance, BlenderParameters& blender,
+    const std::function<bool(float)>& progress, const OutputCallback& previewCallback,
+    std::uint64_t threads, bool fillOcclusionHoles, bool sequential,
+    const std::string& orthomosaicPath, const std::string& elevationPath,
+    const TileCallback& tileCallback, const std::vector<std::string>& corrections,
+    std::unique_ptr<RadiometryWrapper>& radiometry,
+    const RadiometryDebugParameters& radiometryDebug, double& coverage,
+    std::vector<std::pair<std::string, double>>& stepDurations, PanSharpener& panSharpener) {
+  QUARN_LOG(log::LogLevel::NOTICE) << "Processing " << tiler.numberTiles() << " tile(s)";
+  const std::vector<image::Band> bands = cameras.begin()->second->bands();
+  const double elevationGsd = elevationGsdOf(tiler, gsd, elevationGsdBound);
+  QUARN_LOG(log::LogLevel::NOTICE) << "Elevation model gsd: " << elevationGsd;
+
+  TileOutputs outputs;
+  detail::DiscardUnlessCompleted guard(outputs);
+  outputs.elevation = writeElevation<G>(elevationPath, tiler, groundInput, blender.writeBlockyTiff,
+                                        gsd / elevationGsd);
+
+  utils::ConcurrentQueue<std::uint64_t> input(std::numeric_limits<std::uint64_t>::max());
+  for (unsigned long id : tileIds) input.push(std::uint64_t{id});
+  input.close(false);
+
+  ThreadSafeProgressHelper progressHelper(
+      ProgressCallbackHelper::getStepCallback(progress, ProgressStep::STITCHING, 0.0, 1.0),
+      tileIds.size(), 4);
+  const TileContext context{cameras, tiler, tiler.getPxToUnitsMatrix(), &progressHelper};
+  TileTaskSettings settings;
+  settings.gsd = gsd;
+  settings.elevationGsd = elevationGsd;
+  settings.threads = threads;
+  settings.fillOcclusionHoles = fillOcclusionHoles;
+  settings.orthomosaicPath = orthomosaicPath;
+  settings.elevationPath = elevationPath;
+  settings.colorBalance = colorBalance;
+  settings.blender = blender;
+  settings.radiometryDebug = radiometryDebug;
+
+  const CpuStepInputs stepInputs{settings, context,     rigManager,   bands,   radiometry.get(),
+                                 balance,  corrections, tileCallback, outputs, panSharpener};
+  LoadTileTask<G> load(context, groundInput);
+  MapTileTask<F> map(settings, context, finder, bands);
+  auto sample = Steps::template sample<T, G>(stepInputs);
+  auto blend = Steps::template blend<T, G>(stepInputs);
+
+  using Record = TileData<T, G>;
+  utils::ConcurrentQueue<Record> loaded(1), mapped(1), sampled(1), blended(1);
+  const std::string name = "StitchingPipeline";
+  utils::PipelineExecutor executor(
+      {sequential ? utils::PipelineExecutor::Sequential : utils::PipelineExecutor::Parallel, name,
+       true},
+      input, load, loaded, map, mapped, sample, sampled, blend, blended);
+
+  image::Image<T> preview;
+  Record finished;
+  while (blended.pop(finished)) {
+    if (finished.status != 0) {
+      executor.runStepFunctions();
+      executor.joinThreads();
+      return static_cast<std::int32_t>(finished.status);
+    }
+    if (previewCallback && blender.debugTiles) {
+      std::unique_ptr<geoimage::GeolocatedImage> image;
+      makeDownsampledComposite(image, tiler, preview, finished.composite, finished.tileInfo);
+      if (image) previewCallback(kPreviewIdentifier, std::move(image));
+    }
+    finished = Record();
+  }
+  executor.joinThreads();
+  if (executor.errorOccurred) {
+    QUARN_LOG(log::LogLevel::WARNING) << name << " threw, reporting unknown error";
+    return kStepFailedStatus;
+  }
+  if (executor.stopRequested) {
+    QUARN_LOG(log::LogLevel::NOTICE) << name << " failed, reporting user cancelled";
+    return kStoppedStatus;
+  }
+  if (outputs.finish() != 0) return kOutputWriteFailedStatus;
+  guard.completed();
+
+  collectStepDurations(load.timer(), stepDurations);
+  collectStepDurations(map.timer(), stepDurations);
+  collectStepDurations(sample.timer(), stepDurations);
+  collectStepDurations(blend.timer(), stepDurations);
+  coverage += static_cast<double>(outputs.countedPixels) /
+              (static_cast<double>(tiler.rows()) * static_cast<double>(tiler.cols()));
+  executor.logTimings("cpuStitchingProcessing", log::LogLevel::INFO);
+  return 0;
+}
+
+}  // namespace quarn::stitching

@@ -1,0 +1,37 @@
+#include "Meridane/stitching/src/imageLoading.h"
+
+#include <exception>
+#include <string>
+
+#include "Common/utils/Log.h"
+#include "Common/utils/StringUtils.h"
+#include "Meridane/stitching/include/stitching/InvalidInputError.h"
+
+namespace quarn::stitching {
+
+std::vector<std::unique_ptr<image::ImageBase>> loadCorrectedCapture(
+    geocamera::RigManager& rigManager, geocamera::GeolocatedCamera& camera,
+    const RadiometryWrapper* radiometry) {
+  std::vector<std::unique_ptr<image::ImageBase>> images = camera.releaseDistortedImages();
+  if (images.empty()) {
+    images = rigManager.loadOriginalDistortedImages(camera.filenames());
+    if (images.size() != camera.numGeometries())
+      throw InvalidInputError("Failed to read image from file(s) " +
+                              utils::join(camera.filenames(), ", "));
+  }
+  if (radiometry == nullptr) return images;
+
+  try {
+    CaptureBandImages layers = toFMatrices(images);
+    images.clear();
+    radiometry->correctCapture(camera.rigId(), camera.filenames(), layers);
+    return fromFMatrices(layers);
+  } catch (const std::exception& error) {
+    camera.setDisabled();
+    QUARN_LOG(log::LogLevel::WARNING) << "Capture could not be corrected for rig with ID "
+                                      << camera.rigId() << ". Error: " << error.what();
+    return {};
+  }
+}
+
+}  // namespace quarn::stitching

@@ -1,0 +1,7 @@
+#include "Meridane/stitching/src/compositionEntry.h"
+
+namespace quarn::stitching {
+
+QUARN_STITCHING_MESH_COMPOSITION(template, unsigned short)
+
+}  // namespace quarn::stitching

@@ -1,0 +1,7 @@
+#include "Meridane/stitching/src/compositionEntry.h"
+
+namespace quarn::stitching {
+
+QUARN_STITCHING_DSM_COMPOSITION(template, unsigned char)
+
+}  // namespace quarn::stitching

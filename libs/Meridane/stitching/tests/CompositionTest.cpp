@@ -1,0 +1,265 @@
+// The 8-bit composition on a DSM from end to end: captures rendered from a textured level ground
+// are composed back into an orthomosaic, its overview and its elevation raster.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Common/imageio/src/io/ImageIo.h"
+#include "Common/utils/testing/RunProgram.h"
+#include "DatasetCaptures.h"
+#include "Meridane/stitching/include/stitching/CompositionInstances.h"
+#include "Meridane/stitching/include/stitching/ImageComposition.h"
+#include "SyntheticScene.h"
+#include "Velmora/sys/testing/SharedData.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
+#include "WrittenRasters.h"
+
+namespace {
+
+namespace stitching = quarn::stitching;
+namespace image = quarn::image;
+using stitching::Tiler;
+
+// The ground's colours at map point (x, y), smooth at the scale of a capture pixel.
+std::array<double, 3> texture(double x, double y) {
+  return {128.0 + 90.0 * std::sin(x / 1.5), 128.0 + 90.0 * std::cos(y / 2.0), 100.0 + 5.0 * x};
+}
+
+constexpr double kHeightM = 20.0;
+constexpr double kFocalPx = 500.0;
+constexpr long kRows = 240;
+constexpr long kCols = 320;
+
+// A nadir capture of the level ground at 0 from (x, y, 20 m), written to `path`: columns east,
+// rows south, image point (column, row) for pixel (column, row).
+void renderCapture(double x, double y, const std::string& path) {
+  image::Image<unsigned char> capture;
+  capture.allocate(3, kRows, kCols, true, 0);
+  for (long r = 0; r < kRows; ++r)
+    for (long c = 0; c < kCols; ++c) {
+      const double gx = x + kHeightM * (static_cast<double>(c) - kCols * 0.5) / kFocalPx;
+      const double gy = y - kHeightM * (static_cast<double>(r) - kRows * 0.5) / kFocalPx;
+      const std::array<double, 3> colour = texture(gx, gy);
+      for (int b = 0; b < 3; ++b)
+        capture.layers[static_cast<std::size_t>(b)].data(r, c) =
+            static_cast<unsigned char>(std::lround(colour[static_cast<std::size_t>(b)]));
+    }
+  ASSERT_TRUE(quarn::imageio::saveImage(capture, path));
+}
+
+// Four captures 6 m apart over a mosaic of 16 x 7 m at 4 cm, in tiles of 128 pixels.
+struct GroundRun {
+  const velmora::sys::testing::TemporaryFolder folder;
+  stitching::CameraMap cameras;
+  Tiler tiler = Tiler(175, 400, 128, 128, "EPSG:32615", [] {
+    Eigen::Matrix3d m;
+    m << 0.04, 0, -8.0, 0, -0.04, 3.5, 0, 0, 1;
+    return m;
+  }());
+  stitching::DsmGroundModelInputData ground;
+  quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
+  stitching::BlenderParameters blender;
+  stitching::StitchingReport report;
+
+  GroundRun() {
+    GDALAllRegister();
+    const std::vector<Eigen::Vector2d> positions = {{-5, 1}, {1, 1}, {7, 1}, {1, -2}};
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+      const std::string name = folder.file("capture" + std::to_string(i));
+      renderCapture(positions[i].x(), positions[i].y(), name + "_0.tif");
+      stitching::testing::CameraSetup setup;
+      setup.position = Eigen::Vector3d(positions[i].x(), positions[i].y(), kHeightM);
+      setup.focal = kFocalPx;
+      setup.rows = kRows;
+      setup.cols = kCols;
+      cameras[i] = stitching::testing::makeCamera(setup, name);
+    }
+    ground.dsmTileFunction = [](const Tiler::TileInfo& tile, stitching::ElevationTile& heights) {
+      heights.setConstant(tile.height, tile.width, 0.0f);
+      return true;
+    };
+    blender.precreateOvr1 = true;
+  }
+
+  std::string path(const std::string& name) const { return folder.file(name); }
+
+  std::uint32_t compose(
+      unsigned long threads, bool deghost, stitching::Settings::GpuUse useGpu,
+      const std::function<bool(float)>& progress = [](float) { return true; }) {
+    image::Image<unsigned char> composite;
+    composite.allocate(3, 0, 0, false);
+    const std::vector<image::Band> bands = cameras.begin()->second->bands();
+    for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
+    std::vector<unsigned long> ids;
+    for (unsigned long id = 0; id < tiler.numberTiles(); ++id) ids.push_back(id);
+    quarn::colorbalance::ColorBalanceParameters colorBalance;
+    colorBalance.verticalCenter = true;
+    std::unique_ptr<stitching::RadiometryWrapper> radiometry;
+    stitching::RadiometryReport radiometryReport;
+    std::uint32_t status = 99;
+    stitching::composeImageWithGroundModel<unsigned char, stitching::DsmGroundModel>(
+        composite, rigs, cameras, ground, {}, tiler, ids, colorBalance, blender, radiometry,
+        radiometryReport, {}, progress, {}, {}, threads, false, path("mosaic.tif"), path("dsm.tif"),
+        deghost, useGpu, {}, stitching::Settings::Oblique::NONE, report, status, 0.04, 0.1);
+    return status;
+  }
+};
+
+TEST(Composition, capturesOfATexturedGroundComposeBackIntoIt) {
+  GroundRun run;
+  ASSERT_EQ(run.compose(4, false, stitching::Settings::GpuUse::AUTOMATIC), 0u);
+  EXPECT_TRUE(run.report.gpuRequested);
+  EXPECT_FALSE(run.report.gpuUsed);
+
+  std::array<stitching::testing::Pixels, 4> bands;
+  for (int b = 0; b < 4; ++b)
+    bands[static_cast<std::size_t>(b)] =
+        stitching::testing::readBand(run.path("mosaic.tif"), b + 1);
+  ASSERT_EQ(bands[0].rows(), 175);
+  double worst = 0.0;
+  long covered = 0;
+  for (long r = 0; r < 175; ++r)
+    for (long c = 0; c < 400; ++c) {
+      if (bands[3](r, c) < 128.0) continue;
+      ++covered;
+      const std::array<double, 3> truth = texture(-8.0 + 0.04 * (c + 0.5), 3.5 - 0.04 * (r + 0.5));
+      for (std::size_t b = 0; b < 3; ++b)
+        worst = std::max(worst, std::abs(bands[b](r, c) - truth[b]));
+    }
+  // the first three captures see x from -11.4 to 13.4 m and y from -3.8 to 5.8 m: all of it
+  EXPECT_EQ(covered, 175 * 400);
+  RecordProperty("worstLevelDifference", std::to_string(worst));
+  EXPECT_LE(worst, 3.0);  // rendering, kernel and blending roundings
+
+  const nlohmann::json mosaic = stitching::testing::gdalInfo(run.path("mosaic.tif"));
+  EXPECT_EQ(mosaic["bands"][3]["colorInterpretation"], "Alpha");
+  EXPECT_NE(mosaic["coordinateSystem"]["wkt"].get<std::string>().find("32615"), std::string::npos);
+  EXPECT_EQ(stitching::testing::gdalInfo(run.path("mosaic.tif.ovr1"))["size"],
+            nlohmann::json::array({200, 87}));
+  const nlohmann::json dsm = stitching::testing::gdalInfo(run.path("dsm.tif"));
+  EXPECT_EQ(dsm["bands"][0]["type"], "Float32");
+  EXPECT_EQ(dsm["bands"][0]["noDataValue"], -10000.0);
+  const quarn::testing::ProgramResult height =
+      quarn::testing::runProgram(std::vector<std::string>{"gdallocationinfo", "-valonly", "-geoloc",
+                                                          run.path("dsm.tif"), "1.0", "0.0"},
+                                 true);
+  ASSERT_TRUE(height.succeeded());
+  EXPECT_EQ(std::stod(height.output), 0.0);
+  EXPECT_NEAR(run.report.coverage, 1.0, 1e-12);
+}
+
+TEST(Composition, threadsAndModesGiveIdenticalPixels) {
+  stitching::testing::Pixels reference;
+  for (const auto& [threads, deghost] :
+       std::vector<std::pair<unsigned long, bool>>{{1, false}, {4, false}, {4, true}}) {
+    SCOPED_TRACE(threads);
+    GroundRun run;
+    ASSERT_EQ(run.compose(threads, deghost, stitching::Settings::GpuUse::NO), 0u);
+    const stitching::testing::Pixels green =
+        stitching::testing::readBand(run.path("mosaic.tif"), 2);
+    if (reference.size() == 0) reference = green;
+    EXPECT_TRUE((green == reference).all());
+  }
+}
+
+TEST(Composition, aCancelledRunLeavesNoOutput) {
+  GroundRun run;
+  EXPECT_EQ(
+      run.compose(2, false, stitching::Settings::GpuUse::NO, [](float p) { return p < 0.6f; }), 1u);
+  for (const char* name : {"mosaic.tif", "mosaic.tif.ovr1", "dsm.tif"})
+    EXPECT_FALSE(stitching::testing::exists(run.path(name))) << name;
+  EXPECT_TRUE(run.report.stepTimes.empty());
+}
+
+TEST(Composition, onlyTheEightBitDsmFormComposesInThisBuild) {
+  image::Image<unsigned short> composite;
+  GroundRun run;
+  std::unique_ptr<stitching::RadiometryWrapper> radiometry;
+  stitching::RadiometryReport radiometryReport;
+  std::uint32_t status = 0;
+  EXPECT_THROW((stitching::composeImageWithGroundModel<unsigned short, stitching::DsmGroundModel>(
+                   composite, run.rigs, run.cameras, run.ground, {}, run.tiler, {}, {}, run.blender,
+                   radiometry, radiometryReport, {}, {}, {}, {}, 1, false, "", "", false,
+                   stitching::Settings::GpuUse::NO, {}, stitching::Settings::Oblique::NONE,
+                   run.report, status, 0.04, 0.1)),
+               std::logic_error);
+}
+
+// The brighton survey on a level ground at 0, at 10 cm over the middle of its captures.
+TEST(Composition, theBrightonCapturesComposeAlikeOnOneOrManyThreads) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  GDALAllRegister();
+  const quarn::coordinates::ProjectedCoordinates utm(stitching::testing::kBrightonProjection);
+  const stitching::CameraMap cameras = stitching::testing::brightonCameras(utm);
+  Eigen::Vector2d low = Eigen::Vector2d::Constant(1e300), high = -low;
+  for (const auto& [id, camera] : cameras) {
+    low = low.cwiseMin(camera->adjustedLocation().head<2>());
+    high = high.cwiseMax(camera->adjustedLocation().head<2>());
+  }
+  constexpr double kGsd = 0.1;
+  Eigen::Matrix3d pxToUnits;
+  pxToUnits << kGsd, 0, low.x(), 0, -kGsd, high.y(), 0, 0, 1;
+  const long rows = static_cast<long>((high.y() - low.y()) / kGsd);
+  const long cols = static_cast<long>((high.x() - low.x()) / kGsd);
+  const auto makeTiler = [&] {
+    return Tiler(rows, cols, 256, 256, stitching::testing::kBrightonProjection, pxToUnits);
+  };
+  stitching::DsmGroundModelInputData ground;
+  ground.dsmTileFunction = [](const Tiler::TileInfo& tile, stitching::ElevationTile& heights) {
+    heights.setConstant(tile.height, tile.width, 0.0f);
+    return true;
+  };
+  std::vector<unsigned long> ids;
+  for (unsigned long id = 0; id < makeTiler().numberTiles(); ++id) ids.push_back(id);
+
+  stitching::testing::Pixels reference;
+  for (const auto& [threads, deghost] :
+       std::vector<std::pair<unsigned long, bool>>{{1, true}, {15, false}}) {
+    SCOPED_TRACE(threads);
+    const velmora::sys::testing::TemporaryFolder folder;
+    quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
+    stitching::CameraMap copies = stitching::testing::brightonCameras(utm);
+    image::Image<unsigned char> composite;
+    const std::vector<image::Band> bands = copies.begin()->second->bands();
+    composite.allocate(bands.size(), 0, 0, false);
+    for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
+    Tiler runTiler = makeTiler();
+    stitching::BlenderParameters blender;
+    blender.precreateOvr1 = true;
+    quarn::colorbalance::ColorBalanceParameters colorBalance;
+    colorBalance.verticalCenter = true;
+    std::unique_ptr<stitching::RadiometryWrapper> radiometry;
+    stitching::RadiometryReport radiometryReport;
+    stitching::StitchingReport report;
+    std::uint32_t status = 99;
+    const std::string mosaic = folder.file("brighton.tif");
+    stitching::composeImageWithGroundModel<unsigned char, stitching::DsmGroundModel>(
+        composite, rigs, copies, ground, {}, runTiler, ids, colorBalance, blender, radiometry,
+        radiometryReport, {}, [](float) { return true; }, {}, {}, threads, false, mosaic,
+        folder.file("brighton_dsm.tif"), deghost, stitching::Settings::GpuUse::NO, {},
+        stitching::Settings::Oblique::NONE, report, status, kGsd, 1.0);
+    ASSERT_EQ(status, 0u);
+    EXPECT_GT(report.coverage, 0.9);
+    const stitching::testing::Pixels red = stitching::testing::readBand(mosaic, 1);
+    ASSERT_EQ(red.rows(), rows);
+    if (reference.size() == 0) reference = red;
+    EXPECT_TRUE((red == reference).all());
+
+    const nlohmann::json info = stitching::testing::gdalInfo(mosaic);
+    ASSERT_EQ(info["bands"].size(), 4u);
+    EXPECT_EQ(info["bands"][3]["colorInterpretation"], "Alpha");
+    EXPECT_NE(info["coordinateSystem"]["wkt"].get<std::string>().find("32615"), std::string::npos);
+    EXPECT_EQ(stitching::testing::gdalInfo(mosaic + ".ovr1")["size"],
+              nlohmann::json::array({cols / 2, rows / 2}));
+    const nlohmann::json dsm = stitching::testing::gdalInfo(folder.file("brighton_dsm.tif"));
+    EXPECT_EQ(dsm["bands"][0]["type"], "Float32");
+    EXPECT_EQ(dsm["bands"][0]["noDataValue"], -10000.0);
+  }
+}
+
+}  // namespace
