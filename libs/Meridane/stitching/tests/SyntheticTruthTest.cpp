@@ -1,0 +1,172 @@
+#include "Meridane/stitching/testing/SyntheticTruth.h"
+
+#include <gtest/gtest.h>
+
+#include <opencv2/calib3d.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <filesystem>
+#include <random>
+
+#include "Meridane/stitching/include/stitching/ImageProjection.h"
+#include "Meridane/stitching/testing/FootprintUnion.h"
+#include "Meridane/stitching/testing/MosaicReference.h"
+#include "Meridane/stitching/testing/OcclusionReference.h"
+#include "Meridane/stitching/testing/SyntheticScene.h"
+#include "Velmora/ioimage/converters/Normalization.h"
+#include "Velmora/ioimage/readers/DefaultImageReader.h"
+#include "Velmora/sys/testing/SharedData.h"
+
+namespace {
+
+namespace testing = quarn::stitching::testing;
+
+// An oblique capture through a strong lens over the plane z = 10.
+std::unique_ptr<quarn::geocamera::GeolocatedCamera> strongLensCamera() {
+  quarn::geocamera::GeolocatedCamera::Fields fields;
+  fields.geometries = {testing::distortedGeometry(500.0, 300, 400, {-0.25, 0.08, 2e-3, -1e-3})};
+  fields.focalLength = 500.0;
+  fields.rows = 300;
+  fields.cols = 400;
+  fields.filenames = {"strong.tif"};
+  fields.bands = {testing::band(quarn::image::BandType::RED),
+                  testing::band(quarn::image::BandType::GREEN),
+                  testing::band(quarn::image::BandType::BLUE)};
+  auto camera = std::make_unique<quarn::geocamera::GeolocatedCamera>(
+      std::move(fields), quarn::geocamera::GeoCameraThumbnail{}, 0);
+  camera->setAdjustedValues(true, {3.0, -2.0, 40.0}, testing::gimbalOrientation(30.0, -70.0, 4.0));
+  return camera;
+}
+
+TEST(SyntheticTruth, aTexturePointLandsWhereOpenCvAndOurLensProjectIt) {
+  const auto camera = strongLensCamera();
+  testing::PlaneTexture texture;
+  texture.image = cv::Mat::zeros(400, 400, CV_8UC3);
+  texture.origin = {-40.0, 40.0};
+  texture.texel = 0.2;
+  texture.height = 10.0;
+  // A bright 3 x 3 texel spot centred on texel (250, 170).
+  texture.image(cv::Rect(249, 169, 3, 3)).setTo(cv::Scalar::all(255));
+  const Eigen::Vector3d spot(-40.0 + 250.5 * 0.2, 40.0 - 170.5 * 0.2, 10.0);
+
+  const testing::OpenCvView view = testing::openCvView(*camera);
+  std::vector<cv::Point2d> projected;
+  cv::projectPoints(std::vector<cv::Point3d>{{spot.x(), spot.y(), spot.z()}}, view.rvec, view.tvec,
+                    view.cameraMatrix, view.distortion, projected);
+  // The truth's camera is the one the composition projects with.
+  const Eigen::Vector2d ours = quarn::stitching::projectToBand(*camera, 0, spot);
+  EXPECT_NEAR(ours.x(), projected[0].x, 1e-6);
+  EXPECT_NEAR(ours.y(), projected[0].y, 1e-6);
+
+  const cv::Mat capture = testing::renderCapture(*camera, texture);
+  ASSERT_EQ(capture.size(), cv::Size(400, 300));
+  cv::Mat grey;
+  cv::cvtColor(capture, grey, cv::COLOR_RGB2GRAY);
+  const cv::Moments moments = cv::moments(grey);
+  ASSERT_GT(moments.m00, 0.0);
+  EXPECT_NEAR(moments.m10 / moments.m00, projected[0].x, 0.15);
+  EXPECT_NEAR(moments.m01 / moments.m00, projected[0].y, 0.15);
+}
+
+TEST(SyntheticTruth, phaseCorrelationFindsAKnownShiftInsideAnIrregularMask) {
+  cv::Mat texture(256, 256, CV_8UC3);
+  cv::randu(texture, cv::Scalar::all(0), cv::Scalar::all(255));
+  cv::GaussianBlur(texture, texture, cv::Size(0, 0), 2.0);
+  const cv::Mat move = (cv::Mat_<double>(2, 3) << 1, 0, 1.5, 0, 1, -0.75);
+  cv::Mat moved;
+  cv::warpAffine(texture, moved, move, texture.size(), cv::INTER_CUBIC);
+  cv::Mat mask = cv::Mat::zeros(texture.size(), CV_8UC1);
+  cv::circle(mask, {128, 128}, 100, cv::Scalar(255), cv::FILLED);
+  moved.setTo(cv::Scalar::all(0), mask == 0);  // what lies outside the mask must not count
+
+  const cv::Rect inside = testing::largestRectangleInside(mask);
+  EXPECT_EQ(cv::countNonZero(mask(inside)), inside.area());
+  EXPECT_GT(inside.area(), 140 * 140);
+  const cv::Point2d shift = testing::mosaicShift(moved, texture, mask);
+  EXPECT_NEAR(shift.x, 1.5, 0.1);
+  EXPECT_NEAR(shift.y, -0.75, 0.1);
+}
+
+TEST(SyntheticTruth, theMarchAgreesWithAFineSamplingOfRandomRays) {
+  testing::MosaicGrid grid;
+  grid.pixelsToUnits << 0.5, 0, 100.0, 0, -0.5, 200.0, 0, 0, 1;
+  grid.rows = 60;
+  grid.cols = 80;
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> roof(0.0f, 8.0f);
+  quarn::stitching::ElevationTile heights(grid.rows, grid.cols);
+  for (long r = 0; r < grid.rows; ++r) {
+    for (long c = 0; c < grid.cols; ++c)
+      heights(r, c) = (r / 6 + c / 7) % 3 == 0 ? roof(random) : 0.f;
+  }
+  // Fine steps along the horizontal, short of the last pixel before the ground point.
+  const auto sampledBlocked = [&](const Eigen::Vector3d& camera, const Eigen::Vector3d& ground) {
+    const double length = (ground - camera).head<2>().norm();
+    for (double t = 0.0; t < length - 0.5; t += 1e-3) {
+      const Eigen::Vector3d p = camera + (ground - camera) * (t / length);
+      const Eigen::Vector3d cell = grid.pixelsToUnits.inverse() * Eigen::Vector3d(p.x(), p.y(), 1);
+      const long c = long(std::floor(cell.x()));
+      const long r = long(std::floor(cell.y()));
+      if (r >= 0 && r < grid.rows && c >= 0 && c < grid.cols && p.z() <= heights(r, c)) return true;
+    }
+    return false;
+  };
+  std::uniform_real_distribution<double> x(100.0, 140.0);
+  std::uniform_real_distribution<double> y(170.0, 200.0);
+  int blocked = 0;
+  for (int i = 0; i < 300; ++i) {
+    const Eigen::Vector3d ground(x(random), y(random), 0.0);
+    const Eigen::Vector3d camera(x(random), y(random), 12.0);
+    const bool expected = sampledBlocked(camera, ground);
+    blocked += expected;
+    EXPECT_EQ(testing::marchBlocked(heights, grid, camera, ground), expected) << i;
+  }
+  EXPECT_GT(blocked, 30);
+  EXPECT_LT(blocked, 270);
+}
+
+struct SyntheticBrighton : ::testing::Test {
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("synthetic_truth_" + std::to_string(::getpid()));
+  void SetUp() override {
+    QUARN_SKIP_WITHOUT_SHARED_DATA();
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+};
+
+TEST_F(SyntheticBrighton, brightonCapturesSeeTextureEverywhereAndOurReaderLoadsThem) {
+  const testing::SyntheticTruth truth = testing::makeSyntheticTruth({folder.string()});
+  ASSERT_EQ(truth.cameras.size(), 18u);
+  EXPECT_NEAR(truth.planeHeight, 158.5, 0.5);  // GPS altitude less relative altitude
+  const auto reader = velmora::ioimage::readers::defaultImageReader();
+  for (const auto& [id, camera] : truth.cameras) {
+    const cv::Mat rendered = testing::renderCapture(*camera, truth.texture);
+    cv::Mat grey;
+    cv::cvtColor(rendered, grey, cv::COLOR_RGB2GRAY);
+    EXPECT_EQ(cv::countNonZero(grey == 0), 0) << "capture " << id << " sees past the texture";
+    const auto planes = velmora::ioimage::converters::toNormalized(
+        reader.read({camera->filenames().front()}, velmora::ioimage::DriverFeatures::None),
+        velmora::ioimage::LinearTransformation{1.0, 0.0});
+    ASSERT_EQ(planes.size(), 3u);
+    ASSERT_EQ(planes[0].rows(), rendered.rows);
+    ASSERT_EQ(planes[0].cols(), rendered.cols);
+    EXPECT_EQ(planes[2](100, 200), rendered.at<cv::Vec3b>(100, 200)[2]);  // blue stays blue
+  }
+  // The DSM is the plane, and the footprints lie on the texture.
+  const quarn::stitching::ElevationTile dsm = testing::readHeights(truth.dsmPath);
+  EXPECT_FLOAT_EQ(dsm.minCoeff(), float(truth.planeHeight));
+  EXPECT_FLOAT_EQ(dsm.maxCoeff(), float(truth.planeHeight));
+  const testing::MosaicGrid textureGrid = testing::readMosaicGrid(truth.texturePath);
+  const auto covered = testing::footprintUnion(truth.cameras, truth.planeHeight);
+  const double share = testing::coverageShare(*covered, textureGrid);
+  EXPECT_GT(share, 0.2);
+  EXPECT_LT(share, 0.8);
+  const cv::Mat mask = testing::rasterise(*covered, textureGrid);
+  EXPECT_NEAR(cv::countNonZero(mask) / double(mask.total()), share, 0.01);
+}
+
+}  // namespace
