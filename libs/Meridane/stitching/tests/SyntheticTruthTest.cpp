@@ -169,4 +169,39 @@ TEST_F(SyntheticBrighton, brightonCapturesSeeTextureEverywhereAndOurReaderLoadsT
   EXPECT_NEAR(cv::countNonZero(mask) / double(mask.total()), share, 0.01);
 }
 
+// One capture laid back on the ground through OpenCV's projection matches the texture that
+// gdalwarp puts on the same grid: the render, the texture's georeference and the grid agree.
+TEST_F(SyntheticBrighton, aCaptureProjectedBackOntoAGridMatchesTheWarpedTexture) {
+  const testing::SyntheticTruth truth = testing::makeSyntheticTruth({folder.string()});
+  const auto& camera = *truth.cameras.at(9);
+  const Eigen::Vector3d below = camera.adjustedLocation();
+  testing::MosaicGrid grid;
+  grid.pixelsToUnits << 0.1, 0, below.x() - 15.0, 0, -0.1, below.y() + 15.0, 0, 0, 1;
+  grid.rows = 300;
+  grid.cols = 300;
+  grid.projection = truth.projection;
+  const std::string warped = (folder / "reference.tif").string();
+  testing::warpOnto(truth.texturePath, grid, warped, "bilinear", true);
+  const testing::ColourRaster reference = testing::readColourRaster(warped);
+
+  const testing::OpenCvView view = testing::openCvView(camera);
+  std::vector<cv::Point3d> ground;
+  for (long r = 0; r < grid.rows; ++r) {
+    for (long c = 0; c < grid.cols; ++c) {
+      const Eigen::Vector2d centre = grid.pixelCentre(r, c);
+      ground.emplace_back(centre.x(), centre.y(), truth.planeHeight);
+    }
+  }
+  std::vector<cv::Point2d> pixels;
+  cv::projectPoints(ground, view.rvec, view.tvec, view.cameraMatrix, view.distortion, pixels);
+  cv::Mat map;
+  cv::Mat(pixels).reshape(2, int(grid.rows)).convertTo(map, CV_32FC2);
+  cv::Mat ours;
+  cv::remap(testing::renderCapture(camera, truth.texture), ours, map, cv::noArray(),
+            cv::INTER_LINEAR);
+  const cv::Point2d shift = testing::mosaicShift(ours, reference.colour, reference.alpha);
+  EXPECT_LT(std::hypot(shift.x, shift.y), 0.05);
+  EXPECT_LT(testing::meanDifferenceUnderMask(ours, reference.colour, reference.alpha), 2.0);
+}
+
 }  // namespace
