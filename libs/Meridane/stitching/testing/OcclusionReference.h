@@ -22,10 +22,10 @@ std::string dom1Path();
 
 // Cameras on a circle around a target, all looking at it from low above.
 struct ObliqueSetup {
-  Eigen::Vector2d target{356150.0, 5699850.0};  // a block of houses in the north-west
-  double targetHeight = 120.0;                  // about the ground there
+  Eigen::Vector2d target{356210.0, 5699790.0};  // rows of long houses, roofs 15 to 20 m up
+  double targetHeight = 110.0;                  // the ground there
   double distance = 60.0;                       // horizontal, from the target
-  double height = 45.0;                         // over the target height
+  double height = 50.0;                         // over the target height
   int count = 3;                                // evenly spread headings, the first from the south
   double focal = 600.0;                         // pixels, of ideal pinholes
   long rows = 600;

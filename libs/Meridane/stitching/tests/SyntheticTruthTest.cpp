@@ -9,6 +9,7 @@
 #include <random>
 
 #include "Meridane/stitching/include/stitching/ImageProjection.h"
+#include "Meridane/stitching/include/stitching/Occlusion.h"
 #include "Meridane/stitching/testing/FootprintUnion.h"
 #include "Meridane/stitching/testing/MosaicReference.h"
 #include "Meridane/stitching/testing/OcclusionReference.h"
@@ -202,6 +203,50 @@ TEST_F(SyntheticBrighton, aCaptureProjectedBackOntoAGridMatchesTheWarpedTexture)
   const cv::Point2d shift = testing::mosaicShift(ours, reference.colour, reference.alpha);
   EXPECT_LT(std::hypot(shift.x, shift.y), 0.05);
   EXPECT_LT(testing::meanDifferenceUnderMask(ours, reference.colour, reference.alpha), 2.0);
+}
+
+// The occlusion case is not empty: the low oblique cameras over dom1 leave holes behind the
+// houses, and see most of the ground.
+TEST_F(SyntheticBrighton, lowObliqueCamerasOverDom1LeaveSomeHoles) {
+  const testing::ObliqueSetup setup;
+  testing::MosaicGrid grid;
+  grid.pixelsToUnits << 0.5, 0, setup.target.x() - 40.0, 0, -0.5, setup.target.y() + 40.0, 0, 0, 1;
+  grid.rows = 160;
+  grid.cols = 160;
+  grid.projection = testing::kDom1Projection;
+  const std::string dsm = (folder / "dom1.tif").string();
+  testing::warpOnto(testing::dom1Path(), grid, dsm, "near", false);
+  const quarn::stitching::ElevationTile heights = testing::readHeights(dsm);
+  ASSERT_EQ(heights.rows(), grid.rows);
+  EXPECT_GT(heights.maxCoeff() - heights.minCoeff(), 5.0f);  // houses stand out
+
+  const quarn::stitching::CameraMap cameras = testing::lowObliqueCameras(setup);
+  const cv::Mat view = testing::bruteForceHoles(cameras, heights, grid);
+  const double pixels = double(view.total());
+  const double holes = cv::countNonZero(view == int(testing::GroundView::HOLE)) / pixels;
+  const double seen = cv::countNonZero(view == int(testing::GroundView::SEEN)) / pixels;
+  EXPECT_GT(holes, 0.005);
+  EXPECT_GT(seen, 0.6);
+
+  // The march reads the rays as the composition's occlusion checker does.
+  quarn::stitching::SingleTileOcclusionChecker checker(4, heights, grid.pixelsToUnits, 0, 0);
+  checker.buildOverviews(4, 1);
+  long differ = 0;
+  long rays = 0;
+  for (const auto& [id, camera] : cameras) {
+    for (long r = 0; r < grid.rows; r += 3) {
+      for (long c = 0; c < grid.cols; c += 3) {
+        const Eigen::Vector3d ground(grid.pixelCentre(r, c).x(), grid.pixelCentre(r, c).y(),
+                                     heights(r, c));
+        const bool blocked = checker.checkRay(camera->adjustedLocation(), ground) ==
+                             quarn::stitching::OcclusionResult::OCCLUDED;
+        differ +=
+            blocked != testing::marchBlocked(heights, grid, camera->adjustedLocation(), ground);
+        ++rays;
+      }
+    }
+  }
+  EXPECT_LT(differ, rays / 200);
 }
 
 }  // namespace
