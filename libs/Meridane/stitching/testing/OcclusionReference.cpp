@@ -4,27 +4,10 @@
 #include <limits>
 
 #include "Meridane/stitching/testing/DatasetCaptures.h"
+#include "Meridane/stitching/testing/NearestCamera.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 
 namespace quarn::stitching::testing {
-
-namespace {
-
-// The ideal pinhole pixel of `point`, rounded half away from zero; false behind the camera or
-// outside the image.
-bool pinholeTakes(const geocamera::GeolocatedCamera& camera, const Eigen::Vector3d& point) {
-  const Eigen::Vector3d local =
-      camera.adjustedOrientation().inverse() * (point - camera.adjustedLocation());
-  if (!(local.z() > 0.0)) return false;
-  const double x = camera.focalLength() * local.x() / local.z() + double(camera.cols()) * 0.5;
-  const double y = camera.focalLength() * local.y() / local.z() + double(camera.rows()) * 0.5;
-  const double column = std::round(x);
-  const double row = std::round(y);
-  return column >= 0.0 && column < double(camera.cols()) && row >= 0.0 &&
-         row < double(camera.rows());
-}
-
-}  // namespace
 
 std::string dom1Path() {
   return sharedData("geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif");
@@ -102,28 +85,23 @@ bool marchBlocked(const ElevationTile& heights, const MosaicGrid& grid,
 
 cv::Mat bruteForceHoles(const CameraMap& cameras, const ElevationTile& heights,
                         const MosaicGrid& grid) {
-  cv::Mat view(int(grid.rows), int(grid.cols), CV_8UC1,
-               cv::Scalar(static_cast<int>(GroundView::UNSEEN)));
-  for (long r = 0; r < grid.rows; ++r) {
-    for (long c = 0; c < grid.cols; ++c) {
-      if (!std::isfinite(heights(r, c))) continue;
-      const Eigen::Vector3d ground(grid.pixelCentre(r, c).x(), grid.pixelCentre(r, c).y(),
-                                   heights(r, c));
-      bool taken = false;
-      bool seen = false;
-      for (const auto& [id, camera] : cameras) {
-        if (!camera->enabled() || !pinholeTakes(*camera, ground)) continue;
-        taken = true;
-        if (!marchBlocked(heights, grid, camera->adjustedLocation(), ground)) {
-          seen = true;
-          break;
-        }
-      }
-      if (taken) {
-        view.at<std::uint8_t>(int(r), int(c)) =
-            static_cast<std::uint8_t>(seen ? GroundView::SEEN : GroundView::HOLE);
-      }
+  const std::vector<Eigen::Vector3d> ground = groundPoints(grid, heights);
+  std::vector<bool> taken(ground.size(), false);
+  std::vector<bool> seen(ground.size(), false);
+  for (const auto& [id, camera] : cameras) {
+    if (!camera->enabled()) continue;
+    const std::vector<std::uint8_t> takes = cameraTakes(*camera, ground);
+    for (std::size_t i = 0; i < ground.size(); ++i) {
+      if (takes[i] == 0 || seen[i]) continue;
+      taken[i] = true;
+      seen[i] = !marchBlocked(heights, grid, camera->adjustedLocation(), ground[i]);
     }
+  }
+  cv::Mat view(int(grid.rows), int(grid.cols), CV_8UC1);
+  for (std::size_t i = 0; i < ground.size(); ++i) {
+    const GroundView state =
+        seen[i] ? GroundView::SEEN : (taken[i] ? GroundView::HOLE : GroundView::UNSEEN);
+    view.ptr<std::uint8_t>()[i] = static_cast<std::uint8_t>(state);
   }
   return view;
 }

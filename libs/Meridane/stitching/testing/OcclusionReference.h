@@ -1,8 +1,8 @@
 #pragma once
 
 // The expected holes of a mosaic on a real DSM seen by low oblique cameras: for every mosaic
-// pixel, every camera whose ideal pinhole takes the ground point is tested by an exact walk of
-// the DSM cells its ray crosses, with none of the stitching library's occlusion code.
+// pixel, every camera that takes the ground point is tested by an exact walk of the DSM cells
+// its ray crosses, with none of the stitching library's occlusion code.
 
 #include <cstdint>
 #include <string>
@@ -46,9 +46,8 @@ enum class GroundView : std::uint8_t {
 bool marchBlocked(const ElevationTile& heights, const MosaicGrid& grid,
                   const Eigen::Vector3d& camera, const Eigen::Vector3d& ground);
 
-// One GroundView per pixel of the grid (CV_8UC1) for the enabled cameras; a camera takes a
-// ground point when it is in front and its pinhole pixel, rounded half away from zero, lies in
-// the image.
+// One GroundView per pixel of the grid (CV_8UC1) for the enabled cameras, each taking the
+// ground points that cameraTakes says.
 cv::Mat bruteForceHoles(const CameraMap& cameras, const ElevationTile& heights,
                         const MosaicGrid& grid);
 

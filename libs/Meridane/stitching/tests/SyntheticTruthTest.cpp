@@ -12,6 +12,7 @@
 #include "Meridane/stitching/include/stitching/Occlusion.h"
 #include "Meridane/stitching/testing/FootprintUnion.h"
 #include "Meridane/stitching/testing/MosaicReference.h"
+#include "Meridane/stitching/testing/NearestCamera.h"
 #include "Meridane/stitching/testing/OcclusionReference.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/ioimage/converters/Normalization.h"
@@ -124,6 +125,35 @@ TEST(SyntheticTruth, theMarchAgreesWithAFineSamplingOfRandomRays) {
   }
   EXPECT_GT(blocked, 30);
   EXPECT_LT(blocked, 270);
+}
+
+// A pincushion lens pushes the frame's border out of the band image: points there are not
+// taken, so the nearest valid camera there is the other one.
+TEST(SyntheticTruth, theNearestValidCameraSkipsPointsThatTheLensPushesOutOfTheImage) {
+  std::vector<testing::CameraSetup> setups(2);
+  setups[0].position = {0.0, 0.0, 40.0};
+  setups[0].geometries = {testing::distortedGeometry(1000.0, 600, 800, {0.3, 0.0, 0.0, 0.0})};
+  setups[1].position = {30.0, 0.0, 40.0};
+  const quarn::stitching::CameraMap cameras = testing::makeCameras(setups);
+  const auto& pincushion = *cameras.at(0);
+  // Pinhole pixels (column, row) = 25 (x, -y) + (400, 300) on the ground z = 0.
+  const auto groundOf = [](double column, double row) {
+    return Eigen::Vector3d((column - 400.0) / 25.0, (300.0 - row) / 25.0, 0.0);
+  };
+  const std::vector<Eigen::Vector3d> points = {groundOf(400.0, 300.0), groundOf(798.0, 598.0),
+                                               groundOf(700.0, 300.0), groundOf(900.0, 300.0),
+                                               Eigen::Vector3d(0.0, 0.0, 50.0)};
+  EXPECT_EQ(testing::cameraTakes(pincushion, points), (std::vector<std::uint8_t>{1, 0, 1, 0, 0}));
+
+  testing::MosaicGrid grid;
+  grid.pixelsToUnits << 1.0, 0, -16.0, 0, -1.0, 12.0, 0, 0, 1;
+  grid.rows = 24;
+  grid.cols = 60;
+  const cv::Mat chosen = testing::bruteForceNearestCameras(cameras, grid, 0.0);
+  EXPECT_EQ(chosen.at<std::int32_t>(12, 16), 0);  // under camera 0
+  EXPECT_EQ(chosen.at<std::int32_t>(12, 46), 1);  // under camera 1
+  EXPECT_EQ(chosen.at<std::int32_t>(12, 31), 1);  // nearer 0, but pushed out of its image
+  EXPECT_EQ(chosen.at<std::int32_t>(12, 27), 0);  // nearer 0 and inside its image
 }
 
 struct SyntheticBrighton : ::testing::Test {
