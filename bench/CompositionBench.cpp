@@ -45,7 +45,6 @@ struct QuietLog {
 const QuietLog kQuietLog;
 
 constexpr unsigned long kThreads = 15;
-constexpr long kTileSize = 2048;
 constexpr double kGsd = 0.02;  // metres, near the captures' own 1.7 cm
 
 // A folder of the benchmark's own files, removed at exit.
@@ -162,9 +161,10 @@ void report(benchmark::State& state, const Measured& measured, const char* first
 
 // Every tile of the mosaic loaded (its window and DSM ground model) and mapped (the Window
 // blender's cameras per pixel on 15 workers), one tile after the other as the pipeline feeds
-// them; the two steps timed apart.
+// them; the two steps timed apart. Argument: the tile size.
 void BM_OursLoadAndMapping(benchmark::State& state) {
   const Brighton& scene = brighton();
+  const long tileSize = state.range(0);
   for (auto _ : state) {
     const Measured measured = measureForked(
         [] { return true; },
@@ -181,7 +181,7 @@ void BM_OursLoadAndMapping(benchmark::State& state) {
                        int(tile.height), heights.data(), int(tile.width), int(tile.height),
                        GDT_Float32, 0, 0, nullptr) == CE_None;
           };
-          const stitching::Tiler tiler(scene.grid.rows, scene.grid.cols, kTileSize, kTileSize,
+          const stitching::Tiler tiler(scene.grid.rows, scene.grid.cols, tileSize, tileSize,
                                        scene.grid.projection, scene.grid.pixelsToUnits);
           stitching::ThreadSafeProgressHelper progress([](float) { return true; },
                                                        tiler.numberTiles(), 2);
@@ -219,7 +219,13 @@ void BM_OursLoadAndMapping(benchmark::State& state) {
     report(state, measured, "load", "mapping");
   }
 }
-BENCHMARK(BM_OursLoadAndMapping)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_OursLoadAndMapping)
+    ->ArgName("tileSize")
+    ->Arg(2048)
+    ->Arg(4096)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // --- peers ------------------------------------------------------------------------------------
 

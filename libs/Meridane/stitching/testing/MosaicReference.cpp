@@ -128,6 +128,16 @@ void warpOnto(const std::string& source, const MosaicGrid& grid, const std::stri
   }
 }
 
+double locationValue(const std::string& path, double x, double y, int band) {
+  const auto result = quarn::testing::runProgram({"gdallocationinfo", "-valonly", "-geoloc", "-b",
+                                                  std::to_string(band), path, number(x), number(y)},
+                                                 true);
+  if (!result.succeeded() || result.output.empty()) {
+    throw std::runtime_error("gdallocationinfo failed on " + path);
+  }
+  return std::stod(result.output);
+}
+
 cv::Rect largestRectangleInside(const cv::Mat& mask) {
   // Row by row, the heights of the runs of set pixels ending there form a histogram whose
   // largest rectangle a stack of rising bars finds.

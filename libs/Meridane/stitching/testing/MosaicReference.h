@@ -46,6 +46,10 @@ ElevationTile readHeights(const std::string& path);
 void warpOnto(const std::string& source, const MosaicGrid& grid, const std::string& target,
               const std::string& resampling, bool addAlpha);
 
+// What gdallocationinfo reads in band `band` of the raster at map point (x, y) of its own
+// projection. Throws std::runtime_error when it cannot.
+double locationValue(const std::string& path, double x, double y, int band = 1);
+
 // The largest upright rectangle whose pixels are all non-zero in `mask` (CV_8UC1); empty for a
 // mask without such pixels.
 cv::Rect largestRectangleInside(const cv::Mat& mask);

@@ -191,6 +191,9 @@ TEST_F(SyntheticBrighton, brightonCapturesSeeTextureEverywhereAndOurReaderLoadsT
   const quarn::stitching::ElevationTile dsm = testing::readHeights(truth.dsmPath);
   EXPECT_FLOAT_EQ(dsm.minCoeff(), float(truth.planeHeight));
   EXPECT_FLOAT_EQ(dsm.maxCoeff(), float(truth.planeHeight));
+  EXPECT_NEAR(testing::locationValue(truth.dsmPath, truth.texture.origin.x() + 50.0,
+                                     truth.texture.origin.y() - 50.0),
+              truth.planeHeight, 1e-4);
   const testing::MosaicGrid textureGrid = testing::readMosaicGrid(truth.texturePath);
   const auto covered = testing::footprintUnion(truth.cameras, truth.planeHeight);
   const double share = testing::coverageShare(*covered, textureGrid);
