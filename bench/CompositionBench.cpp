@@ -1,189 +1,338 @@
-// The 8-bit composition on a DSM beside a peer, in one run: the 18 brighton captures on a level
-// ground at 5 cm on 15 threads (time, Mpx/s of the mosaic, and each pipeline step's time), and
-// gdalwarp of the same captures, georeferenced by ground control points at their footprint
-// corners, onto the same grid with all CPUs.
+// The CPU composition on brighton's 18 captures over a flat DSM, step by step, beside its peers
+// in the same run: OpenCV's SCANS stitcher composing the same images (composePanorama after
+// estimateTransform) and gdalwarp laying the same images, georeferenced by GCPs at their
+// footprint corners, onto our mosaic grid. Each measure runs in a forked child, which reports its
+// time and its peak resident growth; every figure is in Mpx/s of the output it makes. Threads:
+// 15 for our steps and OpenCV, ALL_CPUS for gdalwarp.
 #include <benchmark/benchmark.h>
+#include <gdal_priv.h>
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/stitching.hpp>
 
-#include <algorithm>
-#include <cmath>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/utils/Log.h"
+#include "Common/utils/System.h"
 #include "Common/utils/testing/RunProgram.h"
+#include "ForkedRun.h"
 #include "ImageLibrarySetup.h"
-#include "Meridane/stitching/include/stitching/CompositionInstances.h"
-#include "Meridane/stitching/include/stitching/ImageComposition.h"
-#include "Meridane/stitching/tests/DatasetCaptures.h"
+#include "Meridane/stitching/include/stitching/Bounds.h"
+#include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
+#include "Meridane/stitching/include/stitching/Tiler.h"
+#include "Meridane/stitching/src/tileMapping.h"
+#include "Meridane/stitching/src/tilePipeline.h"
+#include "Meridane/stitching/testing/DatasetCaptures.h"
+#include "Meridane/stitching/testing/MosaicReference.h"
+#include "Meridane/stitching/testing/SyntheticTruth.h"
 
 namespace {
 
 namespace stitching = quarn::stitching;
+namespace testing = quarn::stitching::testing;
 
 const quarn::bench::ImageLibrary kImageLibrary;
 
-constexpr double kGsd = 0.05;
+struct QuietLog {
+  QuietLog() { quarn::log::setLogLevel(quarn::log::LogLevel::ERROR); }
+};
+const QuietLog kQuietLog;
+
 constexpr unsigned long kThreads = 15;
+constexpr double kGsd = 0.02;  // metres, near the captures' own 1.7 cm
 
-// Where pixel (column, row) of a capture meets the ground z = 0.
-Eigen::Vector2d groundOf(const quarn::geocamera::GeolocatedCamera& camera, double column,
-                         double row) {
-  const Eigen::Vector2d center = camera.imageCenter().cast<double>();
-  const Eigen::Vector3d ray = camera.adjustedOrientation() *
-                              Eigen::Vector3d((column - center.x()) / camera.focalLength(),
-                                              (row - center.y()) / camera.focalLength(), 1.0);
-  const Eigen::Vector3d& c = camera.adjustedLocation();
-  return (c + ray * (-c.z() / ray.z())).head<2>();
-}
+// A folder of the benchmark's own files, removed at exit.
+struct BenchFolder {
+  std::string path =
+      (std::filesystem::temp_directory_path() / ("composition_bench_" + std::to_string(::getpid())))
+          .string();
+  BenchFolder() { std::filesystem::create_directories(path); }
+  ~BenchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+const BenchFolder kFolder;
 
-// The mosaic grid: the captures' footprints, at kGsd.
-struct Grid {
-  Eigen::Vector2d low = Eigen::Vector2d::Constant(1e300);
-  Eigen::Vector2d high = Eigen::Vector2d::Constant(-1e300);
-  long rows = 0;
-  long cols = 0;
+// Brighton as the stitching tests place it: nadir at the relative altitudes over z = 0.
+struct Brighton {
+  stitching::CameraMap cameras;
+  stitching::Box box;
+  testing::MosaicGrid grid;
+  std::string dsmPath;
+
+  Brighton() {
+    const quarn::coordinates::ProjectedCoordinates utm(testing::kBrightonProjection);
+    cameras = testing::brightonCameras(utm);
+    box = stitching::getCompositeImageBoundingBox(cameras, quarn::surface::Plane{});
+    const quarn::image::Dimensions size = stitching::getCompositeImageDimensions(box, kGsd);
+    grid.pixelsToUnits = stitching::getPixelsToUnitsTransform(box, kGsd);
+    grid.rows = size.numRows();
+    grid.cols = size.numCols();
+    grid.projection = testing::kBrightonProjection;
+    dsmPath = kFolder.path + "/dsm.tif";
+    const Eigen::Vector2d a = grid.pixelCentre(0, 0) - Eigen::Vector2d(kGsd, -kGsd) / 2.0;
+    const Eigen::Vector2d b =
+        grid.pixelCentre(grid.rows - 1, grid.cols - 1) + Eigen::Vector2d(kGsd, -kGsd) / 2.0;
+    const auto created = quarn::testing::runProgram({"gdal_create",
+                                                     "-q",
+                                                     "-of",
+                                                     "GTiff",
+                                                     "-ot",
+                                                     "Float32",
+                                                     "-co",
+                                                     "TILED=YES",
+                                                     "-outsize",
+                                                     std::to_string(grid.cols),
+                                                     std::to_string(grid.rows),
+                                                     "-a_srs",
+                                                     grid.projection,
+                                                     "-a_ullr",
+                                                     std::to_string(a.x()),
+                                                     std::to_string(a.y()),
+                                                     std::to_string(b.x()),
+                                                     std::to_string(b.y()),
+                                                     "-burn",
+                                                     "0",
+                                                     dsmPath});
+    if (!created.succeeded()) throw std::runtime_error("gdal_create failed");
+  }
+
+  double megapixels() const { return double(grid.rows) * double(grid.cols) / 1e6; }
 };
 
-const Grid& grid() {
-  static const Grid g = [] {
-    Grid result;
-    const quarn::coordinates::ProjectedCoordinates utm(stitching::testing::kBrightonProjection);
-    for (const auto& [id, camera] : stitching::testing::brightonCameras(utm)) {
-      for (const auto& [u, v] :
-           std::vector<std::pair<double, double>>{{0, 0}, {4000, 0}, {4000, 2250}, {0, 2250}}) {
-        const Eigen::Vector2d p = groundOf(*camera, u, v);
-        result.low = result.low.cwiseMin(p);
-        result.high = result.high.cwiseMax(p);
-      }
-    }
-    result.rows = static_cast<long>((result.high.y() - result.low.y()) / kGsd);
-    result.cols = static_cast<long>((result.high.x() - result.low.x()) / kGsd);
+const Brighton& brighton() {
+  static const Brighton scene;
+  return scene;
+}
+
+// What one forked measure reports.
+struct Measured {
+  bool ok = false;
+  double seconds[2] = {0.0, 0.0};  // per step
+  double outputMegapixels = 0.0;
+  long peakKb = -1;
+};
+
+// Runs `prepare`, then `work` (which fills the step times), in a forked child, measuring the
+// peak resident growth of `work` alone.
+Measured measureForked(const std::function<bool()>& prepare,
+                       const std::function<bool(Measured&)>& work) {
+  const std::optional<Measured> measured = quarn::bench::runInChild([&] {
+    Measured result;
+    result.ok = prepare();
+    quarn::system::releaseFreeMemoryToSystem();
+    const long before = quarn::bench::resetPeakKb();
+    result.ok = result.ok && work(result);
+    result.peakKb = quarn::bench::statusKb("VmHWM") - before;
     return result;
-  }();
-  return g;
+  });
+  return measured.value_or(Measured{});
 }
 
-std::string workDir(const std::string& name) {
-  const std::string dir = std::string(QUARN_BENCH_WORK_DIR) + "/composition/" + name;
-  std::filesystem::create_directories(dir);
-  return dir;
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_ComposeBrighton(benchmark::State& state) {
-  const quarn::coordinates::ProjectedCoordinates utm(stitching::testing::kBrightonProjection);
-  const Grid& g = grid();
-  Eigen::Matrix3d pxToUnits;
-  pxToUnits << kGsd, 0, g.low.x(), 0, -kGsd, g.high.y(), 0, 0, 1;
-  stitching::DsmGroundModelInputData ground;
-  ground.dsmTileFunction = [](const stitching::Tiler::TileInfo& tile,
-                              stitching::ElevationTile& heights) {
-    heights.setConstant(tile.height, tile.width, 0.0f);
-    return true;
-  };
-  const std::string dir = workDir("ours");
-  quarn::log::setLogLevel(quarn::log::LogLevel::WARNING);
-  std::vector<std::pair<std::string, double>> steps;
+void report(benchmark::State& state, const Measured& measured, const char* firstStep,
+            const char* secondStep) {
+  if (!measured.ok) {
+    state.SkipWithError("the measured child failed");
+    return;
+  }
+  state.SetIterationTime(measured.seconds[0] + measured.seconds[1]);
+  state.counters[std::string(firstStep) + "_Mpx_per_s"] =
+      measured.outputMegapixels / measured.seconds[0];
+  if (secondStep != nullptr) {
+    state.counters[std::string(secondStep) + "_Mpx_per_s"] =
+        measured.outputMegapixels / measured.seconds[1];
+  }
+  state.counters["output_Mpx"] = measured.outputMegapixels;
+  state.counters["peak_MB"] = double(measured.peakKb) / 1024.0;
+}
+
+// --- ours: the landed steps of the CPU tile pipeline ---------------------------------------
+
+// Every tile of the mosaic loaded (its window and DSM ground model) and mapped (the Window
+// blender's cameras per pixel on 15 workers), one tile after the other as the pipeline feeds
+// them; the two steps timed apart. Argument: the tile size.
+void BM_OursLoadAndMapping(benchmark::State& state) {
+  const Brighton& scene = brighton();
+  const long tileSize = state.range(0);
   for (auto _ : state) {
-    state.PauseTiming();
-    stitching::CameraMap cameras = stitching::testing::brightonCameras(utm);
-    stitching::Tiler tiler(g.rows, g.cols, 2048, 2048, stitching::testing::kBrightonProjection,
-                           pxToUnits);
-    std::vector<unsigned long> ids;
-    for (unsigned long id = 0; id < tiler.numberTiles(); ++id) ids.push_back(id);
-    quarn::image::Image<unsigned char> composite;
-    const std::vector<quarn::image::Band> bands = cameras.begin()->second->bands();
-    composite.allocate(bands.size(), 0, 0, false);
-    for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
-    quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
-    stitching::BlenderParameters blender;
-    blender.precreateOvr1 = true;
-    quarn::colorbalance::ColorBalanceParameters colorBalance;
-    colorBalance.verticalCenter = true;
-    std::unique_ptr<stitching::RadiometryWrapper> radiometry;
-    stitching::RadiometryReport radiometryReport;
-    stitching::StitchingReport report;
-    std::uint32_t status = 99;
-    state.ResumeTiming();
-    stitching::composeImageWithGroundModel<unsigned char, stitching::DsmGroundModel>(
-        composite, rigs, cameras, ground, {}, tiler, ids, colorBalance, blender, radiometry,
-        radiometryReport, {}, [](float) { return true; }, {}, {}, kThreads, false,
-        dir + "/brighton.tif", dir + "/brighton_dsm.tif", false, stitching::Settings::GpuUse::NO,
-        {}, stitching::Settings::Oblique::NONE, report, status, kGsd, 1.0);
-    if (status != 0) state.SkipWithError("composition failed");
-    steps = report.stepTimes;
-  }
-  const double megapixels = static_cast<double>(g.rows * g.cols) / 1e6;
-  state.counters["mosaicMpx"] = megapixels;
-  state.counters["Mpx/s"] =
-      benchmark::Counter(megapixels, benchmark::Counter::kIsIterationInvariantRate);
-  // the four steps overlap in time: each is its own thread's share
-  for (const auto& [name, minutes] : steps) {
-    if (name != "loadTile" && name != "mapTile" && name != "sampleTile" && name != "blendTile")
-      continue;
-    state.counters[name + "Ms"] = minutes * 60000.0;
-    state.counters[name + "Mpx/s"] = megapixels / std::max(minutes * 60.0, 1e-9);
+    const Measured measured = measureForked(
+        [] { return true; },
+        [&](Measured& result) {
+          GDALDatasetUniquePtr dsm(
+              GDALDataset::Open(scene.dsmPath.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+          if (!dsm) return false;
+          stitching::DsmGroundModelInputData input;
+          input.dsmTileFunction = [&dsm](const stitching::Tiler::TileInfo& tile,
+                                         stitching::ElevationTile& heights) {
+            heights.resize(tile.height, tile.width);
+            return dsm->GetRasterBand(1)->RasterIO(
+                       GF_Read, int(tile.colOffset), int(tile.rowOffset), int(tile.width),
+                       int(tile.height), heights.data(), int(tile.width), int(tile.height),
+                       GDT_Float32, 0, 0, nullptr) == CE_None;
+          };
+          const stitching::Tiler tiler(scene.grid.rows, scene.grid.cols, tileSize, tileSize,
+                                       scene.grid.projection, scene.grid.pixelsToUnits);
+          stitching::ThreadSafeProgressHelper progress([](float) { return true; },
+                                                       tiler.numberTiles(), 2);
+          const stitching::TileContext context{scene.cameras, tiler, scene.grid.pixelsToUnits,
+                                               &progress};
+          stitching::LoadTileTask<stitching::DsmGroundModel> load(context, input);
+          std::vector<stitching::CameraCenter> centers;
+          for (const auto& [id, camera] : scene.cameras) {
+            centers.emplace_back(id, camera->adjustedLocation());
+          }
+          const stitching::TwoDTreeCameraFinder finder(centers);
+          stitching::BlenderParameters blending;
+          blending.windowAmount = 20.0;
+          for (unsigned long id = 0; id < tiler.numberTiles(); ++id) {
+            auto start = std::chrono::steady_clock::now();
+            stitching::TileData<unsigned char, stitching::DsmGroundModel> tile;
+            if (!load(id, tile)) return false;
+            result.seconds[0] += secondsSince(start);
+            start = std::chrono::steady_clock::now();
+            auto blender = stitching::makeBlender<unsigned char>(
+                blending, std::size_t(tile.tileInfo.height), std::size_t(tile.tileInfo.width),
+                kThreads, kGsd);
+            stitching::ThreadSafeProjectionDataCache cache;
+            stitching::MappingData mapping;
+            if (!stitching::createMapping(tile.tileInfo, scene.cameras, *tile.groundModel, finder,
+                                          cache, progress.callback(), kThreads, false, *blender,
+                                          mapping)) {
+              return false;
+            }
+            result.seconds[1] += secondsSince(start);
+          }
+          result.outputMegapixels = scene.megapixels();
+          return true;
+        });
+    report(state, measured, "load", "mapping");
   }
 }
-BENCHMARK(BM_ComposeBrighton)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_OursLoadAndMapping)
+    ->ArgName("tileSize")
+    ->Arg(2048)
+    ->Arg(4096)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
-// The peer: gdalwarp with all CPUs of the captures, each placed by its four footprint corners.
-void BM_GdalwarpBrighton(benchmark::State& state) {
-  const quarn::coordinates::ProjectedCoordinates utm(stitching::testing::kBrightonProjection);
-  const Grid& g = grid();
-  const std::string dir = workDir("gdalwarp");
-  std::vector<std::string> warp = {"gdalwarp",
-                                   "-q",
-                                   "-overwrite",
-                                   "-multi",
-                                   "-wo",
-                                   "NUM_THREADS=ALL_CPUS",
-                                   "-order",
-                                   "1",
-                                   "-r",
-                                   "bilinear",
-                                   "-dstalpha",
-                                   "-co",
-                                   "TILED=YES",
-                                   "-co",
-                                   "COMPRESS=LZW",
-                                   "-t_srs",
-                                   stitching::testing::kBrightonProjection,
-                                   "-te",
-                                   std::to_string(g.low.x()),
-                                   std::to_string(g.high.y() - static_cast<double>(g.rows) * kGsd),
-                                   std::to_string(g.low.x() + static_cast<double>(g.cols) * kGsd),
-                                   std::to_string(g.high.y()),
-                                   "-tr",
-                                   std::to_string(kGsd),
-                                   std::to_string(kGsd)};
-  for (const auto& [id, camera] : stitching::testing::brightonCameras(utm)) {
-    const std::string vrt = dir + "/capture" + std::to_string(id) + ".vrt";
-    std::vector<std::string> translate = {
-        "gdal_translate", "-q", "-of", "VRT", "-a_srs", stitching::testing::kBrightonProjection};
-    for (const auto& [u, v] :
-         std::vector<std::pair<double, double>>{{0, 0}, {4000, 0}, {4000, 2250}, {0, 2250}}) {
-      const Eigen::Vector2d p = groundOf(*camera, u, v);
-      translate.push_back("-gcp");
-      for (const double value : {u, v, p.x(), p.y()}) translate.push_back(std::to_string(value));
-    }
-    translate.push_back(camera->filenames().front());
-    translate.push_back(vrt);
-    if (!quarn::testing::runProgram(translate).succeeded()) {
-      state.SkipWithError("gdal_translate failed");
-      return;
-    }
-    warp.push_back(vrt);
-  }
-  warp.push_back(dir + "/brighton.tif");
+// --- peers ------------------------------------------------------------------------------------
+
+// OpenCV's SCANS stitcher on the same 18 JPEGs: the transforms estimated first (not timed),
+// then composePanorama timed, at the images' own resolution.
+void BM_OpenCvScansComposePanorama(benchmark::State& state) {
   for (auto _ : state) {
-    if (!quarn::testing::runProgram(warp).succeeded()) state.SkipWithError("gdalwarp failed");
+    std::vector<cv::Mat> images;
+    cv::Ptr<cv::Stitcher> stitcher;
+    const Measured measured = measureForked(
+        [&] {
+          cv::setNumThreads(int(kThreads));
+          for (const std::string& path : testing::brightonImages()) {
+            images.push_back(cv::imread(path, cv::IMREAD_COLOR));
+            if (images.back().empty()) return false;
+          }
+          stitcher = cv::Stitcher::create(cv::Stitcher::SCANS);
+          return stitcher->estimateTransform(images) == cv::Stitcher::OK;
+        },
+        [&](Measured& result) {
+          const auto start = std::chrono::steady_clock::now();
+          cv::Mat panorama;
+          if (stitcher->composePanorama(panorama) != cv::Stitcher::OK) return false;
+          result.seconds[0] = secondsSince(start);
+          result.outputMegapixels = double(panorama.total()) / 1e6;
+          return true;
+        });
+    report(state, measured, "compose", nullptr);
   }
-  const double megapixels = static_cast<double>(g.rows * g.cols) / 1e6;
-  state.counters["mosaicMpx"] = megapixels;
-  state.counters["Mpx/s"] =
-      benchmark::Counter(megapixels, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_GdalwarpBrighton)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_OpenCvScansComposePanorama)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+std::string number(double value) { return std::to_string(value); }
+
+// One VRT per capture, placed by four GCPs: its image corners at their footprint corners.
+std::vector<std::string> gcpCaptures(const Brighton& scene) {
+  std::vector<std::string> vrts;
+  for (const auto& [id, camera] : scene.cameras) {
+    const testing::OpenCvView view = testing::openCvView(*camera);
+    const double cols = double(camera->cols());
+    const double rows = double(camera->rows());
+    std::vector<std::string> arguments = {"gdal_translate",     "-q", "-of", "VRT", "-a_srs",
+                                          scene.grid.projection};
+    for (const Eigen::Vector2d& corner : {Eigen::Vector2d(0, 0), Eigen::Vector2d(cols, 0),
+                                          Eigen::Vector2d(cols, rows), Eigen::Vector2d(0, rows)}) {
+      // The GCPs name pixel edges; the camera's pixel centres sit at whole coordinates.
+      const Eigen::Vector3d ground = testing::pixelOnPlane(view, camera->adjustedLocation(),
+                                                           corner - Eigen::Vector2d(0.5, 0.5), 0.0);
+      arguments.insert(arguments.end(), {"-gcp", number(corner.x()), number(corner.y()),
+                                         number(ground.x()), number(ground.y())});
+    }
+    vrts.push_back(kFolder.path + "/capture_" + std::to_string(id) + ".vrt");
+    arguments.push_back(camera->filenames().front());
+    arguments.push_back(vrts.back());
+    if (!quarn::testing::runProgram(arguments).succeeded()) {
+      throw std::runtime_error("gdal_translate failed");
+    }
+  }
+  return vrts;
+}
+
+// gdalwarp of the 18 GCP-placed captures onto our mosaic grid, on all CPUs; the program's own
+// peak resident size is its memory.
+void BM_GdalwarpGcpCaptures(benchmark::State& state) {
+  const Brighton& scene = brighton();
+  const std::vector<std::string> vrts = gcpCaptures(scene);
+  const std::string output = kFolder.path + "/gdalwarp.tif";
+  const Eigen::Vector2d a = (scene.grid.pixelsToUnits * Eigen::Vector3d(0.0, 0.0, 1.0)).head<2>();
+  const Eigen::Vector2d b = (scene.grid.pixelsToUnits *
+                             Eigen::Vector3d(double(scene.grid.cols), double(scene.grid.rows), 1.0))
+                                .head<2>();
+  for (auto _ : state) {
+    std::vector<std::string> arguments = {"gdalwarp",
+                                          "-q",
+                                          "-overwrite",
+                                          "-multi",
+                                          "-wo",
+                                          "NUM_THREADS=ALL_CPUS",
+                                          "-co",
+                                          "TILED=YES",
+                                          "-co",
+                                          "BIGTIFF=IF_SAFER",
+                                          "-t_srs",
+                                          scene.grid.projection,
+                                          "-te",
+                                          number(a.x()),
+                                          number(b.y()),
+                                          number(b.x()),
+                                          number(a.y()),
+                                          "-ts",
+                                          std::to_string(scene.grid.cols),
+                                          std::to_string(scene.grid.rows),
+                                          "-r",
+                                          "bilinear",
+                                          "-dstalpha"};
+    arguments.insert(arguments.end(), vrts.begin(), vrts.end());
+    arguments.push_back(output);
+    const auto start = std::chrono::steady_clock::now();
+    const auto result = quarn::testing::runProgram(arguments);
+    Measured measured;
+    measured.ok = result.succeeded();
+    measured.seconds[0] = secondsSince(start);
+    measured.outputMegapixels = scene.megapixels();
+    measured.peakKb = result.peakRssKb;
+    report(state, measured, "warp", nullptr);
+  }
+}
+BENCHMARK(BM_GdalwarpGcpCaptures)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

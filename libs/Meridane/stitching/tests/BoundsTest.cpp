@@ -14,7 +14,7 @@
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
-#include "SyntheticScene.h"
+#include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/ioimage/metadata/ExifView.h"
 #include "Velmora/sys/testing/SharedData.h"
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
-#include "SyntheticScene.h"
+#include "Meridane/stitching/testing/SyntheticScene.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "Common/utils/DateTime.h"
 #include "Common/utils/testing/ScopedTimeZone.h"
-#include "DatasetCaptures.h"
+#include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/include/stitching/Helper.h"
 
 namespace {

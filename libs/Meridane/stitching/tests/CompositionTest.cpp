@@ -11,10 +11,10 @@
 
 #include "Common/imageio/src/io/ImageIo.h"
 #include "Common/utils/testing/RunProgram.h"
-#include "DatasetCaptures.h"
+#include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/include/stitching/CompositionInstances.h"
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
-#include "SyntheticScene.h"
+#include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 #include "WrittenRasters.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
-#include "SyntheticScene.h"
+#include "Meridane/stitching/testing/SyntheticScene.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "SyntheticScene.h"
+#include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/sys/testing/SmallDisk.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 #include "WrittenRasters.h"

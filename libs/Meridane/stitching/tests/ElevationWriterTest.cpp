@@ -8,7 +8,7 @@
 
 #include "Meridane/stitching/src/tileMapping.h"
 #include "Meridane/stitching/src/tilePipeline.h"
-#include "SyntheticScene.h"
+#include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 #include "WrittenRasters.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Common/utils/testing/NanoflannPoints.h"
-#include "DatasetCaptures.h"
+#include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
-#include "SyntheticScene.h"
+#include "Meridane/stitching/testing/SyntheticScene.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "Common/image/Image.h"
 #include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
 #include "Common/utils/testing/LogCapture.h"
-#include "DatasetCaptures.h"
+#include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
 #include "Meridane/stitching/testing/RecordingComposition.h"
-#include "SyntheticScene.h"
+#include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
 
 namespace {

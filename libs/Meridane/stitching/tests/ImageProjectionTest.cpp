@@ -8,7 +8,7 @@
 #include <Eigen/Geometry>
 
 #include "Meridane/cameralens/Projection.h"
-#include "SyntheticScene.h"
+#include "Meridane/stitching/testing/SyntheticScene.h"
 
 namespace {
 

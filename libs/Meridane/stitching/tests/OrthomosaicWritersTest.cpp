@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SyntheticScene.h"
+#include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 #include "WrittenRasters.h"
 

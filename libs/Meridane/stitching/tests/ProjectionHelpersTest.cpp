@@ -14,7 +14,7 @@
 
 #include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/RunProgram.h"
-#include "SyntheticScene.h"
+#include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace {

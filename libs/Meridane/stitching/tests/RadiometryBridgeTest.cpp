@@ -11,7 +11,7 @@
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/RunProgram.h"
-#include "DatasetCaptures.h"
+#include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/include/stitching/RadiometryInfo.h"
 #include "Velmora/radiometry/optical/models/SunIllumination.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"

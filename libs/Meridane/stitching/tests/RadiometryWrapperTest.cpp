@@ -14,7 +14,7 @@
 
 #include "Common/image/Image.h"
 #include "Common/utils/testing/LogCapture.h"
-#include "DatasetCaptures.h"
+#include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Velmora/ioimage/converters/Normalization.h"
 #include "Velmora/ioimage/metadata/ExifView.h"
 #include "Velmora/ioimage/readers/DefaultImageReader.h"

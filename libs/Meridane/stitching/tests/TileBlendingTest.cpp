@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "SyntheticScene.h"
+#include "Meridane/stitching/testing/SyntheticScene.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "SyntheticScene.h"
+#include "Meridane/stitching/testing/SyntheticScene.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
 #include "Meridane/stitching/src/workerThreads.h"
-#include "SyntheticScene.h"
+#include "Meridane/stitching/testing/SyntheticScene.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "Common/imageio/src/io/ImageIo.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
-#include "DatasetCaptures.h"
+#include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/src/tileBlending.h"
 #include "Meridane/stitching/src/tileMapping.h"
-#include "SyntheticScene.h"
+#include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 

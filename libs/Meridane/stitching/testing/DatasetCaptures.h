@@ -15,7 +15,7 @@
 #include "Meridane/stitching/include/stitching/Bounds.h"
 #include "Meridane/stitching/include/stitching/RadiometryInfo.h"
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
-#include "SyntheticScene.h"
+#include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/ioimage/metadata/ExifView.h"
 #include "Velmora/ioimage/types/ImageProperties.h"
 #include "Velmora/radiometry/metadata/SensorInfoFromExif.h"
@@ -157,31 +157,68 @@ inline double degrees(const velmora::ioimage::metadata::ExifView& exif, const st
   return reference == "S" || reference == "W" ? -value : value;
 }
 
+// Where and how one brighton image was taken, from its EXIF GPS and DJI gimbal tags: the
+// projected position, the GPS (sea-level) and relative (take-off) altitudes, and the gimbal's
+// yaw (clockwise from north), pitch (-90 straight down) and roll, in degrees.
+struct BrightonPose {
+  std::string path;
+  Eigen::Vector2d xy;
+  double gpsAltitude = 0.0;
+  double relativeAltitude = 0.0;
+  double yaw = 0.0;
+  double pitch = -90.0;
+  double roll = 0.0;
+};
+
+inline std::vector<BrightonPose> brightonPoses(
+    const coordinates::ProjectedCoordinates& projection) {
+  std::vector<BrightonPose> poses;
+  for (const std::string& path : brightonImages()) {
+    const velmora::ioimage::metadata::ExifView exif(path);
+    BrightonPose pose;
+    pose.path = path;
+    const coordinates::LatLng place{degrees(exif, "Exif.GPSInfo.GPSLatitude"),
+                                    degrees(exif, "Exif.GPSInfo.GPSLongitude")};
+    pose.xy = projection.latLngToMeters(place);
+    pose.gpsAltitude = exif.get<double>("Exif.GPSInfo.GPSAltitude");
+    pose.relativeAltitude = exif.get<double>("Xmp.drone-dji.RelativeAltitude");
+    pose.yaw = exif.get<double>("Xmp.drone-dji.GimbalYawDegree");
+    pose.pitch = exif.get<double>("Xmp.drone-dji.GimbalPitchDegree");
+    pose.roll = exif.get<double>("Xmp.drone-dji.GimbalRollDegree");
+    poses.push_back(pose);
+  }
+  return poses;
+}
+
+// The frame of an 8-bit RGB brighton capture of `rows` x `cols` with one band camera.
+inline geocamera::GeolocatedCamera::Fields brightonFields(const std::string& path,
+                                                          geocamera::RigGeometry geometry) {
+  geocamera::GeolocatedCamera::Fields fields;
+  fields.focalLength = geometry.lensParameters.focal;
+  fields.rows = geometry.dimensions.numRows();
+  fields.cols = geometry.dimensions.numCols();
+  fields.geometries.push_back(std::move(geometry));
+  fields.filenames = {path};
+  fields.bands = {band(image::BandType::RED), band(image::BandType::GREEN),
+                  band(image::BandType::BLUE)};
+  fields.storageType = image::StorageType::UINT8;
+  return fields;
+}
+
 // The 18 captures keyed 0 to 17 in file order: 8-bit RGB, zone-less capture times, nadir at
 // their relative altitude over the ground z = 0.
 inline CameraMap brightonCameras(const coordinates::ProjectedCoordinates& projection) {
   CameraMap cameras;
-  for (const std::string& path : brightonImages()) {
-    const velmora::ioimage::metadata::ExifView exif(path);
-    geocamera::GeolocatedCamera::Fields fields;
-    fields.geometries.push_back(pinholeGeometry(kBrightonFocal, kBrightonRows, kBrightonCols));
-    fields.focalLength = kBrightonFocal;
-    fields.rows = kBrightonRows;
-    fields.cols = kBrightonCols;
-    fields.filenames = {path};
-    fields.bands = {band(image::BandType::RED), band(image::BandType::GREEN),
-                    band(image::BandType::BLUE)};
-    fields.storageType = image::StorageType::UINT8;
+  for (const BrightonPose& pose : brightonPoses(projection)) {
+    geocamera::GeolocatedCamera::Fields fields =
+        brightonFields(pose.path, pinholeGeometry(kBrightonFocal, kBrightonRows, kBrightonCols));
+    const velmora::ioimage::metadata::ExifView exif(pose.path);
     fields.unknownZoneDateTime = exif.get<std::string>("Exif.Photo.DateTimeOriginal");
     auto camera = std::make_unique<geocamera::GeolocatedCamera>(std::move(fields),
                                                                 geocamera::GeoCameraThumbnail{}, 0);
-    const coordinates::LatLng place{degrees(exif, "Exif.GPSInfo.GPSLatitude"),
-                                    degrees(exif, "Exif.GPSInfo.GPSLongitude")};
-    const Eigen::Vector2d xy = projection.latLngToMeters(place);
-    const double height = exif.get<double>("Xmp.drone-dji.RelativeAltitude");
-    const double yaw = exif.get<double>("Xmp.drone-dji.GimbalYawDegree");
-    camera->setAdjustedValues(true, Eigen::Vector3d(xy.x(), xy.y(), height),
-                              downwardOrientation(yaw));
+    camera->setAdjustedValues(true,
+                              Eigen::Vector3d(pose.xy.x(), pose.xy.y(), pose.relativeAltitude),
+                              downwardOrientation(pose.yaw));
     cameras[cameras.size()] = std::move(camera);
   }
   return cameras;
