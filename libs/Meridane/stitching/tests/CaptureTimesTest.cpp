@@ -9,8 +9,8 @@
 
 #include "Common/utils/DateTime.h"
 #include "Common/utils/testing/ScopedTimeZone.h"
-#include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/include/stitching/Helper.h"
+#include "Meridane/stitching/testing/DatasetCaptures.h"
 
 namespace {
 

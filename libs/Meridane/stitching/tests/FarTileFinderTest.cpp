@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Common/utils/testing/NanoflannPoints.h"
-#include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
+#include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 
 namespace {

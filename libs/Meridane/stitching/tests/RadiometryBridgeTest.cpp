@@ -11,8 +11,8 @@
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/RunProgram.h"
-#include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/include/stitching/RadiometryInfo.h"
+#include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Velmora/radiometry/optical/models/SunIllumination.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
 
