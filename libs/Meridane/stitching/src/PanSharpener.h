@@ -85,9 +85,8 @@ void panSharpenTile(PanSharpener& sharpener, std::size_t tileIndex, image::Image
   // a synthetic intensity of 0 gives a large finite ratio, never a division by 0
   ratio = pan.template cast<float>() / ratio.max(FLT_EPSILON);
   for (image::Layer<T>* layer : layers.toSharpen) {
-    layer->data = (layer->data.template cast<float>() * ratio).unaryExpr([](float value) {
-      return BalancePixelTraits<T>::storePanSharpened(value);
-    });
+    layer->data =
+        BalancePixelTraits<T>::storePanSharpened(layer->data.template cast<float>() * ratio);
   }
   sharpener.markUsed();
 }

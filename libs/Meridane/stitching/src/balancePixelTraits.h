@@ -7,6 +7,8 @@
 #include <limits>
 #include <type_traits>
 
+#include <Eigen/Core>
+
 #include "Common/image/StorageType.h"
 
 namespace quarn::stitching {
@@ -28,6 +30,18 @@ struct BalancePixelTraits : image::PixelTraits<T> {
       constexpr auto kLowest = static_cast<double>(std::numeric_limits<T>::lowest());
       constexpr auto kHighest = static_cast<double>(std::numeric_limits<T>::max());
       return static_cast<T>(std::trunc(std::clamp(static_cast<double>(value), kLowest, kHighest)));
+    }
+  }
+
+  // storePanSharpened over a whole plane. For 8- and 16-bit pixels, whose largest value is
+  // exact in float and whose sharpened values are never negative, the clamp and the truncating
+  // conversion vectorise.
+  template <typename Derived>
+  static auto storePanSharpened(const Eigen::ArrayBase<Derived>& values) {
+    if constexpr (std::is_unsigned_v<T> && sizeof(T) <= 2) {
+      return values.min(static_cast<float>(std::numeric_limits<T>::max())).template cast<T>();
+    } else {
+      return values.unaryExpr([](float value) { return storePanSharpened(value); });
     }
   }
 };
