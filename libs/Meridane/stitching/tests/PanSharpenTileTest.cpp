@@ -95,6 +95,22 @@ TEST(PanSharpenTile, pixelRulesOfTheRatio) {
   }
 }
 
+TEST(PanSharpenTile, sharpenedValuesOfEveryPixelType) {
+  using quarn::stitching::BalancePixelTraits;
+  const Eigen::ArrayXf values = (Eigen::ArrayXf(4) << 123.9f, 255.5f, 70000.7f, 3e9f).finished();
+  const auto eight = BalancePixelTraits<unsigned char>::storePanSharpened(values).eval();
+  const auto sixteen = BalancePixelTraits<unsigned short>::storePanSharpened(values).eval();
+  const auto integer = BalancePixelTraits<int>::storePanSharpened(values).eval();
+  const auto real = BalancePixelTraits<float>::storePanSharpened(values).eval();
+  EXPECT_EQ(std::vector<int>(eight.begin(), eight.end()), (std::vector<int>{123, 255, 255, 255}));
+  EXPECT_EQ(std::vector<int>(sixteen.begin(), sixteen.end()),
+            (std::vector<int>{123, 255, 65535, 65535}));
+  EXPECT_EQ(std::vector<int>(integer.begin(), integer.end()),
+            (std::vector<int>{123, 255, 70000, 2147483647}));
+  EXPECT_EQ(real(2), 70000.7f);
+  EXPECT_EQ(BalancePixelTraits<int>::storePanSharpened(-5.5f), -5);
+}
+
 TEST(PanSharpenTile, tilesLeftAsTheyAre) {
   struct Case {
     const char* name;
