@@ -17,9 +17,26 @@ QUARN_SANITIZER_HOOK __asan_default_options() {
          "allocator_may_return_null=1" QUARN_SANITIZER_EXTRA_OPTIONS;
 }
 
-// Memory that a system library keeps until the process ends, never the project's code: the read
-// buffer of the D-Bus connection that Qt's D-Bus thread holds.
-QUARN_SANITIZER_HOOK __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// Memory that system libraries keep until the process ends, matched by the library that
+// allocated it (the default unwinder stops at the first frame without a frame pointer, inside
+// the library), never the project's code:
+// - the read buffer of the D-Bus connection that Qt's D-Bus thread holds;
+// - Mesa's software Vulkan driver (lavapipe) and the LLVM behind its shader compiler, which keep
+//   compiled programs and LLVM's global state. Every Vulkan object our code creates is
+//   destroyed: the Vulkan validation layer reports none left over the renderer's tests.
+QUARN_SANITIZER_HOOK __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n"
+         "leak:libvulkan_lvp.so\n"
+         "leak:libLLVM-\n";
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// Libraries stay loaded until the program ends. The leak check runs at exit, and an allocation
+// made by a library that was unloaded before it (the Vulkan loader unloads its driver with the
+// last instance) has only addresses in an unknown module: no suppression can match it.
+// (The C library's declaration is not included: this definition takes its place.)
+extern "C" __attribute__((visibility("default"), used)) int dlclose(void*) { return 0; }
+#endif
 
 QUARN_SANITIZER_HOOK __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
