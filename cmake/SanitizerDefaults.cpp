@@ -70,5 +70,26 @@ QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
       // loop is invisible, so the main thread's use of the loop's data afterwards looks like a
       // race with the workers. (The loops' own races go unseen with it; an instrumented OpenMP
       // run time would be needed to check them.)
-      "race:libgomp.so\n";
+      "race:libgomp.so\n"
+      // Qt 5 is not built with ThreadSanitizer either. Its locks are futexes, so Qt's own
+      // bookkeeping (reference counts, wait conditions, the allocations behind them) and the
+      // task object that QtConcurrent::run fills on one thread and runs on another look like
+      // races. Our code uses standard mutexes, which are seen, and marks the hand-over of its
+      // pool tasks.
+      "race:qtconcurrentrun.h\n"
+      "race:QtConcurrent::RunFunctionTask\n"
+      "called_from_lib:libQt5Core.so\n"
+      // Qt's event dispatcher runs on GLib, whose locks are futexes too.
+      "race:libglib-2.0.so\n"
+      // QSignalSpy::wait sets a plain flag that the spied signal reads on the emitting thread.
+      "race:qsignalspy.h\n"
+      // glibc guards its time-zone state with an internal lock that is not seen;
+      // QDateTime::currentDateTime reaches it from several threads.
+      "race:tzset_internal\n"
+      // Mesa's software Vulkan driver synchronises its worker threads with futexes, and the
+      // Vulkan validation layer its own threads with locks in uninstrumented code: the memory
+      // they hand over looks raced, their lock orders inverted.
+      "race:libvulkan_lvp.so\n"
+      "race:libVkLayer_khronos_validation.so\n"
+      "deadlock:libVkLayer_khronos_validation.so\n";
 }
