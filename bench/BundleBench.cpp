@@ -17,6 +17,10 @@
 // refinement's second pass), BM_alignLayers on a synthetic 200-capture, 5-band rig with 1 and
 // 8 threads (counters: the builders' time and the ray-mesh search's fall-backs), and
 // BM_rigRelative (one rig camera of a 12-capture rig).
+// The MicaSense flight capture (five undistorted bands, AKAZE matches between every two):
+// BM_micaSenseAlignLayers, the four bands against the primary band, beside BM_micaSenseEcc,
+// OpenCV's cv::findTransformECC (MOTION_HOMOGRAPHY, three octaves) on the same four band pairs
+// (counter corner_px: the largest mean corner distance between the two homographies of a band).
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +48,7 @@
 #include "Meridane/bundle/src/planeOptimization.h"
 #include "Meridane/bundle/src/rigOptimization.h"
 #include "Meridane/bundle/testing/BrightonSurvey.h"
+#include "Meridane/bundle/testing/MicaSenseCapture.h"
 #include "Meridane/bundle/testing/SyntheticRig.h"
 #include "Meridane/bundle/testing/SyntheticScene.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
@@ -364,6 +369,64 @@ BENCHMARK(BM_alignLayers)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+
+// --- The MicaSense flight capture, loaded once; each run starts the bands at the capture's pose.
+
+scene::MicaSenseCapture& micaSense() {
+  static scene::MicaSenseCapture capture = scene::loadMicaSenseCapture();
+  return capture;
+}
+
+std::vector<Eigen::Matrix3d>& micaSenseHomographies() {
+  static std::vector<Eigen::Matrix3d> homographies;
+  return homographies;
+}
+
+void BM_micaSenseAlignLayers(benchmark::State& state) {
+  scene::MicaSenseCapture& capture = micaSense();
+  const std::vector<std::uint64_t> targets = capture.otherBands();
+  const quarn::graph::NodePayload& primary = capture.graph->nodes()[0].payload;
+  for (auto _ : state) {
+    for (const std::uint64_t band : targets) {
+      quarn::graph::NodePayload& camera = capture.layers->layerGraph(band).nodes()[0].payload;
+      camera.position = primary.position;
+      camera.orientation = primary.orientation;
+    }
+    const auto begin = Clock::now();
+    const bool ok =
+        bundle::alignLayers(bundle::IndependentRigOptimizationConfig(), capture.plane, capture.mesh,
+                            *capture.layers, {capture.primary}, targets, {}, hardwareThreads());
+    state.SetIterationTime(seconds(begin));
+    if (!ok) state.counters["not_converged"] = 1;
+  }
+  micaSenseHomographies().clear();
+  for (const std::uint64_t band : targets) {
+    micaSenseHomographies().push_back(scene::planeHomography(
+        capture.layers->layerGraph(band).nodes()[0].payload, primary, capture.plane));
+  }
+}
+BENCHMARK(BM_micaSenseAlignLayers)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_micaSenseEcc(benchmark::State& state) {
+  scene::MicaSenseCapture& capture = micaSense();
+  const std::vector<std::uint64_t> targets = capture.otherBands();
+  std::vector<scene::EccWarp> warps(targets.size());
+  for (auto _ : state) {
+    const auto begin = Clock::now();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      warps[i] = scene::eccHomography(capture.bands[targets[i]], capture.bands[capture.primary]);
+    }
+    state.SetIterationTime(seconds(begin));
+  }
+  const std::vector<Eigen::Matrix3d>& ours = micaSenseHomographies();
+  double worst = 0.0;
+  for (std::size_t i = 0; i < targets.size() && i < ours.size(); ++i) {
+    worst = std::max(worst, scene::meanCornerDistancePx(ours[i], warps[i].homography,
+                                                        capture.bands[targets[i]].size()));
+  }
+  state.counters["corner_px"] = worst;
+}
+BENCHMARK(BM_micaSenseEcc)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // optimizeRigRelative of band 1 of a 12-capture rig: its own matches and ten cross matches per
 // capture with band 0, on the mesh of the rig.

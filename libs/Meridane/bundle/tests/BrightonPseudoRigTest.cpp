@@ -102,32 +102,61 @@ TEST(BrightonPseudoRig, bandRotationsAreRecoveredByBothAlignments) {
   const std::vector<double> after = getRigErrors(graph, camera, cross, measured, rotation, noShift);
   EXPECT_LT(degrees(rotation.angularDistance(rig.truth[1])), 0.05);
   ASSERT_EQ(after.size(), before.size());
+  // At the true rotation the band's matches between captures transfer as
+  // badly as band 0's own through the mesh: features found at a quarter of
+  // the frame's width, the lens's distortion not modelled, tree crowns over
+  // 5 m faces. That median is the floor, and the solve must reach it.
+  const double floor = median(getRigErrors(graph, camera, cross, measured, rig.truth[1], noShift));
   std::cout << "rig errors: median " << median(before) << " px before, " << median(after)
-            << " px after, over " << after.size() << " matches\n";
+            << " px after, " << floor << " px at the true rotation, over " << after.size()
+            << " matches\n";
   RecordProperty("rigErrorMedianBeforePx", std::to_string(median(before)));
   RecordProperty("rigErrorMedianAfterPx", std::to_string(median(after)));
+  RecordProperty("rigErrorMedianAtTruthPx", std::to_string(floor));
   EXPECT_LT(median(after), median(before));
+  EXPECT_NEAR(median(after), floor, 0.01);
 
-  // The layer alignment of bands 1 and 2 against band 0.
-  ASSERT_TRUE(alignLayers(IndependentRigOptimizationConfig(), ground, mesh, *rig.layers, {0},
-                          {1, 2}, {}, threads));
-  std::vector<double> errors;
+  // The layer alignment of bands 1 and 2 against band 0: once as the
+  // pipeline weighs the residuals, once with the pair residuals' share
+  // (1 / (1 + crossWeight)) next to nothing.
+  std::vector<std::vector<graph::NodePayload>> start;
   for (const std::uint64_t band : {1u, 2u}) {
-    for (const auto& node : rig.layers->layerGraph(band).nodes()) {
-      const Eigen::Quaterniond relative =
-          node.payload.orientation.inverse() * graph.nodes()[node.id].payload.orientation;
-      errors.push_back(degrees(relative.angularDistance(rig.truth[band])));
-    }
+    start.emplace_back();
+    for (const auto& node : rig.layers->layerGraph(band).nodes())
+      start.back().push_back(node.payload);
   }
+  const auto alignedErrors = [&](double crossWeight) {
+    for (const std::uint64_t band : {1u, 2u}) {
+      for (auto& node : rig.layers->layerGraph(band).nodes()) {
+        node.payload = start[band - 1][node.id];
+      }
+    }
+    IndependentRigOptimizationConfig config;
+    config.crossWeight = crossWeight;
+    EXPECT_TRUE(alignLayers(config, ground, mesh, *rig.layers, {0}, {1, 2}, {}, threads));
+    std::vector<double> errors;
+    for (const std::uint64_t band : {1u, 2u}) {
+      for (const auto& node : rig.layers->layerGraph(band).nodes()) {
+        const Eigen::Quaterniond relative =
+            node.payload.orientation.inverse() * graph.nodes()[node.id].payload.orientation;
+        errors.push_back(degrees(relative.angularDistance(rig.truth[band])));
+      }
+    }
+    return errors;
+  };
+  const std::vector<double> withoutPairs = alignedErrors(1e6);
+  EXPECT_LT(*std::max_element(withoutPairs.begin(), withoutPairs.end()), 1e-3);
+  const std::vector<double> errors = alignedErrors(IndependentRigOptimizationConfig().crossWeight);
   const double worst = *std::max_element(errors.begin(), errors.end());
   std::cout << "alignLayers: median " << median(errors) << ", worst " << worst << " degrees\n";
   RecordProperty("alignLayersMedianDegrees", std::to_string(median(errors)));
   RecordProperty("alignLayersWorstDegrees", std::to_string(worst));
   // The band cameras' locations are free, and over this near-level canopy
   // a shift of a camera trades against a tilt (0.24 m against 0.32 degrees
-  // at 40 m): the pair residuals, as inconsistent as the survey's own
-  // matches on the mesh, move some cameras along that trade. The cross and
-  // point residuals alone recover the rotations to 1e-5 degrees.
+  // at 40 m). Band 0's cameras held their GPS locations in its mesh
+  // adjustment, so the bands' pair residuals, which are band 0's matches
+  // (at the floor above), pull the free band cameras along that trade; the
+  // point and cross-pair residuals alone recover the rotations exactly.
   EXPECT_LT(median(errors), 0.1);
   EXPECT_LT(worst, 0.4);
 }

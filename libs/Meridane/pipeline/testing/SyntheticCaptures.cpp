@@ -21,13 +21,13 @@ Eigen::Quaterniond nadirOrientation() {
   return Eigen::Quaterniond(Eigen::AngleAxisd(EIGEN_PI, Eigen::Vector3d::UnitX()));
 }
 
-std::unique_ptr<geocamera::GeolocatedCamera> makeCapture(const CaptureSpec& spec) {
-  std::vector<geocamera::RigGeometry> geometries(spec.filenames.size(), frameGeometry());
+std::unique_ptr<geocamera::GeolocatedCamera> makeCapture(const CaptureSetup& setup) {
+  std::vector<geocamera::RigGeometry> geometries(setup.filenames.size(), frameGeometry());
   auto camera = std::make_unique<geocamera::GeolocatedCamera>(
       std::vector<std::unique_ptr<image::ImageBase>>{}, std::move(geometries), kFocalPx, kFrameRows,
-      kFrameCols, GpsCoordinates{}, spec.orientation, spec.filenames, std::vector<image::Band>{},
-      image::StorageType::UINT8, spec.rigId, "uuid", spec.featuresImageIndex, 0, "");
-  camera->setAdjustedValues(spec.enabled, spec.location, spec.orientation);
+      kFrameCols, GpsCoordinates{}, setup.orientation, setup.filenames, std::vector<image::Band>{},
+      image::StorageType::UINT8, setup.rigId, "uuid", setup.featuresImageIndex, 0, "");
+  camera->setAdjustedValues(setup.enabled, setup.location, setup.orientation);
   return camera;
 }
 
@@ -62,10 +62,10 @@ void addCapture(GraphBuilderReturn& results, const Eigen::Vector3d& location,
     node.features[i].y = t * kFrameRows;
   }
   const std::uint64_t id = results.graph.addNode(node);
-  CaptureSpec spec;
-  spec.filenames = {"IMG_" + std::to_string(id) + ".JPG"};
-  spec.location = location;
-  results.cameras.emplace(id, makeCapture(spec));
+  CaptureSetup setup;
+  setup.filenames = {"IMG_" + std::to_string(id) + ".JPG"};
+  setup.location = location;
+  results.cameras.emplace(id, makeCapture(setup));
 }
 
 std::uint64_t addEdge(GraphBuilderReturn& results, std::uint64_t from, std::uint64_t to,

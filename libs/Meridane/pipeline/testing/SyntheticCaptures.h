@@ -23,7 +23,7 @@ constexpr double kFocalPx = 1000.0;
 // Looking straight down: the camera's z axis along the world's -z.
 Eigen::Quaterniond nadirOrientation();
 
-struct CaptureSpec {
+struct CaptureSetup {
   std::vector<std::string> filenames = {"IMG_0000.JPG"};  // one band camera per name
   std::uint64_t rigId = 0;
   std::uint64_t featuresImageIndex = 0;
@@ -32,7 +32,7 @@ struct CaptureSpec {
   Eigen::Quaterniond orientation = nadirOrientation();
 };
 
-std::unique_ptr<geocamera::GeolocatedCamera> makeCapture(const CaptureSpec& spec);
+std::unique_ptr<geocamera::GeolocatedCamera> makeCapture(const CaptureSetup& setup);
 
 // The band cameras of a rig of `numCameras` cameras of the frame above.
 std::vector<rig::RigCamera> rigCameras(std::size_t numCameras, long rows = kFrameRows,

@@ -70,11 +70,11 @@ TEST_F(ExportsTest, triangleMeshListsVerticesAndFacesWithTheSystem) {
 }
 
 TEST_F(ExportsTest, externalsLeaveOutDisabledCapturesAndTheFeatureFile) {
-  testing::CaptureSpec spec;
-  spec.filenames = {"A_1.TIF", "A_2.TIF", "A_1.TIF", "A_3.TIF"};
-  spec.featuresImageIndex = 2;
-  spec.location = {1.0, 2.0, 3.0};
-  results.cameras[0] = testing::makeCapture(spec);
+  testing::CaptureSetup setup;
+  setup.filenames = {"A_1.TIF", "A_2.TIF", "A_1.TIF", "A_3.TIF"};
+  setup.featuresImageIndex = 2;
+  setup.location = {1.0, 2.0, 3.0};
+  results.cameras[0] = testing::makeCapture(setup);
   camera(1).setDisabled();
 
   const AllExternals all = getAllExternals(results);
@@ -89,15 +89,15 @@ TEST_F(ExportsTest, externalsLeaveOutDisabledCapturesAndTheFeatureFile) {
   EXPECT_TRUE(all.externals[1].otherFilenames.empty());
   EXPECT_FALSE(all.wkt.empty());
 
-  spec.featuresImageIndex = 4;
-  results.cameras[0] = testing::makeCapture(spec);
+  setup.featuresImageIndex = 4;
+  results.cameras[0] = testing::makeCapture(setup);
   EXPECT_THROW(getAllExternals(results), std::out_of_range);
 }
 
 TEST_F(ExportsTest, internalsHaveOneRowPerBandCameraOfEachEnabledCapture) {
-  testing::CaptureSpec spec;
-  spec.filenames = {"B_1.TIF", "B_2.TIF"};
-  results.cameras[2] = testing::makeCapture(spec);
+  testing::CaptureSetup setup;
+  setup.filenames = {"B_1.TIF", "B_2.TIF"};
+  results.cameras[2] = testing::makeCapture(setup);
   camera(0).setDisabled();
   const std::vector<ImageInternals> rows = getAllInternals(results);
   ASSERT_EQ(rows.size(), 4u);
@@ -146,10 +146,10 @@ TEST_F(ExportsTest, aDisabledCaptureMovesTheImageIndicesDown) {
 }
 
 TEST_F(ExportsTest, aFeatureBandBeyondTheRigGivesNaNKeypoints) {
-  testing::CaptureSpec spec;
-  spec.filenames = {"C_1.TIF"};
-  spec.featuresImageIndex = 3;
-  results.cameras[0] = testing::makeCapture(spec);
+  testing::CaptureSetup setup;
+  setup.filenames = {"C_1.TIF"};
+  setup.featuresImageIndex = 3;
+  results.cameras[0] = testing::makeCapture(setup);
   const AllMatches all = getAllMatches(results);
   ASSERT_EQ(all.keypoints[0].size(), 3u);
   EXPECT_TRUE(std::isnan(all.keypoints[0][1][0]));
@@ -159,9 +159,9 @@ TEST_F(ExportsTest, aFeatureBandBeyondTheRigGivesNaNKeypoints) {
 TEST_F(ExportsTest, bundleReportGeometryWaitsForTheReportAndTypesItsAttributes) {
   EXPECT_TRUE(getBundleReportGeometry(results, {}).geometries.empty());
 
-  testing::CaptureSpec spec;
-  spec.filenames = {"A.TIF", "B.TIF"};
-  results.cameras[3] = testing::makeCapture(spec);
+  testing::CaptureSetup setup;
+  setup.filenames = {"A.TIF", "B.TIF"};
+  results.cameras[3] = testing::makeCapture(setup);
   camera(2).setDisabled();
   BundleReport report;
   report.cameras.resize(4);

@@ -119,12 +119,12 @@ struct CentresScene {
 
   void add(std::uint64_t id, std::vector<std::string> files, const Eigen::Vector3d& location,
            const Eigen::Quaterniond& orientation, bool enabled) {
-    t::CaptureSpec spec;
-    spec.filenames = std::move(files);
-    spec.location = location;
-    spec.orientation = orientation;
-    spec.enabled = enabled;
-    builder->getResults().cameras.emplace(id, t::makeCapture(spec));
+    t::CaptureSetup setup;
+    setup.filenames = std::move(files);
+    setup.location = location;
+    setup.orientation = orientation;
+    setup.enabled = enabled;
+    builder->getResults().cameras.emplace(id, t::makeCapture(setup));
   }
 
   std::unique_ptr<GraphBuilderImpl> builder = t::makeBuilder();
@@ -247,9 +247,9 @@ TEST(BuilderReadouts, rtkUsageOverTheEnabledCameras) {
   CameraMap& cameras = builder->getResults().cameras;
   const auto add = [&cameras](std::uint64_t id, bool enabled, bool metadata,
                               std::optional<Eigen::Vector3d> accuracy) {
-    t::CaptureSpec spec;
-    spec.enabled = enabled;
-    auto camera = t::makeCapture(spec);
+    t::CaptureSetup setup;
+    setup.enabled = enabled;
+    auto camera = t::makeCapture(setup);
     camera->setHasRtkMetadata(metadata);
     if (accuracy) camera->setRtkParameters(*accuracy);
     cameras.emplace(id, std::move(camera));

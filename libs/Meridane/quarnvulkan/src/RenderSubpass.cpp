@@ -85,7 +85,7 @@ class FootprintSubpass : public RenderSubpass {
   void buildFootprintPipeline(std::uint64_t index, VulkanBase& base, ShaderModuleCache& cache,
                               vk::RenderPass renderPass, std::uint64_t tileSize,
                               const char* vertexShader, const char* fragmentShader,
-                              std::vector<BindingSpec> const& bindings,
+                              std::vector<BindingRequest> const& bindings,
                               std::vector<std::uint32_t> specialization,
                               vk::CompareOp depthCompareOp, bool sampling, bool blendEnable) {
     PipelineDescription description;
@@ -498,12 +498,12 @@ std::vector<vk::WriteDescriptorSet> RenderSubpass::writeDescriptor(
 }
 
 std::vector<vk::DescriptorSetLayoutBinding> RenderSubpass::consecutiveBindings(
-    std::vector<BindingSpec> const& specs) {
+    std::vector<BindingRequest> const& requests) {
   std::vector<vk::DescriptorSetLayoutBinding> bindings;
   std::uint32_t number = 0;
-  for (BindingSpec const& spec : specs) {
-    bindings.emplace_back(number, spec.type, spec.count, spec.stage);
-    number += spec.count;
+  for (BindingRequest const& request : requests) {
+    bindings.emplace_back(number, request.type, request.count, request.stage);
+    number += request.count;
   }
   return bindings;
 }

@@ -128,13 +128,13 @@ class RenderSubpass {
 
   /// One binding per (type, stage, count), numbered by array size: each binding number is
   /// the previous one plus the previous count.
-  struct BindingSpec {
+  struct BindingRequest {
     vk::DescriptorType type;
     vk::ShaderStageFlags stage;
     std::uint32_t count;
   };
   static std::vector<vk::DescriptorSetLayoutBinding> consecutiveBindings(
-      std::vector<BindingSpec> const& specs);
+      std::vector<BindingRequest> const& requests);
 
   void buildPipeline(std::uint64_t index, VulkanBase& base, vk::RenderPass renderPass,
                      std::uint64_t tileSize, PipelineDescription const& description);

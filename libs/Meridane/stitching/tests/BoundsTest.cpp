@@ -24,7 +24,7 @@ using quarn::log::LogLevel;
 using quarn::stitching::Box;
 using quarn::stitching::CameraMap;
 using quarn::stitching::GsdMap;
-using quarn::stitching::testing::CameraSpec;
+using quarn::stitching::testing::CameraSetup;
 using quarn::stitching::testing::downwardOrientation;
 using quarn::stitching::testing::levelMesh;
 using quarn::stitching::testing::makeCameras;
@@ -37,21 +37,21 @@ bool isEmpty(const Box& box) {
 }
 
 TEST(MosaicBounds, camerasThatDoNotSeeTheGroundAddNothing) {
-  CameraSpec disabled;
+  CameraSetup disabled;
   disabled.enabled = false;
-  CameraSpec sideways;  // looking along the ground: every corner ray is nearly level
+  CameraSetup sideways;  // looking along the ground: every corner ray is nearly level
   sideways.orientation =
       Eigen::Quaterniond(Eigen::AngleAxisd(M_PI / 2, Eigen::Vector3d::UnitX()).toRotationMatrix() *
                          downwardOrientation(0.0).toRotationMatrix());
   sideways.focal = 1e9;
-  CameraSpec underground;  // the ground lies behind it
+  CameraSetup underground;  // the ground lies behind it
   underground.position.z() = -5.0;
   EXPECT_TRUE(isEmpty(quarn::stitching::getCompositeImageBoundingBox(CameraMap(), kGround)));
-  for (const CameraSpec& spec : {disabled, sideways, underground}) {
+  for (const CameraSetup& setup : {disabled, sideways, underground}) {
     EXPECT_TRUE(
-        isEmpty(quarn::stitching::getCompositeImageBoundingBox(makeCameras({spec}), kGround)));
+        isEmpty(quarn::stitching::getCompositeImageBoundingBox(makeCameras({setup}), kGround)));
   }
-  CameraSpec seen;
+  CameraSetup seen;
   seen.position = Eigen::Vector3d(100.0, 200.0, 50.0);
   const Box box =
       quarn::stitching::getCompositeImageBoundingBox(makeCameras({seen, disabled}), kGround);
@@ -151,16 +151,16 @@ TEST(MosaicBounds, limitsBoxesAndMedians) {
 TEST(MosaicBounds, imageGsdsOnTheMesh) {
   const quarn::surface::GroundMesh mesh =
       levelMesh({Eigen::Vector2d(-50.0, -50.0), Eigen::Vector2d(50.0, 50.0)}, 0.0);
-  CameraSpec low;  // 20 m up: 2 cm per pixel
+  CameraSetup low;  // 20 m up: 2 cm per pixel
   low.position = Eigen::Vector3d(0.0, 0.0, 20.0);
-  CameraSpec high = low;
+  CameraSetup high = low;
   high.position.z() = 30.0;
-  CameraSpec outside = low;  // sees no mesh
+  CameraSetup outside = low;  // sees no mesh
   outside.position.x() = 500.0;
-  CameraSpec twoBands = low;
+  CameraSetup twoBands = low;
   twoBands.geometries = {quarn::stitching::testing::pinholeGeometry(1000.0, 600, 800),
                          quarn::stitching::testing::pinholeGeometry(500.0, 300, 400)};
-  CameraSpec disabled = low;
+  CameraSetup disabled = low;
   disabled.enabled = false;
 
   const GsdMap gsds = quarn::stitching::getImageGsds(
@@ -180,9 +180,9 @@ TEST(MosaicBounds, cornersInTheMesh) {
   const quarn::testing::LogCapture log(LogLevel::WARNING);
   const quarn::surface::GroundMesh mesh =
       levelMesh({Eigen::Vector2d(-50.0, -50.0), Eigen::Vector2d(50.0, 50.0)}, 1.0);
-  CameraSpec inside;
+  CameraSetup inside;
   inside.position = Eigen::Vector3d(10.0, 0.0, 51.0);
-  CameraSpec halfOut = inside;
+  CameraSetup halfOut = inside;
   halfOut.position.x() = 45.0;
   const auto corners =
       quarn::stitching::getImageCornersInMesh(makeCameras({inside, halfOut}), mesh);
@@ -197,17 +197,17 @@ TEST(MosaicBounds, cornersInTheMesh) {
 
 TEST(MosaicBounds, imageGsdsThroughTheDistortionModel) {
   const Eigen::Vector2d offset(0.001, 0.001);
-  std::vector<CameraSpec> specs(20);  // 20 m up: 2 cm per pixel
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    specs[i].position = Eigen::Vector3d(static_cast<double>(i), 0.0, 20.0);
+  std::vector<CameraSetup> setups(20);  // 20 m up: 2 cm per pixel
+  for (std::size_t i = 0; i < setups.size(); ++i) {
+    setups[i].position = Eigen::Vector3d(static_cast<double>(i), 0.0, 20.0);
   }
-  specs[7].position.z() = 1000.0;  // 50 times the others' GSD, beyond 10 times the mean
+  setups[7].position.z() = 1000.0;  // 50 times the others' GSD, beyond 10 times the mean
   std::map<unsigned long, Eigen::Vector3d> ground;
-  for (unsigned long id = 0; id < specs.size(); ++id) {
+  for (unsigned long id = 0; id < setups.size(); ++id) {
     ground[id] = Eigen::Vector3d(static_cast<double>(id), 0.0, 0.0);
   }
   ground.erase(3);
-  const GsdMap gsds = quarn::stitching::computeImageGsds(makeCameras(specs), ground, offset, 0.05);
+  const GsdMap gsds = quarn::stitching::computeImageGsds(makeCameras(setups), ground, offset, 0.05);
   ASSERT_EQ(gsds.size(), 20u);
   const double mean = (18 * 0.02 + 1.0) / 19.0;  // image 3 has no ground point
   EXPECT_NEAR(gsds.at(0)[0], 0.02, 1e-9);
@@ -216,12 +216,12 @@ TEST(MosaicBounds, imageGsdsThroughTheDistortionModel) {
 
   // The second band camera looks away from the ground point: the image falls back to the
   // default, and so does that band for every image, clamped around the default.
-  CameraSpec rig;
+  CameraSetup rig;
   rig.geometries = {quarn::stitching::testing::pinholeGeometry(1000.0, 600, 800),
                     quarn::stitching::testing::pinholeGeometry(1000.0, 600, 800)};
   rig.geometries[1].rigRelativeHomography =
       Eigen::AngleAxisd(0.8, Eigen::Vector3d::UnitY()).toRotationMatrix();
-  CameraSpec noGeometry;
+  CameraSetup noGeometry;
   noGeometry.withGeometry = false;
   const quarn::testing::LogCapture log(LogLevel::DEBUG);
   const GsdMap rigGsds = quarn::stitching::computeImageGsds(
@@ -259,7 +259,7 @@ CameraMap brightonCameras() {
   }
   std::sort(files.begin(), files.end());
   const quarn::coordinates::ProjectedCoordinates utm("EPSG:32615");
-  std::vector<CameraSpec> specs;
+  std::vector<CameraSetup> setups;
   for (const std::string& file : files) {
     const velmora::ioimage::metadata::ExifView exif(file);
     const quarn::coordinates::LatLng position{
@@ -267,18 +267,18 @@ CameraMap brightonCameras() {
                 exif.get<std::string>("Exif.GPSInfo.GPSLatitudeRef")),
         degrees(exif.get<std::vector<double>>("Exif.GPSInfo.GPSLongitude"),
                 exif.get<std::string>("Exif.GPSInfo.GPSLongitudeRef"))};
-    CameraSpec spec;
-    spec.position << utm.latLngToMeters(position),
+    CameraSetup setup;
+    setup.position << utm.latLngToMeters(position),
         exif.get<double>("Xmp.drone-dji.RelativeAltitude");
-    spec.orientation =
+    setup.orientation =
         downwardOrientation(exif.get<double>("Xmp.drone-dji.GimbalYawDegree"),
                             exif.get<double>("Xmp.drone-dji.GimbalPitchDegree") + 90.0);
-    spec.focal = kFocalMm * 1000.0 / kPixelUm;
-    spec.rows = kRows;
-    spec.cols = kCols;
-    specs.push_back(spec);
+    setup.focal = kFocalMm * 1000.0 / kPixelUm;
+    setup.rows = kRows;
+    setup.cols = kCols;
+    setups.push_back(setup);
   }
-  return makeCameras(specs);
+  return makeCameras(setups);
 }
 
 TEST(MosaicBounds, brightonFootprintsProjectBackOntoTheImageCorners) {

@@ -19,13 +19,13 @@ using quarn::stitching::TwoDTreeCameraFinder;
 namespace testing = quarn::stitching::testing;
 
 CameraMap camerasAt(const std::vector<Eigen::Vector3d>& positions) {
-  std::vector<testing::CameraSpec> specs;
+  std::vector<testing::CameraSetup> setups;
   for (const Eigen::Vector3d& position : positions) {
-    testing::CameraSpec spec;
-    spec.position = position;
-    specs.push_back(spec);
+    testing::CameraSetup setup;
+    setup.position = position;
+    setups.push_back(setup);
   }
-  return testing::makeCameras(specs);
+  return testing::makeCameras(setups);
 }
 
 std::vector<CameraCenter> centersOf(const CameraMap& cameras) {

@@ -12,8 +12,8 @@ namespace testing = quarn::stitching::testing;
 
 // A valid request, so that composeImage reaches the typed composition of the cameras' pixel type.
 std::string refusalOf(quarn::image::StorageType type, bool dsm) {
-  testing::CameraSpec spec;
-  quarn::stitching::CameraMap cameras = testing::makeCameras({spec});
+  testing::CameraSetup setup;
+  quarn::stitching::CameraMap cameras = testing::makeCameras({setup});
   quarn::stitching::Settings settings;
   settings.orthomosaicPath = "/nonexistent/ortho.tif";
   settings.useDsmGroundModel = dsm;
@@ -29,7 +29,7 @@ std::string refusalOf(quarn::image::StorageType type, bool dsm) {
   fields.storageType = type;
   cameras[0] = std::make_unique<quarn::geocamera::GeolocatedCamera>(
       std::move(fields), quarn::geocamera::GeoCameraThumbnail{}, 0);
-  cameras[0]->setAdjustedValues(true, spec.position, spec.orientation);
+  cameras[0]->setAdjustedValues(true, setup.position, setup.orientation);
 
   quarn::stitching::BlenderParameters blender;
   quarn::stitching::RadiometryReport radiometryReport;

@@ -71,7 +71,7 @@ TEST(FarTileFinder, theTreeFindsTheNearestPointOfAMillionAsBruteForceAndNanoflan
 
 TEST(FarTileFinder, withoutFootprintsNoTileIsFar) {
   const Box box{Eigen::Vector2d(0.0, 0.0), Eigen::Vector2d(100.0, 100.0)};
-  const CameraMap cameras = testing::makeCameras({testing::CameraSpec{}});
+  const CameraMap cameras = testing::makeCameras({testing::CameraSetup{}});
   const quarn::surface::GroundMesh empty;
   const Tiler tiler = tilerOf(box, 0.1, 100);
   FarTileFinder finder(cameras, empty, tiler, 100, 100);
@@ -96,11 +96,11 @@ TEST(FarTileFinder, eachDirectionOfAFootprintIsSampledByItsOwnLength) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tile);
-    testing::CameraSpec spec;
-    spec.position = Eigen::Vector3d(0.0, 0.0, c.height);
-    spec.rows = 450;
-    spec.cols = 800;
-    const CameraMap cameras = testing::makeCameras({spec});
+    testing::CameraSetup setup;
+    setup.position = Eigen::Vector3d(0.0, 0.0, c.height);
+    setup.rows = 450;
+    setup.cols = 800;
+    const CameraMap cameras = testing::makeCameras({setup});
     const Box box{Eigen::Vector2d(-100.0, -100.0), Eigen::Vector2d(100.0, 100.0)};
     const quarn::surface::GroundMesh mesh = testing::levelMesh(box, 0.0);
     const Tiler tiler = tilerOf(box, 0.1, c.tile);

@@ -17,12 +17,12 @@ using quarn::geocamera::GeolocatedCamera;
 
 // Looks up (identity orientation) from 40 below the ground, 800 x 600 pixels of focal 800:
 // ground (X, Y, 0) falls on capture pixel (400 + 20 X, 300 + 20 Y).
-testing::CameraSpec upwardSpec() {
-  testing::CameraSpec spec;
-  spec.position = Eigen::Vector3d(0.0, 0.0, -40.0);
-  spec.orientation = Eigen::Quaterniond::Identity();
-  spec.focal = 800.0;
-  return spec;
+testing::CameraSetup upwardCamera() {
+  testing::CameraSetup setup;
+  setup.position = Eigen::Vector3d(0.0, 0.0, -40.0);
+  setup.orientation = Eigen::Quaterniond::Identity();
+  setup.focal = 800.0;
+  return setup;
 }
 
 TEST(ImageProjection, theImageBordersAreInsideAndPointsBehindTheCameraAreNot) {
@@ -38,7 +38,7 @@ TEST(ImageProjection, theImageBordersAreInsideAndPointsBehindTheCameraAreNot) {
       {{0.0, 0.0, -80.0}, false},  // behind: it would mirror onto the image centre
       {{0.0, 0.0, -40.0}, false},  // at the centre
   };
-  const auto camera = testing::makeCamera(upwardSpec(), "up");
+  const auto camera = testing::makeCamera(upwardCamera(), "up");
   for (const Case& c : cases) {
     Eigen::Vector2d capture;
     std::vector<Eigen::Vector2d> bands;
@@ -55,11 +55,11 @@ TEST(ImageProjection, theImageBordersAreInsideAndPointsBehindTheCameraAreNot) {
 
 TEST(ImageProjection, aZeroQuaternionProjectsUnrotatedAndAStillShutterChangesNothing) {
   const Eigen::Vector3d point(3.0, -2.0, 0.0);
-  const auto reference = testing::makeCamera(upwardSpec(), "up");
-  testing::CameraSpec zero = upwardSpec();
+  const auto reference = testing::makeCamera(upwardCamera(), "up");
+  testing::CameraSetup zero = upwardCamera();
   zero.orientation = Eigen::Quaterniond(0.0, 0.0, 0.0, 0.0);
   const auto unrotated = testing::makeCamera(zero, "zero");
-  const auto still = testing::makeCamera(upwardSpec(), "still");
+  const auto still = testing::makeCamera(upwardCamera(), "still");
   still->setRollingShutterMotion(Eigen::Vector3d::Zero());
   const Eigen::Vector2d expected = quarn::stitching::projectToBand(*reference, 0, point);
   EXPECT_TRUE(quarn::stitching::projectToBand(*unrotated, 0, point).isApprox(expected, 1e-12));
@@ -69,7 +69,7 @@ TEST(ImageProjection, aZeroQuaternionProjectsUnrotatedAndAStillShutterChangesNot
 
 TEST(ImageProjection, aMovingShutterSettlesOnTheRowItReadsOrFails) {
   const Eigen::Vector3d point(3.0, -2.0, 0.0);
-  auto slow = testing::makeCamera(upwardSpec(), "slow");
+  auto slow = testing::makeCamera(upwardCamera(), "slow");
   slow->setRollingShutterMotion(Eigen::Vector3d(0.0, 0.2, 0.0));
   const Eigen::Vector2d pixel = quarn::stitching::projectToBand(*slow, 0, point);
   ASSERT_TRUE(pixel.allFinite());
@@ -80,35 +80,35 @@ TEST(ImageProjection, aMovingShutterSettlesOnTheRowItReadsOrFails) {
   EXPECT_NEAR(pixel.y(), 300.0 + 800.0 * d.y() / d.z(), 1e-3);
 
   // a motion of a whole frame per read-out: each end throws the row to the other end
-  auto fast = testing::makeCamera(upwardSpec(), "fast");
+  auto fast = testing::makeCamera(upwardCamera(), "fast");
   fast->setRollingShutterMotion(Eigen::Vector3d(0.0, 40.0, 0.0));
   EXPECT_TRUE(quarn::stitching::projectToBand(*fast, 0, point).hasNaN());
 }
 
 TEST(ImageProjection, bandCamerasUseTheirLensRotationAndOffset) {
-  testing::CameraSpec spec;  // nadir from 40 m
+  testing::CameraSetup setup;  // nadir from 40 m
   for (int band = 0; band < 5; ++band) {
     quarn::geocamera::RigGeometry geometry = testing::pinholeGeometry(1000.0, 600, 800);
     geometry.lensParameters.radial << 1.0, 0.0, -0.35, 0.0, 0.12, 0.0, 0.0;  // strong barrel
     geometry.rigRelativeRotation =
         Eigen::AngleAxisd(0.02 * band, Eigen::Vector3d(1, 2, 0).normalized()).toRotationMatrix();
     geometry.rigRelativeTranslation = Eigen::Vector3d(0.05 * band, -0.03 * band, 0.01);
-    spec.geometries.push_back(geometry);
+    setup.geometries.push_back(geometry);
   }
   // the third band camera looks away from the point
-  spec.geometries[2].rigRelativeRotation =
+  setup.geometries[2].rigRelativeRotation =
       Eigen::AngleAxisd(0.5, Eigen::Vector3d::UnitY()).toRotationMatrix();
-  const auto camera = testing::makeCamera(spec, "rig");
+  const auto camera = testing::makeCamera(setup, "rig");
   const Eigen::Vector3d point(4.0, 5.0, 1.0);
   Eigen::Vector2d capture;
   std::vector<Eigen::Vector2d> bands;
   EXPECT_FALSE(quarn::stitching::projectToImages(*camera, point, capture, bands));
   ASSERT_EQ(bands.size(), 5u);
-  const Eigen::Matrix3d worldFromCamera = spec.orientation.toRotationMatrix();
+  const Eigen::Matrix3d worldFromCamera = setup.orientation.toRotationMatrix();
   for (std::size_t band = 0; band < 5; ++band) {
-    const auto& geometry = spec.geometries[band];
+    const auto& geometry = setup.geometries[band];
     const Eigen::Vector3d center =
-        spec.position - worldFromCamera * geometry.rigRelativeTranslation;
+        setup.position - worldFromCamera * geometry.rigRelativeTranslation;
     const Eigen::Vector3d ray =
         geometry.rigRelativeRotation * worldFromCamera.transpose() * (point - center);
     Eigen::Vector2d expected;
@@ -117,13 +117,13 @@ TEST(ImageProjection, bandCamerasUseTheirLensRotationAndOffset) {
   }
   EXPECT_GT(bands[2].x(), 800.0);
   // without the stray camera the point is seen
-  spec.geometries.erase(spec.geometries.begin() + 2);
-  const auto seeing = testing::makeCamera(spec, "seeing");
+  setup.geometries.erase(setup.geometries.begin() + 2);
+  const auto seeing = testing::makeCamera(setup, "seeing");
   EXPECT_TRUE(quarn::stitching::projectToImages(*seeing, point, capture, bands));
 }
 
 TEST(ImageProjection, theGroundModelGivesTheCellCentreAtItsHeight) {
-  const quarn::stitching::CameraMap cameras = testing::makeCameras({upwardSpec()});
+  const quarn::stitching::CameraMap cameras = testing::makeCameras({upwardCamera()});
   quarn::stitching::DsmGroundModelInputData input;
   input.dsmTileFunction = [](const quarn::stitching::Tiler::TileInfo& tile,
                              quarn::stitching::ElevationTile& heights) {

@@ -180,17 +180,17 @@ TEST(RadiometryBridge, cameraPlacesAgreeWithCs2cs) {
 
   for (std::size_t i = 0; i < locations.size(); ++i) {
     SCOPED_TRACE(i);
-    testing::CameraSpec spec;
-    spec.position = locations[i];
-    spec.orientation = Eigen::Quaterniond(0.1, 0.2, 0.3, 0.4).normalized();
-    const auto camera = testing::makeCamera(spec, "c");
+    testing::CameraSetup setup;
+    setup.position = locations[i];
+    setup.orientation = Eigen::Quaterniond(0.1, 0.2, 0.3, 0.4).normalized();
+    const auto camera = testing::makeCamera(setup, "c");
     const PhotogrammetryInfo info = quarn::stitching::toPhotogrammetryInfo(*camera, utm);
     double latitude = 0.0;
     double longitude = 0.0;
     std::istringstream(lines[i]) >> latitude >> longitude;
     EXPECT_NEAR(info.location.latitude, latitude * kRadiansPerDegree, 1e-9);
     EXPECT_NEAR(info.location.longitude, longitude * kRadiansPerDegree, 1e-9);
-    EXPECT_EQ(info.orientation.coeffs(), spec.orientation.coeffs());
+    EXPECT_EQ(info.orientation.coeffs(), setup.orientation.coeffs());
   }
 }
 

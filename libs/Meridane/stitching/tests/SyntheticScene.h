@@ -46,7 +46,7 @@ inline image::Band band(image::BandType type) {
   return result;
 }
 
-struct CameraSpec {
+struct CameraSetup {
   Eigen::Vector3d position = Eigen::Vector3d(0.0, 0.0, 40.0);
   Eigen::Quaterniond orientation = downwardOrientation(0.0);
   double focal = 1000.0;  // pixels
@@ -60,32 +60,32 @@ struct CameraSpec {
                                     band(image::BandType::BLUE)};
 };
 
-inline std::unique_ptr<geocamera::GeolocatedCamera> makeCamera(const CameraSpec& spec,
+inline std::unique_ptr<geocamera::GeolocatedCamera> makeCamera(const CameraSetup& setup,
                                                                const std::string& name) {
   geocamera::GeolocatedCamera::Fields fields;
-  fields.geometries = spec.geometries;
-  if (fields.geometries.empty() && spec.withGeometry) {
-    fields.geometries.push_back(pinholeGeometry(spec.focal, spec.rows, spec.cols));
+  fields.geometries = setup.geometries;
+  if (fields.geometries.empty() && setup.withGeometry) {
+    fields.geometries.push_back(pinholeGeometry(setup.focal, setup.rows, setup.cols));
   }
-  fields.focalLength = spec.focal;
-  fields.rows = spec.rows;
-  fields.cols = spec.cols;
-  fields.bands = spec.bands;
+  fields.focalLength = setup.focal;
+  fields.rows = setup.rows;
+  fields.cols = setup.cols;
+  fields.bands = setup.bands;
   for (std::size_t i = 0; i < fields.geometries.size(); ++i) {
     fields.filenames.push_back(name + "_" + std::to_string(i) + ".tif");
   }
   auto camera = std::make_unique<geocamera::GeolocatedCamera>(std::move(fields),
                                                               geocamera::GeoCameraThumbnail{}, 0);
-  camera->setAdjustedValues(spec.enabled, spec.position, spec.orientation);
+  camera->setAdjustedValues(setup.enabled, setup.position, setup.orientation);
   return camera;
 }
 
-// Cameras keyed 0, 1, ... in the order of the specifications.
-inline CameraMap makeCameras(const std::vector<CameraSpec>& specs) {
+// Cameras keyed 0, 1, ... in the order of the setups.
+inline CameraMap makeCameras(const std::vector<CameraSetup>& setups) {
   CameraMap cameras;
-  for (const CameraSpec& spec : specs) {
+  for (const CameraSetup& setup : setups) {
     const unsigned long id = cameras.size();
-    cameras[id] = makeCamera(spec, "image" + std::to_string(id));
+    cameras[id] = makeCamera(setup, "image" + std::to_string(id));
   }
   return cameras;
 }

@@ -32,9 +32,9 @@ struct TestGround {
 
 // Nadir cameras at 40 m, 2, 3, 4, ... m east of the origin: nearer ids are nearer the tile.
 stitching::CameraMap lineOfCameras(int count) {
-  std::vector<testing::CameraSpec> specs(count);
-  for (int i = 0; i < count; ++i) specs[i].position = Eigen::Vector3d(2.0 + i, 0.0, 40.0);
-  return testing::makeCameras(specs);
+  std::vector<testing::CameraSetup> setups(count);
+  for (int i = 0; i < count; ++i) setups[i].position = Eigen::Vector3d(2.0 + i, 0.0, 40.0);
+  return testing::makeCameras(setups);
 }
 
 struct Mapped {
@@ -115,7 +115,7 @@ TEST(TileMapping, disabledCamerasAndCamerasWhoseLensMissesThePointAreNeverNamed)
   stitching::CameraMap cameras = lineOfCameras(3);
   cameras.at(0)->setDisabled();
   // camera 1 sees the tile through the pinhole of its frame, but its band camera looks away
-  testing::CameraSpec away;
+  testing::CameraSetup away;
   away.position = Eigen::Vector3d(3.0, 0.0, 40.0);
   quarn::geocamera::RigGeometry geometry = testing::pinholeGeometry(1000.0, 600, 800);
   geometry.rigRelativeRotation =
@@ -135,9 +135,9 @@ TEST(TileMapping, disabledCamerasAndCamerasWhoseLensMissesThePointAreNeverNamed)
 }
 
 TEST(TileMapping, manyWorkersMapAsOneAndAStopEndsTheMapping) {
-  std::vector<testing::CameraSpec> specs(40);
-  for (int i = 0; i < 40; ++i) specs[i].position = Eigen::Vector3d(i % 7 - 3.0, i / 7 - 3.0, 40.0);
-  const stitching::CameraMap cameras = testing::makeCameras(specs);
+  std::vector<testing::CameraSetup> setups(40);
+  for (int i = 0; i < 40; ++i) setups[i].position = Eigen::Vector3d(i % 7 - 3.0, i / 7 - 3.0, 40.0);
+  const stitching::CameraMap cameras = testing::makeCameras(setups);
   TestGround ground;
   ground.rows = 64;
   ground.cols = 48;

@@ -67,16 +67,16 @@ class FakeDriver : public detail::IImageReaderDriver {
   Calls& m_calls;
 };
 
-struct DriverSpec {
+struct DriverSetup {
   const char* name;
   std::int32_t score;
   Outcome outcome;
 };
 
-ImageReader readerWith(const std::vector<DriverSpec>& drivers, Calls& calls) {
+ImageReader readerWith(const std::vector<DriverSetup>& drivers, Calls& calls) {
   ImageReader reader;
   unsigned char marker = 1;
-  for (const DriverSpec& driver : drivers) {
+  for (const DriverSetup& driver : drivers) {
     reader.add(
         std::make_unique<FakeDriver>(driver.name, driver.score, driver.outcome, marker++, calls));
   }
@@ -88,7 +88,7 @@ const ImagePath kPath{"/data/IMG_0001.JPG", 0};
 TEST(ImageReader, triesWillingDriversFromTheBestScoreDown) {
   struct Case {
     const char* name;
-    std::vector<DriverSpec> drivers;
+    std::vector<DriverSetup> drivers;
     std::vector<std::string> expectedReads;
     int expectedMarker;  // 1-based position in add order of the driver whose image is returned
   };
@@ -120,7 +120,7 @@ TEST(ImageReader, triesWillingDriversFromTheBestScoreDown) {
 TEST(ImageReader, noImageRaisesFormatNotSupported) {
   struct Case {
     const char* name;
-    std::vector<DriverSpec> drivers;
+    std::vector<DriverSetup> drivers;
   };
   const Case cases[] = {
       {"no drivers", {}},
