@@ -66,6 +66,11 @@ QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
       "called_from_lib:libopencv_calib3d.so\n"
       "called_from_lib:libopencv_flann.so\n"
       "called_from_lib:libopencv_aruco.so\n"
+      // ...which hides the lock of the mutex of OpenCV's thread-local storage, while its unlock,
+      // in the storage's destructor at thread exit, is seen from the C library's frame alone:
+      // "unlock of an unlocked mutex" in the clean-up of thread-specific data. The project's
+      // code keeps no thread-specific data of the C library (thread_local only).
+      "mutex:__nptl_deallocate_tsd\n"
       // Ceres, linked from its static library, is not instrumented: the reference count of the
       // state that its parallel loops share, dropped by the last worker, is invisible, so the
       // state's release looks like a race with the worker that handed back its thread token.
