@@ -90,6 +90,10 @@ QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
       "race:qtconcurrentrun.h\n"
       "race:QtConcurrent::RunFunctionTask\n"
       "called_from_lib:libQt5Core.so\n"
+      // The same for the memory that Qt's X11 platform plugin and its QML engine free on the
+      // main thread after their own threads used it.
+      "race:libQt5XcbQpa.so\n"
+      "race:libQt5Qml.so\n"
       // Qt's event dispatcher runs on GLib, whose locks are futexes too.
       "race:libglib-2.0.so\n"
       // QSignalSpy::wait sets a plain flag that the spied signal reads on the emitting thread.
