@@ -68,8 +68,8 @@ QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
       "called_from_lib:libopencv_aruco.so\n"
       // ...which hides the lock of the mutex of OpenCV's thread-local storage, while its unlock,
       // in the storage's destructor at thread exit, is seen from the C library's frame alone:
-      // "unlock of an unlocked mutex" in the clean-up of thread-specific data. The project's
-      // code keeps no thread-specific data of the C library (thread_local only).
+      // "unlock of an unlocked mutex" where the C library runs the destructors of pthread keys
+      // at thread exit. The project's code uses no pthread keys (thread_local only).
       "mutex:__nptl_deallocate_tsd\n"
       // Ceres, linked from its static library, is not instrumented: the reference count of the
       // state that its parallel loops share, dropped by the last worker, is invisible, so the
