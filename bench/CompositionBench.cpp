@@ -1,19 +1,25 @@
-// The CPU composition on brighton's 18 captures over a flat DSM, step by step, beside its peers
+// The CPU composition on brighton's 18 captures over a flat DSM, whole through its 8-bit entry
+// at tile sizes 2048 and 4096 with the Window, Nadirs and NadirsRobust blenders, beside its peers
 // in the same run: OpenCV's SCANS stitcher composing the same images (composePanorama after
 // estimateTransform) and gdalwarp laying the same images, georeferenced by GCPs at their
 // footprint corners, onto our mosaic grid. Each measure runs in a forked child, which reports its
 // time and its peak resident growth; every figure is in Mpx/s of the output it makes. Threads:
-// 15 for our steps and OpenCV, ALL_CPUS for gdalwarp.
+// 15 for ours and OpenCV, ALL_CPUS for gdalwarp.
 #include <benchmark/benchmark.h>
 #include <gdal_priv.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/stitching.hpp>
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,11 +29,12 @@
 #include "Common/utils/testing/RunProgram.h"
 #include "ForkedRun.h"
 #include "ImageLibrarySetup.h"
+#include "Meridane/geocamera/RigManager.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
+#include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
+#include "Meridane/stitching/include/stitching/Settings.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
-#include "Meridane/stitching/src/tileMapping.h"
-#include "Meridane/stitching/src/tilePipeline.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/testing/MosaicReference.h"
 #include "Meridane/stitching/testing/SyntheticTruth.h"
@@ -112,16 +119,20 @@ const Brighton& brighton() {
   return scene;
 }
 
+// The driver's steps, in the order the tile pipeline runs them.
+constexpr std::array<const char*, 4> kSteps = {"loadTile", "mapTile", "sampleTile", "blendTile"};
+
 // What one forked measure reports.
 struct Measured {
   bool ok = false;
-  double seconds[2] = {0.0, 0.0};  // per step
+  double seconds = 0.0;
+  std::array<double, kSteps.size()> stepSeconds{};  // each step's own thread time, ours only
   double outputMegapixels = 0.0;
   long peakKb = -1;
 };
 
-// Runs `prepare`, then `work` (which fills the step times), in a forked child, measuring the
-// peak resident growth of `work` alone.
+// Runs `prepare`, then `work` (which fills the times), in a forked child, measuring the peak
+// resident growth of `work` alone.
 Measured measureForked(const std::function<bool()>& prepare,
                        const std::function<bool(Measured&)>& work) {
   const std::optional<Measured> measured = quarn::bench::runInChild([&] {
@@ -140,89 +151,108 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void report(benchmark::State& state, const Measured& measured, const char* firstStep,
-            const char* secondStep) {
+void report(benchmark::State& state, const Measured& measured) {
   if (!measured.ok) {
     state.SkipWithError("the measured child failed");
     return;
   }
-  state.SetIterationTime(measured.seconds[0] + measured.seconds[1]);
-  state.counters[std::string(firstStep) + "_Mpx_per_s"] =
-      measured.outputMegapixels / measured.seconds[0];
-  if (secondStep != nullptr) {
-    state.counters[std::string(secondStep) + "_Mpx_per_s"] =
-        measured.outputMegapixels / measured.seconds[1];
+  state.SetIterationTime(measured.seconds);
+  state.counters["Mpx_per_s"] = measured.outputMegapixels / measured.seconds;
+  for (std::size_t i = 0; i < kSteps.size(); ++i) {
+    if (measured.stepSeconds[i] <= 0.0) continue;
+    state.counters[std::string(kSteps[i]) + "_s"] = measured.stepSeconds[i];
+    state.counters[std::string(kSteps[i]) + "_Mpx_per_s"] =
+        measured.outputMegapixels / measured.stepSeconds[i];
   }
   state.counters["output_Mpx"] = measured.outputMegapixels;
   state.counters["peak_MB"] = double(measured.peakKb) / 1024.0;
 }
 
-// --- ours: the landed steps of the CPU tile pipeline ---------------------------------------
+// --- ours: the whole 8-bit composition on the DSM ---------------------------------------------
 
-// Every tile of the mosaic loaded (its window and DSM ground model) and mapped (the Window
-// blender's cameras per pixel on 15 workers), one tile after the other as the pipeline feeds
-// them; the two steps timed apart. Argument: the tile size.
-void BM_OursLoadAndMapping(benchmark::State& state) {
+// The blenders measured: the type, the images it blends per pixel.
+struct BlenderCase {
+  stitching::BlenderType type;
+  std::uint64_t images;
+};
+constexpr std::array<BlenderCase, 3> kBlenders = {BlenderCase{stitching::BlenderType::WINDOW, 2},
+                                                  BlenderCase{stitching::BlenderType::NADIRS, 10},
+                                                  {stitching::BlenderType::NADIRS_ROBUST, 15}};
+
+// The composition through its typed entry, with the orthomosaic, its ".ovr1" and the elevation
+// raster written; the GDAL cache at 256 MB. Arguments: the tile size, the blender's index in
+// kBlenders. Time is the entry's, each step's its own share of the overlapping pipeline.
+void BM_OursComposition(benchmark::State& state) {
   const Brighton& scene = brighton();
   const long tileSize = state.range(0);
+  const BlenderCase blenderCase = kBlenders.at(std::size_t(state.range(1)));
+  state.SetLabel(stitching::blenderTypeToString(blenderCase.type));
   for (auto _ : state) {
     const Measured measured = measureForked(
-        [] { return true; },
+        [] {
+          GDALSetCacheMax64(256LL * 1024 * 1024);
+          return true;
+        },
         [&](Measured& result) {
           GDALDatasetUniquePtr dsm(
               GDALDataset::Open(scene.dsmPath.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
           if (!dsm) return false;
-          stitching::DsmGroundModelInputData input;
-          input.dsmTileFunction = [&dsm](const stitching::Tiler::TileInfo& tile,
-                                         stitching::ElevationTile& heights) {
+          std::mutex dsmReads;
+          stitching::DsmGroundModelInputData ground;
+          ground.dsmTileFunction = [&](const stitching::Tiler::TileInfo& tile,
+                                       stitching::ElevationTile& heights) {
             heights.resize(tile.height, tile.width);
+            const std::lock_guard<std::mutex> lock(dsmReads);
             return dsm->GetRasterBand(1)->RasterIO(
                        GF_Read, int(tile.colOffset), int(tile.rowOffset), int(tile.width),
                        int(tile.height), heights.data(), int(tile.width), int(tile.height),
                        GDT_Float32, 0, 0, nullptr) == CE_None;
           };
-          const stitching::Tiler tiler(scene.grid.rows, scene.grid.cols, tileSize, tileSize,
-                                       scene.grid.projection, scene.grid.pixelsToUnits);
-          stitching::ThreadSafeProgressHelper progress([](float) { return true; },
-                                                       tiler.numberTiles(), 2);
-          const stitching::TileContext context{scene.cameras, tiler, scene.grid.pixelsToUnits,
-                                               &progress};
-          stitching::LoadTileTask<stitching::DsmGroundModel> load(context, input);
-          std::vector<stitching::CameraCenter> centers;
-          for (const auto& [id, camera] : scene.cameras) {
-            centers.emplace_back(id, camera->adjustedLocation());
-          }
-          const stitching::TwoDTreeCameraFinder finder(centers);
-          stitching::BlenderParameters blending;
-          blending.windowAmount = 20.0;
-          for (unsigned long id = 0; id < tiler.numberTiles(); ++id) {
-            auto start = std::chrono::steady_clock::now();
-            stitching::TileData<unsigned char, stitching::DsmGroundModel> tile;
-            if (!load(id, tile)) return false;
-            result.seconds[0] += secondsSince(start);
-            start = std::chrono::steady_clock::now();
-            auto blender = stitching::makeBlender<unsigned char>(
-                blending, std::size_t(tile.tileInfo.height), std::size_t(tile.tileInfo.width),
-                kThreads, kGsd);
-            stitching::ThreadSafeProjectionDataCache cache;
-            stitching::MappingData mapping;
-            if (!stitching::createMapping(tile.tileInfo, scene.cameras, *tile.groundModel, finder,
-                                          cache, progress.callback(), kThreads, false, *blender,
-                                          mapping)) {
-              return false;
-            }
-            result.seconds[1] += secondsSince(start);
+          const quarn::coordinates::ProjectedCoordinates utm(testing::kBrightonProjection);
+          stitching::CameraMap cameras = testing::brightonCameras(utm);
+          stitching::Tiler tiler(scene.grid.rows, scene.grid.cols, tileSize, tileSize,
+                                 scene.grid.projection, scene.grid.pixelsToUnits);
+          std::vector<unsigned long> ids(tiler.numberTiles());
+          std::iota(ids.begin(), ids.end(), 0UL);
+          quarn::image::Image<unsigned char> composite;
+          const std::vector<quarn::image::Band> bands = cameras.begin()->second->bands();
+          composite.allocate(bands.size(), 0, 0, false);
+          for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
+          quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
+          stitching::BlenderParameters blender;
+          blender.blenderType = blenderCase.type;
+          blender.numImages = blenderCase.images;
+          blender.precreateOvr1 = true;
+          quarn::colorbalance::ColorBalanceParameters colorBalance;
+          colorBalance.verticalCenter = true;
+          std::unique_ptr<stitching::RadiometryWrapper> radiometry;
+          stitching::RadiometryReport radiometryReport;
+          stitching::StitchingReport stitchingReport;
+          std::uint32_t status = 99;
+          const auto start = std::chrono::steady_clock::now();
+          stitching::composeImageWithGroundModel<unsigned char, stitching::DsmGroundModel>(
+              composite, rigs, cameras, ground, scene.box, tiler, ids, colorBalance, blender,
+              radiometry, radiometryReport, {}, [](float) { return true; }, {}, {}, kThreads, false,
+              kFolder.path + "/ours.tif", kFolder.path + "/ours_dsm.tif", false,
+              stitching::Settings::GpuUse::NO, {}, stitching::Settings::Oblique::NONE,
+              stitchingReport, status, kGsd, 1.0);
+          result.seconds = secondsSince(start);
+          for (const auto& [name, minutes] : stitchingReport.stepTimes) {
+            for (std::size_t i = 0; i < kSteps.size(); ++i)
+              if (name == kSteps[i]) result.stepSeconds[i] = minutes * 60.0;
           }
           result.outputMegapixels = scene.megapixels();
-          return true;
+          return status == 0;
         });
-    report(state, measured, "load", "mapping");
+    report(state, measured);
   }
 }
-BENCHMARK(BM_OursLoadAndMapping)
-    ->ArgName("tileSize")
-    ->Arg(2048)
-    ->Arg(4096)
+BENCHMARK(BM_OursComposition)
+    ->ArgNames({"tileSize", "blender"})
+    ->Args({2048, 0})
+    ->Args({2048, 1})
+    ->Args({2048, 2})
+    ->Args({4096, 0})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
@@ -249,11 +279,11 @@ void BM_OpenCvScansComposePanorama(benchmark::State& state) {
           const auto start = std::chrono::steady_clock::now();
           cv::Mat panorama;
           if (stitcher->composePanorama(panorama) != cv::Stitcher::OK) return false;
-          result.seconds[0] = secondsSince(start);
+          result.seconds = secondsSince(start);
           result.outputMegapixels = double(panorama.total()) / 1e6;
           return true;
         });
-    report(state, measured, "compose", nullptr);
+    report(state, measured);
   }
 }
 BENCHMARK(BM_OpenCvScansComposePanorama)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
@@ -327,10 +357,10 @@ void BM_GdalwarpGcpCaptures(benchmark::State& state) {
     const auto result = quarn::testing::runProgram(arguments);
     Measured measured;
     measured.ok = result.succeeded();
-    measured.seconds[0] = secondsSince(start);
+    measured.seconds = secondsSince(start);
     measured.outputMegapixels = scene.megapixels();
     measured.peakKb = result.peakRssKb;
-    report(state, measured, "warp", nullptr);
+    report(state, measured);
   }
 }
 BENCHMARK(BM_GdalwarpGcpCaptures)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);

@@ -26,14 +26,6 @@
 
 namespace quarn::stitching {
 
-// The undistorted capture pixel of the ground point of tile pixel (row, col) in camera
-// `cameraId` (std::out_of_range for an unknown id); the position the colour balance reads.
-template <typename G>
-Eigen::Vector2d computeCameraProjection(const G& groundModel, long row, long col,
-                                        unsigned long cameraId) {
-  return projectToCapture(*groundModel.cameras().at(cameraId), groundModel.groundPoint(row, col));
-}
-
 // Where the world's vertical through the camera centre meets the normalised image plane, as
 // the colour balance measures it: (X / Z, Y / Z) of (0, 0, -1) rotated by the orientation.
 inline Eigen::Vector2d nadirOffset(const Eigen::Quaterniond& q) {
@@ -60,6 +52,7 @@ void applyColorBalanceOneThread(bool verticalCenter, utils::DynamicIndices<Balan
                                 const CameraMap& cameras,
                                 const std::vector<colorbalance::BalanceFunctor>& balanceFunctors,
                                 const MappingData& mapping, const G& groundModel) {
+  ProjectorCache projectors(cameras);
   BalanceWorkItem item;
   while (pool.next(item)) {
     image::Image<T>& sampled = sampledImages[item.image];
@@ -71,11 +64,13 @@ void applyColorBalanceOneThread(bool verticalCenter, utils::DynamicIndices<Balan
       const std::int32_t id = ids[static_cast<std::size_t>(row * sampled.cols() + c)];
       if (id < 0) continue;
       const auto cameraId = static_cast<unsigned long>(id);
-      const geocamera::GeolocatedCamera& capture = *cameras.at(cameraId);
+      const CaptureProjector& projector = projectors.of(cameraId);
+      const geocamera::GeolocatedCamera& capture = projector.camera();
       if (cameraId >= functor.exposureFactors.size() || cameraId >= functor.modelIndex.size())
         throw std::out_of_range("No colour balance of band " + std::to_string(item.band) +
                                 " for image " + std::to_string(cameraId));
-      const Eigen::Vector2d pixel = computeCameraProjection(groundModel, row, c, cameraId);
+      // the undistorted capture pixel, the position the colour balance reads
+      const Eigen::Vector2d pixel = projector.toCapture(groundModel.groundPoint(row, c));
       Eigen::Vector2d normalised =
           (pixel - capture.imageCenter().cast<double>()) / capture.focalLength();
       if (verticalCenter) normalised -= nadirOffset(capture.adjustedOrientation());

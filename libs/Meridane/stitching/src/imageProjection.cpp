@@ -39,38 +39,53 @@ Eigen::Vector2d projectThroughLens(const geocamera::RigGeometry& geometry,
   return pixel;
 }
 
-}  // namespace
-
-Eigen::Vector2d projectToCapture(const geocamera::GeolocatedCamera& camera,
-                                 const Eigen::Vector3d& point) {
-  const Eigen::Vector3d d =
-      rotate(inverseOf(camera.adjustedOrientation()), point - camera.adjustedLocation());
+// The pinhole projection of the capture, by the inverse of its orientation.
+Eigen::Vector2d projectPinhole(const geocamera::GeolocatedCamera& camera,
+                               const Eigen::Quaterniond& inverseOrientation,
+                               const Eigen::Vector2d& imageCenter, const Eigen::Vector3d& point) {
+  const Eigen::Vector3d d = rotate(inverseOrientation, point - camera.adjustedLocation());
   if (!(d.z() > 0.0)) return kNowhere;
-  return camera.focalLength() * Eigen::Vector2d(d.x() / d.z(), d.y() / d.z()) +
-         camera.imageCenter().cast<double>();
+  return camera.focalLength() * Eigen::Vector2d(d.x() / d.z(), d.y() / d.z()) + imageCenter;
 }
 
-Eigen::Vector2d projectToBand(const geocamera::GeolocatedCamera& camera, std::size_t band,
-                              const Eigen::Vector3d& point) {
-  const geocamera::RigGeometry& geometry = camera.getGeometries()[band];
+}  // namespace
+
+CaptureProjector::CaptureProjector(const geocamera::GeolocatedCamera& camera)
+    : m_camera(&camera),
+      m_inverseOrientation(inverseOf(camera.adjustedOrientation())),
+      m_imageCenter(camera.imageCenter().cast<double>()),
+      m_motion(camera.rollingShutterParameters()) {
   const Eigen::Quaterniond& q = camera.adjustedOrientation();
-  const Eigen::Quaterniond relative(geometry.rigRelativeRotation);
-  const Eigen::Quaterniond inverseBand = inverseOf(q * inverseOf(relative));
-  const Eigen::Vector3d center =
-      camera.adjustedLocation() - rotate(q, geometry.rigRelativeTranslation);
-  const std::optional<Eigen::Vector3d> motion = camera.rollingShutterParameters();
-  if (!motion) return projectThroughLens(geometry, inverseBand, center, point);
+  for (const geocamera::RigGeometry& geometry : camera.getGeometries()) {
+    const Eigen::Quaterniond relative(geometry.rigRelativeRotation);
+    m_bands.push_back({&geometry, inverseOf(q * inverseOf(relative)),
+                       camera.adjustedLocation() - rotate(q, geometry.rigRelativeTranslation)});
+  }
+}
+
+Eigen::Vector2d CaptureProjector::toCapture(const Eigen::Vector3d& point) const {
+  return projectPinhole(*m_camera, m_inverseOrientation, m_imageCenter, point);
+}
+
+Eigen::Vector2d CaptureProjector::toBand(std::size_t band, const Eigen::Vector3d& point) const {
+  const BandCamera& camera = m_bands[band];
+  const geocamera::RigGeometry& geometry = *camera.geometry;
+  if (!m_motion)
+    return projectThroughLens(geometry, camera.inverseOrientation, camera.center, point);
 
   // The centre moves along the motion during read-out, row y being read at 2 y / (H - 1) - 1:
   // the read-out times projected from both ends of the read-out close in on the point's row.
+  const Eigen::Vector3d& motion = *m_motion;
   const double lastRow = static_cast<double>(geometry.dimensions.numRows() - 1);
   double early = -1.0;
   double late = 1.0;
   Eigen::Vector2d earlyPixel = kNowhere;
   Eigen::Vector2d latePixel = kNowhere;
   for (int iteration = 0; iteration < 10; ++iteration) {
-    earlyPixel = projectThroughLens(geometry, inverseBand, center + early * *motion, point);
-    latePixel = projectThroughLens(geometry, inverseBand, center + late * *motion, point);
+    earlyPixel = projectThroughLens(geometry, camera.inverseOrientation,
+                                    camera.center + early * motion, point);
+    latePixel = projectThroughLens(geometry, camera.inverseOrientation,
+                                   camera.center + late * motion, point);
     early = 2.0 * earlyPixel.y() / lastRow - 1.0;
     late = 2.0 * latePixel.y() / lastRow - 1.0;
     if (std::abs(earlyPixel.y() - latePixel.y()) < 1e-5) break;
@@ -79,20 +94,35 @@ Eigen::Vector2d projectToBand(const geocamera::GeolocatedCamera& camera, std::si
   return (earlyPixel + latePixel) / 2.0;
 }
 
-bool projectToImages(const geocamera::GeolocatedCamera& camera, const Eigen::Vector3d& point,
-                     Eigen::Vector2d& capturePixel, std::vector<Eigen::Vector2d>& bandPixels) {
-  capturePixel = projectToCapture(camera, point);
-  const auto& geometries = camera.getGeometries();
-  bandPixels.resize(geometries.size());
+bool CaptureProjector::toImages(const Eigen::Vector3d& point, Eigen::Vector2d& capturePixel,
+                                std::vector<Eigen::Vector2d>& bandPixels) const {
+  capturePixel = toCapture(point);
+  bandPixels.resize(m_bands.size());
   bool inside = true;
-  for (std::size_t band = 0; band < geometries.size(); ++band) {
-    bandPixels[band] = projectToBand(camera, band, point);
+  for (std::size_t band = 0; band < m_bands.size(); ++band) {
+    bandPixels[band] = toBand(band, point);
     const Eigen::Vector2d& pixel = bandPixels[band];
-    const auto& size = geometries[band].dimensions;
+    const auto& size = m_bands[band].geometry->dimensions;
     inside = inside && pixel.x() >= 0.0 && pixel.x() <= static_cast<double>(size.numCols()) &&
              pixel.y() >= 0.0 && pixel.y() <= static_cast<double>(size.numRows());
   }
   return inside;
+}
+
+Eigen::Vector2d projectToCapture(const geocamera::GeolocatedCamera& camera,
+                                 const Eigen::Vector3d& point) {
+  return projectPinhole(camera, inverseOf(camera.adjustedOrientation()),
+                        camera.imageCenter().cast<double>(), point);
+}
+
+Eigen::Vector2d projectToBand(const geocamera::GeolocatedCamera& camera, std::size_t band,
+                              const Eigen::Vector3d& point) {
+  return CaptureProjector(camera).toBand(band, point);
+}
+
+bool projectToImages(const geocamera::GeolocatedCamera& camera, const Eigen::Vector3d& point,
+                     Eigen::Vector2d& capturePixel, std::vector<Eigen::Vector2d>& bandPixels) {
+  return CaptureProjector(camera).toImages(point, capturePixel, bandPixels);
 }
 
 }  // namespace quarn::stitching

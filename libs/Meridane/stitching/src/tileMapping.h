@@ -68,12 +68,12 @@ struct GroundProjection {
 // A camera feeds a point only when enabled, with the point in front of it, on a pixel of the
 // capture and inside every band image through the band cameras' lenses and rig offsets, so that
 // sampling finds a value wherever the mapping names the camera.
-inline bool projectGroundPoint(const geocamera::GeolocatedCamera& camera,
-                               const Eigen::Vector3d& point,
+inline bool projectGroundPoint(const CaptureProjector& projector, const Eigen::Vector3d& point,
                                std::vector<Eigen::Vector2d>& bandPixels,
                                GroundProjection& projection) {
+  const geocamera::GeolocatedCamera& camera = projector.camera();
   if (!camera.enabled() || std::isnan(point.z())) return false;
-  if (!projectToImages(camera, point, projection.capturePixel, bandPixels)) return false;
+  if (!projector.toImages(point, projection.capturePixel, bandPixels)) return false;
   if (!projection.capturePixel.allFinite()) return false;
   projection.column = std::lround(projection.capturePixel.x());
   projection.row = std::lround(projection.capturePixel.y());
@@ -111,9 +111,10 @@ void createMappingOneThread(long tileCols, long rowOffset, long colOffset, bool 
   local.max_load_factor(1.0f);
   PixelCandidates candidates;
   std::vector<Eigen::Vector2d> bandPixels;
+  ProjectorCache projectors(cameras);
   struct Occluded {
     unsigned long id;
-    const geocamera::GeolocatedCamera* camera;
+    const CaptureProjector* projector;
     double distance;
   };
   std::vector<Occluded> occluded;
@@ -149,9 +150,10 @@ void createMappingOneThread(long tileCols, long rowOffset, long colOffset, bool 
       bool full = false;
       occluded.clear();
       forEachCandidate(finder, query, point, querySize, [&](unsigned long id, double distance) {
-        const geocamera::GeolocatedCamera& camera = *cameras.at(id);
+        const CaptureProjector& projector = projectors.of(id);
         GroundProjection projection;
-        if (!projectGroundPoint(camera, point, bandPixels, projection)) return true;
+        if (!projectGroundPoint(projector, point, bandPixels, projection)) return true;
+        const geocamera::GeolocatedCamera& camera = projector.camera();
         if (!groundModel.isOccluded(camera.adjustedLocation(), point)) {
           visibleAccepted = true;
           full = accept(id, camera, projection, distance);
@@ -159,14 +161,15 @@ void createMappingOneThread(long tileCols, long rowOffset, long colOffset, bool 
         }
         if (mode == MappingMode::OCCLUDED_FALLBACK ||
             (mode == MappingMode::FIRST_OCCLUDED_FALLBACK && occluded.empty()))
-          occluded.push_back({id, &camera, distance});
+          occluded.push_back({id, &projector, distance});
         return true;
       });
       if (!visibleAccepted) {
         for (const Occluded& candidate : occluded) {
           GroundProjection projection;
-          projectGroundPoint(*candidate.camera, point, bandPixels, projection);
-          if (accept(candidate.id, *candidate.camera, projection, candidate.distance)) break;
+          projectGroundPoint(*candidate.projector, point, bandPixels, projection);
+          if (accept(candidate.id, candidate.projector->camera(), projection, candidate.distance))
+            break;
         }
       }
       blender.computeWeights(static_cast<std::size_t>(r), static_cast<std::size_t>(c),

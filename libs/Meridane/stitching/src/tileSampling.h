@@ -129,6 +129,7 @@ void fillComposedImageOneThread(
     for (std::size_t i = 0; i < capture.numGeometries(); ++i)
       radii.push_back(samplingKernelRadius(gsd, gsds.at(i), capture.rows()));
 
+    const CaptureProjector projector(capture);
     const auto named = static_cast<std::uint32_t>(id);
     for (long y = firstRow; y < endRow; ++y) {
       const long r = y - tile.rowOffset;
@@ -140,7 +141,7 @@ void fillComposedImageOneThread(
         for (std::size_t k = 0; k < sampledImages.size(); ++k) {
           if (static_cast<std::uint32_t>(mapping.layers[k][pixel]) != named) continue;
           if (!projected) {
-            inside = computeImageProjectionData(groundModel, r, c, id, capturePixel, bandPixels);
+            inside = projector.toImages(groundModel.groundPoint(r, c), capturePixel, bandPixels);
             projected = true;
           }
           if (inside)

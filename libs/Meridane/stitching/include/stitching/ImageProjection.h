@@ -5,9 +5,12 @@
 // on any number of threads.
 
 #include <cstddef>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <Eigen/Core>
+#include <Eigen/Geometry>
 
 #include "Meridane/geocamera/GeolocatedCamera.h"
 #include "Meridane/stitching/include/stitching/DsmGroundModel.h"
@@ -27,6 +30,50 @@ Eigen::Vector2d projectToBand(const geocamera::GeolocatedCamera& camera, std::si
 // band image (0 <= x <= cols, 0 <= y <= rows), also for a camera without band images.
 bool projectToImages(const geocamera::GeolocatedCamera& camera, const Eigen::Vector3d& point,
                      Eigen::Vector2d& capturePixel, std::vector<Eigen::Vector2d>& bandPixels);
+
+// The projections above for one camera, with what they derive from its pose and rig computed
+// once: the same pixels, for the inner loops that project many points into one camera. Holds
+// the camera's address; the camera must outlive it and keep its pose.
+class CaptureProjector {
+ public:
+  explicit CaptureProjector(const geocamera::GeolocatedCamera& camera);
+
+  const geocamera::GeolocatedCamera& camera() const { return *m_camera; }
+  Eigen::Vector2d toCapture(const Eigen::Vector3d& point) const;
+  Eigen::Vector2d toBand(std::size_t band, const Eigen::Vector3d& point) const;
+  bool toImages(const Eigen::Vector3d& point, Eigen::Vector2d& capturePixel,
+                std::vector<Eigen::Vector2d>& bandPixels) const;
+
+ private:
+  struct BandCamera {
+    const geocamera::RigGeometry* geometry;
+    Eigen::Quaterniond inverseOrientation;
+    Eigen::Vector3d center;
+  };
+
+  const geocamera::GeolocatedCamera* m_camera;
+  Eigen::Quaterniond m_inverseOrientation;
+  Eigen::Vector2d m_imageCenter;
+  std::optional<Eigen::Vector3d> m_motion;
+  std::vector<BandCamera> m_bands;
+};
+
+// A worker's projectors of the cameras it has met, made on first use.
+class ProjectorCache {
+ public:
+  explicit ProjectorCache(const CameraMap& cameras) : m_cameras(&cameras) {}
+
+  const CaptureProjector& of(unsigned long id) {
+    auto found = m_projectors.find(id);
+    if (found == m_projectors.end())
+      found = m_projectors.emplace(id, CaptureProjector(*m_cameras->at(id))).first;
+    return found->second;
+  }
+
+ private:
+  const CameraMap* m_cameras;
+  std::unordered_map<unsigned long, CaptureProjector> m_projectors;
+};
 
 // projectToImages for the ground point of window cell (row, col) of `groundModel` and camera
 // `cameraId` of its cameras (std::out_of_range for an unknown id).
