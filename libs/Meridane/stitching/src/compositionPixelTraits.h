@@ -6,6 +6,8 @@
 #include <limits>
 #include <type_traits>
 
+#include <Eigen/Core>
+
 #include "Common/image/StorageType.h"
 
 namespace quarn::stitching {
@@ -23,6 +25,21 @@ struct CompositionPixelTraits : image::PixelTraits<T> {
       return value;
     } else {
       return static_cast<T>(clamped(static_cast<double>(value)));
+    }
+  }
+
+  // A pan-sharpened value is stored as a sample is.
+  static T storePanSharpened(float value) { return storeSample(value); }
+
+  // storePanSharpened over a whole plane. For 8- and 16-bit pixels, whose largest value is
+  // exact in float and whose sharpened values are never negative, the clamp and the truncating
+  // conversion vectorise.
+  template <typename Derived>
+  static auto storePanSharpened(const Eigen::ArrayBase<Derived>& values) {
+    if constexpr (std::is_unsigned_v<T> && sizeof(T) <= 2) {
+      return values.min(static_cast<float>(std::numeric_limits<T>::max())).template cast<T>();
+    } else {
+      return values.unaryExpr([](float value) { return storePanSharpened(value); });
     }
   }
 

@@ -27,6 +27,7 @@
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
 #include "Meridane/stitching/src/compositionPixelTraits.h"
 #include "Meridane/stitching/src/imageLoading.h"
+#include "Meridane/stitching/src/kernelAverage.h"
 #include "Meridane/stitching/src/mappingData.h"
 #include "Meridane/stitching/src/tilePipeline.h"
 #include "Meridane/stitching/src/workerThreads.h"
@@ -63,13 +64,8 @@ void sampleKernelAverages(const std::vector<const image::Image<T>*>& bandImages,
     const image::Kernel weights = empty ? image::Kernel(kernelBuffer.data(), 0, 0)
                                         : image::getKernel(kernelBuffer, box, centre, radius);
     for (const image::Layer<T>& layer : source.layers) {
-      float value = 0.0f;
-      for (long b = 0; b < weights.rows(); ++b)
-        for (long a = 0; a < weights.cols(); ++a)
-          value +=
-              weights(b, a) * static_cast<float>(layer.data(box.min().y() + b, box.min().x() + a));
       output.layers[outputLayer++].data(target.row, target.col) =
-          stitching::CompositionPixelTraits<T>::storeSample(value);
+          stitching::CompositionPixelTraits<T>::storeSample(kernelAverage(layer, box, weights));
     }
   }
 }

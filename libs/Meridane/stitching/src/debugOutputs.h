@@ -1,0 +1,196 @@
+#pragma once
+
+// Diagnostic rasters of a composition, each switched on by a folder setting: per-tile sets of
+// the pipeline's intermediate images, the moving-object analysis of a tile, the statistics of
+// the colour-balance sample grid and the radiometrically corrected captures. The folders must
+// exist; nothing here creates them.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <Eigen/Core>
+
+#include "Common/image/Band.h"
+#include "Common/image/Image.h"
+#include "Common/image/ImageBase.h"
+#include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
+#include "Common/utils/Stopwatch.h"
+#include "Meridane/geocamera/GeolocatedCamera.h"
+#include "Meridane/stitching/include/stitching/Blender.h"
+#include "Meridane/stitching/include/stitching/BlenderNadirsRobust.h"
+#include "Meridane/stitching/include/stitching/ColorBalanceObservations.h"
+#include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
+#include "Meridane/stitching/include/stitching/Tiler.h"
+
+namespace quarn::stitching {
+
+// One list of file paths per image index of a debug tile set: the tiles of one VRT mosaic.
+using DebugTileFiles = std::vector<std::vector<std::string>>;
+
+// A GeoTIFF writer with the default options.
+std::unique_ptr<imageio::TiffWriter> makeGeoTiffTileWriter(
+    const std::string& path, const std::string& wkt, const Eigen::Matrix3d& pxToUnits, long rows,
+    long cols, const std::vector<image::Band>& bands, image::StorageType storageType);
+
+// Writes the image through the writer and closes it; a failed write discards the file. True
+// when the file was written.
+bool writeAndClose(std::unique_ptr<imageio::TiffWriter> writer, const image::ImageBase& image);
+
+// Writes image i of the tile to folder/prefix_i_col_row.tif (1-based tile column and row),
+// georeferenced by matrix i, or by the tile's own matrix without matrices, and lists its path
+// under index i of `files`, which takes as many indices as there are images. A file that could
+// not be written is discarded and not listed, so that no mosaic names it. The bands are the
+// images' without alpha. Throws std::invalid_argument for a matrix list that is neither empty
+// nor one per image.
+template <typename T>
+void writeDebugTileSet(const Tiler& tiler, std::uint64_t tileId, std::vector<image::Band> bands,
+                       const std::vector<image::Image<T>>& images, const std::string& folder,
+                       const std::string& prefix, DebugTileFiles& files,
+                       const std::vector<Eigen::Matrix3d>& pxToUnitsMatrices) {
+  if (!pxToUnitsMatrices.empty() && pxToUnitsMatrices.size() != images.size()) {
+    throw std::invalid_argument("expected either none or as many pxToUnitMatrices (" +
+                                std::to_string(pxToUnitsMatrices.size()) + ") as tileImages (" +
+                                std::to_string(images.size()) + ")");
+  }
+  files.resize(images.size());
+  bands.erase(
+      std::remove_if(bands.begin(), bands.end(),
+                     [](const image::Band& band) { return band.type == image::BandType::ALPHA; }),
+      bands.end());
+  const auto [col, row] = tiler.getTileColRow(tileId);
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    const std::string path = folder + "/" + prefix + "_" + std::to_string(i) + "_" +
+                             std::to_string(col) + "_" + std::to_string(row) + ".tif";
+    const Eigen::Matrix3d matrix =
+        pxToUnitsMatrices.empty() ? tiler.getPxToUnitsMatrix(tileId, 1.0) : pxToUnitsMatrices[i];
+    if (writeAndClose(makeGeoTiffTileWriter(path, tiler.getGeoImageTransformUnits().getWkt(),
+                                            matrix, images[i].rows(), images[i].cols(), bands,
+                                            image::PixelTraits<T>::kStorageType),
+                      images[i]))
+      files[i].push_back(path);
+  }
+}
+
+// The tile's mapping layers (camera ids, -1 for none) as signed 32-bit tiles of one band of
+// unknown type.
+void saveMappingDebugTiles(const Tiler& tiler, std::uint64_t tileId,
+                           const std::vector<std::vector<std::int32_t>>& layers,
+                           const std::string& folder, const std::string& prefix,
+                           DebugTileFiles& files);
+
+// The blender's weight maps as unsigned 16-bit tiles of one band of unknown type.
+void saveWeightDebugTiles(const Tiler& tiler, std::uint64_t tileId,
+                          const std::vector<WeightMap>& weights, const std::string& folder,
+                          const std::string& prefix, DebugTileFiles& files);
+
+// Writes folder/moving_objects_debug_col_row.tif: per pixel the number of sampled images that
+// contribute, and how many of them the robust blender keeps; lists it in `files` when written.
+template <typename T>
+void saveMovingObjectsDebugTiles(const Tiler& tiler, std::uint64_t tileId,
+                                 const Blender<T>& blender,
+                                 const std::vector<image::Image<T>>& sampledImages,
+                                 const std::string& folder, std::vector<std::string>& files,
+                                 std::size_t threads) {
+  const Tiler::TileInfo tile = tiler.getTileInfo(tileId);
+  image::Image<T> counts;
+  counts.allocate(2, tile.height, tile.width, true, T(0));
+  DebugBlenderNadirsRobust<T> debugBlender(static_cast<std::size_t>(tile.height),
+                                           static_cast<std::size_t>(tile.width),
+                                           sampledImages.size(), threads);
+  debugBlender.weights = blender.weights;
+  debugBlender.blend(sampledImages, counts);
+  const auto [col, row] = tiler.getTileColRow(tileId);
+  const std::string path =
+      folder + "/moving_objects_debug_" + std::to_string(col) + "_" + std::to_string(row) + ".tif";
+  if (writeAndClose(
+          makeGeoTiffTileWriter(path, tiler.getGeoImageTransformUnits().getWkt(),
+                                tiler.getPxToUnitsMatrix(tileId, 1.0), tile.height, tile.width,
+                                std::vector<image::Band>(2), image::PixelTraits<T>::kStorageType),
+          counts))
+    files.push_back(path);
+}
+
+// One sample-grid image, folder/name, georeferenced by the grid's matrix.
+void writeSampleImageFile(const std::string& folder, const Tiler& tiler,
+                          const Eigen::Matrix3d& pxToUnits, const image::ImageBase& image,
+                          const std::string& name, const std::vector<image::Band>& bands);
+
+// Writes the statistics of the colour-balance samples as images of one cell per sampling
+// stride over the mosaic: "sampleAverage.tif" (with the observation counts as a last layer),
+// "sampleStdDev.tif", "sampleMin.tif", "sampleMax.tif" and "sampleWeight.tif". Values are
+// truncated into T; cells without a sample, or bands of no weight, stay 0. `average` receives
+// the average image without the counts. Nothing is written without samples or without a folder.
+template <typename T>
+void saveSampleImages(const colorbalance::AbsoluteCorrectionData& data, const Tiler& tiler,
+                      const std::vector<image::Band>& bands, const std::string& folder,
+                      image::Image<T>& average) {
+  if (data.samples.empty() || folder.empty() || data.samplingStride == 0) return;
+  const utils::StopwatchLogger timer("Saving sample image " + folder, true);
+  const auto stride = static_cast<long>(data.samplingStride);
+  const long gridRows = tiler.rows() / stride + 1;
+  const long gridCols = tiler.cols() / stride + 1;
+  const std::size_t n = bands.size();
+  average.allocate(n + 1, gridRows, gridCols, true, T(0));
+  image::Image<T> deviation, minimum, maximum, weight;
+  for (image::Image<T>* image : {&deviation, &minimum, &maximum, &weight})
+    image->allocate(n, gridRows, gridCols, true, T(0));
+  // truncated; clamped into the pixel range, and 0 for a value that is not a number, since
+  // neither converts into integer pixels
+  const auto store = [](double value) {
+    if (!std::isfinite(value)) return T(0);
+    constexpr auto kLowest = static_cast<double>(std::numeric_limits<T>::lowest());
+    constexpr auto kHighest = static_cast<double>(std::numeric_limits<T>::max());
+    return static_cast<T>(std::trunc(std::clamp(value, kLowest, kHighest)));
+  };
+  for (const auto& [location, sample] : data.samples) {
+    const long r = location.row() / stride;
+    const long c = location.col() / stride;
+    if (r < 0 || c < 0 || r >= gridRows || c >= gridCols) continue;
+    for (std::size_t b = 0; b < n && b < sample.weightSum.size(); ++b) {
+      if (sample.weightSum[b] == 0.0) continue;
+      average.layers[b].data(r, c) = store(sample.mean[b]);
+      deviation.layers[b].data(r, c) = store(std::sqrt(sample.m2[b] / sample.weightSum[b]));
+      minimum.layers[b].data(r, c) = store(sample.min[b]);
+      maximum.layers[b].data(r, c) = store(sample.max[b]);
+      weight.layers[b].data(r, c) = store(sample.weightSum[b]);
+    }
+    average.layers[n].data(r, c) = store(static_cast<double>(sample.count));
+  }
+  Eigen::Matrix3d matrix = tiler.getPxToUnitsMatrix();
+  matrix(0, 0) *= static_cast<double>(tiler.cols()) / static_cast<double>(gridCols);
+  matrix(1, 1) *= static_cast<double>(tiler.rows()) / static_cast<double>(gridRows);
+  std::vector<image::Band> averageBands = bands;
+  averageBands.emplace_back();
+  writeSampleImageFile(folder, tiler, matrix, average, "sampleAverage.tif", averageBands);
+  writeSampleImageFile(folder, tiler, matrix, deviation, "sampleStdDev.tif", bands);
+  writeSampleImageFile(folder, tiler, matrix, minimum, "sampleMin.tif", bands);
+  writeSampleImageFile(folder, tiler, matrix, maximum, "sampleMax.tif", bands);
+  writeSampleImageFile(folder, tiler, matrix, weight, "sampleWeight.tif", bands);
+  average.layers.pop_back();
+}
+
+// The file name of a corrected capture image: the capture's id (so that captures whose files
+// share a name, as in numbered camera folders, do not overwrite each other) and the source
+// file's stem; "gr_" in front for the grey preview.
+std::string correctedImageName(const std::string& captureId, const std::string& sourceFile,
+                               bool grey);
+
+// Saves one corrected float image into parameters.correctedPath: as it is, or with `grey` its
+// first layer as 8-bit grey over 0 to `range`.
+void saveCorrectedImage(const image::ImageBase& image, const std::string& captureId,
+                        const std::string& sourceFile, const RadiometryDebugParameters& parameters,
+                        bool grey, float range);
+
+// Saves every corrected image of the capture, one per band camera, and with a positive
+// correctedMaxValue its grey preview. Throws std::bad_cast for an image that is not float.
+void saveCorrectedImages(const std::vector<std::unique_ptr<image::ImageBase>>& images,
+                         const geocamera::GeolocatedCamera& camera,
+                         const RadiometryDebugParameters& parameters);
+
+}  // namespace quarn::stitching
