@@ -17,6 +17,7 @@
 #include "Meridane/stitching/include/stitching/BalanceFunctor.h"
 #include "Meridane/stitching/include/stitching/CameraFinders.h"
 #include "Meridane/stitching/include/stitching/CompositionSequence.h"
+#include "Meridane/stitching/include/stitching/DebugFolders.h"
 #include "Meridane/stitching/include/stitching/Helper.h"
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
@@ -117,7 +118,8 @@ std::uint32_t processWithCameraFinder(const DsmCompositionRequest<T>& request, c
 
 // The typed entry on a DSM: an axial finder in oblique dense mode, otherwise a 2-D tree over the
 // camera centres, which also sizes the window blender. Camera ids that do not fit the 32-bit
-// mapping layers are refused with InvalidInputError before anything is written.
+// mapping layers, and debug folders outside the orthomosaic's folder, are refused with
+// InvalidInputError before anything is written.
 template <typename T, typename Steps>
 std::uint32_t composeOnDsm(const DsmCompositionRequest<T>& request,
                            const colorbalance::ColorBalanceParameters& colorBalance,
@@ -128,6 +130,8 @@ std::uint32_t composeOnDsm(const DsmCompositionRequest<T>& request,
           static_cast<unsigned long>(std::numeric_limits<std::int32_t>::max()))
     throw InvalidInputError("Camera id " + std::to_string(request.cameras.rbegin()->first) +
                             " is beyond the ids a mosaic can map");
+  checkDebugFolder(colorBalance.debugTilesPath, request.orthomosaicPath);
+  checkDebugFolder(request.blender.movingObjectsDebugPath, request.orthomosaicPath);
   std::unique_ptr<RadiometryWrapper> radiometry = std::move(radiometrySlot);
   if (oblique == Settings::Oblique::DENSE) {
     const AxialCameraFinder finder(getCameraAxes(request.cameras), {});

@@ -2,6 +2,7 @@
 
 #include <gdal_alg.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -10,30 +11,59 @@
 
 namespace quarn::stitching::testing {
 
-std::unique_ptr<OGRPolygon> footprintOnPlane(const geocamera::GeolocatedCamera& camera,
-                                             double height, int perSide) {
-  const OpenCvView view = openCvView(camera);
-  const auto& size = camera.getGeometries().front().dimensions;
-  const double right = static_cast<double>(size.numCols()) - 0.5;
-  const double bottom = static_cast<double>(size.numRows()) - 0.5;
-  // Clockwise in the image, from the top left corner.
+namespace {
+
+// The ring through `perSide` points a side of the rectangle `low` to `high` (image points,
+// clockwise from the top left corner), each laid on the plane by `onPlane`.
+template <typename OnPlane>
+OGRPolygon ringOnPlane(const Eigen::Vector2d& low, const Eigen::Vector2d& high, int perSide,
+                       const OnPlane& onPlane) {
   const std::vector<Eigen::Vector2d> corners = {
-      {0.0, 0.0}, {right, 0.0}, {right, bottom}, {0.0, bottom}};
+      low, {high.x(), low.y()}, high, {low.x(), high.y()}};
   OGRLinearRing ring;
   for (std::size_t side = 0; side < corners.size(); ++side) {
     const Eigen::Vector2d& from = corners[side];
     const Eigen::Vector2d& to = corners[(side + 1) % corners.size()];
     for (int i = 0; i < perSide; ++i) {
-      const Eigen::Vector2d pixel = from + (to - from) * (double(i) / perSide);
-      const Eigen::Vector3d ground = pixelOnPlane(view, camera.adjustedLocation(), pixel, height);
+      const Eigen::Vector3d ground = onPlane(from + (to - from) * (double(i) / perSide));
       if (!ground.allFinite()) throw std::runtime_error("a border ray misses the plane");
       ring.addPoint(ground.x(), ground.y());
     }
   }
   ring.closeRings();
-  auto polygon = std::make_unique<OGRPolygon>();
-  polygon->addRing(&ring);
+  OGRPolygon polygon;
+  polygon.addRing(&ring);
   return polygon;
+}
+
+}  // namespace
+
+std::unique_ptr<OGRPolygon> footprintOnPlane(const geocamera::GeolocatedCamera& camera,
+                                             double height, int perSide) {
+  const OpenCvView view = openCvView(camera);
+  const Eigen::Vector3d centre = camera.adjustedLocation();
+  const auto& size = camera.getGeometries().front().dimensions;
+  const OGRPolygon band = ringOnPlane(
+      Eigen::Vector2d::Zero(),
+      Eigen::Vector2d(double(size.numCols()) - 0.5, double(size.numRows()) - 0.5), perSide,
+      [&](const Eigen::Vector2d& pixel) { return pixelOnPlane(view, centre, pixel, height); });
+  // The ideal pinhole frame: its pixels, rounded, lie in the capture.
+  const double cols = double(camera.cols());
+  const double rows = double(camera.rows());
+  const OGRPolygon frame =
+      ringOnPlane(Eigen::Vector2d(-0.5, -0.5), Eigen::Vector2d(cols - 0.5, rows - 0.5), perSide,
+                  [&](const Eigen::Vector2d& pixel) {
+                    const Eigen::Vector3d ray =
+                        camera.adjustedOrientation() *
+                        Eigen::Vector3d((pixel.x() - cols * 0.5) / camera.focalLength(),
+                                        (pixel.y() - rows * 0.5) / camera.focalLength(), 1.0);
+                    if (!(ray.z() < 0.0)) return Eigen::Vector3d::Constant(NAN).eval();
+                    return (centre + ray * ((height - centre.z()) / ray.z())).eval();
+                  });
+  std::unique_ptr<OGRGeometry> both(band.Intersection(&frame));
+  if (!both || wkbFlatten(both->getGeometryType()) != wkbPolygon)
+    throw std::runtime_error("the band image and the frame do not overlap in one polygon");
+  return std::unique_ptr<OGRPolygon>(both.release()->toPolygon());
 }
 
 std::unique_ptr<OGRGeometry> footprintUnion(const CameraMap& cameras, double height) {

@@ -14,9 +14,10 @@
 
 namespace quarn::stitching::testing {
 
-// The footprint of the camera's first band image on the plane z = height, through its lens:
-// the border of the pixels a composition may take (0 <= x <= cols - 0.5, the same for y),
-// `perSide` points a side. Throws std::runtime_error when a border ray misses the plane.
+// The footprint of the camera on the plane z = height: the ground a composition may take from
+// it, where its first band image through the lens (0 <= x <= cols - 0.5, the same for y) meets
+// its ideal pinhole frame (pixels that round into the capture), `perSide` points a side. Throws
+// std::runtime_error when a border ray misses the plane.
 std::unique_ptr<OGRPolygon> footprintOnPlane(const geocamera::GeolocatedCamera& camera,
                                              double height, int perSide = 32);
 

@@ -29,7 +29,11 @@ CameraMap lowObliqueCameras(const ObliqueSetup& setup) {
     camera.cols = setup.cols;
     setups.push_back(camera);
   }
-  return makeCameras(setups);
+  const std::string prefix = setup.folder.empty() ? "image" : setup.folder + "/image";
+  CameraMap cameras;
+  for (std::size_t i = 0; i < setups.size(); ++i)
+    cameras[i] = makeCamera(setups[i], prefix + std::to_string(i));
+  return cameras;
 }
 
 bool marchBlocked(const ElevationTile& heights, const MosaicGrid& grid,

@@ -30,6 +30,7 @@ struct ObliqueSetup {
   double focal = 600.0;                         // pixels, of ideal pinholes
   long rows = 600;
   long cols = 800;
+  std::string folder;  // of the captures' files "image" + index + "_0.tif"; empty: the working one
 };
 CameraMap lowObliqueCameras(const ObliqueSetup& setup);
 

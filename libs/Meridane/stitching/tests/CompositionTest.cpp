@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "Common/imageio/src/io/ImageIo.h"
+#include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "Meridane/stitching/include/stitching/CompositionInstances.h"
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
+#include "Meridane/stitching/include/stitching/InvalidInputError.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/sys/testing/SharedData.h"
@@ -64,6 +66,8 @@ struct GroundRun {
   stitching::DsmGroundModelInputData ground;
   quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
   stitching::BlenderParameters blender;
+  quarn::colorbalance::ColorBalanceParameters colorBalance;
+  std::string mosaicName = "mosaic.tif";
   stitching::StitchingReport report;
 
   GroundRun() {
@@ -84,6 +88,7 @@ struct GroundRun {
       return true;
     };
     blender.precreateOvr1 = true;
+    colorBalance.verticalCenter = true;
   }
 
   std::string path(const std::string& name) const { return folder.file(name); }
@@ -97,14 +102,12 @@ struct GroundRun {
     for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
     std::vector<unsigned long> ids;
     for (unsigned long id = 0; id < tiler.numberTiles(); ++id) ids.push_back(id);
-    quarn::colorbalance::ColorBalanceParameters colorBalance;
-    colorBalance.verticalCenter = true;
     std::unique_ptr<stitching::RadiometryWrapper> radiometry;
     stitching::RadiometryReport radiometryReport;
     std::uint32_t status = 99;
     stitching::composeImageWithGroundModel<unsigned char, stitching::DsmGroundModel>(
         composite, rigs, cameras, ground, {}, tiler, ids, colorBalance, blender, radiometry,
-        radiometryReport, {}, progress, {}, {}, threads, false, path("mosaic.tif"), path("dsm.tif"),
+        radiometryReport, {}, progress, {}, {}, threads, false, path(mosaicName), path("dsm.tif"),
         deghost, useGpu, {}, stitching::Settings::Oblique::NONE, report, status, 0.04, 0.1);
     return status;
   }
@@ -167,13 +170,64 @@ TEST(Composition, threadsAndModesGiveIdenticalPixels) {
   }
 }
 
+// The files in the run's folder other than its captures.
+std::vector<std::string> outputsOf(const GroundRun& run) {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(run.folder.path()))
+    if (entry.path().filename().string().rfind("capture", 0) != 0)
+      found.push_back(entry.path().filename().string());
+  return found;
+}
+
 TEST(Composition, aCancelledRunLeavesNoOutput) {
   GroundRun run;
   EXPECT_EQ(
       run.compose(2, false, stitching::Settings::GpuUse::NO, [](float p) { return p < 0.6f; }), 1u);
-  for (const char* name : {"mosaic.tif", "mosaic.tif.ovr1", "dsm.tif"})
-    EXPECT_FALSE(stitching::testing::exists(run.path(name))) << name;
+  EXPECT_EQ(outputsOf(run), std::vector<std::string>{});  // no raster, overview or VRT
   EXPECT_TRUE(run.report.stepTimes.empty());
+}
+
+TEST(Composition, anUnreadableCaptureFailsTheRunWithEightAndNamesTheFile) {
+  GroundRun run;
+  const std::string lost = run.path("capture1_0.tif");
+  std::filesystem::remove(lost);
+  const quarn::testing::LogCapture log;
+  EXPECT_EQ(run.compose(4, false, stitching::Settings::GpuUse::NO), 8u);
+  EXPECT_GE(log.count(quarn::log::LogLevel::ERROR, "Failed to read image from file(s) " + lost),
+            1u);
+  EXPECT_EQ(outputsOf(run), std::vector<std::string>{});
+  EXPECT_TRUE(run.report.stepTimes.empty());
+}
+
+TEST(Composition, anUnwritableOrthomosaicGivesFourAndDiscardsTheElevationRaster) {
+  GroundRun run;
+  run.mosaicName = "missing/mosaic.tif";
+  EXPECT_EQ(run.compose(4, false, stitching::Settings::GpuUse::NO), 4u);
+  EXPECT_EQ(outputsOf(run), std::vector<std::string>{});
+  EXPECT_EQ(run.report.coverage, 0.0);
+}
+
+// Debug folders come from configuration: only the orthomosaic's folder and those below it.
+TEST(Composition, debugFoldersOutsideTheOrthomosaicsFolderAreRefusedBeforeWriting) {
+  const velmora::sys::testing::TemporaryFolder elsewhere;
+  for (const bool movingObjects : {false, true}) {
+    SCOPED_TRACE(movingObjects);
+    const auto debugFolder = [&](GroundRun& run) -> std::string& {
+      return movingObjects ? run.blender.movingObjectsDebugPath : run.colorBalance.debugTilesPath;
+    };
+    for (int outside = 0; outside < 3; ++outside) {
+      GroundRun run;
+      debugFolder(run) = std::vector<std::string>{elsewhere.path(), "/tmp",
+                                                  run.path("../debug")}[std::size_t(outside)];
+      EXPECT_THROW(run.compose(2, false, stitching::Settings::GpuUse::NO),
+                   stitching::InvalidInputError)
+          << debugFolder(run);
+      EXPECT_EQ(outputsOf(run), std::vector<std::string>{});
+    }
+    GroundRun inside;
+    debugFolder(inside) = inside.path("debug");
+    EXPECT_EQ(inside.compose(2, false, stitching::Settings::GpuUse::NO), 0u);
+  }
 }
 
 TEST(Composition, onlyTheEightBitDsmFormComposesInThisBuild) {
