@@ -17,9 +17,26 @@ QUARN_SANITIZER_HOOK __asan_default_options() {
          "allocator_may_return_null=1" QUARN_SANITIZER_EXTRA_OPTIONS;
 }
 
-// Memory that a system library keeps until the process ends, never the project's code: the read
-// buffer of the D-Bus connection that Qt's D-Bus thread holds.
-QUARN_SANITIZER_HOOK __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// Memory that system libraries keep until the process ends, matched by the library that
+// allocated it (the default unwinder stops at the first frame without a frame pointer, inside
+// the library), never the project's code:
+// - the read buffer of the D-Bus connection that Qt's D-Bus thread holds;
+// - Mesa's software Vulkan driver (lavapipe) and the LLVM behind its shader compiler, which keep
+//   compiled programs and LLVM's global state. Every Vulkan object our code creates is
+//   destroyed: the Vulkan validation layer reports none left over the renderer's tests.
+QUARN_SANITIZER_HOOK __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n"
+         "leak:libvulkan_lvp.so\n"
+         "leak:libLLVM-\n";
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// Libraries stay loaded until the program ends. The leak check runs at exit, and an allocation
+// made by a library that was unloaded before it (the Vulkan loader unloads its driver with the
+// last instance) has only addresses in an unknown module: no suppression can match it.
+// (The C library's declaration is not included: this definition takes its place.)
+extern "C" __attribute__((visibility("default"), used)) int dlclose(void*) { return 0; }
+#endif
 
 QUARN_SANITIZER_HOOK __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
@@ -49,6 +66,11 @@ QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
       "called_from_lib:libopencv_calib3d.so\n"
       "called_from_lib:libopencv_flann.so\n"
       "called_from_lib:libopencv_aruco.so\n"
+      // ...which hides the lock of the mutex of OpenCV's thread-local storage, while its unlock,
+      // in the storage's destructor at thread exit, is seen from the C library's frame alone:
+      // "unlock of an unlocked mutex" where the C library runs the destructors of pthread keys
+      // at thread exit. The project's code uses no pthread keys (thread_local only).
+      "mutex:__nptl_deallocate_tsd\n"
       // Ceres, linked from its static library, is not instrumented: the reference count of the
       // state that its parallel loops share, dropped by the last worker, is invisible, so the
       // state's release looks like a race with the worker that handed back its thread token.
@@ -59,5 +81,30 @@ QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
       // loop is invisible, so the main thread's use of the loop's data afterwards looks like a
       // race with the workers. (The loops' own races go unseen with it; an instrumented OpenMP
       // run time would be needed to check them.)
-      "race:libgomp.so\n";
+      "race:libgomp.so\n"
+      // Qt 5 is not built with ThreadSanitizer either. Its locks are futexes, so Qt's own
+      // bookkeeping (reference counts, wait conditions, the allocations behind them) and the
+      // task object that QtConcurrent::run fills on one thread and runs on another look like
+      // races. Our code uses standard mutexes, which are seen, and marks the hand-over of its
+      // pool tasks.
+      "race:qtconcurrentrun.h\n"
+      "race:QtConcurrent::RunFunctionTask\n"
+      "called_from_lib:libQt5Core.so\n"
+      // The same for the memory that Qt's X11 platform plugin and its QML engine free on the
+      // main thread after their own threads used it.
+      "race:libQt5XcbQpa.so\n"
+      "race:libQt5Qml.so\n"
+      // Qt's event dispatcher runs on GLib, whose locks are futexes too.
+      "race:libglib-2.0.so\n"
+      // QSignalSpy::wait sets a plain flag that the spied signal reads on the emitting thread.
+      "race:qsignalspy.h\n"
+      // glibc guards its time-zone state with an internal lock that is not seen;
+      // QDateTime::currentDateTime reaches it from several threads.
+      "race:tzset_internal\n"
+      // Mesa's software Vulkan driver synchronises its worker threads with futexes, and the
+      // Vulkan validation layer its own threads with locks in uninstrumented code: the memory
+      // they hand over looks raced, their lock orders inverted.
+      "race:libvulkan_lvp.so\n"
+      "race:libVkLayer_khronos_validation.so\n"
+      "deadlock:libVkLayer_khronos_validation.so\n";
 }

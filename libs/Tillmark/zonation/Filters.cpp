@@ -8,6 +8,7 @@
 #include "Tillmark/zonation/ZonationError.h"
 #include "Tillmark/zonation/detail/OpenCvBridge.h"
 #include "Tillmark/zonation/detail/ParameterChecks.h"
+#include "Velmora/sys/ThreadSanitizer.h"
 
 namespace quarn::zonation {
 
@@ -30,9 +31,16 @@ void forPixelRanges(const Raster& raster, Work&& work) {
     return;
   }
   const Eigen::Index cols = raster.cols();
+  // The workers start after what this thread did and it goes on after all they did; oneTBB's
+  // hand-over is not visible to ThreadSanitizer, so it is marked.
+  int token = 0;
+  velmora::sys::handOver(&token);
   cv::parallel_for_(cv::Range(0, static_cast<int>(raster.rows())), [&](const cv::Range& rows) {
+    velmora::sys::takeOver(&token);
     work(static_cast<Eigen::Index>(rows.start) * cols, static_cast<Eigen::Index>(rows.end) * cols);
+    velmora::sys::handOver(&token);
   });
+  velmora::sys::takeOver(&token);
 }
 
 bool containsNaN(const Raster& raster) {

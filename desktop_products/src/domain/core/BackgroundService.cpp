@@ -4,10 +4,12 @@
 #include <QTimerEvent>
 
 #include "Common/utils/Log.h"
+#include "Velmora/sys/ThreadSanitizer.h"
 
 namespace core::services {
 
 using quarn::log::LogLevel;
+
 
 BackgroundService* BackgroundService::instance() {
   static BackgroundService* const service = new BackgroundService;  // never destroyed
@@ -22,6 +24,12 @@ BackgroundService::BackgroundService() {
 void BackgroundService::handleObjectInSeparateThread(QObject* object, QObject* watched) {
   const std::shared_ptr<QThread> thread(new QThread);
   m_threads.insert(object, thread);
+  // A QThread's end reaches the thread that sees isRunning() false through locks
+  // ThreadSanitizer cannot follow: the end of the object's work on its thread is marked here
+  // and taken over before the object and its thread are deleted.
+  connect(
+      thread.get(), &QThread::finished, thread.get(), [object] { velmora::sys::handOver(object); },
+      Qt::DirectConnection);
   connect(watched, &QObject::destroyed, this, [this, object, thread] {
     m_threads.remove(object);
     thread->quit();
@@ -31,6 +39,7 @@ void BackgroundService::handleObjectInSeparateThread(QObject* object, QObject* w
                                     "context object is destroyed";
       m_unusedThreads.insert(object, thread);
     } else {
+      velmora::sys::takeOver(object);
       delete object;
     }
   });
@@ -75,6 +84,7 @@ void BackgroundService::timerEvent(QTimerEvent* event) {
   if (event->timerId() != m_timerId) return;
   for (QObject* object : m_unusedThreads.keys()) {
     if (m_unusedThreads.value(object)->isRunning()) continue;
+    velmora::sys::takeOver(object);
     QUARN_LOG(LogLevel::DEBUG) << "BackgroundService: " << "removing thread from unused map";
     m_unusedThreads.remove(object);
     delete object;

@@ -9,6 +9,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Common/image/ImageError.h"
@@ -28,7 +29,11 @@ using quarn::testing::messageOf;
 namespace t = testing;
 using Status = ProcessChunkStatus;
 
+// The threads of this process. A program's first thread also starts ThreadSanitizer's
+// background thread, which stays: one is started and joined first, so that counts taken before
+// and after a call differ only by the call's own threads.
 std::size_t threadsOfThisProcess() {
+  std::thread([] {}).join();
   std::size_t n = 0;
   for ([[maybe_unused]] const auto& entry :
        std::filesystem::directory_iterator("/proc/self/task")) {

@@ -66,7 +66,8 @@ TEST(BackgroundService, aStoppedServiceWaitsForABusyWorkerBeforeFinishing) {
   QObject watched;
   service.handleObjectInSeparateThread(worker, &watched);
   emit worker->startWork();
-  ASSERT_TRUE(started.wait(5000));
+  // The worker's thread may emit before the wait begins, which then waits for a second signal.
+  ASSERT_TRUE(started.count() > 0 || started.wait(5000));
 
   QSignalSpy finished(&service, &BackgroundService::onFinished);
   service.stop();

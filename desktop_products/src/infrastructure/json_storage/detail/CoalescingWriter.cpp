@@ -2,7 +2,7 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "infrastructure/json_storage/detail/ThreadSanitizer.h"
+#include "Velmora/sys/ThreadSanitizer.h"
 
 namespace json_storage::detail {
 
@@ -15,9 +15,9 @@ void CoalescingWriter::schedule() {
   m_changed = true;
   if (m_running) return;
   m_running = true;
-  handOver(this);
+  velmora::sys::handOver(this);
   m_task = QtConcurrent::run([this] {
-    takeOver(this);
+    velmora::sys::takeOver(this);
     run();
   });
 }

@@ -8,7 +8,7 @@
 #include <atomic>
 #include <vector>
 
-#include "infrastructure/json_storage/detail/ThreadSanitizer.h"
+#include "Velmora/sys/ThreadSanitizer.h"
 
 namespace json_storage::detail {
 namespace {
@@ -30,16 +30,15 @@ void parallelFor(std::size_t count, const std::function<void(std::size_t, std::s
       work(range * kRange, std::min((range + 1) * kRange, count));
     }
   };
-  const std::size_t helpers =
-      std::min<std::size_t>(static_cast<std::size_t>(QThreadPool::globalInstance()->maxThreadCount()),
-                            ranges - 1);
+  const std::size_t helpers = std::min<std::size_t>(
+      static_cast<std::size_t>(QThreadPool::globalInstance()->maxThreadCount()), ranges - 1);
   std::vector<QFuture<void>> tasks;
-  handOver(&next);
+  velmora::sys::handOver(&next);
   for (std::size_t i = 0; i < helpers; ++i) {
     tasks.push_back(QtConcurrent::run([&] {
-      takeOver(&next);
+      velmora::sys::takeOver(&next);
       takeRanges();
-      handOver(&next);
+      velmora::sys::handOver(&next);
     }));
   }
   // The calling thread takes ranges too, so this ends even when every pool
@@ -47,7 +46,7 @@ void parallelFor(std::size_t count, const std::function<void(std::size_t, std::s
   // finds nothing left.
   takeRanges();
   for (QFuture<void>& task : tasks) task.waitForFinished();
-  takeOver(&next);
+  velmora::sys::takeOver(&next);
 }
 
 }  // namespace json_storage::detail

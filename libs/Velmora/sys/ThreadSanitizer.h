@@ -1,7 +1,7 @@
 #pragma once
 
-// Qt hands work to its pool threads, and back, through locks that
-// ThreadSanitizer cannot follow. `handOver` before the hand-over and
+// Qt, OpenCV and oneTBB hand work to their pool threads, and back, through
+// locks that ThreadSanitizer cannot follow. `handOver` before the hand-over and
 // `takeOver` after it tell ThreadSanitizer that what one thread did happens
 // before what the other does next. Outside ThreadSanitizer builds they do
 // nothing.
@@ -19,7 +19,7 @@ extern "C" void __tsan_acquire(void* address);
 extern "C" void __tsan_release(void* address);
 #endif
 
-namespace json_storage::detail {
+namespace velmora::sys {
 
 inline void handOver([[maybe_unused]] void* token) {
 #if defined(QUARN_THREAD_SANITIZER)
@@ -33,4 +33,4 @@ inline void takeOver([[maybe_unused]] void* token) {
 #endif
 }
 
-}  // namespace json_storage::detail
+}  // namespace velmora::sys
