@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <future>
 #include <limits>
 #include <map>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -25,6 +27,7 @@
 #include "Meridane/bundle/src/rigOptimization.h"
 #include "Meridane/matching/Match.h"
 #include "Meridane/pipeline/BandFeatures.h"
+#include "Meridane/pipeline/ParallelForEach.h"
 
 namespace quarn::pipeline {
 
@@ -157,6 +160,8 @@ struct RigState {
   std::atomic<bool> aborted{false};
   std::mutex errorMutex;
   std::exception_ptr error;
+  // Threads each band worker may use for its own matching and image reading.
+  std::uint64_t innerThreads = 1;
 
   RigState(const RigAlignmentInputs& in, const BundleReport& r,
            std::vector<geocamera::RigGeometry> g, const std::function<bool(float)>& progress)
@@ -169,44 +174,101 @@ struct RigState {
         pool(progress, geometries.size()) {}
 };
 
+// The detection planes of nodes [begin, end) of a band, read on as many threads; an image that
+// does not load gives no plane.
+using BandPlanes = std::vector<std::optional<image::U8Plane>>;
+
+BandPlanes readBandPlanes(const RigState& state, const std::vector<std::uint64_t>& selection,
+                          std::uint64_t band, std::size_t begin, std::size_t end) {
+  BandPlanes planes(end - begin);
+  std::vector<std::size_t> indices(end - begin);
+  std::iota(indices.begin(), indices.end(), begin);
+  parallelForEach(indices.begin(), indices.end(), indices.size(), {}, [&](std::size_t i) {
+    const std::string& path = cameraOf(state.inputs.cameras, selection[i]).filenames().at(band);
+    const std::unique_ptr<image::ImageBase> image = imageio::loadImage(path);
+    if (!image) {
+      QUARN_LOG(log::LogLevel::WARNING) << "Rig alignment: could not load image '" << path << "'";
+      return;
+    }
+    planes[i - begin] = features::featurePlane(*image, featureBandPriority());
+  });
+  return planes;
+}
+
+// Each threshold hint comes from the node before, so extraction runs node after node; the next
+// `innerThreads` images are read meanwhile.
 void extractBandFeatures(RigState& state, graph::CameraGraph& sub,
                          const std::vector<std::uint64_t>& selection,
                          const rig::RigCamera& rigCamera, std::uint64_t band) {
   const features::FeatureExtractionParameters parameters =
       bandFeatureParameters(features::FeatureExtractionParameters().numFeatures);
+  const std::size_t chunk = std::max<std::size_t>(1, state.innerThreads);
+  auto& nodes = sub.nodes();
+  const auto readFrom = [&](std::size_t begin) {
+    return std::async(std::launch::async, readBandPlanes, std::cref(state), std::cref(selection),
+                      band, begin, std::min(nodes.size(), begin + chunk));
+  };
+  std::future<BandPlanes> ahead = readFrom(0);
   float hint = kInitialThresholdHint;
-  for (auto& node : sub.nodes()) {
-    const std::string& path =
-        cameraOf(state.inputs.cameras, selection[node.id]).filenames().at(band);
-    const std::unique_ptr<image::ImageBase> image = imageio::loadImage(path);
-    if (!image) {
-      QUARN_LOG(log::LogLevel::WARNING) << "Rig alignment: could not load image '" << path << "'";
-      continue;
+  for (std::size_t begin = 0; begin < nodes.size(); begin += chunk) {
+    const BandPlanes planes = ahead.get();
+    if (begin + chunk < nodes.size()) ahead = readFrom(begin + chunk);
+    for (std::size_t k = 0; k < planes.size(); ++k) {
+      if (!planes[k]) continue;
+      auto& node = nodes[begin + k];
+      float next = hint;
+      features::extractFeaturesAkaze(*planes[k], image::Mask(0, 0), hint, node.payload.features,
+                                     next, parameters);
+      hint = next;
+      moveFeaturesToPinhole(node.payload.features, rigCamera, node.payload.focalLength,
+                            node.payload.principalPoint.cast<double>(), UnprojectableFeature::KEEP);
     }
-    float next = hint;
-    features::extractFeatures(*image, featureBandPriority(), hint, node.payload.features, next,
-                              parameters);
-    hint = next;
-    moveFeaturesToPinhole(node.payload.features, rigCamera, node.payload.focalLength,
-                          node.payload.principalPoint.cast<double>(), UnprojectableFeature::KEEP);
   }
 }
 
-void addCrossEdge(const graph::CameraGraph& graph, const graph::CameraGraph& sub,
+// The matches of every sub-graph edge (`band`, by edge id) and of every sub-graph node against its
+// capture's feature-layer features (`cross`, by node id), each pair matched once, spread over
+// `threads` threads. The results are those of matching one pair after the other.
+struct BandMatches {
+  std::vector<std::vector<matching::Match>> band;
+  std::vector<std::vector<matching::Match>> cross;
+};
+
+BandMatches matchBand(const graph::CameraGraph& graph, const graph::CameraGraph& sub,
+                      const std::vector<std::uint64_t>& selection, std::uint64_t threads) {
+  const std::size_t edges = sub.edges().size();
+  BandMatches result;
+  result.band.resize(edges);
+  result.cross.resize(sub.nodes().size());
+  std::vector<std::size_t> pairs(edges + sub.nodes().size());
+  std::iota(pairs.begin(), pairs.end(), std::size_t{0});
+  parallelForEach(pairs.begin(), pairs.end(), threads, {}, [&](std::size_t pair) {
+    if (pair < edges) {
+      const auto& edge = sub.edges()[pair];
+      result.band[pair] = matching::match(sub.nodes()[edge.from].payload.features,
+                                          sub.nodes()[edge.to].payload.features, kMatchRatio);
+    } else {
+      const std::size_t node = pair - edges;
+      result.cross[node] = matching::match(graph.nodes().at(selection[node]).payload.features,
+                                           sub.nodes()[node].payload.features, kMatchRatio);
+    }
+  });
+  return result;
+}
+
+void addCrossEdge(const std::vector<matching::Match>& matches,
                   const std::vector<std::uint64_t>& selection, std::uint64_t subNode,
                   std::uint64_t& nextId, CrossEdges& crossEdges, std::size_t& matchCount) {
-  const std::uint64_t capture = selection[subNode];
-  std::vector<matching::Match> matches =
-      matching::match(graph.nodes().at(capture).payload.features,
-                      sub.nodes()[subNode].payload.features, kMatchRatio);
   if (matches.empty()) return;
-  matches.resize(std::min(matches.size(), kMaxCrossMatches));
+  const std::size_t kept = std::min(matches.size(), kMaxCrossMatches);
   graph::CameraGraph::Edge edge;
   edge.id = nextId++;
-  edge.from = capture;
+  edge.from = selection[subNode];
   edge.to = subNode;
-  for (const matching::Match& m : matches) edge.payload.matches.emplace_back(m.index1, m.index2);
-  matchCount += matches.size();
+  for (std::size_t i = 0; i < kept; ++i) {
+    edge.payload.matches.emplace_back(matches[i].index1, matches[i].index2);
+  }
+  matchCount += kept;
   crossEdges.emplace(edge.id, std::move(edge));
 }
 
@@ -224,11 +286,10 @@ bool alignRigBand(RigState& state, std::uint64_t band) {
 
   graph::CameraGraph sub = buildRigAlignmentSubGraph(inputs, selection, rigCamera);
   extractBandFeatures(state, sub, selection, rigCamera, band);
-  for (auto& edge : sub.edges()) {
-    for (const matching::Match& m :
-         matching::match(sub.nodes()[edge.from].payload.features,
-                         sub.nodes()[edge.to].payload.features, kMatchRatio)) {
-      edge.payload.matches.emplace_back(m.index1, m.index2);
+  const BandMatches matches = matchBand(inputs.graph, sub, selection, state.innerThreads);
+  for (std::size_t e = 0; e < sub.edges().size(); ++e) {
+    for (const matching::Match& m : matches.band[e]) {
+      sub.edges()[e].payload.matches.emplace_back(m.index1, m.index2);
     }
   }
   if (sub.edges().empty()) {
@@ -254,10 +315,10 @@ bool alignRigBand(RigState& state, std::uint64_t band) {
   std::uint64_t nextId = sub.edges().size() + inputs.graph.edges().size();
   std::size_t matchCount = 0;
   for (const auto& node : sub.nodes()) {
-    addCrossEdge(inputs.graph, sub, selection, node.id, nextId, crossEdges, matchCount);
+    addCrossEdge(matches.cross.at(node.id), selection, node.id, nextId, crossEdges, matchCount);
   }
   for (const auto& edge : sub.edges()) {
-    addCrossEdge(inputs.graph, sub, selection, edge.from, nextId, crossEdges, matchCount);
+    addCrossEdge(matches.cross.at(edge.from), selection, edge.from, nextId, crossEdges, matchCount);
   }
   QUARN_LOG(log::LogLevel::DEBUG) << "Cross matches: " << matchCount << " from "
                                   << crossEdges.size() << " edges";
@@ -359,7 +420,10 @@ RigOutcome alignRig(const RigAlignmentInputs& inputs, const BundleReport& report
 
   RigState state(inputs, report, first->getGeometries(), rigProgress);
   const std::uint64_t bands = state.geometries.size();
-  runBandWorkers(state, std::min<std::uint64_t>(bands - 1, maxThreads));
+  const std::uint64_t bandThreads = std::min<std::uint64_t>(bands - 1, maxThreads);
+  // The threads the band workers leave idle serve their matching instead.
+  if (bandThreads > 0) state.innerThreads = std::max<std::uint64_t>(1, maxThreads / bandThreads);
+  runBandWorkers(state, bandThreads);
   for (const auto& selection : state.selections) used.insert(selection.begin(), selection.end());
   if (state.pool.isCanceled()) return RigOutcome::CANCELED;
   if (state.failed.load()) return RigOutcome::NOT_ALIGNED;

@@ -380,6 +380,16 @@ TEST_F(FeatureExtractionOnPhoto, choosesRequestedBandAndConvertsItsStorage) {
     std::vector<Feature> features;
     float next = 0.0f;
     extractFeatures(*img, c.requested, kThreshold, features, next, singlePass(kThreshold));
+    // The plane handed out for detection elsewhere gives the very same features.
+    std::vector<Feature> fromPlane;
+    extractFeaturesAkaze(featurePlane(*img, c.requested), image::Mask(), kThreshold, fromPlane,
+                         next, singlePass(kThreshold));
+    ASSERT_EQ(fromPlane.size(), features.size());
+    for (std::size_t i = 0; i < features.size(); ++i) {
+      EXPECT_EQ(fromPlane[i].x, features[i].x);
+      EXPECT_EQ(fromPlane[i].y, features[i].y);
+      EXPECT_EQ(fromPlane[i].descriptor, features[i].descriptor);
+    }
     if (c.storage == image::StorageType::UINT16 || c.storage == image::StorageType::UINT8) {
       ASSERT_EQ(features.size(), expected.size());
       for (std::size_t i = 0; i < features.size(); ++i) {

@@ -311,44 +311,65 @@ void extractFeaturesAkaze(const image::U8Plane& image, const image::Mask& mask, 
   QUARN_LOG(quarn::log::LogLevel::DEBUG) << "Threshold for feature extraction is " << nextThreshold;
 }
 
+namespace {
+
+// The band extraction detects on: the layer itself for a single-layer 8-bit image (or the
+// chosen layer of an 8-bit one), otherwise its 8-bit rescaling in `converted`.
+const image::U8Plane* detectionPlane(const image::ImageBase& image,
+                                     const std::vector<image::BandType>& bandTypes,
+                                     image::U8Plane& converted) {
+  const std::size_t numLayers = image.numLayers();
+  if (numLayers == 0) {
+    return &converted;
+  }
+  std::size_t layer = 0;
+  const bool singleByteLayer = image.storageType() == image::StorageType::UINT8 && numLayers == 1;
+  if (!singleByteLayer) {
+    layer = image::layerIndexByBandType(image.bands(), bandTypes);
+    if (layer >= numLayers) {
+      layer = 0;
+    }
+  }
+  switch (image.storageType()) {
+    case image::StorageType::UINT8:
+      // The detector reads the layer in place; only the reduction makes a copy.
+      return &image::imageCast<unsigned char>(image).layers[layer].data;
+    case image::StorageType::UINT16:
+      converted = image::integerChannelToU8<unsigned short>(
+          image::imageCast<unsigned short>(image).layers[layer].data, 0);
+      break;
+    case image::StorageType::FLOAT32: {
+      const auto& data = image::imageCast<float>(image).layers[layer].data;
+      const auto [minimum, maximum] = minMaxIgnoringNan(data);
+      converted = image::floatChannelToU8InRange(data, minimum, maximum);
+      break;
+    }
+    case image::StorageType::INT32:
+      converted =
+          image::integerChannelToU8<int>(image::imageCast<int>(image).layers[layer].data, 0);
+      break;
+  }
+  return &converted;
+}
+
+}  // namespace
+
+image::U8Plane featurePlane(const image::ImageBase& image,
+                            const std::vector<image::BandType>& bandTypes) {
+  image::U8Plane converted;
+  const image::U8Plane* plane = detectionPlane(image, bandTypes, converted);
+  if (plane != &converted) {
+    return *plane;
+  }
+  return converted;
+}
+
 void extractFeatures(const image::ImageBase& image, const std::vector<image::BandType>& bandTypes,
                      const image::Mask& mask, float thresholdHint, std::vector<Feature>& features,
                      float& nextThreshold, FeatureExtractionParameters parameters) {
   parameters.check();
   image::U8Plane converted;
-  const image::U8Plane* band = &converted;
-  const std::size_t numLayers = image.numLayers();
-  if (numLayers > 0) {
-    std::size_t layer = 0;
-    const bool singleByteLayer = image.storageType() == image::StorageType::UINT8 && numLayers == 1;
-    if (!singleByteLayer) {
-      layer = image::layerIndexByBandType(image.bands(), bandTypes);
-      if (layer >= numLayers) {
-        layer = 0;
-      }
-    }
-    switch (image.storageType()) {
-      case image::StorageType::UINT8:
-        // The detector reads the layer in place; only the reduction makes a copy.
-        band = &image::imageCast<unsigned char>(image).layers[layer].data;
-        break;
-      case image::StorageType::UINT16:
-        converted = image::integerChannelToU8<unsigned short>(
-            image::imageCast<unsigned short>(image).layers[layer].data, 0);
-        break;
-      case image::StorageType::FLOAT32: {
-        const auto& data = image::imageCast<float>(image).layers[layer].data;
-        const auto [minimum, maximum] = minMaxIgnoringNan(data);
-        converted = image::floatChannelToU8InRange(data, minimum, maximum);
-        break;
-      }
-      case image::StorageType::INT32:
-        converted =
-            image::integerChannelToU8<int>(image::imageCast<int>(image).layers[layer].data, 0);
-        break;
-    }
-  }
-
+  const image::U8Plane* band = detectionPlane(image, bandTypes, converted);
   extractFeaturesAkaze(*band, mask, thresholdHint, features, nextThreshold, parameters);
   QUARN_LOG(quarn::log::LogLevel::DEBUG) << "Extracted " << features.size() << " features.";
 }

@@ -50,6 +50,13 @@ void extractFeaturesAkaze(const image::U8Plane& image, const image::Mask& mask, 
                           std::vector<Feature>& features, float& nextThreshold,
                           const FeatureExtractionParameters& parameters);
 
+// The 8-bit band that extractFeatures detects on: the first layer whose band type comes first in
+// bandTypes (layer 0 when none does; a single-layer 8-bit image as it is), rescaled to 8 bits by
+// its storage type; empty for an image without layers. Extracting from it with
+// extractFeaturesAkaze gives what extractFeatures gives for the image.
+image::U8Plane featurePlane(const image::ImageBase& image,
+                            const std::vector<image::BandType>& bandTypes);
+
 // Extraction from the first layer whose band type comes first in bandTypes (layer 0 when none
 // does; a single-layer 8-bit image is used as it is), rescaled to 8 bits by its storage type. An
 // image without layers or of an unknown storage type gives no features.
