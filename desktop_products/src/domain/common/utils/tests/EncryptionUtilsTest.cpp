@@ -52,8 +52,9 @@ TEST_F(EncryptionUtilsTest, openSslDeciphersTheCiphertextAndAgreesOnTheDigest) {
   const QByteArray ivText = QByteArray::fromStdString(envelope.substr(128, 32));
   const QByteArray ciphertext = QByteArray::fromStdString(envelope.substr(160));
 
-  const QByteArray clear = runShell(
-      "openssl enc -d -aes-256-cbc -K " + QString(lines[0]) + " -iv " + QString(ivText), ciphertext);
+  const QByteArray clear =
+      runShell("openssl enc -d -aes-256-cbc -K " + QString(lines[0]) + " -iv " + QString(ivText),
+               ciphertext);
   EXPECT_EQ(clear, QByteArray::fromStdString(value));
 
   const QByteArray digest = runShell("openssl dgst -sha3-512 -binary",
@@ -107,6 +108,13 @@ TEST_F(EncryptionUtilsTest, damagedEnvelopesReadAsEmptyWithTheirLine) {
     return changed;
   };
   const char otherDigit = ivText[5] == '7' ? '8' : '7';
+  // The second block deciphered after the first as its IV ends in the padding byte, 7 for 25
+  // bytes of secret; that byte of the IV turned by 7 makes it 0, which no padding has.
+  ASSERT_EQ(secret.size(), 25u);
+  std::string zeroPaddingIv = ciphertext.substr(0, 16);
+  zeroPaddingIv[15] = static_cast<char>(zeroPaddingIv[15] ^ 7);
+  const std::string zeroPaddingIvText = Botan::hex_encode(
+      reinterpret_cast<const std::uint8_t*>(zeroPaddingIv.data()), zeroPaddingIv.size(), true);
 
   struct Case {
     const char* what;
@@ -120,13 +128,13 @@ TEST_F(EncryptionUtilsTest, damagedEnvelopesReadAsEmptyWithTheirLine) {
       {"ciphertext byte", withByte(170, static_cast<char>(good[170] ^ 1)),
        kPrefix + "integrity mismatch.\n"},
       {"IV digit", withByte(128 + 5, otherDigit), kPrefix + "integrity mismatch.\n"},
-      {"IV not hex", withByte(128 + 5, 'G'),
-       kPrefix + "hex_decode: invalid hex character 'G'\n"},
+      {"IV not hex", withByte(128 + 5, 'G'), kPrefix + "hex_decode: invalid hex character 'G'\n"},
       {"digest in lower case", lowered(0, 128), kPrefix + "integrity mismatch.\n"},
       {"IV in lower case", lowered(128, 32), ""},
       {"not whole blocks", forged(ivText, ciphertext.substr(0, 15)),
        kPrefix + "AES-256/CBC/PKCS7: Ciphertext not a multiple of block size\n"},
-      {"bad padding", forged(ivText, std::string(16, '\x55')), kPrefix + "Invalid CBC padding\n"},
+      {"bad padding", forged(zeroPaddingIvText, ciphertext.substr(16, 16)),
+       kPrefix + "Invalid CBC padding\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
