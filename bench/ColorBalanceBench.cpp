@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchFolder.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "Meridane/stitching/src/PanSharpener.h"
@@ -30,17 +31,7 @@ const BandType kMultispectral[] = {BandType::BLUE, BandType::GREEN, BandType::RE
                                    BandType::RED_EDGE, BandType::NIR};
 const double kWeights[] = {0.15, 0.25, 0.3, 0.1, 0.2};
 
-struct BenchFolder {
-  std::string path = (std::filesystem::temp_directory_path() /
-                      ("colorbalance_bench_" + std::to_string(::getpid())))
-                         .string();
-  BenchFolder() { std::filesystem::create_directories(path); }
-  ~BenchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
-const BenchFolder kFolder;
+const quarn::bench::BenchFolder kFolder("colorbalance_bench");
 
 // Five smooth multispectral layers with noise, the panchromatic layer their weighted sum plus
 // noise, and an alpha layer.

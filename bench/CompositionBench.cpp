@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFolder.h"
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/System.h"
@@ -54,18 +55,7 @@ const QuietLog kQuietLog;
 constexpr unsigned long kThreads = 15;
 constexpr double kGsd = 0.02;  // metres, near the captures' own 1.7 cm
 
-// A folder of the benchmark's own files, removed at exit.
-struct BenchFolder {
-  std::string path =
-      (std::filesystem::temp_directory_path() / ("composition_bench_" + std::to_string(::getpid())))
-          .string();
-  BenchFolder() { std::filesystem::create_directories(path); }
-  ~BenchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
-const BenchFolder kFolder;
+const quarn::bench::BenchFolder kFolder("composition_bench");
 
 // Brighton as the stitching tests place it: nadir at the relative altitudes over z = 0.
 struct Brighton {

@@ -29,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchFolder.h"
 #include "ChildMemory.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/testing/NanoflannPoints.h"
@@ -72,18 +73,7 @@ std::string sharedFile(const std::string& path) {
   return std::string(QUARN_SHARED_DATA_DIR) + "/" + path;
 }
 
-// A folder of the benchmark's own files, removed at exit.
-struct BenchFolder {
-  std::string path =
-      (std::filesystem::temp_directory_path() / ("stitching_bench_" + std::to_string(::getpid())))
-          .string();
-  BenchFolder() { std::filesystem::create_directories(path); }
-  ~BenchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
-const BenchFolder kFolder;
+const quarn::bench::BenchFolder kFolder("stitching_bench");
 
 // --- sizing the brighton mosaic --------------------------------------------------------------
 

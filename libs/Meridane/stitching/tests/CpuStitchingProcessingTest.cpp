@@ -324,6 +324,35 @@ struct RecordingSteps {
   }
 };
 
+// One call of the 8-bit entry over a scene, with the outputs it writes into.
+struct EntryCall {
+  EntryCall(Scene& scene, std::uint64_t threads, std::string mosaicPath, std::string dsmPath,
+            stitching::Settings::GpuUse useGpu)
+      : composite(tileOfBands(scene.cameras)),
+        ids(scene.allTiles()),
+        mosaic(std::move(mosaicPath)),
+        dsm(std::move(dsmPath)),
+        request{composite, scene.rigs,    scene.cameras,    scene.ground,    scene.tiler,
+                ids,       scene.blender, radiometryReport, radiometryDebug, progress,
+                output,    tiles,         threads,          false,           mosaic,
+                dsm,       false,         useGpu,           report,          0.05,
+                1.0} {}
+  EntryCall(const EntryCall&) = delete;  // the request refers to the members
+  EntryCall& operator=(const EntryCall&) = delete;
+
+  image::Image<unsigned char> composite;
+  stitching::RadiometryReport radiometryReport;
+  stitching::StitchingReport report;
+  std::vector<unsigned long> ids;
+  std::string mosaic;
+  std::string dsm;
+  std::function<bool(float)> progress = [](float) { return true; };
+  stitching::OutputCallback output;
+  stitching::TileCallback tiles;
+  stitching::RadiometryDebugParameters radiometryDebug;
+  stitching::DsmCompositionRequest<unsigned char> request;
+};
+
 TEST(CompositionEntry, theGpuStageFallsBackToTheCpuUnlessForced) {
   struct Case {
     stitching::Settings::GpuUse useGpu;
@@ -337,46 +366,18 @@ TEST(CompositionEntry, theGpuStageFallsBackToTheCpuUnlessForced) {
     SCOPED_TRACE(static_cast<int>(c.useGpu));
     const velmora::sys::testing::TemporaryFolder folder;
     Scene scene;
-    image::Image<unsigned char> composite = tileOfBands(scene.cameras);
-    stitching::RadiometryReport radiometryReport;
-    stitching::StitchingReport report;
-    const std::vector<unsigned long> ids = scene.allTiles();
-    const std::string mosaic = folder.file("mosaic.tif");
-    const std::string dsm = folder.file("dsm.tif");
-    const std::function<bool(float)> progress = [](float) { return true; };
-    const stitching::OutputCallback output;
-    const stitching::TileCallback tiles;
-    const stitching::RadiometryDebugParameters radiometryDebug;
-    const stitching::DsmCompositionRequest<unsigned char> request{composite,
-                                                                  scene.rigs,
-                                                                  scene.cameras,
-                                                                  scene.ground,
-                                                                  scene.tiler,
-                                                                  ids,
-                                                                  scene.blender,
-                                                                  radiometryReport,
-                                                                  radiometryDebug,
-                                                                  progress,
-                                                                  output,
-                                                                  tiles,
-                                                                  2,
-                                                                  false,
-                                                                  mosaic,
-                                                                  dsm,
-                                                                  false,
-                                                                  c.useGpu,
-                                                                  report,
-                                                                  0.05,
-                                                                  1.0};
+    EntryCall call(scene, 2, folder.file("mosaic.tif"), folder.file("dsm.tif"), c.useGpu);
+    stitching::StitchingReport& report = call.report;
     quarn::colorbalance::ColorBalanceParameters colorBalance;
     colorBalance.verticalCenter = true;
     seenColorBalance = {};
-    EXPECT_EQ((stitching::composeOnDsm<unsigned char, RecordingSteps>(
-                  request, colorBalance, scene.radiometry, stitching::Settings::Oblique::NONE)),
-              c.status);
+    EXPECT_EQ(
+        (stitching::composeOnDsm<unsigned char, RecordingSteps>(
+            call.request, colorBalance, scene.radiometry, stitching::Settings::Oblique::NONE)),
+        c.status);
     EXPECT_EQ(report.gpuRequested, c.useGpu != stitching::Settings::GpuUse::NO);
     EXPECT_FALSE(report.gpuUsed);
-    EXPECT_EQ(stitching::testing::exists(mosaic), c.status == 0);
+    EXPECT_EQ(stitching::testing::exists(call.mosaic), c.status == 0);
     if (c.status != 0) continue;
     EXPECT_EQ(seenColorBalance.mappingRequested, c.mappingRequested);
     EXPECT_EQ(seenBalanceFunctors, 3u);  // identity, one per band
@@ -389,38 +390,10 @@ TEST(CompositionEntry, theGpuStageFallsBackToTheCpuUnlessForced) {
 TEST(CompositionEntry, cameraIdsBeyondTheMappingsRangeAreRefused) {
   Scene scene;
   scene.cameras[std::uint64_t{1} << 31] = stitching::testing::makeCamera({}, "far");
-  image::Image<unsigned char> composite = tileOfBands(scene.cameras);
-  stitching::RadiometryReport radiometryReport;
-  stitching::StitchingReport report;
-  const std::vector<unsigned long> ids = scene.allTiles();
   const std::string path = "/nonexistent/mosaic.tif";
-  const std::function<bool(float)> progress = [](float) { return true; };
-  const stitching::OutputCallback output;
-  const stitching::TileCallback tiles;
-  const stitching::RadiometryDebugParameters radiometryDebug;
-  const stitching::DsmCompositionRequest<unsigned char> request{composite,
-                                                                scene.rigs,
-                                                                scene.cameras,
-                                                                scene.ground,
-                                                                scene.tiler,
-                                                                ids,
-                                                                scene.blender,
-                                                                radiometryReport,
-                                                                radiometryDebug,
-                                                                progress,
-                                                                output,
-                                                                tiles,
-                                                                1,
-                                                                false,
-                                                                path,
-                                                                path,
-                                                                false,
-                                                                stitching::Settings::GpuUse::NO,
-                                                                report,
-                                                                0.05,
-                                                                1.0};
+  EntryCall call(scene, 1, path, path, stitching::Settings::GpuUse::NO);
   EXPECT_THROW((stitching::composeOnDsm<unsigned char, RecordingSteps>(
-                   request, {}, scene.radiometry, stitching::Settings::Oblique::NONE)),
+                   call.request, {}, scene.radiometry, stitching::Settings::Oblique::NONE)),
                stitching::InvalidInputError);
 }
 
