@@ -9,6 +9,7 @@
 
 #include "Meridane/stitching/include/stitching/CompositionInstances.h"
 #include "Meridane/stitching/src/compositionTemplate.h"
+#include "Meridane/stitching/src/meshCompositionUnavailable.h"
 
 namespace quarn::stitching {
 
@@ -43,20 +44,6 @@ void composeImageWithGroundModel(
   } else {
     refuseComposition<T, G>();
   }
-}
-
-template <typename T, typename G>
-void composeImageWithGroundModel(image::Image<T>&, geocamera::RigManager&, const CameraMap&,
-                                 const surface::GroundMesh&, const DsmTileFunction&, const Box&,
-                                 Tiler&, const std::vector<unsigned long>&,
-                                 colorbalance::ColorBalanceParameters, BlenderParameters&,
-                                 std::unique_ptr<RadiometryWrapper>, RadiometryReport&,
-                                 const RadiometryDebugParameters&,
-                                 const std::function<bool(float)>&, const OutputCallback&,
-                                 const TileCallback&, std::uint64_t, const std::string&,
-                                 const std::string&, bool, Settings::GpuUse, Settings::Oblique,
-                                 StitchingReport&, std::uint32_t&, double, double) {
-  refuseComposition<T, G>();
 }
 
 QUARN_STITCHING_DSM_COMPOSITION(extern template, unsigned char)
