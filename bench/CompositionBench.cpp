@@ -6,6 +6,7 @@
 // time and its peak resident growth; every figure is in Mpx/s of the output it makes. Threads:
 // 15 for ours and OpenCV, ALL_CPUS for gdalwarp.
 #include <benchmark/benchmark.h>
+#include <gdal_alg.h>
 #include <gdal_priv.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
