@@ -97,6 +97,11 @@ Eigen::Vector2d CaptureProjector::toBand(std::size_t band, const Eigen::Vector3d
 bool CaptureProjector::toImages(const Eigen::Vector3d& point, Eigen::Vector2d& capturePixel,
                                 std::vector<Eigen::Vector2d>& bandPixels) const {
   capturePixel = toCapture(point);
+  return toBandImages(point, bandPixels);
+}
+
+bool CaptureProjector::toBandImages(const Eigen::Vector3d& point,
+                                    std::vector<Eigen::Vector2d>& bandPixels) const {
   bandPixels.resize(m_bands.size());
   bool inside = true;
   for (std::size_t band = 0; band < m_bands.size(); ++band) {

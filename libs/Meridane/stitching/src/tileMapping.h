@@ -73,12 +73,14 @@ inline bool projectGroundPoint(const CaptureProjector& projector, const Eigen::V
                                GroundProjection& projection) {
   const geocamera::GeolocatedCamera& camera = projector.camera();
   if (!camera.enabled() || std::isnan(point.z())) return false;
-  if (!projector.toImages(point, projection.capturePixel, bandPixels)) return false;
+  // the capture pixel first: most candidates that fail, fail there, before the lens projections
+  projection.capturePixel = projector.toCapture(point);
   if (!projection.capturePixel.allFinite()) return false;
   projection.column = std::lround(projection.capturePixel.x());
   projection.row = std::lround(projection.capturePixel.y());
-  return projection.column >= 0 && projection.column < camera.cols() && projection.row >= 0 &&
-         projection.row < camera.rows();
+  const bool onCapture = projection.column >= 0 && projection.column < camera.cols() &&
+                         projection.row >= 0 && projection.row < camera.rows();
+  return onCapture && projector.toBandImages(point, bandPixels);
 }
 
 // The accepted cameras of one pixel, in acceptance order.

@@ -43,6 +43,8 @@ class CaptureProjector {
   Eigen::Vector2d toBand(std::size_t band, const Eigen::Vector3d& point) const;
   bool toImages(const Eigen::Vector3d& point, Eigen::Vector2d& capturePixel,
                 std::vector<Eigen::Vector2d>& bandPixels) const;
+  // The band pixels of toImages alone, for a caller that has the capture pixel; the same answer.
+  bool toBandImages(const Eigen::Vector3d& point, std::vector<Eigen::Vector2d>& bandPixels) const;
 
  private:
   struct BandCamera {
