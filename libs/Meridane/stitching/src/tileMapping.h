@@ -21,6 +21,7 @@
 #include "Meridane/stitching/include/stitching/ImageProjection.h"
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
 #include "Meridane/stitching/src/mappingData.h"
+#include "Meridane/stitching/src/nearestCameraRun.h"
 #include "Meridane/stitching/src/workerThreads.h"
 
 namespace quarn::stitching {
@@ -56,6 +57,21 @@ void forEachCandidate(const AxialCameraFinder& finder, AxialCameraFinder::Query&
                       const Eigen::Vector3d& point, unsigned long k, Visit&& visit) {
   for (const auto& [id, distance] : finder.findNearestCameras(query, point, k))
     if (!visit(id, distance)) return;
+}
+
+template <typename Visit>
+void forEachCandidate(const TwoDTreeCameraFinder&, NearestCameraRun& run,
+                      const Eigen::Vector3d& point, unsigned long k, Visit&& visit) {
+  for (const auto& [distance, id] : run.find(point.head<2>(), k))
+    if (!visit(id, distance)) return;
+}
+
+// The search state of one mapping worker: along a row the 2-D tree's answers mostly repeat.
+inline NearestCameraRun makePixelQuery(const TwoDTreeCameraFinder& finder) {
+  return NearestCameraRun(finder);
+}
+inline AxialCameraFinder::Query makePixelQuery(const AxialCameraFinder& finder) {
+  return finder.makeQuery();
 }
 
 // Where a ground point falls in a camera that may feed it.
@@ -108,7 +124,7 @@ void createMappingOneThread(long tileCols, long rowOffset, long colOffset, bool 
   const unsigned long querySize = std::max<std::size_t>(inputs, 12);
   const bool nadirWeights = blender.usesNadirWeighting();
   const MappingMode mode = mappingModeFor(fillOcclusionHoles, blender.getType());
-  auto query = finder.makeQuery();
+  auto query = makePixelQuery(finder);
   ImageProjectionDataMap local;
   local.max_load_factor(1.0f);
   PixelCandidates candidates;
