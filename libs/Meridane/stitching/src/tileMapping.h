@@ -90,6 +90,7 @@ inline bool projectGroundPoint(const CaptureProjector& projector, const Eigen::V
   const geocamera::GeolocatedCamera& camera = projector.camera();
   if (!camera.enabled() || std::isnan(point.z())) return false;
   // the capture pixel first: most candidates that fail, fail there, before the lens projections
+  if (!projector.mayLandOnCapture(point)) return false;
   projection.capturePixel = projector.toCapture(point);
   if (!projection.capturePixel.allFinite()) return false;
   projection.column = std::lround(projection.capturePixel.x());

@@ -45,6 +45,9 @@ class CaptureProjector {
                 std::vector<Eigen::Vector2d>& bandPixels) const;
   // The band pixels of toImages alone, for a caller that has the capture pixel; the same answer.
   bool toBandImages(const Eigen::Vector3d& point, std::vector<Eigen::Vector2d>& bandPixels) const;
+  // False only when toCapture certainly gives a pixel that rounds off the capture (or none):
+  // a cheaper projection, more than a pixel off, decides.
+  bool mayLandOnCapture(const Eigen::Vector3d& point) const;
 
  private:
   struct BandCamera {
@@ -55,6 +58,7 @@ class CaptureProjector {
 
   const geocamera::GeolocatedCamera* m_camera;
   Eigen::Quaterniond m_inverseOrientation;
+  Eigen::Matrix3d m_inverseRotation;  // the same rotation as a matrix, rounded differently
   Eigen::Vector2d m_imageCenter;
   std::optional<Eigen::Vector3d> m_motion;
   std::vector<BandCamera> m_bands;
