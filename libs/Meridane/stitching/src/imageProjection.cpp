@@ -76,8 +76,9 @@ bool CaptureProjector::mayLandOnCapture(const Eigen::Vector3d& point) const {
   constexpr double kMarginPx = 1.0;
   constexpr double kLeastDepth = 1e-3;
   const Eigen::Vector3d d = m_inverseRotation * (point - m_camera->adjustedLocation());
-  const double length = d.norm();
-  if (!(d.z() > kLeastDepth * length)) return !(d.z() < -kLeastDepth * length);
+  // |z| against a thousandth of |d|, squared
+  const bool clearOfPlane = d.z() * d.z() > kLeastDepth * kLeastDepth * d.squaredNorm();
+  if (!(clearOfPlane && d.z() > 0.0)) return !(clearOfPlane && d.z() < 0.0);
   const double f = m_camera->focalLength();
   const double x = f * (d.x() / d.z()) + m_imageCenter.x();
   const double y = f * (d.y() / d.z()) + m_imageCenter.y();
