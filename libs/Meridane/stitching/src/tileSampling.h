@@ -101,7 +101,6 @@ void sampleCaptureRows(const Tiler::TileInfo& tile, const SampledCapture<T>& cap
                        std::vector<float>& kernelBuffer, std::vector<Eigen::Vector2d>& bandPixels) {
   const CaptureProjector& projector = loaded.projector;
   const auto named = static_cast<std::uint32_t>(capture.id);
-  Eigen::Vector2d capturePixel;
   for (long r = firstRow; r < endRow; ++r) {
     for (long c = capture.window.firstCol; c < capture.window.endCol; ++c) {
       const auto pixel = static_cast<std::size_t>(r * tile.width + c);
@@ -110,7 +109,8 @@ void sampleCaptureRows(const Tiler::TileInfo& tile, const SampledCapture<T>& cap
       for (std::size_t k = 0; k < sampledImages.size(); ++k) {
         if (static_cast<std::uint32_t>(mapping.layers[k][pixel]) != named) continue;
         if (!projected) {
-          inside = projector.toImages(groundModel.groundPoint(r, c), capturePixel, bandPixels);
+          // only the band images are read; the capture pixel is mapping's
+          inside = projector.toBandImages(groundModel.groundPoint(r, c), bandPixels);
           projected = true;
         }
         if (inside)
