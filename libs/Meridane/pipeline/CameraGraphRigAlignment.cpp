@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <exception>
 #include <fstream>
-#include <future>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -26,6 +25,7 @@
 #include "Meridane/bundle/src/meshOptimization.h"
 #include "Meridane/bundle/src/rigOptimization.h"
 #include "Meridane/matching/Match.h"
+#include "Meridane/pipeline/BandFeatureChain.h"
 #include "Meridane/pipeline/BandFeatures.h"
 #include "Meridane/pipeline/ParallelForEach.h"
 
@@ -174,55 +174,30 @@ struct RigState {
         pool(progress, geometries.size()) {}
 };
 
-// The detection planes of nodes [begin, end) of a band, read on as many threads; an image that
-// does not load gives no plane.
-using BandPlanes = std::vector<std::optional<image::U8Plane>>;
-
-BandPlanes readBandPlanes(const RigState& state, const std::vector<std::uint64_t>& selection,
-                          std::uint64_t band, std::size_t begin, std::size_t end) {
-  BandPlanes planes(end - begin);
-  std::vector<std::size_t> indices(end - begin);
-  std::iota(indices.begin(), indices.end(), begin);
-  parallelForEach(indices.begin(), indices.end(), indices.size(), {}, [&](std::size_t i) {
+// Each threshold hint comes from the node before; the chain reads and detects ahead on the
+// worker's `innerThreads` threads.
+void extractBandFeatures(const RigState& state, graph::CameraGraph& sub,
+                         const std::vector<std::uint64_t>& selection,
+                         const rig::RigCamera& rigCamera, std::uint64_t band) {
+  const auto load = [&](std::size_t i) -> std::optional<image::U8Plane> {
     const std::string& path = cameraOf(state.inputs.cameras, selection[i]).filenames().at(band);
     const std::unique_ptr<image::ImageBase> image = imageio::loadImage(path);
     if (!image) {
       QUARN_LOG(log::LogLevel::WARNING) << "Rig alignment: could not load image '" << path << "'";
-      return;
+      return std::nullopt;
     }
-    planes[i - begin] = features::featurePlane(*image, featureBandPriority());
-  });
-  return planes;
-}
-
-// Each threshold hint comes from the node before, so extraction runs node after node; the next
-// `innerThreads` images are read meanwhile.
-void extractBandFeatures(RigState& state, graph::CameraGraph& sub,
-                         const std::vector<std::uint64_t>& selection,
-                         const rig::RigCamera& rigCamera, std::uint64_t band) {
-  const features::FeatureExtractionParameters parameters =
-      bandFeatureParameters(features::FeatureExtractionParameters().numFeatures);
-  const std::size_t chunk = std::max<std::size_t>(1, state.innerThreads);
-  auto& nodes = sub.nodes();
-  const auto readFrom = [&](std::size_t begin) {
-    return std::async(std::launch::async, readBandPlanes, std::cref(state), std::cref(selection),
-                      band, begin, std::min(nodes.size(), begin + chunk));
+    return features::featurePlane(*image, featureBandPriority());
   };
-  std::future<BandPlanes> ahead = readFrom(0);
-  float hint = kInitialThresholdHint;
-  for (std::size_t begin = 0; begin < nodes.size(); begin += chunk) {
-    const BandPlanes planes = ahead.get();
-    if (begin + chunk < nodes.size()) ahead = readFrom(begin + chunk);
-    for (std::size_t k = 0; k < planes.size(); ++k) {
-      if (!planes[k]) continue;
-      auto& node = nodes[begin + k];
-      float next = hint;
-      features::extractFeaturesAkaze(*planes[k], image::Mask(0, 0), hint, node.payload.features,
-                                     next, parameters);
-      hint = next;
-      moveFeaturesToPinhole(node.payload.features, rigCamera, node.payload.focalLength,
-                            node.payload.principalPoint.cast<double>(), UnprojectableFeature::KEEP);
-    }
+  auto& nodes = sub.nodes();
+  std::vector<std::vector<features::Feature>> found = extractBandFeatureChain(
+      nodes.size(), load, kInitialThresholdHint,
+      bandFeatureParameters(features::FeatureExtractionParameters().numFeatures),
+      state.innerThreads);
+  for (std::size_t k = 0; k < nodes.size(); ++k) {
+    auto& node = nodes[k];
+    node.payload.features = std::move(found[k]);
+    moveFeaturesToPinhole(node.payload.features, rigCamera, node.payload.focalLength,
+                          node.payload.principalPoint.cast<double>(), UnprojectableFeature::KEEP);
   }
 }
 
