@@ -77,11 +77,10 @@ std::vector<features::Feature> selectFrom(const std::optional<features::AkazeDet
 
 }  // namespace
 
-std::vector<std::vector<features::Feature>> extractBandFeatureChain(
-    std::size_t count, const BandPlaneLoader& load, float initialHint,
-    const features::FeatureExtractionParameters& parameters, std::size_t threads) {
+void extractBandFeatureChain(std::size_t count, const BandPlaneLoader& load, float initialHint,
+                             const features::FeatureExtractionParameters& parameters,
+                             std::size_t threads, const BandFeaturesReady& ready) {
   parameters.check();
-  std::vector<std::vector<features::Feature>> result(count);
   float hint = initialHint;
   if (threads <= 1) {
     for (std::size_t i = 0; i < count; ++i) {
@@ -89,9 +88,9 @@ std::vector<std::vector<features::Feature>> extractBandFeatureChain(
       if (const std::optional<image::U8Plane> plane = load(i)) {
         detection = features::detectFeaturesAkaze(*plane, parameters);
       }
-      result[i] = selectFrom(detection, hint, parameters);
+      ready(i, selectFrom(detection, hint, parameters));
     }
-    return result;
+    return;
   }
 
   Detections detections(count);
@@ -125,7 +124,7 @@ std::vector<std::vector<features::Feature>> extractBandFeatureChain(
 
   try {
     for (std::size_t i = 0; i < count; ++i) {
-      result[i] = selectFrom(detections.take(i), hint, parameters);
+      ready(i, selectFrom(detections.take(i), hint, parameters));
     }
   } catch (...) {
     detections.stop.store(true);
@@ -133,7 +132,6 @@ std::vector<std::vector<features::Feature>> extractBandFeatureChain(
     throw;
   }
   workers.wait();
-  return result;
 }
 
 }  // namespace quarn::pipeline

@@ -9,7 +9,6 @@
 #include <limits>
 #include <map>
 #include <mutex>
-#include <numeric>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -27,7 +26,7 @@
 #include "Meridane/matching/Match.h"
 #include "Meridane/pipeline/BandFeatureChain.h"
 #include "Meridane/pipeline/BandFeatures.h"
-#include "Meridane/pipeline/ParallelForEach.h"
+#include "Meridane/pipeline/BandPairMatcher.h"
 
 namespace quarn::pipeline {
 
@@ -175,10 +174,11 @@ struct RigState {
 };
 
 // Each threshold hint comes from the node before; the chain reads and detects ahead on the
-// worker's `innerThreads` threads.
+// worker's `innerThreads` threads, and the matcher takes every node as soon as it is final.
 void extractBandFeatures(const RigState& state, graph::CameraGraph& sub,
                          const std::vector<std::uint64_t>& selection,
-                         const rig::RigCamera& rigCamera, std::uint64_t band) {
+                         const rig::RigCamera& rigCamera, std::uint64_t band,
+                         BandPairMatcher& matcher) {
   const auto load = [&](std::size_t i) -> std::optional<image::U8Plane> {
     const std::string& path = cameraOf(state.inputs.cameras, selection[i]).filenames().at(band);
     const std::unique_ptr<image::ImageBase> image = imageio::loadImage(path);
@@ -188,47 +188,17 @@ void extractBandFeatures(const RigState& state, graph::CameraGraph& sub,
     }
     return features::featurePlane(*image, featureBandPriority());
   };
-  auto& nodes = sub.nodes();
-  std::vector<std::vector<features::Feature>> found = extractBandFeatureChain(
-      nodes.size(), load, kInitialThresholdHint,
-      bandFeatureParameters(features::FeatureExtractionParameters().numFeatures),
-      state.innerThreads);
-  for (std::size_t k = 0; k < nodes.size(); ++k) {
-    auto& node = nodes[k];
-    node.payload.features = std::move(found[k]);
+  const auto ready = [&](std::size_t k, std::vector<features::Feature> found) {
+    auto& node = sub.nodes()[k];
+    node.payload.features = std::move(found);
     moveFeaturesToPinhole(node.payload.features, rigCamera, node.payload.focalLength,
                           node.payload.principalPoint.cast<double>(), UnprojectableFeature::KEEP);
-  }
-}
-
-// The matches of every sub-graph edge (`band`, by edge id) and of every sub-graph node against its
-// capture's feature-layer features (`cross`, by node id), each pair matched once, spread over
-// `threads` threads. The results are those of matching one pair after the other.
-struct BandMatches {
-  std::vector<std::vector<matching::Match>> band;
-  std::vector<std::vector<matching::Match>> cross;
-};
-
-BandMatches matchBand(const graph::CameraGraph& graph, const graph::CameraGraph& sub,
-                      const std::vector<std::uint64_t>& selection, std::uint64_t threads) {
-  const std::size_t edges = sub.edges().size();
-  BandMatches result;
-  result.band.resize(edges);
-  result.cross.resize(sub.nodes().size());
-  std::vector<std::size_t> pairs(edges + sub.nodes().size());
-  std::iota(pairs.begin(), pairs.end(), std::size_t{0});
-  parallelForEach(pairs.begin(), pairs.end(), threads, {}, [&](std::size_t pair) {
-    if (pair < edges) {
-      const auto& edge = sub.edges()[pair];
-      result.band[pair] = matching::match(sub.nodes()[edge.from].payload.features,
-                                          sub.nodes()[edge.to].payload.features, kMatchRatio);
-    } else {
-      const std::size_t node = pair - edges;
-      result.cross[node] = matching::match(graph.nodes().at(selection[node]).payload.features,
-                                           sub.nodes()[node].payload.features, kMatchRatio);
-    }
-  });
-  return result;
+    matcher.nodeReady(k);
+  };
+  extractBandFeatureChain(
+      sub.nodes().size(), load, kInitialThresholdHint,
+      bandFeatureParameters(features::FeatureExtractionParameters().numFeatures),
+      state.innerThreads, ready);
 }
 
 void addCrossEdge(const std::vector<matching::Match>& matches,
@@ -260,8 +230,9 @@ bool alignRigBand(RigState& state, std::uint64_t band) {
   state.selections[band] = selection;
 
   graph::CameraGraph sub = buildRigAlignmentSubGraph(inputs, selection, rigCamera);
-  extractBandFeatures(state, sub, selection, rigCamera, band);
-  const BandMatches matches = matchBand(inputs.graph, sub, selection, state.innerThreads);
+  BandPairMatcher matcher(inputs.graph, sub, selection, kMatchRatio, state.innerThreads);
+  extractBandFeatures(state, sub, selection, rigCamera, band, matcher);
+  const BandMatches matches = matcher.finish();
   for (std::size_t e = 0; e < sub.edges().size(); ++e) {
     for (const matching::Match& m : matches.band[e]) {
       sub.edges()[e].payload.matches.emplace_back(m.index1, m.index2);

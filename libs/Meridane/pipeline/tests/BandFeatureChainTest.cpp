@@ -55,6 +55,19 @@ std::vector<std::vector<Feature>> oneAfterTheOther(const std::vector<image::U8Pl
   return result;
 }
 
+// The chain's features, collected in the order it hands them over.
+std::vector<std::vector<Feature>> chainFeatures(
+    std::size_t count, const BandPlaneLoader& load, float hint,
+    const features::FeatureExtractionParameters& parameters, std::size_t threads) {
+  std::vector<std::vector<Feature>> found;
+  extractBandFeatureChain(count, load, hint, parameters, threads,
+                          [&](std::size_t i, std::vector<Feature> features) {
+                            EXPECT_EQ(i, found.size());
+                            found.push_back(std::move(features));
+                          });
+  return found;
+}
+
 void expectIdentical(const std::vector<std::vector<Feature>>& actual,
                      const std::vector<std::vector<Feature>>& expected) {
   ASSERT_EQ(actual.size(), expected.size());
@@ -82,7 +95,7 @@ TEST(BandFeatureChain, equalsExtractionOneAfterTheOtherOnAnyThreadCount) {
     for (const std::size_t threads : {0u, 1u, 3u, 16u}) {
       SCOPED_TRACE(threads);
       SCOPED_TRACE(missing.size());
-      const std::vector<std::vector<Feature>> found = extractBandFeatureChain(
+      const std::vector<std::vector<Feature>> found = chainFeatures(
           planes.size(),
           [&](std::size_t i) -> std::optional<image::U8Plane> {
             if (missing.count(i)) return std::nullopt;
@@ -106,7 +119,7 @@ TEST(BandFeatureChain, theFirstFailedImageIsRethrownAfterEveryThreadEnds) {
       return plane;
     };
     try {
-      extractBandFeatureChain(40, load, 0.01f, chainParameters(), threads);
+      chainFeatures(40, load, 0.01f, chainParameters(), threads);
       ADD_FAILURE() << "no exception";
     } catch (const std::runtime_error& error) {
       EXPECT_EQ(std::string(error.what()), "unreadable image 2");
@@ -119,11 +132,28 @@ TEST(BandFeatureChain, theFirstFailedImageIsRethrownAfterEveryThreadEnds) {
   }
 }
 
+TEST(BandFeatureChain, aFailedHandOverIsRethrown) {
+  const image::U8Plane plane = noisePlane(0);
+  for (const std::size_t threads : {1u, 4u}) {
+    SCOPED_TRACE(threads);
+    std::size_t handedOver = 0;
+    EXPECT_THROW(extractBandFeatureChain(
+                     6, [&](std::size_t) { return std::optional<image::U8Plane>(plane); }, 0.01f,
+                     chainParameters(), threads,
+                     [&](std::size_t i, std::vector<Feature>) {
+                       ++handedOver;
+                       if (i == 1) throw std::out_of_range("no node 1");
+                     }),
+                 std::out_of_range);
+    EXPECT_EQ(handedOver, 2u);
+  }
+}
+
 TEST(BandFeatureChain, badParametersThrowBeforeAnyImageIsRead) {
   features::FeatureExtractionParameters parameters = chainParameters();
   parameters.numFeatures = 0;
   bool read = false;
-  EXPECT_THROW(extractBandFeatureChain(
+  EXPECT_THROW(chainFeatures(
                    3,
                    [&](std::size_t) -> std::optional<image::U8Plane> {
                      read = true;

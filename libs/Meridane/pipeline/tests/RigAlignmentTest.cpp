@@ -797,9 +797,13 @@ TEST_F(BrightonRigAlignment, bandFeatureChainEqualsExtractionOneFileAfterTheOthe
                                    parameters);
     hint = next;
   }
-  const std::vector<std::vector<features::Feature>> found = extractBandFeatureChain(
+  std::vector<std::vector<features::Feature>> found(planes.size());
+  extractBandFeatureChain(
       planes.size(), [&](std::size_t i) { return std::optional<image::U8Plane>(planes[i]); },
-      firstHint, parameters, 7);
+      firstHint, parameters, 7,
+      [&](std::size_t i, std::vector<features::Feature> features) {
+        found.at(i) = std::move(features);
+      });
   ASSERT_EQ(found.size(), expected.size());
   for (std::size_t i = 0; i < found.size(); ++i) {
     SCOPED_TRACE(i);
