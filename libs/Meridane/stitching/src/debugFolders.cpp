@@ -18,6 +18,9 @@ void checkDebugFolder(const std::string& folder, const std::string& orthomosaicP
       outputs.end())
     throw InvalidInputError("Debug folder " + folder + " is not inside the orthomosaic's folder " +
                             outputs.string());
+  std::error_code ignored;
+  if (fs::exists(debug, ignored) && !fs::is_directory(debug, ignored))
+    throw InvalidInputError("Debug folder " + folder + " is not a folder");
 }
 
 }  // namespace quarn::stitching

@@ -23,6 +23,10 @@ struct BlendedTileWriters {
   std::function<void(const TileData<T, G>&)> writeElevation;
   // The composite into the orthomosaic: 0, or 4 when it could not be written.
   std::function<std::uint32_t(TileData<T, G>&)> writeOrthomosaic;
+  // Debug tiles of the sampled images before balancing, and of the blended tile; none when
+  // empty.
+  std::function<void(const TileData<T, G>&)> writeUnbalancedDebug;
+  std::function<void(const TileData<T, G>&)> writeBlendedDebug;
 };
 
 // Last step: balance, blend and write a sampled tile.
@@ -53,11 +57,13 @@ class BlendTileTask {
       return true;
     }
     if (!out.blender) throw std::logic_error("A mapped tile without blender");
+    if (m_writers.writeUnbalancedDebug) m_writers.writeUnbalancedDebug(out);
     out.status = balanceAndBlendTile(
         out.composite, out.mapping, out.sampledImages, m_context->cameras, m_balanceFunctors,
         m_settings->colorBalance, *out.blender, m_context->progress->callback(),
         m_settings->threads, *out.groundModel, m_countedPixels);
     if (out.status == 1) return false;
+    if (m_writers.writeBlendedDebug) m_writers.writeBlendedDebug(out);
     m_writers.writeElevation(out);
     out.sampledImages = {};
     out.mapping = {};
