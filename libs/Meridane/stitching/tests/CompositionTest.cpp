@@ -242,35 +242,40 @@ TEST(Composition, debugFoldersOutsideTheOrthomosaicsFolderAreRefusedBeforeWritin
     }
     GroundRun inside;
     debugFolder(inside) = inside.path("debug");
+    std::filesystem::create_directory(inside.path("debug"));
     EXPECT_EQ(inside.compose(2, false, stitching::Settings::GpuUse::NO), 0u);
   }
 }
 
-// The sample images' folder comes from configuration too; a file in its place is refused as
-// well, and nothing is deleted.
-TEST(Composition, debugFoldersThatAreFilesOrOutsideAreRefusedBeforeWriting) {
+// The sample images' folder comes from configuration too; a file or a missing folder in the
+// place of any debug folder is refused as well, and nothing is deleted.
+TEST(Composition, debugFoldersThatAreNoFoldersOrOutsideAreRefusedBeforeWriting) {
   const velmora::sys::testing::TemporaryFolder elsewhere;
+  enum class Place { FILE, OUTSIDE, MISSING };
   struct Case {
     const char* name;
     std::function<std::string&(GroundRun&)> folder;
-    bool outside;
+    Place place;
   };
+  const auto samples = [](GroundRun& r) -> std::string& { return r.colorBalance.sampleImagePath; };
+  const auto tiles = [](GroundRun& r) -> std::string& { return r.colorBalance.debugTilesPath; };
+  const auto moving = [](GroundRun& r) -> std::string& { return r.blender.movingObjectsDebugPath; };
   const Case cases[] = {
-      {"sample images in a file",
-       [](GroundRun& r) -> std::string& { return r.colorBalance.sampleImagePath; }, false},
-      {"sample images elsewhere",
-       [](GroundRun& r) -> std::string& { return r.colorBalance.sampleImagePath; }, true},
-      {"debug tiles in a file",
-       [](GroundRun& r) -> std::string& { return r.colorBalance.debugTilesPath; }, false},
-      {"moving objects in a file",
-       [](GroundRun& r) -> std::string& { return r.blender.movingObjectsDebugPath; }, false},
+      {"sample images in a file", samples, Place::FILE},
+      {"sample images elsewhere", samples, Place::OUTSIDE},
+      {"sample images in a missing folder", samples, Place::MISSING},
+      {"debug tiles in a file", tiles, Place::FILE},
+      {"debug tiles in a missing folder", tiles, Place::MISSING},
+      {"moving objects in a file", moving, Place::FILE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GroundRun run;
     const std::string file = run.path("notes.txt");
     std::ofstream(file) << "kept";
-    c.folder(run) = c.outside ? elsewhere.path() : file;
+    c.folder(run) = c.place == Place::FILE      ? file
+                    : c.place == Place::OUTSIDE ? elsewhere.path()
+                                                : run.path("debug");
     EXPECT_THROW(run.compose(2, false, stitching::Settings::GpuUse::NO),
                  stitching::InvalidInputError);
     EXPECT_EQ(outputsOf(run), std::vector<std::string>{"notes.txt"});

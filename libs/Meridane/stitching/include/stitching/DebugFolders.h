@@ -8,7 +8,7 @@
 namespace quarn::stitching {
 
 // Throws InvalidInputError naming `folder` when it is not empty and lies outside the folder of
-// `orthomosaicPath` (that folder itself is inside), or is an existing file. Paths are compared
+// `orthomosaicPath` (that folder itself is inside), or is not an existing folder. Paths are compared
 // absolute and normalised, with symbolic links of their existing parts resolved.
 void checkDebugFolder(const std::string& folder, const std::string& orthomosaicPath);
 
