@@ -25,8 +25,8 @@ struct BlendedTileWriters {
   std::function<std::uint32_t(TileData<T, G>&)> writeOrthomosaic;
   // Debug tiles of the sampled images before balancing, and of the blended tile; none when
   // empty.
-  std::function<void(const TileData<T, G>&)> writeUnbalancedDebug;
-  std::function<void(const TileData<T, G>&)> writeBlendedDebug;
+  std::function<void(const TileData<T, G>&)> writeUnbalancedDebug = nullptr;
+  std::function<void(const TileData<T, G>&)> writeBlendedDebug = nullptr;
 };
 
 // Last step: balance, blend and write a sampled tile.

@@ -26,6 +26,7 @@
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
 #include "Meridane/stitching/src/compositionPixelTraits.h"
+#include "Meridane/stitching/src/debugOutputs.h"
 #include "Meridane/stitching/src/imageLoading.h"
 #include "Meridane/stitching/src/kernelAverage.h"
 #include "Meridane/stitching/src/mappingData.h"
@@ -94,7 +95,8 @@ void fillComposedImageOneThread(
     geocamera::RigManager& rigManager, const ImageProjectionDataMap& projectionData,
     const CameraMap& cameras, const std::map<unsigned long, std::vector<double>>& imageGsds,
     double gsd, const MappingData& mapping, const G& groundModel,
-    std::vector<image::Image<T>>& sampledImages, const RadiometryWrapper* radiometry) {
+    std::vector<image::Image<T>>& sampledImages, const RadiometryWrapper* radiometry,
+    const RadiometryDebugParameters* radiometryDebug) {
   const std::size_t layers = sampledImages.empty() ? 0 : sampledImages.front().numLayers();
   std::vector<float> kernelBuffer;
   std::vector<float> radii;
@@ -114,6 +116,8 @@ void fillComposedImageOneThread(
     const std::vector<std::unique_ptr<image::ImageBase>> images =
         loadCorrectedCapture(rigManager, capture, radiometry);
     if (images.empty()) continue;  // its correction failed: the capture is disabled
+    if (radiometry && radiometryDebug && !radiometryDebug->correctedPath.empty())
+      saveCorrectedImages(images, capture, *radiometryDebug);
     bandImages.clear();
     std::size_t imageLayers = 0;
     for (const auto& image : images) {
@@ -155,8 +159,9 @@ void fillComposedImageOneThread(
 }
 
 // Samples every capture of `projectionData` into `sampledImages` (allocated, one per mapping
-// layer) on `threads` workers; false when `stopCallback` stopped it. The first error of a worker
-// is rethrown here once all have ended.
+// layer) on `threads` workers; false when `stopCallback` stopped it. With a radiometric
+// correction and radiometryDebug's folder, each corrected capture is saved there too. The first
+// error of a worker is rethrown here once all have ended.
 template <typename T, typename G>
 bool fillComposedImage(const Tiler::TileInfo& tile, geocamera::RigManager& rigManager,
                        const ImageProjectionDataMap& projectionData, const CameraMap& cameras,
@@ -164,7 +169,8 @@ bool fillComposedImage(const Tiler::TileInfo& tile, geocamera::RigManager& rigMa
                        const MappingData& mapping, const G& groundModel,
                        const std::function<bool(float)>& stopCallback, unsigned long threads,
                        std::vector<image::Image<T>>& sampledImages,
-                       const RadiometryWrapper* radiometry) {
+                       const RadiometryWrapper* radiometry,
+                       const RadiometryDebugParameters* radiometryDebug = nullptr) {
   std::vector<unsigned long> ids;
   ids.reserve(projectionData.size());
   for (const auto& entry : projectionData) ids.push_back(entry.first);
@@ -172,7 +178,7 @@ bool fillComposedImage(const Tiler::TileInfo& tile, geocamera::RigManager& rigMa
   pool.reset(ids);
   runOnWorkerThreads(threads, fillComposedImageOneThread<T, G>, tile, pool, rigManager,
                      projectionData, cameras, imageGsds, gsd, mapping, groundModel, sampledImages,
-                     radiometry);
+                     radiometry, radiometryDebug);
   return !pool.isCanceled();
 }
 
@@ -208,10 +214,11 @@ class SampleTileTask {
       sampled.allocate(m_bands.size(), out.tileInfo.height, out.tileInfo.width, true, T(0));
       for (std::size_t i = 0; i < m_bands.size(); ++i) sampled.layers[i].band = m_bands[i];
     }
-    const bool finished = fillComposedImage(
-        out.tileInfo, m_rigManager, out.projectionData, m_context->cameras, out.imageGsds,
-        m_settings->gsd, out.mapping, *out.groundModel, m_context->progress->callback(),
-        samplingThreads(m_settings->threads), out.sampledImages, m_radiometry);
+    const bool finished =
+        fillComposedImage(out.tileInfo, m_rigManager, out.projectionData, m_context->cameras,
+                          out.imageGsds, m_settings->gsd, out.mapping, *out.groundModel,
+                          m_context->progress->callback(), samplingThreads(m_settings->threads),
+                          out.sampledImages, m_radiometry, &m_settings->radiometryDebug);
     if (!finished || !m_context->progress->advance()) {
       out.status = 1;
       return false;
