@@ -1,5 +1,7 @@
 // The processing pipeline: the whole standard run on the brighton sample,
-// state by state, with its peak memory; and the exports on synthetic surveys,
+// state by state, with its peak memory, beside COLMAP's poses and OpenCV's
+// SCANS stitcher on the same images in the same run; and the exports on
+// synthetic surveys,
 // to show that each is one pass over the result bundle: the time per capture
 // stays flat from 1,250 to 5,000 captures (each capture with 200 features,
 // about two edges and 20 mesh measurements per edge).
@@ -15,10 +17,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/stitching.hpp>
+
 #include "BenchFolder.h"
+#include "ColmapPeer.h"
 #include "Common/coordinates/Gdal.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/ResourcePaths.h"
+#include "Common/utils/testing/RunProgram.h"
 #include "ForkedRun.h"
 #include "ImageLibrarySetup.h"
 #include "Meridane/pipeline/Exports.h"
@@ -60,9 +68,9 @@ struct WholeRun {
   bool ok = false;
   double scanS = 0.0;  // addImagePaths: the dataset scan
   std::array<double, kStates.size()> stateS{};
-  double totalS = 0.0;  // scan and every state
-  double peakMb = 0.0;  // of the child that ran it
-  double outputMegapixels = 0.0;
+  double totalS = 0.0;            // scan and every state
+  double peakMb = 0.0;            // of the child that ran it
+  double mosaicMegapixels = 0.0;  // the size the composition was asked for
 };
 
 // A standard run from START to END on the DSM ground model (the mesh
@@ -95,8 +103,8 @@ WholeRun runBrighton(const std::string& folder) {
                if (name == kStates[i]) result.stateS[i] = ms / 1000.0;
              }
            }
-           const auto& dimensions = run.getProcessReport().stitchingReport.outputDimensions;
-           result.outputMegapixels =
+           const auto& dimensions = run.getProcessReport().stitchingReport.requestedDimensions;
+           result.mosaicMegapixels =
                static_cast<double>(dimensions.x()) * static_cast<double>(dimensions.y()) / 1e6;
            result.peakMb = static_cast<double>(quarn::bench::statusKb("VmHWM")) / 1024.0;
            return result;
@@ -120,10 +128,86 @@ void BM_BrightonStandardRun(benchmark::State& state) {
       state.counters[std::string(kStates[i]) + "_s"] = run.stateS[i];
     }
     state.counters["peak_MB"] = run.peakMb;
-    state.counters["ortho_Mpx"] = run.outputMegapixels;
+    state.counters["mosaic_Mpx"] = run.mosaicMegapixels;
   }
 }
 BENCHMARK(BM_BrightonStandardRun)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// --- peers
+// ----------------------------------------------------------------------------------------
+
+const std::string kImageFolder = std::string(QUARN_SHARED_DATA_DIR) + "/brighton-beach-dji/images";
+
+// COLMAP 3.8 from the images to poses on 4 threads (with 15 it took 24 GB):
+// extraction and exhaustive matching, done once per benchmark run and shared
+// with the graph-building benchmark, then its incremental mapper, timed here
+// with its peak memory.
+void BM_ColmapPoses(benchmark::State& state) {
+  for (auto _ : state) {
+    const quarn::bench::ColmapRun features = quarn::bench::runColmap(
+        kImageFolder, std::string(QUARN_BENCH_WORK_DIR) + "/colmap-brighton");
+    if (!features.ok) {
+      state.SkipWithError("COLMAP's extraction or matching failed");
+      return;
+    }
+    const quarn::bench::BenchFolder sparse("pipeline_bench_colmap");
+    const auto start = std::chrono::steady_clock::now();
+    const quarn::testing::ProgramResult mapper = quarn::testing::runProgram(
+        {"colmap", "mapper", "--database_path", features.database, "--image_path", kImageFolder,
+         "--output_path", sparse.path, "--Mapper.num_threads", "4"});
+    const double mapperS =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!mapper.succeeded()) {
+      state.SkipWithError("COLMAP's mapper failed");
+      return;
+    }
+    state.SetIterationTime(features.extractionS + features.matchingS + mapperS);
+    state.counters["extraction_s"] = features.extractionS;
+    state.counters["matching_s"] = features.matchingS;
+    state.counters["mapper_s"] = mapperS;
+    state.counters["mapper_peak_MB"] = static_cast<double>(mapper.peakRssKb) / 1024.0;
+  }
+}
+BENCHMARK(BM_ColmapPoses)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// OpenCV's SCANS stitcher from the same JPEGs to its mosaic (not georeferenced),
+// decoding included, on 15 threads in a forked child.
+void BM_OpenCvScansStitch(benchmark::State& state) {
+  for (auto _ : state) {
+    struct Stitched {
+      bool ok = false;
+      double seconds = 0.0;
+      double megapixels = 0.0;
+      double peakMb = 0.0;
+    };
+    const Stitched stitched =
+        quarn::bench::runInChild([] {
+          Stitched result;
+          const auto start = std::chrono::steady_clock::now();
+          cv::setNumThreads(static_cast<int>(kThreads));
+          std::vector<cv::Mat> images;
+          for (const std::string& path : brightonImages()) {
+            images.push_back(cv::imread(path, cv::IMREAD_COLOR));
+          }
+          cv::Mat mosaic;
+          const cv::Ptr<cv::Stitcher> stitcher = cv::Stitcher::create(cv::Stitcher::SCANS);
+          result.ok = stitcher->stitch(images, mosaic) == cv::Stitcher::OK;
+          result.seconds =
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+          result.megapixels = static_cast<double>(mosaic.total()) / 1e6;
+          result.peakMb = static_cast<double>(quarn::bench::statusKb("VmHWM")) / 1024.0;
+          return result;
+        }).value_or(Stitched{});
+    if (!stitched.ok) {
+      state.SkipWithError("the SCANS stitcher failed");
+      return;
+    }
+    state.SetIterationTime(stitched.seconds);
+    state.counters["peak_MB"] = stitched.peakMb;
+    state.counters["mosaic_Mpx"] = stitched.megapixels;
+  }
+}
+BENCHMARK(BM_OpenCvScansStitch)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 // --- exports ------------------------------------------------------------------------------------
 

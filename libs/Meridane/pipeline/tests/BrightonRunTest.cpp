@@ -156,8 +156,8 @@ TEST_F(BrightonRun, aFalseProgressAnswerDuringTheCompositionFailsTheStateAndWrit
   });
   EXPECT_EQ(outcome.finalState, S::ERROR) << outcome.error;
   EXPECT_TRUE(outcome.error.empty()) << outcome.error;  // a FAILURE, not an exception
-  ASSERT_FALSE(outcome.states.empty());
-  EXPECT_EQ(outcome.states.back(), S::STITCH);
+  ASSERT_GE(outcome.states.size(), 2u);
+  EXPECT_EQ(outcome.states[outcome.states.size() - 2], S::STITCH);
   EXPECT_GE(answered.load(), 3u);
   expectNoRaster();
 }
