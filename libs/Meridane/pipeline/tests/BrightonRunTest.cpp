@@ -1,8 +1,9 @@
-// Standard runs of the pipeline on the brighton sample with the libraries of
-// this build, stepped by the caller's loop from START: the CPU composition on
-// the DSM ground model (the mesh rasterised tile by tile), and the ground mesh
-// route, which this build refuses.
+// Runs of the pipeline on the brighton sample with the libraries of this
+// build, stepped by the caller's loop from START: calibration only; standard
+// runs with the CPU composition on the DSM ground model (the mesh rasterised
+// tile by tile); and the ground mesh route, which this build refuses.
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <fstream>
@@ -38,11 +39,12 @@ class BrightonRun : public ::testing::Test {
     return folder.path().toStdString() + "/" + name;
   }
 
-  // A standard run of the 18 captures on 8 threads, composed on the CPU.
+  // A run of the 18 captures on 8 threads, composed on the CPU.
   testing::RunOutcome run(
-      bool dsmGroundModel,
-      const Pipeline::ProgressCallback& progress = [](float) { return true; }) {
+      bool dsmGroundModel, const Pipeline::ProgressCallback& progress = [](float) { return true; },
+      WorkflowType workflow = WorkflowType::STANDARD) {
     Settings settings;
+    settings.workflow = workflow;
     settings.stitching.orthomosaicPath = path("ortho.tif");
     settings.stitching.dsmPath = path("dsm.tif");
     settings.stitching.useDsmGroundModel = dsmGroundModel;
@@ -85,6 +87,42 @@ class BrightonRun : public ::testing::Test {
   velmora::sys::file::UniqueTemporaryDir folder;
   std::unique_ptr<Pipeline> pipeline;
 };
+
+TEST_F(BrightonRun, calibrationOnlyPlacesTheCamerasOverTheSiteAndEndsWithoutStitching) {
+  const testing::RunOutcome outcome = run(
+      false, [](float) { return true; }, WorkflowType::CALIBRATION_ONLY);
+  ASSERT_EQ(outcome.finalState, S::END) << outcome.error;
+  EXPECT_EQ(std::count(outcome.states.begin(), outcome.states.end(), S::STITCH), 0);
+  EXPECT_TRUE(pipeline->getStitchedImagePath().empty());
+
+  // The published point cloud spans x 576662-576768, y 5188114-5188212.
+  const AllExternals externals = pipeline->getAllExternals();
+  EXPECT_GE(externals.externals.size(), 17u);
+  const TriangleMesh mesh = pipeline->getTriangleMesh();
+  ASSERT_FALSE(mesh.vertices.empty());
+  for (const ImageExternals& camera : externals.externals) {
+    SCOPED_TRACE(camera.filename);
+    const auto& [x, y, z] = camera.position;
+    EXPECT_GT(x, 576642.0);
+    EXPECT_LT(x, 576788.0);
+    EXPECT_GT(y, 5188094.0);
+    EXPECT_LT(y, 5188232.0);
+    const auto below = std::min_element(
+        mesh.vertices.begin(), mesh.vertices.end(), [&](const auto& a, const auto& b) {
+          return std::hypot(a[0] - x, a[1] - y) < std::hypot(b[0] - x, b[1] - y);
+        });
+    EXPECT_GT(z - (*below)[2], 28.0);
+    EXPECT_LT(z - (*below)[2], 45.0);
+  }
+  for (const auto& node : pipeline->getGraph().nodes()) EXPECT_TRUE(node.payload.features.empty());
+  for (const auto& edge : pipeline->getGraph().edges()) EXPECT_TRUE(edge.payload.matches.empty());
+
+  pipeline->writeJsonReport(path("metrics.json"), "0.1", "");
+  std::ifstream metricsFile(path("metrics.json"));
+  const nlohmann::json metrics = nlohmann::json::parse(metricsFile);
+  EXPECT_EQ(metrics["status"], "success");
+  EXPECT_GE(metrics["calibrated_image_percentage"].get<double>(), 100.0 * 17.0 / 18.0 - 1e-9);
+}
 
 TEST_F(BrightonRun, onTheDsmGroundModelTheRunEndsWithItsOrthomosaicAndDsmInUtm15N) {
   const LogCapture log(LogLevel::INFO);
