@@ -39,15 +39,19 @@ class BrightonRun : public ::testing::Test {
     return folder.path().toStdString() + "/" + name;
   }
 
-  // A run of the 18 captures on 8 threads, composed on the CPU.
-  testing::RunOutcome run(
-      bool dsmGroundModel, const Pipeline::ProgressCallback& progress = [](float) { return true; },
-      WorkflowType workflow = WorkflowType::STANDARD) {
+  // A standard run writing into the test's folder, on the DSM ground model or the mesh.
+  Settings settingsFor(bool dsmGroundModel) const {
     Settings settings;
-    settings.workflow = workflow;
     settings.stitching.orthomosaicPath = path("ortho.tif");
     settings.stitching.dsmPath = path("dsm.tif");
     settings.stitching.useDsmGroundModel = dsmGroundModel;
+    return settings;
+  }
+
+  // A run of the 18 captures on 8 threads, composed on the CPU.
+  testing::RunOutcome run(
+      const Settings& settings,
+      const Pipeline::ProgressCallback& progress = [](float) { return true; }) {
     config::Config config;
     EXPECT_TRUE(config.addFromString(
         "[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n[stitching]\nuse_gpu = no\n"));
@@ -89,14 +93,16 @@ class BrightonRun : public ::testing::Test {
 };
 
 TEST_F(BrightonRun, calibrationOnlyPlacesTheCamerasOverTheSiteAndEndsWithoutStitching) {
-  const testing::RunOutcome outcome = run(
-      false, [](float) { return true; }, WorkflowType::CALIBRATION_ONLY);
+  Settings settings = settingsFor(false);
+  settings.workflow = WorkflowType::CALIBRATION_ONLY;
+  const testing::RunOutcome outcome = run(settings);
   ASSERT_EQ(outcome.finalState, S::END) << outcome.error;
   EXPECT_EQ(std::count(outcome.states.begin(), outcome.states.end(), S::STITCH), 0);
   EXPECT_TRUE(pipeline->getStitchedImagePath().empty());
 
   // The published point cloud spans x 576662-576768, y 5188114-5188212.
   const AllExternals externals = pipeline->getAllExternals();
+  EXPECT_NE(externals.wkt.find("UTM zone 15N"), std::string::npos);
   EXPECT_GE(externals.externals.size(), 17u);
   const TriangleMesh mesh = pipeline->getTriangleMesh();
   ASSERT_FALSE(mesh.vertices.empty());
@@ -125,8 +131,10 @@ TEST_F(BrightonRun, calibrationOnlyPlacesTheCamerasOverTheSiteAndEndsWithoutStit
 }
 
 TEST_F(BrightonRun, onTheDsmGroundModelTheRunEndsWithItsOrthomosaicAndDsmInUtm15N) {
+  Settings settings = settingsFor(true);
+  settings.stitching.precreateOvr1 = true;
   const LogCapture log(LogLevel::INFO);
-  const testing::RunOutcome outcome = run(true);
+  const testing::RunOutcome outcome = run(settings);
   ASSERT_EQ(outcome.finalState, S::END) << outcome.error;
   ASSERT_GE(outcome.states.size(), 3u);
   EXPECT_EQ(outcome.states.front(), S::START);
@@ -162,6 +170,15 @@ TEST_F(BrightonRun, onTheDsmGroundModelTheRunEndsWithItsOrthomosaicAndDsmInUtm15
   EXPECT_LT(north, 5188350.0);
   EXPECT_NEAR(ortho["geoTransform"][1].get<double>(), report.requestedGsd, 1e-9);
 
+  // The staged outputs moved onto their names, the first overview with the
+  // mosaic; no partial file is left.
+  std::vector<std::string> rasters;
+  for (const std::string& name : filesystem::content(folder.path().toStdString())) {
+    if (name.find(".tif") != std::string::npos) rasters.push_back(name);
+  }
+  std::sort(rasters.begin(), rasters.end());
+  EXPECT_EQ(rasters, (std::vector<std::string>{"dsm.tif", "ortho.tif", "ortho.tif.ovr1"}));
+
   const nlohmann::json dsm = describe(path("dsm.tif"));
   EXPECT_NE(dsm["coordinateSystem"]["wkt"].get<std::string>().find("ID[\"EPSG\",32615]"),
             std::string::npos);
@@ -177,7 +194,7 @@ TEST_F(BrightonRun, onTheDsmGroundModelTheRunEndsWithItsOrthomosaicAndDsmInUtm15
 }
 
 TEST_F(BrightonRun, onTheGroundMeshTheRunEndsInErrorAtStitchAndWritesNoLayer) {
-  const testing::RunOutcome outcome = run(false);
+  const testing::RunOutcome outcome = run(settingsFor(false));
   EXPECT_EQ(outcome.finalState, S::ERROR);
   ASSERT_FALSE(outcome.states.empty());
   EXPECT_EQ(outcome.states.back(), S::STITCH);
@@ -188,7 +205,7 @@ TEST_F(BrightonRun, onTheGroundMeshTheRunEndsInErrorAtStitchAndWritesNoLayer) {
 
 TEST_F(BrightonRun, aFalseProgressAnswerDuringTheCompositionFailsTheStateAndWritesNoLayer) {
   std::atomic<std::size_t> answered{0};  // the composition reports from its threads
-  const testing::RunOutcome outcome = run(true, [&](float) {
+  const testing::RunOutcome outcome = run(settingsFor(true), [&](float) {
     if (pipeline->state() != S::STITCH) return true;
     return ++answered < 3;  // the state's own first report, and one of the composition's
   });
