@@ -188,6 +188,16 @@ TEST_F(BrightonRun, onTheDsmGroundModelTheRunEndsWithItsOrthomosaicAndDsmInUtm15
   std::ifstream metricsFile(path("metrics.json"));
   const nlohmann::json metrics = nlohmann::json::parse(metricsFile);
   EXPECT_EQ(metrics["status"], "success");
+}
+
+// The captures' median GSD in centimetres, as the composition's colour-balance
+// stage measures it.
+TEST_F(BrightonRun, onTheDsmGroundModelTheMetricsFileReportsTheCapturesGsd) {
+  const testing::RunOutcome outcome = run(settingsFor(true));
+  ASSERT_EQ(outcome.finalState, S::END) << outcome.error;
+  pipeline->writeJsonReport(path("metrics.json"), "0.1", "");
+  std::ifstream metricsFile(path("metrics.json"));
+  const nlohmann::json metrics = nlohmann::json::parse(metricsFile);
   ASSERT_TRUE(metrics["mean_gsd"].is_number()) << metrics["mean_gsd"];
   EXPECT_GE(metrics["mean_gsd"].get<double>(), 1.2);
   EXPECT_LE(metrics["mean_gsd"].get<double>(), 2.0);
