@@ -230,13 +230,13 @@ TEST(Composition, debugFoldersOutsideTheOrthomosaicsFolderAreRefusedBeforeWritin
   }
 }
 
-TEST(Composition, onlyTheEightBitDsmFormComposesInThisBuild) {
-  image::Image<unsigned short> composite;
+TEST(Composition, theFloatDsmFormDoesNotComposeInThisBuild) {
+  image::Image<float> composite;
   GroundRun run;
   std::unique_ptr<stitching::RadiometryWrapper> radiometry;
   stitching::RadiometryReport radiometryReport;
   std::uint32_t status = 0;
-  EXPECT_THROW((stitching::composeImageWithGroundModel<unsigned short, stitching::DsmGroundModel>(
+  EXPECT_THROW((stitching::composeImageWithGroundModel<float, stitching::DsmGroundModel>(
                    composite, run.rigs, run.cameras, run.ground, {}, run.tiler, {}, {}, run.blender,
                    radiometry, radiometryReport, {}, {}, {}, {}, 1, false, "", "", false,
                    stitching::Settings::GpuUse::NO, {}, stitching::Settings::Oblique::NONE,
