@@ -169,18 +169,30 @@ constexpr std::array<BlenderCase, 3> kBlenders = {BlenderCase{stitching::Blender
                                                   BlenderCase{stitching::BlenderType::NADIRS, 10},
                                                   {stitching::BlenderType::NADIRS_ROBUST, 15}};
 
-// The composition through its typed entry, with the orthomosaic, its ".ovr1" and the elevation
-// raster written; the GDAL cache at 256 MB. Arguments: the tile size, the blender's index in
-// kBlenders. Time is the entry's, each step's its own share of the overlapping pipeline.
+// The composition through its typed entry, with the orthomosaic, its ".ovr1" (8 bits only) and
+// the elevation raster written; the GDAL cache at 256 MB. Arguments: the tile size, the
+// blender's index in kBlenders, the bits per sample (16: brighton's captures copied to 16 bits,
+// times 257, before the measure). Time is the entry's, each step's its own share of the
+// overlapping pipeline.
 void BM_OursComposition(benchmark::State& state) {
   const Brighton& scene = brighton();
   const long tileSize = state.range(0);
   const BlenderCase blenderCase = kBlenders.at(std::size_t(state.range(1)));
-  state.SetLabel(stitching::blenderTypeToString(blenderCase.type));
+  const bool sixteenBits = state.range(2) == 16;
+  state.SetLabel(stitching::blenderTypeToString(blenderCase.type) + (sixteenBits ? " 16-bit" : ""));
   for (auto _ : state) {
+    stitching::CameraMap cameras;
     const Measured measured = measureForked(
-        [] {
+        [&] {
           GDALSetCacheMax64(256LL * 1024 * 1024);
+          const quarn::coordinates::ProjectedCoordinates utm(testing::kBrightonProjection);
+          if (!sixteenBits) {
+            cameras = testing::brightonCameras(utm);
+            return true;
+          }
+          const std::string copies = kFolder.path + "/brighton16";
+          std::filesystem::create_directories(copies);
+          cameras = testing::brighton16BitCopies(utm, copies);
           return true;
         },
         [&](Measured& result) {
@@ -198,16 +210,10 @@ void BM_OursComposition(benchmark::State& state) {
                        int(tile.height), heights.data(), int(tile.width), int(tile.height),
                        GDT_Float32, 0, 0, nullptr) == CE_None;
           };
-          const quarn::coordinates::ProjectedCoordinates utm(testing::kBrightonProjection);
-          stitching::CameraMap cameras = testing::brightonCameras(utm);
           stitching::Tiler tiler(scene.grid.rows, scene.grid.cols, tileSize, tileSize,
                                  scene.grid.projection, scene.grid.pixelsToUnits);
           std::vector<unsigned long> ids(tiler.numberTiles());
           std::iota(ids.begin(), ids.end(), 0UL);
-          quarn::image::Image<unsigned char> composite;
-          const std::vector<quarn::image::Band> bands = cameras.begin()->second->bands();
-          composite.allocate(bands.size(), 0, 0, false);
-          for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
           quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
           stitching::BlenderParameters blender;
           blender.blenderType = blenderCase.type;
@@ -219,13 +225,24 @@ void BM_OursComposition(benchmark::State& state) {
           stitching::RadiometryReport radiometryReport;
           stitching::StitchingReport stitchingReport;
           std::uint32_t status = 99;
+          const auto compose = [&](auto sample) {
+            using T = decltype(sample);
+            quarn::image::Image<T> composite;
+            const std::vector<quarn::image::Band> bands = cameras.begin()->second->bands();
+            composite.allocate(bands.size(), 0, 0, false);
+            for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
+            stitching::composeImageWithGroundModel<T, stitching::DsmGroundModel>(
+                composite, rigs, cameras, ground, scene.box, tiler, ids, colorBalance, blender,
+                radiometry, radiometryReport, {}, [](float) { return true; }, {}, {}, kThreads,
+                false, kFolder.path + "/ours.tif", kFolder.path + "/ours_dsm.tif", false,
+                stitching::Settings::GpuUse::NO, {}, stitching::Settings::Oblique::NONE,
+                stitchingReport, status, kGsd, 1.0);
+          };
           const auto start = std::chrono::steady_clock::now();
-          stitching::composeImageWithGroundModel<unsigned char, stitching::DsmGroundModel>(
-              composite, rigs, cameras, ground, scene.box, tiler, ids, colorBalance, blender,
-              radiometry, radiometryReport, {}, [](float) { return true; }, {}, {}, kThreads, false,
-              kFolder.path + "/ours.tif", kFolder.path + "/ours_dsm.tif", false,
-              stitching::Settings::GpuUse::NO, {}, stitching::Settings::Oblique::NONE,
-              stitchingReport, status, kGsd, 1.0);
+          if (sixteenBits)
+            compose(static_cast<unsigned short>(0));
+          else
+            compose(static_cast<unsigned char>(0));
           result.seconds = secondsSince(start);
           for (const auto& [name, minutes] : stitchingReport.stepTimes) {
             for (std::size_t i = 0; i < kSteps.size(); ++i)
@@ -238,11 +255,12 @@ void BM_OursComposition(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OursComposition)
-    ->ArgNames({"tileSize", "blender"})
-    ->Args({2048, 0})
-    ->Args({2048, 1})
-    ->Args({2048, 2})
-    ->Args({4096, 0})
+    ->ArgNames({"tileSize", "blender", "bits"})
+    ->Args({2048, 0, 8})
+    ->Args({2048, 1, 8})
+    ->Args({2048, 2, 8})
+    ->Args({4096, 0, 8})
+    ->Args({2048, 0, 16})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

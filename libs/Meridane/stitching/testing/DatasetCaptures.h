@@ -2,16 +2,21 @@
 
 // Captures of the shared sample datasets as the stitching tests use them: the MicaSense panel
 // and flight captures with their sensor descriptions, and the brighton survey placed from its
-// GPS, relative altitude and gimbal yaw over a level ground. Only read from the data folder.
+// GPS, relative altitude and gimbal yaw over a level ground, and its 16-bit copies. Only read
+// from the data folder.
 
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Common/coordinates/ProjectedCoordinates.h"
+#include "Common/image/Image.h"
+#include "Common/imageio/src/io/ImageIo.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
 #include "Meridane/stitching/include/stitching/RadiometryInfo.h"
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
@@ -222,6 +227,45 @@ inline CameraMap brightonCameras(const coordinates::ProjectedCoordinates& projec
     cameras[cameras.size()] = std::move(camera);
   }
   return cameras;
+}
+
+// The brighton captures as 16-bit TIFF copies (each sample times 257) written into `folder`,
+// with the same poses. Throws std::runtime_error when a copy cannot be written.
+inline CameraMap brighton16BitCopies(const coordinates::ProjectedCoordinates& utm,
+                                     const std::string& folder) {
+  CameraMap cameras = brightonCameras(utm);
+  std::vector<std::future<bool>> copies;
+  for (const auto& [id, camera] : cameras) {
+    const std::string source = camera->filenames().front();
+    const std::string copy = folder + "/brighton16_" + std::to_string(id) + ".tif";
+    copies.push_back(std::async(std::launch::async, [source, copy] {
+      // read as the captures are, so that the copy holds exactly 257 times their samples
+      const std::unique_ptr<image::ImageBase> read = imageio::loadImage(source);
+      const auto* eight = dynamic_cast<const image::Image<unsigned char>*>(read.get());
+      if (!eight) return false;
+      image::Image<unsigned short> sixteen;
+      sixteen.allocate(eight->layers.size(), eight->rows(), eight->cols(), true, 0);
+      for (std::size_t i = 0; i < eight->layers.size(); ++i) {
+        sixteen.layers[i].band = eight->layers[i].band;
+        sixteen.layers[i].data = eight->layers[i].data.cast<unsigned short>() * 257;
+      }
+      return imageio::saveImage(sixteen, copy);
+    }));
+  }
+  for (std::future<bool>& copy : copies)
+    if (!copy.get()) throw std::runtime_error("a 16-bit brighton copy could not be written");
+  CameraMap result;
+  for (const auto& [id, camera] : cameras) {
+    geocamera::GeolocatedCamera::Fields fields =
+        brightonFields(folder + "/brighton16_" + std::to_string(id) + ".tif",
+                       pinholeGeometry(kBrightonFocal, kBrightonRows, kBrightonCols));
+    fields.storageType = image::StorageType::UINT16;
+    fields.unknownZoneDateTime = camera->getUnknownZoneDateTime();
+    result[id] = std::make_unique<geocamera::GeolocatedCamera>(std::move(fields),
+                                                               geocamera::GeoCameraThumbnail{}, 0);
+    result[id]->setAdjustedValues(true, camera->adjustedLocation(), camera->adjustedOrientation());
+  }
+  return result;
 }
 
 }  // namespace quarn::stitching::testing

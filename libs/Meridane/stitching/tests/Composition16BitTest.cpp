@@ -7,13 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "Common/imageio/src/io/ImageIo.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/stitching/include/stitching/CompositionInstances.h"
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
@@ -96,45 +94,6 @@ struct LevelRun {
   }
 };
 
-// The brighton captures as 16-bit TIFF copies (value x 257) in `folder`, with the same poses.
-stitching::CameraMap brighton16BitCopies(const quarn::coordinates::ProjectedCoordinates& utm,
-                                         const std::string& folder) {
-  stitching::CameraMap cameras = stitching::testing::brightonCameras(utm);
-  std::vector<std::future<bool>> copies;
-  for (const auto& [id, camera] : cameras) {
-    const std::string source = camera->filenames().front();
-    const std::string copy = folder + "/brighton16_" + std::to_string(id) + ".tif";
-    copies.push_back(std::async(std::launch::async, [source, copy] {
-      // read as the captures are, so that the copy holds exactly 257 times their samples
-      const std::unique_ptr<image::ImageBase> read = quarn::imageio::loadImage(source);
-      const auto* eight = dynamic_cast<const image::Image<unsigned char>*>(read.get());
-      if (!eight) return false;
-      image::Image<unsigned short> sixteen;
-      sixteen.allocate(eight->layers.size(), eight->rows(), eight->cols(), true, 0);
-      for (std::size_t i = 0; i < eight->layers.size(); ++i) {
-        sixteen.layers[i].band = eight->layers[i].band;
-        sixteen.layers[i].data = eight->layers[i].data.cast<unsigned short>() * 257;
-      }
-      return quarn::imageio::saveImage(sixteen, copy);
-    }));
-  }
-  for (std::future<bool>& copy : copies) EXPECT_TRUE(copy.get());
-  stitching::CameraMap result;
-  for (const auto& [id, camera] : cameras) {
-    quarn::geocamera::GeolocatedCamera::Fields fields = stitching::testing::brightonFields(
-        folder + "/brighton16_" + std::to_string(id) + ".tif",
-        stitching::testing::pinholeGeometry(stitching::testing::kBrightonFocal,
-                                            stitching::testing::kBrightonRows,
-                                            stitching::testing::kBrightonCols));
-    fields.storageType = image::StorageType::UINT16;
-    fields.unknownZoneDateTime = camera->getUnknownZoneDateTime();
-    result[id] = std::make_unique<quarn::geocamera::GeolocatedCamera>(
-        std::move(fields), quarn::geocamera::GeoCameraThumbnail{}, 0);
-    result[id]->setAdjustedValues(true, camera->adjustedLocation(), camera->adjustedOrientation());
-  }
-  return result;
-}
-
 // The NOTICE lines of a run without the ones naming its files.
 std::vector<std::string> runLines(const quarn::testing::LogCapture& log) {
   std::vector<std::string> lines;
@@ -166,7 +125,7 @@ TEST(Composition16Bit, theBrightonCapturesAt16BitsComposeIntoThe8BitMosaicTimes2
   const std::vector<std::string> lines8 = runLines(log8);
   log8.clear();
 
-  LevelRun run16(brighton16BitCopies(utm, copies.path()), tiler());
+  LevelRun run16(stitching::testing::brighton16BitCopies(utm, copies.path()), tiler());
   const quarn::testing::LogCapture log16;
   ASSERT_EQ(run16.compose<unsigned short>(sixteen.path()), 0u);
   EXPECT_EQ(runLines(log16), lines8);
