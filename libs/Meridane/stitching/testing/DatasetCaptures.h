@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <gdal_priv.h>
+
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/image/Image.h"
 #include "Common/imageio/src/io/ImageIo.h"
@@ -229,8 +231,8 @@ inline CameraMap brightonCameras(const coordinates::ProjectedCoordinates& projec
   return cameras;
 }
 
-// The brighton captures as 16-bit TIFF copies (each sample times 257) written into `folder`,
-// with the same poses. Throws std::runtime_error when a copy cannot be written.
+// The brighton captures as uncompressed 16-bit TIFF copies (each sample times 257) written into
+// `folder`, with the same poses. Throws std::runtime_error when a copy cannot be written.
 inline CameraMap brighton16BitCopies(const coordinates::ProjectedCoordinates& utm,
                                      const std::string& folder) {
   CameraMap cameras = brightonCameras(utm);
@@ -243,13 +245,23 @@ inline CameraMap brighton16BitCopies(const coordinates::ProjectedCoordinates& ut
       const std::unique_ptr<image::ImageBase> read = imageio::loadImage(source);
       const auto* eight = dynamic_cast<const image::Image<unsigned char>*>(read.get());
       if (!eight) return false;
-      image::Image<unsigned short> sixteen;
-      sixteen.allocate(eight->layers.size(), eight->rows(), eight->cols(), true, 0);
+      // uncompressed, as cameras store 16-bit samples
+      GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+      GDALDatasetUniquePtr written(
+          driver ? driver->Create(copy.c_str(), int(eight->cols()), int(eight->rows()),
+                                  int(eight->layers.size()), GDT_UInt16, nullptr)
+                 : nullptr);
+      if (!written) return false;
       for (std::size_t i = 0; i < eight->layers.size(); ++i) {
-        sixteen.layers[i].band = eight->layers[i].band;
-        sixteen.layers[i].data = eight->layers[i].data.cast<unsigned short>() * 257;
+        const image::Layer<unsigned short>::data_t band =
+            eight->layers[i].data.cast<unsigned short>() * 257;
+        if (written->GetRasterBand(int(i) + 1)
+                ->RasterIO(GF_Write, 0, 0, int(band.cols()), int(band.rows()),
+                           const_cast<unsigned short*>(band.data()), int(band.cols()),
+                           int(band.rows()), GDT_UInt16, 0, 0, nullptr) != CE_None)
+          return false;
       }
-      return imageio::saveImage(sixteen, copy);
+      return true;
     }));
   }
   for (std::future<bool>& copy : copies)
