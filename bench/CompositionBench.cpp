@@ -7,6 +7,7 @@
 // runs in a forked child, which reports its time and its peak resident growth; every figure is in
 // Mpx/s of the output it makes. Threads: 15 for ours and OpenCV, ALL_CPUS for gdalwarp.
 #include <benchmark/benchmark.h>
+#include <gdal_alg.h>
 #include <gdal_priv.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -122,6 +123,7 @@ struct Measured {
   std::array<double, kSteps.size()> stepSeconds{};  // each step's own thread time, ours only
   double outputMegapixels = 0.0;
   long peakKb = -1;
+  std::array<double, 3> checksums{};  // ours only: orthomosaic, ".ovr1", elevation raster
   // the replayed GPU driver: tiles written, and what writing a tile costs the CPU blend step
   double tiles = 0.0;
   double cpuWritingSecondsPerTile = 0.0;
@@ -141,6 +143,19 @@ Measured measureForked(const std::function<bool()>& prepare,
     return result;
   });
   return measured.value_or(Measured{});
+}
+
+// The sum of GDAL's checksums of the raster's bands, to tell whether two builds wrote the same
+// pixels; -1 when it cannot be read.
+double checksumOf(const std::string& path) {
+  GDALDatasetUniquePtr raster(GDALDataset::Open(path.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+  if (!raster) return -1.0;
+  double sum = 0.0;
+  for (int band = 1; band <= raster->GetRasterCount(); ++band) {
+    GDALRasterBand* data = raster->GetRasterBand(band);
+    sum += GDALChecksumImage(data, 0, 0, data->GetXSize(), data->GetYSize());
+  }
+  return sum;
 }
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
@@ -163,6 +178,11 @@ void report(benchmark::State& state, const Measured& measured) {
   if (measured.tiles > 0.0) {
     state.counters["s_per_tile"] = measured.seconds / measured.tiles;
     state.counters["cpu_blend_writing_s_per_tile"] = measured.cpuWritingSecondsPerTile;
+  }
+  constexpr std::array<const char*, 3> kOutputs = {"ortho", "ovr1", "elevation"};
+  for (std::size_t i = 0; i < kOutputs.size(); ++i) {
+    if (measured.checksums[i] != 0.0)
+      state.counters[std::string(kOutputs[i]) + "_checksum"] = measured.checksums[i];
   }
   state.counters["output_Mpx"] = measured.outputMegapixels;
   state.counters["peak_MB"] = double(measured.peakKb) / 1024.0;
@@ -270,7 +290,7 @@ void BM_OursComposition(benchmark::State& state) {
   state.SetLabel(stitching::blenderTypeToString(blenderCase.type) + (sixteenBits ? " 16-bit" : ""));
   for (auto _ : state) {
     stitching::CameraMap cameras;
-    const Measured measured = measureForked(
+    Measured measured = measureForked(
         [&] {
           GDALSetCacheMax64(256LL * 1024 * 1024);
           const quarn::coordinates::ProjectedCoordinates utm(testing::kBrightonProjection);
@@ -298,6 +318,10 @@ void BM_OursComposition(benchmark::State& state) {
           result.outputMegapixels = scene.megapixels();
           return status == 0;
         });
+    // read here, outside the measured child, so that reading adds nothing to its peak
+    const std::string ortho = kFolder.path + "/ours.tif";
+    measured.checksums = {checksumOf(ortho), checksumOf(ortho + ".ovr1"),
+                          checksumOf(kFolder.path + "/ours_dsm.tif")};
     report(state, measured);
   }
 }
