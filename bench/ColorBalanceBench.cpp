@@ -272,7 +272,7 @@ void BM_ColorBalanceStageBrighton(benchmark::State& state) {
           parameters.verticalCenter = true;
           const std::vector<Band> bands = mosaic->cameras.begin()->second->bands();
           std::vector<quarn::colorbalance::BalanceFunctor> functors;
-          quarn::colorbalance::TileImageIds tileImages;
+          quarn::stitching::TileImageMap tileImages;
           double median = 0.0;
           const std::uint32_t status =
               quarn::colorbalance::colorBalanceProcessing<unsigned char, stitching::DsmGroundModel>(

@@ -55,9 +55,6 @@ std::optional<double> medianImageGsd(const stitching::GsdMap& gsds);
 // Status of a balance stopped through its progress callback, or whose solve fitted nothing.
 constexpr std::uint32_t kColorBalanceStoppedStatus = 1;
 
-// The ids of the images that the collection found covering each tile, by tile id.
-using TileImageIds = std::unordered_map<std::uint64_t, std::vector<std::uint64_t>>;
-
 // Runs `work`, the workers of one step of the balance; false, with the error logged at
 // WARNING, when one of them failed. An unreadable capture (InvalidInputError) is no failure of
 // the balance but of the run's input: it passes.
@@ -83,7 +80,7 @@ std::uint32_t colorBalanceProcessing(
     const F& finder, const std::function<bool(float)>& progress, std::uint64_t threadCount,
     bool removeOutliers, const stitching::RadiometryWrapper* radiometry,
     stitching::PanSharpener& panSharpener, const ColorBalanceParameters& parameters,
-    std::vector<BalanceFunctor>& functors, TileImageIds& tileImages, double& medianGsd) {
+    std::vector<BalanceFunctor>& functors, stitching::TileImageMap& tileImages, double& medianGsd) {
   using stitching::ProgressCallbackHelper;
   using stitching::ProgressStep;
   const std::vector<std::size_t> panBands =

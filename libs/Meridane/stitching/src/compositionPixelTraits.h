@@ -63,4 +63,11 @@ struct CompositionPixelTraits : image::PixelTraits<T> {
   }
 };
 
+// Unsigned 16-bit pixels follow the rules above over their whole range, never rescaled to 8 bits:
+// balanced values clamp at 65535, rasters are written with storage type 1, alpha is opaque at
+// 65535 and valid above 32767 (image::alphaToMask), and their tiles get no ".ovr1", which is
+// made for 8-bit RGB tiles only.
+static_assert(CompositionPixelTraits<unsigned short>::kStorageType == image::StorageType::UINT16);
+static_assert(CompositionPixelTraits<unsigned short>::kOpaqueAlpha == 65535);
+
 }  // namespace quarn::stitching

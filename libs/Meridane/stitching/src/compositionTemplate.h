@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "Meridane/stitching/include/stitching/PanSharpener.h"
 #include "Meridane/stitching/src/colorBalanceProcessing.h"
 #include "Meridane/stitching/src/cpuStitchingProcessing.h"
+#include "Meridane/stitching/src/gpuStitchingProcessing.h"
 
 namespace quarn::stitching {
 
@@ -48,6 +50,7 @@ struct DsmCompositionRequest {
   const std::string& elevationPath;
   bool deghost;
   Settings::GpuUse useGpu;
+  const Settings::Gpu& gpu;
   StitchingReport& report;
   double gsd;
   double elevationGsd;
@@ -77,8 +80,8 @@ std::uint32_t processWithCameraFinder(const DsmCompositionRequest<T>& request, c
   PanSharpener panSharpener(blender);
   const std::vector<image::Band> bands = request.composite.bands();
   std::vector<colorbalance::BalanceFunctor> balance;
+  TileImageMap tileImages;  // the images over each tile, collected by the colour balance
   std::vector<std::string> corrections;
-  colorbalance::TileImageIds tileImages;
   double medianGsd = std::numeric_limits<double>::quiet_NaN();
 
   CompositionStages stages;
@@ -96,8 +99,16 @@ std::uint32_t processWithCameraFinder(const DsmCompositionRequest<T>& request, c
     corrections = getCorrectionTypes(request.radiometryReport.correctionTypes,
                                      *request.cameras.begin()->second);
   };
-  stages.gpu = []() -> GpuStageResult {
-    throw std::runtime_error("GPU stitching is not available");
+  stages.gpu = [&] {
+    Settings::Gpu gpu = request.gpu;
+    const GpuStitchingStatus result = gpuStitchingProcessing<T, G>(
+        request.cameras, request.groundInput, radiometry.get(), request.tiler, balance, tileImages,
+        finder.centers(), colorBalance.verticalCenter, std::is_same_v<F, AxialCameraFinder>,
+        request.blender, request.progress, request.threads, request.fillOcclusionHoles,
+        request.orthomosaicPath, request.elevationPath, colorBalance.debugTilesPath,
+        request.tileCallback, gpu, corrections, request.report.coverage, request.report.gpuDevice,
+        request.gsd, request.elevationGsd);
+    return GpuStageResult{static_cast<std::uint32_t>(result.status), result.message};
   };
   stages.cpu = [&] {
     return static_cast<std::uint32_t>(cpuStitchingProcessing<T, G, F, Steps>(

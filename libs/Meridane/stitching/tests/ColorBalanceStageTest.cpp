@@ -134,7 +134,7 @@ struct StageRun {
 
   std::unique_ptr<stitching::PanSharpener> sharpener;
   std::vector<colorbalance::BalanceFunctor> functors;
-  colorbalance::TileImageIds tileImages;
+  stitching::TileImageMap tileImages;
   double median = -1.0;
 
   std::uint32_t run() {

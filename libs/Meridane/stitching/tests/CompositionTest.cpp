@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
+#include "Meridane/stitching/testing/ScriptedGpuBackend.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
@@ -71,6 +73,7 @@ struct GroundRun {
   stitching::BlenderParameters blender;
   quarn::colorbalance::ColorBalanceParameters colorBalance;
   std::string mosaicName = "mosaic.tif";
+  stitching::Settings::Gpu gpu;
   stitching::StitchingReport report;
 
   GroundRun() {
@@ -111,7 +114,7 @@ struct GroundRun {
     stitching::composeImageWithGroundModel<unsigned char, stitching::DsmGroundModel>(
         composite, rigs, cameras, ground, {}, tiler, ids, colorBalance, blender, radiometry,
         radiometryReport, {}, progress, {}, {}, threads, false, path(mosaicName), path("dsm.tif"),
-        deghost, useGpu, {}, stitching::Settings::Oblique::NONE, report, status, 0.04, 0.1);
+        deghost, useGpu, gpu, stitching::Settings::Oblique::NONE, report, status, 0.04, 0.1);
     return status;
   }
 };
@@ -221,6 +224,42 @@ TEST(Composition, anUnwritableOrthomosaicGivesFourAndDiscardsTheElevationRaster)
   EXPECT_EQ(run.compose(4, false, stitching::Settings::GpuUse::NO), 4u);
   EXPECT_EQ(outputsOf(run), std::vector<std::string>{});
   EXPECT_EQ(run.report.coverage, 0.0);
+}
+
+std::string bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A GPU path that cannot run: "auto" composes on the CPU what "no" does, "yes" ends with 5
+// and nothing written.
+TEST(Composition, aGpuPathThatCannotRunFallsBackToTheCpuUnlessForced) {
+  GroundRun reference;
+  ASSERT_EQ(reference.compose(4, false, stitching::Settings::GpuUse::NO), 0u);
+  for (const auto use :
+       {stitching::Settings::GpuUse::AUTOMATIC, stitching::Settings::GpuUse::YES}) {
+    const bool forced = use == stitching::Settings::GpuUse::YES;
+    SCOPED_TRACE(forced);
+    GroundRun run;
+    auto script = std::make_shared<stitching::testing::GpuScript>();
+    script->setUp = [] { throw std::runtime_error("No vulkan device found"); };
+    run.gpu.backend = stitching::testing::scriptedBackend(script);
+    const quarn::testing::LogCapture log;
+    EXPECT_EQ(run.compose(4, false, use), forced ? 5u : 0u);
+    EXPECT_TRUE(run.report.gpuRequested);
+    EXPECT_FALSE(run.report.gpuUsed);
+    EXPECT_FALSE(run.report.gpuFailureReason.empty());
+    EXPECT_EQ(log.count(quarn::log::LogLevel::NOTICE, "Falling back to CPU processing."),
+              forced ? 0u : 1u);
+    if (forced) {
+      EXPECT_EQ(outputsOf(run), std::vector<std::string>{});
+      EXPECT_TRUE(run.report.stepTimes.empty());
+      continue;
+    }
+    for (const char* name : {"mosaic.tif", "dsm.tif"})
+      EXPECT_TRUE(bytesOf(run.path(name)) == bytesOf(reference.path(name))) << name;
+    EXPECT_EQ(run.report.coverage, reference.report.coverage);
+  }
 }
 
 // Debug folders come from configuration: only the orthomosaic's folder and those below it.
@@ -341,13 +380,13 @@ TEST(Composition, withoutDebugFoldersOnlyTheRastersAreWritten) {
   EXPECT_EQ(outputs, (std::vector<std::string>{"dsm.tif", "mosaic.tif", "mosaic.tif.ovr1"}));
 }
 
-TEST(Composition, onlyTheEightBitDsmFormComposesInThisBuild) {
-  image::Image<unsigned short> composite;
+TEST(Composition, theFloatDsmFormDoesNotComposeInThisBuild) {
+  image::Image<float> composite;
   GroundRun run;
   std::unique_ptr<stitching::RadiometryWrapper> radiometry;
   stitching::RadiometryReport radiometryReport;
   std::uint32_t status = 0;
-  EXPECT_THROW((stitching::composeImageWithGroundModel<unsigned short, stitching::DsmGroundModel>(
+  EXPECT_THROW((stitching::composeImageWithGroundModel<float, stitching::DsmGroundModel>(
                    composite, run.rigs, run.cameras, run.ground, {}, run.tiler, {}, {}, run.blender,
                    radiometry, radiometryReport, {}, {}, {}, {}, 1, false, "", "", false,
                    stitching::Settings::GpuUse::NO, {}, stitching::Settings::Oblique::NONE,

@@ -332,10 +332,27 @@ struct EntryCall {
         ids(scene.allTiles()),
         mosaic(std::move(mosaicPath)),
         dsm(std::move(dsmPath)),
-        request{composite, scene.rigs,    scene.cameras,    scene.ground,    scene.tiler,
-                ids,       scene.blender, radiometryReport, radiometryDebug, progress,
-                output,    tiles,         threads,          false,           mosaic,
-                dsm,       false,         useGpu,           report,          0.05,
+        request{composite,
+                scene.rigs,
+                scene.cameras,
+                scene.ground,
+                scene.tiler,
+                ids,
+                scene.blender,
+                radiometryReport,
+                radiometryDebug,
+                progress,
+                output,
+                tiles,
+                threads,
+                false,
+                mosaic,
+                dsm,
+                false,
+                useGpu,
+                gpu,
+                report,
+                0.05,
                 1.0} {}
   EntryCall(const EntryCall&) = delete;  // the request refers to the members
   EntryCall& operator=(const EntryCall&) = delete;
@@ -350,6 +367,7 @@ struct EntryCall {
   stitching::OutputCallback output;
   stitching::TileCallback tiles;
   stitching::RadiometryDebugParameters radiometryDebug;
+  stitching::Settings::Gpu gpu;
   stitching::DsmCompositionRequest<unsigned char> request;
 };
 

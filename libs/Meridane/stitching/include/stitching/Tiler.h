@@ -3,7 +3,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <Eigen/Core>
 
@@ -11,6 +13,9 @@
 #include "Common/imageio/src/geotiffWriterIo/TiffWriter.h"
 
 namespace quarn::stitching {
+
+// The ids of the images that cover each tile, by tile id.
+using TileImageMap = std::unordered_map<unsigned long, std::vector<unsigned long>>;
 
 // The mosaic cut into a row-major grid of processing tiles: tile id = tile row x tiles per row
 // + tile column, from 0. Tiles have the nominal size except in the last row and column, which
