@@ -1,7 +1,8 @@
 #pragma once
 
-// The definitions of the typed compositions of the composition library. The 8-bit composition
-// on a DSM runs; the other pixel types and the mesh form refuse until their instances are built.
+// The definitions of the typed compositions of the composition library. The 8-bit, float and int
+// compositions on a DSM run; the other pixel types and the mesh form refuse until their
+// instances are built.
 // Each (pixel type, ground model) is instantiated in a source file of its own.
 
 #include <memory>
@@ -14,7 +15,8 @@
 namespace quarn::stitching {
 
 template <typename T>
-constexpr bool kComposesOnDsm = std::is_same_v<T, unsigned char>;
+constexpr bool kComposesOnDsm =
+    std::is_same_v<T, unsigned char> || std::is_same_v<T, float> || std::is_same_v<T, int>;
 
 template <typename T, typename G>
 void composeImageWithGroundModel(
