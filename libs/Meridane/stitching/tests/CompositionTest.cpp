@@ -308,6 +308,20 @@ TEST(Composition, floatAndIntCapturesComposeAsTheirEightBitOriginals) {
   }
 }
 
+TEST(Composition, anUnknownBlenderTypeFailsAFloatOrIntRunWithEight) {
+  GroundRun real, integer;
+  real.convertCaptures<float>(1.0 / 255.0);
+  integer.convertCaptures<int>(1.0);
+  for (GroundRun* run : {&real, &integer})
+    run->blender.blenderType = static_cast<stitching::BlenderType>(7);
+  const quarn::testing::LogCapture log(quarn::log::LogLevel::ERROR);
+  EXPECT_EQ(real.compose<float>(15, false, stitching::Settings::GpuUse::NO), 8u);
+  EXPECT_EQ(integer.compose<int>(15, false, stitching::Settings::GpuUse::NO), 8u);
+  EXPECT_EQ(log.count(quarn::log::LogLevel::ERROR,
+                      "Unknown BlenderType with value: 7 encountered during mapping."),
+            2u);
+}
+
 TEST(Composition, onlyTheEightBitDsmFormComposesInThisBuild) {
   image::Image<unsigned short> composite;
   GroundRun run;
