@@ -1,8 +1,8 @@
 #pragma once
 
-// The definitions of the typed compositions of the composition library. The 8- and 16-bit
-// compositions on a DSM run; the other pixel types and the mesh form refuse until their instances
-// are built. Each (pixel type, ground model) is instantiated in a source file of its own.
+// The definitions of the typed compositions of the composition library. The 8-bit, 16-bit, float
+// and int compositions on a DSM run; the mesh form refuses until its instances are built. Each
+// (pixel type, ground model) is instantiated in a source file of its own.
 
 #include <memory>
 #include <type_traits>
@@ -15,7 +15,8 @@ namespace quarn::stitching {
 
 template <typename T>
 constexpr bool kComposesOnDsm =
-    std::is_same_v<T, unsigned char> || std::is_same_v<T, unsigned short>;
+    std::is_same_v<T, unsigned char> || std::is_same_v<T, unsigned short> ||
+    std::is_same_v<T, float> || std::is_same_v<T, int>;
 
 template <typename T, typename G>
 void composeImageWithGroundModel(

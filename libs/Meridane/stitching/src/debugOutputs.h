@@ -28,6 +28,7 @@
 #include "Meridane/stitching/include/stitching/Occlusion.h"
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
+#include "Meridane/stitching/src/compositionPixelTraits.h"
 #include "Meridane/stitching/src/mappingData.h"
 
 namespace quarn::stitching {
@@ -125,9 +126,10 @@ void writeSampleImageFile(const std::string& folder, const Tiler& tiler,
 
 // Writes the statistics of the colour-balance samples as images of one cell per sampling
 // stride over the mosaic: "sampleAverage.tif" (with the observation counts as a last layer),
-// "sampleStdDev.tif", "sampleMin.tif", "sampleMax.tif" and "sampleWeight.tif". Values are
-// truncated into T; cells without a sample, or bands of no weight, stay 0. `average` receives
-// the average image without the counts. Nothing is written without samples or without a folder.
+// "sampleStdDev.tif", "sampleMin.tif", "sampleMax.tif" and "sampleWeight.tif". Values are stored
+// by the pixel type's rule; cells without a sample, and bands of no weight, keep its empty value.
+// `average` receives the average image without the counts. Nothing is written without samples or
+// without a folder.
 template <typename T>
 void saveSampleImages(const colorbalance::AbsoluteCorrectionData& data, const Tiler& tiler,
                       const std::vector<image::Band>& bands, const std::string& folder,
@@ -138,18 +140,15 @@ void saveSampleImages(const colorbalance::AbsoluteCorrectionData& data, const Ti
   const long gridRows = tiler.rows() / stride + 1;
   const long gridCols = tiler.cols() / stride + 1;
   const std::size_t n = bands.size();
+  using Traits = CompositionPixelTraits<T>;
   average.allocate(n + 1, gridRows, gridCols, true, T(0));
   image::Image<T> deviation, minimum, maximum, weight;
   for (image::Image<T>* image : {&deviation, &minimum, &maximum, &weight})
     image->allocate(n, gridRows, gridCols, true, T(0));
-  // truncated; clamped into the pixel range, and 0 for a value that is not a number, since
-  // neither converts into integer pixels
-  const auto store = [](double value) {
-    if (!std::isfinite(value)) return T(0);
-    constexpr auto kLowest = static_cast<double>(std::numeric_limits<T>::lowest());
-    constexpr auto kHighest = static_cast<double>(std::numeric_limits<T>::max());
-    return static_cast<T>(std::trunc(std::clamp(value, kLowest, kHighest)));
-  };
+  for (image::Image<T>* image : {&average, &deviation, &minimum, &maximum, &weight})
+    for (std::size_t b = 0; b < n; ++b)
+      image->layers[b].data.setConstant(Traits::kSampleImageEmpty);
+  const auto store = [](double value) { return Traits::storeSampleStatistic(value); };
   for (const auto& [location, sample] : data.samples) {
     const long r = location.row() / stride;
     const long c = location.col() / stride;
@@ -162,7 +161,7 @@ void saveSampleImages(const colorbalance::AbsoluteCorrectionData& data, const Ti
       maximum.layers[b].data(r, c) = store(sample.max[b]);
       weight.layers[b].data(r, c) = store(sample.weightSum[b]);
     }
-    average.layers[n].data(r, c) = store(static_cast<double>(sample.count));
+    average.layers[n].data(r, c) = Traits::storeSampleCount(sample.count);
   }
   Eigen::Matrix3d matrix = tiler.getPxToUnitsMatrix();
   matrix(0, 0) *= static_cast<double>(tiler.cols()) / static_cast<double>(gridCols);

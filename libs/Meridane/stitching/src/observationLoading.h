@@ -44,7 +44,7 @@ constexpr std::size_t kMinObservationsToLoad = 11;
 template <typename T>
 void measureObservations(const std::vector<std::unique_ptr<image::ImageBase>>& capture,
                          unsigned long bandCount, float kernelRadius,
-                         std::vector<ObservationPoint>& points, std::vector<float>& kernelBuffer) {
+                         std::vector<ObservationPoint>& points, KernelScratch& scratch) {
   std::vector<const image::Image<T>*> images;
   std::size_t layers = 0;
   for (const std::unique_ptr<image::ImageBase>& image : capture) {
@@ -68,9 +68,9 @@ void measureObservations(const std::vector<std::unique_ptr<image::ImageBase>>& c
       }
       const Eigen::Vector2f centre = point.layerPixels.at(g).cast<float>();
       const image::KernelBox box = image::getKernelBox(image.dimensions(), centre, radius);
-      const image::Kernel weights = image::getKernel(kernelBuffer, box, centre, radius);
-      for (const image::Layer<T>& layer : image.layers)
-        point.values[k++] = kernelAverage(layer, box, weights);
+      const image::Kernel weights = image::getKernel(scratch.kernel, box, centre, radius);
+      for (std::size_t layer = 0; layer < image.layers.size(); ++layer)
+        point.values[k++] = static_cast<float>(kernelSample(image, layer, box, weights, scratch));
     }
   }
 }
@@ -81,15 +81,14 @@ void loadObservationsOneThread(const CaptureLoader& loadCapture,
                                const stitching::CameraMap& cameras, unsigned long bandCount,
                                float kernelRadius, utils::DynamicIndices<unsigned long>& pool,
                                AbsoluteCorrectionData& data) {
-  std::vector<float> kernelBuffer;
+  KernelScratch scratch;
   unsigned long id = 0;
   while (pool.next(id)) {
     std::vector<std::unique_ptr<image::ImageBase>> capture = loadCapture(*cameras.at(id));
     // a capture whose correction failed leaves its points unmeasured, so they never enter the
     // samples: zeros would pass for black observations
     if (capture.empty()) continue;
-    measureObservations<T>(capture, bandCount, kernelRadius, data.observations.at(id),
-                           kernelBuffer);
+    measureObservations<T>(capture, bandCount, kernelRadius, data.observations.at(id), scratch);
   }
 }
 

@@ -28,6 +28,13 @@ namespace quarn::stitching {
 
 enum class MappingMode { VISIBLE_ONLY = 0, FIRST_OCCLUDED_FALLBACK = 1, OCCLUDED_FALLBACK = 2 };
 
+// A blender type outside the family fails the mapping step.
+[[noreturn]] inline void throwUnknownBlenderType(BlenderType type) {
+  throw std::runtime_error(
+      "Unknown BlenderType with value: " + std::to_string(static_cast<std::int32_t>(type)) +
+      " encountered during mapping.");
+}
+
 inline MappingMode mappingModeFor(bool fillOcclusionHoles, BlenderType type) {
   if (!fillOcclusionHoles) return MappingMode::VISIBLE_ONLY;
   switch (type) {
@@ -39,9 +46,7 @@ inline MappingMode mappingModeFor(bool fillOcclusionHoles, BlenderType type) {
     case BlenderType::NADIRS:
       return MappingMode::OCCLUDED_FALLBACK;
   }
-  throw std::runtime_error(
-      "Unknown BlenderType with value: " + std::to_string(static_cast<std::int32_t>(type)) +
-      " encountered during mapping.");
+  throwUnknownBlenderType(type);
 }
 
 // Calls visit(id, distance) for the finder's candidates of `point`, nearest first, until it

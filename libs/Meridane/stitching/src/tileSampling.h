@@ -44,11 +44,11 @@ struct SampleTarget {
 
 // The kernel averages of every layer of the capture's band images around the point's position
 // in each (bandPixels, radii: one per band image) into the target's layers, the band images'
-// layers one after another. kernelBuffer is reused scratch.
+// layers one after another, by the kernel rule of the pixel type. scratch is reused.
 template <typename T>
 void sampleKernelAverages(const std::vector<const image::Image<T>*>& bandImages,
                           const std::vector<Eigen::Vector2d>& bandPixels,
-                          const std::vector<float>& radii, std::vector<float>& kernelBuffer,
+                          const std::vector<float>& radii, KernelScratch& scratch,
                           const SampleTarget<T>& target) {
   image::Image<T>& output = target.images[target.rank];
   std::size_t outputLayer = 0;
@@ -60,11 +60,12 @@ void sampleKernelAverages(const std::vector<const image::Image<T>*>& bandImages,
     const float radius = std::max(1.0f, radii[i]);
     const image::KernelBox box =
         empty ? image::KernelBox() : image::getKernelBox(source.dimensions(), centre, radius);
-    const image::Kernel weights = empty ? image::Kernel(kernelBuffer.data(), 0, 0)
-                                        : image::getKernel(kernelBuffer, box, centre, radius);
-    for (const image::Layer<T>& layer : source.layers) {
+    const image::Kernel weights = empty ? image::Kernel(scratch.kernel.data(), 0, 0)
+                                        : image::getKernel(scratch.kernel, box, centre, radius);
+    for (std::size_t layer = 0; layer < source.layers.size(); ++layer) {
       output.layers[outputLayer++].data(target.row, target.col) =
-          stitching::CompositionPixelTraits<T>::storeSample(kernelAverage(layer, box, weights));
+          stitching::CompositionPixelTraits<T>::storeSample(
+              kernelSample(source, layer, box, weights, scratch));
     }
   }
 }
@@ -98,7 +99,8 @@ void sampleCaptureRows(const Tiler::TileInfo& tile, const SampledCapture<T>& cap
                        const LoadedCapture& loaded, long firstRow, long endRow,
                        const MappingData& mapping, const G& groundModel,
                        std::vector<image::Image<T>>& sampledImages,
-                       std::vector<float>& kernelBuffer, std::vector<Eigen::Vector2d>& bandPixels) {
+                       colorbalance::KernelScratch& scratch,
+                       std::vector<Eigen::Vector2d>& bandPixels) {
   const CaptureProjector& projector = loaded.projector;
   const auto named = static_cast<std::uint32_t>(capture.id);
   for (long r = firstRow; r < endRow; ++r) {
@@ -115,7 +117,7 @@ void sampleCaptureRows(const Tiler::TileInfo& tile, const SampledCapture<T>& cap
         }
         if (inside)
           colorbalance::sampleKernelAverages(capture.bandImages(), bandPixels, capture.radii,
-                                             kernelBuffer,
+                                             scratch,
                                              colorbalance::SampleTarget<T>{sampledImages, k, r, c});
       }
     }
@@ -133,7 +135,7 @@ void fillComposedImageOneThread(const Tiler::TileInfo& tile,
                                 const RadiometryWrapper* radiometry,
                                 const RadiometryDebugParameters* radiometryDebug) {
   const std::size_t layers = sampledImages.empty() ? 0 : sampledImages.front().numLayers();
-  std::vector<float> kernelBuffer;
+  colorbalance::KernelScratch scratch;
   std::vector<Eigen::Vector2d> bandPixels;
   SampleWorkItem item;
   while (pool.next(item)) {
@@ -142,7 +144,7 @@ void fillComposedImageOneThread(const Tiler::TileInfo& tile,
     if (item.load) continue;
     if (const LoadedCapture* loaded = capture.loaded())
       sampleCaptureRows(tile, capture, *loaded, item.firstRow, item.endRow, mapping, groundModel,
-                        sampledImages, kernelBuffer, bandPixels);
+                        sampledImages, scratch, bandPixels);
     capture.bandDone();
   }
 }
@@ -265,7 +267,8 @@ class SampleTileTask {
     // one image per blender input, as the mapping has one layer per input
     out.sampledImages.resize(out.mapping.layers.size());
     for (image::Image<T>& sampled : out.sampledImages) {
-      sampled.allocate(m_bands.size(), out.tileInfo.height, out.tileInfo.width, true, T(0));
+      sampled.allocate(m_bands.size(), out.tileInfo.height, out.tileInfo.width, true,
+                       CompositionPixelTraits<T>::kSlotFill);
       for (std::size_t i = 0; i < m_bands.size(); ++i) sampled.layers[i].band = m_bands[i];
     }
     const bool finished = fillComposedImage(

@@ -99,10 +99,35 @@ struct GroundRun {
 
   std::string path(const std::string& name) const { return folder.file(name); }
 
+  // Rewrites every capture as pixels of T, value v becoming v * scale, and its camera with them.
+  template <typename T>
+  void convertCaptures(double scale) {
+    for (auto& [id, camera] : cameras) {
+      const std::string file = camera->filenames().at(0);
+      const std::unique_ptr<image::ImageBase> read = quarn::imageio::loadImage(file);
+      ASSERT_TRUE(read);
+      const auto& eight = image::imageCast<unsigned char>(*read);
+      image::Image<T> converted;
+      converted.allocate(eight.layers.size(), eight.rows(), eight.cols(), true, T(0));
+      for (std::size_t b = 0; b < eight.layers.size(); ++b)
+        converted.layers[b].data =
+            (eight.layers[b].data.template cast<double>() * scale).template cast<T>();
+      ASSERT_TRUE(quarn::imageio::saveImage(converted, file));
+      stitching::testing::CameraSetup setup;
+      setup.position = camera->adjustedLocation();
+      setup.focal = kFocalPx;
+      setup.rows = kRows;
+      setup.cols = kCols;
+      setup.storageType = image::PixelTraits<T>::kStorageType;
+      camera = stitching::testing::makeCamera(setup, file.substr(0, file.size() - 6));
+    }
+  }
+
+  template <typename T = unsigned char>
   std::uint32_t compose(
       unsigned long threads, bool deghost, stitching::Settings::GpuUse useGpu,
       const std::function<bool(float)>& progress = [](float) { return true; }) {
-    image::Image<unsigned char> composite;
+    image::Image<T> composite;
     composite.allocate(3, 0, 0, false);
     const std::vector<image::Band> bands = cameras.begin()->second->bands();
     for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
@@ -111,7 +136,7 @@ struct GroundRun {
     std::unique_ptr<stitching::RadiometryWrapper> radiometry;
     stitching::RadiometryReport radiometryReport;
     std::uint32_t status = 99;
-    stitching::composeImageWithGroundModel<unsigned char, stitching::DsmGroundModel>(
+    stitching::composeImageWithGroundModel<T, stitching::DsmGroundModel>(
         composite, rigs, cameras, ground, {}, tiler, ids, colorBalance, blender, radiometry,
         radiometryReport, {}, progress, {}, {}, threads, false, path(mosaicName), path("dsm.tif"),
         deghost, useGpu, gpu, stitching::Settings::Oblique::NONE, report, status, 0.04, 0.1);
@@ -380,18 +405,71 @@ TEST(Composition, withoutDebugFoldersOnlyTheRastersAreWritten) {
   EXPECT_EQ(outputs, (std::vector<std::string>{"dsm.tif", "mosaic.tif", "mosaic.tif.ovr1"}));
 }
 
-TEST(Composition, theFloatDsmFormDoesNotComposeInThisBuild) {
-  image::Image<float> composite;
-  GroundRun run;
-  std::unique_ptr<stitching::RadiometryWrapper> radiometry;
-  stitching::RadiometryReport radiometryReport;
-  std::uint32_t status = 0;
-  EXPECT_THROW((stitching::composeImageWithGroundModel<float, stitching::DsmGroundModel>(
-                   composite, run.rigs, run.cameras, run.ground, {}, run.tiler, {}, {}, run.blender,
-                   radiometry, radiometryReport, {}, {}, {}, {}, 1, false, "", "", false,
-                   stitching::Settings::GpuUse::NO, {}, stitching::Settings::Oblique::NONE,
-                   run.report, status, 0.04, 0.1)),
-               std::logic_error);
+// The same captures as 8-bit, float (/ 255) and int pixels, without colour balance.
+TEST(Composition, floatAndIntCapturesComposeAsTheirEightBitOriginals) {
+  for (const stitching::BlenderType type :
+       {stitching::BlenderType::LINEAR, stitching::BlenderType::NONE}) {
+    SCOPED_TRACE(stitching::blenderTypeToString(type));
+    GroundRun eight, real, integer;
+    for (GroundRun* run : {&eight, &real, &integer}) run->blender.blenderType = type;
+    real.convertCaptures<float>(1.0 / 255.0);
+    integer.convertCaptures<int>(1.0);
+    ASSERT_EQ(eight.compose(2, false, stitching::Settings::GpuUse::NO), 0u);
+    ASSERT_EQ(real.compose<float>(2, false, stitching::Settings::GpuUse::NO), 0u);
+    ASSERT_EQ(integer.compose<int>(2, false, stitching::Settings::GpuUse::NO), 0u);
+    EXPECT_EQ(real.report.coverage, eight.report.coverage);
+    EXPECT_EQ(integer.report.coverage, eight.report.coverage);
+
+    const std::string mosaic = "mosaic.tif";
+    const nlohmann::json floatInfo = stitching::testing::gdalInfo(real.path(mosaic));
+    EXPECT_EQ(floatInfo["bands"][0]["type"], "Float32");
+    EXPECT_EQ(floatInfo["bands"][0]["noDataValue"], -10000.0);
+    EXPECT_EQ(stitching::testing::gdalInfo(integer.path(mosaic))["bands"][0]["type"], "Int32");
+    EXPECT_FALSE(std::filesystem::exists(real.path(mosaic + ".ovr1")));
+    EXPECT_FALSE(std::filesystem::exists(integer.path(mosaic + ".ovr1")));
+
+    const stitching::testing::Pixels alpha = stitching::testing::readBand(eight.path(mosaic), 4);
+    const stitching::testing::Pixels floatAlpha =
+        stitching::testing::readBand(real.path(mosaic), 4);
+    const stitching::testing::Pixels intAlpha =
+        stitching::testing::readBand(integer.path(mosaic), 4);
+    EXPECT_TRUE(((alpha > 0) == (floatAlpha > 0)).all());
+    EXPECT_TRUE(((alpha > 0) == (intAlpha > 0)).all());
+    for (int band = 1; band <= 3; ++band) {
+      SCOPED_TRACE(band);
+      const stitching::testing::Pixels reference =
+          stitching::testing::readBand(eight.path(mosaic), band);
+      const stitching::testing::Pixels asInt =
+          stitching::testing::readBand(integer.path(mosaic), band);
+      const stitching::testing::Pixels asFloat =
+          stitching::testing::readBand(real.path(mosaic), band);
+      ASSERT_EQ(asFloat.rows(), reference.rows());
+      // int kernel sums run in double precision, 8-bit ones in single: where the single sum
+      // falls just below a whole value the 8-bit pixel is truncated one lower
+      const stitching::testing::Pixels difference = asInt - reference;
+      EXPECT_TRUE((difference == 0.0 || difference == 1.0).all());
+      EXPECT_LT(static_cast<double>((difference != 0.0).count()),
+                0.05 * static_cast<double>(difference.size()));
+      // covered pixels within 1.5 of 255 x float; uncovered ones are no data, not black
+      const auto covered = alpha > 0;
+      EXPECT_LE(covered.select((asFloat * 255.0 - reference).abs(), 0.0).maxCoeff(), 1.5);
+      EXPECT_TRUE(covered.select(0.0, asFloat + 10000.0).abs().maxCoeff() == 0.0);
+    }
+  }
+}
+
+TEST(Composition, anUnknownBlenderTypeFailsAFloatOrIntRunWithEight) {
+  GroundRun real, integer;
+  real.convertCaptures<float>(1.0 / 255.0);
+  integer.convertCaptures<int>(1.0);
+  for (GroundRun* run : {&real, &integer})
+    run->blender.blenderType = static_cast<stitching::BlenderType>(7);
+  const quarn::testing::LogCapture log(quarn::log::LogLevel::ERROR);
+  EXPECT_EQ(real.compose<float>(15, false, stitching::Settings::GpuUse::NO), 8u);
+  EXPECT_EQ(integer.compose<int>(15, false, stitching::Settings::GpuUse::NO), 8u);
+  EXPECT_EQ(log.count(quarn::log::LogLevel::ERROR,
+                      "Unknown BlenderType with value: 7 encountered during mapping."),
+            2u);
 }
 
 // The brighton survey on a level ground at 0, at 10 cm over the middle of its captures.

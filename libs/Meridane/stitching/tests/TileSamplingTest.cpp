@@ -141,7 +141,7 @@ TEST(TileSampling, kernelAveragesFillTheLayersOfEachBandImageInTurn) {
   // half a pixel off would be 0.5 to 1.5 off
   const auto ramp = rampImage<float>(40, 50);
   const Eigen::Vector2d position(20.3, 17.8);
-  std::vector<float> buffer;
+  quarn::colorbalance::KernelScratch buffer;
   for (float radius : {1.0f, 2.5f, 5.0f}) {
     std::vector<Image<float>> out(2);
     out[1].allocate(1, 3, 4, true, 0.0f);
