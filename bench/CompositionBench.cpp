@@ -2,10 +2,12 @@
 // at tile sizes 2048 and 4096 with the Window, Nadirs and NadirsRobust blenders, beside its peers
 // in the same run: OpenCV's SCANS stitcher composing the same images (composePanorama after
 // estimateTransform) and gdalwarp laying the same images, georeferenced by GCPs at their
-// footprint corners, onto our mosaic grid. Each measure runs in a forked child, which reports its
-// time and its peak resident growth; every figure is in Mpx/s of the output it makes. Threads:
-// 15 for ours and OpenCV, ALL_CPUS for gdalwarp.
+// footprint corners, onto our mosaic grid. The 16-bit row composes brighton's captures copied to
+// 16 bits; the replayed row drives the GPU path's driver with the tiles of a CPU run. Each measure
+// runs in a forked child, which reports its time and its peak resident growth; every figure is in
+// Mpx/s of the output it makes. Threads: 15 for ours and OpenCV, ALL_CPUS for gdalwarp.
 #include <benchmark/benchmark.h>
+#include <gdal_alg.h>
 #include <gdal_priv.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -36,8 +38,10 @@
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
 #include "Meridane/stitching/include/stitching/Settings.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
+#include "Meridane/stitching/src/gpuStitchingProcessing.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/testing/MosaicReference.h"
+#include "Meridane/stitching/testing/ScriptedGpuBackend.h"
 #include "Meridane/stitching/testing/SyntheticTruth.h"
 
 namespace {
@@ -119,6 +123,10 @@ struct Measured {
   std::array<double, kSteps.size()> stepSeconds{};  // each step's own thread time, ours only
   double outputMegapixels = 0.0;
   long peakKb = -1;
+  std::array<double, 3> checksums{};  // ours only: orthomosaic, ".ovr1", elevation raster
+  // the replayed GPU driver: tiles written, and what writing a tile costs the CPU blend step
+  double tiles = 0.0;
+  double cpuWritingSecondsPerTile = 0.0;
 };
 
 // Runs `prepare`, then `work` (which fills the times), in a forked child, measuring the peak
@@ -135,6 +143,19 @@ Measured measureForked(const std::function<bool()>& prepare,
     return result;
   });
   return measured.value_or(Measured{});
+}
+
+// The sum of GDAL's checksums of the raster's bands, to tell whether two builds wrote the same
+// pixels; -1 when it cannot be read.
+double checksumOf(const std::string& path) {
+  GDALDatasetUniquePtr raster(GDALDataset::Open(path.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+  if (!raster) return -1.0;
+  double sum = 0.0;
+  for (int band = 1; band <= raster->GetRasterCount(); ++band) {
+    GDALRasterBand* data = raster->GetRasterBand(band);
+    sum += GDALChecksumImage(data, 0, 0, data->GetXSize(), data->GetYSize());
+  }
+  return sum;
 }
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
@@ -154,6 +175,15 @@ void report(benchmark::State& state, const Measured& measured) {
     state.counters[std::string(kSteps[i]) + "_Mpx_per_s"] =
         measured.outputMegapixels / measured.stepSeconds[i];
   }
+  if (measured.tiles > 0.0) {
+    state.counters["s_per_tile"] = measured.seconds / measured.tiles;
+    state.counters["cpu_blend_writing_s_per_tile"] = measured.cpuWritingSecondsPerTile;
+  }
+  constexpr std::array<const char*, 3> kOutputs = {"ortho", "ovr1", "elevation"};
+  for (std::size_t i = 0; i < kOutputs.size(); ++i) {
+    if (measured.checksums[i] != 0.0)
+      state.counters[std::string(kOutputs[i]) + "_checksum"] = measured.checksums[i];
+  }
   state.counters["output_Mpx"] = measured.outputMegapixels;
   state.counters["peak_MB"] = double(measured.peakKb) / 1024.0;
 }
@@ -169,83 +199,206 @@ constexpr std::array<BlenderCase, 3> kBlenders = {BlenderCase{stitching::Blender
                                                   BlenderCase{stitching::BlenderType::NADIRS, 10},
                                                   {stitching::BlenderType::NADIRS_ROBUST, 15}};
 
-// The composition through its typed entry, with the orthomosaic, its ".ovr1" and the elevation
-// raster written; the GDAL cache at 256 MB. Arguments: the tile size, the blender's index in
-// kBlenders. Time is the entry's, each step's its own share of the overlapping pipeline.
+// The flat DSM, read tile by tile as the pipeline's loader reads it.
+class DsmReader {
+ public:
+  explicit DsmReader(const std::string& path)
+      : m_dsm(GDALDataset::Open(path.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY)) {
+    ground.dsmTileFunction = [this](const stitching::Tiler::TileInfo& tile,
+                                    stitching::ElevationTile& heights) {
+      heights.resize(tile.height, tile.width);
+      const std::lock_guard<std::mutex> lock(m_reads);
+      return m_dsm->GetRasterBand(1)->RasterIO(GF_Read, int(tile.colOffset), int(tile.rowOffset),
+                                               int(tile.width), int(tile.height), heights.data(),
+                                               int(tile.width), int(tile.height), GDT_Float32, 0, 0,
+                                               nullptr) == CE_None;
+    };
+  }
+  DsmReader(const DsmReader&) = delete;
+  DsmReader& operator=(const DsmReader&) = delete;
+  bool ok() const { return m_dsm != nullptr; }
+
+  stitching::DsmGroundModelInputData ground;
+
+ private:
+  GDALDatasetUniquePtr m_dsm;
+  std::mutex m_reads;
+};
+
+stitching::Tiler brightonTiler(long tileSize) {
+  const Brighton& scene = brighton();
+  return stitching::Tiler(scene.grid.rows, scene.grid.cols, tileSize, tileSize,
+                          scene.grid.projection, scene.grid.pixelsToUnits);
+}
+
+stitching::BlenderParameters blenderOf(const BlenderCase& blenderCase) {
+  stitching::BlenderParameters blender;
+  blender.blenderType = blenderCase.type;
+  blender.numImages = blenderCase.images;
+  blender.precreateOvr1 = true;
+  return blender;
+}
+
+// One CPU composition of brighton through the typed entry of T, into "ours.tif" and
+// "ours_dsm.tif" or, with `tiles`, to that callback; the run's status.
+template <typename T>
+std::uint32_t composeBrighton(stitching::CameraMap& cameras, const DsmReader& dsm, long tileSize,
+                              stitching::BlenderParameters blender,
+                              const stitching::TileCallback& tiles,
+                              stitching::StitchingReport& report) {
+  stitching::Tiler tiler = brightonTiler(tileSize);
+  std::vector<unsigned long> ids(tiler.numberTiles());
+  std::iota(ids.begin(), ids.end(), 0UL);
+  quarn::image::Image<T> composite;
+  const std::vector<quarn::image::Band> bands = cameras.begin()->second->bands();
+  composite.allocate(bands.size(), 0, 0, false);
+  for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
+  quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
+  quarn::colorbalance::ColorBalanceParameters colorBalance;
+  colorBalance.verticalCenter = true;
+  std::unique_ptr<stitching::RadiometryWrapper> radiometry;
+  stitching::RadiometryReport radiometryReport;
+  std::uint32_t status = 99;
+  stitching::composeImageWithGroundModel<T, stitching::DsmGroundModel>(
+      composite, rigs, cameras, dsm.ground, brighton().box, tiler, ids, colorBalance, blender,
+      radiometry, radiometryReport, {}, [](float) { return true; }, {}, tiles, kThreads, false,
+      kFolder.path + "/ours.tif", kFolder.path + "/ours_dsm.tif", false,
+      stitching::Settings::GpuUse::NO, {}, stitching::Settings::Oblique::NONE, report, status, kGsd,
+      1.0);
+  return status;
+}
+
+// The step times of a run's report, in kSteps order.
+std::array<double, kSteps.size()> stepSecondsOf(const stitching::StitchingReport& report) {
+  std::array<double, kSteps.size()> seconds{};
+  for (const auto& [name, minutes] : report.stepTimes)
+    for (std::size_t i = 0; i < kSteps.size(); ++i)
+      if (name == kSteps[i]) seconds[i] = minutes * 60.0;
+  return seconds;
+}
+
+// The composition through its typed entry, with the orthomosaic, its ".ovr1" (8 bits only) and
+// the elevation raster written; the GDAL cache at 256 MB. Arguments: the tile size, the
+// blender's index in kBlenders, the bits per sample (16: brighton's captures copied to 16 bits,
+// times 257, before the measure). Time is the entry's, each step's its own share of the
+// overlapping pipeline.
 void BM_OursComposition(benchmark::State& state) {
   const Brighton& scene = brighton();
   const long tileSize = state.range(0);
   const BlenderCase blenderCase = kBlenders.at(std::size_t(state.range(1)));
-  state.SetLabel(stitching::blenderTypeToString(blenderCase.type));
+  const bool sixteenBits = state.range(2) == 16;
+  state.SetLabel(stitching::blenderTypeToString(blenderCase.type) + (sixteenBits ? " 16-bit" : ""));
   for (auto _ : state) {
-    const Measured measured = measureForked(
-        [] {
+    stitching::CameraMap cameras;
+    Measured measured = measureForked(
+        [&] {
           GDALSetCacheMax64(256LL * 1024 * 1024);
+          const quarn::coordinates::ProjectedCoordinates utm(testing::kBrightonProjection);
+          if (!sixteenBits) {
+            cameras = testing::brightonCameras(utm);
+            return true;
+          }
+          const std::string copies = kFolder.path + "/brighton16";
+          std::filesystem::create_directories(copies);
+          cameras = testing::brighton16BitCopies(utm, copies);
           return true;
         },
         [&](Measured& result) {
-          GDALDatasetUniquePtr dsm(
-              GDALDataset::Open(scene.dsmPath.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
-          if (!dsm) return false;
-          std::mutex dsmReads;
-          stitching::DsmGroundModelInputData ground;
-          ground.dsmTileFunction = [&](const stitching::Tiler::TileInfo& tile,
-                                       stitching::ElevationTile& heights) {
-            heights.resize(tile.height, tile.width);
-            const std::lock_guard<std::mutex> lock(dsmReads);
-            return dsm->GetRasterBand(1)->RasterIO(
-                       GF_Read, int(tile.colOffset), int(tile.rowOffset), int(tile.width),
-                       int(tile.height), heights.data(), int(tile.width), int(tile.height),
-                       GDT_Float32, 0, 0, nullptr) == CE_None;
-          };
-          const quarn::coordinates::ProjectedCoordinates utm(testing::kBrightonProjection);
-          stitching::CameraMap cameras = testing::brightonCameras(utm);
-          stitching::Tiler tiler(scene.grid.rows, scene.grid.cols, tileSize, tileSize,
-                                 scene.grid.projection, scene.grid.pixelsToUnits);
-          std::vector<unsigned long> ids(tiler.numberTiles());
-          std::iota(ids.begin(), ids.end(), 0UL);
-          quarn::image::Image<unsigned char> composite;
-          const std::vector<quarn::image::Band> bands = cameras.begin()->second->bands();
-          composite.allocate(bands.size(), 0, 0, false);
-          for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
-          quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
-          stitching::BlenderParameters blender;
-          blender.blenderType = blenderCase.type;
-          blender.numImages = blenderCase.images;
-          blender.precreateOvr1 = true;
-          quarn::colorbalance::ColorBalanceParameters colorBalance;
-          colorBalance.verticalCenter = true;
-          std::unique_ptr<stitching::RadiometryWrapper> radiometry;
-          stitching::RadiometryReport radiometryReport;
-          stitching::StitchingReport stitchingReport;
-          std::uint32_t status = 99;
+          const DsmReader dsm(scene.dsmPath);
+          if (!dsm.ok()) return false;
+          stitching::StitchingReport report;
+          const stitching::BlenderParameters blender = blenderOf(blenderCase);
           const auto start = std::chrono::steady_clock::now();
-          stitching::composeImageWithGroundModel<unsigned char, stitching::DsmGroundModel>(
-              composite, rigs, cameras, ground, scene.box, tiler, ids, colorBalance, blender,
-              radiometry, radiometryReport, {}, [](float) { return true; }, {}, {}, kThreads, false,
-              kFolder.path + "/ours.tif", kFolder.path + "/ours_dsm.tif", false,
-              stitching::Settings::GpuUse::NO, {}, stitching::Settings::Oblique::NONE,
-              stitchingReport, status, kGsd, 1.0);
+          const std::uint32_t status =
+              sixteenBits
+                  ? composeBrighton<unsigned short>(cameras, dsm, tileSize, blender, {}, report)
+                  : composeBrighton<unsigned char>(cameras, dsm, tileSize, blender, {}, report);
           result.seconds = secondsSince(start);
-          for (const auto& [name, minutes] : stitchingReport.stepTimes) {
-            for (std::size_t i = 0; i < kSteps.size(); ++i)
-              if (name == kSteps[i]) result.stepSeconds[i] = minutes * 60.0;
-          }
+          result.stepSeconds = stepSecondsOf(report);
           result.outputMegapixels = scene.megapixels();
           return status == 0;
         });
+    // read here, outside the measured child, so that reading adds nothing to its peak
+    const std::string ortho = kFolder.path + "/ours.tif";
+    measured.checksums = {checksumOf(ortho), checksumOf(ortho + ".ovr1"),
+                          checksumOf(kFolder.path + "/ours_dsm.tif")};
     report(state, measured);
   }
 }
 BENCHMARK(BM_OursComposition)
-    ->ArgNames({"tileSize", "blender"})
-    ->Args({2048, 0})
-    ->Args({2048, 1})
-    ->Args({2048, 2})
-    ->Args({4096, 0})
+    ->ArgNames({"tileSize", "blender", "bits"})
+    ->Args({2048, 0, 8})
+    ->Args({2048, 1, 8})
+    ->Args({2048, 2, 8})
+    ->Args({4096, 0, 8})
+    ->Args({2048, 0, 16})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// The GPU path's driver writing the tiles that a scripted run hands back: those of a CPU run
+// with the Window blender at tile size 2048, taken through its tile callback before the measure.
+// Beside it, per tile, what writing costs the CPU blend step: the step's time in a run that
+// writes the files less its time in the run that hands the tiles over.
+void BM_ReplayedGpuDriver(benchmark::State& state) {
+  const Brighton& scene = brighton();
+  constexpr long kTileSize = 2048;
+  for (auto _ : state) {
+    stitching::CameraMap cameras;
+    auto script = std::make_shared<testing::GpuScript>();
+    double cpuWritingSeconds = 0.0;
+    const Measured measured = measureForked(
+        [&] {
+          GDALSetCacheMax64(256LL * 1024 * 1024);
+          cameras = testing::brightonCameras(
+              quarn::coordinates::ProjectedCoordinates(testing::kBrightonProjection));
+          const DsmReader dsm(scene.dsmPath);
+          if (!dsm.ok()) return false;
+          const stitching::Tiler tiler = brightonTiler(kTileSize);
+          std::mutex capturing;
+          const auto capture = [&](long column, long row, quarn::image::ImageBase& tile) {
+            const std::lock_guard<std::mutex> lock(capturing);
+            script->tiles.push_back(
+                {tiler.getTileId(row, column),
+                 std::make_unique<quarn::image::Image<unsigned char>>(
+                     dynamic_cast<const quarn::image::Image<unsigned char>&>(tile)),
+                 {}});
+          };
+          const stitching::BlenderParameters blender = blenderOf(kBlenders[0]);
+          stitching::StitchingReport handed, written;
+          if (composeBrighton<unsigned char>(cameras, dsm, kTileSize, blender, capture, handed) !=
+                  0 ||
+              composeBrighton<unsigned char>(cameras, dsm, kTileSize, blender, {}, written) != 0)
+            return false;
+          cpuWritingSeconds = stepSecondsOf(written)[3] - stepSecondsOf(handed)[3];
+          return !script->tiles.empty();
+        },
+        [&](Measured& result) {
+          const DsmReader dsm(scene.dsmPath);
+          const stitching::Tiler tiler = brightonTiler(kTileSize);
+          stitching::TileImageMap tileImages;
+          for (const testing::ScriptedTile& tile : script->tiles) tileImages[tile.tileId] = {0};
+          result.tiles = double(script->tiles.size());
+          result.cpuWritingSecondsPerTile = cpuWritingSeconds / result.tiles;
+          stitching::Settings::Gpu gpu;
+          gpu.backend = testing::scriptedBackend(script);
+          double coverage = 0.0;
+          std::string device;
+          const auto start = std::chrono::steady_clock::now();
+          const stitching::GpuStitchingStatus status =
+              stitching::gpuStitchingProcessing<unsigned char, stitching::DsmGroundModel>(
+                  cameras, dsm.ground, nullptr, tiler, {}, tileImages, {}, true, false,
+                  blenderOf(kBlenders[0]), [](float) { return true; }, kThreads, false,
+                  kFolder.path + "/replayed.tif", kFolder.path + "/replayed_dsm.tif", "", {}, gpu,
+                  {}, coverage, device, kGsd, 1.0);
+          result.seconds = secondsSince(start);
+          result.outputMegapixels = scene.megapixels();
+          return status.status == 0;
+        });
+    report(state, measured);
+  }
+}
+BENCHMARK(BM_ReplayedGpuDriver)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 // --- peers ------------------------------------------------------------------------------------
 

@@ -168,7 +168,8 @@ void BlenderLinear<T>::computeWeights(std::size_t row, std::size_t col,
 template <typename T>
 void BlenderLinear<T>::blend(const std::vector<image::Image<T>>& slotImages,
                              image::Image<T>& output) {
-  blendTwoSlots(slotImages, this->weights, output, false);
+  // a slot that one image alone fills holds NaN in the other: that slot weighs nothing
+  blendTwoSlots(slotImages, this->weights, output, true);
 }
 
 template <typename T>

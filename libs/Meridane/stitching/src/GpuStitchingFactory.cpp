@@ -7,8 +7,6 @@
 
 namespace quarn::stitching {
 
-GpuStitching::~GpuStitching() = default;
-
 namespace {
 
 // Both forms convert their inputs the same way before the engine would take them.

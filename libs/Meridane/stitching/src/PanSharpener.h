@@ -4,7 +4,8 @@
 // pixel, by the panchromatic value over the synthetic intensity (the weighted sum of the
 // multispectral layers), with the weights fitted before the run.
 
-#include <cfloat>
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -71,7 +72,15 @@ void panSharpenTile(PanSharpener& sharpener, std::size_t tileIndex, image::Image
   for (const image::Layer<T>* layer : layers.toSharpen)
     if (layer->data.rows() != pan.rows() || layer->data.cols() != pan.cols())
       throw std::logic_error("the layers of a tile to pan sharpen differ in size");
-  using Plane = Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+  using Traits = CompositionPixelTraits<T>;
+  using Scalar = typename Traits::PanScalar;
+  if constexpr (Traits::kIsInt) {
+    // once per run: every tile of it comes this way
+    if (sharpener.firstHighResolutionUse())
+      QUARN_LOG(log::LogLevel::ERROR)
+          << "pan sharpening is used on higher resolution data than anticipated";
+  }
+  using Plane = Eigen::Array<Scalar, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
   Plane ratio = Plane::Zero(pan.rows(), pan.cols());
   for (std::size_t i = 0; i < layers.toSharpen.size(); ++i) {
     // a layer without weight adds nothing, but is still sharpened below
@@ -79,14 +88,20 @@ void panSharpenTile(PanSharpener& sharpener, std::size_t tileIndex, image::Image
     QUARN_LOG(log::LogLevel::DEBUG)
         << "pan sharpening accumulate " << bandTypeToString(layers.toSharpen[i]->band.type)
         << " with weight " << weights[i];
-    const auto weight = static_cast<float>(weights[i]);
-    ratio += layers.toSharpen[i]->data.template cast<float>() * weight;
+    const auto weight = static_cast<Scalar>(weights[i]);
+    ratio += layers.toSharpen[i]->data.template cast<Scalar>() * weight;
   }
-  // a synthetic intensity of 0 gives a large finite ratio, never a division by 0
-  ratio = pan.template cast<float>() / ratio.max(FLT_EPSILON);
+  // a synthetic intensity of 0 gives a large finite ratio, never a division by 0; a NaN one of
+  // float pixels keeps the ratio NaN
+  if constexpr (Traits::kIsFloat) {
+    ratio = pan / ratio.unaryExpr([](Scalar sum) {
+      return std::isnan(sum) ? sum : std::max(sum, Traits::kPanFloor);
+    });
+  } else {
+    ratio = pan.template cast<Scalar>() / ratio.max(Traits::kPanFloor);
+  }
   for (image::Layer<T>* layer : layers.toSharpen) {
-    layer->data =
-        CompositionPixelTraits<T>::storePanSharpened(layer->data.template cast<float>() * ratio);
+    layer->data = Traits::storePanSharpened(layer->data.template cast<Scalar>() * ratio);
   }
   sharpener.markUsed();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// The definitions of the typed compositions of the composition library. The 8-bit composition
-// on a DSM runs; the other pixel types and the mesh form refuse until their instances are built.
-// Each (pixel type, ground model) is instantiated in a source file of its own.
+// The definitions of the typed compositions of the composition library. The 8-bit, 16-bit, float
+// and int compositions on a DSM run; the mesh form refuses until its instances are built. Each
+// (pixel type, ground model) is instantiated in a source file of its own.
 
 #include <memory>
 #include <type_traits>
@@ -14,7 +14,9 @@
 namespace quarn::stitching {
 
 template <typename T>
-constexpr bool kComposesOnDsm = std::is_same_v<T, unsigned char>;
+constexpr bool kComposesOnDsm =
+    std::is_same_v<T, unsigned char> || std::is_same_v<T, unsigned short> ||
+    std::is_same_v<T, float> || std::is_same_v<T, int>;
 
 template <typename T, typename G>
 void composeImageWithGroundModel(
@@ -26,19 +28,30 @@ void composeImageWithGroundModel(
     const std::function<bool(float)>& progress, const OutputCallback& outputCallback,
     const TileCallback& tileCallback, std::uint64_t threads, bool fillOcclusionHoles,
     const std::string& orthomosaicPath, const std::string& dsmPath, bool deghost,
-    Settings::GpuUse useGpu, const Settings::Gpu&, Settings::Oblique oblique,
+    Settings::GpuUse useGpu, const Settings::Gpu& gpu, Settings::Oblique oblique,
     StitchingReport& report, std::uint32_t& status, double gsd, double minElevationGsd) {
   if constexpr (kComposesOnDsm<T> && std::is_same_v<G, DsmGroundModel>) {
-    const DsmCompositionRequest<T> request{composite,       rigManager,
-                                           cameras,         inputData,
-                                           tiler,           tileIds,
-                                           blender,         radiometryReport,
-                                           radiometryDebug, progress,
-                                           outputCallback,  tileCallback,
-                                           threads,         fillOcclusionHoles,
-                                           orthomosaicPath, dsmPath,
-                                           deghost,         useGpu,
-                                           report,          gsd,
+    const DsmCompositionRequest<T> request{composite,
+                                           rigManager,
+                                           cameras,
+                                           inputData,
+                                           tiler,
+                                           tileIds,
+                                           blender,
+                                           radiometryReport,
+                                           radiometryDebug,
+                                           progress,
+                                           outputCallback,
+                                           tileCallback,
+                                           threads,
+                                           fillOcclusionHoles,
+                                           orthomosaicPath,
+                                           dsmPath,
+                                           deghost,
+                                           useGpu,
+                                           gpu,
+                                           report,
+                                           gsd,
                                            minElevationGsd};
     status = composeOnDsm<T, CpuTileSteps>(request, colorBalance, radiometryWrapper, oblique);
   } else {

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <exception>
 
+#include <vulkan/vulkan.hpp>
+
 #include "Common/utils/Log.h"
 #include "Common/utils/Stopwatch.h"
+#include "Meridane/quarnvulkan/src/helper.h"
 
 namespace quarn::stitching {
 
@@ -27,6 +30,10 @@ bool tryGpu(const CompositionStages& stages, StitchingReport& report, std::uint3
     report.gpuUsed = result.status < 2;
     status = result.status;
     if (!result.message.empty()) report.gpuFailureReason = result.message;
+  } catch (const vk::SystemError& error) {
+    QUARN_LOG(log::LogLevel::NOTICE) << "GPU processing failed: " << error.what();
+    report.gpuFailureReason = vulkan::toString(error);
+    report.gpuUsed = false;
   } catch (const std::exception& error) {
     QUARN_LOG(log::LogLevel::NOTICE) << "GPU processing failed: " << error.what();
     report.gpuFailureReason = "Unknown GPU failure reason";

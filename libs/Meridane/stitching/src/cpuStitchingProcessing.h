@@ -5,6 +5,7 @@
 // finished tiles are drained on the calling thread, and the outputs are completed or, when the
 // run does not finish, discarded.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -24,6 +25,8 @@
 #include "Meridane/stitching/include/stitching/PanSharpener.h"
 #include "Meridane/stitching/include/stitching/ProgressCallbackHelper.h"
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
+#include "Meridane/stitching/src/PanSharpener.h"
+#include "Meridane/stitching/src/debugOutputs.h"
 #include "Meridane/stitching/src/mapTileTask.h"
 #include "Meridane/stitching/src/resultsIO.h"
 #include "Meridane/stitching/src/tileBlending.h"
@@ -54,9 +57,14 @@ struct CpuStepInputs {
   PanSharpener& panSharpener;
 };
 
-// Where the blend step hands each blended tile: its heights into the elevation raster and the
-// tile into the orthomosaic (or the tile callback). A failed elevation tile becomes the tile's
-// status, so that the run ends with it.
+// The run's debug folders: colour-balance tiles and moving-object tiles.
+inline DebugTileFolders debugTileFolders(const TileTaskSettings& settings) {
+  return {settings.colorBalance.debugTilesPath, settings.blender.movingObjectsDebugPath};
+}
+
+// Where the blend step hands each blended tile: its debug tiles, its heights into the elevation
+// raster and the tile, pan-sharpened, into the orthomosaic (or the tile callback). A failed
+// elevation tile becomes the tile's status, so that the run ends with it.
 template <typename T, typename G>
 BlendedTileWriters<T, G> makeTileWriters(const CpuStepInputs& inputs) {
   BlendedTileWriters<T, G> writers;
@@ -67,12 +75,31 @@ BlendedTileWriters<T, G> makeTileWriters(const CpuStepInputs& inputs) {
   };
   writers.writeOrthomosaic = [inputs](TileData<T, G>& tile) {
     TileOutputs& files = inputs.outputs;
+    panSharpenTile(inputs.panSharpener, tile.tileId, tile.composite);
     const int status =
         writeOrthomosaic(inputs.settings.orthomosaicPath, tile.composite, inputs.context.tiler,
                          tile.tileId, files.orthomosaic, files.overview, inputs.context.cameras,
                          inputs.tileCallback, inputs.settings.blender, inputs.corrections);
     return static_cast<std::uint32_t>(status != 0 ? status : files.elevationStatus);
   };
+  const DebugTileFolders folders = debugTileFolders(inputs.settings);
+  const Tiler& tiler = inputs.context.tiler;
+  if (!folders.tiles.empty()) {
+    writers.writeUnbalancedDebug = [&tiler, &outputs, folders](const TileData<T, G>& tile) {
+      writeUnbalancedDebugTiles(tiler, tile.tileId, tile.sampledImages, folders.tiles,
+                                outputs.debugTiles);
+    };
+  }
+  if (!folders.tiles.empty() || !folders.movingObjects.empty()) {
+    const std::size_t threads = inputs.settings.threads;
+    writers.writeBlendedDebug = [&tiler, &outputs, folders, threads](const TileData<T, G>& tile) {
+      const BlendedDebugTile<T> debug{tile.tileId, tile.mapping, *tile.blender, tile.sampledImages,
+                                      folders.tiles.empty() ? OcclusionPyramidData{}
+                                                            : tile.groundModel->getOcclusionPyramid(
+                                                                  static_cast<long>(tile.tileId))};
+      writeBlendedDebugTiles(tiler, debug, folders, threads, outputs.debugTiles);
+    };
+  }
   return writers;
 }
 
@@ -109,6 +136,21 @@ class DiscardUnlessCompleted {
 };
 
 }  // namespace detail
+
+// What the largest of the tiles `tileIds` holds while it is blended, with the inputs of the
+// configured blender.
+template <typename T>
+std::uint64_t largestTileBytes(const Tiler& tiler, const std::vector<unsigned long>& tileIds,
+                               const BlenderParameters& blender, std::size_t layers) {
+  const std::unique_ptr<Blender<T>> probe = makeBlender<T>(blender, 1, 1, 1, 1.0);
+  const std::uint64_t inputs = probe ? probe->numberImages() : 1;
+  std::uint64_t pixels = 0;
+  for (unsigned long id : tileIds) {
+    const Tiler::TileInfo tile = tiler.getTileInfo(id);
+    pixels = std::max(pixels, static_cast<std::uint64_t>(tile.height * tile.width));
+  }
+  return tileRecordBytes(pixels, inputs, layers, sizeof(T));
+}
 
 // Composes the tiles `tileIds` of `tiler` into the orthomosaic at `orthomosaicPath` (or hands
 // them to `tileCallback`) and their heights into the elevation raster at `elevationPath` (none
@@ -161,7 +203,9 @@ std::int32_t cpuStitchingProcessing(
 
   const CpuStepInputs stepInputs{settings, context,     rigManager,   bands,   radiometry.get(),
                                  balance,  corrections, tileCallback, outputs, panSharpener};
-  LoadTileTask<G> load(context, groundInput);
+  TileAdmission admission(
+      tilesInFlight(largestTileBytes<T>(tiler, tileIds, blender, bands.size())));
+  LoadTileTask<G> load(context, groundInput, &admission);
   MapTileTask<F> map(settings, context, finder, bands);
   auto sample = Steps::template sample<T, G>(stepInputs);
   auto blend = Steps::template blend<T, G>(stepInputs);
@@ -190,6 +234,7 @@ std::int32_t cpuStitchingProcessing(
     finished = Record();
   }
   executor.joinThreads();
+  saveDebugVrtFiles(outputs.debugTiles, debugTileFolders(settings));
   if (executor.errorOccurred) {
     QUARN_LOG(log::LogLevel::WARNING) << name << " threw, reporting unknown error";
     return kStepFailedStatus;

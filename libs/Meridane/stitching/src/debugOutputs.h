@@ -25,8 +25,11 @@
 #include "Meridane/stitching/include/stitching/Blender.h"
 #include "Meridane/stitching/include/stitching/BlenderNadirsRobust.h"
 #include "Meridane/stitching/include/stitching/ColorBalanceObservations.h"
+#include "Meridane/stitching/include/stitching/Occlusion.h"
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
+#include "Meridane/stitching/src/compositionPixelTraits.h"
+#include "Meridane/stitching/src/mappingData.h"
 
 namespace quarn::stitching {
 
@@ -123,9 +126,10 @@ void writeSampleImageFile(const std::string& folder, const Tiler& tiler,
 
 // Writes the statistics of the colour-balance samples as images of one cell per sampling
 // stride over the mosaic: "sampleAverage.tif" (with the observation counts as a last layer),
-// "sampleStdDev.tif", "sampleMin.tif", "sampleMax.tif" and "sampleWeight.tif". Values are
-// truncated into T; cells without a sample, or bands of no weight, stay 0. `average` receives
-// the average image without the counts. Nothing is written without samples or without a folder.
+// "sampleStdDev.tif", "sampleMin.tif", "sampleMax.tif" and "sampleWeight.tif". Values are stored
+// by the pixel type's rule; cells without a sample, and bands of no weight, keep its empty value.
+// `average` receives the average image without the counts. Nothing is written without samples or
+// without a folder.
 template <typename T>
 void saveSampleImages(const colorbalance::AbsoluteCorrectionData& data, const Tiler& tiler,
                       const std::vector<image::Band>& bands, const std::string& folder,
@@ -136,18 +140,15 @@ void saveSampleImages(const colorbalance::AbsoluteCorrectionData& data, const Ti
   const long gridRows = tiler.rows() / stride + 1;
   const long gridCols = tiler.cols() / stride + 1;
   const std::size_t n = bands.size();
+  using Traits = CompositionPixelTraits<T>;
   average.allocate(n + 1, gridRows, gridCols, true, T(0));
   image::Image<T> deviation, minimum, maximum, weight;
   for (image::Image<T>* image : {&deviation, &minimum, &maximum, &weight})
     image->allocate(n, gridRows, gridCols, true, T(0));
-  // truncated; clamped into the pixel range, and 0 for a value that is not a number, since
-  // neither converts into integer pixels
-  const auto store = [](double value) {
-    if (!std::isfinite(value)) return T(0);
-    constexpr auto kLowest = static_cast<double>(std::numeric_limits<T>::lowest());
-    constexpr auto kHighest = static_cast<double>(std::numeric_limits<T>::max());
-    return static_cast<T>(std::trunc(std::clamp(value, kLowest, kHighest)));
-  };
+  for (image::Image<T>* image : {&average, &deviation, &minimum, &maximum, &weight})
+    for (std::size_t b = 0; b < n; ++b)
+      image->layers[b].data.setConstant(Traits::kSampleImageEmpty);
+  const auto store = [](double value) { return Traits::storeSampleStatistic(value); };
   for (const auto& [location, sample] : data.samples) {
     const long r = location.row() / stride;
     const long c = location.col() / stride;
@@ -160,7 +161,7 @@ void saveSampleImages(const colorbalance::AbsoluteCorrectionData& data, const Ti
       maximum.layers[b].data(r, c) = store(sample.max[b]);
       weight.layers[b].data(r, c) = store(sample.weightSum[b]);
     }
-    average.layers[n].data(r, c) = store(static_cast<double>(sample.count));
+    average.layers[n].data(r, c) = Traits::storeSampleCount(sample.count);
   }
   Eigen::Matrix3d matrix = tiler.getPxToUnitsMatrix();
   matrix(0, 0) *= static_cast<double>(tiler.cols()) / static_cast<double>(gridCols);
@@ -192,5 +193,67 @@ void saveCorrectedImage(const image::ImageBase& image, const std::string& captur
 void saveCorrectedImages(const std::vector<std::unique_ptr<image::ImageBase>>& images,
                          const geocamera::GeolocatedCamera& camera,
                          const RadiometryDebugParameters& parameters);
+
+// The debug tiles a CPU run wrote, by set, for the mosaics written after the run.
+struct DebugTileOutputs {
+  DebugTileFiles nonBalancedNearest;
+  DebugTileFiles mapping;
+  DebugTileFiles weights;
+  DebugTileFiles nearest;
+  DebugTileFiles occlusion;
+  std::vector<std::string> movingObjects;
+};
+
+// Where a run writes its debug tiles; an empty folder writes none of its sets.
+struct DebugTileFolders {
+  std::string tiles;          // the five per-tile sets
+  std::string movingObjects;  // the moving-object tiles
+};
+
+// One VRT mosaic per set and image index in folders.tiles (non_balanced_nearest_i.vrt, ...),
+// and moving_objects_debug.vrt in folders.movingObjects; a file of the same name is replaced.
+void saveDebugVrtFiles(const DebugTileOutputs& outputs, const DebugTileFolders& folders);
+
+// The sampled images of a tile as they were before balancing, in the non_balanced_nearest set.
+template <typename T>
+void writeUnbalancedDebugTiles(const Tiler& tiler, std::uint64_t tileId,
+                               const std::vector<image::Image<T>>& sampledImages,
+                               const std::string& folder, DebugTileOutputs& outputs) {
+  if (folder.empty() || sampledImages.empty()) return;
+  writeDebugTileSet(tiler, tileId, sampledImages.front().bands(), sampledImages, folder,
+                    "non_balanced_nearest", outputs.nonBalancedNearest, {});
+}
+
+// What a blended tile leaves for its debug tiles.
+template <typename T>
+struct BlendedDebugTile {
+  std::uint64_t tileId = 0;
+  const MappingData& mapping;
+  const Blender<T>& blender;
+  const std::vector<image::Image<T>>& sampledImages;  // as the balance left them
+  OcclusionPyramidData occlusion;                     // of the tile's DSM
+};
+
+// After blending: the mapping, weights, nearest and occlusion sets of the tile when
+// folders.tiles is set, then its moving-object tile when folders.movingObjects is set.
+template <typename T>
+void writeBlendedDebugTiles(const Tiler& tiler, const BlendedDebugTile<T>& tile,
+                            const DebugTileFolders& folders, std::size_t threads,
+                            DebugTileOutputs& outputs) {
+  if (!folders.tiles.empty()) {
+    saveMappingDebugTiles(tiler, tile.tileId, tile.mapping.layers, folders.tiles, "mapping",
+                          outputs.mapping);
+    saveWeightDebugTiles(tiler, tile.tileId, tile.blender.weights, folders.tiles, "weights",
+                         outputs.weights);
+    if (!tile.sampledImages.empty())
+      writeDebugTileSet(tiler, tile.tileId, tile.sampledImages.front().bands(), tile.sampledImages,
+                        folders.tiles, "nearest", outputs.nearest, {});
+    writeDebugTileSet(tiler, tile.tileId, {image::Band()}, tile.occlusion.levels, folders.tiles,
+                      "occlusion", outputs.occlusion, tile.occlusion.pxToUnits);
+  }
+  if (!folders.movingObjects.empty())
+    saveMovingObjectsDebugTiles(tiler, tile.tileId, tile.blender, tile.sampledImages,
+                                folders.movingObjects, outputs.movingObjects, threads);
+}
 
 }  // namespace quarn::stitching

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
+#include <Eigen/Core>
+
 #include "Common/image/Image.h"
 #include "Common/image/Kernels.h"
+#include "Common/image/Mask.h"
+#include "Meridane/stitching/src/compositionPixelTraits.h"
 
 namespace quarn::colorbalance {
 
@@ -15,6 +22,37 @@ float kernelAverage(const image::Layer<T>& layer, const image::KernelBox& box,
     for (long j = 0; j < weights.cols(); ++j)
       value += weights(i, j) * static_cast<float>(layer.data(box.min().y() + i, box.min().x() + j));
   return value;
+}
+
+// The reused buffers of kernel sampling: the weights, and the copied window and its validity.
+struct KernelScratch {
+  std::vector<float> kernel;
+  Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> values;
+  image::Mask mask;
+};
+
+// The value a kernel sees in layer `layer` of the image over the box. Float pixels: the mean of
+// the pixels that are not NaN with the weights renormalised over them, NaN when none counts.
+// Int pixels: the weighted sum in double precision, since one of values near 2^31 in single
+// precision reaches 2^31 and the sum of many loses digits. Others: the single-precision sum.
+template <typename T>
+double kernelSample(const image::Image<T>& image, std::size_t layer, const image::KernelBox& box,
+                    const image::Kernel& weights, KernelScratch& scratch) {
+  if constexpr (stitching::CompositionPixelTraits<T>::kIsFloat) {
+    return image::getAverageValue(&image, layer, scratch.values, scratch.mask, box.min().y(),
+                                  box.min().x(), weights.rows(), weights.cols(), weights);
+  } else if constexpr (stitching::CompositionPixelTraits<T>::kIsInt) {
+    const auto& data = image.layers[layer].data;
+    double value = 0.0;
+    for (long i = 0; i < weights.rows(); ++i)
+      for (long j = 0; j < weights.cols(); ++j)
+        value +=
+            static_cast<double>(weights(i, j)) *
+            static_cast<double>(static_cast<float>(data(box.min().y() + i, box.min().x() + j)));
+    return value;
+  } else {
+    return kernelAverage(image.layers[layer], box, weights);
+  }
 }
 
 }  // namespace quarn::colorbalance

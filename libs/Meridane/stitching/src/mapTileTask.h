@@ -113,6 +113,8 @@ class MapTileTask {
     out.blender =
         makeBlender<T>(m_settings->blender, static_cast<std::size_t>(tile.height),
                        static_cast<std::size_t>(tile.width), m_settings->threads, m_settings->gsd);
+    // there is no blender of an unknown type, whatever the mapping mode
+    if (!out.blender) throwUnknownBlenderType(m_settings->blender.blenderType);
     out.composite.allocate(m_bands.size(), tile.height, tile.width, true, T(0));
     for (std::size_t i = 0; i < m_bands.size(); ++i) out.composite.layers[i].band = m_bands[i];
     collectOcclusionTiles(m_context->cameras, m_finder, *out.groundModel, tile);

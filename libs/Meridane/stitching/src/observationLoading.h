@@ -22,8 +22,11 @@
 #include "Common/utils/Log.h"
 #include "Common/utils/Stopwatch.h"
 #include "Meridane/geocamera/GeolocatedCamera.h"
+#include "Meridane/geocamera/RigManager.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
 #include "Meridane/stitching/include/stitching/ColorBalanceObservations.h"
+#include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
+#include "Meridane/stitching/src/imageLoading.h"
 #include "Meridane/stitching/src/kernelAverage.h"
 #include "Meridane/stitching/src/workerThreads.h"
 
@@ -41,7 +44,7 @@ constexpr std::size_t kMinObservationsToLoad = 11;
 template <typename T>
 void measureObservations(const std::vector<std::unique_ptr<image::ImageBase>>& capture,
                          unsigned long bandCount, float kernelRadius,
-                         std::vector<ObservationPoint>& points, std::vector<float>& kernelBuffer) {
+                         std::vector<ObservationPoint>& points, KernelScratch& scratch) {
   std::vector<const image::Image<T>*> images;
   std::size_t layers = 0;
   for (const std::unique_ptr<image::ImageBase>& image : capture) {
@@ -65,9 +68,9 @@ void measureObservations(const std::vector<std::unique_ptr<image::ImageBase>>& c
       }
       const Eigen::Vector2f centre = point.layerPixels.at(g).cast<float>();
       const image::KernelBox box = image::getKernelBox(image.dimensions(), centre, radius);
-      const image::Kernel weights = image::getKernel(kernelBuffer, box, centre, radius);
-      for (const image::Layer<T>& layer : image.layers)
-        point.values[k++] = kernelAverage(layer, box, weights);
+      const image::Kernel weights = image::getKernel(scratch.kernel, box, centre, radius);
+      for (std::size_t layer = 0; layer < image.layers.size(); ++layer)
+        point.values[k++] = static_cast<float>(kernelSample(image, layer, box, weights, scratch));
     }
   }
 }
@@ -78,15 +81,14 @@ void loadObservationsOneThread(const CaptureLoader& loadCapture,
                                const stitching::CameraMap& cameras, unsigned long bandCount,
                                float kernelRadius, utils::DynamicIndices<unsigned long>& pool,
                                AbsoluteCorrectionData& data) {
-  std::vector<float> kernelBuffer;
+  KernelScratch scratch;
   unsigned long id = 0;
   while (pool.next(id)) {
     std::vector<std::unique_ptr<image::ImageBase>> capture = loadCapture(*cameras.at(id));
     // a capture whose correction failed leaves its points unmeasured, so they never enter the
     // samples: zeros would pass for black observations
     if (capture.empty()) continue;
-    measureObservations<T>(capture, bandCount, kernelRadius, data.observations.at(id),
-                           kernelBuffer);
+    measureObservations<T>(capture, bandCount, kernelRadius, data.observations.at(id), scratch);
   }
 }
 
@@ -111,6 +113,19 @@ bool loadObservations(const CaptureLoader& loadCapture, const stitching::CameraM
                                 loadCapture, cameras, bandCount, kernelRadius, pool, data);
   if (pool.isCanceled()) return false;
   return progress(1.0f);
+}
+
+// loadObservations on the composition's own capture loading: the band images of each capture,
+// corrected by `radiometry` when there is one.
+template <typename T>
+bool loadAllObservations(const stitching::CameraMap& cameras, geocamera::RigManager& rigManager,
+                         const stitching::RadiometryWrapper* radiometry, unsigned long bandCount,
+                         unsigned long threadCount, AbsoluteCorrectionData& data,
+                         const std::function<bool(float)>& progress, float kernelRadius) {
+  const CaptureLoader load = [&rigManager, radiometry](geocamera::GeolocatedCamera& camera) {
+    return stitching::loadCorrectedCapture(rigManager, camera, radiometry);
+  };
+  return loadObservations<T>(load, cameras, bandCount, threadCount, data, progress, kernelRadius);
 }
 
 }  // namespace quarn::colorbalance

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -23,6 +24,10 @@ struct BlendedTileWriters {
   std::function<void(const TileData<T, G>&)> writeElevation;
   // The composite into the orthomosaic: 0, or 4 when it could not be written.
   std::function<std::uint32_t(TileData<T, G>&)> writeOrthomosaic;
+  // Debug tiles of the sampled images before balancing, and of the blended tile; none when
+  // empty.
+  std::function<void(const TileData<T, G>&)> writeUnbalancedDebug = nullptr;
+  std::function<void(const TileData<T, G>&)> writeBlendedDebug = nullptr;
 };
 
 // Last step: balance, blend and write a sampled tile.
@@ -45,6 +50,8 @@ class BlendTileTask {
   bool operator()(TileData<T, G>&& in, TileData<T, G>& out) {
     const auto step = m_timer.newStep("blendTile");
     out = std::move(in);
+    // the tile leaves the pipeline's bound on every way out of here
+    const std::unique_ptr<TileAdmission::Slot> leaving = std::move(out.admission);
     const bool nothingToBlend = !out.groundModel || out.groundModel->dsm().rows() < 1 ||
                                 out.groundModel->dsm().cols() < 1 || out.mapping.layers.empty() ||
                                 out.projectionData.empty() || out.composite.numLayers() == 0;
@@ -53,12 +60,16 @@ class BlendTileTask {
       return true;
     }
     if (!out.blender) throw std::logic_error("A mapped tile without blender");
+    if (m_writers.writeUnbalancedDebug) m_writers.writeUnbalancedDebug(out);
     out.status = balanceAndBlendTile(
         out.composite, out.mapping, out.sampledImages, m_context->cameras, m_balanceFunctors,
         m_settings->colorBalance, *out.blender, m_context->progress->callback(),
         m_settings->threads, *out.groundModel, m_countedPixels);
     if (out.status == 1) return false;
+    if (m_writers.writeBlendedDebug) m_writers.writeBlendedDebug(out);
     m_writers.writeElevation(out);
+    // what only blending reads goes before the tile waits for the writer and the drain
+    out.blender.reset();
     out.sampledImages = {};
     out.mapping = {};
     out.status = m_writers.writeOrthomosaic(out);

@@ -21,11 +21,19 @@
 #include "Meridane/stitching/include/stitching/ImageProjection.h"
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
 #include "Meridane/stitching/src/mappingData.h"
+#include "Meridane/stitching/src/nearestCameraRun.h"
 #include "Meridane/stitching/src/workerThreads.h"
 
 namespace quarn::stitching {
 
 enum class MappingMode { VISIBLE_ONLY = 0, FIRST_OCCLUDED_FALLBACK = 1, OCCLUDED_FALLBACK = 2 };
+
+// A blender type outside the family fails the mapping step.
+[[noreturn]] inline void throwUnknownBlenderType(BlenderType type) {
+  throw std::runtime_error(
+      "Unknown BlenderType with value: " + std::to_string(static_cast<std::int32_t>(type)) +
+      " encountered during mapping.");
+}
 
 inline MappingMode mappingModeFor(bool fillOcclusionHoles, BlenderType type) {
   if (!fillOcclusionHoles) return MappingMode::VISIBLE_ONLY;
@@ -38,9 +46,7 @@ inline MappingMode mappingModeFor(bool fillOcclusionHoles, BlenderType type) {
     case BlenderType::NADIRS:
       return MappingMode::OCCLUDED_FALLBACK;
   }
-  throw std::runtime_error(
-      "Unknown BlenderType with value: " + std::to_string(static_cast<std::int32_t>(type)) +
-      " encountered during mapping.");
+  throwUnknownBlenderType(type);
 }
 
 // Calls visit(id, distance) for the finder's candidates of `point`, nearest first, until it
@@ -58,6 +64,21 @@ void forEachCandidate(const AxialCameraFinder& finder, AxialCameraFinder::Query&
     if (!visit(id, distance)) return;
 }
 
+template <typename Visit>
+void forEachCandidate(const TwoDTreeCameraFinder&, NearestCameraRun& run,
+                      const Eigen::Vector3d& point, unsigned long k, Visit&& visit) {
+  for (const auto& [distance, id] : run.find(point.head<2>(), k))
+    if (!visit(id, distance)) return;
+}
+
+// The search state of one mapping worker: along a row the 2-D tree's answers mostly repeat.
+inline NearestCameraRun makePixelQuery(const TwoDTreeCameraFinder& finder) {
+  return NearestCameraRun(finder);
+}
+inline AxialCameraFinder::Query makePixelQuery(const AxialCameraFinder& finder) {
+  return finder.makeQuery();
+}
+
 // Where a ground point falls in a camera that may feed it.
 struct GroundProjection {
   Eigen::Vector2d capturePixel;
@@ -73,12 +94,15 @@ inline bool projectGroundPoint(const CaptureProjector& projector, const Eigen::V
                                GroundProjection& projection) {
   const geocamera::GeolocatedCamera& camera = projector.camera();
   if (!camera.enabled() || std::isnan(point.z())) return false;
-  if (!projector.toImages(point, projection.capturePixel, bandPixels)) return false;
+  // the capture pixel first: most candidates that fail, fail there, before the lens projections
+  if (!projector.mayLandOnCapture(point)) return false;
+  projection.capturePixel = projector.toCapture(point);
   if (!projection.capturePixel.allFinite()) return false;
   projection.column = std::lround(projection.capturePixel.x());
   projection.row = std::lround(projection.capturePixel.y());
-  return projection.column >= 0 && projection.column < camera.cols() && projection.row >= 0 &&
-         projection.row < camera.rows();
+  const bool onCapture = projection.column >= 0 && projection.column < camera.cols() &&
+                         projection.row >= 0 && projection.row < camera.rows();
+  return onCapture && projector.toBandImages(point, bandPixels);
 }
 
 // The accepted cameras of one pixel, in acceptance order.
@@ -106,7 +130,7 @@ void createMappingOneThread(long tileCols, long rowOffset, long colOffset, bool 
   const unsigned long querySize = std::max<std::size_t>(inputs, 12);
   const bool nadirWeights = blender.usesNadirWeighting();
   const MappingMode mode = mappingModeFor(fillOcclusionHoles, blender.getType());
-  auto query = finder.makeQuery();
+  auto query = makePixelQuery(finder);
   ImageProjectionDataMap local;
   local.max_load_factor(1.0f);
   PixelCandidates candidates;

@@ -2,16 +2,23 @@
 
 // Captures of the shared sample datasets as the stitching tests use them: the MicaSense panel
 // and flight captures with their sensor descriptions, and the brighton survey placed from its
-// GPS, relative altitude and gimbal yaw over a level ground. Only read from the data folder.
+// GPS, relative altitude and gimbal yaw over a level ground, and its 16-bit copies. Only read
+// from the data folder.
 
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <gdal_priv.h>
+
 #include "Common/coordinates/ProjectedCoordinates.h"
+#include "Common/image/Image.h"
+#include "Common/imageio/src/io/ImageIo.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
 #include "Meridane/stitching/include/stitching/RadiometryInfo.h"
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
@@ -222,6 +229,55 @@ inline CameraMap brightonCameras(const coordinates::ProjectedCoordinates& projec
     cameras[cameras.size()] = std::move(camera);
   }
   return cameras;
+}
+
+// The brighton captures as uncompressed 16-bit TIFF copies (each sample times 257) written into
+// `folder`, with the same poses. Throws std::runtime_error when a copy cannot be written.
+inline CameraMap brighton16BitCopies(const coordinates::ProjectedCoordinates& utm,
+                                     const std::string& folder) {
+  CameraMap cameras = brightonCameras(utm);
+  std::vector<std::future<bool>> copies;
+  for (const auto& [id, camera] : cameras) {
+    const std::string source = camera->filenames().front();
+    const std::string copy = folder + "/brighton16_" + std::to_string(id) + ".tif";
+    copies.push_back(std::async(std::launch::async, [source, copy] {
+      // read as the captures are, so that the copy holds exactly 257 times their samples
+      const std::unique_ptr<image::ImageBase> read = imageio::loadImage(source);
+      const auto* eight = dynamic_cast<const image::Image<unsigned char>*>(read.get());
+      if (!eight) return false;
+      // uncompressed, as cameras store 16-bit samples
+      GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+      GDALDatasetUniquePtr written(
+          driver ? driver->Create(copy.c_str(), int(eight->cols()), int(eight->rows()),
+                                  int(eight->layers.size()), GDT_UInt16, nullptr)
+                 : nullptr);
+      if (!written) return false;
+      for (std::size_t i = 0; i < eight->layers.size(); ++i) {
+        const image::Layer<unsigned short>::data_t band =
+            eight->layers[i].data.cast<unsigned short>() * 257;
+        if (written->GetRasterBand(int(i) + 1)
+                ->RasterIO(GF_Write, 0, 0, int(band.cols()), int(band.rows()),
+                           const_cast<unsigned short*>(band.data()), int(band.cols()),
+                           int(band.rows()), GDT_UInt16, 0, 0, nullptr) != CE_None)
+          return false;
+      }
+      return true;
+    }));
+  }
+  for (std::future<bool>& copy : copies)
+    if (!copy.get()) throw std::runtime_error("a 16-bit brighton copy could not be written");
+  CameraMap result;
+  for (const auto& [id, camera] : cameras) {
+    geocamera::GeolocatedCamera::Fields fields =
+        brightonFields(folder + "/brighton16_" + std::to_string(id) + ".tif",
+                       pinholeGeometry(kBrightonFocal, kBrightonRows, kBrightonCols));
+    fields.storageType = image::StorageType::UINT16;
+    fields.unknownZoneDateTime = camera->getUnknownZoneDateTime();
+    result[id] = std::make_unique<geocamera::GeolocatedCamera>(std::move(fields),
+                                                               geocamera::GeoCameraThumbnail{}, 0);
+    result[id]->setAdjustedValues(true, camera->adjustedLocation(), camera->adjustedOrientation());
+  }
+  return result;
 }
 
 }  // namespace quarn::stitching::testing

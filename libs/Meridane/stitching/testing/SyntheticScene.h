@@ -58,6 +58,7 @@ struct CameraSetup {
   bool withGeometry = true;
   std::vector<image::Band> bands = {band(image::BandType::RED), band(image::BandType::GREEN),
                                     band(image::BandType::BLUE)};
+  image::StorageType storageType = image::StorageType::UINT8;
 };
 
 // The capture holds `images` (one per geometry, or none) until the composition takes them.
@@ -73,6 +74,7 @@ inline std::unique_ptr<geocamera::GeolocatedCamera> makeCamera(
   fields.rows = setup.rows;
   fields.cols = setup.cols;
   fields.bands = setup.bands;
+  fields.storageType = setup.storageType;
   for (std::size_t i = 0; i < fields.geometries.size(); ++i) {
     fields.filenames.push_back(name + "_" + std::to_string(i) + ".tif");
   }

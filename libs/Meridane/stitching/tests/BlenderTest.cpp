@@ -236,7 +236,9 @@ TEST(BlenderFamily, floatSamplesThatAreNotANumber) {
   EXPECT_EQ(blendOne<float>(*make(BlenderType::WINDOW), {0.5f, nan}, {100, 65435}), 0.5f);
   EXPECT_EQ(blendOne<float>(*make(BlenderType::WINDOW), {nan, 0.25f}, {65535, 0}), 0.25f);
   EXPECT_TRUE(std::isnan(blendOne<float>(*make(BlenderType::WINDOW), {nan, nan}, {1, 2})));
-  EXPECT_TRUE(std::isnan(blendOne<float>(*make(BlenderType::LINEAR), {0.5f, nan}, {65535, 0})));
+  // a pixel that one image alone sees keeps its value: the empty slot weighs nothing
+  EXPECT_EQ(blendOne<float>(*make(BlenderType::LINEAR), {0.5f, nan}, {0, 65535}), 0.5f);
+  EXPECT_EQ(blendOne<float>(*make(BlenderType::LINEAR), {nan, 0.75f}, {65535, 0}), 0.75f);
   EXPECT_TRUE(std::isnan(blendOne<float>(*make(BlenderType::NADIRS), {nan, nan, nan}, {1, 2, 3})));
   EXPECT_EQ(blendOne<float>(*make(BlenderType::NADIRS), {nan, 0.5f, nan}, {30000, 20000, 15535}),
             0.5f);

@@ -33,7 +33,8 @@ TEST(CompositionPixelTraits, samplesAreTruncatedAndBalancedValuesClampedAndRound
   EXPECT_EQ(CompositionPixelTraits<float>::storeSample(-3.25f), -3.25f);
   EXPECT_EQ(CompositionPixelTraits<float>::storeBalanced(300.75), 300.75f);
   EXPECT_EQ(CompositionPixelTraits<int>::storeSample(-7.9f), -7);
-  EXPECT_EQ(CompositionPixelTraits<int>::storeBalanced(-7.5), -8);
+  EXPECT_EQ(CompositionPixelTraits<int>::storeBalanced(-7.5),
+            0);  // balanced int values are never negative
   EXPECT_EQ(CompositionPixelTraits<int>::storeSample(3e9f), std::numeric_limits<int>::max());
   EXPECT_EQ(CompositionPixelTraits<unsigned char>::kStorageType, quarn::image::StorageType::UINT8);
 }

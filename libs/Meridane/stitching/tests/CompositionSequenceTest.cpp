@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <vulkan/vulkan.hpp>
+
+#include "Common/utils/testing/LogCapture.h"
+
 namespace {
 
 using quarn::stitching::BlenderParameters;
@@ -190,6 +194,47 @@ TEST(CompositionSequence, theStagesRunInOrderWithTheGpuFallingBackToTheCpu) {
       EXPECT_EQ(report.stepTimes[1].first, "processTotal");
     } else {
       EXPECT_TRUE(report.stepTimes.empty());
+    }
+  }
+}
+
+// What a failed GPU stage leaves in the report, by the kind of its exception.
+TEST(CompositionSequence, aFailedGpuStageNamesItsReason) {
+  struct Case {
+    const char* name;
+    std::function<GpuStageResult()> gpu;
+    std::string notice;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"a Vulkan error",
+       []() -> GpuStageResult {
+         throw vk::SystemError(vk::make_error_code(vk::Result::eErrorDeviceLost), "submit");
+       },
+       "GPU processing failed: submit", "ErrorDeviceLost"},
+      {"another error",
+       []() -> GpuStageResult { throw std::runtime_error("GPU stitching is not available"); },
+       "GPU processing failed: GPU stitching is not available", "Unknown GPU failure reason"},
+      {"not an exception", []() -> GpuStageResult { throw 3; },
+       "GPU processing failed with unkown exception.", "Unknown GPU failure reason"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const Settings::GpuUse use : {Settings::GpuUse::AUTOMATIC, Settings::GpuUse::YES}) {
+      Recorder recorder;
+      CompositionStages stages = recorder.stages();
+      stages.gpu = c.gpu;
+      StitchingReport report;
+      const quarn::testing::LogCapture log;
+      const std::uint32_t status = quarn::stitching::runCompositionStages(stages, use, report);
+      const bool forced = use == Settings::GpuUse::YES;
+      EXPECT_EQ(status, forced ? 5u : 0u);
+      EXPECT_EQ(recorder.ran.back(), forced ? "radiometry" : "cpu");
+      EXPECT_FALSE(report.gpuUsed);
+      EXPECT_EQ(report.gpuFailureReason, c.reason);
+      EXPECT_EQ(log.count(quarn::log::LogLevel::NOTICE, c.notice), 1u);
+      EXPECT_EQ(log.count(quarn::log::LogLevel::NOTICE, "Falling back to CPU processing."),
+                forced ? 0u : 1u);
     }
   }
 }

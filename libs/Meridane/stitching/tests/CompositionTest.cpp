@@ -3,19 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "Common/imageio/src/io/ImageIo.h"
+#include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "Meridane/stitching/include/stitching/CompositionInstances.h"
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
+#include "Meridane/stitching/testing/ScriptedGpuBackend.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
@@ -68,6 +73,7 @@ struct GroundRun {
   stitching::BlenderParameters blender;
   quarn::colorbalance::ColorBalanceParameters colorBalance;
   std::string mosaicName = "mosaic.tif";
+  stitching::Settings::Gpu gpu;
   stitching::StitchingReport report;
 
   GroundRun() {
@@ -93,10 +99,35 @@ struct GroundRun {
 
   std::string path(const std::string& name) const { return folder.file(name); }
 
+  // Rewrites every capture as pixels of T, value v becoming v * scale, and its camera with them.
+  template <typename T>
+  void convertCaptures(double scale) {
+    for (auto& [id, camera] : cameras) {
+      const std::string file = camera->filenames().at(0);
+      const std::unique_ptr<image::ImageBase> read = quarn::imageio::loadImage(file);
+      ASSERT_TRUE(read);
+      const auto& eight = image::imageCast<unsigned char>(*read);
+      image::Image<T> converted;
+      converted.allocate(eight.layers.size(), eight.rows(), eight.cols(), true, T(0));
+      for (std::size_t b = 0; b < eight.layers.size(); ++b)
+        converted.layers[b].data =
+            (eight.layers[b].data.template cast<double>() * scale).template cast<T>();
+      ASSERT_TRUE(quarn::imageio::saveImage(converted, file));
+      stitching::testing::CameraSetup setup;
+      setup.position = camera->adjustedLocation();
+      setup.focal = kFocalPx;
+      setup.rows = kRows;
+      setup.cols = kCols;
+      setup.storageType = image::PixelTraits<T>::kStorageType;
+      camera = stitching::testing::makeCamera(setup, file.substr(0, file.size() - 6));
+    }
+  }
+
+  template <typename T = unsigned char>
   std::uint32_t compose(
       unsigned long threads, bool deghost, stitching::Settings::GpuUse useGpu,
       const std::function<bool(float)>& progress = [](float) { return true; }) {
-    image::Image<unsigned char> composite;
+    image::Image<T> composite;
     composite.allocate(3, 0, 0, false);
     const std::vector<image::Band> bands = cameras.begin()->second->bands();
     for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
@@ -105,10 +136,10 @@ struct GroundRun {
     std::unique_ptr<stitching::RadiometryWrapper> radiometry;
     stitching::RadiometryReport radiometryReport;
     std::uint32_t status = 99;
-    stitching::composeImageWithGroundModel<unsigned char, stitching::DsmGroundModel>(
+    stitching::composeImageWithGroundModel<T, stitching::DsmGroundModel>(
         composite, rigs, cameras, ground, {}, tiler, ids, colorBalance, blender, radiometry,
         radiometryReport, {}, progress, {}, {}, threads, false, path(mosaicName), path("dsm.tif"),
-        deghost, useGpu, {}, stitching::Settings::Oblique::NONE, report, status, 0.04, 0.1);
+        deghost, useGpu, gpu, stitching::Settings::Oblique::NONE, report, status, 0.04, 0.1);
     return status;
   }
 };
@@ -187,8 +218,21 @@ TEST(Composition, aCancelledRunLeavesNoOutput) {
   EXPECT_TRUE(run.report.stepTimes.empty());
 }
 
+// With colour balance the capture is first read to measure its observations: the error
+// reaches the caller. Without, the tile pipeline reads it and fails the run.
+TEST(Composition, anUnreadableCaptureFailsTheBalanceWithItsError) {
+  GroundRun run;
+  const std::string lost = run.path("capture1_0.tif");
+  std::filesystem::remove(lost);
+  EXPECT_EQ(quarn::testing::messageOf<stitching::InvalidInputError>(
+                [&] { run.compose(4, false, stitching::Settings::GpuUse::NO); }),
+            "Failed to read image from file(s) " + lost);
+  EXPECT_EQ(outputsOf(run), std::vector<std::string>{});
+}
+
 TEST(Composition, anUnreadableCaptureFailsTheRunWithEightAndNamesTheFile) {
   GroundRun run;
+  run.colorBalance.enable = false;
   const std::string lost = run.path("capture1_0.tif");
   std::filesystem::remove(lost);
   const quarn::testing::LogCapture log;
@@ -205,6 +249,42 @@ TEST(Composition, anUnwritableOrthomosaicGivesFourAndDiscardsTheElevationRaster)
   EXPECT_EQ(run.compose(4, false, stitching::Settings::GpuUse::NO), 4u);
   EXPECT_EQ(outputsOf(run), std::vector<std::string>{});
   EXPECT_EQ(run.report.coverage, 0.0);
+}
+
+std::string bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A GPU path that cannot run: "auto" composes on the CPU what "no" does, "yes" ends with 5
+// and nothing written.
+TEST(Composition, aGpuPathThatCannotRunFallsBackToTheCpuUnlessForced) {
+  GroundRun reference;
+  ASSERT_EQ(reference.compose(4, false, stitching::Settings::GpuUse::NO), 0u);
+  for (const auto use :
+       {stitching::Settings::GpuUse::AUTOMATIC, stitching::Settings::GpuUse::YES}) {
+    const bool forced = use == stitching::Settings::GpuUse::YES;
+    SCOPED_TRACE(forced);
+    GroundRun run;
+    auto script = std::make_shared<stitching::testing::GpuScript>();
+    script->setUp = [] { throw std::runtime_error("No vulkan device found"); };
+    run.gpu.backend = stitching::testing::scriptedBackend(script);
+    const quarn::testing::LogCapture log;
+    EXPECT_EQ(run.compose(4, false, use), forced ? 5u : 0u);
+    EXPECT_TRUE(run.report.gpuRequested);
+    EXPECT_FALSE(run.report.gpuUsed);
+    EXPECT_FALSE(run.report.gpuFailureReason.empty());
+    EXPECT_EQ(log.count(quarn::log::LogLevel::NOTICE, "Falling back to CPU processing."),
+              forced ? 0u : 1u);
+    if (forced) {
+      EXPECT_EQ(outputsOf(run), std::vector<std::string>{});
+      EXPECT_TRUE(run.report.stepTimes.empty());
+      continue;
+    }
+    for (const char* name : {"mosaic.tif", "dsm.tif"})
+      EXPECT_TRUE(bytesOf(run.path(name)) == bytesOf(reference.path(name))) << name;
+    EXPECT_EQ(run.report.coverage, reference.report.coverage);
+  }
 }
 
 // Debug folders come from configuration: only the orthomosaic's folder and those below it.
@@ -226,22 +306,170 @@ TEST(Composition, debugFoldersOutsideTheOrthomosaicsFolderAreRefusedBeforeWritin
     }
     GroundRun inside;
     debugFolder(inside) = inside.path("debug");
+    std::filesystem::create_directory(inside.path("debug"));
     EXPECT_EQ(inside.compose(2, false, stitching::Settings::GpuUse::NO), 0u);
   }
 }
 
-TEST(Composition, onlyTheEightBitDsmFormComposesInThisBuild) {
-  image::Image<unsigned short> composite;
+// The sample images' folder comes from configuration too; a file or a missing folder in the
+// place of any debug folder is refused as well, and nothing is deleted.
+TEST(Composition, debugFoldersThatAreNoFoldersOrOutsideAreRefusedBeforeWriting) {
+  const velmora::sys::testing::TemporaryFolder elsewhere;
+  enum class Place { FILE, OUTSIDE, MISSING };
+  struct Case {
+    const char* name;
+    std::function<std::string&(GroundRun&)> folder;
+    Place place;
+  };
+  const auto samples = [](GroundRun& r) -> std::string& { return r.colorBalance.sampleImagePath; };
+  const auto tiles = [](GroundRun& r) -> std::string& { return r.colorBalance.debugTilesPath; };
+  const auto moving = [](GroundRun& r) -> std::string& { return r.blender.movingObjectsDebugPath; };
+  const Case cases[] = {
+      {"sample images in a file", samples, Place::FILE},
+      {"sample images elsewhere", samples, Place::OUTSIDE},
+      {"sample images in a missing folder", samples, Place::MISSING},
+      {"debug tiles in a file", tiles, Place::FILE},
+      {"debug tiles in a missing folder", tiles, Place::MISSING},
+      {"moving objects in a file", moving, Place::FILE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GroundRun run;
+    const std::string file = run.path("notes.txt");
+    std::ofstream(file) << "kept";
+    c.folder(run) = c.place == Place::FILE      ? file
+                    : c.place == Place::OUTSIDE ? elsewhere.path()
+                                                : run.path("debug");
+    EXPECT_THROW(run.compose(2, false, stitching::Settings::GpuUse::NO),
+                 stitching::InvalidInputError);
+    EXPECT_EQ(outputsOf(run), std::vector<std::string>{"notes.txt"});
+  }
+}
+
+// 2 x 2 tiles with the debug tiles, the moving-object tiles and the sample images on: the
+// tiles by set, image index and 1-based tile column and row, one mosaic per set and index.
+TEST(Composition, debugOutputsOfATwoByTwoTileRun) {
   GroundRun run;
-  std::unique_ptr<stitching::RadiometryWrapper> radiometry;
-  stitching::RadiometryReport radiometryReport;
-  std::uint32_t status = 0;
-  EXPECT_THROW((stitching::composeImageWithGroundModel<unsigned short, stitching::DsmGroundModel>(
-                   composite, run.rigs, run.cameras, run.ground, {}, run.tiler, {}, {}, run.blender,
-                   radiometry, radiometryReport, {}, {}, {}, {}, 1, false, "", "", false,
-                   stitching::Settings::GpuUse::NO, {}, stitching::Settings::Oblique::NONE,
-                   run.report, status, 0.04, 0.1)),
-               std::logic_error);
+  Eigen::Matrix3d pxToUnits;
+  pxToUnits << 0.04, 0, -8.0, 0, -0.04, 3.5, 0, 0, 1;
+  run.tiler = Tiler(175, 256, 128, 128, "EPSG:32615", pxToUnits);
+  run.blender.blenderType = stitching::BlenderType::NADIRS;
+  run.blender.numImages = 2;
+  for (std::string* folder : {&run.colorBalance.debugTilesPath, &run.blender.movingObjectsDebugPath,
+                              &run.colorBalance.sampleImagePath}) {
+    *folder = run.path("debug");
+  }
+  std::filesystem::create_directory(run.path("debug"));
+  ASSERT_EQ(run.compose(4, false, stitching::Settings::GpuUse::NO), 0u);
+
+  const auto debug = [&run](const std::string& name) { return run.path("debug/" + name); };
+  for (const std::string set : {"non_balanced_nearest", "nearest", "mapping", "weights"}) {
+    for (const int index : {0, 1}) {
+      SCOPED_TRACE(set + std::to_string(index));
+      for (const char* tile : {"_1_1", "_2_1", "_1_2", "_2_2"})
+        EXPECT_TRUE(
+            stitching::testing::exists(debug(set + "_" + std::to_string(index) + tile + ".tif")));
+      const nlohmann::json mosaic =
+          stitching::testing::gdalInfo(debug(set + "_" + std::to_string(index) + ".vrt"));
+      EXPECT_EQ(mosaic["size"], nlohmann::json::array({256, 175}));
+      EXPECT_EQ(mosaic["files"].size(), 5u);  // the VRT and its four tiles
+    }
+  }
+  EXPECT_EQ(stitching::testing::gdalInfo(debug("nearest_0_2_1.tif"))["bands"].size(), 3u);
+  EXPECT_EQ(stitching::testing::gdalInfo(debug("mapping_0_2_1.tif"))["bands"][0]["type"], "Int32");
+  EXPECT_EQ(stitching::testing::gdalInfo(debug("weights_0_2_1.tif"))["bands"][0]["type"], "UInt16");
+  EXPECT_EQ(stitching::testing::gdalInfo(debug("moving_objects_debug.vrt"))["size"],
+            nlohmann::json::array({256, 175}));
+  EXPECT_TRUE(stitching::testing::exists(debug("moving_objects_debug_2_2.tif")));
+
+  // the sample grid spans the mosaic: one cell per stride
+  for (const char* name : {"sampleAverage.tif", "sampleStdDev.tif", "sampleMin.tif",
+                           "sampleMax.tif", "sampleWeight.tif"}) {
+    SCOPED_TRACE(name);
+    const nlohmann::json grid = stitching::testing::gdalInfo(debug(name));
+    const double width = grid["size"][0].get<double>() * grid["geoTransform"][1].get<double>();
+    const double height = grid["size"][1].get<double>() * grid["geoTransform"][5].get<double>();
+    EXPECT_NEAR(grid["geoTransform"][0].get<double>(), -8.0, 1e-9);
+    EXPECT_NEAR(grid["geoTransform"][3].get<double>(), 3.5, 1e-9);
+    EXPECT_NEAR(width, 256 * 0.04, 1e-9);
+    EXPECT_NEAR(height, -175 * 0.04, 1e-9);
+  }
+  EXPECT_EQ(stitching::testing::gdalInfo(debug("sampleAverage.tif"))["bands"].size(), 4u);
+}
+
+TEST(Composition, withoutDebugFoldersOnlyTheRastersAreWritten) {
+  GroundRun run;
+  ASSERT_EQ(run.compose(4, false, stitching::Settings::GpuUse::NO), 0u);
+  std::vector<std::string> outputs = outputsOf(run);
+  std::sort(outputs.begin(), outputs.end());
+  EXPECT_EQ(outputs, (std::vector<std::string>{"dsm.tif", "mosaic.tif", "mosaic.tif.ovr1"}));
+}
+
+// The same captures as 8-bit, float (/ 255) and int pixels, without colour balance.
+TEST(Composition, floatAndIntCapturesComposeAsTheirEightBitOriginals) {
+  for (const stitching::BlenderType type :
+       {stitching::BlenderType::LINEAR, stitching::BlenderType::NONE}) {
+    SCOPED_TRACE(stitching::blenderTypeToString(type));
+    GroundRun eight, real, integer;
+    for (GroundRun* run : {&eight, &real, &integer}) run->blender.blenderType = type;
+    real.convertCaptures<float>(1.0 / 255.0);
+    integer.convertCaptures<int>(1.0);
+    ASSERT_EQ(eight.compose(2, false, stitching::Settings::GpuUse::NO), 0u);
+    ASSERT_EQ(real.compose<float>(2, false, stitching::Settings::GpuUse::NO), 0u);
+    ASSERT_EQ(integer.compose<int>(2, false, stitching::Settings::GpuUse::NO), 0u);
+    EXPECT_EQ(real.report.coverage, eight.report.coverage);
+    EXPECT_EQ(integer.report.coverage, eight.report.coverage);
+
+    const std::string mosaic = "mosaic.tif";
+    const nlohmann::json floatInfo = stitching::testing::gdalInfo(real.path(mosaic));
+    EXPECT_EQ(floatInfo["bands"][0]["type"], "Float32");
+    EXPECT_EQ(floatInfo["bands"][0]["noDataValue"], -10000.0);
+    EXPECT_EQ(stitching::testing::gdalInfo(integer.path(mosaic))["bands"][0]["type"], "Int32");
+    EXPECT_FALSE(std::filesystem::exists(real.path(mosaic + ".ovr1")));
+    EXPECT_FALSE(std::filesystem::exists(integer.path(mosaic + ".ovr1")));
+
+    const stitching::testing::Pixels alpha = stitching::testing::readBand(eight.path(mosaic), 4);
+    const stitching::testing::Pixels floatAlpha =
+        stitching::testing::readBand(real.path(mosaic), 4);
+    const stitching::testing::Pixels intAlpha =
+        stitching::testing::readBand(integer.path(mosaic), 4);
+    EXPECT_TRUE(((alpha > 0) == (floatAlpha > 0)).all());
+    EXPECT_TRUE(((alpha > 0) == (intAlpha > 0)).all());
+    for (int band = 1; band <= 3; ++band) {
+      SCOPED_TRACE(band);
+      const stitching::testing::Pixels reference =
+          stitching::testing::readBand(eight.path(mosaic), band);
+      const stitching::testing::Pixels asInt =
+          stitching::testing::readBand(integer.path(mosaic), band);
+      const stitching::testing::Pixels asFloat =
+          stitching::testing::readBand(real.path(mosaic), band);
+      ASSERT_EQ(asFloat.rows(), reference.rows());
+      // int kernel sums run in double precision, 8-bit ones in single: where the single sum
+      // falls just below a whole value the 8-bit pixel is truncated one lower
+      const stitching::testing::Pixels difference = asInt - reference;
+      EXPECT_TRUE((difference == 0.0 || difference == 1.0).all());
+      EXPECT_LT(static_cast<double>((difference != 0.0).count()),
+                0.05 * static_cast<double>(difference.size()));
+      // covered pixels within 1.5 of 255 x float; uncovered ones are no data, not black
+      const auto covered = alpha > 0;
+      EXPECT_LE(covered.select((asFloat * 255.0 - reference).abs(), 0.0).maxCoeff(), 1.5);
+      EXPECT_TRUE(covered.select(0.0, asFloat + 10000.0).abs().maxCoeff() == 0.0);
+    }
+  }
+}
+
+TEST(Composition, anUnknownBlenderTypeFailsAFloatOrIntRunWithEight) {
+  GroundRun real, integer;
+  real.convertCaptures<float>(1.0 / 255.0);
+  integer.convertCaptures<int>(1.0);
+  for (GroundRun* run : {&real, &integer})
+    run->blender.blenderType = static_cast<stitching::BlenderType>(7);
+  const quarn::testing::LogCapture log(quarn::log::LogLevel::ERROR);
+  EXPECT_EQ(real.compose<float>(15, false, stitching::Settings::GpuUse::NO), 8u);
+  EXPECT_EQ(integer.compose<int>(15, false, stitching::Settings::GpuUse::NO), 8u);
+  EXPECT_EQ(log.count(quarn::log::LogLevel::ERROR,
+                      "Unknown BlenderType with value: 7 encountered during mapping."),
+            2u);
 }
 
 // The brighton survey on a level ground at 0, at 10 cm over the middle of its captures.

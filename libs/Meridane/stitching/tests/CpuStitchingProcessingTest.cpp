@@ -332,10 +332,27 @@ struct EntryCall {
         ids(scene.allTiles()),
         mosaic(std::move(mosaicPath)),
         dsm(std::move(dsmPath)),
-        request{composite, scene.rigs,    scene.cameras,    scene.ground,    scene.tiler,
-                ids,       scene.blender, radiometryReport, radiometryDebug, progress,
-                output,    tiles,         threads,          false,           mosaic,
-                dsm,       false,         useGpu,           report,          0.05,
+        request{composite,
+                scene.rigs,
+                scene.cameras,
+                scene.ground,
+                scene.tiler,
+                ids,
+                scene.blender,
+                radiometryReport,
+                radiometryDebug,
+                progress,
+                output,
+                tiles,
+                threads,
+                false,
+                mosaic,
+                dsm,
+                false,
+                useGpu,
+                gpu,
+                report,
+                0.05,
                 1.0} {}
   EntryCall(const EntryCall&) = delete;  // the request refers to the members
   EntryCall& operator=(const EntryCall&) = delete;
@@ -350,6 +367,7 @@ struct EntryCall {
   stitching::OutputCallback output;
   stitching::TileCallback tiles;
   stitching::RadiometryDebugParameters radiometryDebug;
+  stitching::Settings::Gpu gpu;
   stitching::DsmCompositionRequest<unsigned char> request;
 };
 
@@ -370,6 +388,7 @@ TEST(CompositionEntry, theGpuStageFallsBackToTheCpuUnlessForced) {
     stitching::StitchingReport& report = call.report;
     quarn::colorbalance::ColorBalanceParameters colorBalance;
     colorBalance.verticalCenter = true;
+    colorBalance.enable = false;  // the scene's captures have no files to balance
     seenColorBalance = {};
     EXPECT_EQ(
         (stitching::composeOnDsm<unsigned char, RecordingSteps>(
@@ -380,7 +399,7 @@ TEST(CompositionEntry, theGpuStageFallsBackToTheCpuUnlessForced) {
     EXPECT_EQ(stitching::testing::exists(call.mosaic), c.status == 0);
     if (c.status != 0) continue;
     EXPECT_EQ(seenColorBalance.mappingRequested, c.mappingRequested);
-    EXPECT_EQ(seenBalanceFunctors, 3u);  // identity, one per band
+    EXPECT_EQ(seenBalanceFunctors, 0u);  // no balance: the tiles keep their values
     EXPECT_GT(report.coverage, 0.7);
     ASSERT_EQ(report.stepTimes.size(), 6u);
     EXPECT_EQ(report.stepTimes[4].first, "colorBalanceTotal");

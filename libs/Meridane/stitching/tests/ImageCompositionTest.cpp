@@ -164,6 +164,11 @@ TEST_F(ComposeImage, requestsAreValidatedInOrderAndAFailedOneWritesNothing) {
          allDisabled(t);
        },
        "Only images of the same type can be stitched"},
+      {"float and int pixels",
+       [&](ComposeImage& t) {
+         t.cameras = camerasOf({{StorageType::FLOAT32}, {StorageType::INT32}});
+       },
+       "Only images of the same type can be stitched"},
       {"then the enabled cameras",
        [&](ComposeImage& t) {
          allDisabled(t);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,7 +141,7 @@ TEST(TileSampling, kernelAveragesFillTheLayersOfEachBandImageInTurn) {
   // half a pixel off would be 0.5 to 1.5 off
   const auto ramp = rampImage<float>(40, 50);
   const Eigen::Vector2d position(20.3, 17.8);
-  std::vector<float> buffer;
+  quarn::colorbalance::KernelScratch buffer;
   for (float radius : {1.0f, 2.5f, 5.0f}) {
     std::vector<Image<float>> out(2);
     out[1].allocate(1, 3, 4, true, 0.0f);
@@ -304,6 +306,49 @@ TEST(TileSampling, correctedCapturesAreFloatAndAFailedCorrectionDisablesTheCaptu
             1u);
 }
 
+// With a folder for them, every capture the sampling corrects is saved there, band by band, and
+// with a maximum value its grey preview beside it.
+TEST(TileSampling, correctedCapturesAreSavedWhereTheRunAsks) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  const quarn::coordinates::ProjectedCoordinates utm{testing::kMicaSenseProjection};
+  stitching::CameraMap cameras = testing::micaSenseCameras(utm);
+  const stitching::RadiometryWrapper wrapper(cameras, testing::micaSenseNormalizations(),
+                                             {true, stitching::WeatherCondition::OVERCAST},
+                                             testing::micaSenseRadiometryInfo(), utm);
+  quarn::geocamera::RigManager rigManager{quarn::cameradb::CameraXmlStrings{}};
+  const velmora::sys::testing::TemporaryFolder folder;
+  const stitching::RadiometryDebugParameters debug{folder.path(), 0.5f};
+  const Ground ground;
+  const auto model = ground.model(cameras);
+  stitching::ImageProjectionDataMap projection{{1, footprintOf(ground.tile)}};
+  stitching::MappingData mapping;
+  mapping.layers.assign(1, std::vector<std::int32_t>(64 * 64, 1));
+  std::vector<Image<float>> images(1);
+  images[0].allocate(5, ground.tile.height, ground.tile.width, true, 0.0f);
+  ASSERT_TRUE(stitching::fillComposedImage(
+      ground.tile, rigManager, projection, cameras, gsdsOf(cameras), kGsd, mapping, *model,
+      [](float) { return true; }, 1, images, &wrapper, &debug));
+
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names.size(), 10u);
+  const std::string id = cameras.at(1)->uuid();
+  for (int band = 1; band <= 5; ++band) {
+    const std::string stem = "IMG_0001_" + std::to_string(band);
+    SCOPED_TRACE(stem);
+    const std::string corrected =
+        folder.file(stitching::correctedImageName(id, stem + ".tif", false));
+    const std::string grey = folder.file(stitching::correctedImageName(id, stem + ".tif", true));
+    ASSERT_TRUE(std::filesystem::exists(corrected));
+    ASSERT_TRUE(std::filesystem::exists(grey));
+    EXPECT_EQ(quarn::imageio::loadImage(corrected)->storageType(),
+              quarn::image::StorageType::FLOAT32);
+    EXPECT_EQ(quarn::imageio::loadImage(grey)->storageType(), quarn::image::StorageType::UINT8);
+  }
+}
+
 // Load, map, sample and blend steps over one tile of five distorted five-band rigs whose
 // image edges cross the tile.
 class TileSteps : public ::testing::Test {
@@ -450,6 +495,39 @@ TEST_F(TileSteps, manyWorkersSampleAsOne) {
                    shared.tile.sampledImages[rank].layers[layer].data)
                       .all())
           << rank << " " << layer;
+}
+
+TEST_F(TileSteps, capturesKeptForTheNextTileAreSampledAsLoadedOnes) {
+  // the captures hold their images once and have no files: a second tile can only be sampled
+  // from the kept captures
+  const stitching::CameraMap cameras = rigs(true);
+  Run first = sample(cameras, 1);
+  ASSERT_TRUE(first.sampled);
+  const Tile& tile = first.tile;
+  for (std::size_t capacity : {5ul, 2ul}) {
+    SCOPED_TRACE(capacity);
+    const stitching::CameraMap held = rigs(true);
+    stitching::CaptureImageCache cache(capacity);
+    for (int pass = 0; pass < 2; ++pass) {
+      auto images = allocated(tile.sampledImages.size(), tile.tileInfo, 5);
+      const auto run = [&] {
+        return stitching::fillComposedImage(
+            tile.tileInfo, rigManager, tile.projectionData, held, tile.imageGsds, kGsd,
+            tile.mapping, *tile.groundModel, [](float) { return true; }, 4, images, nullptr, cache);
+      };
+      if (pass == 1 && capacity < tile.projectionData.size()) {
+        EXPECT_THROW(run(), stitching::InvalidInputError);
+        continue;
+      }
+      ASSERT_TRUE(run());
+      for (std::size_t rank = 0; rank < images.size(); ++rank)
+        for (int layer = 0; layer < 5; ++layer)
+          EXPECT_TRUE(
+              (images[rank].layers[layer].data == tile.sampledImages[rank].layers[layer].data)
+                  .all())
+              << pass << " " << rank << " " << layer;
+    }
+  }
 }
 
 TEST_F(TileSteps, anUnreadableCaptureFailsTheStepOnAnyNumberOfWorkers) {

@@ -15,21 +15,12 @@
 
 #include "Meridane/stitching/include/stitching/BalanceFunctor.h"
 #include "Meridane/stitching/include/stitching/DsmGroundModel.h"
+#include "Meridane/stitching/include/stitching/GpuStitchingRun.h"
 #include "Meridane/stitching/include/stitching/Settings.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
 
 namespace quarn::stitching {
 
-// The GPU engine; the GPU stitching library provides it.
-class GpuStitching {
- public:
-  virtual ~GpuStitching();
-
- protected:
-  GpuStitching() = default;
-};
-
-using CameraPositions = std::vector<std::pair<unsigned long, Eigen::Vector3d>>;
 using ImageIdTable = std::map<unsigned long, std::vector<unsigned long>>;
 using BalanceMatrix = Eigen::Matrix<double, 6, Eigen::Dynamic>;
 

@@ -60,6 +60,8 @@ class PanSharpener {
 
   void markUsed() { m_used.exchange(true); }
   bool used() const { return m_used.load(); }
+  // True for the first caller only: the sharpening of int tiles warns once per run.
+  bool firstHighResolutionUse() { return !m_highResolutionWarned.exchange(true); }
   // The bands of the fit's multispectral layers and their weights, in fit order.
   const std::vector<image::Band>& bands() const { return m_bands; }
   const std::vector<double>& weights() const { return m_weights; }
@@ -72,6 +74,7 @@ class PanSharpener {
   std::vector<image::Band> m_bands;
   std::vector<double> m_weights;
   std::atomic<bool> m_missingWeightsWarned{false};
+  std::atomic<bool> m_highResolutionWarned{false};
 };
 
 }  // namespace quarn::stitching

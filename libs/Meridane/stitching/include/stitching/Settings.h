@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <Eigen/Core>
@@ -15,6 +16,8 @@ class Config;
 }  // namespace quarn::config
 
 namespace quarn::stitching {
+
+class GpuBackend;
 
 // One DSM tile of the mosaic grid, heights in projected units, row-major as rasters store it.
 using ElevationTile = Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
@@ -29,6 +32,15 @@ struct Settings {
     // Fills the DSM tile at (column, row) of the tile grid for GPU composition; false when it
     // cannot. Empty until the pipeline installs it; empty refuses GPU composition on a DSM.
     std::function<bool(int column, int row, ElevationTileRef tile)> dsmTileLoader;
+    // 2 or more enables the Vulkan validation layer.
+    std::int32_t validationLevel = 1;
+    // DSM tiles per side of the window loaded around a tile for the GPU occlusion test; odd.
+    std::uint32_t occlusionTileWindowSize = 1;
+    // Set by the GPU driver when the device cannot deghost: the run leaves blending out and
+    // the driver blends its per-image tiles on the CPU.
+    bool cpuBlending = false;
+    // Makes the backend through which the run reaches the device; empty: the build's own.
+    std::function<std::unique_ptr<GpuBackend>()> backend;
   };
 
   std::string tilesDir;         // tile outputs kept for the pipeline

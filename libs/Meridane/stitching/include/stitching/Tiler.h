@@ -3,7 +3,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <Eigen/Core>
 
@@ -11,6 +13,9 @@
 #include "Common/imageio/src/geotiffWriterIo/TiffWriter.h"
 
 namespace quarn::stitching {
+
+// The ids of the images that cover each tile, by tile id.
+using TileImageMap = std::unordered_map<unsigned long, std::vector<unsigned long>>;
 
 // The mosaic cut into a row-major grid of processing tiles: tile id = tile row x tiles per row
 // + tile column, from 0. Tiles have the nominal size except in the last row and column, which
@@ -39,6 +44,9 @@ class Tiler {
   long rows() const { return m_transform.rows(); }
   long cols() const { return m_transform.cols(); }
   unsigned long numberTiles() const;
+  // The nominal tile size; tiles of the last row and column may be smaller.
+  long tileHeight() const { return m_tileRows; }
+  long tileWidth() const { return m_tileCols; }
   TileInfo getTileInfo(unsigned long id) const;
   // The tile holding mosaic pixel (row, col); numberTiles(), which names no tile, for a pixel
   // outside the mosaic.
