@@ -4,6 +4,7 @@
 
 #include <cpl_conv.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -165,6 +166,11 @@ TEST(MeshGroundModel, everyFaceTriedAtEveryPointAgreesWithTheWalk) {
       const Eigen::Vector3d& a = mesh.vertices()[face.vertices[0]].payload.position;
       const Eigen::Vector3d& b = mesh.vertices()[face.vertices[1]].payload.position;
       const Eigen::Vector3d& c = mesh.vertices()[face.vertices[2]].payload.position;
+      if (point.x() < std::min({a.x(), b.x(), c.x()}) ||
+          point.x() > std::max({a.x(), b.x(), c.x()}) ||
+          point.y() < std::min({a.y(), b.y(), c.y()}) ||
+          point.y() > std::max({a.y(), b.y(), c.y()}))
+        continue;
       Eigen::Matrix2d m;
       m << b.x() - a.x(), c.x() - a.x(), b.y() - a.y(), c.y() - a.y();
       const Eigen::Vector2d w = m.inverse() * (point - a.head<2>());
