@@ -221,7 +221,10 @@ const Eigen::Matrix3d& MeshGroundModel::getFaceHomography(std::uint64_t cameraId
 }
 
 double MeshGroundModel::pixelToGround(long row, long col, std::uint64_t& lastFace) const {
-  const Eigen::Vector2d position = mapPosition(pixelPosition(row, col));
+  return heightAt(mapPosition(pixelPosition(row, col)), lastFace);
+}
+
+double MeshGroundModel::heightAt(const Eigen::Vector2d& position, std::uint64_t& lastFace) const {
   const std::uint64_t face = locate(position, lastFace);
   if (face == 0) return std::numeric_limits<double>::quiet_NaN();
   lastFace = face;

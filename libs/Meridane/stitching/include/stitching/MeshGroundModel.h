@@ -110,6 +110,8 @@ class MeshGroundModel {
   // The mesh height under the window pixel (NaN: no face), walking from `lastFace`, which takes
   // the face found. The face grid is neither read nor written.
   double pixelToGround(long row, long col, std::uint64_t& lastFace) const;
+  // The same at a map position.
+  double heightAt(const Eigen::Vector2d& mapPosition, std::uint64_t& lastFace) const;
 
   // Mosaic position (x, y) of the window pixel's centre, and its map position.
   Eigen::Vector2d pixelPosition(long row, long col) const;
