@@ -114,6 +114,11 @@ MeshGroundModel::MeshGroundModel(const DsmGroundModelInputData& input, const Cam
 
 MeshGroundModel::~MeshGroundModel() = default;
 
+void MeshGroundModel::mergeIntoTileCache(const Cache& workerCache) {
+  const std::lock_guard<std::mutex> lock(m_tileCacheMutex);
+  m_tileCache.merge(workerCache);
+}
+
 const MeshFaceIndex& MeshGroundModel::faceIndex() const {
   if (m_faceIndex) return *m_faceIndex;
   std::call_once(m_ownIndexBuilt,

@@ -117,6 +117,11 @@ class MeshGroundModel {
   Eigen::Vector2d pixelPosition(long row, long col) const;
   Eigen::Vector2d mapPosition(const Eigen::Vector2d& pixelPosition) const;
 
+  // The tile's homographies, for the sampling: every mapping worker merges its cache in at its
+  // end, under a lock; read once the mapping is done.
+  void mergeIntoTileCache(const Cache& workerCache);
+  const Cache& tileCache() const { return m_tileCache; }
+
   const surface::GroundMesh& mesh() const { return *m_mesh; }
   const CameraMap& cameras() const { return *m_cameras; }
   const Tiler::TileInfo& tile() const { return m_window; }
@@ -133,6 +138,8 @@ class MeshGroundModel {
   Eigen::Matrix3d m_pxToUnits;
   Tiler::TileInfo m_window;
   std::vector<std::int32_t> m_faceGrid;
+  Cache m_tileCache;
+  std::mutex m_tileCacheMutex;
   const MeshFaceIndex* m_faceIndex;
   // Built on first need when no index was given; the lookups of several workers may ask.
   mutable std::unique_ptr<MeshFaceIndex> m_ownIndex;

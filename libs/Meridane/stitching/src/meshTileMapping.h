@@ -1,0 +1,59 @@
+#pragma once
+
+// The mapping's view of the ground mesh: a candidate camera sees a pixel through the face
+// homography of the face under it, with no occlusion test; the worker's homographies go to the
+// tile's cache for the sampling.
+
+#include <limits>
+#include <type_traits>
+
+#include <Eigen/Core>
+
+#include "Meridane/stitching/include/stitching/CameraFinders.h"
+#include "Meridane/stitching/include/stitching/MeshGroundModel.h"
+#include "Meridane/stitching/src/tileMapping.h"
+
+namespace quarn::stitching {
+
+template <>
+class MappingGround<MeshGroundModel> {
+ public:
+  MappingGround(MeshGroundModel& model, const CameraMap& cameras)
+      : m_model(&model), m_cameras(&cameras) {}
+
+  // The 2-D tree ranks cameras by the ground position alone; the axial finder needs the
+  // height, looked up without the face grid.
+  template <typename F>
+  Eigen::Vector3d finderPoint(long row, long col) {
+    m_row = row;
+    m_col = col;
+    m_pixel = m_model->pixelPosition(row, col);
+    m_map = m_model->mapPosition(m_pixel);
+    double height = std::numeric_limits<double>::quiet_NaN();
+    if constexpr (std::is_same_v<F, AxialCameraFinder>)
+      height = m_model->heightAt(m_map, m_cache.lastFace);
+    return {m_map.x(), m_map.y(), height};
+  }
+  bool project(unsigned long id, GroundProjection& projection) {
+    const geocamera::GeolocatedCamera& camera = *m_cameras->at(id);
+    projection.camera = &camera;
+    if (!camera.enabled()) return false;
+    if (!m_model->mapPixelToFace(m_row, m_col, m_pixel, m_map, projection.groundPoint, id,
+                                 projection.capturePixel, m_cache))
+      return false;
+    return roundIntoCapture(camera, projection);
+  }
+  bool isOccluded(const GroundProjection&) const { return false; }
+  void finish() { m_model->mergeIntoTileCache(m_cache); }
+
+ private:
+  MeshGroundModel* m_model;
+  const CameraMap* m_cameras;
+  MeshGroundModel::Cache m_cache;
+  long m_row = 0;
+  long m_col = 0;
+  Eigen::Vector2d m_pixel = Eigen::Vector2d::Zero();
+  Eigen::Vector2d m_map = Eigen::Vector2d::Zero();
+};
+
+}  // namespace quarn::stitching
