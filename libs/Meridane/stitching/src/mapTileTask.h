@@ -88,6 +88,11 @@ GsdMap computeImageGsdsOnGroundModel(const Tiler::TileInfo& tile, const CameraMa
   return computeImageGsds(cameras, points, Eigen::Vector2d::Constant(0.1 * pixelWidth), pixelWidth);
 }
 
+// Whether the tile has a ground to map onto: on the DSM, heights were loaded for it.
+inline bool hasGround(const DsmGroundModel& groundModel) {
+  return groundModel.dsm().rows() > 0 && groundModel.dsm().cols() > 0;
+}
+
 // Second step: maps the tile's pixels to the cameras that feed them.
 template <typename F>
 class MapTileTask {
@@ -104,8 +109,8 @@ class MapTileTask {
   bool operator()(TileData<T, G>&& in, TileData<T, G>& out) {
     const auto step = m_timer.newStep("mapTile");
     out = std::move(in);
-    const G& ground = *out.groundModel;
-    if (ground.dsm().rows() < 1 || ground.dsm().cols() < 1) {
+    G& ground = *out.groundModel;
+    if (!hasGround(ground)) {
       m_context->progress->advance();  // an empty tile goes on whatever the answer
       return true;
     }

@@ -1,14 +1,17 @@
 #pragma once
 
-// The mapping's view of the ground mesh: a candidate camera sees a pixel through the face
+// The mapping step on the ground mesh: a candidate camera sees a pixel through the face
 // homography of the face under it, with no occlusion test; the worker's homographies go to the
 // tile's cache for the sampling.
 
+#include <cstdint>
 #include <limits>
+#include <map>
 #include <type_traits>
 
 #include <Eigen/Core>
 
+#include "Meridane/stitching/include/stitching/Bounds.h"
 #include "Meridane/stitching/include/stitching/CameraFinders.h"
 #include "Meridane/stitching/include/stitching/MeshGroundModel.h"
 #include "Meridane/stitching/src/tileMapping.h"
@@ -55,5 +58,35 @@ class MappingGround<MeshGroundModel> {
   Eigen::Vector2d m_pixel = Eigen::Vector2d::Zero();
   Eigen::Vector2d m_map = Eigen::Vector2d::Zero();
 };
+
+// The mesh loads no occlusion data: nothing to prepare.
+template <typename F>
+void collectOcclusionTiles(const CameraMap&, const F&, MeshGroundModel&, const Tiler::TileInfo&) {}
+
+inline bool hasGround(const MeshGroundModel& groundModel) {
+  return groundModel.tile().height > 0 && groundModel.tile().width > 0;
+}
+
+// Per camera, the GSD of each band image at the mesh point of the tile pixel nearest its image
+// centre (the mosaic pixel's corner, at the height under the pixel's centre).
+inline GsdMap computeImageGsdsOnGroundModel(const Tiler::TileInfo& tile, const CameraMap& cameras,
+                                            const Eigen::Matrix3d& pxToUnits,
+                                            const MeshGroundModel& groundModel,
+                                            const ImageProjectionDataMap& projectionData) {
+  std::map<unsigned long, Eigen::Vector3d> points;
+  std::uint64_t lastFace = 0;
+  for (const auto& [id, data] : projectionData) {
+    const long row = static_cast<long>(data.centerPixel.x());
+    const long col = static_cast<long>(data.centerPixel.y());
+    if (row < 0 || col < 0) continue;
+    const Eigen::Vector2d mapped =
+        (pxToUnits * Eigen::Vector3d(static_cast<double>(col), static_cast<double>(row), 1.0))
+            .hnormalized();
+    points[id] = {mapped.x(), mapped.y(),
+                  groundModel.pixelToGround(row - tile.rowOffset, col - tile.colOffset, lastFace)};
+  }
+  const double pixelWidth = pxToUnits(0, 0);
+  return computeImageGsds(cameras, points, Eigen::Vector2d::Constant(0.1 * pixelWidth), pixelWidth);
+}
 
 }  // namespace quarn::stitching

@@ -1,3 +1,4 @@
+#include "Meridane/stitching/src/mapTileTask.h"
 #include "Meridane/stitching/src/meshTileMapping.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,55 @@ TEST(MeshTileMapping, everyPixelTakesTheNearestCamerasThatSeeItsFace) {
     EXPECT_EQ(model.tileCache().faceHomographies.size(), 6u);  // 3 enabled cameras x 2 faces
     EXPECT_EQ(projection.get().count(3), 0u);
   }
+}
+
+// The mapping step on a loaded mesh tile: the same cameras as the mapping itself, the tile's
+// blender and empty image, and the GSD of each camera that serves the tile.
+TEST(MeshTileMapping, theStepMapsALoadedTileAndMeasuresItsCameras) {
+  const Scene scene;
+  const Tiler tiler(100, 120, 80, 90, "EPSG:32615", scene.pxToUnits);
+  stitching::DsmGroundModelInputData input;
+  input.mesh = &scene.mesh;
+  stitching::ThreadSafeProgressHelper progress([](float) { return true; }, 4, 4);
+  const stitching::TileContext context{scene.cameras, tiler, tiler.getPxToUnitsMatrix(), &progress};
+  stitching::TileTaskSettings settings;
+  settings.gsd = 0.5;
+  settings.threads = 3;
+  settings.blender.blenderType = BlenderType::NADIRS;
+  settings.blender.numImages = 2;
+  MeshGroundModel whole(scene.mesh, scene.cameras, scene.pxToUnits, {}, false);
+  const stitching::TwoDTreeCameraFinder finder(
+      stitching::getCameraCenters(scene.cameras, whole, true));
+  stitching::LoadTileTask<MeshGroundModel> load(context, input);
+  stitching::MapTileTask<stitching::TwoDTreeCameraFinder> map(
+      settings, context, finder, scene.cameras.begin()->second->bands());
+
+  stitching::TileData<unsigned char, MeshGroundModel> loaded, mapped;
+  ASSERT_TRUE(load(0, loaded));
+  ASSERT_TRUE(map(std::move(loaded), mapped));
+  EXPECT_EQ(mapped.status, 0u);
+  ASSERT_TRUE(mapped.blender);
+  EXPECT_EQ(mapped.composite.rows(), 80);
+  EXPECT_EQ(mapped.composite.numLayers(), 3u);
+  ASSERT_EQ(mapped.mapping.layers.size(), 2u);
+  const Scene shifted = [] {
+    Scene moved;
+    moved.tile = {0, 0, 80, 90};
+    return moved;
+  }();
+  for (long r = 0; r < 80; r += 7)
+    for (long c = 0; c < 90; c += 5)
+      EXPECT_EQ(mapped.mapping.layers[0][std::size_t(r * 90 + c)],
+                expectedCameras(shifted, r, c, 2)[0])
+          << r << " " << c;
+  // cameras 0 to 2 serve the tile, each with one GSD per band camera; the disabled one none
+  ASSERT_EQ(mapped.imageGsds.size(), 3u);
+  for (const auto& [id, gsds] : mapped.imageGsds) {
+    ASSERT_EQ(gsds.size(), 1u) << id;
+    // 100 px focal length at about 25 m above the slope: a quarter of a metre
+    EXPECT_NEAR(gsds[0], 0.25, 0.05) << id;
+  }
+  EXPECT_EQ(mapped.groundModel->tileCache().faceHomographies.size(), 6u);
 }
 
 }  // namespace
