@@ -196,6 +196,24 @@ bool MeshGroundModel::mapPixelToBands(long row, long col, std::uint64_t cameraId
   return ok;
 }
 
+bool MeshGroundModel::bandPointsFromTileCache(long row, long col, std::uint64_t cameraId,
+                                              std::vector<Eigen::Vector2d>& bandPoints) const {
+  if (m_faceGrid.empty()) return false;
+  const std::int32_t face = m_faceGrid.at(static_cast<std::size_t>(row * m_window.width + col));
+  if (face <= 0) return false;
+  const CameraFaceKey key{cameraId, static_cast<std::uint64_t>(face)};
+  const Eigen::Vector3d image =
+      m_tileCache.faceHomographies.at(key) * pixelPosition(row, col).homogeneous();
+  if (!(image.z() > 0.0)) return false;
+  const std::vector<Eigen::Matrix3d>& bands = m_tileCache.bandHomographies.at(key);
+  const geocamera::GeolocatedCamera& camera = *m_cameras->at(cameraId);
+  bandPoints.resize(bands.size());
+  bool ok = true;
+  for (std::size_t i = 0; i < bands.size(); ++i)
+    ok = camera.distortPoint(image.hnormalized(), i, bands[i], bandPoints[i]) && ok;
+  return ok;
+}
+
 const Eigen::Matrix3d& MeshGroundModel::getFaceHomography(std::uint64_t cameraId,
                                                           std::uint64_t faceId,
                                                           Cache& cache) const {

@@ -88,11 +88,6 @@ GsdMap computeImageGsdsOnGroundModel(const Tiler::TileInfo& tile, const CameraMa
   return computeImageGsds(cameras, points, Eigen::Vector2d::Constant(0.1 * pixelWidth), pixelWidth);
 }
 
-// Whether the tile has a ground to map onto: on the DSM, heights were loaded for it.
-inline bool hasGround(const DsmGroundModel& groundModel) {
-  return groundModel.dsm().rows() > 0 && groundModel.dsm().cols() > 0;
-}
-
 // Second step: maps the tile's pixels to the cameras that feed them.
 template <typename F>
 class MapTileTask {

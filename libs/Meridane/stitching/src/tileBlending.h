@@ -45,9 +45,9 @@ class BlendTileTask {
   bool operator()(TileData<T, G>&& in, TileData<T, G>& out) {
     const auto step = m_timer.newStep("blendTile");
     out = std::move(in);
-    const bool nothingToBlend = !out.groundModel || out.groundModel->dsm().rows() < 1 ||
-                                out.groundModel->dsm().cols() < 1 || out.mapping.layers.empty() ||
-                                out.projectionData.empty() || out.composite.numLayers() == 0;
+    const bool nothingToBlend = !out.groundModel || !hasGround(*out.groundModel) ||
+                                out.mapping.layers.empty() || out.projectionData.empty() ||
+                                out.composite.numLayers() == 0;
     if (nothingToBlend) {
       m_context->progress->advance();
       return true;

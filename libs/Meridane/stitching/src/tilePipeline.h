@@ -86,6 +86,11 @@ struct TileTaskSettings {
   RadiometryDebugParameters radiometryDebug;
 };
 
+// Whether the tile has a ground to map onto: on the DSM, heights were loaded for it.
+inline bool hasGround(const DsmGroundModel& groundModel) {
+  return groundModel.dsm().rows() > 0 && groundModel.dsm().cols() > 0;
+}
+
 // One tile in flight; moved from step to step, so one step owns it at a time.
 template <typename T, typename G>
 struct TileData {

@@ -86,6 +86,26 @@ inline unsigned long samplingThreads(std::uint64_t threads) {
   return std::max<std::uint64_t>(1, threads / 2);
 }
 
+// Where a capture sees the pixels of a tile, in each of its band images. This form serves the
+// ground models of a height per cell (the DSM): the cell's ground point through the capture's
+// projector. Specialised per ground model.
+template <typename G>
+class SampleProjector {
+ public:
+  SampleProjector(const G& groundModel, const geocamera::GeolocatedCamera& capture, unsigned long)
+      : m_groundModel(&groundModel), m_projector(capture) {}
+
+  // False when a band image does not see the pixel.
+  bool toBands(long row, long col, std::vector<Eigen::Vector2d>& bandPixels) {
+    return m_projector.toImages(m_groundModel->groundPoint(row, col), m_capturePixel, bandPixels);
+  }
+
+ private:
+  const G* m_groundModel;
+  const CaptureProjector m_projector;
+  Eigen::Vector2d m_capturePixel = Eigen::Vector2d::Zero();
+};
+
 // One worker: samples the captures that the pool hands out, each where the mapping names it
 // within its footprint and the tile.
 template <typename T, typename G>
@@ -100,7 +120,6 @@ void fillComposedImageOneThread(
   std::vector<float> radii;
   std::vector<Eigen::Vector2d> bandPixels;
   std::vector<const image::Image<T>*> bandImages;
-  Eigen::Vector2d capturePixel;
   unsigned long id = 0;
   while (pool.next(id)) {
     const ImageProjectionData& footprint = projectionData.at(id);
@@ -129,7 +148,7 @@ void fillComposedImageOneThread(
     for (std::size_t i = 0; i < capture.numGeometries(); ++i)
       radii.push_back(samplingKernelRadius(gsd, gsds.at(i), capture.rows()));
 
-    const CaptureProjector projector(capture);
+    SampleProjector<G> projector(groundModel, capture, id);
     const auto named = static_cast<std::uint32_t>(id);
     for (long y = firstRow; y < endRow; ++y) {
       const long r = y - tile.rowOffset;
@@ -141,7 +160,7 @@ void fillComposedImageOneThread(
         for (std::size_t k = 0; k < sampledImages.size(); ++k) {
           if (static_cast<std::uint32_t>(mapping.layers[k][pixel]) != named) continue;
           if (!projected) {
-            inside = projector.toImages(groundModel.groundPoint(r, c), capturePixel, bandPixels);
+            inside = projector.toBands(r, c, bandPixels);
             projected = true;
           }
           if (inside)
@@ -195,9 +214,8 @@ class SampleTileTask {
   bool operator()(TileData<T, G>&& in, TileData<T, G>& out) {
     const auto step = m_timer.newStep("sampleTile");
     out = std::move(in);
-    const bool nothingToSample = !out.groundModel || out.groundModel->dsm().rows() < 1 ||
-                                 out.groundModel->dsm().cols() < 1 || out.mapping.layers.empty() ||
-                                 out.projectionData.empty();
+    const bool nothingToSample = !out.groundModel || !hasGround(*out.groundModel) ||
+                                 out.mapping.layers.empty() || out.projectionData.empty();
     if (nothingToSample) {
       m_context->progress->advance();
       return true;

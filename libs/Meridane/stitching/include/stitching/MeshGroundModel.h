@@ -107,6 +107,11 @@ class MeshGroundModel {
   // std::runtime_error "Mapping failed. Could not find face" for a face the mesh does not have.
   const Eigen::Matrix3d& getFaceHomography(std::uint64_t cameraId, std::uint64_t faceId,
                                            Cache& cache) const;
+  // For the sampling, once the tile is mapped: the pixel's band points through the tile cache,
+  // reading only. False when the pixel has no face or its face lies behind the camera; throws
+  // std::out_of_range for a pair the mapping did not compute.
+  bool bandPointsFromTileCache(long row, long col, std::uint64_t cameraId,
+                               std::vector<Eigen::Vector2d>& bandPoints) const;
   // The mesh height under the window pixel (NaN: no face), walking from `lastFace`, which takes
   // the face found. The face grid is neither read nor written.
   double pixelToGround(long row, long col, std::uint64_t& lastFace) const;
