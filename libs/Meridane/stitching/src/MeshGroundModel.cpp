@@ -196,21 +196,31 @@ bool MeshGroundModel::mapPixelToBands(long row, long col, std::uint64_t cameraId
   return ok;
 }
 
-bool MeshGroundModel::bandPointsFromTileCache(long row, long col, std::uint64_t cameraId,
-                                              std::vector<Eigen::Vector2d>& bandPoints) const {
+bool MeshGroundModel::imagePointFromTileCache(long row, long col, std::uint64_t cameraId,
+                                              Eigen::Vector2d& imagePoint) const {
   if (m_faceGrid.empty()) return false;
   const std::int32_t face = m_faceGrid.at(static_cast<std::size_t>(row * m_window.width + col));
   if (face <= 0) return false;
-  const CameraFaceKey key{cameraId, static_cast<std::uint64_t>(face)};
   const Eigen::Vector3d image =
-      m_tileCache.faceHomographies.at(key) * pixelPosition(row, col).homogeneous();
+      m_tileCache.faceHomographies.at({cameraId, static_cast<std::uint64_t>(face)}) *
+      pixelPosition(row, col).homogeneous();
   if (!(image.z() > 0.0)) return false;
-  const std::vector<Eigen::Matrix3d>& bands = m_tileCache.bandHomographies.at(key);
+  imagePoint = image.hnormalized();
+  return true;
+}
+
+bool MeshGroundModel::bandPointsFromTileCache(long row, long col, std::uint64_t cameraId,
+                                              std::vector<Eigen::Vector2d>& bandPoints) const {
+  Eigen::Vector2d image;
+  if (!imagePointFromTileCache(row, col, cameraId, image)) return false;
+  const std::uint64_t face =
+      static_cast<std::uint64_t>(m_faceGrid[static_cast<std::size_t>(row * m_window.width + col)]);
+  const std::vector<Eigen::Matrix3d>& bands = m_tileCache.bandHomographies.at({cameraId, face});
   const geocamera::GeolocatedCamera& camera = *m_cameras->at(cameraId);
   bandPoints.resize(bands.size());
   bool ok = true;
   for (std::size_t i = 0; i < bands.size(); ++i)
-    ok = camera.distortPoint(image.hnormalized(), i, bands[i], bandPoints[i]) && ok;
+    ok = camera.distortPoint(image, i, bands[i], bandPoints[i]) && ok;
   return ok;
 }
 

@@ -8,11 +8,13 @@
 #include <limits>
 #include <map>
 #include <type_traits>
+#include <vector>
 
 #include <Eigen/Core>
 
 #include "Meridane/stitching/include/stitching/Bounds.h"
 #include "Meridane/stitching/include/stitching/CameraFinders.h"
+#include "Meridane/stitching/include/stitching/ImageProjection.h"
 #include "Meridane/stitching/include/stitching/MeshGroundModel.h"
 #include "Meridane/stitching/src/tileMapping.h"
 
@@ -42,9 +44,18 @@ class MappingGround<MeshGroundModel> {
     projection.camera = &camera;
     if (!camera.enabled()) return false;
     if (!m_model->mapPixelToFace(m_row, m_col, m_pixel, m_map, projection.groundPoint, id,
-                                 projection.capturePixel, m_cache))
+                                 projection.capturePixel, m_cache) ||
+        !roundIntoCapture(camera, projection))
       return false;
-    return roundIntoCapture(camera, projection);
+    // As on the DSM, a camera feeds the pixel only when every band image sees it, so that the
+    // sampling finds a value wherever the mapping names the camera.
+    Eigen::Vector2d undistorted;
+    if (!m_model->mapPixelToBands(m_row, m_col, id, undistorted, m_bandPixels, m_cache))
+      return false;
+    for (std::size_t band = 0; band < m_bandPixels.size(); ++band)
+      if (!insideBandImage(m_bandPixels[band], camera.getGeometries()[band].dimensions))
+        return false;
+    return true;
   }
   bool isOccluded(const GroundProjection&) const { return false; }
   void finish() { m_model->mergeIntoTileCache(m_cache); }
@@ -57,6 +68,7 @@ class MappingGround<MeshGroundModel> {
   long m_col = 0;
   Eigen::Vector2d m_pixel = Eigen::Vector2d::Zero();
   Eigen::Vector2d m_map = Eigen::Vector2d::Zero();
+  std::vector<Eigen::Vector2d> m_bandPixels;
 };
 
 // The mesh loads no occlusion data: nothing to prepare.

@@ -56,7 +56,8 @@ struct Scene {
 };
 
 // The reference: the ground point by the face's plane, the cameras by horizontal distance, a
-// camera taken when the pinhole projection of the point lands in its frame.
+// camera taken when the pinhole projection of the point lands on a pixel of its frame and in its
+// band image.
 std::vector<std::int32_t> expectedCameras(const Scene& scene, long row, long col,
                                           std::size_t inputs) {
   const Eigen::Vector3d pixel(col + scene.tile.colOffset + 0.5, row + scene.tile.rowOffset + 0.5,
@@ -77,8 +78,10 @@ std::vector<std::int32_t> expectedCameras(const Scene& scene, long row, long col
         camera.adjustedOrientation().conjugate() * (ground - camera.adjustedLocation());
     const Eigen::Vector2d image =
         camera.focalLength() * local.hnormalized() + camera.imageCenter().cast<double>();
+    // on a pixel of the capture, and inside its one band image
     const long u = std::lround(image.x()), v = std::lround(image.y());
-    if (u >= 0 && u < camera.cols() && v >= 0 && v < camera.rows())
+    if (u >= 0 && u < camera.cols() && v >= 0 && v < camera.rows() && image.x() >= 0.0 &&
+        image.y() >= 0.0)
       ids[taken++] = static_cast<std::int32_t>(id);
   }
   return ids;

@@ -112,6 +112,9 @@ class MeshGroundModel {
   // std::out_of_range for a pair the mapping did not compute.
   bool bandPointsFromTileCache(long row, long col, std::uint64_t cameraId,
                                std::vector<Eigen::Vector2d>& bandPoints) const;
+  // The same for the pixel's undistorted position in the camera alone.
+  bool imagePointFromTileCache(long row, long col, std::uint64_t cameraId,
+                               Eigen::Vector2d& imagePoint) const;
   // The mesh height under the window pixel (NaN: no face), walking from `lastFace`, which takes
   // the face found. The face grid is neither read nor written.
   double pixelToGround(long row, long col, std::uint64_t& lastFace) const;
