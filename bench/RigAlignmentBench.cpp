@@ -7,25 +7,36 @@
 //   threads (counter pairs).
 // - BM_alignRigsIndependently in a forked child at 4, 8 and 15 threads (target: 4 s): the time
 //   of one alignment, the growth of the peak resident size during it (peak_MB) and the size of
-//   one band image (band_MB), so that peak_MB can be compared with threads x band_MB.
+//   one band image (band_MB), so that peak_MB can be compared with threads x band_MB; then, in
+//   the same child, the peak growth of as many band loads and feature extractions side by side
+//   as threads (extract_MB) and of one alone (extract1_MB): the memory of the extraction stage,
+//   which holds one band image per thread.
 // The scene (band files, graph building, its adjustment) is built outside the timed loops.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/video/tracking.hpp>
 
+#include "Common/imageio/src/io/ImageIo.h"
 #include "Common/utils/Config.h"
 #include "Common/utils/Log.h"
+#include "Common/utils/System.h"
 #include "ForkedRun.h"
 #include "ImageLibrarySetup.h"
+#include "Meridane/features/src/extract/FeatureExtraction.h"
+#include "Meridane/pipeline/BandFeatures.h"
 #include "Meridane/pipeline/CameraGraphRigAlignment.h"
+#include "Meridane/pipeline/IndependentAlignmentConfig.h"
 #include "Meridane/pipeline/IndependentRigAlignment.h"
 #include "Meridane/pipeline/testing/BrightonRig.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
@@ -55,36 +66,75 @@ Scene& scene() {
   return *built;
 }
 
+// What one forked layer-wise alignment measured, in microseconds, kB and bytes.
+struct IndependentFigures {
+  long micros;
+  long peakKb;        // peak resident growth during the alignment
+  long bandBytes;     // one band image
+  long extractKb;     // peak growth of as many band extractions side by side as threads
+  long extractOneKb;  // peak growth of one band extraction alone
+};
+
+// Peak resident growth, kB, while `count` threads each load a band file and
+// extract its features as the layer-wise alignment does, OpenCV on one
+// thread: what the alignment's extraction stage holds at most.
+long bandExtractionPeakKb(const std::vector<std::string>& files, std::size_t count) {
+  quarn::system::releaseFreeMemoryToSystem();
+  const long baseKb = quarn::bench::resetPeakKb();
+  const int saved = cv::getNumThreads();
+  cv::setNumThreads(1);
+  std::vector<std::thread> workers;
+  for (std::size_t i = 0; i < count; ++i) {
+    workers.emplace_back([&files, i] {
+      const std::unique_ptr<quarn::image::ImageBase> image =
+          quarn::imageio::loadImage(files.at(i % files.size()));
+      if (!image) return;
+      std::vector<quarn::features::Feature> found;
+      float used = 0.0f;
+      quarn::features::extractFeatures(
+          *image, pipeline::featureBandPriority(), 0.01f, found, used,
+          pipeline::bandFeatureParameters(pipeline::IndependentAlignmentConfig().numFeatures));
+    });
+  }
+  for (std::thread& worker : workers) worker.join();
+  cv::setNumThreads(saved);
+  return quarn::bench::statusKb("VmHWM") - baseKb;
+}
+
 void BM_alignRigsIndependently(benchmark::State& state) {
   const auto threads = static_cast<std::uint64_t>(state.range(0));
   velmora::sys::file::UniqueTemporaryDir folder;
   const std::string path = folder.path().toStdString();
   for (auto _ : state) {
-    quarn::bench::ChildFigures figures{};
-    const bool ok = quarn::bench::runForked(
-        [&]() -> quarn::bench::ChildFigures {
+    const std::optional<IndependentFigures> figures =
+        quarn::bench::runInChild([&]() -> IndependentFigures {
           quarn::log::setLogLevel(quarn::log::LogLevel::WARNING);
           auto rig = testing::makeBrightonRigScene(path, "optIndepend", 8);
           testing::BrightonRigRun run = testing::makeBrightonRigRun(*rig);
+          quarn::system::releaseFreeMemoryToSystem();
           const long baseKb = quarn::bench::resetPeakKb();
           const auto start = Clock::now();
           pipeline::alignRigsIndependently(quarn::config::Config(), *run.rigManager, rig->plane,
                                            rig->mesh, run.cameras, rig->graph, {}, threads);
           const auto micros =
               std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
-          const cv::Mat band =
-              cv::imread(rig->files.at(0).at(testing::kRedLayer), cv::IMREAD_UNCHANGED);
-          const long bandBytes = static_cast<long>(band.total() * band.elemSize());
-          return {static_cast<long>(micros), quarn::bench::statusKb("VmHWM") - baseKb, bandBytes};
-        },
-        figures);
-    if (!ok) {
+          const long peakKb = quarn::bench::statusKb("VmHWM") - baseKb;
+          std::vector<std::string> red;
+          for (const auto& files : rig->files) red.push_back(files.at(testing::kRedLayer));
+          const cv::Mat band = cv::imread(red.at(0), cv::IMREAD_UNCHANGED);
+          return {static_cast<long>(micros), peakKb,
+                  static_cast<long>(band.total() * band.elemSize()),
+                  bandExtractionPeakKb(red, threads), bandExtractionPeakKb(red, 1)};
+        });
+    if (!figures) {
       state.SkipWithError("the forked alignment failed");
       return;
     }
-    state.SetIterationTime(static_cast<double>(figures[0]) * 1e-6);
-    state.counters["peak_MB"] = static_cast<double>(figures[1]) / 1024.0;
-    state.counters["band_MB"] = static_cast<double>(figures[2]) / (1024.0 * 1024.0);
+    state.SetIterationTime(static_cast<double>(figures->micros) * 1e-6);
+    state.counters["peak_MB"] = static_cast<double>(figures->peakKb) / 1024.0;
+    state.counters["band_MB"] = static_cast<double>(figures->bandBytes) / (1024.0 * 1024.0);
+    state.counters["extract_MB"] = static_cast<double>(figures->extractKb) / 1024.0;
+    state.counters["extract1_MB"] = static_cast<double>(figures->extractOneKb) / 1024.0;
   }
 }
 BENCHMARK(BM_alignRigsIndependently)

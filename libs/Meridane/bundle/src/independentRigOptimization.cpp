@@ -16,9 +16,8 @@
 #include "Meridane/bundle/src/SwitchableLossFunction.h"
 #include "Meridane/bundle/src/cameraRays.h"
 #include "Meridane/bundle/src/ceresProblemSetup.h"
+#include "Meridane/bundle/src/layerAlignmentResiduals.h"
 #include "Meridane/bundle/src/meshOptimization.h"
-#include "Meridane/bundle/src/planeGeometry.h"
-#include "Meridane/bundle/src/qualityAssesment.h"
 #include "Velmora/sys/OptionCheck.h"
 
 namespace quarn::bundle {
@@ -59,49 +58,6 @@ namespace {
 std::atomic<std::uint64_t> g_rayMeshFallbacks{0};
 
 using Progress = std::function<bool(float)>;
-
-// A target camera's view of a fixed world point: focal (of the reference
-// camera) times the gap between the point's projection and the feature's
-// normalized coordinates. Blocks: the camera's location, its orientation.
-struct PointResidual {
-  Eigen::Vector3d point;
-  Eigen::Vector2d observation;
-  double scale;
-
-  template <typename T>
-  bool operator()(const T* location, const T* orientation, T* residual) const {
-    const T offset[3] = {T(point.x()) - location[0], T(point.y()) - location[1],
-                         T(point.z()) - location[2]};
-    T p[3];
-    geometry::rotateInverse(orientation, offset, p);
-    residual[0] = T(scale) * (p[0] / p[2] - T(observation.x()));
-    residual[1] = T(scale) * (p[1] / p[2] - T(observation.y()));
-    return true;
-  }
-};
-
-// A match between two cameras through a face plane: the plane transfer
-// error in pixels. Blocks: location and orientation of the first camera,
-// then of the second.
-struct ReprojectionResidual {
-  Eigen::Vector3d planeNormal;
-  double planeOffset;
-  Eigen::Vector2d firstObservation;
-  Eigen::Vector2d secondObservation;
-  double firstFocalLength;
-  double secondFocalLength;
-
-  template <typename T>
-  bool operator()(const T* location1, const T* orientation1, const T* location2,
-                  const T* orientation2, T* residual) const {
-    const T n[3] = {T(planeNormal.x()), T(planeNormal.y()), T(planeNormal.z())};
-    const T r1[3] = {T(firstObservation.x()), T(firstObservation.y()), T(1.0)};
-    const T r2[3] = {T(secondObservation.x()), T(secondObservation.y()), T(1.0)};
-    return computePlaneTransferPixelError(orientation1, location1, orientation2, location2, n,
-                                          T(planeOffset), r1, r2, residual, T(firstFocalLength),
-                                          T(secondFocalLength));
-  }
-};
 
 using PointStore = detail::ResidualStore<PointResidual, 2, 3, 4>;
 using PairStore = detail::ResidualStore<ReprojectionResidual, 4, 3, 4, 3, 4>;

@@ -8,49 +8,18 @@
 #include <vector>
 
 #include <ceres/ceres.h>
-#include <ceres/gradient_checker.h>
 
+#include "Meridane/bundle/testing/JacobianCheck.h"
 #include "Meridane/bundle/testing/SyntheticScene.h"
 
 namespace quarn::bundle {
 namespace {
 
-// Probes the automatic derivatives of the functor against numerical ones
-// (Ridders' extrapolation) at the given parameter values. Rotation blocks
-// are probed on the unit sphere through the manifold the adjustment gives
-// them: off it the rotation formula and the arc cosines are not the
-// functions the solver sees.
+// The adjustment gives every rotation block the quaternion manifold.
 template <typename Functor, int kResiduals, int... kSizes>
-void expectJacobiansMatch(const Functor& functor, std::vector<std::vector<double>> values) {
-  const ceres::AutoDiffCostFunction<Functor, kResiduals, kSizes...> cost(new Functor(functor));
-  const ceres::QuaternionManifold rotation;
-  const std::vector<const ceres::Manifold*> manifolds = {(kSizes == 4 ? &rotation : nullptr)...};
-  ceres::NumericDiffOptions numeric;
-  // From the default first step, 1 % of a parameter, the extrapolation
-  // stops short of the derivative of these strongly curved functions (the
-  // arc cosine near 1) or leaves the neighbourhood where the geometry of a
-  // match holds.
-  numeric.ridders_relative_initial_step_size = 1e-6;
-  const ceres::GradientChecker checker(&cost, &manifolds, numeric);
-  std::vector<const double*> blocks;
-  for (const auto& block : values) blocks.push_back(block.data());
-  ceres::GradientChecker::ProbeResults results;
-  if (checker.Probe(blocks.data(), 1e-6, &results)) return;
-  // The checker's test is relative only, which an exact zero fails against
-  // a numerical 1e-10; such entries are held to an absolute 1e-9 instead.
-  ASSERT_TRUE(results.return_value) << results.error_log;
-  for (std::size_t b = 0; b < results.local_jacobians.size(); ++b) {
-    const auto& automatic = results.local_jacobians[b];
-    const auto& numerical = results.local_numeric_jacobians[b];
-    for (int i = 0; i < automatic.rows(); ++i) {
-      for (int j = 0; j < automatic.cols(); ++j) {
-        const double a = automatic(i, j);
-        const double n = numerical(i, j);
-        EXPECT_LE(std::abs(a - n), 1e-6 * std::max(std::abs(a), std::abs(n)) + 1e-9)
-            << "block " << b << " (" << i << ", " << j << "): " << a << " against " << n;
-      }
-    }
-  }
+void expectJacobiansMatch(const Functor& functor, const std::vector<std::vector<double>>& values) {
+  check::expectJacobiansMatch<Functor, kResiduals, kSizes...>(functor, values,
+                                                              ceres::QuaternionManifold());
 }
 
 std::vector<double> quaternionBlock(const Eigen::Quaterniond& q) {

@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
+#include <ceres/ceres.h>
+
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/bundle/src/meshOptimization.h"
+#include "Meridane/bundle/testing/JacobianCheck.h"
 #include "Meridane/bundle/testing/SyntheticScene.h"
 
 namespace quarn::bundle {
@@ -262,6 +266,54 @@ TEST(RigErrors, vanishAtTheTruthAndTheCrossWeightScales) {
   ASSERT_TRUE(RigCrossError(c1, c1, q1, q1, 1000.0, 1000.0, t, reference, alignedRay(c1, q1), plane,
                             1.0)(truth.coeffs().data(), one.data()));
   EXPECT_LT(one.norm(), 1e-9);
+}
+
+// Derivatives with respect to the rig rotation, through the quaternion
+// manifold the solver gives it, at rotations a few degrees off the one the
+// matches were made with: two tilted captures at different heights over a
+// tilted face, a rig translation of decimetres and unequal focal lengths.
+TEST(RigErrors, automaticDerivativesMatchNumericalOnes) {
+  std::mt19937 random(21);
+  std::uniform_real_distribution<double> tilt(-0.1, 0.1);
+  std::uniform_real_distribution<double> offset(-15.0, 15.0);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  const ceres::QuaternionManifold manifold;
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    const Eigen::Vector3d c1(offset(random), offset(random), 100.0 + offset(random));
+    const Eigen::Vector3d c2(c1.x() + 25.0 + offset(random), c1.y() + offset(random),
+                             100.0 + offset(random));
+    const Eigen::Quaterniond q1 =
+        scene::tilted(scene::nadir(tilt(random)), {tilt(random), tilt(random), 0});
+    const Eigen::Quaterniond q2 =
+        scene::tilted(scene::nadir(tilt(random)), {tilt(random), tilt(random), 0});
+    const Eigen::Vector3d t(0.2 * unit(random), 0.2 * unit(random), 0.05 * unit(random));
+    const Eigen::Vector3d normal = Eigen::Vector3d(0.05, -0.03, 1.0).normalized();
+    const Eigen::Vector4d plane(normal.x(), normal.y(), normal.z(), 2.0);
+    const Eigen::Vector3d onPlane(12.0 + offset(random) / 3.0, 4.0 + offset(random) / 3.0, 0.0);
+    const Eigen::Vector3d point =
+        onPlane + (2.0 - normal.dot(onPlane)) / normal.z() * Eigen::Vector3d::UnitZ();
+    // The rays of the aligned cameras under `made`, and of the reference
+    // camera at (c1, q1).
+    const Eigen::Quaterniond made(
+        Eigen::AngleAxisd(0.01 * unit(random),
+                          Eigen::Vector3d(unit(random), unit(random), unit(random)).normalized()));
+    const auto alignedRay = [&](const Eigen::Vector3d& c, const Eigen::Quaterniond& q) {
+      return ((q * made.inverse()).inverse() * (point - (c - q * t))).normalized().eval();
+    };
+    const Eigen::Vector3d reference = (q1.inverse() * (point - c1)).normalized();
+    const Eigen::Quaterniond probed =
+        made * Eigen::Quaterniond(Eigen::AngleAxisd(
+                   0.05 * (1.0 + unit(random)),
+                   Eigen::Vector3d(unit(random), unit(random), unit(random)).normalized()));
+    const std::vector<double> rotation(probed.coeffs().data(), probed.coeffs().data() + 4);
+    check::expectJacobiansMatch<RigError, 4, 4>(
+        RigError(c1, c2, q1, q2, 1000.0, 1300.0, t, alignedRay(c1, q1), alignedRay(c2, q2), plane),
+        {rotation}, manifold);
+    check::expectJacobiansMatch<RigCrossError, 4, 4>(
+        RigCrossError(c1, c1, q1, q1, 1000.0, 1300.0, t, reference, alignedRay(c1, q1), plane, 2.5),
+        {rotation}, manifold);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -18,10 +19,16 @@
 #include <thread>
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 
+#include "Common/image/Image.h"
+#include "Common/imageio/src/io/ImageIo.h"
 #include "Common/utils/CanceledException.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Meridane/cameralens/Projection.h"
+#include "Meridane/features/src/extract/FeatureExtraction.h"
 #include "Meridane/geocamera/testing/CaptureTestSupport.h"
+#include "Meridane/pipeline/BandFeatures.h"
 #include "Meridane/pipeline/CameraGraphRigAlignment.h"
 #include "Meridane/pipeline/IndependentAlignmentConfig.h"
 #include "Meridane/pipeline/IndependentRigAlignment.h"
@@ -113,6 +120,49 @@ struct SmallScene {
     return {graph, mesh, plane, cameras, rigId, rigs.getRig(rigId)};
   }
 };
+
+// A lens whose barrel distortion folds back at 0.7 normalized units
+// (351 px from the centre): pixels beyond the fold have no ray.
+TEST(BandFeatures, featuresWithoutARayAreDroppedOrKeptWhereTheyAre) {
+  rig::RigCamera camera = pinholeCamera(image::BandType::RED, 650);
+  camera.lensParameters.radial[2] = -0.3;
+  const Eigen::Vector2d centre(330.0, 250.0);
+  const auto featureAt = [](float x, float y) {
+    features::Feature feature;
+    feature.x = x;
+    feature.y = y;
+    feature.response = x + y;  // marks the feature
+    return feature;
+  };
+  const std::vector<features::Feature> found = {featureAt(320.0f, 240.0f),
+                                                featureAt(630.0f, 470.0f),
+                                                featureAt(420.0f, 300.0f), featureAt(5.0f, 10.0f)};
+  const std::vector<bool> hasRay = {true, false, true, false};
+  for (const UnprojectableFeature mode : {UnprojectableFeature::DROP, UnprojectableFeature::KEEP}) {
+    SCOPED_TRACE(mode == UnprojectableFeature::DROP ? "drop" : "keep");
+    std::vector<features::Feature> moved = found;
+    moveFeaturesToPinhole(moved, camera, 600.0, centre, mode);
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      if (!hasRay[i] && mode == UnprojectableFeature::DROP) continue;
+      ASSERT_LT(k, moved.size());
+      const features::Feature& feature = moved[k++];
+      EXPECT_EQ(feature.response, found[i].response) << i;
+      if (!hasRay[i]) {
+        EXPECT_EQ(feature.x, found[i].x);
+        EXPECT_EQ(feature.y, found[i].y);
+        continue;
+      }
+      // The lens takes the pinhole position's ray back to the raw pixel.
+      const Eigen::Vector3d ray(
+          ((Eigen::Vector2d(feature.x, feature.y) - centre) / 600.0).homogeneous());
+      Eigen::Vector2d pixel;
+      cameralens::project(camera.lensType, camera.lensParameters, ray, pixel);
+      EXPECT_LT((pixel - Eigen::Vector2d(found[i].x, found[i].y)).norm(), 0.02) << i;
+    }
+    EXPECT_EQ(moved.size(), k);
+  }
+}
 
 TEST(IndependentAlignmentConfig, readsEveryKeyAndFallsBackOnBadValues) {
   struct Case {
@@ -588,6 +638,70 @@ std::map<std::string, std::vector<double>> readStatistics(const std::string& pat
   return lists;
 }
 
+// The camera rebuilt from its own fields after `change`.
+void rebuild(std::unique_ptr<geocamera::GeolocatedCamera>& camera,
+             const std::function<void(geocamera::GeolocatedCamera::Fields&)>& change) {
+  geocamera::GeolocatedCamera::Fields fields;
+  fields.geometries = camera->getGeometries();
+  fields.filenames = camera->filenames();
+  fields.focalLength = camera->focalLength();
+  fields.rows = camera->rows();
+  fields.cols = camera->cols();
+  fields.orientation = camera->orientation();
+  fields.rigId = camera->rigId();
+  fields.bands = camera->bands();
+  fields.featuresImageIndex = testing::kGreenLayer;
+  change(fields);
+  camera = std::make_unique<geocamera::GeolocatedCamera>(
+      std::move(fields), std::vector<std::unique_ptr<image::ImageBase>>{});
+}
+
+std::uint64_t lastEnabledCapture(const graph::CameraGraph& graph) {
+  std::uint64_t last = 0;
+  for (const auto& node : graph.nodes()) {
+    if (node.payload.enabled) last = node.id;
+  }
+  return last;
+}
+
+// Where a camera with `lens` sees what the band's pinhole (`focal`, `centre`)
+// sees at each of its pixels, in OpenCV's pixel-centre coordinates; beyond
+// the lens' fold, where no ray leads, the pinhole's own pixel, so that the
+// image there has features too.
+std::pair<cv::Mat, cv::Mat> lensMaps(const rig::RigCamera& lens, double focal,
+                                     const Eigen::Vector2d& centre, cv::Size size) {
+  cv::Mat x(size, CV_32F), y(size, CV_32F);
+  for (int row = 0; row < size.height; ++row) {
+    for (int col = 0; col < size.width; ++col) {
+      const Eigen::Vector2d pixel(col + 0.5, row + 0.5);
+      Eigen::Vector3d ray;
+      Eigen::Vector2d source = pixel;
+      if (cameralens::inverseProject(lens.lensType, lens.lensParameters, pixel, ray) &&
+          ray.z() > 0.0) {
+        source = focal * ray.head<2>() / ray.z() + centre;
+      }
+      x.at<float>(row, col) = static_cast<float>(source.x() - 0.5);
+      y.at<float>(row, col) = static_cast<float>(source.y() - 0.5);
+    }
+  }
+  return {x, y};
+}
+
+// The band file as the camera of the maps takes it.
+void writeThroughLens(const std::string& from, const std::pair<cv::Mat, cv::Mat>& maps,
+                      const std::string& to) {
+  const std::unique_ptr<image::ImageBase> loaded = imageio::loadImage(from);
+  ASSERT_TRUE(loaded);
+  auto& band = image::imageCast<std::uint16_t>(*loaded);
+  auto& data = band.layers.at(0).data;
+  const cv::Mat source(static_cast<int>(data.rows()), static_cast<int>(data.cols()), CV_16U,
+                       data.data());
+  cv::Mat seen;
+  cv::remap(source, seen, maps.first, maps.second, cv::INTER_LINEAR, cv::BORDER_REFLECT_101);
+  seen.copyTo(source);
+  ASSERT_TRUE(imageio::saveImage(band, to));
+}
+
 // The band-file rig through the graph builder, one scene per processing mode,
 // built on first use: each test case runs in a process of its own.
 class BrightonRigAlignment : public ::testing::Test {
@@ -771,28 +885,95 @@ TEST_F(BrightonRigAlignment, cancellationLeavesEveryCameraAndTheRigUnchanged) {
   }
 }
 
+TEST_F(BrightonRigAlignment, redFeaturesBeyondTheLensFoldAreDroppedAndTheBandStillAligns) {
+  const testing::BrightonRigScene& rig = scene("optIndepend");
+  testing::BrightonRigRun run = testing::makeBrightonRigRun(rig);
+  // A barrel lens on the red camera that folds back at 0.8 normalized units,
+  // some 460 px from the centre: the image corners have no ray.
+  const geocamera::GeolocatedCamera& first = *run.cameras.begin()->second;
+  rig::RigCamera lens = first.getGeometries()[testing::kRedLayer];
+  lens.lensParameters.radial[2] = -0.23;
+  const double focal = first.focalLength();
+  const Eigen::Vector2d centre = first.imageCenter().cast<double>();
+  const auto maps =
+      lensMaps(lens, focal, centre,
+               cv::Size(static_cast<int>(first.cols()), static_cast<int>(first.rows())));
+  velmora::sys::file::UniqueTemporaryDir folder;
+  for (auto& [id, camera] : run.cameras) {
+    const std::string path = folder.path().toStdString() + "/red" + std::to_string(id) + ".tif";
+    writeThroughLens(camera->filenames()[testing::kRedLayer], maps, path);
+    rebuild(camera, [&](geocamera::GeolocatedCamera::Fields& fields) {
+      fields.geometries[testing::kRedLayer].lensParameters = lens.lensParameters;
+      fields.filenames[testing::kRedLayer] = path;
+    });
+  }
+  // Features are found where no ray leads.
+  {
+    const std::unique_ptr<image::ImageBase> image = imageio::loadImage(
+        run.cameras.at(lastEnabledCapture(rig.graph))->filenames()[testing::kRedLayer]);
+    ASSERT_TRUE(image);
+    std::vector<features::Feature> found;
+    float used = 0.01f;
+    features::extractFeatures(*image, featureBandPriority(), 0.01f, found, used,
+                              bandFeatureParameters(3000));
+    std::vector<features::Feature> kept = found;
+    moveFeaturesToPinhole(kept, lens, focal, centre, UnprojectableFeature::DROP);
+    std::cout << kept.size() << " of " << found.size() << " red features have a ray\n";
+    EXPECT_LT(kept.size(), found.size());
+    EXPECT_GT(kept.size(), found.size() / 2);
+  }
+
+  graph::CameraGraph graph = rig.graph;
+  alignRigsIndependently(config::Config(), *run.rigManager, rig.plane, rig.mesh, run.cameras, graph,
+                         {}, 8);
+  for (const auto& [id, camera] : run.cameras) {
+    SCOPED_TRACE(id);
+    ASSERT_EQ(camera->enabled(), rig.graph.nodes()[id].payload.enabled);
+    if (camera->enabled()) expectRotations(rig, camera->getGeometries(), 0.05);
+  }
+}
+
+TEST_F(BrightonRigAlignment, aCaptureWhoseRigRefusesTheAlignedRotationsKeepsItsGeometries) {
+  const testing::BrightonRigScene& rig = scene("optIndepend");
+  testing::BrightonRigRun run = testing::makeBrightonRigRun(rig);
+  // One geometry more than the rig has cameras: the rig's alignment refuses
+  // the capture's rotations.
+  const std::uint64_t refusedId = lastEnabledCapture(rig.graph);
+  rebuild(run.cameras.at(refusedId), [](geocamera::GeolocatedCamera::Fields& fields) {
+    fields.geometries.push_back(fields.geometries[testing::kGreenLayer]);
+    fields.filenames.push_back(fields.filenames[testing::kGreenLayer]);
+  });
+  const std::vector<geocamera::RigGeometry> before = run.cameras.at(refusedId)->getGeometries();
+
+  LogCapture log;
+  graph::CameraGraph graph = rig.graph;
+  alignRigsIndependently(config::Config(), *run.rigManager, rig.plane, rig.mesh, run.cameras, graph,
+                         {}, 4);
+  EXPECT_EQ(log.count(LogLevel::WARNING, "refused the aligned rotations of capture " +
+                                             std::to_string(refusedId) + ";"),
+            1u);
+  EXPECT_EQ(log.count(LogLevel::WARNING, "refused the aligned rotations"), 1u);
+  const std::vector<geocamera::RigGeometry>& kept = run.cameras.at(refusedId)->getGeometries();
+  ASSERT_EQ(kept.size(), before.size());
+  for (std::size_t layer = 0; layer < kept.size(); ++layer) {
+    EXPECT_EQ(kept[layer].rigRelativeRotation, before[layer].rigRelativeRotation) << layer;
+    EXPECT_EQ(kept[layer].rigRelativeTranslation, before[layer].rigRelativeTranslation) << layer;
+  }
+  for (const auto& [id, camera] : run.cameras) {
+    if (id == refusedId || !camera->enabled()) continue;
+    SCOPED_TRACE(id);
+    expectRotations(rig, camera->getGeometries(), 0.05);
+  }
+}
+
 TEST_F(BrightonRigAlignment, anUnloadableBandImageIsReported) {
   const testing::BrightonRigScene& rig = scene("optIndepend");
   testing::BrightonRigRun run = testing::makeBrightonRigRun(rig);
   // The red file of the last capture the bundle adjustment kept goes missing.
-  std::uint64_t brokenId = 0;
-  for (const auto& node : rig.graph.nodes()) {
-    if (node.payload.enabled) brokenId = node.id;
-  }
-  auto& broken = run.cameras.at(brokenId);
-  geocamera::GeolocatedCamera::Fields fields;
-  fields.geometries = broken->getGeometries();
-  fields.filenames = broken->filenames();
-  fields.filenames[testing::kRedLayer] = "/nonexistent/missing.tif";
-  fields.focalLength = broken->focalLength();
-  fields.rows = broken->rows();
-  fields.cols = broken->cols();
-  fields.orientation = broken->orientation();
-  fields.rigId = broken->rigId();
-  fields.bands = broken->bands();
-  fields.featuresImageIndex = testing::kGreenLayer;
-  broken = std::make_unique<geocamera::GeolocatedCamera>(
-      std::move(fields), std::vector<std::unique_ptr<image::ImageBase>>{});
+  const std::uint64_t brokenId = lastEnabledCapture(rig.graph);
+  rebuild(run.cameras.at(brokenId), [](geocamera::GeolocatedCamera::Fields& fields) {
+    fields.filenames[testing::kRedLayer] = "/nonexistent/missing.tif";
+  });
 
   LogCapture log;
   graph::CameraGraph graph = rig.graph;
