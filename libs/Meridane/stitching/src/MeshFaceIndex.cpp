@@ -43,6 +43,7 @@ MeshFaceIndex::MeshFaceIndex(const surface::GroundMesh& mesh) : m_mesh(&mesh) {
   const double side = std::ceil(std::sqrt(static_cast<double>(mesh.faces().size()) / 2.0));
   m_cols = m_rows = std::max(1L, static_cast<long>(side));
   m_min = lo;
+  m_max = hi;
   m_cellSize = ((hi - lo) / side).cwiseMax(Eigen::Vector2d::Constant(1e-9));
   m_buckets.resize(static_cast<std::size_t>(m_cols * m_rows));
   const auto cellOf = [this](double value, double origin, double size, long cells) {
@@ -66,8 +67,13 @@ MeshFaceIndex::MeshFaceIndex(const surface::GroundMesh& mesh) : m_mesh(&mesh) {
   }
 }
 
+bool MeshFaceIndex::inBounds(const Eigen::Vector2d& point) const {
+  return !m_buckets.empty() && point.x() >= m_min.x() && point.x() <= m_max.x() &&
+         point.y() >= m_min.y() && point.y() <= m_max.y();
+}
+
 std::uint64_t MeshFaceIndex::findFace(const Eigen::Vector2d& point) const {
-  if (m_buckets.empty() || !point.allFinite()) return 0;
+  if (!inBounds(point)) return 0;
   const Eigen::Vector2d cell = (point - m_min).cwiseQuotient(m_cellSize);
   // A point on the box's far side belongs to the last bucket.
   const long c = static_cast<long>(std::floor(cell.x()));

@@ -121,14 +121,21 @@ void MeshGroundModel::mergeIntoTileCache(const Cache& workerCache) {
 
 const MeshFaceIndex& MeshGroundModel::faceIndex() const {
   if (m_faceIndex) return *m_faceIndex;
-  std::call_once(m_ownIndexBuilt,
-                 [this] { m_ownIndex = std::make_unique<MeshFaceIndex>(*m_mesh); });
+  std::call_once(m_ownIndexBuilt, [this] {
+    m_ownIndex = std::make_unique<MeshFaceIndex>(*m_mesh);
+    m_ownIndexReady = true;
+  });
   return *m_ownIndex;
 }
 
 std::uint64_t MeshGroundModel::locate(const Eigen::Vector2d& mapPosition,
                                       std::uint64_t start) const {
   if (m_mesh->faces().empty()) return 0;
+  // Off the mesh's box no walk can succeed; once the index exists, that costs no walk.
+  const MeshFaceIndex* index = m_faceIndex       ? m_faceIndex
+                               : m_ownIndexReady ? m_ownIndex.get()
+                                                 : nullptr;
+  if (index && !index->inBounds(mapPosition)) return 0;
   std::size_t visits = 0;
   std::uint64_t face = walkToFace(*m_mesh, mapPosition, start, visits);
   if (face != 0) return face;

@@ -24,10 +24,13 @@ class MeshFaceIndex {
 
   // The smallest face id whose triangle holds `point`; 0 when none does.
   std::uint64_t findFace(const Eigen::Vector2d& point) const;
+  // Whether `point` lies in the box of the faces' corners, where a face may hold it.
+  bool inBounds(const Eigen::Vector2d& point) const;
 
  private:
   const surface::GroundMesh* m_mesh;
   Eigen::Vector2d m_min = Eigen::Vector2d::Zero();
+  Eigen::Vector2d m_max = Eigen::Vector2d::Zero();
   Eigen::Vector2d m_cellSize = Eigen::Vector2d::Ones();
   long m_cols = 0;
   long m_rows = 0;

@@ -4,6 +4,7 @@
 // under its centre, and a camera sees the face through one homography per (camera, face), so
 // mapping a pixel into an image costs a matrix product instead of a ray cast.
 
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -152,6 +153,7 @@ class MeshGroundModel {
   // Built on first need when no index was given; the lookups of several workers may ask.
   mutable std::unique_ptr<MeshFaceIndex> m_ownIndex;
   mutable std::once_flag m_ownIndexBuilt;
+  mutable std::atomic<bool> m_ownIndexReady{false};
 };
 
 }  // namespace quarn::stitching
