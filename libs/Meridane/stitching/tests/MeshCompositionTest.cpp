@@ -123,3 +123,26 @@ TEST(MeshComposition, aFlatMeshComposesAsTheFlatDsmInEitherMode) {
 }
 
 }  // namespace
+
+namespace {
+
+// A face naming a neighbour the mesh does not have: the walk's std::out_of_range in a mapping
+// worker ends the run with the step's failure, not the process, and leaves no output behind.
+TEST(MeshComposition, aBrokenMeshInAWorkerFailsTheRunWithEight) {
+  const velmora::sys::testing::TemporaryFolder folder;
+  FlatRun run(true);
+  for (auto& [id, face] : run.mesh.faces())
+    for (std::uint64_t& neighbor : face.neighbors)
+      if (neighbor != 0) neighbor = 999;
+  for (const bool sequential : {false, true}) {
+    SCOPED_TRACE(sequential);
+    FlatRun broken(true);
+    broken.mesh = run.mesh;
+    EXPECT_EQ(broken.compose<stitching::MeshGroundModel>(folder.path(), sequential, 8),
+              stitching::kStepFailedStatus);
+    EXPECT_FALSE(stitching::testing::exists(folder.file("mosaic.tif")));
+    EXPECT_FALSE(stitching::testing::exists(folder.file("dsm.tif")));
+  }
+}
+
+}  // namespace
