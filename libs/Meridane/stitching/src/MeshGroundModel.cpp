@@ -180,8 +180,12 @@ bool MeshGroundModel::mapPixelToFace(long row, long col, const Eigen::Vector2d& 
   const Eigen::Vector3d image =
       getFaceHomography(cameraId, face, cache) * pixelPosition.homogeneous();
   if (!(image.z() > 0.0)) return false;  // behind the camera
+  if (cache.planeFace != face) {
+    cache.plane = facePlane(*m_mesh, face);
+    cache.planeFace = face;
+  }
   groundPoint = {mapPosition.x(), mapPosition.y(),
-                 planeHeight(facePlane(*m_mesh, face), mapPosition.x(), mapPosition.y())};
+                 planeHeight(cache.plane, mapPosition.x(), mapPosition.y())};
   imagePoint = image.hnormalized();
   return true;
 }
@@ -194,7 +198,14 @@ bool MeshGroundModel::mapPixelToBands(long row, long col, std::uint64_t cameraId
   const Eigen::Vector3d image = getFaceHomography(cameraId, face, cache) * pixel.homogeneous();
   if (!(image.z() > 0.0)) return false;
   imagePoint = image.hnormalized();
-  const std::vector<Eigen::Matrix3d>& bands = cache.bandHomographies.at({cameraId, face});
+  return bandPointsAt(cameraId, face, imagePoint, bandPoints, cache);
+}
+
+bool MeshGroundModel::bandPointsAt(std::uint64_t cameraId, std::uint64_t faceId,
+                                   const Eigen::Vector2d& imagePoint,
+                                   std::vector<Eigen::Vector2d>& bandPoints,
+                                   const Cache& cache) const {
+  const std::vector<Eigen::Matrix3d>& bands = cache.bandHomographies.at({cameraId, faceId});
   const geocamera::GeolocatedCamera& camera = *m_cameras->at(cameraId);
   bandPoints.resize(bands.size());
   bool ok = true;
@@ -222,13 +233,7 @@ bool MeshGroundModel::bandPointsFromTileCache(long row, long col, std::uint64_t 
   if (!imagePointFromTileCache(row, col, cameraId, image)) return false;
   const std::uint64_t face =
       static_cast<std::uint64_t>(m_faceGrid[static_cast<std::size_t>(row * m_window.width + col)]);
-  const std::vector<Eigen::Matrix3d>& bands = m_tileCache.bandHomographies.at({cameraId, face});
-  const geocamera::GeolocatedCamera& camera = *m_cameras->at(cameraId);
-  bandPoints.resize(bands.size());
-  bool ok = true;
-  for (std::size_t i = 0; i < bands.size(); ++i)
-    ok = camera.distortPoint(image, i, bands[i], bandPoints[i]) && ok;
-  return ok;
+  return bandPointsAt(cameraId, face, image, bandPoints, m_tileCache);
 }
 
 const Eigen::Matrix3d& MeshGroundModel::getFaceHomography(std::uint64_t cameraId,

@@ -49,8 +49,8 @@ class MappingGround<MeshGroundModel> {
       return false;
     // As on the DSM, a camera feeds the pixel only when every band image sees it, so that the
     // sampling finds a value wherever the mapping names the camera.
-    Eigen::Vector2d undistorted;
-    if (!m_model->mapPixelToBands(m_row, m_col, id, undistorted, m_bandPixels, m_cache))
+    const std::uint64_t face = m_model->faceOf(m_row, m_col, m_map, m_cache);  // remembered
+    if (!m_model->bandPointsAt(id, face, projection.capturePixel, m_bandPixels, m_cache))
       return false;
     for (std::size_t band = 0; band < m_bandPixels.size(); ++band)
       if (!insideBandImage(m_bandPixels[band], camera.getGeometries()[band].dimensions))

@@ -66,6 +66,10 @@ class MeshGroundModel {
     std::unordered_map<CameraFaceKey, std::vector<Eigen::Matrix3d>, CameraFaceKeyHash>
         bandHomographies;
 
+    // The plane of the face last asked for: neighbouring pixels mostly share their face.
+    std::uint64_t planeFace = 0;
+    surface::Plane plane;
+
     // Takes the source's last face and the pairs this cache does not have yet.
     void merge(const Cache& source);
   };
@@ -104,6 +108,11 @@ class MeshGroundModel {
   // std::runtime_error "Mapping failed. Could not find face".
   bool mapPixelToBands(long row, long col, std::uint64_t cameraId, Eigen::Vector2d& imagePoint,
                        std::vector<Eigen::Vector2d>& bandPoints, Cache& cache);
+  // The band pixels of undistorted image point `imagePoint` of the camera, through the band
+  // homographies of (camera, face) in `cache` (std::out_of_range when absent); false when a band
+  // projection fails.
+  bool bandPointsAt(std::uint64_t cameraId, std::uint64_t faceId, const Eigen::Vector2d& imagePoint,
+                    std::vector<Eigen::Vector2d>& bandPoints, const Cache& cache) const;
   // The pair's face homography, computed with its band homographies on first use. Throws
   // std::runtime_error "Mapping failed. Could not find face" for a face the mesh does not have.
   const Eigen::Matrix3d& getFaceHomography(std::uint64_t cameraId, std::uint64_t faceId,
