@@ -46,7 +46,7 @@ struct BalanceWorkItem {
 
 // Where the colour balance reads a pixel in a capture: its undistorted capture position. This
 // form serves the ground models of a height per cell (the DSM): the cell's ground point through
-// the capture's projector. Specialised per ground model.
+// the capture's projector. Other ground models bring their own form.
 template <typename G>
 class BalanceProjector {
  public:

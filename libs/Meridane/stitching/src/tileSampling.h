@@ -88,7 +88,7 @@ inline unsigned long samplingThreads(std::uint64_t threads) {
 
 // Where a capture sees the pixels of a tile, in each of its band images. This form serves the
 // ground models of a height per cell (the DSM): the cell's ground point through the capture's
-// projector. Specialised per ground model.
+// projector. Other ground models bring their own form.
 template <typename G>
 class SampleProjector {
  public:
