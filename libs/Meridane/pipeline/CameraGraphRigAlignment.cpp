@@ -6,11 +6,9 @@
 #include <cstdlib>
 #include <exception>
 #include <fstream>
-#include <future>
 #include <limits>
 #include <map>
 #include <mutex>
-#include <numeric>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -26,8 +24,9 @@
 #include "Meridane/bundle/src/meshOptimization.h"
 #include "Meridane/bundle/src/rigOptimization.h"
 #include "Meridane/matching/Match.h"
+#include "Meridane/pipeline/BandFeatureChain.h"
 #include "Meridane/pipeline/BandFeatures.h"
-#include "Meridane/pipeline/ParallelForEach.h"
+#include "Meridane/pipeline/BandPairMatcher.h"
 
 namespace quarn::pipeline {
 
@@ -174,86 +173,32 @@ struct RigState {
         pool(progress, geometries.size()) {}
 };
 
-// The detection planes of nodes [begin, end) of a band, read on as many threads; an image that
-// does not load gives no plane.
-using BandPlanes = std::vector<std::optional<image::U8Plane>>;
-
-BandPlanes readBandPlanes(const RigState& state, const std::vector<std::uint64_t>& selection,
-                          std::uint64_t band, std::size_t begin, std::size_t end) {
-  BandPlanes planes(end - begin);
-  std::vector<std::size_t> indices(end - begin);
-  std::iota(indices.begin(), indices.end(), begin);
-  parallelForEach(indices.begin(), indices.end(), indices.size(), {}, [&](std::size_t i) {
+// Each threshold hint comes from the node before; the chain reads and detects ahead on the
+// worker's `innerThreads` threads, and the matcher takes every node as soon as it is final.
+void extractBandFeatures(const RigState& state, graph::CameraGraph& sub,
+                         const std::vector<std::uint64_t>& selection,
+                         const rig::RigCamera& rigCamera, std::uint64_t band,
+                         BandPairMatcher& matcher) {
+  const auto load = [&](std::size_t i) -> std::optional<image::U8Plane> {
     const std::string& path = cameraOf(state.inputs.cameras, selection[i]).filenames().at(band);
     const std::unique_ptr<image::ImageBase> image = imageio::loadImage(path);
     if (!image) {
       QUARN_LOG(log::LogLevel::WARNING) << "Rig alignment: could not load image '" << path << "'";
-      return;
+      return std::nullopt;
     }
-    planes[i - begin] = features::featurePlane(*image, featureBandPriority());
-  });
-  return planes;
-}
-
-// Each threshold hint comes from the node before, so extraction runs node after node; the next
-// `innerThreads` images are read meanwhile.
-void extractBandFeatures(RigState& state, graph::CameraGraph& sub,
-                         const std::vector<std::uint64_t>& selection,
-                         const rig::RigCamera& rigCamera, std::uint64_t band) {
-  const features::FeatureExtractionParameters parameters =
-      bandFeatureParameters(features::FeatureExtractionParameters().numFeatures);
-  const std::size_t chunk = std::max<std::size_t>(1, state.innerThreads);
-  auto& nodes = sub.nodes();
-  const auto readFrom = [&](std::size_t begin) {
-    return std::async(std::launch::async, readBandPlanes, std::cref(state), std::cref(selection),
-                      band, begin, std::min(nodes.size(), begin + chunk));
+    return features::featurePlane(*image, featureBandPriority());
   };
-  std::future<BandPlanes> ahead = readFrom(0);
-  float hint = kInitialThresholdHint;
-  for (std::size_t begin = 0; begin < nodes.size(); begin += chunk) {
-    const BandPlanes planes = ahead.get();
-    if (begin + chunk < nodes.size()) ahead = readFrom(begin + chunk);
-    for (std::size_t k = 0; k < planes.size(); ++k) {
-      if (!planes[k]) continue;
-      auto& node = nodes[begin + k];
-      float next = hint;
-      features::extractFeaturesAkaze(*planes[k], image::Mask(0, 0), hint, node.payload.features,
-                                     next, parameters);
-      hint = next;
-      moveFeaturesToPinhole(node.payload.features, rigCamera, node.payload.focalLength,
-                            node.payload.principalPoint.cast<double>(), UnprojectableFeature::KEEP);
-    }
-  }
-}
-
-// The matches of every sub-graph edge (`band`, by edge id) and of every sub-graph node against its
-// capture's feature-layer features (`cross`, by node id), each pair matched once, spread over
-// `threads` threads. The results are those of matching one pair after the other.
-struct BandMatches {
-  std::vector<std::vector<matching::Match>> band;
-  std::vector<std::vector<matching::Match>> cross;
-};
-
-BandMatches matchBand(const graph::CameraGraph& graph, const graph::CameraGraph& sub,
-                      const std::vector<std::uint64_t>& selection, std::uint64_t threads) {
-  const std::size_t edges = sub.edges().size();
-  BandMatches result;
-  result.band.resize(edges);
-  result.cross.resize(sub.nodes().size());
-  std::vector<std::size_t> pairs(edges + sub.nodes().size());
-  std::iota(pairs.begin(), pairs.end(), std::size_t{0});
-  parallelForEach(pairs.begin(), pairs.end(), threads, {}, [&](std::size_t pair) {
-    if (pair < edges) {
-      const auto& edge = sub.edges()[pair];
-      result.band[pair] = matching::match(sub.nodes()[edge.from].payload.features,
-                                          sub.nodes()[edge.to].payload.features, kMatchRatio);
-    } else {
-      const std::size_t node = pair - edges;
-      result.cross[node] = matching::match(graph.nodes().at(selection[node]).payload.features,
-                                           sub.nodes()[node].payload.features, kMatchRatio);
-    }
-  });
-  return result;
+  const auto ready = [&](std::size_t k, std::vector<features::Feature> found) {
+    auto& node = sub.nodes()[k];
+    node.payload.features = std::move(found);
+    moveFeaturesToPinhole(node.payload.features, rigCamera, node.payload.focalLength,
+                          node.payload.principalPoint.cast<double>(), UnprojectableFeature::KEEP);
+    matcher.nodeReady(k);
+  };
+  extractBandFeatureChain(
+      sub.nodes().size(), load, kInitialThresholdHint,
+      bandFeatureParameters(features::FeatureExtractionParameters().numFeatures),
+      state.innerThreads, ready);
 }
 
 void addCrossEdge(const std::vector<matching::Match>& matches,
@@ -285,8 +230,9 @@ bool alignRigBand(RigState& state, std::uint64_t band) {
   state.selections[band] = selection;
 
   graph::CameraGraph sub = buildRigAlignmentSubGraph(inputs, selection, rigCamera);
-  extractBandFeatures(state, sub, selection, rigCamera, band);
-  const BandMatches matches = matchBand(inputs.graph, sub, selection, state.innerThreads);
+  BandPairMatcher matcher(inputs.graph, sub, selection, kMatchRatio, state.innerThreads);
+  extractBandFeatures(state, sub, selection, rigCamera, band, matcher);
+  const BandMatches matches = matcher.finish();
   for (std::size_t e = 0; e < sub.edges().size(); ++e) {
     for (const matching::Match& m : matches.band[e]) {
       sub.edges()[e].payload.matches.emplace_back(m.index1, m.index2);

@@ -316,6 +316,66 @@ TEST_F(FeatureExtractionOnPhoto, stretchesAgainBeforeEveryPass) {
   expectSameFeatures(features, detectDirectly(twice, kThreshold * 0.8f), 1.0f);
 }
 
+void expectIdenticalFeatures(const std::vector<Feature>& actual,
+                             const std::vector<Feature>& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(actual[i].x, expected[i].x);
+    EXPECT_EQ(actual[i].y, expected[i].y);
+    EXPECT_EQ(actual[i].scale, expected[i].scale);
+    EXPECT_EQ(actual[i].angle, expected[i].angle);
+    EXPECT_EQ(actual[i].response, expected[i].response);
+    EXPECT_EQ(actual[i].octave, expected[i].octave);
+    EXPECT_EQ(actual[i].descriptor, expected[i].descriptor);
+  }
+}
+
+// The detection made ahead of the hint, then the selection by it, as a chain of images runs
+// them: the same features, in the same order, and the same next hint as extraction in one call.
+TEST_F(FeatureExtractionOnPhoto, detectionAheadThenSelectionByHintEqualsExtraction) {
+  struct Case {
+    const char* name;
+    float hint;
+    std::size_t numFeatures;
+    std::size_t tolerance;
+    bool invert;
+    bool stretch;
+  };
+  const Case cases[] = {
+      {"culled beyond the tolerance: own detection, raised hint", kThreshold, 200, 0, false, false},
+      {"never enough: passes down to the bound", kThreshold, 100000, 500, false, false},
+      {"hint below the bound: detected again at the hint", kThreshold * 0.2f, 300, 500, false,
+       false},
+      {"inverted", kThreshold, 300, 100, true, false},
+      {"stretched before every pass", kThreshold, 100000, 500, false, true},
+  };
+  image::Mask leftHalf = image::Mask::Constant(s_crop->rows(), s_crop->cols(), false);
+  leftHalf.leftCols(s_crop->cols() / 2).setConstant(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FeatureExtractionParameters parameters;
+    parameters.numFeatures = c.numFeatures;
+    parameters.numFeaturesTolerance = c.tolerance;
+    parameters.minThreshold = kThreshold * 0.3f;
+    parameters.invertImage = c.invert;
+    parameters.stretchContrast = c.stretch;
+    for (const image::Mask& mask : {image::Mask(), leftHalf}) {
+      std::vector<Feature> expected;
+      float expectedNext = 0.0f;
+      extractFeaturesAkaze(*s_crop, mask, c.hint, expected, expectedNext, parameters);
+      ASSERT_FALSE(expected.empty());
+
+      const AkazeDetection ahead = detectFeaturesAkaze(*s_crop, parameters);
+      std::vector<Feature> selected(2);  // stale contents must go
+      float next = 0.0f;
+      selectFeaturesAkaze(ahead, mask, c.hint, selected, next, parameters);
+      EXPECT_EQ(next, expectedNext);
+      expectIdenticalFeatures(selected, expected);
+    }
+  }
+}
+
 TEST_F(FeatureExtractionOnPhoto, choosesRequestedBandAndConvertsItsStorage) {
   const std::vector<Feature> expected = [] {
     std::vector<Feature> features;

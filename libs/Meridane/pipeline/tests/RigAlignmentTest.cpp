@@ -28,6 +28,7 @@
 #include "Meridane/cameralens/Projection.h"
 #include "Meridane/features/src/extract/FeatureExtraction.h"
 #include "Meridane/geocamera/testing/CaptureTestSupport.h"
+#include "Meridane/pipeline/BandFeatureChain.h"
 #include "Meridane/pipeline/BandFeatures.h"
 #include "Meridane/pipeline/CameraGraphRigAlignment.h"
 #include "Meridane/pipeline/IndependentAlignmentConfig.h"
@@ -881,6 +882,51 @@ TEST_F(BrightonRigAlignment, cancellationLeavesEveryCameraAndTheRigUnchanged) {
       for (const geocamera::RigGeometry& geometry : camera->getGeometries()) {
         EXPECT_TRUE(geometry.rigRelativeRotation.isIdentity(1e-12));
       }
+    }
+  }
+}
+
+// The red band files of every capture, as alignRigs extracts them: the chain with its detections
+// ahead on worker threads gives the features of extraction one file after the other, bit for bit.
+TEST_F(BrightonRigAlignment, bandFeatureChainEqualsExtractionOneFileAfterTheOther) {
+  const testing::BrightonRigScene& rig = scene("optRotRel");
+  std::vector<image::U8Plane> planes;
+  for (const std::vector<std::string>& files : rig.files) {
+    const std::unique_ptr<image::ImageBase> image =
+        imageio::loadImage(files.at(testing::kRedLayer));
+    ASSERT_TRUE(image) << files.at(testing::kRedLayer);
+    planes.push_back(features::featurePlane(*image, featureBandPriority()));
+  }
+  const features::FeatureExtractionParameters parameters =
+      bandFeatureParameters(features::FeatureExtractionParameters().numFeatures);
+  const float firstHint = 0.01f;
+
+  std::vector<std::vector<features::Feature>> expected(planes.size());
+  float hint = firstHint;
+  for (std::size_t i = 0; i < planes.size(); ++i) {
+    float next = hint;
+    features::extractFeaturesAkaze(planes[i], image::Mask(0, 0), hint, expected[i], next,
+                                   parameters);
+    hint = next;
+  }
+  std::vector<std::vector<features::Feature>> found(planes.size());
+  extractBandFeatureChain(
+      planes.size(), [&](std::size_t i) { return std::optional<image::U8Plane>(planes[i]); },
+      firstHint, parameters, 7,
+      [&](std::size_t i, std::vector<features::Feature> features) {
+        found.at(i) = std::move(features);
+      });
+  ASSERT_EQ(found.size(), expected.size());
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(found[i].size(), expected[i].size());
+    EXPECT_GT(found[i].size(), 1000u);
+    for (std::size_t k = 0; k < found[i].size(); ++k) {
+      const features::Feature& a = found[i][k];
+      const features::Feature& e = expected[i][k];
+      ASSERT_TRUE(a.x == e.x && a.y == e.y && a.scale == e.scale && a.angle == e.angle &&
+                  a.response == e.response && a.octave == e.octave && a.descriptor == e.descriptor)
+          << "feature " << k;
     }
   }
 }

@@ -39,6 +39,12 @@ cv::Ptr<cv::AKAZE> createDetector(float threshold, const FeatureExtractionParame
                            parameters.numOctaveLayers, cv::KAZE::DIFF_PM_G2);
 }
 
+// A header over the plane's pixels; the detector only reads them.
+cv::Mat cvView(const image::U8Plane& plane) {
+  return cv::Mat(static_cast<int>(plane.rows()), static_cast<int>(plane.cols()), CV_8UC1,
+                 const_cast<unsigned char*>(plane.data()));
+}
+
 // Multiplies every pixel by 256 / maximum, rounding and saturating.
 void stretchByMaximum(cv::Mat& reduced) {
   double maximum = 0.0;
@@ -137,39 +143,49 @@ void keepOwnKeypoints(const std::vector<cv::KeyPoint>& own, std::vector<Feature>
   });
 }
 
-// Runs the passes with one AKAZE detection, at the lowest threshold they can reach, and gives
-// each pass the keypoints above its own threshold; returns the last pass, whose features are
-// left in `detected` in the detector's order. The nonlinear scale space, most of a detection's
-// cost, does not depend on the threshold, nor do a keypoint's position, orientation and
-// descriptor: what AKAZE finds at a threshold is what it finds at a lower one with a response
-// above it, except for the few keypoints of clearsNarrowly(). So where a pass's count decides
-// something, as when it ends the loop narrowly or when it raises the next hint, a detection of
-// the pass's own (without descriptors) counts it, and its keypoints are kept.
+// The threshold of the one detection the passes select from: the lower bound, below every pass,
+// so that the detection does not depend on the hint. A hint that is not above the bound is the
+// only pass and detects at its own threshold.
+float detectionThreshold(float hint, const FeatureExtractionParameters& parameters) {
+  return hint > parameters.minThreshold ? parameters.minThreshold : hint;
+}
+
+bool sameThreshold(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+// Runs the passes on one AKAZE detection at a threshold below them all and gives each pass the
+// keypoints above its own threshold; returns the last pass, whose features are left in `detected`
+// in the detector's order. The nonlinear scale space, most of a detection's cost, does not depend
+// on the threshold, nor do a keypoint's position, orientation and descriptor: what AKAZE finds at
+// a threshold is what it finds at a lower one with a response above it, except for the few
+// keypoints of clearsNarrowly(). So where a pass's count decides something, as when it ends the
+// loop narrowly or when it raises the next hint, a detection of the pass's own (without
+// descriptors) counts it, and its keypoints are kept.
 std::size_t selectPasses(const cv::Mat& reduced, const std::vector<float>& thresholds,
-                         const FeatureExtractionParameters& parameters,
+                         float detectedAt, const FeatureExtractionParameters& parameters,
                          std::vector<Feature>& detected) {
-  detectPass(reduced, thresholds.back(), parameters, detected);
   std::vector<float> responses(detected.size());
   std::transform(detected.begin(), detected.end(), responses.begin(),
                  [](const Feature& f) { return f.response; });
   std::sort(responses.begin(), responses.end(), std::greater<>());
   for (std::size_t pass = 0;; ++pass) {
-    if (pass + 1 == thresholds.size()) {
+    const float threshold = thresholds[pass];
+    const bool last = pass + 1 == thresholds.size();
+    if (last && !(threshold > detectedAt)) {
       return pass;  // the detection's own threshold: nothing to select
     }
-    const float threshold = thresholds[pass];
     const std::size_t selected = countAbove(responses, threshold);
-    if (selected < parameters.numFeatures) {
+    if (selected < parameters.numFeatures && !last) {
       continue;
     }
-    if (!clearsNarrowly(selected, parameters.numFeatures) &&
-        selected <= parameters.numFeatures + parameters.numFeaturesTolerance) {
+    if (selected < parameters.numFeatures ||
+        (!clearsNarrowly(selected, parameters.numFeatures) &&
+         selected <= parameters.numFeatures + parameters.numFeaturesTolerance)) {
       keepOnly(detected, [threshold](const Feature& f) { return f.response > threshold; });
       return pass;
     }
     std::vector<cv::KeyPoint> own;
     createDetector(threshold, parameters)->detect(reduced, own);
-    if (own.size() >= parameters.numFeatures) {
+    if (own.size() >= parameters.numFeatures || last) {
       keepOwnKeypoints(own, detected);
       return pass;
     }
@@ -232,42 +248,72 @@ image::U8Plane downsample(const image::U8Plane& image, long factor) {
   return result;
 }
 
-void extractFeaturesAkaze(const image::U8Plane& image, const image::Mask& mask, float thresholdHint,
-                          std::vector<Feature>& features, float& nextThreshold,
-                          const FeatureExtractionParameters& parameters) {
-  parameters.check();
-  const bool useMask = mask.rows() == image.rows() && mask.cols() == image.cols();
-  const long factor =
+namespace {
+
+// The reduction, and the one detection at `threshold` unless the contrast is stretched.
+AkazeDetection detectAt(const image::U8Plane& image, float threshold,
+                        const FeatureExtractionParameters& parameters) {
+  AkazeDetection detection;
+  detection.bandRows = image.rows();
+  detection.bandCols = image.cols();
+  detection.factor =
       static_cast<long>(static_cast<std::size_t>(image.cols()) / parameters.maxDownsampledWidth) +
       1;
-
-  image::U8Plane reduced = downsample(image, factor);
+  detection.reduced = downsample(image, detection.factor);
   QUARN_LOG(quarn::log::LogLevel::DEBUG)
       << "Downsample image for feature extraction from (" << image.cols() << ", " << image.rows()
-      << ") to a new size of (" << reduced.cols() << ", " << reduced.rows() << ").";
-  if (parameters.invertImage && reduced.size() > 0) {
-    reduced = reduced.unaryExpr([](unsigned char v) { return static_cast<unsigned char>(~v); });
+      << ") to a new size of (" << detection.reduced.cols() << ", " << detection.reduced.rows()
+      << ").";
+  if (parameters.invertImage && detection.reduced.size() > 0) {
+    detection.reduced =
+        detection.reduced.unaryExpr([](unsigned char v) { return static_cast<unsigned char>(~v); });
   }
-  cv::Mat reducedView(static_cast<int>(reduced.rows()), static_cast<int>(reduced.cols()), CV_8UC1,
-                      reduced.data());
+  detection.threshold = threshold;
+  if (!parameters.stretchContrast) {
+    detectPass(cvView(detection.reduced), threshold, parameters, detection.detected);
+  }
+  return detection;
+}
 
+}  // namespace
+
+AkazeDetection detectFeaturesAkaze(const image::U8Plane& image,
+                                   const FeatureExtractionParameters& parameters) {
+  parameters.check();
+  return detectAt(image, parameters.minThreshold, parameters);
+}
+
+void selectFeaturesAkaze(const AkazeDetection& detection, const image::Mask& mask,
+                         float thresholdHint, std::vector<Feature>& features, float& nextThreshold,
+                         const FeatureExtractionParameters& parameters) {
+  parameters.check();
+  const bool useMask = mask.rows() == detection.bandRows && mask.cols() == detection.bandCols;
   const std::vector<float> thresholds = passThresholds(thresholdHint, parameters);
   std::vector<Feature> detected;
   std::size_t pass = 0;
   if (parameters.stretchContrast) {
     // Stretching changes the image before every pass, so each pass detects on an image of its
     // own.
+    image::U8Plane stretched = detection.reduced;
+    cv::Mat view = cvView(stretched);
     for (;; ++pass) {
-      if (!reducedView.empty()) {
-        stretchByMaximum(reducedView);
+      if (!view.empty()) {
+        stretchByMaximum(view);
       }
-      detectPass(reducedView, thresholds[pass], parameters, detected);
+      detectPass(view, thresholds[pass], parameters, detected);
       if (detected.size() >= parameters.numFeatures || pass + 1 == thresholds.size()) {
         break;
       }
     }
   } else {
-    pass = selectPasses(reducedView, thresholds, parameters, detected);
+    const float lowest = detectionThreshold(thresholdHint, parameters);
+    const cv::Mat view = cvView(detection.reduced);
+    if (sameThreshold(detection.threshold, lowest)) {
+      detected = detection.detected;
+    } else {
+      detectPass(view, lowest, parameters, detected);
+    }
+    pass = selectPasses(view, thresholds, lowest, parameters, detected);
   }
   const std::size_t passes = pass + 1;
   nextThreshold = thresholds[pass] * parameters.thresholdDecreaseFactor;
@@ -292,7 +338,7 @@ void extractFeaturesAkaze(const image::U8Plane& image, const image::Mask& mask, 
 
   features.clear();
   features.reserve(parameters.numFeatures);
-  const float scale = static_cast<float>(factor);
+  const float scale = static_cast<float>(detection.factor);
   for (std::size_t i = 0; i < kept; ++i) {
     Feature feature = detected[i];
     feature.x = (feature.x + 0.5f) * scale;
@@ -309,6 +355,14 @@ void extractFeaturesAkaze(const image::U8Plane& image, const image::Mask& mask, 
     features.push_back(feature);
   }
   QUARN_LOG(quarn::log::LogLevel::DEBUG) << "Threshold for feature extraction is " << nextThreshold;
+}
+
+void extractFeaturesAkaze(const image::U8Plane& image, const image::Mask& mask, float thresholdHint,
+                          std::vector<Feature>& features, float& nextThreshold,
+                          const FeatureExtractionParameters& parameters) {
+  parameters.check();
+  selectFeaturesAkaze(detectAt(image, detectionThreshold(thresholdHint, parameters), parameters),
+                      mask, thresholdHint, features, nextThreshold, parameters);
 }
 
 namespace {

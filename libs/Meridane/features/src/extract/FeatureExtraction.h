@@ -39,16 +39,41 @@ image::U8Plane downsample(const image::U8Plane& image, long factor);
 // numFeatures are found or minThreshold is reached, then keeping the numFeatures strongest in no
 // particular order. features is replaced. nextThreshold always receives the hint for the next
 // image. The mask (true keeps) applies only when it has the band's size. Unless the contrast is
-// stretched before every pass, AKAZE runs once, at the lowest threshold the passes can reach, and
-// each pass takes the keypoints above its own threshold; where a pass's count ends the loop by a
-// narrow margin or raises the next hint, a detection of the pass's own (without descriptors)
-// counts it. The passes and the hint are those of one detection per pass; the features are too,
-// but for the few that AKAZE's suppression keeps only beside weaker keypoints (0.4 % at most on
-// survey frames). Stateless: may run on many threads at once. Throws what parameters.check()
-// throws before any work; detector exceptions propagate.
+// stretched before every pass, AKAZE runs once, at minThreshold (at the hint when that is not
+// above it), and each pass takes the keypoints above its own threshold; where a pass's count ends
+// the loop by a narrow margin or raises the next hint, a detection of the pass's own (without
+// descriptors) counts it. The passes and the hint are those of one detection per pass; the
+// features are too, but for the few that AKAZE's suppression keeps only beside weaker keypoints
+// (0.4 % at most on survey frames). Stateless: may run on many threads at once. Throws what
+// parameters.check() throws before any work; detector exceptions propagate.
 void extractFeaturesAkaze(const image::U8Plane& image, const image::Mask& mask, float thresholdHint,
                           std::vector<Feature>& features, float& nextThreshold,
                           const FeatureExtractionParameters& parameters);
+
+// The part of extractFeaturesAkaze that does not depend on the threshold hint, and so may run
+// ahead of a chain of images whose hints come one from the other: the band reduced (and inverted)
+// for the detector, and, unless the contrast is stretched, its one detection with descriptors.
+struct AkazeDetection {
+  Eigen::Index bandRows = 0;  // the band's size, which a mask must have
+  Eigen::Index bandCols = 0;
+  long factor = 1;  // reduction factor of the band
+  image::U8Plane reduced;
+  float threshold = 0.0f;         // of `detected`
+  std::vector<Feature> detected;  // in the reduced band's pixels and the detector's order
+};
+
+// The reduction and the detection at minThreshold. Stateless; throws what parameters.check()
+// throws before any work; detector exceptions propagate.
+AkazeDetection detectFeaturesAkaze(const image::U8Plane& image,
+                                   const FeatureExtractionParameters& parameters);
+
+// The rest of extractFeaturesAkaze: selectFeaturesAkaze(detectFeaturesAkaze(image, parameters),
+// mask, hint, ...) gives exactly what extractFeaturesAkaze(image, mask, hint, ...) gives. With a
+// hint not above minThreshold it detects again, at the hint; `parameters` must be those of the
+// detection.
+void selectFeaturesAkaze(const AkazeDetection& detection, const image::Mask& mask,
+                         float thresholdHint, std::vector<Feature>& features, float& nextThreshold,
+                         const FeatureExtractionParameters& parameters);
 
 // The 8-bit band that extractFeatures detects on: the first layer whose band type comes first in
 // bandTypes (layer 0 when none does; a single-layer 8-bit image as it is), rescaled to 8 bits by
