@@ -6,6 +6,7 @@
 // time and its peak resident growth; every figure is in Mpx/s of the output it makes. Threads:
 // 15 for ours and OpenCV, ALL_CPUS for gdalwarp.
 #include <benchmark/benchmark.h>
+#include <gdal_alg.h>
 #include <gdal_priv.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -119,6 +120,7 @@ struct Measured {
   std::array<double, kSteps.size()> stepSeconds{};  // each step's own thread time, ours only
   double outputMegapixels = 0.0;
   long peakKb = -1;
+  std::array<double, 3> checksums{};  // ours only: orthomosaic, ".ovr1", elevation raster
 };
 
 // Runs `prepare`, then `work` (which fills the times), in a forked child, measuring the peak
@@ -137,6 +139,19 @@ Measured measureForked(const std::function<bool()>& prepare,
   return measured.value_or(Measured{});
 }
 
+// The sum of GDAL's checksums of the raster's bands, to tell whether two builds wrote the same
+// pixels; -1 when it cannot be read.
+double checksumOf(const std::string& path) {
+  GDALDatasetUniquePtr raster(GDALDataset::Open(path.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+  if (!raster) return -1.0;
+  double sum = 0.0;
+  for (int band = 1; band <= raster->GetRasterCount(); ++band) {
+    GDALRasterBand* data = raster->GetRasterBand(band);
+    sum += GDALChecksumImage(data, 0, 0, data->GetXSize(), data->GetYSize());
+  }
+  return sum;
+}
+
 double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -153,6 +168,11 @@ void report(benchmark::State& state, const Measured& measured) {
     state.counters[std::string(kSteps[i]) + "_s"] = measured.stepSeconds[i];
     state.counters[std::string(kSteps[i]) + "_Mpx_per_s"] =
         measured.outputMegapixels / measured.stepSeconds[i];
+  }
+  constexpr std::array<const char*, 3> kOutputs = {"ortho", "ovr1", "elevation"};
+  for (std::size_t i = 0; i < kOutputs.size(); ++i) {
+    if (measured.checksums[i] != 0.0)
+      state.counters[std::string(kOutputs[i]) + "_checksum"] = measured.checksums[i];
   }
   state.counters["output_Mpx"] = measured.outputMegapixels;
   state.counters["peak_MB"] = double(measured.peakKb) / 1024.0;
@@ -178,7 +198,7 @@ void BM_OursComposition(benchmark::State& state) {
   const BlenderCase blenderCase = kBlenders.at(std::size_t(state.range(1)));
   state.SetLabel(stitching::blenderTypeToString(blenderCase.type));
   for (auto _ : state) {
-    const Measured measured = measureForked(
+    Measured measured = measureForked(
         [] {
           GDALSetCacheMax64(256LL * 1024 * 1024);
           return true;
@@ -234,6 +254,10 @@ void BM_OursComposition(benchmark::State& state) {
           result.outputMegapixels = scene.megapixels();
           return status == 0;
         });
+    // read here, outside the measured child, so that reading adds nothing to its peak
+    const std::string ortho = kFolder.path + "/ours.tif";
+    measured.checksums = {checksumOf(ortho), checksumOf(ortho + ".ovr1"),
+                          checksumOf(kFolder.path + "/ours_dsm.tif")};
     report(state, measured);
   }
 }

@@ -5,6 +5,7 @@
 // finished tiles are drained on the calling thread, and the outputs are completed or, when the
 // run does not finish, discarded.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -110,6 +111,21 @@ class DiscardUnlessCompleted {
 
 }  // namespace detail
 
+// What the largest of the tiles `tileIds` holds while it is blended, with the inputs of the
+// configured blender.
+template <typename T>
+std::uint64_t largestTileBytes(const Tiler& tiler, const std::vector<unsigned long>& tileIds,
+                               const BlenderParameters& blender, std::size_t layers) {
+  const std::unique_ptr<Blender<T>> probe = makeBlender<T>(blender, 1, 1, 1, 1.0);
+  const std::uint64_t inputs = probe ? probe->numberImages() : 1;
+  std::uint64_t pixels = 0;
+  for (unsigned long id : tileIds) {
+    const Tiler::TileInfo tile = tiler.getTileInfo(id);
+    pixels = std::max(pixels, static_cast<std::uint64_t>(tile.height * tile.width));
+  }
+  return tileRecordBytes(pixels, inputs, layers, sizeof(T));
+}
+
 // Composes the tiles `tileIds` of `tiler` into the orthomosaic at `orthomosaicPath` (or hands
 // them to `tileCallback`) and their heights into the elevation raster at `elevationPath` (none
 // when empty). `Steps` makes the sample and blend steps from CpuStepInputs (static members
@@ -161,7 +177,9 @@ std::int32_t cpuStitchingProcessing(
 
   const CpuStepInputs stepInputs{settings, context,     rigManager,   bands,   radiometry.get(),
                                  balance,  corrections, tileCallback, outputs, panSharpener};
-  LoadTileTask<G> load(context, groundInput);
+  TileAdmission admission(
+      tilesInFlight(largestTileBytes<T>(tiler, tileIds, blender, bands.size())));
+  LoadTileTask<G> load(context, groundInput, &admission);
   MapTileTask<F> map(settings, context, finder, bands);
   auto sample = Steps::template sample<T, G>(stepInputs);
   auto blend = Steps::template blend<T, G>(stepInputs);

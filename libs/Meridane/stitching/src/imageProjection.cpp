@@ -55,6 +55,8 @@ CaptureProjector::CaptureProjector(const geocamera::GeolocatedCamera& camera)
       m_inverseOrientation(inverseOf(camera.adjustedOrientation())),
       m_imageCenter(camera.imageCenter().cast<double>()),
       m_motion(camera.rollingShutterParameters()) {
+  for (int axis = 0; axis < 3; ++axis)
+    m_inverseRotation.col(axis) = rotate(m_inverseOrientation, Eigen::Vector3d::Unit(axis));
   const Eigen::Quaterniond& q = camera.adjustedOrientation();
   for (const geocamera::RigGeometry& geometry : camera.getGeometries()) {
     const Eigen::Quaterniond relative(geometry.rigRelativeRotation);
@@ -65,6 +67,26 @@ CaptureProjector::CaptureProjector(const geocamera::GeolocatedCamera& camera)
 
 Eigen::Vector2d CaptureProjector::toCapture(const Eigen::Vector3d& point) const {
   return projectPinhole(*m_camera, m_inverseOrientation, m_imageCenter, point);
+}
+
+bool CaptureProjector::mayLandOnCapture(const Eigen::Vector3d& point) const {
+  // The matrix and the quaternion differ by a few units in the last place of |d|, which moves
+  // x / z by about 1e-15 / (z / |d|)^2: with z above a thousandth of |d|, a billionth of the
+  // focal length, far less than the margin. Points nearer the image plane are left to toCapture.
+  constexpr double kMarginPx = 1.0;
+  constexpr double kLeastDepth = 1e-3;
+  const Eigen::Vector3d d = m_inverseRotation * (point - m_camera->adjustedLocation());
+  // |z| against a thousandth of |d|, squared
+  const bool clearOfPlane = d.z() * d.z() > kLeastDepth * kLeastDepth * d.squaredNorm();
+  if (!(clearOfPlane && d.z() > 0.0)) return !(clearOfPlane && d.z() < 0.0);
+  const double f = m_camera->focalLength();
+  const double x = f * (d.x() / d.z()) + m_imageCenter.x();
+  const double y = f * (d.y() / d.z()) + m_imageCenter.y();
+  // rounding half away from zero keeps [-0.5, size - 0.5) on the capture
+  const auto cols = static_cast<double>(m_camera->cols());
+  const auto rows = static_cast<double>(m_camera->rows());
+  return !(x < -0.5 - kMarginPx || x > cols - 0.5 + kMarginPx || y < -0.5 - kMarginPx ||
+           y > rows - 0.5 + kMarginPx);
 }
 
 Eigen::Vector2d CaptureProjector::toBand(std::size_t band, const Eigen::Vector3d& point) const {
@@ -97,6 +119,11 @@ Eigen::Vector2d CaptureProjector::toBand(std::size_t band, const Eigen::Vector3d
 bool CaptureProjector::toImages(const Eigen::Vector3d& point, Eigen::Vector2d& capturePixel,
                                 std::vector<Eigen::Vector2d>& bandPixels) const {
   capturePixel = toCapture(point);
+  return toBandImages(point, bandPixels);
+}
+
+bool CaptureProjector::toBandImages(const Eigen::Vector3d& point,
+                                    std::vector<Eigen::Vector2d>& bandPixels) const {
   bandPixels.resize(m_bands.size());
   bool inside = true;
   for (std::size_t band = 0; band < m_bands.size(); ++band) {

@@ -15,11 +15,11 @@ namespace quarn::stitching {
 template <>
 class SampleProjector<MeshGroundModel> {
  public:
-  SampleProjector(const MeshGroundModel& groundModel, const geocamera::GeolocatedCamera&,
+  SampleProjector(const MeshGroundModel& groundModel, const CaptureProjector&,
                   unsigned long cameraId)
       : m_groundModel(&groundModel), m_cameraId(cameraId) {}
 
-  bool toBands(long row, long col, std::vector<Eigen::Vector2d>& bandPixels) {
+  bool toBands(long row, long col, std::vector<Eigen::Vector2d>& bandPixels) const {
     return m_groundModel->bandPointsFromTileCache(row, col, m_cameraId, bandPixels);
   }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -45,6 +46,8 @@ class BlendTileTask {
   bool operator()(TileData<T, G>&& in, TileData<T, G>& out) {
     const auto step = m_timer.newStep("blendTile");
     out = std::move(in);
+    // the tile leaves the pipeline's bound on every way out of here
+    const std::unique_ptr<TileAdmission::Slot> leaving = std::move(out.admission);
     const bool nothingToBlend = !out.groundModel || !hasGround(*out.groundModel) ||
                                 out.mapping.layers.empty() || out.projectionData.empty() ||
                                 out.composite.numLayers() == 0;
@@ -59,6 +62,8 @@ class BlendTileTask {
         m_settings->threads, *out.groundModel, m_countedPixels);
     if (out.status == 1) return false;
     m_writers.writeElevation(out);
+    // what only blending reads goes before the tile waits for the writer and the drain
+    out.blender.reset();
     out.sampledImages = {};
     out.mapping = {};
     out.status = m_writers.writeOrthomosaic(out);

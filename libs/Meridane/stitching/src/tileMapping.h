@@ -22,6 +22,7 @@
 #include "Meridane/stitching/include/stitching/ImageProjection.h"
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
 #include "Meridane/stitching/src/mappingData.h"
+#include "Meridane/stitching/src/nearestCameraRun.h"
 #include "Meridane/stitching/src/workerThreads.h"
 
 namespace quarn::stitching {
@@ -59,6 +60,21 @@ void forEachCandidate(const AxialCameraFinder& finder, AxialCameraFinder::Query&
     if (!visit(id, distance)) return;
 }
 
+template <typename Visit>
+void forEachCandidate(const TwoDTreeCameraFinder&, NearestCameraRun& run,
+                      const Eigen::Vector3d& point, unsigned long k, Visit&& visit) {
+  for (const auto& [distance, id] : run.find(point.head<2>(), k))
+    if (!visit(id, distance)) return;
+}
+
+// The search state of one mapping worker: along a row the 2-D tree's answers mostly repeat.
+inline NearestCameraRun makePixelQuery(const TwoDTreeCameraFinder& finder) {
+  return NearestCameraRun(finder);
+}
+inline AxialCameraFinder::Query makePixelQuery(const AxialCameraFinder& finder) {
+  return finder.makeQuery();
+}
+
 // Where a ground point falls in a camera that may feed it.
 struct GroundProjection {
   const geocamera::GeolocatedCamera* camera = nullptr;
@@ -88,8 +104,10 @@ inline bool projectGroundPoint(const CaptureProjector& projector, const Eigen::V
   projection.camera = &camera;
   projection.groundPoint = point;
   if (!camera.enabled() || std::isnan(point.z())) return false;
-  if (!projector.toImages(point, projection.capturePixel, bandPixels)) return false;
-  return roundIntoCapture(camera, projection);
+  // the capture pixel first: most candidates that fail, fail there, before the lens projections
+  if (!projector.mayLandOnCapture(point)) return false;
+  projection.capturePixel = projector.toCapture(point);
+  return roundIntoCapture(camera, projection) && projector.toBandImages(point, bandPixels);
 }
 
 // What one mapping worker asks of the ground model: the point its finder ranks cameras from,
@@ -147,7 +165,7 @@ void createMappingOneThread(long tileCols, long rowOffset, long colOffset, bool 
   const unsigned long querySize = std::max<std::size_t>(inputs, 12);
   const bool nadirWeights = blender.usesNadirWeighting();
   const MappingMode mode = mappingModeFor(fillOcclusionHoles, blender.getType());
-  auto query = finder.makeQuery();
+  auto query = makePixelQuery(finder);
   ImageProjectionDataMap local;
   local.max_load_factor(1.0f);
   PixelCandidates candidates;

@@ -25,6 +25,7 @@
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
 #include "Meridane/stitching/src/mappingData.h"
+#include "Meridane/stitching/src/tileAdmission.h"
 
 namespace quarn::stitching {
 
@@ -103,7 +104,8 @@ struct TileData {
   image::Image<T> composite;
   ImageProjectionDataMap projectionData;
   std::map<unsigned long, std::vector<double>> imageGsds;
-  std::uint32_t status = 0;  // 1: stopped; 4: the tile could not be written
+  std::uint32_t status = 0;                        // 1: stopped; 4: the tile could not be written
+  std::unique_ptr<TileAdmission::Slot> admission;  // held from loading to blending, when bounded
 };
 
 // The elevation raster's GSD: never finer than the mosaic, never coarser than the bound nor than
@@ -124,11 +126,17 @@ inline void collectStepDurations(const utils::MultiStopwatchLogger& timer,
 template <typename G>
 class LoadTileTask {
  public:
-  LoadTileTask(const TileContext& context, const DsmGroundModelInputData& groundInput)
-      : m_context(&context), m_groundInput(groundInput), m_timer("", false) {}
+  // With `admission`, each tile waits there before it is loaded.
+  LoadTileTask(const TileContext& context, const DsmGroundModelInputData& groundInput,
+               TileAdmission* admission = nullptr)
+      : m_context(&context),
+        m_groundInput(groundInput),
+        m_admission(admission),
+        m_timer("", false) {}
 
   template <typename T>
   bool operator()(std::uint64_t tileId, TileData<T, G>& out) {
+    if (m_admission) out.admission = m_admission->admit();
     const auto step = m_timer.newStep("loadTile");
     out.tileId = tileId;
     out.tileInfo = m_context->tiler.getTileInfo(tileId);
@@ -147,6 +155,7 @@ class LoadTileTask {
  private:
   const TileContext* m_context;
   const DsmGroundModelInputData& m_groundInput;
+  TileAdmission* m_admission;
   utils::MultiStopwatchLogger m_timer;
 };
 

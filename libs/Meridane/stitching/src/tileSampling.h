@@ -22,13 +22,12 @@
 #include "Common/utils/Stopwatch.h"
 #include "Meridane/geocamera/RigManager.h"
 #include "Meridane/stitching/include/stitching/ImageProjection.h"
-#include "Meridane/stitching/include/stitching/InvalidInputError.h"
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
 #include "Meridane/stitching/src/compositionPixelTraits.h"
-#include "Meridane/stitching/src/imageLoading.h"
 #include "Meridane/stitching/src/kernelAverage.h"
 #include "Meridane/stitching/src/mappingData.h"
+#include "Meridane/stitching/src/sampledCapture.h"
 #include "Meridane/stitching/src/tilePipeline.h"
 #include "Meridane/stitching/src/workerThreads.h"
 
@@ -74,13 +73,6 @@ void sampleKernelAverages(const std::vector<const image::Image<T>*>& bandImages,
 
 namespace quarn::stitching {
 
-// The kernel radius, in source pixels, that matches a mosaic pixel of `mosaicGsd` on a source
-// image of `imageGsd`: at least 1, at most half the image height.
-inline float samplingKernelRadius(double mosaicGsd, double imageGsd, long imageRows) {
-  const auto halfHeight = static_cast<float>(imageRows / 2);
-  return std::max(1.0f, std::min(halfHeight, static_cast<float>(mosaicGsd / imageGsd)));
-}
-
 // The workers of sampling; mapping and blending take all, sampling shares the threads with them.
 inline unsigned long samplingThreads(std::uint64_t threads) {
   return std::max<std::uint64_t>(1, threads / 2);
@@ -92,90 +84,158 @@ inline unsigned long samplingThreads(std::uint64_t threads) {
 template <typename G>
 class SampleProjector {
  public:
-  SampleProjector(const G& groundModel, const geocamera::GeolocatedCamera& capture, unsigned long)
-      : m_groundModel(&groundModel), m_projector(capture) {}
+  SampleProjector(const G& groundModel, const CaptureProjector& projector, unsigned long)
+      : m_groundModel(&groundModel), m_projector(&projector) {}
 
-  // False when a band image does not see the pixel.
-  bool toBands(long row, long col, std::vector<Eigen::Vector2d>& bandPixels) {
-    return m_projector.toImages(m_groundModel->groundPoint(row, col), m_capturePixel, bandPixels);
+  // False when a band image does not see the pixel; only the band images are read, the capture
+  // pixel is mapping's.
+  bool toBands(long row, long col, std::vector<Eigen::Vector2d>& bandPixels) const {
+    return m_projector->toBandImages(m_groundModel->groundPoint(row, col), bandPixels);
   }
 
  private:
   const G* m_groundModel;
-  const CaptureProjector m_projector;
-  Eigen::Vector2d m_capturePixel = Eigen::Vector2d::Zero();
+  const CaptureProjector* m_projector;
 };
 
-// One worker: samples the captures that the pool hands out, each where the mapping names it
-// within its footprint and the tile.
+// Tile rows per work item of sampling: small enough that every worker finds work in a capture
+// that covers a part of the tile only.
+constexpr long kSampledRowsPerBand = 16;
+
+// One work item of sampling: load capture `capture`, or sample its tile rows from `firstRow` to
+// `endRow`.
+struct SampleWorkItem {
+  std::size_t capture = 0;
+  bool load = false;
+  long firstRow = 0;
+  long endRow = 0;
+};
+
+// Samples rows `firstRow` to `endRow` of the capture's part of the tile, where the mapping names
+// it; scratch vectors are the worker's own.
 template <typename T, typename G>
-void fillComposedImageOneThread(
-    const Tiler::TileInfo& tile, utils::DynamicIndices<unsigned long>& pool,
-    geocamera::RigManager& rigManager, const ImageProjectionDataMap& projectionData,
-    const CameraMap& cameras, const std::map<unsigned long, std::vector<double>>& imageGsds,
-    double gsd, const MappingData& mapping, const G& groundModel,
-    std::vector<image::Image<T>>& sampledImages, const RadiometryWrapper* radiometry) {
-  const std::size_t layers = sampledImages.empty() ? 0 : sampledImages.front().numLayers();
-  std::vector<float> kernelBuffer;
-  std::vector<float> radii;
-  std::vector<Eigen::Vector2d> bandPixels;
-  std::vector<const image::Image<T>*> bandImages;
-  unsigned long id = 0;
-  while (pool.next(id)) {
-    const ImageProjectionData& footprint = projectionData.at(id);
-    const long firstRow = std::max<long>(tile.rowOffset, footprint.minPixel.y());
-    const long endRow = std::min<long>(tile.rowOffset + tile.height, footprint.maxPixel.y() + 1);
-    const long firstCol = std::max<long>(tile.colOffset, footprint.minPixel.x());
-    const long endCol = std::min<long>(tile.colOffset + tile.width, footprint.maxPixel.x() + 1);
-    if (firstRow >= endRow || firstCol >= endCol) continue;
-
-    geocamera::GeolocatedCamera& capture = *cameras.at(id);
-    const std::vector<std::unique_ptr<image::ImageBase>> images =
-        loadCorrectedCapture(rigManager, capture, radiometry);
-    if (images.empty()) continue;  // its correction failed: the capture is disabled
-    bandImages.clear();
-    std::size_t imageLayers = 0;
-    for (const auto& image : images) {
-      bandImages.push_back(&image::imageCast<T>(*image));
-      imageLayers += image->numLayers();
-    }
-    // held images are not checked on loading; a mismatch would write beyond the mosaic layers
-    if (images.size() != capture.numGeometries() || imageLayers != layers)
-      throw InvalidInputError("The images of capture " + std::to_string(id) +
-                              " do not match its geometries and the mosaic's layers");
-    const std::vector<double>& gsds = imageGsds.at(id);
-    radii.clear();
-    for (std::size_t i = 0; i < capture.numGeometries(); ++i)
-      radii.push_back(samplingKernelRadius(gsd, gsds.at(i), capture.rows()));
-
-    SampleProjector<G> projector(groundModel, capture, id);
-    const auto named = static_cast<std::uint32_t>(id);
-    for (long y = firstRow; y < endRow; ++y) {
-      const long r = y - tile.rowOffset;
-      for (long x = firstCol; x < endCol; ++x) {
-        const long c = x - tile.colOffset;
-        const auto pixel = static_cast<std::size_t>(r * tile.width + c);
-        bool projected = false;
-        bool inside = false;
-        for (std::size_t k = 0; k < sampledImages.size(); ++k) {
-          if (static_cast<std::uint32_t>(mapping.layers[k][pixel]) != named) continue;
-          if (!projected) {
-            inside = projector.toBands(r, c, bandPixels);
-            projected = true;
-          }
-          if (inside)
-            colorbalance::sampleKernelAverages(
-                bandImages, bandPixels, radii, kernelBuffer,
-                colorbalance::SampleTarget<T>{sampledImages, k, r, c});
+void sampleCaptureRows(const Tiler::TileInfo& tile, const SampledCapture<T>& capture,
+                       const LoadedCapture& loaded, long firstRow, long endRow,
+                       const MappingData& mapping, const G& groundModel,
+                       std::vector<image::Image<T>>& sampledImages,
+                       std::vector<float>& kernelBuffer, std::vector<Eigen::Vector2d>& bandPixels) {
+  const SampleProjector<G> projector(groundModel, loaded.projector, capture.id);
+  const auto named = static_cast<std::uint32_t>(capture.id);
+  for (long r = firstRow; r < endRow; ++r) {
+    for (long c = capture.window.firstCol; c < capture.window.endCol; ++c) {
+      const auto pixel = static_cast<std::size_t>(r * tile.width + c);
+      bool projected = false;
+      bool inside = false;
+      for (std::size_t k = 0; k < sampledImages.size(); ++k) {
+        if (static_cast<std::uint32_t>(mapping.layers[k][pixel]) != named) continue;
+        if (!projected) {
+          inside = projector.toBands(r, c, bandPixels);
+          projected = true;
         }
+        if (inside)
+          colorbalance::sampleKernelAverages(capture.bandImages(), bandPixels, capture.radii,
+                                             kernelBuffer,
+                                             colorbalance::SampleTarget<T>{sampledImages, k, r, c});
       }
     }
   }
 }
 
+// One worker: loads the captures and samples the row bands that the pool hands out.
+template <typename T, typename G>
+void fillComposedImageOneThread(const Tiler::TileInfo& tile,
+                                utils::DynamicIndices<SampleWorkItem>& pool,
+                                std::vector<std::unique_ptr<SampledCapture<T>>>& captures,
+                                CaptureImageCache& cache, geocamera::RigManager& rigManager,
+                                const MappingData& mapping, const G& groundModel,
+                                std::vector<image::Image<T>>& sampledImages,
+                                const RadiometryWrapper* radiometry) {
+  const std::size_t layers = sampledImages.empty() ? 0 : sampledImages.front().numLayers();
+  std::vector<float> kernelBuffer;
+  std::vector<Eigen::Vector2d> bandPixels;
+  SampleWorkItem item;
+  while (pool.next(item)) {
+    SampledCapture<T>& capture = *captures[item.capture];
+    capture.load(cache, rigManager, radiometry, layers);
+    if (item.load) continue;
+    if (const LoadedCapture* loaded = capture.loaded())
+      sampleCaptureRows(tile, capture, *loaded, item.firstRow, item.endRow, mapping, groundModel,
+                        sampledImages, kernelBuffer, bandPixels);
+    capture.bandDone();
+  }
+}
+
+// Captures loaded ahead of the one being sampled.
+constexpr std::size_t kCapturesLoadedAhead = 2;
+
+// The captures of `projectionData` whose footprint meets the tile, with their row bands as work
+// items. Each capture's load is handed out kCapturesLoadedAhead captures before its bands, so
+// that it is read while those ahead of it are sampled; the pool hands items out from the back.
+template <typename T>
+std::vector<SampleWorkItem> planSampling(
+    const Tiler::TileInfo& tile, const ImageProjectionDataMap& projectionData,
+    const CameraMap& cameras, const std::map<unsigned long, std::vector<double>>& imageGsds,
+    double gsd, std::vector<std::unique_ptr<SampledCapture<T>>>& captures) {
+  std::vector<unsigned long> ids;
+  ids.reserve(projectionData.size());
+  for (const auto& entry : projectionData) ids.push_back(entry.first);
+  std::sort(ids.begin(), ids.end());
+  std::vector<std::vector<SampleWorkItem>> bands;
+  for (unsigned long id : ids) {
+    const ImageProjectionData& footprint = projectionData.at(id);
+    SampledWindow window;
+    window.firstRow = std::max<long>(tile.rowOffset, footprint.minPixel.y()) - tile.rowOffset;
+    window.endRow =
+        std::min<long>(tile.rowOffset + tile.height, footprint.maxPixel.y() + 1) - tile.rowOffset;
+    window.firstCol = std::max<long>(tile.colOffset, footprint.minPixel.x()) - tile.colOffset;
+    window.endCol =
+        std::min<long>(tile.colOffset + tile.width, footprint.maxPixel.x() + 1) - tile.colOffset;
+    if (window.firstRow >= window.endRow || window.firstCol >= window.endCol) continue;
+    geocamera::GeolocatedCamera& capture = *cameras.at(id);
+    const std::vector<double>& gsds = imageGsds.at(id);
+    std::vector<float> radii;
+    for (std::size_t i = 0; i < capture.numGeometries(); ++i)
+      radii.push_back(samplingKernelRadius(gsd, gsds.at(i), capture.rows()));
+    std::vector<SampleWorkItem> own;
+    for (long row = window.firstRow; row < window.endRow; row += kSampledRowsPerBand)
+      own.push_back(
+          {captures.size(), false, row, std::min(window.endRow, row + kSampledRowsPerBand)});
+    captures.push_back(
+        std::make_unique<SampledCapture<T>>(id, capture, window, std::move(radii), own.size()));
+    bands.push_back(std::move(own));
+  }
+  std::vector<SampleWorkItem> order;
+  const std::size_t ahead = std::min(kCapturesLoadedAhead, bands.size());
+  for (std::size_t i = 0; i < ahead; ++i) order.push_back({i, true, 0, 0});
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    if (i + ahead < bands.size()) order.push_back({i + ahead, true, 0, 0});
+    order.insert(order.end(), bands[i].begin(), bands[i].end());
+  }
+  std::reverse(order.begin(), order.end());
+  return order;
+}
+
 // Samples every capture of `projectionData` into `sampledImages` (allocated, one per mapping
-// layer) on `threads` workers; false when `stopCallback` stopped it. The first error of a worker
-// is rethrown here once all have ended.
+// layer) on `threads` workers, taking the captures' images from `cache` when it has them;
+// false when `stopCallback` stopped it. The first error of a worker is rethrown here once all
+// have ended.
+template <typename T, typename G>
+bool fillComposedImage(const Tiler::TileInfo& tile, geocamera::RigManager& rigManager,
+                       const ImageProjectionDataMap& projectionData, const CameraMap& cameras,
+                       const std::map<unsigned long, std::vector<double>>& imageGsds, double gsd,
+                       const MappingData& mapping, const G& groundModel,
+                       const std::function<bool(float)>& stopCallback, unsigned long threads,
+                       std::vector<image::Image<T>>& sampledImages,
+                       const RadiometryWrapper* radiometry, CaptureImageCache& cache) {
+  std::vector<std::unique_ptr<SampledCapture<T>>> captures;
+  utils::DynamicIndices<SampleWorkItem> pool(stopCallback);
+  pool.reset(planSampling(tile, projectionData, cameras, imageGsds, gsd, captures));
+  runOnWorkerThreads(threads, fillComposedImageOneThread<T, G>, tile, pool, captures, cache,
+                     rigManager, mapping, groundModel, sampledImages, radiometry);
+  return !pool.isCanceled();
+}
+
+// As above, keeping no capture for later tiles.
 template <typename T, typename G>
 bool fillComposedImage(const Tiler::TileInfo& tile, geocamera::RigManager& rigManager,
                        const ImageProjectionDataMap& projectionData, const CameraMap& cameras,
@@ -184,15 +244,9 @@ bool fillComposedImage(const Tiler::TileInfo& tile, geocamera::RigManager& rigMa
                        const std::function<bool(float)>& stopCallback, unsigned long threads,
                        std::vector<image::Image<T>>& sampledImages,
                        const RadiometryWrapper* radiometry) {
-  std::vector<unsigned long> ids;
-  ids.reserve(projectionData.size());
-  for (const auto& entry : projectionData) ids.push_back(entry.first);
-  utils::DynamicIndices<unsigned long> pool(stopCallback);
-  pool.reset(ids);
-  runOnWorkerThreads(threads, fillComposedImageOneThread<T, G>, tile, pool, rigManager,
-                     projectionData, cameras, imageGsds, gsd, mapping, groundModel, sampledImages,
-                     radiometry);
-  return !pool.isCanceled();
+  CaptureImageCache none(0);
+  return fillComposedImage(tile, rigManager, projectionData, cameras, imageGsds, gsd, mapping,
+                           groundModel, stopCallback, threads, sampledImages, radiometry, none);
 }
 
 // Third step: the sampled images of a mapped tile.
@@ -206,6 +260,7 @@ class SampleTileTask {
         m_rigManager(rigManager),
         m_bands(std::move(bands)),
         m_radiometry(radiometry),
+        m_captures(std::make_shared<CaptureImageCache>(samplingThreads(settings.threads))),
         m_timer("", false) {}
 
   // Status 1 and false when the progress callback stops it; a tile stopped halfway is not
@@ -229,7 +284,7 @@ class SampleTileTask {
     const bool finished = fillComposedImage(
         out.tileInfo, m_rigManager, out.projectionData, m_context->cameras, out.imageGsds,
         m_settings->gsd, out.mapping, *out.groundModel, m_context->progress->callback(),
-        samplingThreads(m_settings->threads), out.sampledImages, m_radiometry);
+        samplingThreads(m_settings->threads), out.sampledImages, m_radiometry, *m_captures);
     if (!finished || !m_context->progress->advance()) {
       out.status = 1;
       return false;
@@ -245,6 +300,8 @@ class SampleTileTask {
   geocamera::RigManager& m_rigManager;
   std::vector<image::Band> m_bands;
   const RadiometryWrapper* m_radiometry;
+  // as many captures as the workers held at once, for the next tiles
+  std::shared_ptr<CaptureImageCache> m_captures;
   utils::MultiStopwatchLogger m_timer;
 };
 

@@ -53,6 +53,53 @@ TEST(ImageProjection, theImageBordersAreInsideAndPointsBehindTheCameraAreNot) {
             Eigen::Vector2d(800.0, 300.0));
 }
 
+TEST(ImageProjection, theQuickCaptureTestRejectsOnlyPointsThatRoundOffTheCapture) {
+  // a tilted camera with an orientation that is not a unit quaternion, seen from the ground up
+  // to the horizon and behind it
+  testing::CameraSetup setup = upwardCamera();
+  setup.orientation = Eigen::Quaterniond(
+      Eigen::Quaterniond(Eigen::AngleAxisd(0.7, Eigen::Vector3d(1.0, 0.4, 0.1).normalized()))
+          .coeffs() *
+      1.3);
+  const auto camera = testing::makeCamera(setup, "tilted");
+  const quarn::stitching::CaptureProjector projector(*camera);
+  long rejected = 0;
+  long onCapture = 0;
+  for (double x = -400.0; x <= 400.0; x += 1.37) {
+    for (double y = -400.0; y <= 400.0; y += 1.91) {
+      for (double z : {0.0, -39.99, 30.0}) {
+        const Eigen::Vector3d point(x, y, z);
+        const Eigen::Vector2d pixel = projector.toCapture(point);
+        const bool on = pixel.allFinite() && std::lround(pixel.x()) >= 0 &&
+                        std::lround(pixel.x()) < camera->cols() && std::lround(pixel.y()) >= 0 &&
+                        std::lround(pixel.y()) < camera->rows();
+        const bool may = projector.mayLandOnCapture(point);
+        if (on) {
+          ASSERT_TRUE(may) << point.transpose();
+          ++onCapture;
+        }
+        rejected += !may;
+      }
+    }
+  }
+  EXPECT_GT(onCapture, 1000);
+  EXPECT_GT(rejected, 100000);
+  // pixels just on and just off the upward camera's capture, and a point in its image plane
+  const auto upward = testing::makeCamera(upwardCamera(), "up");
+  const quarn::stitching::CaptureProjector straight(*upward);
+  const auto at = [&](double column, double row) -> Eigen::Vector3d {
+    return upward->adjustedLocation() + Eigen::Vector3d(column - 400.0, row - 300.0, 800.0);
+  };
+  EXPECT_TRUE(straight.mayLandOnCapture(at(-0.5, 10.0)));
+  EXPECT_TRUE(straight.mayLandOnCapture(at(799.49, 599.49)));
+  EXPECT_TRUE(straight.mayLandOnCapture(at(-1.4, 10.0)));  // within the margin
+  EXPECT_FALSE(straight.mayLandOnCapture(at(-1.6, 10.0)));
+  EXPECT_FALSE(straight.mayLandOnCapture(at(100.0, 601.0)));
+  const Eigen::Vector3d centre = upward->adjustedLocation();
+  EXPECT_TRUE(straight.mayLandOnCapture(centre + Eigen::Vector3d(1, 0, 0)));
+  EXPECT_FALSE(straight.mayLandOnCapture(centre - Eigen::Vector3d(0, 0, 1)));
+}
+
 TEST(ImageProjection, aZeroQuaternionProjectsUnrotatedAndAStillShutterChangesNothing) {
   const Eigen::Vector3d point(3.0, -2.0, 0.0);
   const auto reference = testing::makeCamera(upwardCamera(), "up");

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "Meridane/stitching/testing/SyntheticScene.h"
@@ -167,6 +170,55 @@ TEST(TileMapping, theModeFollowsTheBlender) {
   EXPECT_EQ(stitching::mappingModeFor(true, BlenderType::NADIRS_ROBUST),
             stitching::MappingMode::FIRST_OCCLUDED_FALLBACK);
   EXPECT_THROW(stitching::mappingModeFor(true, static_cast<BlenderType>(7)), std::runtime_error);
+}
+
+}  // namespace
+
+namespace {
+
+// Cameras scattered over 60 x 40 m, with two pairs at one place each, so that some distances
+// tie.
+std::vector<stitching::CameraCenter> scatteredCenters() {
+  std::vector<stitching::CameraCenter> centers;
+  unsigned long id = 0;
+  for (int i = 0; i < 30; ++i) {
+    const double x = std::fmod(i * 17.3, 60.0);
+    const double y = std::fmod(i * 7.9, 40.0);
+    centers.emplace_back(id++, Eigen::Vector3d(x, y, 40.0));
+  }
+  centers.emplace_back(id++, centers[3].second);
+  centers.emplace_back(id++, centers[11].second);
+  return centers;
+}
+
+TEST(NearestCameraRun, answersAsTheTreeAlongRowsOfPixels) {
+  const std::vector<stitching::CameraCenter> centers = scatteredCenters();
+  const stitching::TwoDTreeCameraFinder finder(centers);
+  for (unsigned long k : {1ul, 2ul, 12ul, 40ul}) {
+    stitching::NearestCameraRun run(finder);
+    auto direct = finder.makeQuery();
+    // rows of 2 cm pixels, and jumps between rows and back, through the ties' places
+    for (double y : {-5.0, 0.0, 7.9, 20.02, 31.6}) {
+      for (double x = -3.0; x < 63.0; x += 0.02) {
+        const Eigen::Vector2d point(x, y);
+        const auto expected = finder.findNearestCameras(direct, point, k, DBL_MAX);
+        ASSERT_EQ(run.find(point, k), expected) << k << " " << x << " " << y;
+      }
+    }
+    const Eigen::Vector2d nowhere(std::nan(""), 1.0);
+    EXPECT_EQ(run.find(nowhere, k), finder.findNearestCameras(direct, nowhere, k, DBL_MAX));
+  }
+}
+
+TEST(NearestCameraRun, aLoneCameraAndNoCamera) {
+  const stitching::TwoDTreeCameraFinder lone({{7, Eigen::Vector3d(1.0, 2.0, 30.0)}});
+  stitching::NearestCameraRun run(lone);
+  EXPECT_EQ(run.find({0.0, 0.0}, 2), (std::vector<std::pair<double, unsigned long>>{{5.0, 7}}));
+  EXPECT_EQ(run.find({4.0, 6.0}, 2), (std::vector<std::pair<double, unsigned long>>{{25.0, 7}}));
+
+  const stitching::TwoDTreeCameraFinder none({});
+  stitching::NearestCameraRun empty(none);
+  EXPECT_TRUE(empty.find({0.0, 0.0}, 2).empty());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -144,6 +146,40 @@ TEST(TilePipeline, loadingGivesEachTileItsClippedWindowAndGroundModel) {
   ASSERT_EQ(durations.size(), 2u);
   EXPECT_EQ(durations[1].first, "loadTile");
   EXPECT_GE(durations[1].second, 0.0);
+}
+
+TEST(TilePipeline, tilesInFlightFollowTheBytesOfTheirRecords) {
+  // 2048 x 2048 pixels of 8-bit RGB: per input an id, a weight and three samples
+  const std::uint64_t pixels = 2048ull * 2048ull;
+  EXPECT_EQ(stitching::tileRecordBytes(pixels, 2, 3, 1), pixels * (2 * 9 + 4 + 4));
+  EXPECT_EQ(stitching::tileRecordBytes(pixels, 10, 3, 4), pixels * (10 * 18 + 16 + 4));
+  struct Case {
+    std::uint64_t inputs;
+    std::size_t tiles;
+  };
+  for (const Case& c : {Case{2, 9}, Case{10, 2}, Case{15, 1}, Case{1000, 1}})
+    EXPECT_EQ(stitching::tilesInFlight(stitching::tileRecordBytes(pixels, c.inputs, 3, 1)), c.tiles)
+        << c.inputs;
+  EXPECT_GE(stitching::tilesInFlight(0), 1u);
+}
+
+TEST(TilePipeline, aTileWaitsForAdmissionUntilOneLeaves) {
+  stitching::TileAdmission admission(2);
+  auto first = admission.admit();
+  auto second = admission.admit();
+  std::atomic<bool> admitted{false};
+  std::thread third([&] {
+    auto slot = admission.admit();
+    admitted = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(admitted);
+  second.reset();
+  third.join();
+  EXPECT_TRUE(admitted);
+  // the third has left again: two fit
+  auto again = admission.admit();
+  EXPECT_TRUE(again);
 }
 
 }  // namespace

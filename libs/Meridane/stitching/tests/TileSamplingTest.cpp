@@ -452,6 +452,39 @@ TEST_F(TileSteps, manyWorkersSampleAsOne) {
           << rank << " " << layer;
 }
 
+TEST_F(TileSteps, capturesKeptForTheNextTileAreSampledAsLoadedOnes) {
+  // the captures hold their images once and have no files: a second tile can only be sampled
+  // from the kept captures
+  const stitching::CameraMap cameras = rigs(true);
+  Run first = sample(cameras, 1);
+  ASSERT_TRUE(first.sampled);
+  const Tile& tile = first.tile;
+  for (std::size_t capacity : {5ul, 2ul}) {
+    SCOPED_TRACE(capacity);
+    const stitching::CameraMap held = rigs(true);
+    stitching::CaptureImageCache cache(capacity);
+    for (int pass = 0; pass < 2; ++pass) {
+      auto images = allocated(tile.sampledImages.size(), tile.tileInfo, 5);
+      const auto run = [&] {
+        return stitching::fillComposedImage(
+            tile.tileInfo, rigManager, tile.projectionData, held, tile.imageGsds, kGsd,
+            tile.mapping, *tile.groundModel, [](float) { return true; }, 4, images, nullptr, cache);
+      };
+      if (pass == 1 && capacity < tile.projectionData.size()) {
+        EXPECT_THROW(run(), stitching::InvalidInputError);
+        continue;
+      }
+      ASSERT_TRUE(run());
+      for (std::size_t rank = 0; rank < images.size(); ++rank)
+        for (int layer = 0; layer < 5; ++layer)
+          EXPECT_TRUE(
+              (images[rank].layers[layer].data == tile.sampledImages[rank].layers[layer].data)
+                  .all())
+              << pass << " " << rank << " " << layer;
+    }
+  }
+}
+
 TEST_F(TileSteps, anUnreadableCaptureFailsTheStepOnAnyNumberOfWorkers) {
   for (unsigned long threads : {1ul, 8ul}) {
     stitching::CameraMap cameras = rigs(true);

@@ -49,6 +49,11 @@ class CaptureProjector {
   Eigen::Vector2d toBand(std::size_t band, const Eigen::Vector3d& point) const;
   bool toImages(const Eigen::Vector3d& point, Eigen::Vector2d& capturePixel,
                 std::vector<Eigen::Vector2d>& bandPixels) const;
+  // The band pixels of toImages alone, for a caller that has the capture pixel; the same answer.
+  bool toBandImages(const Eigen::Vector3d& point, std::vector<Eigen::Vector2d>& bandPixels) const;
+  // False only when toCapture certainly gives a pixel that rounds off the capture (or none):
+  // a cheaper projection, more than a pixel off, decides.
+  bool mayLandOnCapture(const Eigen::Vector3d& point) const;
 
  private:
   struct BandCamera {
@@ -59,6 +64,7 @@ class CaptureProjector {
 
   const geocamera::GeolocatedCamera* m_camera;
   Eigen::Quaterniond m_inverseOrientation;
+  Eigen::Matrix3d m_inverseRotation;  // the same rotation as a matrix, rounded differently
   Eigen::Vector2d m_imageCenter;
   std::optional<Eigen::Vector3d> m_motion;
   std::vector<BandCamera> m_bands;

@@ -1,0 +1,163 @@
+#pragma once
+
+// The captures that sampling reads: their band images, kept across tiles by a small cache since
+// neighbouring tiles read the same captures, and one capture's share of the tile being sampled,
+// loaded by the first worker that needs it and let go when its last row band is sampled.
+
+#include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Common/image/Image.h"
+#include "Common/image/ImageBase.h"
+#include "Meridane/geocamera/GeolocatedCamera.h"
+#include "Meridane/geocamera/RigManager.h"
+#include "Meridane/stitching/include/stitching/ImageProjection.h"
+#include "Meridane/stitching/include/stitching/InvalidInputError.h"
+#include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
+#include "Meridane/stitching/src/imageLoading.h"
+
+namespace quarn::stitching {
+
+// The kernel radius, in source pixels, that matches a mosaic pixel of `mosaicGsd` on a source
+// image of `imageGsd`: at least 1, at most half the image height.
+inline float samplingKernelRadius(double mosaicGsd, double imageGsd, long imageRows) {
+  const auto halfHeight = static_cast<float>(imageRows / 2);
+  return std::max(1.0f, std::min(halfHeight, static_cast<float>(mosaicGsd / imageGsd)));
+}
+
+// A capture's loaded band images and its projector; no image when its correction failed.
+struct LoadedCapture {
+  // Throws InvalidInputError when the images do not match the capture's geometries and the
+  // mosaic's `layers`.
+  LoadedCapture(geocamera::RigManager& rigManager, geocamera::GeolocatedCamera& capture,
+                unsigned long id, const RadiometryWrapper* radiometry, std::size_t layers)
+      : images(loadCorrectedCapture(rigManager, capture, radiometry)), projector(capture) {
+    std::size_t imageLayers = 0;
+    for (const auto& image : images) imageLayers += image->numLayers();
+    // held images are not checked on loading; a mismatch would write beyond the mosaic layers
+    if (!images.empty() && (images.size() != capture.numGeometries() || imageLayers != layers))
+      throw InvalidInputError("The images of capture " + std::to_string(id) +
+                              " do not match its geometries and the mosaic's layers");
+  }
+
+  std::vector<std::unique_ptr<image::ImageBase>> images;
+  CaptureProjector projector;
+};
+
+// The last `capacity` captures loaded, for the tiles that follow; shared by the workers of one
+// tile at a time.
+class CaptureImageCache {
+ public:
+  explicit CaptureImageCache(std::size_t capacity) : m_capacity(capacity) {}
+
+  std::shared_ptr<const LoadedCapture> find(unsigned long id) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry) {
+      if (entry->first != id) continue;
+      m_entries.splice(m_entries.begin(), m_entries, entry);
+      return entry->second;
+    }
+    return nullptr;
+  }
+
+  void keep(unsigned long id, std::shared_ptr<const LoadedCapture> loaded) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_capacity == 0) return;
+    m_entries.emplace_front(id, std::move(loaded));
+    if (m_entries.size() > m_capacity) m_entries.pop_back();
+  }
+
+ private:
+  std::size_t m_capacity;
+  std::mutex m_mutex;
+  std::list<std::pair<unsigned long, std::shared_ptr<const LoadedCapture>>> m_entries;
+};
+
+// The tile pixels, rows firstRow to endRow and columns firstCol to endCol, that a capture may
+// sample: those inside its footprint.
+struct SampledWindow {
+  long firstRow = 0;
+  long endRow = 0;
+  long firstCol = 0;
+  long endCol = 0;
+};
+
+template <typename T>
+class SampledCapture {
+ public:
+  // Capture `captureId`, sampling `tileWindow` with kernels of `kernelRadii` (one per band image),
+  // split into `bands` row bands.
+  SampledCapture(unsigned long captureId, geocamera::GeolocatedCamera& camera,
+                 const SampledWindow& tileWindow, std::vector<float> kernelRadii, std::size_t bands)
+      : id(captureId),
+        window(tileWindow),
+        radii(std::move(kernelRadii)),
+        m_camera(&camera),
+        m_bandsLeft(bands) {}
+  SampledCapture(const SampledCapture&) = delete;
+  SampledCapture& operator=(const SampledCapture&) = delete;
+
+  // Takes the images from `cache` or loads them, unless that was done before; throws what
+  // loading threw, at every call once it failed.
+  void load(CaptureImageCache& cache, geocamera::RigManager& rigManager,
+            const RadiometryWrapper* radiometry, std::size_t layers) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_error) std::rethrow_exception(m_error);
+    if (m_state != State::PENDING) return;
+    try {
+      m_loaded = cache.find(id);
+      if (!m_loaded) {
+        m_loaded =
+            std::make_shared<const LoadedCapture>(rigManager, *m_camera, id, radiometry, layers);
+        cache.keep(id, m_loaded);
+      }
+      for (const auto& image : m_loaded->images)
+        m_bandImages.push_back(&image::imageCast<T>(*image));
+      m_state = State::LOADED;
+    } catch (...) {
+      m_error = std::current_exception();
+      throw;
+    }
+  }
+
+  // The loaded images; null when the capture gave none (its correction failed) or was let go.
+  const LoadedCapture* loaded() const {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_state == State::LOADED && !m_loaded->images.empty() ? m_loaded.get() : nullptr;
+  }
+  // Its band images as T, once loaded.
+  const std::vector<const image::Image<T>*>& bandImages() const { return m_bandImages; }
+
+  // One row band done; the images go with the last, unless the cache keeps them.
+  void bandDone() {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_bandsLeft > 0 && --m_bandsLeft > 0) return;
+    m_bandImages.clear();
+    m_loaded.reset();
+    m_state = State::RELEASED;
+  }
+
+  const unsigned long id;
+  const SampledWindow window;
+  const std::vector<float> radii;
+
+ private:
+  enum class State { PENDING, LOADED, RELEASED };
+
+  geocamera::GeolocatedCamera* m_camera;
+  mutable std::mutex m_mutex;
+  State m_state = State::PENDING;
+  std::exception_ptr m_error;
+  std::size_t m_bandsLeft;
+  std::shared_ptr<const LoadedCapture> m_loaded;
+  std::vector<const image::Image<T>*> m_bandImages;
+};
+
+}  // namespace quarn::stitching
