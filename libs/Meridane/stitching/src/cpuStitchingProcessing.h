@@ -132,6 +132,7 @@ std::uint64_t largestTileBytes(const Tiler& tiler, const std::vector<unsigned lo
 // `sample<T, G>` and `blend<T, G>`; tests give stand-ins). Returns 0; 1 when the progress callback
 // stopped the run; 4 when an output could not be written; 8 when a step threw. On every status but
 // 0 no output file is left behind and the report's coverage and step durations are unchanged.
+// Throws InvalidInputError, before writing anything, for blender parameters that check() refuses.
 template <typename T, typename G, typename F, typename Steps = CpuTileSteps>
 std::int32_t cpuStitchingProcessing(
     geocamera::RigManager& rigManager, const CameraMap& cameras,
@@ -146,6 +147,7 @@ std::int32_t cpuStitchingProcessing(
     std::unique_ptr<RadiometryWrapper>& radiometry,
     const RadiometryDebugParameters& radiometryDebug, double& coverage,
     std::vector<std::pair<std::string, double>>& stepDurations, PanSharpener& panSharpener) {
+  blender.check();  // before any output exists: a tile without a blender would be lost
   QUARN_LOG(log::LogLevel::NOTICE) << "Processing " << tiler.numberTiles() << " tile(s)";
   const std::vector<image::Band> bands = cameras.begin()->second->bands();
   const double elevationGsd = elevationGsdOf(tiler, gsd, elevationGsdBound);

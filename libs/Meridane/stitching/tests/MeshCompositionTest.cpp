@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Meridane/stitching/include/stitching/InvalidInputError.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 #include "WrittenRasters.h"
@@ -142,6 +143,45 @@ TEST(MeshComposition, aBrokenMeshInAWorkerFailsTheRunWithEight) {
               stitching::kStepFailedStatus);
     EXPECT_FALSE(stitching::testing::exists(folder.file("mosaic.tif")));
     EXPECT_FALSE(stitching::testing::exists(folder.file("dsm.tif")));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Blender parameters without a blender, or without a mapping layer, are refused before the
+// pipeline starts, on either ground model, and no output is written.
+TEST(MeshComposition, blendersThatCannotBlendAreRefusedBeforeAnyOutput) {
+  struct Case {
+    stitching::BlenderType type;
+    std::uint64_t images;
+    std::string named;
+  };
+  const Case cases[] = {
+      {static_cast<stitching::BlenderType>(5), 2, "blenderType"},
+      {static_cast<stitching::BlenderType>(-1), 2, "blenderType"},
+      {stitching::BlenderType::NADIRS, 0, "numImages"},
+  };
+  const velmora::sys::testing::TemporaryFolder folder;
+  for (const Case& c : cases) {
+    for (const bool onMesh : {true, false}) {
+      SCOPED_TRACE(c.named + (onMesh ? " on the mesh" : " on the DSM"));
+      FlatRun run(onMesh);
+      run.blender.blenderType = c.type;
+      run.blender.numImages = c.images;
+      try {
+        if (onMesh)
+          run.compose<stitching::MeshGroundModel>(folder.path(), false, 4);
+        else
+          run.compose<stitching::DsmGroundModel>(folder.path(), false, 4);
+        ADD_FAILURE() << "accepted";
+      } catch (const stitching::InvalidInputError& error) {
+        EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
+      }
+      EXPECT_FALSE(stitching::testing::exists(folder.file("mosaic.tif")));
+      EXPECT_FALSE(stitching::testing::exists(folder.file("dsm.tif")));
+    }
   }
 }
 
