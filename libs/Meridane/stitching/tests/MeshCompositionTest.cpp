@@ -186,3 +186,28 @@ TEST(MeshComposition, blendersThatCannotBlendAreRefusedBeforeAnyOutput) {
 }
 
 }  // namespace
+
+namespace {
+
+// All bits set in a mapping layer means no camera: a camera of that id or beyond is refused
+// before the run writes anything; the id below it is mapped.
+TEST(MeshComposition, cameraIdsBeyondTheMappingLayersAreRefused) {
+  const velmora::sys::testing::TemporaryFolder folder;
+  for (const unsigned long last : {0xFFFFFFFFul, 0x100000000ul, 0xFFFFFFFEul}) {
+    SCOPED_TRACE(last);
+    FlatRun run(true);
+    auto node = run.cameras.extract(run.cameras.rbegin()->first);
+    node.key() = last;
+    run.cameras.insert(std::move(node));
+    if (last < 0xFFFFFFFFul) {
+      EXPECT_EQ(run.compose<stitching::MeshGroundModel>(folder.path(), false, 4), 0);
+      continue;
+    }
+    EXPECT_THROW(run.compose<stitching::MeshGroundModel>(folder.path(), false, 4),
+                 stitching::InvalidInputError);
+    EXPECT_FALSE(stitching::testing::exists(folder.file("mosaic.tif")));
+    EXPECT_FALSE(stitching::testing::exists(folder.file("dsm.tif")));
+  }
+}
+
+}  // namespace
