@@ -1,17 +1,37 @@
-// Exports of the processing pipeline on synthetic surveys, to show that each
-// is one pass over the result bundle: the time per capture stays flat from
-// 1,250 to 5,000 captures (each capture with 200 features, about two edges and
-// 20 mesh measurements per edge).
+// The processing pipeline: the whole standard run on the brighton sample,
+// state by state, with its peak memory, beside COLMAP's poses and OpenCV's
+// SCANS stitcher on the same images in the same run; and the exports on
+// synthetic surveys,
+// to show that each is one pass over the result bundle: the time per capture
+// stays flat from 1,250 to 5,000 captures (each capture with 200 features,
+// about two edges and 20 mesh measurements per edge).
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/stitching.hpp>
+
+#include "BenchFolder.h"
+#include "ColmapPeer.h"
 #include "Common/coordinates/Gdal.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/ResourcePaths.h"
+#include "Common/utils/testing/RunProgram.h"
+#include "ForkedRun.h"
+#include "ImageLibrarySetup.h"
 #include "Meridane/pipeline/Exports.h"
+#include "Meridane/pipeline/Pipeline.h"
+#include "Meridane/pipeline/testing/RunLoop.h"
 #include "Meridane/pipeline/testing/SyntheticCaptures.h"
 
 namespace {
@@ -25,6 +45,171 @@ struct ProjSetup {
   }
 };
 const ProjSetup kProjSetup;
+const quarn::bench::ImageLibrary kImageLibrary;
+
+// --- the whole run ------------------------------------------------------------------------------
+
+constexpr std::uint64_t kThreads = 15;
+// The states a standard run times, in run order.
+constexpr std::array<const char*, 5> kStates = {"SETUP", "BUILD_GRAPH", "WAIT_FOR_IMAGES",
+                                                "BUNDLE_ADJUSTMENT", "STITCH"};
+
+std::vector<std::string> brightonImages() {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(QUARN_SHARED_DATA_DIR) +
+                                                               "/brighton-beach-dji/images")) {
+    if (entry.path().extension() == ".JPG") files.push_back(entry.path().string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+struct WholeRun {
+  bool ok = false;
+  double scanS = 0.0;  // addImagePaths: the dataset scan
+  std::array<double, kStates.size()> stateS{};
+  double totalS = 0.0;            // scan and every state
+  double peakMb = 0.0;            // of the child that ran it
+  double mosaicMegapixels = 0.0;  // the size the composition was asked for
+};
+
+// A standard run from START to END on the DSM ground model (the mesh
+// rasterised per tile), composed on the CPU, in a forked child.
+WholeRun runBrighton(const std::string& folder) {
+  return quarn::bench::runInChild([&folder] {
+           namespace pipeline = quarn::pipeline;
+           WholeRun result;
+           pipeline::Settings settings;
+           settings.stitching.orthomosaicPath = folder + "/ortho.tif";
+           settings.stitching.dsmPath = folder + "/dsm.tif";
+           settings.stitching.useDsmGroundModel = true;
+           quarn::config::Config config;
+           config.addFromString("[pipeline]\nmax_threads = " + std::to_string(kThreads) +
+                                "\n[stitching]\nuse_gpu = no\n");
+           const auto start = std::chrono::steady_clock::now();
+           pipeline::Pipeline run(settings, config, "");
+           run.setProcessedCallback([](const std::string&, const quarn::image::ImageBase*,
+                                       const quarn::GpsCoordinates&) {});
+           run.addImagePaths(brightonImages(), {});
+           result.scanS =
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+           const pipeline::testing::RunOutcome outcome = pipeline::testing::runPipeline(run);
+           result.totalS =
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+           result.ok = outcome.finalState == pipeline::PipelineState::END &&
+                       !run.getStitchedImagePath().empty();
+           for (const auto& [name, ms] : run.getStateExecutionTimes()) {
+             for (std::size_t i = 0; i < kStates.size(); ++i) {
+               if (name == kStates[i]) result.stateS[i] = ms / 1000.0;
+             }
+           }
+           const auto& dimensions = run.getProcessReport().stitchingReport.requestedDimensions;
+           result.mosaicMegapixels =
+               static_cast<double>(dimensions.x()) * static_cast<double>(dimensions.y()) / 1e6;
+           result.peakMb = static_cast<double>(quarn::bench::statusKb("VmHWM")) / 1024.0;
+           return result;
+         })
+      .value_or(WholeRun{});
+}
+
+// Targets on 15 cores: scan 0.2 s, BUILD_GRAPH 1.5 s, BUNDLE_ADJUSTMENT 1.5 s,
+// STITCH 4.5 s; the whole run 8 s and 1.5 GB.
+void BM_BrightonStandardRun(benchmark::State& state) {
+  for (auto _ : state) {
+    const quarn::bench::BenchFolder folder("pipeline_bench");
+    const WholeRun run = runBrighton(folder.path);
+    if (!run.ok) {
+      state.SkipWithError("the brighton run did not end with an orthomosaic");
+      return;
+    }
+    state.SetIterationTime(run.totalS);
+    state.counters["scan_s"] = run.scanS;
+    for (std::size_t i = 0; i < kStates.size(); ++i) {
+      state.counters[std::string(kStates[i]) + "_s"] = run.stateS[i];
+    }
+    state.counters["peak_MB"] = run.peakMb;
+    state.counters["mosaic_Mpx"] = run.mosaicMegapixels;
+  }
+}
+BENCHMARK(BM_BrightonStandardRun)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// --- peers
+// ----------------------------------------------------------------------------------------
+
+const std::string kImageFolder = std::string(QUARN_SHARED_DATA_DIR) + "/brighton-beach-dji/images";
+
+// COLMAP 3.8 from the images to poses on 4 threads (with 15 it took 24 GB):
+// extraction and exhaustive matching, done once per benchmark run and shared
+// with the graph-building benchmark, then its incremental mapper, timed here
+// with its peak memory.
+void BM_ColmapPoses(benchmark::State& state) {
+  for (auto _ : state) {
+    const quarn::bench::ColmapRun features = quarn::bench::runColmap(
+        kImageFolder, std::string(QUARN_BENCH_WORK_DIR) + "/colmap-brighton");
+    if (!features.ok) {
+      state.SkipWithError("COLMAP's extraction or matching failed");
+      return;
+    }
+    const quarn::bench::BenchFolder sparse("pipeline_bench_colmap");
+    const auto start = std::chrono::steady_clock::now();
+    const quarn::testing::ProgramResult mapper = quarn::testing::runProgram(
+        {"colmap", "mapper", "--database_path", features.database, "--image_path", kImageFolder,
+         "--output_path", sparse.path, "--Mapper.num_threads", "4"});
+    const double mapperS =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!mapper.succeeded()) {
+      state.SkipWithError("COLMAP's mapper failed");
+      return;
+    }
+    state.SetIterationTime(features.extractionS + features.matchingS + mapperS);
+    state.counters["extraction_s"] = features.extractionS;
+    state.counters["matching_s"] = features.matchingS;
+    state.counters["mapper_s"] = mapperS;
+    state.counters["mapper_peak_MB"] = static_cast<double>(mapper.peakRssKb) / 1024.0;
+  }
+}
+BENCHMARK(BM_ColmapPoses)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// OpenCV's SCANS stitcher from the same JPEGs to its mosaic (not georeferenced),
+// decoding included, on 15 threads in a forked child.
+void BM_OpenCvScansStitch(benchmark::State& state) {
+  for (auto _ : state) {
+    struct Stitched {
+      bool ok = false;
+      double seconds = 0.0;
+      double megapixels = 0.0;
+      double peakMb = 0.0;
+    };
+    const Stitched stitched =
+        quarn::bench::runInChild([] {
+          Stitched result;
+          const auto start = std::chrono::steady_clock::now();
+          cv::setNumThreads(static_cast<int>(kThreads));
+          std::vector<cv::Mat> images;
+          for (const std::string& path : brightonImages()) {
+            images.push_back(cv::imread(path, cv::IMREAD_COLOR));
+          }
+          cv::Mat mosaic;
+          const cv::Ptr<cv::Stitcher> stitcher = cv::Stitcher::create(cv::Stitcher::SCANS);
+          result.ok = stitcher->stitch(images, mosaic) == cv::Stitcher::OK;
+          result.seconds =
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+          result.megapixels = static_cast<double>(mosaic.total()) / 1e6;
+          result.peakMb = static_cast<double>(quarn::bench::statusKb("VmHWM")) / 1024.0;
+          return result;
+        }).value_or(Stitched{});
+    if (!stitched.ok) {
+      state.SkipWithError("the SCANS stitcher failed");
+      return;
+    }
+    state.SetIterationTime(stitched.seconds);
+    state.counters["peak_MB"] = stitched.peakMb;
+    state.counters["mosaic_Mpx"] = stitched.megapixels;
+  }
+}
+BENCHMARK(BM_OpenCvScansStitch)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// --- exports ------------------------------------------------------------------------------------
 
 // Built once per size: filling the graph is not what is measured.
 const GraphBuilderReturn& survey(std::int64_t captures) {
@@ -54,18 +239,15 @@ void BM_AllMatches(benchmark::State& state) {
 }
 
 void BM_AllExternals(benchmark::State& state) {
-  runExport(state,
-            [](const GraphBuilderReturn& r) { return quarn::pipeline::getAllExternals(r); });
+  runExport(state, [](const GraphBuilderReturn& r) { return quarn::pipeline::getAllExternals(r); });
 }
 
 void BM_AllInternals(benchmark::State& state) {
-  runExport(state,
-            [](const GraphBuilderReturn& r) { return quarn::pipeline::getAllInternals(r); });
+  runExport(state, [](const GraphBuilderReturn& r) { return quarn::pipeline::getAllInternals(r); });
 }
 
 void BM_TriangleMesh(benchmark::State& state) {
-  runExport(state,
-            [](const GraphBuilderReturn& r) { return quarn::pipeline::getTriangleMesh(r); });
+  runExport(state, [](const GraphBuilderReturn& r) { return quarn::pipeline::getTriangleMesh(r); });
 }
 
 void BM_BundleReportGeometry(benchmark::State& state) {
@@ -84,11 +266,11 @@ void BM_GraphGeometry(benchmark::State& state) {
   });
 }
 
-#define PIPELINE_EXPORT_BENCHMARK(name)                         \
-  BENCHMARK(name)                                               \
-      ->RangeMultiplier(2)                                      \
-      ->Range(1250, 5000)                                       \
-      ->Unit(benchmark::kMillisecond)                           \
+#define PIPELINE_EXPORT_BENCHMARK(name) \
+  BENCHMARK(name)                       \
+      ->RangeMultiplier(2)              \
+      ->Range(1250, 5000)               \
+      ->Unit(benchmark::kMillisecond)   \
       ->Complexity(benchmark::oN)
 
 PIPELINE_EXPORT_BENCHMARK(BM_AllMatches);

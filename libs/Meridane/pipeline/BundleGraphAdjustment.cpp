@@ -1,32 +1,24 @@
 #include "Meridane/pipeline/BundleGraphAdjustment.h"
 
 #include "Meridane/bundle/src/meshRefinement/meshRefinement.h"
-#include "Meridane/pipeline/PipelineErrors.h"
+#include "Meridane/pipeline/GraphBuilder.h"
+#include "Meridane/pipeline/planeEstimation.h"
 
 namespace quarn::pipeline {
 
-namespace {
-
-[[noreturn]] void unavailable(const std::string& task, const std::string& library) {
-  throw ComponentUnavailableError("Cannot " + task + ": " + library +
-                                  " is not available in this build");
-}
-
-}  // namespace
-
-bool BundleGraphAdjustment::estimateGroundPlane(const graph::CameraGraph&, std::uint64_t,
-                                                surface::Plane&) {
-  unavailable("estimate the ground plane", "ground-plane estimation");
+bool BundleGraphAdjustment::estimateGroundPlane(const graph::CameraGraph& graph,
+                                                std::uint64_t numEdges, surface::Plane& plane) {
+  return pipeline::estimateGroundPlane(graph, numEdges, plane);
 }
 
 surface::Plane BundleGraphAdjustment::computeMedianGroundPlaneApproximation(
-    const graph::CameraGraph&, std::uint64_t) {
-  unavailable("approximate the ground plane", "ground-plane estimation");
+    const graph::CameraGraph& graph, std::uint64_t numEdges) {
+  return pipeline::computeMedianGroundPlaneApproximation(graph, numEdges);
 }
 
-void BundleGraphAdjustment::limitAngles(graph::CameraGraph&, std::uint64_t, const Eigen::Vector3d&,
-                                        double) {
-  unavailable("limit the camera angles", "the view-angle limit of graph building");
+void BundleGraphAdjustment::limitAngles(graph::CameraGraph& graph, std::uint64_t numNodes,
+                                        const Eigen::Vector3d& normal, double maxAngleRad) {
+  pipeline::limitAngles(graph, numNodes, normal, maxAngleRad);
 }
 
 bool BundleGraphAdjustment::optimizeGraphRelativeRotation(

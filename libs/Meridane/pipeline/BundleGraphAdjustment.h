@@ -6,10 +6,9 @@ namespace quarn::pipeline {
 
 // The graph adjustment of the bundle library: relative rotations, the plane
 // adjustments, face measurements, the mesh refinement, the quality report
-// and the disabling of bad cameras. Ground-plane estimation and the
-// view-angle limit belong to libraries this build does not have yet: those calls
-// throw ComponentUnavailableError, so the object is not part of the default
-// components. Not synchronised; every call runs on the caller's thread.
+// and the disabling of bad cameras; the ground-plane estimation and the
+// view-angle limit are those of graph building. Not synchronised; every call
+// runs on the caller's thread.
 class BundleGraphAdjustment final : public GraphAdjustment {
  public:
   bool estimateGroundPlane(const graph::CameraGraph& graph, std::uint64_t numEdges,

@@ -26,7 +26,9 @@ struct PipelineComponents {
 };
 
 // What this build links: the graph builder (dataset scan and camera graph),
-// the rig alignment and the stitching core; no adjustment or composition.
+// the bundle library's graph adjustment, the rig alignment, the stitching core
+// and the composition (see StitchingComposition for the object library a
+// program links with it).
 PipelineComponents defaultPipelineComponents();
 
 }  // namespace quarn::pipeline

@@ -17,6 +17,10 @@ struct Settings {
     std::uint64_t interpolationMeasurementCount = 7;
   };
 
+  // With stitching.useDsmGroundModel the composition runs on the DSM ground
+  // model, whose elevations are the mesh rasterised tile by tile in the
+  // standard workflow; detailed_dsm and accurate always use it, on their
+  // existing DSM. Otherwise the ground is the mesh itself.
   StitchingSettings stitching;
   // Handed as it stands to the composition.
   RadiometricCorrectionSettings radiometricCorrection;

@@ -18,7 +18,8 @@ namespace {
 // What raster writers and readers leave beside a raster. They describe the
 // raster they sit beside, so they move with it, and a replaced raster must
 // not keep those of its predecessor.
-constexpr std::array<const char*, 4> kSideFileSuffixes = {".aux.json", ".aux.xml", ".ovr", ".msk"};
+constexpr std::array<const char*, 5> kSideFileSuffixes = {".aux.json", ".aux.xml", ".ovr", ".ovr1",
+                                                          ".msk"};
 
 bool exists(const std::string& path) { return velmora::sys::file::exists(path); }
 

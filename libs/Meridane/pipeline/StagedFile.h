@@ -10,8 +10,8 @@ namespace quarn::pipeline {
 // keeps the target's extension, for writers that choose a format by it.
 //
 // Side files that raster writers leave beside the temporary file
-// (".aux.json", ".aux.xml", ".ovr", ".msk") follow it onto the target's name
-// or are removed with it. Not copyable; one thread at a time.
+// (".aux.json", ".aux.xml", ".ovr", the composition's ".ovr1", ".msk") follow it onto the target's
+// name or are removed with it. Not copyable; one thread at a time.
 class StagedFile {
  public:
   // Picks a temporary path that nothing occupies; creates no file.

@@ -116,11 +116,13 @@ PipelineEvent Pipeline::executeStitch() {
 
   RadiometryDebugParameters radiometryDebug;
   if (m_config.hasKey("radiometry", "corrected_path")) {
-    radiometryDebug.path = m_config.getAsString("radiometry", "corrected_path", std::string());
+    radiometryDebug.correctedPath =
+        m_config.getAsString("radiometry", "corrected_path", std::string());
   } else {
     m_config.registerKey("radiometry", "corrected_path", std::string());
   }
-  m_config.getIfPresent<float>("radiometry", "corrected_max_value", radiometryDebug.scale);
+  m_config.getIfPresent<float>("radiometry", "corrected_max_value",
+                               radiometryDebug.correctedMaxValue);
 
   const std::string dsmPath = settings.stitching.dsmPath;
   const std::unique_ptr<TileGrid> grid =
@@ -130,10 +132,13 @@ PipelineEvent Pipeline::executeStitch() {
   if (workflow == WorkflowType::DETAILED_DSM || workflow == WorkflowType::ACCURATE) {
     // The elevation comes from the existing DSM, which is not written again.
     elevationReader = std::make_unique<imageio::TiffReader>(dsmPath, true);
+    settings.stitching.useDsmGroundModel = true;
     settings.stitching.dsmPath.clear();
-    colorBalance.verticalCenter = true;
     bundle.mesh = surface::GroundMesh();
   }
+  // On a DSM the composition finds cameras by the ground under their vertical
+  // direction, not by their image centres.
+  if (settings.stitching.useDsmGroundModel) colorBalance.verticalCenter = true;
   setSettings(settings);
 
   const ElevationTileReader elevationTiles(*grid, elevationReader.get(),

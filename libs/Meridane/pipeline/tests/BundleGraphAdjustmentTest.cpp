@@ -10,9 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
-#include "Meridane/pipeline/PipelineErrors.h"
 #include "Meridane/pipeline/testing/SyntheticCaptures.h"
 #include "Meridane/pipeline/tests/PipelineFixture.h"
 
@@ -21,7 +19,6 @@ namespace {
 
 using log::LogLevel;
 using quarn::testing::LogCapture;
-using quarn::testing::messageOf;
 
 constexpr double kGroundZ = -40.0;
 
@@ -114,25 +111,27 @@ TEST_F(BundleGraphAdjustmentTest, theMeshAdjustmentRefinesTheMeshAndKeepsTheCame
   for (const auto& node : results.graph.nodes()) EXPECT_TRUE(node.payload.enabled) << node.id;
 }
 
-TEST(BundleGraphAdjustment, theWorkOfOtherLibrariesIsUnavailable) {
+// The ground-plane and view-angle calls are graph building's own.
+TEST_F(BundleGraphAdjustmentTest, aCameraTiltedPastTheLimitIsTurnedBackToIt) {
+  graph::CameraGraph& graph = fakes.builder->getResults().graph;
+  const auto tilt = [&graph](std::uint64_t id) {
+    const Eigen::Vector3d axis = graph.nodes()[id].payload.orientation * Eigen::Vector3d::UnitZ();
+    return std::acos(-axis.z());
+  };
+  graph.nodes()[4].payload.orientation =
+      Eigen::AngleAxisd(60.0 * M_PI / 180.0, Eigen::Vector3d::UnitX()) *
+      graph.nodes()[4].payload.orientation;
+  const double before = tilt(1);
   BundleGraphAdjustment adjustment;
-  graph::CameraGraph graph;
-  surface::Plane plane;
-  struct Case {
-    std::function<void()> call;
-    const char* message;
-  };
-  const Case cases[] = {
-      {[&] { adjustment.estimateGroundPlane(graph, 0, plane); },
-       "Cannot estimate the ground plane: ground-plane estimation is not available in this build"},
-      {[&] { adjustment.computeMedianGroundPlaneApproximation(graph, 0); },
-       "Cannot approximate the ground plane: ground-plane estimation is not available in this "
-       "build"},
-      {[&] { adjustment.limitAngles(graph, 0, Eigen::Vector3d::UnitZ(), 1.0); },
-       "Cannot limit the camera angles: the view-angle limit of graph building is not available "
-       "in this build"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(messageOf<ComponentUnavailableError>(c.call), c.message);
+  adjustment.limitAngles(graph, 6, Eigen::Vector3d::UnitZ(), 40.0 * M_PI / 180.0);
+  EXPECT_NEAR(tilt(4), 40.0 * M_PI / 180.0, 0.011);
+  EXPECT_EQ(tilt(1), before);
+
+  const surface::Plane median = adjustment.computeMedianGroundPlaneApproximation(graph, 0);
+  EXPECT_EQ(median.d, 0.0);
+  surface::Plane plane{0.0, 0.0, 1.0, -12.0};
+  EXPECT_FALSE(adjustment.estimateGroundPlane(graph, 0, plane));
+  EXPECT_EQ(plane.d, -12.0);
 }
 
 }  // namespace

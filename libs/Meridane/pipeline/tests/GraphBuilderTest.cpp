@@ -123,8 +123,8 @@ TEST(GraphBuilder, afterDestroyOnlyTheDestructorIsAllowed) {
 }
 
 // The pipeline of this build scans the images, reports on them and builds
-// the camera graph, and stops where the first incremental adjustment is due.
-TEST(GraphBuilder, thePipelineOfThisBuildBuildsTheGraphAndStopsAtTheAdjustment) {
+// the camera graph with its incremental adjustment.
+TEST(GraphBuilder, thePipelineOfThisBuildBuildsTheGraphWithItsAdjustment) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   const velmora::sys::file::UniqueTemporaryDir folder;
   config::Config config;
@@ -139,9 +139,8 @@ TEST(GraphBuilder, thePipelineOfThisBuildBuildsTheGraphAndStopsAtTheAdjustment) 
   pipeline.applyTransition(pipeline.executeState());  // SETUP
   EXPECT_EQ(log.count(LogLevel::NOTICE, "Dataset report:\n Number of processed files: 18\n"), 1u);
   ASSERT_EQ(pipeline.state(), PipelineState::BUILD_GRAPH);
-  EXPECT_EQ(messageOf<ComponentUnavailableError>([&] { pipeline.executeState(); }),
-            "Cannot update the ground plane: bundle adjustment is not available in this build");
-  EXPECT_GE(pipeline.numImagesProcessed(), 3u);
+  EXPECT_EQ(pipeline.executeState(), PipelineEvent::CONTINUE);
+  EXPECT_EQ(pipeline.numImagesProcessed(), 18u);
   EXPECT_GE(log.count(LogLevel::NOTICE, "Image(s) loaded with id 0 : "), 1u);
 }
 

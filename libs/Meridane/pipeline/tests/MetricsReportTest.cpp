@@ -216,10 +216,12 @@ TEST_F(MetricsFileTest, stagedFilesMoveWithTheirSideFilesOrVanish) {
     EXPECT_NE(staged.path(), target);
     std::ofstream(staged.path()) << "new raster";
     std::ofstream(staged.path() + ".aux.json") << "new histogram";
+    std::ofstream(staged.path() + ".ovr1") << "new first overview";
     EXPECT_TRUE(staged.commit());
   }
   EXPECT_EQ(readAll(target), "new raster");
   EXPECT_EQ(readAll(target + ".aux.json"), "new histogram");
+  EXPECT_EQ(readAll(target + ".ovr1"), "new first overview");
   // Side files of the replaced raster described it, not the new one.
   EXPECT_FALSE(velmora::sys::file::exists(target + ".ovr"));
   EXPECT_FALSE(velmora::sys::file::exists(target + ".aux.xml"));
@@ -228,13 +230,14 @@ TEST_F(MetricsFileTest, stagedFilesMoveWithTheirSideFilesOrVanish) {
     StagedFile abandoned(target);
     std::ofstream(abandoned.path()) << "partial";
     std::ofstream(abandoned.path() + ".aux.xml") << "partial statistics";
+    std::ofstream(abandoned.path() + ".ovr1") << "partial first overview";
   }
   {
     StagedFile empty(target);
     EXPECT_FALSE(empty.commit());  // nothing was written
   }
   EXPECT_EQ(readAll(target), "new raster");
-  EXPECT_EQ(filesystem::content(folder.path().toStdString()).size(), 2u);
+  EXPECT_EQ(filesystem::content(folder.path().toStdString()).size(), 3u);
 }
 
 }  // namespace

@@ -111,12 +111,14 @@ TEST_F(StitchState, theCompositionGetsTheMosaicInProjectedUnits) {
   EXPECT_DOUBLE_EQ(record.minElevationGsd, 0.1);  // factor 10
   EXPECT_NE(record.wkt.find("UTM zone 15N"), std::string::npos);
   EXPECT_EQ(record.numThreads, 2u);
-  EXPECT_EQ(record.radiometryDebug.path, "/tmp/corrected");
-  EXPECT_FLOAT_EQ(record.radiometryDebug.scale, 0.5f);
+  EXPECT_EQ(record.radiometryDebug.correctedPath, "/tmp/corrected");
+  EXPECT_FLOAT_EQ(record.radiometryDebug.correctedMaxValue, 0.5f);
   EXPECT_EQ(*fakes.stitching->maxPixels, 50e6);
   EXPECT_EQ(*fakes.stitching->medianGsdImageIndex, 0u);
   EXPECT_GT(record.meshFaces, 0u);
-  // The standard workflow has no DSM raster to read elevations from.
+  // The standard workflow has no DSM raster to read elevations from, and its
+  // ground is the mesh unless the settings choose the DSM ground model.
+  EXPECT_FALSE(record.settings.useDsmGroundModel);
   EXPECT_FALSE(record.elevationTileRead);
   EXPECT_FALSE(record.dsmTileLoaderRead);
 
@@ -238,6 +240,7 @@ TEST_F(StitchState, aDsmWorkflowReadsTheExistingDsmAndWritesNone) {
   ASSERT_EQ(run.executeState(), PipelineEvent::CONTINUE);
   const auto& record = composed();
   EXPECT_TRUE(record.settings.dsmPath.empty());
+  EXPECT_TRUE(record.settings.useDsmGroundModel);
   EXPECT_TRUE(record.colorBalance.verticalCenter);
   EXPECT_EQ(record.meshFaces, 0u);
   EXPECT_TRUE(record.elevationTileRead);
@@ -245,6 +248,20 @@ TEST_F(StitchState, aDsmWorkflowReadsTheExistingDsmAndWritesNone) {
   EXPECT_FALSE(record.dsmTileLoaderRead);
   EXPECT_EQ(run.getElevationImagePath(), path("dsm.tif"));
   EXPECT_TRUE(run.getSettings().stitching.dsmPath.empty());
+}
+
+TEST_F(StitchState, aStandardRunOnTheDsmGroundModelTakesItsElevationsFromTheMesh) {
+  Settings given = settings();
+  given.stitching.useDsmGroundModel = true;
+  Pipeline& run = readyToStitch(given);
+  ASSERT_EQ(run.executeState(), PipelineEvent::CONTINUE);
+  const auto& record = composed();
+  EXPECT_TRUE(record.settings.useDsmGroundModel);
+  EXPECT_TRUE(record.colorBalance.verticalCenter);
+  EXPECT_GT(record.meshFaces, 0u);
+  EXPECT_FALSE(record.elevationTileRead);
+  EXPECT_FALSE(record.settings.dsmPath.empty());  // the DSM is written
+  EXPECT_EQ(run.getElevationImagePath(), path("dsm.tif"));
 }
 
 class ElevationTiles : public ::testing::Test {

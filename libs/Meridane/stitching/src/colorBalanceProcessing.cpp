@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Common/utils/Log.h"
+#include "Meridane/stitching/include/stitching/InvalidInputError.h"
 
 namespace quarn::colorbalance {
 
@@ -55,6 +56,35 @@ std::optional<double> medianImageGsd(const stitching::GsdMap& gsds) {
   const auto median = smallest.begin() + static_cast<std::ptrdiff_t>(smallest.size() / 2);
   std::nth_element(smallest.begin(), median, smallest.end());
   return *median;
+}
+
+bool balanceWorkersSucceeded(const std::function<void()>& work) {
+  try {
+    work();
+    return true;
+  } catch (const stitching::InvalidInputError&) {
+    throw;
+  } catch (const std::exception& error) {
+    QUARN_LOG(log::LogLevel::WARNING) << "Color balance failed: " << error.what();
+    return false;
+  }
+}
+
+std::vector<stitching::PanSharpener::SamplesLayer> panSharpeningSampleLayers(
+    const AbsoluteCorrectionData& data, const std::vector<image::Band>& bands,
+    const std::vector<std::size_t>& relevantBands) {
+  std::vector<stitching::PanSharpener::SamplesLayer> layers;
+  for (const std::size_t b : relevantBands)
+    layers.push_back(
+        {bands.at(b), Eigen::VectorXd::Zero(static_cast<Eigen::Index>(data.samples.size()))});
+  Eigen::Index i = 0;
+  for (const auto& [location, sample] : data.samples) {
+    if (!sample.mean.empty())
+      for (std::size_t j = 0; j < relevantBands.size(); ++j)
+        layers[j].samples[i] = sample.mean.at(relevantBands[j]);
+    ++i;
+  }
+  return layers;
 }
 
 }  // namespace quarn::colorbalance

@@ -4,10 +4,33 @@
 // observation is measured, and the image ground sampling distances it gathers tile by tile.
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
+#include "Common/image/Band.h"
+#include "Common/image/Image.h"
+#include "Common/utils/Log.h"
+#include "Common/utils/Stopwatch.h"
+#include "Meridane/geocamera/RigManager.h"
+#include "Meridane/stitching/include/stitching/BalanceFunctor.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
+#include "Meridane/stitching/include/stitching/ColorBalanceObservations.h"
+#include "Meridane/stitching/include/stitching/CompositionSequence.h"
+#include "Meridane/stitching/include/stitching/DsmGroundModel.h"
+#include "Meridane/stitching/include/stitching/PanSharpener.h"
+#include "Meridane/stitching/include/stitching/ProgressCallbackHelper.h"
+#include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
+#include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
 #include "Meridane/stitching/include/stitching/Settings.h"
+#include "Meridane/stitching/include/stitching/Tiler.h"
+#include "Meridane/stitching/src/dataCollection.h"
+#include "Meridane/stitching/src/debugOutputs.h"
+#include "Meridane/stitching/src/mapTileTask.h"
+#include "Meridane/stitching/src/observationLoading.h"
 
 namespace quarn::colorbalance {
 
@@ -28,5 +51,137 @@ void mergeImageGsds(stitching::GsdMap& gsds, const stitching::GsdMap& tileGsds);
 
 // The upper median of the images' smallest GSDs; none without a GSD.
 std::optional<double> medianImageGsd(const stitching::GsdMap& gsds);
+
+// Status of a balance stopped through its progress callback, or whose solve fitted nothing.
+constexpr std::uint32_t kColorBalanceStoppedStatus = 1;
+
+// The ids of the images that the collection found covering each tile, by tile id.
+using TileImageIds = std::unordered_map<std::uint64_t, std::vector<std::uint64_t>>;
+
+// Runs `work`, the workers of one step of the balance; false, with the error logged at
+// WARNING, when one of them failed. An unreadable capture (InvalidInputError) is no failure of
+// the balance but of the run's input: it passes.
+bool balanceWorkersSucceeded(const std::function<void()>& work);
+
+// One layer per band of `relevantBands` (indices into `bands`) with, at index i, the mean of
+// that band of the i-th sample of the table; 0 for a sample without means.
+std::vector<stitching::PanSharpener::SamplesLayer> panSharpeningSampleLayers(
+    const AbsoluteCorrectionData& data, const std::vector<image::Band>& bands,
+    const std::vector<std::size_t>& relevantBands);
+
+// The colour-balance stage of a composition: samples a grid over the tiles `tileIds`, measures
+// every sample in the images that see it, and fits one correction per band into `functors`;
+// on the way the ids of the images covering each tile into `tileImages` and the median image
+// GSD into `medianGsd`; the pan sharpener's weights from the same samples. Returns 0; 1 when
+// the progress callback stopped it or the solve fitted nothing; 7 when balancing failed (no
+// image GSD, a failed worker or solve). An unreadable capture throws InvalidInputError.
+template <typename T, typename G, typename F>
+std::uint32_t colorBalanceProcessing(
+    geocamera::RigManager& rigManager, const stitching::CameraMap& cameras, std::uint64_t bandCount,
+    const std::vector<image::Band>& bands, const stitching::DsmGroundModelInputData& groundInput,
+    const stitching::Tiler& tiler, double gsd, const std::vector<unsigned long>& tileIds,
+    const F& finder, const std::function<bool(float)>& progress, std::uint64_t threadCount,
+    bool removeOutliers, const stitching::RadiometryWrapper* radiometry,
+    stitching::PanSharpener& panSharpener, const ColorBalanceParameters& parameters,
+    std::vector<BalanceFunctor>& functors, TileImageIds& tileImages, double& medianGsd) {
+  using stitching::ProgressCallbackHelper;
+  using stitching::ProgressStep;
+  const std::vector<std::size_t> panBands =
+      panSharpener.getRelevantBandsForWeightCalculation(bands);
+  const bool wantsWeights = !panBands.empty();
+  if (!parameters.enable && !parameters.mappingRequested && !wantsWeights) return 0;
+
+  const auto collected = ProgressCallbackHelper::getStepCallback(
+      progress, ProgressStep::COLOR_BALANCE_COLLECTION, 0.0, 1.0);
+  const auto loaded = ProgressCallbackHelper::getStepCallback(
+      progress, ProgressStep::COLOR_BALANCE_LOADING, 0.0, 1.0);
+  const auto solved = ProgressCallbackHelper::getStepCallback(
+      progress, ProgressStep::COLOR_BALANCE_SOLVING, 0.0, 1.0);
+
+  AbsoluteCorrectionData data;
+  const std::uint64_t pixelCount = static_cast<std::uint64_t>(tiler.tileHeight()) *
+                                   static_cast<std::uint64_t>(tiler.tileWidth()) * tileIds.size();
+  data.samplingStride = computeSamplingStride(parameters, pixelCount, gsd);
+  QUARN_LOG(log::LogLevel::INFO) << "Number of nearest observations for color balancing set to "
+                                 << parameters.numNearestObservations << " observations";
+
+  stitching::ThreadSafeProjectionDataCache cache;
+  stitching::GsdMap imageGsds;
+  for (const unsigned long tileId : tileIds) {
+    const stitching::Tiler::TileInfo tile = tiler.getTileInfo(tileId);
+    G ground(groundInput, cameras, tiler.getPxToUnitsMatrix(), tile);
+    if (ground.dsm().rows() < 1 || ground.dsm().cols() < 1) continue;
+    std::vector<unsigned long> ids;
+    if (!balanceWorkersSucceeded([&] {
+          colorbalance::collectOcclusionTiles(cameras, finder, ground, tile);
+          cache.resetCenterInfoForNewTile();
+          collectPointData(parameters, cameras, ground, finder, threadCount, data, tile, ids,
+                           cache);
+        }))
+      return stitching::kColorBalanceFailedStatus;
+    cache.removeNullEntries();
+    if (!ids.empty()) {
+      tileImages[tileId].assign(ids.begin(), ids.end());
+      mergeImageGsds(imageGsds,
+                     stitching::computeImageGsdsOnGroundModel(
+                         tile, cameras, tiler.getPxToUnitsMatrix(), ground, cache.get()));
+    }
+    if (!collected(static_cast<float>(tileId) / static_cast<float>(tiler.numberTiles())))
+      return kColorBalanceStoppedStatus;
+  }
+  if (!collected(1.0f)) return kColorBalanceStoppedStatus;
+
+  const std::optional<double> median = medianImageGsd(imageGsds);
+  if (!median) {
+    QUARN_LOG(log::LogLevel::ERROR) << "Failed to compute image gsds";
+    return stitching::kColorBalanceFailedStatus;
+  }
+  medianGsd = *median;
+  QUARN_LOG(log::LogLevel::INFO) << "Median image gsd: " << medianGsd;
+  if (!parameters.enable && !wantsWeights) {
+    QUARN_LOG(log::LogLevel::INFO) << "Doing only mapping for color balance";
+    return 0;
+  }
+
+  const float radius = computeSampleKernelRadius(
+      parameters, static_cast<double>(data.samplingStride) * gsd, medianGsd);
+  bool finished = false;
+  if (!balanceWorkersSucceeded([&] {
+        finished = loadAllObservations<T>(cameras, rigManager, radiometry, bandCount, threadCount,
+                                          data, loaded, radius);
+      }))
+    return stitching::kColorBalanceFailedStatus;
+  if (!finished) return kColorBalanceStoppedStatus;
+  if (removeOutliers)
+    markOutliersInObservations(data, parameters.numNearestObservations, threadCount);
+  moveObservationPointsToSamples(data, bandCount);
+  if (wantsWeights) {
+    const utils::StopwatchLogger timer("pan weights from samples");
+    panSharpener.calculateWeights(panSharpeningSampleLayers(data, bands, panBands));
+  }
+  if (!parameters.enable) {
+    QUARN_LOG(log::LogLevel::INFO)
+        << "Doing only mapping and pan sharpening weight calculation for color balance";
+    return 0;
+  }
+
+  try {
+    functors = solveBalance(data, cameras, bandCount, parameters, threadCount, solved);
+  } catch (const std::exception& error) {
+    QUARN_LOG(log::LogLevel::WARNING) << "Color balance failed: " << error.what();
+    functors.clear();
+    return stitching::kColorBalanceFailedStatus;
+  } catch (...) {
+    QUARN_LOG(log::LogLevel::WARNING) << "Color balance failed for unknown reason";
+    functors.clear();
+    return stitching::kColorBalanceFailedStatus;
+  }
+  if (functors.empty()) return kColorBalanceStoppedStatus;
+  if (!parameters.sampleImagePath.empty()) {
+    image::Image<T> scratch;
+    stitching::saveSampleImages<T>(data, tiler, bands, parameters.sampleImagePath, scratch);
+  }
+  return 0;
+}
 
 }  // namespace quarn::colorbalance

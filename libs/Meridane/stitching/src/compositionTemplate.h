@@ -22,6 +22,7 @@
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
 #include "Meridane/stitching/include/stitching/PanSharpener.h"
+#include "Meridane/stitching/src/colorBalanceProcessing.h"
 #include "Meridane/stitching/src/cpuStitchingProcessing.h"
 
 namespace quarn::stitching {
@@ -52,16 +53,6 @@ struct DsmCompositionRequest {
   double elevationGsd;
 };
 
-// The colour correction of a run without balancing: every camera keeps its values.
-inline std::vector<colorbalance::BalanceFunctor> identityBalance(const CameraMap& cameras,
-                                                                 std::size_t bands) {
-  const std::size_t ids = cameras.empty() ? 0 : cameras.rbegin()->first + 1;
-  colorbalance::BalanceFunctor identity;
-  identity.modelIndex.assign(ids, -1);
-  identity.exposureFactors.assign(ids, 1.0);
-  return std::vector<colorbalance::BalanceFunctor>(bands, identity);
-}
-
 // Runs the stages of one request with finder `finder`; `Steps` makes the CPU path's sample and
 // blend steps. Returns the run's status.
 template <typename T, typename G, typename F, typename Steps>
@@ -87,13 +78,18 @@ std::uint32_t processWithCameraFinder(const DsmCompositionRequest<T>& request, c
   const std::vector<image::Band> bands = request.composite.bands();
   std::vector<colorbalance::BalanceFunctor> balance;
   std::vector<std::string> corrections;
+  colorbalance::TileImageIds tileImages;
+  double medianGsd = std::numeric_limits<double>::quiet_NaN();
 
   CompositionStages stages;
   stages.colorBalance = [&] {
-    balance = identityBalance(request.cameras, bands.size());
-    return std::uint32_t{0};
+    return colorbalance::colorBalanceProcessing<T, G, F>(
+        request.rigManager, request.cameras, bands.size(), bands, request.groundInput,
+        request.tiler, request.gsd, request.tileIds, finder, request.progress, request.threads,
+        request.deghost, radiometry.get(), panSharpener, colorBalance, balance, tileImages,
+        medianGsd);
   };
-  stages.medianGsd = [] { return std::numeric_limits<double>::quiet_NaN(); };
+  stages.medianGsd = [&] { return medianGsd; };
   stages.afterColorBalance = [&] {
     if (!radiometry) return;
     request.radiometryReport = radiometry->getRadiometryReport();
@@ -118,8 +114,9 @@ std::uint32_t processWithCameraFinder(const DsmCompositionRequest<T>& request, c
 
 // The typed entry on a DSM: an axial finder in oblique dense mode, otherwise a 2-D tree over the
 // camera centres, which also sizes the window blender. Camera ids that do not fit the 32-bit
-// mapping layers, and debug folders outside the orthomosaic's folder, are refused with
-// InvalidInputError before anything is written.
+// mapping layers, and debug folders (tiles, sample images, moving objects, corrected captures)
+// that are files or lie outside the orthomosaic's folder, are refused with InvalidInputError
+// before anything is written.
 template <typename T, typename Steps>
 std::uint32_t composeOnDsm(const DsmCompositionRequest<T>& request,
                            const colorbalance::ColorBalanceParameters& colorBalance,
@@ -130,8 +127,10 @@ std::uint32_t composeOnDsm(const DsmCompositionRequest<T>& request,
           static_cast<unsigned long>(std::numeric_limits<std::int32_t>::max()))
     throw InvalidInputError("Camera id " + std::to_string(request.cameras.rbegin()->first) +
                             " is beyond the ids a mosaic can map");
-  checkDebugFolder(colorBalance.debugTilesPath, request.orthomosaicPath);
-  checkDebugFolder(request.blender.movingObjectsDebugPath, request.orthomosaicPath);
+  const std::string* folders[] = {&colorBalance.debugTilesPath, &colorBalance.sampleImagePath,
+                                  &request.blender.movingObjectsDebugPath,
+                                  &request.radiometryDebug.correctedPath};
+  for (const std::string* folder : folders) checkDebugFolder(*folder, request.orthomosaicPath);
   std::unique_ptr<RadiometryWrapper> radiometry = std::move(radiometrySlot);
   if (oblique == Settings::Oblique::DENSE) {
     const AxialCameraFinder finder(getCameraAxes(request.cameras), {});

@@ -26,6 +26,8 @@
 #include "Meridane/stitching/include/stitching/PanSharpener.h"
 #include "Meridane/stitching/include/stitching/ProgressCallbackHelper.h"
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
+#include "Meridane/stitching/src/PanSharpener.h"
+#include "Meridane/stitching/src/debugOutputs.h"
 #include "Meridane/stitching/src/mapTileTask.h"
 #include "Meridane/stitching/src/resultsIO.h"
 #include "Meridane/stitching/src/tileBlending.h"
@@ -56,9 +58,14 @@ struct CpuStepInputs {
   PanSharpener& panSharpener;
 };
 
-// Where the blend step hands each blended tile: its heights into the elevation raster and the
-// tile into the orthomosaic (or the tile callback). A failed elevation tile becomes the tile's
-// status, so that the run ends with it.
+// The run's debug folders: colour-balance tiles and moving-object tiles.
+inline DebugTileFolders debugTileFolders(const TileTaskSettings& settings) {
+  return {settings.colorBalance.debugTilesPath, settings.blender.movingObjectsDebugPath};
+}
+
+// Where the blend step hands each blended tile: its debug tiles, its heights into the elevation
+// raster and the tile, pan-sharpened, into the orthomosaic (or the tile callback). A failed
+// elevation tile becomes the tile's status, so that the run ends with it.
 template <typename T, typename G>
 BlendedTileWriters<T, G> makeTileWriters(const CpuStepInputs& inputs) {
   BlendedTileWriters<T, G> writers;
@@ -69,12 +76,32 @@ BlendedTileWriters<T, G> makeTileWriters(const CpuStepInputs& inputs) {
   };
   writers.writeOrthomosaic = [inputs](TileData<T, G>& tile) {
     TileOutputs& files = inputs.outputs;
+    panSharpenTile(inputs.panSharpener, tile.tileId, tile.composite);
     const int status =
         writeOrthomosaic(inputs.settings.orthomosaicPath, tile.composite, inputs.context.tiler,
                          tile.tileId, files.orthomosaic, files.overview, inputs.context.cameras,
                          inputs.tileCallback, inputs.settings.blender, inputs.corrections);
     return static_cast<std::uint32_t>(status != 0 ? status : files.elevationStatus);
   };
+  const DebugTileFolders folders = debugTileFolders(inputs.settings);
+  const Tiler& tiler = inputs.context.tiler;
+  if (!folders.tiles.empty()) {
+    writers.writeUnbalancedDebug = [&tiler, &outputs, folders](const TileData<T, G>& tile) {
+      writeUnbalancedDebugTiles(tiler, tile.tileId, tile.sampledImages, folders.tiles,
+                                outputs.debugTiles);
+    };
+  }
+  if (!folders.tiles.empty() || !folders.movingObjects.empty()) {
+    const std::size_t threads = inputs.settings.threads;
+    writers.writeBlendedDebug = [&tiler, &outputs, folders, threads](const TileData<T, G>& tile) {
+      const BlendedDebugTile<T> debug{
+          tile.tileId, tile.mapping, *tile.blender, tile.sampledImages,
+          folders.tiles.empty()
+              ? OcclusionPyramidData{}
+              : occlusionPyramidOf(*tile.groundModel, static_cast<long>(tile.tileId))};
+      writeBlendedDebugTiles(tiler, debug, folders, threads, outputs.debugTiles);
+    };
+  }
   return writers;
 }
 
@@ -223,6 +250,7 @@ std::int32_t cpuStitchingProcessing(
     finished = Record();
   }
   executor.joinThreads();
+  saveDebugVrtFiles(outputs.debugTiles, debugTileFolders(settings));
   if (executor.errorOccurred) {
     QUARN_LOG(log::LogLevel::WARNING) << name << " threw, reporting unknown error";
     return kStepFailedStatus;

@@ -18,6 +18,10 @@ void checkDebugFolder(const std::string& folder, const std::string& orthomosaicP
       outputs.end())
     throw InvalidInputError("Debug folder " + folder + " is not inside the orthomosaic's folder " +
                             outputs.string());
+  // the writers create no folder: without one every debug file of the run would fail
+  std::error_code ignored;
+  if (!fs::is_directory(debug, ignored))
+    throw InvalidInputError("Debug folder " + folder + " is not a folder");
 }
 
 }  // namespace quarn::stitching

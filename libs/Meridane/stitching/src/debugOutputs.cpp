@@ -1,12 +1,15 @@
 #include "Meridane/stitching/src/debugOutputs.h"
 
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "Common/image/ChannelToU8.h"
 #include "Common/imageio/src/io/ImageIo.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/PathUtils.h"
+#include "Meridane/stitching/include/stitching/DsmGroundModel.h"
 
 namespace quarn::stitching {
 
@@ -121,6 +124,22 @@ void saveCorrectedImages(const std::vector<std::unique_ptr<image::ImageBase>>& i
       saveCorrectedImage(*images[i], camera.uuid(), source, parameters, true,
                          parameters.correctedMaxValue);
   }
+}
+
+void saveDebugVrtFiles(const DebugTileOutputs& outputs, const DebugTileFolders& folders) {
+  if (!folders.tiles.empty()) {
+    saveVrtFiles(outputs.nonBalancedNearest, folders.tiles, "non_balanced_nearest");
+    saveVrtFiles(outputs.mapping, folders.tiles, "mapping");
+    saveVrtFiles(outputs.weights, folders.tiles, "weights");
+    saveVrtFiles(outputs.nearest, folders.tiles, "nearest");
+    saveVrtFiles(outputs.occlusion, folders.tiles, "occlusion");
+  }
+  if (folders.movingObjects.empty() || outputs.movingObjects.empty()) return;
+  const std::string path = folders.movingObjects + "/moving_objects_debug.vrt";
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  if (!imageio::makeVrtImageFile(path, outputs.movingObjects))
+    QUARN_LOG(log::LogLevel::WARNING) << "Could not write the VRT mosaic " << path;
 }
 
 }  // namespace quarn::stitching

@@ -25,8 +25,10 @@
 #include "Meridane/stitching/include/stitching/Blender.h"
 #include "Meridane/stitching/include/stitching/BlenderNadirsRobust.h"
 #include "Meridane/stitching/include/stitching/ColorBalanceObservations.h"
+#include "Meridane/stitching/include/stitching/Occlusion.h"
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
+#include "Meridane/stitching/src/mappingData.h"
 
 namespace quarn::stitching {
 
@@ -192,5 +194,67 @@ void saveCorrectedImage(const image::ImageBase& image, const std::string& captur
 void saveCorrectedImages(const std::vector<std::unique_ptr<image::ImageBase>>& images,
                          const geocamera::GeolocatedCamera& camera,
                          const RadiometryDebugParameters& parameters);
+
+// The debug tiles a CPU run wrote, by set, for the mosaics written after the run.
+struct DebugTileOutputs {
+  DebugTileFiles nonBalancedNearest;
+  DebugTileFiles mapping;
+  DebugTileFiles weights;
+  DebugTileFiles nearest;
+  DebugTileFiles occlusion;
+  std::vector<std::string> movingObjects;
+};
+
+// Where a run writes its debug tiles; an empty folder writes none of its sets.
+struct DebugTileFolders {
+  std::string tiles;          // the five per-tile sets
+  std::string movingObjects;  // the moving-object tiles
+};
+
+// One VRT mosaic per set and image index in folders.tiles (non_balanced_nearest_i.vrt, ...),
+// and moving_objects_debug.vrt in folders.movingObjects; a file of the same name is replaced.
+void saveDebugVrtFiles(const DebugTileOutputs& outputs, const DebugTileFolders& folders);
+
+// The sampled images of a tile as they were before balancing, in the non_balanced_nearest set.
+template <typename T>
+void writeUnbalancedDebugTiles(const Tiler& tiler, std::uint64_t tileId,
+                               const std::vector<image::Image<T>>& sampledImages,
+                               const std::string& folder, DebugTileOutputs& outputs) {
+  if (folder.empty() || sampledImages.empty()) return;
+  writeDebugTileSet(tiler, tileId, sampledImages.front().bands(), sampledImages, folder,
+                    "non_balanced_nearest", outputs.nonBalancedNearest, {});
+}
+
+// What a blended tile leaves for its debug tiles.
+template <typename T>
+struct BlendedDebugTile {
+  std::uint64_t tileId = 0;
+  const MappingData& mapping;
+  const Blender<T>& blender;
+  const std::vector<image::Image<T>>& sampledImages;  // as the balance left them
+  OcclusionPyramidData occlusion;                     // of the tile's DSM
+};
+
+// After blending: the mapping, weights, nearest and occlusion sets of the tile when
+// folders.tiles is set, then its moving-object tile when folders.movingObjects is set.
+template <typename T>
+void writeBlendedDebugTiles(const Tiler& tiler, const BlendedDebugTile<T>& tile,
+                            const DebugTileFolders& folders, std::size_t threads,
+                            DebugTileOutputs& outputs) {
+  if (!folders.tiles.empty()) {
+    saveMappingDebugTiles(tiler, tile.tileId, tile.mapping.layers, folders.tiles, "mapping",
+                          outputs.mapping);
+    saveWeightDebugTiles(tiler, tile.tileId, tile.blender.weights, folders.tiles, "weights",
+                         outputs.weights);
+    if (!tile.sampledImages.empty())
+      writeDebugTileSet(tiler, tile.tileId, tile.sampledImages.front().bands(), tile.sampledImages,
+                        folders.tiles, "nearest", outputs.nearest, {});
+    writeDebugTileSet(tiler, tile.tileId, {image::Band()}, tile.occlusion.levels, folders.tiles,
+                      "occlusion", outputs.occlusion, tile.occlusion.pxToUnits);
+  }
+  if (!folders.movingObjects.empty())
+    saveMovingObjectsDebugTiles(tiler, tile.tileId, tile.blender, tile.sampledImages,
+                                folders.movingObjects, outputs.movingObjects, threads);
+}
 
 }  // namespace quarn::stitching

@@ -16,6 +16,7 @@
 #include "Meridane/stitching/include/stitching/CameraFinders.h"
 #include "Meridane/stitching/include/stitching/ImageProjection.h"
 #include "Meridane/stitching/include/stitching/MeshGroundModel.h"
+#include "Meridane/stitching/include/stitching/Occlusion.h"
 #include "Meridane/stitching/src/tileMapping.h"
 
 namespace quarn::stitching {
@@ -78,6 +79,8 @@ void collectOcclusionTiles(const CameraMap&, const F&, MeshGroundModel&, const T
 inline bool hasGround(const MeshGroundModel& groundModel) {
   return groundModel.tile().height > 0 && groundModel.tile().width > 0;
 }
+// The mesh has no occlusion test: its debug images show none.
+inline OcclusionPyramidData occlusionPyramidOf(const MeshGroundModel&, long) { return {}; }
 
 // Per camera, the GSD of each band image at the mesh point of the tile pixel nearest its image
 // centre (the mosaic pixel's corner, at the height under the pixel's centre).

@@ -22,8 +22,11 @@
 #include "Common/utils/Log.h"
 #include "Common/utils/Stopwatch.h"
 #include "Meridane/geocamera/GeolocatedCamera.h"
+#include "Meridane/geocamera/RigManager.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
 #include "Meridane/stitching/include/stitching/ColorBalanceObservations.h"
+#include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
+#include "Meridane/stitching/src/imageLoading.h"
 #include "Meridane/stitching/src/kernelAverage.h"
 #include "Meridane/stitching/src/workerThreads.h"
 
@@ -111,6 +114,19 @@ bool loadObservations(const CaptureLoader& loadCapture, const stitching::CameraM
                                 loadCapture, cameras, bandCount, kernelRadius, pool, data);
   if (pool.isCanceled()) return false;
   return progress(1.0f);
+}
+
+// loadObservations on the composition's own capture loading: the band images of each capture,
+// corrected by `radiometry` when there is one.
+template <typename T>
+bool loadAllObservations(const stitching::CameraMap& cameras, geocamera::RigManager& rigManager,
+                         const stitching::RadiometryWrapper* radiometry, unsigned long bandCount,
+                         unsigned long threadCount, AbsoluteCorrectionData& data,
+                         const std::function<bool(float)>& progress, float kernelRadius) {
+  const CaptureLoader load = [&rigManager, radiometry](geocamera::GeolocatedCamera& camera) {
+    return stitching::loadCorrectedCapture(rigManager, camera, radiometry);
+  };
+  return loadObservations<T>(load, cameras, bandCount, threadCount, data, progress, kernelRadius);
 }
 
 }  // namespace quarn::colorbalance

@@ -28,6 +28,7 @@
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/Settings.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
+#include "Meridane/stitching/src/debugOutputs.h"
 
 namespace quarn::stitching {
 
@@ -210,7 +211,8 @@ struct TileOutputs {
   std::unique_ptr<imageio::TiffWriter> orthomosaic;  // opened with the first written tile
   std::unique_ptr<imageio::TiffWriter> overview;
   std::uint64_t countedPixels = 0;
-  int elevationStatus = 0;  // of the first elevation tile that could not be written
+  int elevationStatus = 0;      // of the first elevation tile that could not be written
+  DebugTileOutputs debugTiles;  // kept when the run fails: they show where it went wrong
 
   // Marks every file to be deleted when its writer closes.
   void discard() {

@@ -21,6 +21,7 @@
 #include "Meridane/stitching/include/stitching/ImageProjection.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
+#include "Meridane/stitching/src/debugOutputs.h"
 #include "Meridane/stitching/src/imageLoading.h"
 
 namespace quarn::stitching {
@@ -105,9 +106,11 @@ class SampledCapture {
   SampledCapture& operator=(const SampledCapture&) = delete;
 
   // Takes the images from `cache` or loads them, unless that was done before; throws what
-  // loading threw, at every call once it failed.
+  // loading threw, at every call once it failed. A capture corrected here is saved in
+  // radiometryDebug's folder when it names one.
   void load(CaptureImageCache& cache, geocamera::RigManager& rigManager,
-            const RadiometryWrapper* radiometry, std::size_t layers) {
+            const RadiometryWrapper* radiometry, const RadiometryDebugParameters* radiometryDebug,
+            std::size_t layers) {
     const std::lock_guard<std::mutex> lock(m_mutex);
     if (m_error) std::rethrow_exception(m_error);
     if (m_state != State::PENDING) return;
@@ -117,6 +120,9 @@ class SampledCapture {
         m_loaded =
             std::make_shared<const LoadedCapture>(rigManager, *m_camera, id, radiometry, layers);
         cache.keep(id, m_loaded);
+        if (radiometry && radiometryDebug && !radiometryDebug->correctedPath.empty() &&
+            !m_loaded->images.empty())
+          saveCorrectedImages(m_loaded->images, *m_camera, *radiometryDebug);
       }
       for (const auto& image : m_loaded->images)
         m_bandImages.push_back(&image::imageCast<T>(*image));

@@ -24,6 +24,10 @@ struct BlendedTileWriters {
   std::function<void(const TileData<T, G>&)> writeElevation;
   // The composite into the orthomosaic: 0, or 4 when it could not be written.
   std::function<std::uint32_t(TileData<T, G>&)> writeOrthomosaic;
+  // Debug tiles of the sampled images before balancing, and of the blended tile; none when
+  // empty.
+  std::function<void(const TileData<T, G>&)> writeUnbalancedDebug = nullptr;
+  std::function<void(const TileData<T, G>&)> writeBlendedDebug = nullptr;
 };
 
 // Last step: balance, blend and write a sampled tile.
@@ -56,11 +60,13 @@ class BlendTileTask {
       return true;
     }
     if (!out.blender) throw std::logic_error("A mapped tile without blender");
+    if (m_writers.writeUnbalancedDebug) m_writers.writeUnbalancedDebug(out);
     out.status = balanceAndBlendTile(
         out.composite, out.mapping, out.sampledImages, m_context->cameras, m_balanceFunctors,
         m_settings->colorBalance, *out.blender, m_context->progress->callback(),
         m_settings->threads, *out.groundModel, m_countedPixels);
     if (out.status == 1) return false;
+    if (m_writers.writeBlendedDebug) m_writers.writeBlendedDebug(out);
     m_writers.writeElevation(out);
     // what only blending reads goes before the tile waits for the writer and the drain
     out.blender.reset();

@@ -149,14 +149,15 @@ void fillComposedImageOneThread(const Tiler::TileInfo& tile,
                                 CaptureImageCache& cache, geocamera::RigManager& rigManager,
                                 const MappingData& mapping, const G& groundModel,
                                 std::vector<image::Image<T>>& sampledImages,
-                                const RadiometryWrapper* radiometry) {
+                                const RadiometryWrapper* radiometry,
+                                const RadiometryDebugParameters* radiometryDebug) {
   const std::size_t layers = sampledImages.empty() ? 0 : sampledImages.front().numLayers();
   std::vector<float> kernelBuffer;
   std::vector<Eigen::Vector2d> bandPixels;
   SampleWorkItem item;
   while (pool.next(item)) {
     SampledCapture<T>& capture = *captures[item.capture];
-    capture.load(cache, rigManager, radiometry, layers);
+    capture.load(cache, rigManager, radiometry, radiometryDebug, layers);
     if (item.load) continue;
     if (const LoadedCapture* loaded = capture.loaded())
       sampleCaptureRows(tile, capture, *loaded, item.firstRow, item.endRow, mapping, groundModel,
@@ -217,8 +218,9 @@ std::vector<SampleWorkItem> planSampling(
 
 // Samples every capture of `projectionData` into `sampledImages` (allocated, one per mapping
 // layer) on `threads` workers, taking the captures' images from `cache` when it has them;
-// false when `stopCallback` stopped it. The first error of a worker is rethrown here once all
-// have ended.
+// false when `stopCallback` stopped it. With a radiometric correction and radiometryDebug's
+// folder, each capture corrected here is saved there too. The first error of a worker is
+// rethrown here once all have ended.
 template <typename T, typename G>
 bool fillComposedImage(const Tiler::TileInfo& tile, geocamera::RigManager& rigManager,
                        const ImageProjectionDataMap& projectionData, const CameraMap& cameras,
@@ -226,12 +228,13 @@ bool fillComposedImage(const Tiler::TileInfo& tile, geocamera::RigManager& rigMa
                        const MappingData& mapping, const G& groundModel,
                        const std::function<bool(float)>& stopCallback, unsigned long threads,
                        std::vector<image::Image<T>>& sampledImages,
-                       const RadiometryWrapper* radiometry, CaptureImageCache& cache) {
+                       const RadiometryWrapper* radiometry, CaptureImageCache& cache,
+                       const RadiometryDebugParameters* radiometryDebug = nullptr) {
   std::vector<std::unique_ptr<SampledCapture<T>>> captures;
   utils::DynamicIndices<SampleWorkItem> pool(stopCallback);
   pool.reset(planSampling(tile, projectionData, cameras, imageGsds, gsd, captures));
   runOnWorkerThreads(threads, fillComposedImageOneThread<T, G>, tile, pool, captures, cache,
-                     rigManager, mapping, groundModel, sampledImages, radiometry);
+                     rigManager, mapping, groundModel, sampledImages, radiometry, radiometryDebug);
   return !pool.isCanceled();
 }
 
@@ -243,10 +246,12 @@ bool fillComposedImage(const Tiler::TileInfo& tile, geocamera::RigManager& rigMa
                        const MappingData& mapping, const G& groundModel,
                        const std::function<bool(float)>& stopCallback, unsigned long threads,
                        std::vector<image::Image<T>>& sampledImages,
-                       const RadiometryWrapper* radiometry) {
+                       const RadiometryWrapper* radiometry,
+                       const RadiometryDebugParameters* radiometryDebug = nullptr) {
   CaptureImageCache none(0);
   return fillComposedImage(tile, rigManager, projectionData, cameras, imageGsds, gsd, mapping,
-                           groundModel, stopCallback, threads, sampledImages, radiometry, none);
+                           groundModel, stopCallback, threads, sampledImages, radiometry, none,
+                           radiometryDebug);
 }
 
 // Third step: the sampled images of a mapped tile.
@@ -284,7 +289,8 @@ class SampleTileTask {
     const bool finished = fillComposedImage(
         out.tileInfo, m_rigManager, out.projectionData, m_context->cameras, out.imageGsds,
         m_settings->gsd, out.mapping, *out.groundModel, m_context->progress->callback(),
-        samplingThreads(m_settings->threads), out.sampledImages, m_radiometry, *m_captures);
+        samplingThreads(m_settings->threads), out.sampledImages, m_radiometry, *m_captures,
+        &m_settings->radiometryDebug);
     if (!finished || !m_context->progress->advance()) {
       out.status = 1;
       return false;

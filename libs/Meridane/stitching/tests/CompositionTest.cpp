@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "Common/imageio/src/io/ImageIo.h"
+#include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "Meridane/stitching/include/stitching/CompositionInstances.h"
@@ -187,8 +190,21 @@ TEST(Composition, aCancelledRunLeavesNoOutput) {
   EXPECT_TRUE(run.report.stepTimes.empty());
 }
 
+// With colour balance the capture is first read to measure its observations: the error
+// reaches the caller. Without, the tile pipeline reads it and fails the run.
+TEST(Composition, anUnreadableCaptureFailsTheBalanceWithItsError) {
+  GroundRun run;
+  const std::string lost = run.path("capture1_0.tif");
+  std::filesystem::remove(lost);
+  EXPECT_EQ(quarn::testing::messageOf<stitching::InvalidInputError>(
+                [&] { run.compose(4, false, stitching::Settings::GpuUse::NO); }),
+            "Failed to read image from file(s) " + lost);
+  EXPECT_EQ(outputsOf(run), std::vector<std::string>{});
+}
+
 TEST(Composition, anUnreadableCaptureFailsTheRunWithEightAndNamesTheFile) {
   GroundRun run;
+  run.colorBalance.enable = false;
   const std::string lost = run.path("capture1_0.tif");
   std::filesystem::remove(lost);
   const quarn::testing::LogCapture log;
@@ -226,8 +242,103 @@ TEST(Composition, debugFoldersOutsideTheOrthomosaicsFolderAreRefusedBeforeWritin
     }
     GroundRun inside;
     debugFolder(inside) = inside.path("debug");
+    std::filesystem::create_directory(inside.path("debug"));
     EXPECT_EQ(inside.compose(2, false, stitching::Settings::GpuUse::NO), 0u);
   }
+}
+
+// The sample images' folder comes from configuration too; a file or a missing folder in the
+// place of any debug folder is refused as well, and nothing is deleted.
+TEST(Composition, debugFoldersThatAreNoFoldersOrOutsideAreRefusedBeforeWriting) {
+  const velmora::sys::testing::TemporaryFolder elsewhere;
+  enum class Place { FILE, OUTSIDE, MISSING };
+  struct Case {
+    const char* name;
+    std::function<std::string&(GroundRun&)> folder;
+    Place place;
+  };
+  const auto samples = [](GroundRun& r) -> std::string& { return r.colorBalance.sampleImagePath; };
+  const auto tiles = [](GroundRun& r) -> std::string& { return r.colorBalance.debugTilesPath; };
+  const auto moving = [](GroundRun& r) -> std::string& { return r.blender.movingObjectsDebugPath; };
+  const Case cases[] = {
+      {"sample images in a file", samples, Place::FILE},
+      {"sample images elsewhere", samples, Place::OUTSIDE},
+      {"sample images in a missing folder", samples, Place::MISSING},
+      {"debug tiles in a file", tiles, Place::FILE},
+      {"debug tiles in a missing folder", tiles, Place::MISSING},
+      {"moving objects in a file", moving, Place::FILE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GroundRun run;
+    const std::string file = run.path("notes.txt");
+    std::ofstream(file) << "kept";
+    c.folder(run) = c.place == Place::FILE      ? file
+                    : c.place == Place::OUTSIDE ? elsewhere.path()
+                                                : run.path("debug");
+    EXPECT_THROW(run.compose(2, false, stitching::Settings::GpuUse::NO),
+                 stitching::InvalidInputError);
+    EXPECT_EQ(outputsOf(run), std::vector<std::string>{"notes.txt"});
+  }
+}
+
+// 2 x 2 tiles with the debug tiles, the moving-object tiles and the sample images on: the
+// tiles by set, image index and 1-based tile column and row, one mosaic per set and index.
+TEST(Composition, debugOutputsOfATwoByTwoTileRun) {
+  GroundRun run;
+  Eigen::Matrix3d pxToUnits;
+  pxToUnits << 0.04, 0, -8.0, 0, -0.04, 3.5, 0, 0, 1;
+  run.tiler = Tiler(175, 256, 128, 128, "EPSG:32615", pxToUnits);
+  run.blender.blenderType = stitching::BlenderType::NADIRS;
+  run.blender.numImages = 2;
+  for (std::string* folder : {&run.colorBalance.debugTilesPath, &run.blender.movingObjectsDebugPath,
+                              &run.colorBalance.sampleImagePath}) {
+    *folder = run.path("debug");
+  }
+  std::filesystem::create_directory(run.path("debug"));
+  ASSERT_EQ(run.compose(4, false, stitching::Settings::GpuUse::NO), 0u);
+
+  const auto debug = [&run](const std::string& name) { return run.path("debug/" + name); };
+  for (const std::string set : {"non_balanced_nearest", "nearest", "mapping", "weights"}) {
+    for (const int index : {0, 1}) {
+      SCOPED_TRACE(set + std::to_string(index));
+      for (const char* tile : {"_1_1", "_2_1", "_1_2", "_2_2"})
+        EXPECT_TRUE(
+            stitching::testing::exists(debug(set + "_" + std::to_string(index) + tile + ".tif")));
+      const nlohmann::json mosaic =
+          stitching::testing::gdalInfo(debug(set + "_" + std::to_string(index) + ".vrt"));
+      EXPECT_EQ(mosaic["size"], nlohmann::json::array({256, 175}));
+      EXPECT_EQ(mosaic["files"].size(), 5u);  // the VRT and its four tiles
+    }
+  }
+  EXPECT_EQ(stitching::testing::gdalInfo(debug("nearest_0_2_1.tif"))["bands"].size(), 3u);
+  EXPECT_EQ(stitching::testing::gdalInfo(debug("mapping_0_2_1.tif"))["bands"][0]["type"], "Int32");
+  EXPECT_EQ(stitching::testing::gdalInfo(debug("weights_0_2_1.tif"))["bands"][0]["type"], "UInt16");
+  EXPECT_EQ(stitching::testing::gdalInfo(debug("moving_objects_debug.vrt"))["size"],
+            nlohmann::json::array({256, 175}));
+  EXPECT_TRUE(stitching::testing::exists(debug("moving_objects_debug_2_2.tif")));
+
+  // the sample grid spans the mosaic: one cell per stride
+  for (const char* name : {"sampleAverage.tif", "sampleStdDev.tif", "sampleMin.tif",
+                           "sampleMax.tif", "sampleWeight.tif"}) {
+    SCOPED_TRACE(name);
+    const nlohmann::json grid = stitching::testing::gdalInfo(debug(name));
+    const double width = grid["size"][0].get<double>() * grid["geoTransform"][1].get<double>();
+    const double height = grid["size"][1].get<double>() * grid["geoTransform"][5].get<double>();
+    EXPECT_NEAR(grid["geoTransform"][0].get<double>(), -8.0, 1e-9);
+    EXPECT_NEAR(grid["geoTransform"][3].get<double>(), 3.5, 1e-9);
+    EXPECT_NEAR(width, 256 * 0.04, 1e-9);
+    EXPECT_NEAR(height, -175 * 0.04, 1e-9);
+  }
+  EXPECT_EQ(stitching::testing::gdalInfo(debug("sampleAverage.tif"))["bands"].size(), 4u);
+}
+
+TEST(Composition, withoutDebugFoldersOnlyTheRastersAreWritten) {
+  GroundRun run;
+  ASSERT_EQ(run.compose(4, false, stitching::Settings::GpuUse::NO), 0u);
+  std::vector<std::string> outputs = outputsOf(run);
+  std::sort(outputs.begin(), outputs.end());
+  EXPECT_EQ(outputs, (std::vector<std::string>{"dsm.tif", "mosaic.tif", "mosaic.tif.ovr1"}));
 }
 
 TEST(Composition, onlyTheEightBitDsmFormComposesInThisBuild) {

@@ -11,15 +11,21 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <iostream>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "Common/utils/testing/LogCapture.h"
 #include "Meridane/stitching/include/stitching/CompositionInstances.h"
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/Occlusion.h"
+#include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/testing/FootprintUnion.h"
 #include "Meridane/stitching/testing/MosaicReference.h"
 #include "Meridane/stitching/testing/NearestCamera.h"
@@ -56,6 +62,7 @@ struct EntryRun {
   stitching::ElevationTile heights;
   stitching::BlenderParameters blender;
   stitching::StitchingReport report;
+  quarn::colorbalance::ColorBalanceParameters colorBalance;
 
   std::uint32_t compose(const std::string& folder) {
     Tiler tiler(grid.rows, grid.cols, kTileSize, kTileSize, grid.projection, grid.pixelsToUnits);
@@ -78,13 +85,13 @@ struct EntryRun {
     composite.allocate(bands.size(), 0, 0, false);
     for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
     quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
-    quarn::colorbalance::ColorBalanceParameters colorBalance;
-    colorBalance.verticalCenter = true;
+    quarn::colorbalance::ColorBalanceParameters parameters = colorBalance;
+    parameters.verticalCenter = true;
     std::unique_ptr<stitching::RadiometryWrapper> radiometry;
     stitching::RadiometryReport radiometryReport;
     std::uint32_t status = 99;
     stitching::composeImageWithGroundModel<unsigned char, stitching::DsmGroundModel>(
-        composite, rigs, cameras, ground, {}, tiler, ids, colorBalance, blender, radiometry,
+        composite, rigs, cameras, ground, {}, tiler, ids, parameters, blender, radiometry,
         radiometryReport, {}, [](float) { return true; }, {}, {}, 4, false, folder + "/mosaic.tif",
         folder + "/dsm.tif", false, stitching::Settings::GpuUse::NO, {},
         stitching::Settings::Oblique::NONE, report, status, grid.pixelsToUnits(0, 0), 1.0);
@@ -105,6 +112,83 @@ testing::MosaicGrid gridOver(const OGRGeometry& covered, const std::string& proj
   return grid;
 }
 
+// The median, over the pixels where both hold a value, of the mean absolute difference of the
+// colours of blender ranks 0 and 1 in the debug tiles of set `prefix`.
+double medianRankDifference(const std::string& folder, const std::string& prefix) {
+  std::vector<double> differences;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    const std::string first = prefix + "_0_";
+    if (name.rfind(first, 0) != 0 || entry.path().extension() != ".tif") continue;
+    const std::string second = folder + "/" + prefix + "_1_" + name.substr(first.size());
+    const cv::Mat a = testing::readColourRaster(entry.path().string()).colour;
+    const cv::Mat b = testing::readColourRaster(second).colour;
+    for (int r = 0; r < a.rows; ++r) {
+      for (int c = 0; c < a.cols; ++c) {
+        const cv::Vec3b& x = a.at<cv::Vec3b>(r, c);
+        const cv::Vec3b& y = b.at<cv::Vec3b>(r, c);
+        if (x == cv::Vec3b::all(0) || y == cv::Vec3b::all(0)) continue;
+        double sum = 0.0;
+        for (int k = 0; k < 3; ++k) sum += std::abs(double(x[k]) - double(y[k]));
+        differences.push_back(sum / 3.0);
+      }
+    }
+  }
+  if (differences.empty()) return std::nan("");
+  const auto middle = differences.begin() + std::ptrdiff_t(differences.size() / 2);
+  std::nth_element(differences.begin(), middle, differences.end());
+  return *middle;
+}
+
+// Darkens or brightens a capture by `gain` and towards its corners by a radial fall-off: a
+// loss of `fallOff` at a normalised radius of 1.
+void applyExposure(const std::string& path, double gain, double fallOff, double focal) {
+  cv::Mat capture = cv::imread(path, cv::IMREAD_COLOR);
+  ASSERT_FALSE(capture.empty()) << path;
+  for (int r = 0; r < capture.rows; ++r) {
+    for (int c = 0; c < capture.cols; ++c) {
+      const double x = (c + 0.5 - capture.cols / 2.0) / focal;
+      const double y = (r + 0.5 - capture.rows / 2.0) / focal;
+      const double factor = gain * (1.0 - fallOff * (x * x + y * y));
+      cv::Vec3b& pixel = capture.at<cv::Vec3b>(r, c);
+      for (int k = 0; k < 3; ++k) pixel[k] = cv::saturate_cast<std::uint8_t>(pixel[k] * factor);
+    }
+  }
+  ASSERT_TRUE(cv::imwrite(path, capture));
+}
+
+// The mean relative difference between folder/mosaic.tif and the texture on blocks of 8 x 8
+// pixels (which smooth the resampling away), after the one gain that fits them best.
+double errorAgainstTextureAfterOneGain(const testing::SyntheticTruth& truth,
+                                       const testing::MosaicGrid& grid, const std::string& folder) {
+  const std::string warped = folder + "/reference.tif";
+  testing::warpOnto(truth.texturePath, grid, warped, "bilinear", true);
+  const testing::ColourRaster reference = testing::readColourRaster(warped);
+  const testing::ColourRaster ours = testing::readColourRaster(folder + "/mosaic.tif");
+  cv::Mat both = ours.alpha & reference.alpha;
+  cv::erode(both, both, cv::Mat::ones(8, 8, CV_8U));
+  std::vector<std::array<double, 2>> blocks;  // ours, reference
+  for (int r = 0; r + 8 <= both.rows; r += 8) {
+    for (int c = 0; c + 8 <= both.cols; c += 8) {
+      const cv::Rect block(c, r, 8, 8);
+      if (cv::countNonZero(both(block)) < 64) continue;
+      const cv::Scalar a = cv::mean(ours.colour(block));
+      const cv::Scalar b = cv::mean(reference.colour(block));
+      blocks.push_back({a[0] + a[1] + a[2], b[0] + b[1] + b[2]});
+    }
+  }
+  if (blocks.size() < 1000) return std::nan("");
+  double cross = 0.0, square = 0.0;
+  for (const auto& [a, b] : blocks) {
+    cross += a * b;
+    square += a * a;
+  }
+  const double gain = cross / square;
+  double error = 0.0;
+  for (const auto& [a, b] : blocks) error += std::abs(gain * a - b) / b;
+  return error / static_cast<double>(blocks.size());
+}
+
 struct CompositionTruth : ::testing::Test {
   const velmora::sys::testing::TemporaryFolder folder;
   void SetUp() override {
@@ -116,7 +200,7 @@ struct CompositionTruth : ::testing::Test {
 TEST_F(CompositionTruth, theMosaicOfTheSyntheticCapturesIsTheTextureOverTheFootprints) {
   const testing::SyntheticTruth truth = testing::makeSyntheticTruth({folder.path()});
   const auto covered = testing::footprintUnion(truth.cameras, truth.planeHeight);
-  EntryRun run{truth.cameras, gridOver(*covered, truth.projection, 1000), {}, {}, {}};
+  EntryRun run{truth.cameras, gridOver(*covered, truth.projection, 1000), {}, {}, {}, {}};
   run.heights.setConstant(run.grid.rows, run.grid.cols, float(truth.planeHeight));
   ASSERT_EQ(run.compose(folder.path()), 0u);
   const std::string mosaic = folder.file("mosaic.tif");
@@ -144,6 +228,74 @@ TEST_F(CompositionTruth, theMosaicOfTheSyntheticCapturesIsTheTextureOverTheFootp
               truth.planeHeight, 1e-3);
 }
 
+// Each capture with its own gain (0.7 to 1.3) and a radial fall-off: the balance brings the
+// ranks of the nadir blender together, and the mosaic back to the texture up to one gain.
+TEST_F(CompositionTruth, theBalanceUndoesKnownGainsBetweenTheCaptures) {
+  const testing::SyntheticTruth truth = testing::makeSyntheticTruth({folder.path()});
+  for (const auto& [id, camera] : truth.cameras) {
+    const double gain = 0.7 + 0.6 * double((id * 7) % 18) / 17.0;
+    applyExposure(truth.capturePaths[id], gain, 0.3, camera->focalLength());
+  }
+  const auto covered = testing::footprintUnion(truth.cameras, truth.planeHeight);
+  EntryRun run{truth.cameras, gridOver(*covered, truth.projection, 800), {}, {}, {}, {}};
+  run.heights.setConstant(run.grid.rows, run.grid.cols, float(truth.planeHeight));
+  run.blender.blenderType = stitching::BlenderType::NADIRS;
+  run.blender.numImages = 2;
+  // a fall-off common to every capture only shows between observations at unlike radii
+  run.colorBalance.numNearestObservations = 4;
+  const std::string debug = folder.file("debug");
+  std::filesystem::create_directory(debug);
+  run.colorBalance.debugTilesPath = debug;
+  ASSERT_EQ(run.compose(folder.path()), 0u);
+
+  const double before = medianRankDifference(debug, "non_balanced_nearest");
+  const double after = medianRankDifference(debug, "nearest");
+  RecordProperty("rankDifferenceBefore", std::to_string(before));
+  RecordProperty("rankDifferenceAfter", std::to_string(after));
+  EXPECT_GT(before, 5.0);
+  EXPECT_LE(5.0 * after, before);
+
+  // Against the texture after one gain for the whole mosaic: the balance takes a quarter of the
+  // error away at least. One solve pulls each capture towards the mean of the observations of
+  // its locations, its own among them, so a part of the gains' spread stays.
+  const double balanced = errorAgainstTextureAfterOneGain(truth, run.grid, folder.path());
+  run.colorBalance.enable = false;
+  run.colorBalance.debugTilesPath.clear();
+  ASSERT_EQ(run.compose(folder.path()), 0u);
+  const double unbalanced = errorAgainstTextureAfterOneGain(truth, run.grid, folder.path());
+  RecordProperty("meanRelativeErrorBalanced", std::to_string(balanced));
+  RecordProperty("meanRelativeErrorUnbalanced", std::to_string(unbalanced));
+  EXPECT_LE(balanced, unbalanced * 0.75);
+}
+
+// The real brighton captures, nadir over a level ground: the balance brings the ranks of the
+// nadir blender closer than the captures are.
+TEST_F(CompositionTruth, theBalanceBringsTheBrightonCapturesTogether) {
+  const quarn::coordinates::ProjectedCoordinates utm(testing::kBrightonProjection);
+  const stitching::CameraMap cameras = testing::brightonCameras(utm);
+  const auto covered = testing::footprintUnion(cameras, 0.0);
+  EntryRun run{cameras, gridOver(*covered, testing::kBrightonProjection, 800), {}, {}, {}, {}};
+  run.heights.setConstant(run.grid.rows, run.grid.cols, 0.0f);
+  run.blender.blenderType = stitching::BlenderType::NADIRS;
+  run.blender.numImages = 2;
+  const std::string debug = folder.file("debug");
+  std::filesystem::create_directory(debug);
+  run.colorBalance.debugTilesPath = debug;
+  const quarn::testing::LogCapture log(quarn::log::LogLevel::INFO);
+  ASSERT_EQ(run.compose(folder.path()), 0u);
+
+  const double before = medianRankDifference(debug, "non_balanced_nearest");
+  const double after = medianRankDifference(debug, "nearest");
+  RecordProperty("rankDifferenceBefore", std::to_string(before));
+  RecordProperty("rankDifferenceAfter", std::to_string(after));
+  std::cout << "median rank 0 / rank 1 difference: " << before << " unbalanced, " << after
+            << " balanced\n";
+  EXPECT_LT(after, before);
+  for (const char* line : {"Actual sampling frequency (pixels): ",
+                           "Actual number of points needed: ", "Median image gsd: "})
+    EXPECT_EQ(log.count(quarn::log::LogLevel::INFO, line), 1u) << line;
+}
+
 // Captures of one colour each show which camera fed a mosaic pixel; a narrow window blends
 // only near the seams, which are left out.
 TEST_F(CompositionTruth, awayFromTheSeamsEachPixelComesFromTheNearestCameraThatTakesIt) {
@@ -155,9 +307,11 @@ TEST_F(CompositionTruth, awayFromTheSeamsEachPixelComesFromTheNearestCameraThatT
     ASSERT_TRUE(cv::imwrite(truth.capturePaths[id], solid));
   }
   const auto covered = testing::footprintUnion(truth.cameras, truth.planeHeight);
-  EntryRun run{truth.cameras, gridOver(*covered, truth.projection, 600), {}, {}, {}};
+  EntryRun run{truth.cameras, gridOver(*covered, truth.projection, 600), {}, {}, {}, {}};
   run.heights.setConstant(run.grid.rows, run.grid.cols, float(truth.planeHeight));
   run.blender.windowAmount = 2.0;
+  // the colours name the cameras: balancing would bring them together
+  run.colorBalance.enable = false;
   ASSERT_EQ(run.compose(folder.path()), 0u);
 
   const testing::ColourRaster ours = testing::readColourRaster(folder.file("mosaic.tif"));
@@ -208,7 +362,7 @@ TEST_F(CompositionTruth, theHolesBehindTheHousesAreThoseOfTheMarch) {
                        cv::Scalar::all(128));
     ASSERT_TRUE(cv::imwrite(camera->filenames().front(), grey));
   }
-  EntryRun run{cameras, grid, testing::readHeights(dsm), {}, {}};
+  EntryRun run{cameras, grid, testing::readHeights(dsm), {}, {}, {}};
   ASSERT_TRUE(run.heights.allFinite());
   ASSERT_EQ(run.compose(folder.path()), 0u);
 

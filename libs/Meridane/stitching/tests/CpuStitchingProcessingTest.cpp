@@ -370,6 +370,7 @@ TEST(CompositionEntry, theGpuStageFallsBackToTheCpuUnlessForced) {
     stitching::StitchingReport& report = call.report;
     quarn::colorbalance::ColorBalanceParameters colorBalance;
     colorBalance.verticalCenter = true;
+    colorBalance.enable = false;  // the scene's captures have no files to balance
     seenColorBalance = {};
     EXPECT_EQ(
         (stitching::composeOnDsm<unsigned char, RecordingSteps>(
@@ -380,7 +381,7 @@ TEST(CompositionEntry, theGpuStageFallsBackToTheCpuUnlessForced) {
     EXPECT_EQ(stitching::testing::exists(call.mosaic), c.status == 0);
     if (c.status != 0) continue;
     EXPECT_EQ(seenColorBalance.mappingRequested, c.mappingRequested);
-    EXPECT_EQ(seenBalanceFunctors, 3u);  // identity, one per band
+    EXPECT_EQ(seenBalanceFunctors, 0u);  // no balance: the tiles keep their values
     EXPECT_GT(report.coverage, 0.7);
     ASSERT_EQ(report.stepTimes.size(), 6u);
     EXPECT_EQ(report.stepTimes[4].first, "colorBalanceTotal");

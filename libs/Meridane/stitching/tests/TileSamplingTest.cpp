@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -302,6 +304,49 @@ TEST(TileSampling, correctedCapturesAreFloatAndAFailedCorrectionDisablesTheCaptu
                       "Capture could not be corrected for rig with ID 0. "
                       "Error: Radiometric correction failed"),
             1u);
+}
+
+// With a folder for them, every capture the sampling corrects is saved there, band by band, and
+// with a maximum value its grey preview beside it.
+TEST(TileSampling, correctedCapturesAreSavedWhereTheRunAsks) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  const quarn::coordinates::ProjectedCoordinates utm{testing::kMicaSenseProjection};
+  stitching::CameraMap cameras = testing::micaSenseCameras(utm);
+  const stitching::RadiometryWrapper wrapper(cameras, testing::micaSenseNormalizations(),
+                                             {true, stitching::WeatherCondition::OVERCAST},
+                                             testing::micaSenseRadiometryInfo(), utm);
+  quarn::geocamera::RigManager rigManager{quarn::cameradb::CameraXmlStrings{}};
+  const velmora::sys::testing::TemporaryFolder folder;
+  const stitching::RadiometryDebugParameters debug{folder.path(), 0.5f};
+  const Ground ground;
+  const auto model = ground.model(cameras);
+  stitching::ImageProjectionDataMap projection{{1, footprintOf(ground.tile)}};
+  stitching::MappingData mapping;
+  mapping.layers.assign(1, std::vector<std::int32_t>(64 * 64, 1));
+  std::vector<Image<float>> images(1);
+  images[0].allocate(5, ground.tile.height, ground.tile.width, true, 0.0f);
+  ASSERT_TRUE(stitching::fillComposedImage(
+      ground.tile, rigManager, projection, cameras, gsdsOf(cameras), kGsd, mapping, *model,
+      [](float) { return true; }, 1, images, &wrapper, &debug));
+
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names.size(), 10u);
+  const std::string id = cameras.at(1)->uuid();
+  for (int band = 1; band <= 5; ++band) {
+    const std::string stem = "IMG_0001_" + std::to_string(band);
+    SCOPED_TRACE(stem);
+    const std::string corrected =
+        folder.file(stitching::correctedImageName(id, stem + ".tif", false));
+    const std::string grey = folder.file(stitching::correctedImageName(id, stem + ".tif", true));
+    ASSERT_TRUE(std::filesystem::exists(corrected));
+    ASSERT_TRUE(std::filesystem::exists(grey));
+    EXPECT_EQ(quarn::imageio::loadImage(corrected)->storageType(),
+              quarn::image::StorageType::FLOAT32);
+    EXPECT_EQ(quarn::imageio::loadImage(grey)->storageType(), quarn::image::StorageType::UINT8);
+  }
 }
 
 // Load, map, sample and blend steps over one tile of five distorted five-band rigs whose

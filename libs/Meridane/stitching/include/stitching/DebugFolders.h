@@ -8,8 +8,8 @@
 namespace quarn::stitching {
 
 // Throws InvalidInputError naming `folder` when it is not empty and lies outside the folder of
-// `orthomosaicPath` (that folder itself is inside). Paths are compared absolute and normalised,
-// with symbolic links of their existing parts resolved.
+// `orthomosaicPath` (that folder itself is inside), or is not an existing folder. Paths are
+// compared absolute and normalised, with symbolic links of their existing parts resolved.
 void checkDebugFolder(const std::string& folder, const std::string& orthomosaicPath);
 
 }  // namespace quarn::stitching

@@ -39,6 +39,9 @@ class Tiler {
   long rows() const { return m_transform.rows(); }
   long cols() const { return m_transform.cols(); }
   unsigned long numberTiles() const;
+  // The nominal tile size; tiles of the last row and column may be smaller.
+  long tileHeight() const { return m_tileRows; }
+  long tileWidth() const { return m_tileCols; }
   TileInfo getTileInfo(unsigned long id) const;
   // The tile holding mosaic pixel (row, col); numberTiles(), which names no tile, for a pixel
   // outside the mosaic.
