@@ -5,9 +5,7 @@
 // which GSD.
 
 #include <map>
-#include <set>
 #include <string>
-#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -18,54 +16,14 @@
 #include "Meridane/stitching/include/stitching/Blender.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
 #include "Meridane/stitching/include/stitching/CameraFinders.h"
+#include "Meridane/stitching/src/dataCollection.h"
 #include "Meridane/stitching/src/tileMapping.h"
 #include "Meridane/stitching/src/tilePipeline.h"
 
 namespace quarn::stitching {
 
-// Loads into the occlusion checker the DSM tiles that rays from the candidate cameras to the
-// window cross, sampling the window every 50 cells: everywhere for the axial finder, along the
-// border for the 2-D tree.
-template <typename G, typename F>
-void collectOcclusionTiles(const CameraMap& cameras, const F& finder, G& groundModel,
-                           const Tiler::TileInfo& window) {
-  constexpr long kSpacing = 50;
-  std::vector<std::pair<long, long>> cells;
-  if constexpr (std::is_same_v<F, AxialCameraFinder>) {
-    for (long r = 0; r < window.height; r += kSpacing)
-      for (long c = 0; c < window.width; c += kSpacing) cells.emplace_back(r, c);
-  } else {
-    for (long r = 0; r < window.height; r += kSpacing) {
-      cells.emplace_back(r, 0);
-      cells.emplace_back(r, window.width - 1);
-    }
-    for (long c = 0; c < window.width; c += kSpacing) {
-      cells.emplace_back(0, c);
-      cells.emplace_back(window.height - 1, c);
-    }
-  }
-  auto query = finder.makeQuery();
-  std::set<long> tiles;
-  for (const auto& [r, c] : cells) {
-    const Eigen::Vector3d point = groundModel.groundPoint(r, c);
-    forEachCandidate(finder, query, point, 25, [&](unsigned long id, double) {
-      const geocamera::GeolocatedCamera& camera = *cameras.at(id);
-      if (camera.enabled()) {
-        for (long tile : groundModel.getTileIdsForRay(camera.adjustedLocation(),
-                                                      Eigen::Vector3d(point.x(), point.y(), 1.0)))
-          tiles.insert(tile);
-      }
-      return true;
-    });
-  }
-  const std::vector<long> list(tiles.begin(), tiles.end());
-  groundModel.prepareOcclusionCache(list, std::max(1u, std::thread::hardware_concurrency()));
-  if (log::getLogLevel() >= log::LogLevel::DEBUG) {
-    std::string ids;
-    for (long tile : list) ids += std::to_string(tile) + " ";
-    QUARN_LOG(log::LogLevel::DEBUG) << "Tiles for occlusion check (" << list.size() << "): " << ids;
-  }
-}
+// ground models without occlusion data bring their own, found beside them
+using colorbalance::collectOcclusionTiles;
 
 // Per camera, the GSD of each band image at the tile's ground point nearest its image centre;
 // cameras that do not serve the tile get the mosaic's pixel width.
