@@ -114,11 +114,13 @@ class TerrainAdjustmentTest : public ::testing::Test {
 
   OptimizeOnMeshResults adjust(
       std::uint32_t type, std::uint64_t threads = 1,
-      double horizontalPrior = OptimizeOnMeshParameters().horizontalPriorFactor) {
+      double horizontalPrior = OptimizeOnMeshParameters().horizontalPriorFactor,
+      std::int32_t maxIterations = OptimizeOnMeshParameters().maxIterations) {
     OptimizeOnMeshParameters parameters;
     parameters.type = type;
     parameters.numThreads = threads;
     parameters.horizontalPriorFactor = horizontalPrior;
+    parameters.maxIterations = maxIterations;
     return optimizeGraphOnMesh(m_graph, m_graph.nodes().size(), m_mesh, surface::Plane{}, {}, {},
                                {}, parameters);
   }
@@ -187,7 +189,11 @@ TEST_F(TerrainAdjustmentTest, disconnectedFacesRecoverTheHeightsOnceMerged) {
     node.payload.locationAccuracy = Eigen::Vector3d::Constant(0.02);
   surface::setFaceAltitudesFromVertices(m_mesh);
   const surface::GroundMesh start = m_mesh;
-  ASSERT_TRUE(adjust(6).solutionUsable);
+  // The cost and every figure below are final to eight digits after six
+  // steps; the solver's default limit would take some fifty more steps that
+  // change nothing here, minutes under the sanitizers.
+  const std::int32_t steps = 20;
+  ASSERT_TRUE(adjust(6, 1, OptimizeOnMeshParameters().horizontalPriorFactor, steps).solutionUsable);
   for (std::size_t v = 0; v < m_mesh.vertices().size(); ++v) {
     ASSERT_EQ(m_mesh.vertices()[v].payload.position, start.vertices()[v].payload.position);
   }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -67,6 +68,10 @@ void require(bool valid, const char* field, const char* expectation, Value value
 }  // namespace
 
 void BlenderParameters::check() const {
+  // an unknown type has no blender, and the mapping no layer to fill
+  const auto type = static_cast<std::int64_t>(blenderType);
+  require(type >= 0 && type < static_cast<std::int64_t>(kBlenderTypeNames.size()),
+          "BlenderParameters::blenderType (blender/blender_type)", "0 to 4", type);
   require(std::isfinite(windowAmount) && windowAmount >= 0.0,
           "BlenderParameters::windowAmount (blender/window_amount)", "a number of at least 0",
           windowAmount);

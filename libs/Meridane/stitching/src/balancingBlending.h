@@ -44,6 +44,27 @@ struct BalanceWorkItem {
   std::uint64_t row = 0;
 };
 
+// Where the colour balance reads a pixel in a capture: its undistorted capture position. This
+// form serves the ground models of a height per cell (the DSM): the cell's ground point through
+// the capture's projector. Other ground models bring their own form.
+template <typename G>
+class BalanceProjector {
+ public:
+  BalanceProjector(const G& groundModel, const CameraMap& cameras)
+      : m_groundModel(&groundModel), m_projectors(cameras) {}
+
+  const geocamera::GeolocatedCamera& camera(unsigned long cameraId) {
+    return m_projectors.of(cameraId).camera();
+  }
+  Eigen::Vector2d toCapture(unsigned long cameraId, long row, long col) {
+    return m_projectors.of(cameraId).toCapture(m_groundModel->groundPoint(row, col));
+  }
+
+ private:
+  const G* m_groundModel;
+  ProjectorCache m_projectors;
+};
+
 // One worker: balances the rows the pool hands out, each pixel by the functor of its band for
 // the camera that the mapping names at its rank.
 template <typename T, typename G>
@@ -52,7 +73,7 @@ void applyColorBalanceOneThread(bool verticalCenter, utils::DynamicIndices<Balan
                                 const CameraMap& cameras,
                                 const std::vector<colorbalance::BalanceFunctor>& balanceFunctors,
                                 const MappingData& mapping, const G& groundModel) {
-  ProjectorCache projectors(cameras);
+  BalanceProjector<G> projector(groundModel, cameras);
   BalanceWorkItem item;
   while (pool.next(item)) {
     image::Image<T>& sampled = sampledImages[item.image];
@@ -64,13 +85,12 @@ void applyColorBalanceOneThread(bool verticalCenter, utils::DynamicIndices<Balan
       const std::int32_t id = ids[static_cast<std::size_t>(row * sampled.cols() + c)];
       if (id < 0) continue;
       const auto cameraId = static_cast<unsigned long>(id);
-      const CaptureProjector& projector = projectors.of(cameraId);
-      const geocamera::GeolocatedCamera& capture = projector.camera();
+      const geocamera::GeolocatedCamera& capture = projector.camera(cameraId);
       if (cameraId >= functor.exposureFactors.size() || cameraId >= functor.modelIndex.size())
         throw std::out_of_range("No colour balance of band " + std::to_string(item.band) +
                                 " for image " + std::to_string(cameraId));
       // the undistorted capture pixel, the position the colour balance reads
-      const Eigen::Vector2d pixel = projector.toCapture(groundModel.groundPoint(row, c));
+      const Eigen::Vector2d pixel = projector.toCapture(cameraId, row, c);
       Eigen::Vector2d normalised =
           (pixel - capture.imageCenter().cast<double>()) / capture.focalLength();
       if (verticalCenter) normalised -= nadirOffset(capture.adjustedOrientation());
@@ -123,8 +143,8 @@ std::uint32_t balanceAndBlendTile(image::Image<T>& composite, const MappingData&
     return 1;
   blender.blend(sampledImages, composite);
 
-  const long rows = groundModel.dsm().rows();
-  const long cols = groundModel.dsm().cols();
+  const long rows = composite.rows();
+  const long cols = composite.cols();
   const std::vector<std::int32_t>& first = mapping.layers.at(0);
   if (first.size() != static_cast<std::size_t>(rows * cols))
     throw std::logic_error("The mapping does not cover the tile");

@@ -22,6 +22,7 @@
 #include "Meridane/stitching/include/stitching/BalanceFunctor.h"
 #include "Meridane/stitching/include/stitching/ElevationWriter.h"
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
+#include "Meridane/stitching/include/stitching/InvalidInputError.h"
 #include "Meridane/stitching/include/stitching/PanSharpener.h"
 #include "Meridane/stitching/include/stitching/ProgressCallbackHelper.h"
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
@@ -93,10 +94,11 @@ BlendedTileWriters<T, G> makeTileWriters(const CpuStepInputs& inputs) {
   if (!folders.tiles.empty() || !folders.movingObjects.empty()) {
     const std::size_t threads = inputs.settings.threads;
     writers.writeBlendedDebug = [&tiler, &outputs, folders, threads](const TileData<T, G>& tile) {
-      const BlendedDebugTile<T> debug{tile.tileId, tile.mapping, *tile.blender, tile.sampledImages,
-                                      folders.tiles.empty() ? OcclusionPyramidData{}
-                                                            : tile.groundModel->getOcclusionPyramid(
-                                                                  static_cast<long>(tile.tileId))};
+      const BlendedDebugTile<T> debug{
+          tile.tileId, tile.mapping, *tile.blender, tile.sampledImages,
+          folders.tiles.empty()
+              ? OcclusionPyramidData{}
+              : occlusionPyramidOf(*tile.groundModel, static_cast<long>(tile.tileId))};
       writeBlendedDebugTiles(tiler, debug, folders, threads, outputs.debugTiles);
     };
   }
@@ -135,6 +137,15 @@ class DiscardUnlessCompleted {
   bool m_completed = false;
 };
 
+// Throws InvalidInputError when a camera id does not fit a mapping layer's 32 bits, all bits
+// set meaning no camera.
+inline void checkMappedCameraIds(const CameraMap& cameras) {
+  constexpr unsigned long kNoCamera = 0xFFFFFFFFul;
+  if (!cameras.empty() && cameras.rbegin()->first >= kNoCamera)
+    throw InvalidInputError("Camera id " + std::to_string(cameras.rbegin()->first) +
+                            " is beyond the ids a mosaic can map");
+}
+
 }  // namespace detail
 
 // What the largest of the tiles `tileIds` holds while it is blended, with the inputs of the
@@ -158,6 +169,8 @@ std::uint64_t largestTileBytes(const Tiler& tiler, const std::vector<unsigned lo
 // `sample<T, G>` and `blend<T, G>`; tests give stand-ins). Returns 0; 1 when the progress callback
 // stopped the run; 4 when an output could not be written; 8 when a step threw. On every status but
 // 0 no output file is left behind and the report's coverage and step durations are unchanged.
+// Throws InvalidInputError, before writing anything, for blender parameters that check() refuses
+// and camera ids of 2^32 - 1 or more.
 template <typename T, typename G, typename F, typename Steps = CpuTileSteps>
 std::int32_t cpuStitchingProcessing(
     geocamera::RigManager& rigManager, const CameraMap& cameras,
@@ -172,6 +185,9 @@ std::int32_t cpuStitchingProcessing(
     std::unique_ptr<RadiometryWrapper>& radiometry,
     const RadiometryDebugParameters& radiometryDebug, double& coverage,
     std::vector<std::pair<std::string, double>>& stepDurations, PanSharpener& panSharpener) {
+  // before any output exists: a tile without a blender or its camera would be lost
+  blender.check();
+  detail::checkMappedCameraIds(cameras);
   QUARN_LOG(log::LogLevel::NOTICE) << "Processing " << tiler.numberTiles() << " tile(s)";
   const std::vector<image::Band> bands = cameras.begin()->second->bands();
   const double elevationGsd = elevationGsdOf(tiler, gsd, elevationGsdBound);

@@ -128,10 +128,7 @@ bool CaptureProjector::toBandImages(const Eigen::Vector3d& point,
   bool inside = true;
   for (std::size_t band = 0; band < m_bands.size(); ++band) {
     bandPixels[band] = toBand(band, point);
-    const Eigen::Vector2d& pixel = bandPixels[band];
-    const auto& size = m_bands[band].geometry->dimensions;
-    inside = inside && pixel.x() >= 0.0 && pixel.x() <= static_cast<double>(size.numCols()) &&
-             pixel.y() >= 0.0 && pixel.y() <= static_cast<double>(size.numRows());
+    inside = inside && insideBandImage(bandPixels[band], m_bands[band].geometry->dimensions);
   }
   return inside;
 }

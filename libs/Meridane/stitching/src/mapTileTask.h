@@ -104,8 +104,8 @@ class MapTileTask {
   bool operator()(TileData<T, G>&& in, TileData<T, G>& out) {
     const auto step = m_timer.newStep("mapTile");
     out = std::move(in);
-    const G& ground = *out.groundModel;
-    if (ground.dsm().rows() < 1 || ground.dsm().cols() < 1) {
+    G& ground = *out.groundModel;
+    if (!hasGround(ground)) {
       m_context->progress->advance();  // an empty tile goes on whatever the answer
       return true;
     }

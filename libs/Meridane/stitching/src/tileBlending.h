@@ -52,9 +52,9 @@ class BlendTileTask {
     out = std::move(in);
     // the tile leaves the pipeline's bound on every way out of here
     const std::unique_ptr<TileAdmission::Slot> leaving = std::move(out.admission);
-    const bool nothingToBlend = !out.groundModel || out.groundModel->dsm().rows() < 1 ||
-                                out.groundModel->dsm().cols() < 1 || out.mapping.layers.empty() ||
-                                out.projectionData.empty() || out.composite.numLayers() == 0;
+    const bool nothingToBlend = !out.groundModel || !hasGround(*out.groundModel) ||
+                                out.mapping.layers.empty() || out.projectionData.empty() ||
+                                out.composite.numLayers() == 0;
     if (nothingToBlend) {
       m_context->progress->advance();
       return true;

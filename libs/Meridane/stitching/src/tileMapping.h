@@ -11,6 +11,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <Eigen/Core>
@@ -81,10 +82,22 @@ inline AxialCameraFinder::Query makePixelQuery(const AxialCameraFinder& finder) 
 
 // Where a ground point falls in a camera that may feed it.
 struct GroundProjection {
+  const geocamera::GeolocatedCamera* camera = nullptr;
+  Eigen::Vector3d groundPoint = Eigen::Vector3d::Zero();
   Eigen::Vector2d capturePixel;
   long column = 0;  // capture pixel rounded half away from zero
   long row = 0;
 };
+
+// Rounds the capture pixel; true when it lies on a pixel of the capture.
+inline bool roundIntoCapture(const geocamera::GeolocatedCamera& camera,
+                             GroundProjection& projection) {
+  if (!projection.capturePixel.allFinite()) return false;
+  projection.column = std::lround(projection.capturePixel.x());
+  projection.row = std::lround(projection.capturePixel.y());
+  return projection.column >= 0 && projection.column < camera.cols() && projection.row >= 0 &&
+         projection.row < camera.rows();
+}
 
 // A camera feeds a point only when enabled, with the point in front of it, on a pixel of the
 // capture and inside every band image through the band cameras' lenses and rig offsets, so that
@@ -93,17 +106,44 @@ inline bool projectGroundPoint(const CaptureProjector& projector, const Eigen::V
                                std::vector<Eigen::Vector2d>& bandPixels,
                                GroundProjection& projection) {
   const geocamera::GeolocatedCamera& camera = projector.camera();
+  projection.camera = &camera;
+  projection.groundPoint = point;
   if (!camera.enabled() || std::isnan(point.z())) return false;
   // the capture pixel first: most candidates that fail, fail there, before the lens projections
   if (!projector.mayLandOnCapture(point)) return false;
   projection.capturePixel = projector.toCapture(point);
-  if (!projection.capturePixel.allFinite()) return false;
-  projection.column = std::lround(projection.capturePixel.x());
-  projection.row = std::lround(projection.capturePixel.y());
-  const bool onCapture = projection.column >= 0 && projection.column < camera.cols() &&
-                         projection.row >= 0 && projection.row < camera.rows();
-  return onCapture && projector.toBandImages(point, bandPixels);
+  return roundIntoCapture(camera, projection) && projector.toBandImages(point, bandPixels);
 }
+
+// What one mapping worker asks of the ground model: the point its finder ranks cameras from,
+// where a candidate camera sees the pixel, whether the ground hides the camera, and what the
+// worker leaves behind at its end. This form serves the ground models of a height per cell (the
+// DSM): every camera sees the cell's ground point through its capture projector.
+template <typename G>
+class MappingGround {
+ public:
+  MappingGround(const G& model, const CameraMap& cameras)
+      : m_model(&model), m_projectors(cameras) {}
+
+  template <typename F>
+  const Eigen::Vector3d& finderPoint(long row, long col) {
+    m_point = m_model->groundPoint(row, col);
+    return m_point;
+  }
+  bool project(unsigned long id, GroundProjection& projection) {
+    return projectGroundPoint(m_projectors.of(id), m_point, m_bandPixels, projection);
+  }
+  bool isOccluded(const GroundProjection& projection) const {
+    return m_model->isOccluded(projection.camera->adjustedLocation(), projection.groundPoint);
+  }
+  void finish() {}
+
+ private:
+  const G* m_model;
+  ProjectorCache m_projectors;
+  Eigen::Vector3d m_point = Eigen::Vector3d::Zero();
+  std::vector<Eigen::Vector2d> m_bandPixels;
+};
 
 // The accepted cameras of one pixel, in acceptance order.
 struct PixelCandidates {
@@ -123,7 +163,7 @@ struct PixelCandidates {
 // One worker: maps the rows the dispenser hands out, then merges its projection data.
 template <typename B, typename G, typename F>
 void createMappingOneThread(long tileCols, long rowOffset, long colOffset, bool fillOcclusionHoles,
-                            const CameraMap& cameras, const G& groundModel, const F& finder,
+                            const CameraMap& cameras, G& groundModel, const F& finder,
                             ThreadSafeProjectionDataCache& projectionCache,
                             utils::DynamicIndices<long>& rows, B& blender, MappingData& mapping) {
   const std::size_t inputs = blender.numberImages();
@@ -134,11 +174,10 @@ void createMappingOneThread(long tileCols, long rowOffset, long colOffset, bool 
   ImageProjectionDataMap local;
   local.max_load_factor(1.0f);
   PixelCandidates candidates;
-  std::vector<Eigen::Vector2d> bandPixels;
-  ProjectorCache projectors(cameras);
+  MappingGround<std::remove_const_t<G>> ground(groundModel, cameras);
   struct Occluded {
     unsigned long id;
-    const CaptureProjector* projector;
+    GroundProjection projection;
     double distance;
   };
   std::vector<Occluded> occluded;
@@ -146,11 +185,12 @@ void createMappingOneThread(long tileCols, long rowOffset, long colOffset, bool 
   long r = 0;
   while (rows.next(r)) {
     for (long c = 0; c < tileCols; ++c) {
-      const Eigen::Vector3d point = groundModel.groundPoint(r, c);
+      const Eigen::Vector3d point = ground.template finderPoint<F>(r, c);
       const std::size_t pixel = static_cast<std::size_t>(r * tileCols + c);
-      const auto accept = [&](unsigned long id, const geocamera::GeolocatedCamera& camera,
-                              const GroundProjection& projection, double distance) {
-        Eigen::Vector3d view = camera.adjustedLocation() - point;
+      const auto accept = [&](unsigned long id, const GroundProjection& projection,
+                              double distance) {
+        const geocamera::GeolocatedCamera& camera = *projection.camera;
+        Eigen::Vector3d view = camera.adjustedLocation() - projection.groundPoint;
         if (view.squaredNorm() > 0.0) view.normalize();
         const Eigen::Vector2d center = camera.imageCenter().cast<double>();
         local[id].add(rowOffset + r, colOffset + c, (projection.capturePixel - center).norm());
@@ -174,27 +214,21 @@ void createMappingOneThread(long tileCols, long rowOffset, long colOffset, bool 
       bool full = false;
       occluded.clear();
       forEachCandidate(finder, query, point, querySize, [&](unsigned long id, double distance) {
-        const CaptureProjector& projector = projectors.of(id);
         GroundProjection projection;
-        if (!projectGroundPoint(projector, point, bandPixels, projection)) return true;
-        const geocamera::GeolocatedCamera& camera = projector.camera();
-        if (!groundModel.isOccluded(camera.adjustedLocation(), point)) {
+        if (!ground.project(id, projection)) return true;
+        if (!ground.isOccluded(projection)) {
           visibleAccepted = true;
-          full = accept(id, camera, projection, distance);
+          full = accept(id, projection, distance);
           return !full;
         }
         if (mode == MappingMode::OCCLUDED_FALLBACK ||
             (mode == MappingMode::FIRST_OCCLUDED_FALLBACK && occluded.empty()))
-          occluded.push_back({id, &projector, distance});
+          occluded.push_back({id, projection, distance});
         return true;
       });
       if (!visibleAccepted) {
-        for (const Occluded& candidate : occluded) {
-          GroundProjection projection;
-          projectGroundPoint(*candidate.projector, point, bandPixels, projection);
-          if (accept(candidate.id, candidate.projector->camera(), projection, candidate.distance))
-            break;
-        }
+        for (const Occluded& candidate : occluded)
+          if (accept(candidate.id, candidate.projection, candidate.distance)) break;
       }
       blender.computeWeights(static_cast<std::size_t>(r), static_cast<std::size_t>(c),
                              candidates.distances, candidates.nadirFactors,
@@ -203,11 +237,12 @@ void createMappingOneThread(long tileCols, long rowOffset, long colOffset, bool 
     }
   }
   projectionCache.update(local);
+  ground.finish();
 }
 
 // Maps the tile on `threads` workers; false when the progress callback stopped it.
 template <typename B, typename G, typename F>
-bool createMapping(const Tiler::TileInfo& tile, const CameraMap& cameras, const G& groundModel,
+bool createMapping(const Tiler::TileInfo& tile, const CameraMap& cameras, G& groundModel,
                    const F& finder, ThreadSafeProjectionDataCache& projectionCache,
                    const std::function<bool(float)>& progress, unsigned long threads,
                    bool fillOcclusionHoles, B& blender, MappingData& mapping) {

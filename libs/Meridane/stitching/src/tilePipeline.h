@@ -87,6 +87,15 @@ struct TileTaskSettings {
   RadiometryDebugParameters radiometryDebug;
 };
 
+// Whether the tile has a ground to map onto: on the DSM, heights were loaded for it.
+inline bool hasGround(const DsmGroundModel& groundModel) {
+  return groundModel.dsm().rows() > 0 && groundModel.dsm().cols() > 0;
+}
+// The occlusion data behind the tile's debug images.
+inline OcclusionPyramidData occlusionPyramidOf(const DsmGroundModel& groundModel, long tileId) {
+  return groundModel.getOcclusionPyramid(tileId);
+}
+
 // One tile in flight; moved from step to step, so one step owns it at a time.
 template <typename T, typename G>
 struct TileData {

@@ -79,6 +79,26 @@ inline unsigned long samplingThreads(std::uint64_t threads) {
   return std::max<std::uint64_t>(1, threads / 2);
 }
 
+// Where a capture sees the pixels of a tile, in each of its band images. This form serves the
+// ground models of a height per cell (the DSM): the cell's ground point through the capture's
+// projector. Other ground models bring their own form.
+template <typename G>
+class SampleProjector {
+ public:
+  SampleProjector(const G& groundModel, const CaptureProjector& projector, unsigned long)
+      : m_groundModel(&groundModel), m_projector(&projector) {}
+
+  // False when a band image does not see the pixel; only the band images are read, the capture
+  // pixel is mapping's.
+  bool toBands(long row, long col, std::vector<Eigen::Vector2d>& bandPixels) const {
+    return m_projector->toBandImages(m_groundModel->groundPoint(row, col), bandPixels);
+  }
+
+ private:
+  const G* m_groundModel;
+  const CaptureProjector* m_projector;
+};
+
 // Tile rows per work item of sampling: small enough that every worker finds work in a capture
 // that covers a part of the tile only.
 constexpr long kSampledRowsPerBand = 16;
@@ -101,7 +121,7 @@ void sampleCaptureRows(const Tiler::TileInfo& tile, const SampledCapture<T>& cap
                        std::vector<image::Image<T>>& sampledImages,
                        colorbalance::KernelScratch& scratch,
                        std::vector<Eigen::Vector2d>& bandPixels) {
-  const CaptureProjector& projector = loaded.projector;
+  const SampleProjector<G> projector(groundModel, loaded.projector, capture.id);
   const auto named = static_cast<std::uint32_t>(capture.id);
   for (long r = firstRow; r < endRow; ++r) {
     for (long c = capture.window.firstCol; c < capture.window.endCol; ++c) {
@@ -111,8 +131,7 @@ void sampleCaptureRows(const Tiler::TileInfo& tile, const SampledCapture<T>& cap
       for (std::size_t k = 0; k < sampledImages.size(); ++k) {
         if (static_cast<std::uint32_t>(mapping.layers[k][pixel]) != named) continue;
         if (!projected) {
-          // only the band images are read; the capture pixel is mapping's
-          inside = projector.toBandImages(groundModel.groundPoint(r, c), bandPixels);
+          inside = projector.toBands(r, c, bandPixels);
           projected = true;
         }
         if (inside)
@@ -257,9 +276,8 @@ class SampleTileTask {
   bool operator()(TileData<T, G>&& in, TileData<T, G>& out) {
     const auto step = m_timer.newStep("sampleTile");
     out = std::move(in);
-    const bool nothingToSample = !out.groundModel || out.groundModel->dsm().rows() < 1 ||
-                                 out.groundModel->dsm().cols() < 1 || out.mapping.layers.empty() ||
-                                 out.projectionData.empty();
+    const bool nothingToSample = !out.groundModel || !hasGround(*out.groundModel) ||
+                                 out.mapping.layers.empty() || out.projectionData.empty();
     if (nothingToSample) {
       m_context->progress->advance();
       return true;

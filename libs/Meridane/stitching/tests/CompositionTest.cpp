@@ -507,18 +507,19 @@ TEST(Composition, floatAndIntCapturesComposeAsTheirEightBitOriginals) {
   }
 }
 
-TEST(Composition, anUnknownBlenderTypeFailsAFloatOrIntRunWithEight) {
+// An unknown blender type would leave the float and int mappings without a blender.
+TEST(Composition, anUnknownBlenderTypeIsRefusedForFloatAndIntBeforeAnyOutput) {
   GroundRun real, integer;
   real.convertCaptures<float>(1.0 / 255.0);
   integer.convertCaptures<int>(1.0);
   for (GroundRun* run : {&real, &integer})
     run->blender.blenderType = static_cast<stitching::BlenderType>(7);
-  const quarn::testing::LogCapture log(quarn::log::LogLevel::ERROR);
-  EXPECT_EQ(real.compose<float>(15, false, stitching::Settings::GpuUse::NO), 8u);
-  EXPECT_EQ(integer.compose<int>(15, false, stitching::Settings::GpuUse::NO), 8u);
-  EXPECT_EQ(log.count(quarn::log::LogLevel::ERROR,
-                      "Unknown BlenderType with value: 7 encountered during mapping."),
-            2u);
+  EXPECT_THROW(real.compose<float>(15, false, stitching::Settings::GpuUse::NO),
+               stitching::InvalidInputError);
+  EXPECT_THROW(integer.compose<int>(15, false, stitching::Settings::GpuUse::NO),
+               stitching::InvalidInputError);
+  EXPECT_TRUE(outputsOf(real).empty());
+  EXPECT_TRUE(outputsOf(integer).empty());
 }
 
 // The brighton survey on a level ground at 0, at 10 cm over the middle of its captures.

@@ -31,6 +31,12 @@ Eigen::Vector2d projectToBand(const geocamera::GeolocatedCamera& camera, std::si
 bool projectToImages(const geocamera::GeolocatedCamera& camera, const Eigen::Vector3d& point,
                      Eigen::Vector2d& capturePixel, std::vector<Eigen::Vector2d>& bandPixels);
 
+// Whether a band pixel lies on the band image of that size, its far borders included.
+inline bool insideBandImage(const Eigen::Vector2d& pixel, const image::Dimensions& size) {
+  return pixel.x() >= 0.0 && pixel.x() <= static_cast<double>(size.numCols()) && pixel.y() >= 0.0 &&
+         pixel.y() <= static_cast<double>(size.numRows());
+}
+
 // The projections above for one camera, with what they derive from its pose and rig computed
 // once: the same pixels, for the inner loops that project many points into one camera. Holds
 // the camera's address; the camera must outlive it and keep its pose.

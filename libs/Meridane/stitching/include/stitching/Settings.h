@@ -87,7 +87,8 @@ struct BlenderParameters {
   bool panSharpeningCalculateWeights = true;
   bool panSharpeningAllowNegativeWeights = false;
 
-  // Throws InvalidInputError naming the field when windowAmount is negative or not a number
+  // Throws InvalidInputError naming the field when blenderType is none of the five types,
+  // windowAmount is negative or not a number
   // (its weights would leave 16 bits), numImages is 0 (a nadir blender without weight maps) or
   // farTilesMarginFactor is not a number above 0 (every tile would be skipped).
   void check() const;

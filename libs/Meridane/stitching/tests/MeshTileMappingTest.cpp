@@ -1,0 +1,179 @@
+#include "Meridane/stitching/src/mapTileTask.h"
+#include "Meridane/stitching/src/meshTileMapping.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include <Eigen/Geometry>
+
+#include "Meridane/stitching/include/stitching/MeshCameraCenters.h"
+#include "Meridane/stitching/testing/SyntheticScene.h"
+
+namespace {
+
+namespace stitching = quarn::stitching;
+using stitching::BlenderType;
+using stitching::MeshGroundModel;
+using stitching::Tiler;
+
+Eigen::Matrix3d northUp(double west, double north, double gsd) {
+  Eigen::Matrix3d pxToUnits;
+  pxToUnits << gsd, 0.0, west, 0.0, -gsd, north, 0.0, 0.0, 1.0;
+  return pxToUnits;
+}
+
+// A sloped square mesh of 40 x 40 m, cut diagonally, under cameras of small 200 x 150 frames at
+// 30 m (no two equally far from a pixel centre): the pixels of the 60 x 60 m mosaic fall off the
+// mesh, into one camera or several.
+struct Scene {
+  quarn::surface::GroundMesh mesh;
+  stitching::CameraMap cameras;
+  Eigen::Matrix3d pxToUnits = northUp(-10.0, 50.0, 0.5);
+  Tiler::TileInfo tile{10, 20, 80, 90};
+
+  Scene() {
+    const auto vertex = [this](double x, double y) {
+      return mesh.addVertex({Eigen::Vector3d(x, y, 5.0 + 0.1 * x + 0.05 * y), 0});
+    };
+    const std::uint64_t a = vertex(0, 0), b = vertex(40, 0), c = vertex(40, 40), d = vertex(0, 40);
+    mesh.addFace(a, b, c, {});
+    mesh.addFace(a, c, d, {});
+    std::vector<stitching::testing::CameraSetup> setups;
+    for (const Eigen::Vector2d& xy : {Eigen::Vector2d(10, 10), Eigen::Vector2d(30, 12),
+                                      Eigen::Vector2d(20.3, 30.4), Eigen::Vector2d(5, 35)}) {
+      stitching::testing::CameraSetup setup;
+      setup.position = Eigen::Vector3d(xy.x(), xy.y(), 30.0);
+      setup.focal = 100.0;
+      setup.rows = 150;
+      setup.cols = 200;
+      setups.push_back(setup);
+    }
+    setups[3].enabled = false;
+    cameras = stitching::testing::makeCameras(setups);
+  }
+};
+
+// The reference: the ground point by the face's plane, the cameras by horizontal distance, a
+// camera taken when the pinhole projection of the point lands on a pixel of its frame and in its
+// band image.
+std::vector<std::int32_t> expectedCameras(const Scene& scene, long row, long col,
+                                          std::size_t inputs) {
+  const Eigen::Vector3d pixel(col + scene.tile.colOffset + 0.5, row + scene.tile.rowOffset + 0.5,
+                              1.0);
+  const Eigen::Vector2d map = (scene.pxToUnits * pixel).hnormalized();
+  std::vector<std::int32_t> ids(inputs, -1);
+  if (map.x() < 0 || map.x() > 40 || map.y() < 0 || map.y() > 40) return ids;
+  const Eigen::Vector3d ground(map.x(), map.y(), 5.0 + 0.1 * map.x() + 0.05 * map.y());
+  std::vector<std::pair<double, unsigned long>> ranked;
+  for (const auto& [id, camera] : scene.cameras)
+    ranked.emplace_back((camera->adjustedLocation().head<2>() - map).squaredNorm(), id);
+  std::sort(ranked.begin(), ranked.end());
+  std::size_t taken = 0;
+  for (const auto& [distance, id] : ranked) {
+    const auto& camera = *scene.cameras.at(id);
+    if (!camera.enabled() || taken == inputs) continue;
+    const Eigen::Vector3d local =
+        camera.adjustedOrientation().conjugate() * (ground - camera.adjustedLocation());
+    const Eigen::Vector2d image =
+        camera.focalLength() * local.hnormalized() + camera.imageCenter().cast<double>();
+    // on a pixel of the capture, and inside its one band image
+    const long u = std::lround(image.x()), v = std::lround(image.y());
+    if (u >= 0 && u < camera.cols() && v >= 0 && v < camera.rows() && image.x() >= 0.0 &&
+        image.y() >= 0.0)
+      ids[taken++] = static_cast<std::int32_t>(id);
+  }
+  return ids;
+}
+
+TEST(MeshTileMapping, everyPixelTakesTheNearestCamerasThatSeeItsFace) {
+  const Scene scene;
+  for (const unsigned long threads : {1ul, 4ul}) {
+    SCOPED_TRACE(threads);
+    MeshGroundModel model(scene.mesh, scene.cameras, scene.pxToUnits, scene.tile, true);
+    const stitching::TwoDTreeCameraFinder finder(
+        stitching::getCameraCenters(scene.cameras, model, true));
+    stitching::BlenderParameters parameters;
+    parameters.blenderType = BlenderType::NADIRS;
+    parameters.numImages = 2;
+    auto blender = stitching::makeBlender<unsigned char>(parameters, scene.tile.height,
+                                                         scene.tile.width, 1, 0.5);
+    stitching::ThreadSafeProjectionDataCache projection;
+    stitching::MappingData mapping;
+    ASSERT_TRUE(stitching::createMapping(
+        scene.tile, scene.cameras, model, finder, projection, [](float) { return true; }, threads,
+        false, *blender, mapping));
+    ASSERT_EQ(mapping.layers.size(), 2u);
+    int single = 0, both = 0;
+    for (long r = 0; r < scene.tile.height; ++r) {
+      for (long c = 0; c < scene.tile.width; ++c) {
+        const std::size_t cell = std::size_t(r * scene.tile.width + c);
+        const std::vector<std::int32_t> expected = expectedCameras(scene, r, c, 2);
+        ASSERT_EQ(std::vector<std::int32_t>({mapping.layers[0][cell], mapping.layers[1][cell]}),
+                  expected)
+            << r << " " << c;
+        single += expected[0] >= 0 && expected[1] < 0;
+        both += expected[1] >= 0;
+        // every pixel had a candidate, so its face is known
+        EXPECT_GE(model.faceGrid()[cell], 0);
+      }
+    }
+    EXPECT_GT(single, 100);
+    EXPECT_GT(both, 100);
+    // the tile cache holds every pair the mapping used, for the sampling
+    EXPECT_EQ(model.tileCache().faceHomographies.size(), 6u);  // 3 enabled cameras x 2 faces
+    EXPECT_EQ(projection.get().count(3), 0u);
+  }
+}
+
+// The mapping step on a loaded mesh tile: the same cameras as the mapping itself, the tile's
+// blender and empty image, and the GSD of each camera that serves the tile.
+TEST(MeshTileMapping, theStepMapsALoadedTileAndMeasuresItsCameras) {
+  const Scene scene;
+  const Tiler tiler(100, 120, 80, 90, "EPSG:32615", scene.pxToUnits);
+  stitching::DsmGroundModelInputData input;
+  input.mesh = &scene.mesh;
+  stitching::ThreadSafeProgressHelper progress([](float) { return true; }, 4, 4);
+  const stitching::TileContext context{scene.cameras, tiler, tiler.getPxToUnitsMatrix(), &progress};
+  stitching::TileTaskSettings settings;
+  settings.gsd = 0.5;
+  settings.threads = 3;
+  settings.blender.blenderType = BlenderType::NADIRS;
+  settings.blender.numImages = 2;
+  MeshGroundModel whole(scene.mesh, scene.cameras, scene.pxToUnits, {}, false);
+  const stitching::TwoDTreeCameraFinder finder(
+      stitching::getCameraCenters(scene.cameras, whole, true));
+  stitching::LoadTileTask<MeshGroundModel> load(context, input);
+  stitching::MapTileTask<stitching::TwoDTreeCameraFinder> map(
+      settings, context, finder, scene.cameras.begin()->second->bands());
+
+  stitching::TileData<unsigned char, MeshGroundModel> loaded, mapped;
+  ASSERT_TRUE(load(0, loaded));
+  ASSERT_TRUE(map(std::move(loaded), mapped));
+  EXPECT_EQ(mapped.status, 0u);
+  ASSERT_TRUE(mapped.blender);
+  EXPECT_EQ(mapped.composite.rows(), 80);
+  EXPECT_EQ(mapped.composite.numLayers(), 3u);
+  ASSERT_EQ(mapped.mapping.layers.size(), 2u);
+  const Scene shifted = [] {
+    Scene moved;
+    moved.tile = {0, 0, 80, 90};
+    return moved;
+  }();
+  for (long r = 0; r < 80; r += 7)
+    for (long c = 0; c < 90; c += 5)
+      EXPECT_EQ(mapped.mapping.layers[0][std::size_t(r * 90 + c)],
+                expectedCameras(shifted, r, c, 2)[0])
+          << r << " " << c;
+  // cameras 0 to 2 serve the tile, each with one GSD per band camera; the disabled one none
+  ASSERT_EQ(mapped.imageGsds.size(), 3u);
+  for (const auto& [id, gsds] : mapped.imageGsds) {
+    ASSERT_EQ(gsds.size(), 1u) << id;
+    // 100 px focal length at about 25 m above the slope: a quarter of a metre
+    EXPECT_NEAR(gsds[0], 0.25, 0.05) << id;
+  }
+  EXPECT_EQ(mapped.groundModel->tileCache().faceHomographies.size(), 6u);
+}
+
+}  // namespace
