@@ -277,30 +277,73 @@ std::array<double, kSteps.size()> stepSecondsOf(const stitching::StitchingReport
   return seconds;
 }
 
+enum class PixelType { EIGHT, SIXTEEN, FLOAT, INT };
+
+struct PixelCase {
+  PixelType type;
+  std::string label;
+};
+
+PixelCase pixelCaseOf(std::int64_t bits, bool real) {
+  if (bits == 16) return {PixelType::SIXTEEN, " 16-bit"};
+  if (bits == 32)
+    return real ? PixelCase{PixelType::FLOAT, " float32"} : PixelCase{PixelType::INT, " int32"};
+  return {PixelType::EIGHT, ""};
+}
+
+// Brighton's captures copied into `folder` as pixels of `type` (not EIGHT).
+stitching::CameraMap copiesOf(PixelType type, const quarn::coordinates::ProjectedCoordinates& utm,
+                              const std::string& folder) {
+  switch (type) {
+    case PixelType::FLOAT:
+      return testing::brightonCopies<float>(utm, folder, "brighton_float", 1.0 / 255.0);
+    case PixelType::INT:
+      return testing::brightonCopies<int>(utm, folder, "brighton_int", 1.0);
+    default:
+      return testing::brighton16BitCopies(utm, folder);
+  }
+}
+
+std::uint32_t composeBrightonAs(PixelType type, stitching::CameraMap& cameras, const DsmReader& dsm,
+                                long tileSize, const stitching::BlenderParameters& blender,
+                                stitching::StitchingReport& report) {
+  switch (type) {
+    case PixelType::SIXTEEN:
+      return composeBrighton<unsigned short>(cameras, dsm, tileSize, blender, {}, report);
+    case PixelType::FLOAT:
+      return composeBrighton<float>(cameras, dsm, tileSize, blender, {}, report);
+    case PixelType::INT:
+      return composeBrighton<int>(cameras, dsm, tileSize, blender, {}, report);
+    default:
+      return composeBrighton<unsigned char>(cameras, dsm, tileSize, blender, {}, report);
+  }
+}
+
 // The composition through its typed entry, with the orthomosaic, its ".ovr1" (8 bits only) and
 // the elevation raster written; the GDAL cache at 256 MB. Arguments: the tile size, the
-// blender's index in kBlenders, the bits per sample (16: brighton's captures copied to 16 bits,
-// times 257, before the measure). Time is the entry's, each step's its own share of the
+// blender's index in kBlenders, the bits per sample and whether they are float (16: brighton's
+// captures copied to 16 bits, times 257; 32: copied to float32, / 255, or to int32, as they are;
+// copies are made before the measure). Time is the entry's, each step's its own share of the
 // overlapping pipeline.
 void BM_OursComposition(benchmark::State& state) {
   const Brighton& scene = brighton();
   const long tileSize = state.range(0);
   const BlenderCase blenderCase = kBlenders.at(std::size_t(state.range(1)));
-  const bool sixteenBits = state.range(2) == 16;
-  state.SetLabel(stitching::blenderTypeToString(blenderCase.type) + (sixteenBits ? " 16-bit" : ""));
+  const PixelCase pixels = pixelCaseOf(state.range(2), state.range(3) != 0);
+  state.SetLabel(stitching::blenderTypeToString(blenderCase.type) + pixels.label);
   for (auto _ : state) {
     stitching::CameraMap cameras;
     Measured measured = measureForked(
         [&] {
           GDALSetCacheMax64(256LL * 1024 * 1024);
           const quarn::coordinates::ProjectedCoordinates utm(testing::kBrightonProjection);
-          if (!sixteenBits) {
+          if (pixels.type == PixelType::EIGHT) {
             cameras = testing::brightonCameras(utm);
             return true;
           }
-          const std::string copies = kFolder.path + "/brighton16";
+          const std::string copies = kFolder.path + "/brighton_copies";
           std::filesystem::create_directories(copies);
-          cameras = testing::brighton16BitCopies(utm, copies);
+          cameras = copiesOf(pixels.type, utm, copies);
           return true;
         },
         [&](Measured& result) {
@@ -310,9 +353,7 @@ void BM_OursComposition(benchmark::State& state) {
           const stitching::BlenderParameters blender = blenderOf(blenderCase);
           const auto start = std::chrono::steady_clock::now();
           const std::uint32_t status =
-              sixteenBits
-                  ? composeBrighton<unsigned short>(cameras, dsm, tileSize, blender, {}, report)
-                  : composeBrighton<unsigned char>(cameras, dsm, tileSize, blender, {}, report);
+              composeBrightonAs(pixels.type, cameras, dsm, tileSize, blender, report);
           result.seconds = secondsSince(start);
           result.stepSeconds = stepSecondsOf(report);
           result.outputMegapixels = scene.megapixels();
@@ -326,12 +367,14 @@ void BM_OursComposition(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OursComposition)
-    ->ArgNames({"tileSize", "blender", "bits"})
-    ->Args({2048, 0, 8})
-    ->Args({2048, 1, 8})
-    ->Args({2048, 2, 8})
-    ->Args({4096, 0, 8})
-    ->Args({2048, 0, 16})
+    ->ArgNames({"tileSize", "blender", "bits", "float"})
+    ->Args({2048, 0, 8, 0})
+    ->Args({2048, 1, 8, 0})
+    ->Args({2048, 2, 8, 0})
+    ->Args({4096, 0, 8, 0})
+    ->Args({2048, 0, 16, 0})
+    ->Args({2048, 0, 32, 1})
+    ->Args({2048, 0, 32, 0})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

@@ -18,6 +18,7 @@ class UnavailableGpuBackend final : public GpuBackend {
   std::uint32_t inputAttachmentLimit() const override { return 0; }
   bool indexesInputAttachmentsDynamically() const override { return false; }
   std::unique_ptr<GpuStitching> makeRun(const GpuRunInputs& inputs) override {
+    gpuImageFormat(inputs.cameras, inputs.radiometry != nullptr);
     return makeGpuStitching(inputs.cameras, inputs.tiler,
                             ImageIdTable(inputs.tileImages.begin(), inputs.tileImages.end()),
                             inputs.cameraCenters, inputs.verticalCenter, inputs.axialFinder,

@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gdal_priv.h>
@@ -231,53 +232,74 @@ inline CameraMap brightonCameras(const coordinates::ProjectedCoordinates& projec
   return cameras;
 }
 
-// The brighton captures as uncompressed 16-bit TIFF copies (each sample times 257) written into
-// `folder`, with the same poses. Throws std::runtime_error when a copy cannot be written.
-inline CameraMap brighton16BitCopies(const coordinates::ProjectedCoordinates& utm,
-                                     const std::string& folder) {
+// The GDAL sample type of the copies' pixels.
+template <typename T>
+constexpr GDALDataType gdalTypeOf() {
+  if constexpr (std::is_same_v<T, unsigned short>) return GDT_UInt16;
+  if constexpr (std::is_same_v<T, float>) return GDT_Float32;
+  static_assert(std::is_same_v<T, unsigned short> || std::is_same_v<T, float> ||
+                std::is_same_v<T, int>);
+  return GDT_Int32;
+}
+
+// The brighton captures as uncompressed TIFF copies of T (each sample times `scale`) written
+// into `folder` as "<name>_<id>.tif", with the same poses. Throws std::runtime_error when a copy
+// cannot be written.
+template <typename T>
+CameraMap brightonCopies(const coordinates::ProjectedCoordinates& utm, const std::string& folder,
+                         const std::string& name, double scale) {
   CameraMap cameras = brightonCameras(utm);
+  const auto copyOf = [&](unsigned long id) {
+    return folder + "/" + name + "_" + std::to_string(id) + ".tif";
+  };
   std::vector<std::future<bool>> copies;
   for (const auto& [id, camera] : cameras) {
     const std::string source = camera->filenames().front();
-    const std::string copy = folder + "/brighton16_" + std::to_string(id) + ".tif";
-    copies.push_back(std::async(std::launch::async, [source, copy] {
-      // read as the captures are, so that the copy holds exactly 257 times their samples
+    const std::string copy = copyOf(id);
+    copies.push_back(std::async(std::launch::async, [source, copy, scale] {
+      // read as the captures are, so that the copy holds exactly `scale` times their samples
       const std::unique_ptr<image::ImageBase> read = imageio::loadImage(source);
       const auto* eight = dynamic_cast<const image::Image<unsigned char>*>(read.get());
       if (!eight) return false;
-      // uncompressed, as cameras store 16-bit samples
+      // uncompressed, as cameras store samples wider than 8 bits
       GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
-      GDALDatasetUniquePtr written(
-          driver ? driver->Create(copy.c_str(), int(eight->cols()), int(eight->rows()),
-                                  int(eight->layers.size()), GDT_UInt16, nullptr)
-                 : nullptr);
+      const GDALDataType type = gdalTypeOf<T>();
+      GDALDatasetUniquePtr written(driver ? driver->Create(copy.c_str(), int(eight->cols()),
+                                                           int(eight->rows()),
+                                                           int(eight->layers.size()), type, nullptr)
+                                          : nullptr);
       if (!written) return false;
       for (std::size_t i = 0; i < eight->layers.size(); ++i) {
-        const image::Layer<unsigned short>::data_t band =
-            eight->layers[i].data.cast<unsigned short>() * 257;
+        const typename image::Layer<T>::data_t band =
+            (eight->layers[i].data.template cast<double>() * scale).template cast<T>();
         if (written->GetRasterBand(int(i) + 1)
                 ->RasterIO(GF_Write, 0, 0, int(band.cols()), int(band.rows()),
-                           const_cast<unsigned short*>(band.data()), int(band.cols()),
-                           int(band.rows()), GDT_UInt16, 0, 0, nullptr) != CE_None)
+                           const_cast<T*>(band.data()), int(band.cols()), int(band.rows()), type, 0,
+                           0, nullptr) != CE_None)
           return false;
       }
       return true;
     }));
   }
   for (std::future<bool>& copy : copies)
-    if (!copy.get()) throw std::runtime_error("a 16-bit brighton copy could not be written");
+    if (!copy.get()) throw std::runtime_error("a brighton copy could not be written");
   CameraMap result;
   for (const auto& [id, camera] : cameras) {
     geocamera::GeolocatedCamera::Fields fields =
-        brightonFields(folder + "/brighton16_" + std::to_string(id) + ".tif",
-                       pinholeGeometry(kBrightonFocal, kBrightonRows, kBrightonCols));
-    fields.storageType = image::StorageType::UINT16;
+        brightonFields(copyOf(id), pinholeGeometry(kBrightonFocal, kBrightonRows, kBrightonCols));
+    fields.storageType = image::PixelTraits<T>::kStorageType;
     fields.unknownZoneDateTime = camera->getUnknownZoneDateTime();
     result[id] = std::make_unique<geocamera::GeolocatedCamera>(std::move(fields),
                                                                geocamera::GeoCameraThumbnail{}, 0);
     result[id]->setAdjustedValues(true, camera->adjustedLocation(), camera->adjustedOrientation());
   }
   return result;
+}
+
+// The 16-bit copies, each sample times 257, as "brighton16_<id>.tif".
+inline CameraMap brighton16BitCopies(const coordinates::ProjectedCoordinates& utm,
+                                     const std::string& folder) {
+  return brightonCopies<unsigned short>(utm, folder, "brighton16", 257.0);
 }
 
 }  // namespace quarn::stitching::testing

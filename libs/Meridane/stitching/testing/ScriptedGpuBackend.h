@@ -2,7 +2,7 @@
 
 // A GPU backend for tests of the GPU path: its device and its run do what a script says (fail
 // to set up, refuse the run, hand back prepared tiles, fail on their threads) and record how
-// the driver used them.
+// the driver used them. Like a device's run, it refuses datasets it has no pixel format for.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Common/image/ImageBase.h"
+#include "Meridane/stitching/include/stitching/GpuStitchingFactory.h"
 #include "Meridane/stitching/include/stitching/GpuStitchingRun.h"
 
 namespace quarn::stitching::testing {
@@ -100,6 +101,8 @@ class ScriptedGpuBackend final : public GpuBackend {
     m_script->cpuBlendingSeen = inputs.gpu.cpuBlending;
     m_script->balanceBands = inputs.balance.size();
     m_script->mappedTileCount = inputs.tileImages.size();
+    // a run refuses the datasets it has no pixel format for, as a device's run does
+    gpuImageFormat(inputs.cameras, inputs.radiometry != nullptr);
     if (m_script->refusesRun) return nullptr;
     return std::make_unique<ScriptedGpuRun>(*m_script);
   }

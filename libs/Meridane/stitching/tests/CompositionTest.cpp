@@ -287,6 +287,55 @@ TEST(Composition, aGpuPathThatCannotRunFallsBackToTheCpuUnlessForced) {
   }
 }
 
+// Uncorrected float and int captures have no GPU pixel format: the run refuses them once the
+// device is set up. "auto" then writes what the CPU run writes, "yes" ends with 5 and nothing.
+TEST(Composition, aGpuRunRefusesUncorrectedFloatAndIntCaptures) {
+  struct Case {
+    bool real;
+    stitching::Settings::GpuUse use;
+  };
+  const auto compose = [](GroundRun& run, bool real, stitching::Settings::GpuUse use) {
+    return real ? run.compose<float>(2, false, use) : run.compose<int>(2, false, use);
+  };
+  GroundRun realReference, integerReference;
+  realReference.convertCaptures<float>(1.0 / 255.0);
+  integerReference.convertCaptures<int>(1.0);
+  ASSERT_EQ(compose(realReference, true, stitching::Settings::GpuUse::NO), 0u);
+  ASSERT_EQ(compose(integerReference, false, stitching::Settings::GpuUse::NO), 0u);
+  for (const Case& c : {Case{true, stitching::Settings::GpuUse::AUTOMATIC},
+                        Case{true, stitching::Settings::GpuUse::YES},
+                        Case{false, stitching::Settings::GpuUse::AUTOMATIC},
+                        Case{false, stitching::Settings::GpuUse::YES}}) {
+    const bool forced = c.use == stitching::Settings::GpuUse::YES;
+    SCOPED_TRACE(std::string(c.real ? "float" : "int") + (forced ? " yes" : " auto"));
+    GroundRun run;
+    if (c.real)
+      run.convertCaptures<float>(1.0 / 255.0);
+    else
+      run.convertCaptures<int>(1.0);
+    auto script = std::make_shared<stitching::testing::GpuScript>();
+    run.gpu.backend = stitching::testing::scriptedBackend(script);
+    const quarn::testing::LogCapture log;
+    EXPECT_EQ(compose(run, c.real, c.use), forced ? 5u : 0u);
+    EXPECT_EQ(log.count(quarn::log::LogLevel::NOTICE,
+                        "GPU processing failed: Invalid image format for GPU stitching"),
+              1u);
+    EXPECT_EQ(log.count(quarn::log::LogLevel::NOTICE, "Falling back to CPU processing."),
+              forced ? 0u : 1u);
+    EXPECT_EQ(run.report.gpuFailureReason, "Unknown GPU failure reason");
+    EXPECT_FALSE(run.report.gpuUsed);
+    EXPECT_FALSE(script->happened("start"));
+    if (forced) {
+      EXPECT_EQ(outputsOf(run), std::vector<std::string>{});
+      continue;
+    }
+    const GroundRun& reference = c.real ? realReference : integerReference;
+    for (const char* name : {"mosaic.tif", "dsm.tif"})
+      EXPECT_TRUE(bytesOf(run.path(name)) == bytesOf(reference.path(name))) << name;
+    EXPECT_EQ(run.report.coverage, reference.report.coverage);
+  }
+}
+
 // Debug folders come from configuration: only the orthomosaic's folder and those below it.
 TEST(Composition, debugFoldersOutsideTheOrthomosaicsFolderAreRefusedBeforeWriting) {
   const velmora::sys::testing::TemporaryFolder elsewhere;

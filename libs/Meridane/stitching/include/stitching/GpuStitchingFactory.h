@@ -33,6 +33,14 @@ std::vector<Eigen::Vector2d> gpuCameraPositions(std::size_t cameraCount,
 std::vector<BalanceMatrix> gpuBalanceMatrices(
     std::size_t cameraCount, const std::vector<colorbalance::BalanceFunctor>& functors);
 
+// The pixel formats a GPU run composes in.
+enum class GpuImageFormat { RGBA8, R16, RGBA32F, R32F };
+
+// The format a GPU run composes `cameras` in, from the first camera's storage type, band and
+// lens counts and whether the images are corrected radiometrically. Throws std::runtime_error
+// for a dataset no GPU run can compose (uncorrected float32 or int32 among them).
+GpuImageFormat gpuImageFormat(const CameraMap& cameras, bool corrected);
+
 // Null with the ERROR line "DSM loader for GPU not valid" when `gpu.dsmTileLoader` is empty.
 std::unique_ptr<GpuStitching> makeGpuStitching(
     const CameraMap& cameras, const Tiler& tiler, const ImageIdTable& imageIds,
