@@ -257,11 +257,7 @@ void BM_ColorBalanceStageBrighton(benchmark::State& state) {
           std::vector<unsigned long> ids(tiler.numberTiles());
           std::iota(ids.begin(), ids.end(), 0UL);
           stitching::DsmGroundModelInputData ground;
-          ground.dsmTileFunction = [](const stitching::Tiler::TileInfo& tile,
-                                      stitching::ElevationTile& heights) {
-            heights.setConstant(tile.height, tile.width, 0.0f);
-            return true;
-          };
+          ground.dsmTileFunction = stitching::testing::levelDsmTile;
           std::vector<stitching::CameraCenter> centers;
           for (const auto& [id, camera] : mosaic->cameras)
             centers.emplace_back(id, camera->adjustedLocation());

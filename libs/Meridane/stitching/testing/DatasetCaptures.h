@@ -23,6 +23,7 @@
 #include "Meridane/stitching/include/stitching/Bounds.h"
 #include "Meridane/stitching/include/stitching/RadiometryInfo.h"
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
+#include "Meridane/stitching/include/stitching/Tiler.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/ioimage/metadata/ExifView.h"
 #include "Velmora/ioimage/types/ImageProperties.h"
@@ -144,6 +145,22 @@ inline LinearTransformations micaSenseNormalizations() {
 }
 
 // ---- brighton survey ----
+
+// A mosaic at `gsd` over the cameras' positions grown by `margin` metres, in tiles of `side`.
+inline Tiler tilerOver(const CameraMap& cameras, double gsd, double margin, long side,
+                       const std::string& projection) {
+  Eigen::Vector2d low = Eigen::Vector2d::Constant(1e300), high = -low;
+  for (const auto& [id, camera] : cameras) {
+    low = low.cwiseMin(camera->adjustedLocation().head<2>());
+    high = high.cwiseMax(camera->adjustedLocation().head<2>());
+  }
+  low.array() -= margin;
+  high.array() += margin;
+  Eigen::Matrix3d pxToUnits;
+  pxToUnits << gsd, 0, low.x(), 0, -gsd, high.y(), 0, 0, 1;
+  return Tiler(static_cast<long>((high.y() - low.y()) / gsd),
+               static_cast<long>((high.x() - low.x()) / gsd), side, side, projection, pxToUnits);
+}
 
 inline const std::string kBrightonProjection = "EPSG:32615";  // UTM 15N
 constexpr long kBrightonRows = 2250;

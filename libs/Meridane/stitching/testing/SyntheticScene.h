@@ -12,6 +12,7 @@
 
 #include "Meridane/geocamera/GeolocatedCamera.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
+#include "Meridane/stitching/include/stitching/DsmGroundModel.h"
 #include "Meridane/surface/GroundMesh.h"
 
 namespace quarn::stitching::testing {
@@ -109,6 +110,12 @@ inline surface::GroundMesh levelMesh(const Box& box, double z) {
   mesh.addFace(a, b, c, {});
   mesh.addFace(a, c, d, {});
   return mesh;
+}
+
+// DSM tiles of a level ground at height 0.
+inline bool levelDsmTile(const Tiler::TileInfo& tile, ElevationTile& heights) {
+  heights.setConstant(tile.height, tile.width, 0.0f);
+  return true;
 }
 
 }  // namespace quarn::stitching::testing

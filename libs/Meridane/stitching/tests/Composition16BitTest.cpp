@@ -32,27 +32,8 @@ using stitching::testing::Pixels;
 // A level ground at 0.
 stitching::DsmGroundModelInputData levelGround() {
   stitching::DsmGroundModelInputData ground;
-  ground.dsmTileFunction = [](const Tiler::TileInfo& tile, stitching::ElevationTile& heights) {
-    heights.setConstant(tile.height, tile.width, 0.0f);
-    return true;
-  };
+  ground.dsmTileFunction = stitching::testing::levelDsmTile;
   return ground;
-}
-
-// A mosaic at `gsd` over the cameras' positions grown by `margin` metres, in tiles of `side`.
-Tiler tilerOver(const stitching::CameraMap& cameras, double gsd, double margin, long side,
-                const std::string& projection) {
-  Eigen::Vector2d low = Eigen::Vector2d::Constant(1e300), high = -low;
-  for (const auto& [id, camera] : cameras) {
-    low = low.cwiseMin(camera->adjustedLocation().head<2>());
-    high = high.cwiseMax(camera->adjustedLocation().head<2>());
-  }
-  low.array() -= margin;
-  high.array() += margin;
-  Eigen::Matrix3d pxToUnits;
-  pxToUnits << gsd, 0, low.x(), 0, -gsd, high.y(), 0, 0, 1;
-  return Tiler(static_cast<long>((high.y() - low.y()) / gsd),
-               static_cast<long>((high.x() - low.x()) / gsd), side, side, projection, pxToUnits);
 }
 
 // One call of the DSM entry of pixel type T into `folder`, balance off.
@@ -115,8 +96,8 @@ TEST(Composition16Bit, theBrightonCapturesAt16BitsComposeIntoThe8BitMosaicTimes2
   const quarn::coordinates::ProjectedCoordinates utm(stitching::testing::kBrightonProjection);
   const velmora::sys::testing::TemporaryFolder copies, eight, sixteen;
   const auto tiler = [&utm] {
-    return tilerOver(stitching::testing::brightonCameras(utm), 0.2, 0.0, 256,
-                     stitching::testing::kBrightonProjection);
+    return stitching::testing::tilerOver(stitching::testing::brightonCameras(utm), 0.2, 0.0, 256,
+                                         stitching::testing::kBrightonProjection);
   };
 
   LevelRun run8(stitching::testing::brightonCameras(utm), tiler());
@@ -176,7 +157,8 @@ TEST(Composition16Bit, theMicaSenseFlightCaptureComposesIntoItsFiveBandsInTheirR
   LevelRun run(std::move(cameras), Tiler(1, 1, 1, 1, stitching::testing::kMicaSenseProjection,
                                          Eigen::Matrix3d::Identity()));
   // the footprint is about 155 x 116 m; the mosaic keeps to its middle
-  run.tiler = tilerOver(run.cameras, 0.25, 50.0, 256, stitching::testing::kMicaSenseProjection);
+  run.tiler = stitching::testing::tilerOver(run.cameras, 0.25, 50.0, 256,
+                                            stitching::testing::kMicaSenseProjection);
   ASSERT_EQ(run.compose<unsigned short>(folder.path()), 0u);
 
   const std::string mosaic = folder.file("mosaic.tif");

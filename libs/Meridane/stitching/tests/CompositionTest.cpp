@@ -89,10 +89,7 @@ struct GroundRun {
       setup.cols = kCols;
       cameras[i] = stitching::testing::makeCamera(setup, name);
     }
-    ground.dsmTileFunction = [](const Tiler::TileInfo& tile, stitching::ElevationTile& heights) {
-      heights.setConstant(tile.height, tile.width, 0.0f);
-      return true;
-    };
+    ground.dsmTileFunction = stitching::testing::levelDsmTile;
     blender.precreateOvr1 = true;
     colorBalance.verticalCenter = true;
   }
@@ -528,24 +525,14 @@ TEST(Composition, theBrightonCapturesComposeAlikeOnOneOrManyThreads) {
   GDALAllRegister();
   const quarn::coordinates::ProjectedCoordinates utm(stitching::testing::kBrightonProjection);
   const stitching::CameraMap cameras = stitching::testing::brightonCameras(utm);
-  Eigen::Vector2d low = Eigen::Vector2d::Constant(1e300), high = -low;
-  for (const auto& [id, camera] : cameras) {
-    low = low.cwiseMin(camera->adjustedLocation().head<2>());
-    high = high.cwiseMax(camera->adjustedLocation().head<2>());
-  }
-  constexpr double kGsd = 0.1;
-  Eigen::Matrix3d pxToUnits;
-  pxToUnits << kGsd, 0, low.x(), 0, -kGsd, high.y(), 0, 0, 1;
-  const long rows = static_cast<long>((high.y() - low.y()) / kGsd);
-  const long cols = static_cast<long>((high.x() - low.x()) / kGsd);
   const auto makeTiler = [&] {
-    return Tiler(rows, cols, 256, 256, stitching::testing::kBrightonProjection, pxToUnits);
+    return stitching::testing::tilerOver(cameras, 0.1, 0.0, 256,
+                                         stitching::testing::kBrightonProjection);
   };
+  const long rows = makeTiler().rows();
+  const long cols = makeTiler().cols();
   stitching::DsmGroundModelInputData ground;
-  ground.dsmTileFunction = [](const Tiler::TileInfo& tile, stitching::ElevationTile& heights) {
-    heights.setConstant(tile.height, tile.width, 0.0f);
-    return true;
-  };
+  ground.dsmTileFunction = stitching::testing::levelDsmTile;
   std::vector<unsigned long> ids;
   for (unsigned long id = 0; id < makeTiler().numberTiles(); ++id) ids.push_back(id);
 
@@ -574,7 +561,7 @@ TEST(Composition, theBrightonCapturesComposeAlikeOnOneOrManyThreads) {
         composite, rigs, copies, ground, {}, runTiler, ids, colorBalance, blender, radiometry,
         radiometryReport, {}, [](float) { return true; }, {}, {}, threads, false, mosaic,
         folder.file("brighton_dsm.tif"), deghost, stitching::Settings::GpuUse::NO, {},
-        stitching::Settings::Oblique::NONE, report, status, kGsd, 1.0);
+        stitching::Settings::Oblique::NONE, report, status, 0.1, 1.0);
     ASSERT_EQ(status, 0u);
     EXPECT_GT(report.coverage, 0.9);
     const stitching::testing::Pixels red = stitching::testing::readBand(mosaic, 1);

@@ -116,10 +116,7 @@ struct Scene {
     setups[1].position = Eigen::Vector3d(5.0, 0.0, 20.0);
     cameras = stitching::testing::makeCameras(setups);
     for (const auto& [id, camera] : cameras) centers.emplace_back(id, camera->adjustedLocation());
-    ground.dsmTileFunction = [](const Tiler::TileInfo& tile, stitching::ElevationTile& heights) {
-      heights.setConstant(tile.height, tile.width, 0.0f);
-      return true;
-    };
+    ground.dsmTileFunction = stitching::testing::levelDsmTile;
     blender.windowAmount = 5.0;
     blender.precreateOvr1 = true;
   }

@@ -68,10 +68,7 @@ struct GpuScene {
     setups[1].position = Eigen::Vector3d(5.0, 0.0, 20.0);
     cameras = stitching::testing::makeCameras(setups);
     for (const auto& [id, camera] : cameras) centers.emplace_back(id, camera->adjustedLocation());
-    ground.dsmTileFunction = [](const Tiler::TileInfo& tile, stitching::ElevationTile& heights) {
-      heights.setConstant(tile.height, tile.width, 0.0f);
-      return true;
-    };
+    ground.dsmTileFunction = stitching::testing::levelDsmTile;
     for (unsigned long id = 0; id < tiler.numberTiles(); ++id) tileImages[id] = {0, 1};
     gpu.backend = stitching::testing::scriptedBackend(script);
   }
@@ -405,22 +402,12 @@ TEST(GpuStitchingProcessing, aReplayedBrightonCpuRunWritesTheCpuRunsFiles) {
   GDALAllRegister();
   const quarn::coordinates::ProjectedCoordinates utm(stitching::testing::kBrightonProjection);
   const stitching::CameraMap cameras = stitching::testing::brightonCameras(utm);
-  Eigen::Vector2d low = Eigen::Vector2d::Constant(1e300), high = -low;
-  for (const auto& [id, camera] : cameras) {
-    low = low.cwiseMin(camera->adjustedLocation().head<2>());
-    high = high.cwiseMax(camera->adjustedLocation().head<2>());
-  }
   constexpr double kGsd = 0.2;
-  Eigen::Matrix3d pxToUnits;
-  pxToUnits << kGsd, 0, low.x(), 0, -kGsd, high.y(), 0, 0, 1;
-  const Tiler tiler(static_cast<long>((high.y() - low.y()) / kGsd),
-                    static_cast<long>((high.x() - low.x()) / kGsd), 128, 128,
-                    stitching::testing::kBrightonProjection, pxToUnits);
+  const Tiler tiler = stitching::testing::tilerOver(cameras, kGsd, 0.0, 128,
+                                                    stitching::testing::kBrightonProjection);
+  const Eigen::Matrix3d pxToUnits = tiler.getPxToUnitsMatrix();
   stitching::DsmGroundModelInputData ground;
-  ground.dsmTileFunction = [](const Tiler::TileInfo& tile, stitching::ElevationTile& heights) {
-    heights.setConstant(tile.height, tile.width, 0.0f);
-    return true;
-  };
+  ground.dsmTileFunction = stitching::testing::levelDsmTile;
   const stitching::DsmGroundModel model(ground, cameras, pxToUnits, Tiler::TileInfo{});
   const std::vector<stitching::CameraCenter> centers =
       stitching::getCameraCenters(cameras, model, true);

@@ -172,11 +172,7 @@ TEST(ImageProjection, bandCamerasUseTheirLensRotationAndOffset) {
 TEST(ImageProjection, theGroundModelGivesTheCellCentreAtItsHeight) {
   const quarn::stitching::CameraMap cameras = testing::makeCameras({upwardCamera()});
   quarn::stitching::DsmGroundModelInputData input;
-  input.dsmTileFunction = [](const quarn::stitching::Tiler::TileInfo& tile,
-                             quarn::stitching::ElevationTile& heights) {
-    heights.setConstant(tile.height, tile.width, 0.0f);
-    return true;
-  };
+  input.dsmTileFunction = quarn::stitching::testing::levelDsmTile;
   Eigen::Matrix3d pxToUnits;
   pxToUnits << 0.5, 0, -30, 0, -0.5, 20, 0, 0, 1;
   const quarn::stitching::DsmGroundModel model(input, cameras, pxToUnits, {10, 20, 4, 4});
