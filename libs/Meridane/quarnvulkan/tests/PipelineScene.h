@@ -28,6 +28,8 @@ struct PipelineScene {
   /// Image loads that fail (counted from 0 over the run).
   std::set<int> failingLoads;
   std::atomic<int> loads{0};
+  /// Replaces the flat ground when set.
+  StitchingPipeline::DsmLoader dsmLoader;
 
   explicit PipelineScene(BlendingType blending = BlendingType::Fast,
                          vk::Format format = vk::Format::eR8G8B8A8Unorm) {
@@ -105,14 +107,15 @@ struct PipelineScene {
   }
 
   std::unique_ptr<StitchingPipeline> makeDsmPipeline(VulkanBase& base) {
-    auto pipeline = std::make_unique<StitchingPipeline>(
-        base,
-        [this](std::size_t tileId, Eigen::Vector2i const&, StitchingPipeline::DsmBlock block) {
-          if (emptyTiles.count(tileId) != 0) return false;
-          block.setZero();
-          return true;
-        },
-        imageLoader(), cameraData(), bands, params, settings);
+    StitchingPipeline::DsmLoader flat = [this](std::size_t tileId, Eigen::Vector2i const&,
+                                               StitchingPipeline::DsmBlock block) {
+      if (emptyTiles.count(tileId) != 0) return false;
+      block.setZero();
+      return true;
+    };
+    auto pipeline = std::make_unique<StitchingPipeline>(base, dsmLoader ? dsmLoader : flat,
+                                                        imageLoader(), cameraData(), bands,
+                                                        params, settings);
     pipeline->setCameraData(vertexData());
     return pipeline;
   }

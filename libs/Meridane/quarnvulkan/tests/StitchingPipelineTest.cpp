@@ -12,6 +12,9 @@
 
 #include <cmath>
 #include <future>
+#include <limits>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -252,6 +255,47 @@ TEST_F(StitchingPipelineTest, rendersATileInTheCamerasColourAndReturnsItsResourc
     EXPECT_EQ(pipeline->freeSamplingSlots(), 4u);
     EXPECT_EQ(scene.loads, 2);
   }
+}
+
+TEST_F(StitchingPipelineTest, loadsTheWindowAroundTheTileBlockByBlock) {
+  PipelineScene scene;
+  scene.params.occlusionTileWindowSize = 3;
+  std::mutex mutex;
+  std::map<std::pair<int, int>, float> seen;  // offset -> value written
+  scene.dsmLoader = [&](std::size_t tileId, Eigen::Vector2i const& offset,
+                        StitchingPipeline::DsmBlock block) {
+    EXPECT_EQ(tileId, 6u);
+    EXPECT_EQ(block.rows(), testing::kSceneTile);
+    EXPECT_EQ(block.cols(), testing::kSceneTile);
+    if (offset == Eigen::Vector2i(1, 1)) return false;  // no data south-east
+    const float value = 10.0f * offset.x() + offset.y() + 100.0f;
+    block.setConstant(value);
+    if (offset.isZero()) block(3, 4) = std::numeric_limits<float>::infinity();
+    if (offset.isZero()) block(5, 6) = 50.0f;
+    std::lock_guard<std::mutex> lock(mutex);
+    seen[{offset.x(), offset.y()}] = value;
+    return true;
+  };
+  auto pipeline = scene.makeDsmPipeline(base());
+  DsmLoadResult loaded;
+  ASSERT_TRUE(pipeline->loadDsm(scene.tile(6), loaded));
+  EXPECT_TRUE(loaded.hasData);
+  EXPECT_EQ(loaded.minAltitude, 50.0f);  // the middle block alone, infinity left out
+  EXPECT_EQ(seen.size(), 8u);
+  EXPECT_EQ(pipeline->freeDsmBuffers(), 1u);
+
+  constexpr int s = testing::kSceneTile, side = 3 * s;
+  std::vector<float> window(std::size_t(side) * side);
+  void* mapped = base().device().mapMemory(*loaded.dsmBuffer.memory, 0, window.size() * 4);
+  std::memcpy(window.data(), mapped, window.size() * 4);
+  base().device().unmapMemory(*loaded.dsmBuffer.memory);
+  auto at = [&](int row, int col) { return window[std::size_t(row) * side + std::size_t(col)]; };
+  EXPECT_EQ(at(0, 0), 100.0f - 11.0f);         // block 0: offset (-1, -1)
+  EXPECT_EQ(at(s + 1, s + 1), 100.0f);         // block 4: the tile itself
+  EXPECT_EQ(at(s + 5, s + 6), 50.0f);
+  EXPECT_EQ(at(s + 1, 2 * s + 1), 110.0f);     // block 5: offset (1, 0)
+  EXPECT_EQ(at(2 * s + 1, s + 1), 101.0f);     // block 7: offset (0, 1)
+  EXPECT_TRUE(std::isnan(at(2 * s + 1, 2 * s + 1)));  // block 8 had no data
 }
 
 TEST_F(StitchingPipelineTest, reusesResidentImagesForTheNextTile) {
