@@ -298,6 +298,36 @@ TEST_F(StitchingPipelineTest, loadsTheWindowAroundTheTileBlockByBlock) {
   EXPECT_TRUE(std::isnan(at(2 * s + 1, 2 * s + 1)));  // block 8 had no data
 }
 
+TEST_F(StitchingPipelineTest, stageCallablesTurnVulkanErrorsIntoTheErrorText) {
+  PipelineScene scene;
+  scene.dsmLoader = [](std::size_t tileId, Eigen::Vector2i const&, StitchingPipeline::DsmBlock) {
+    if (tileId == 1) throw vk::OutOfDeviceMemoryError("loading");
+    if (tileId == 2) throw std::runtime_error("disk gone");
+    return true;
+  };
+  scene.params.occlusionTileWindowSize = 1;
+  auto pipeline = scene.makeDsmPipeline(base());
+  DsmLoadResult loaded;
+  EXPECT_TRUE(pipeline->errorString().empty());
+  EXPECT_FALSE(pipeline->loadDsmFunction()(scene.tile(1), loaded));
+  EXPECT_EQ(pipeline->errorString(), "ErrorOutOfDeviceMemory");
+  // Other errors leave the callable, for the executor to report.
+  EXPECT_EQ(messageOf<std::runtime_error>([&] { pipeline->loadDsmFunction()(scene.tile(2), loaded); }),
+            "disk gone");
+  EXPECT_EQ(pipeline->errorString(), "ErrorOutOfDeviceMemory");
+}
+
+TEST_F(StitchingPipelineTest, aTileCameraThatNoCameraHasIsRefused) {
+  PipelineScene scene;
+  auto pipeline = scene.makeDsmPipeline(base());
+  TileInfo tile = scene.tile(0);
+  tile.cameraIds.push_back(99);
+  DsmLoadResult loaded;
+  ASSERT_TRUE(pipeline->loadDsm(tile, loaded));
+  FrameData mapped;
+  EXPECT_THROW(pipeline->doMappingFunction()(std::move(loaded), mapped), std::out_of_range);
+}
+
 TEST_F(StitchingPipelineTest, reusesResidentImagesForTheNextTile) {
   PipelineScene scene;
   auto pipeline = scene.makeDsmPipeline(base());
