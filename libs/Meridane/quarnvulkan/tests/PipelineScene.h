@@ -28,8 +28,9 @@ struct PipelineScene {
   /// Image loads that fail (counted from 0 over the run).
   std::set<int> failingLoads;
   std::atomic<int> loads{0};
-  /// Replaces the flat ground when set.
+  /// Replace the flat ground when set.
   StitchingPipeline::DsmLoader dsmLoader;
+  StitchingPipeline::MeshTileLoader meshLoader;
 
   explicit PipelineScene(BlendingType blending = BlendingType::Fast,
                          vk::Format format = vk::Format::eR8G8B8A8Unorm) {
@@ -128,10 +129,11 @@ struct PipelineScene {
     params.occlusionTileWindowSize = 0;
     auto pipeline = std::make_unique<StitchingPipeline>(
         base, mesh,
-        [this](TileInfo const& tile, float* minAltitude) {
-          *minAltitude = 0.0f;
-          return emptyTiles.count(tile.id) == 0;
-        },
+        meshLoader ? meshLoader
+                   : [this](TileInfo const& tile, float* minAltitude) {
+                       *minAltitude = 0.0f;
+                       return emptyTiles.count(tile.id) == 0;
+                     },
         imageLoader(), cameraData(), bands, params, settings);
     pipeline->setCameraData(vertexData());
     return pipeline;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <atomic>
 #include <future>
 #include <limits>
 #include <map>
@@ -315,6 +316,41 @@ TEST_F(StitchingPipelineTest, stageCallablesTurnVulkanErrorsIntoTheErrorText) {
   EXPECT_EQ(messageOf<std::runtime_error>([&] { pipeline->loadDsmFunction()(scene.tile(2), loaded); }),
             "disk gone");
   EXPECT_EQ(pipeline->errorString(), "ErrorOutOfDeviceMemory");
+}
+
+TEST_F(StitchingPipelineTest, stagesFailingTogetherLeaveOneWholeErrorText) {
+  PipelineScene scene;
+  scene.meshLoader = [](TileInfo const& tile, float*) -> bool {
+    if (tile.id % 2 == 0) throw vk::OutOfDeviceMemoryError("mapping");
+    throw vk::DeviceLostError("sampling");
+  };
+  auto pipeline = scene.makeMeshPipeline(base());
+  std::atomic<bool> running{true};
+  std::vector<std::thread> stages;
+  for (std::uint64_t t = 0; t < 4; ++t) {
+    stages.emplace_back([&, t] {
+      auto stage = pipeline->loadDsmFunction();
+      for (std::uint64_t i = 0; i < 200; ++i) {
+        DsmLoadResult loaded;
+        EXPECT_FALSE(stage(scene.tile(t + i), loaded));
+      }
+    });
+  }
+  auto reader = std::async(std::launch::async, [&] {
+    std::size_t reads = 0;
+    while (running) {
+      const std::string text = pipeline->errorString();
+      EXPECT_TRUE(text.empty() || text == "ErrorOutOfDeviceMemory" || text == "ErrorDeviceLost")
+          << text;
+      ++reads;
+    }
+    return reads;
+  });
+  for (std::thread& stage : stages) stage.join();
+  running = false;
+  EXPECT_GT(quarn::testing::getWithin(reader, "error text reader"), 0u);
+  const std::string last = pipeline->errorString();
+  EXPECT_TRUE(last == "ErrorOutOfDeviceMemory" || last == "ErrorDeviceLost") << last;
 }
 
 TEST_F(StitchingPipelineTest, aTileCameraThatNoCameraHasIsRefused) {
