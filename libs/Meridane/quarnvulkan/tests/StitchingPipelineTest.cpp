@@ -469,6 +469,37 @@ TEST_F(StitchingPipelineTest, singleChannelFormatsBringBackTheFirstNearestMap) {
   EXPECT_LE(composite.layers[0].data.maxCoeff(), 47 / 255.0f + 1e-3f);
 }
 
+TEST_F(StitchingPipelineTest, aSmallTileIsTheCornerOfTheFullTile) {
+  PipelineScene scene(BlendingType::Fast, vk::Format::eR32Sfloat);
+  scene.settings.keepTemporaryTiles = true;
+  auto pipeline = scene.makeDsmPipeline(base());
+  const TileResults full = renderTile(*pipeline, scene.tile(0));
+  // The north-west 20 x 20 m of the same ground, at the same pixel size: it fills the top-left
+  // corner of the 32 x 32 attachments, whose rows stay 32 pixels apart.
+  TileInfo tile = scene.tile(1);
+  tile.width = 20;
+  tile.height = 20;
+  tile.bounds.min().y() = 12;
+  tile.bounds.max().x() = 20;
+  const TileResults part = renderTile(*pipeline, tile);
+  ASSERT_TRUE(part.compositeImage && full.compositeImage);
+  auto const& top = dynamic_cast<image::Image<float> const&>(*part.compositeImage);
+  auto const& whole = dynamic_cast<image::Image<float> const&>(*full.compositeImage);
+  ASSERT_EQ(top.rows(), 20);
+  ASSERT_EQ(top.cols(), 20);
+  EXPECT_TRUE(top.layers[0].data.isApprox(whole.layers[0].data.topLeftCorner(20, 20), 1e-5f));
+  ASSERT_EQ(part.nearestMaps.size(), 2u);
+  for (std::size_t rank = 0; rank < 2; ++rank) {
+    SCOPED_TRACE(rank);
+    ASSERT_EQ(part.nearestMaps[rank].rows(), 20);
+    EXPECT_TRUE((part.nearestMaps[rank] == full.nearestMaps[rank].topLeftCorner(20, 20)).all());
+    EXPECT_TRUE((part.blendWeights[rank] == full.blendWeights[rank].topLeftCorner(20, 20)).all());
+  }
+  ASSERT_EQ(part.occlusionLevels.size(), 4u);
+  EXPECT_EQ(part.occlusionLevels[1].rows(), 10);
+  EXPECT_EQ(part.occlusionLevels[1].cols(), 10);
+}
+
 TEST_F(StitchingPipelineTest, fullBlendingMapsEachImageInTheSamplingStage) {
   PipelineScene scene(BlendingType::Full);
   auto pipeline = scene.makeDsmPipeline(base());
