@@ -94,7 +94,8 @@ inline ColmapMapping runColmapMapper(const ColmapRun& features, const std::strin
   if (!mapper.succeeded()) return mapping;
   std::size_t best = 0;
   for (const auto& model : fs::directory_iterator(sparse)) {
-    const fs::path converted = fs::path(workspace) / ("model-text-" + model.path().filename().string());
+    const fs::path converted =
+        fs::path(workspace) / ("model-text-" + model.path().filename().string());
     fs::create_directories(converted);
     const quarn::testing::ProgramResult conversion = quarn::testing::runProgram(
         {"colmap", "model_converter", "--input_path", model.path().string(), "--output_path",
@@ -127,7 +128,8 @@ inline ColmapModel readColmapModel(const std::string& textFolder) {
     double qw = 0, qx = 0, qy = 0, qz = 0;
     Eigen::Vector3d t;
     std::string name;
-    if (!(line >> id >> qw >> qx >> qy >> qz >> t.x() >> t.y() >> t.z() >> camera >> name)) continue;
+    if (!(line >> id >> qw >> qx >> qy >> qz >> t.x() >> t.y() >> t.z() >> camera >> name))
+      continue;
     ColmapPose pose;
     pose.cameraFromWorld = Eigen::Quaterniond(qw, qx, qy, qz).normalized();
     pose.centre = -(pose.cameraFromWorld.inverse() * t);

@@ -74,9 +74,9 @@ struct WholeRun {
   bool ok = false;
   double scanS = 0.0;  // addImagePaths: the dataset scan
   std::array<double, kStates.size()> stateS{};
-  double totalS = 0.0;            // scan and every state
-  double peakMb = 0.0;            // of the child that ran it
-  double stitchStartMb = 0.0;     // resident when STITCH first reports progress
+  double totalS = 0.0;         // scan and every state
+  double peakMb = 0.0;         // of the child that ran it
+  double stitchStartMb = 0.0;  // resident when STITCH first reports progress
   double peakBeforeStitchMb = 0.0;
   double mosaicMegapixels = 0.0;  // the size the composition was asked for
 };
