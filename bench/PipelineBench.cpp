@@ -32,7 +32,6 @@
 #include "Common/coordinates/Gdal.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/ResourcePaths.h"
-#include "Common/utils/testing/RunProgram.h"
 #include "ForkedRun.h"
 #include "ImageLibrarySetup.h"
 #include "Meridane/pipeline/Exports.h"
