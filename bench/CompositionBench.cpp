@@ -505,7 +505,7 @@ void BM_RefusedGpuAttempt(benchmark::State& state) {
       refuseGpuAttempt<float>(cameras, dsm);
   }
 }
-BENCHMARK(BM_RefusedGpuAttempt)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefusedGpuAttempt)->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_VulkanInstanceAndEnumeration(benchmark::State& state) {
   for (auto _ : state) {
@@ -515,12 +515,12 @@ void BM_VulkanInstanceAndEnumeration(benchmark::State& state) {
         quarn::vulkan::StandardDeviceSelector::Type::PreferDiscreteAllowCpu, false});
   }
 }
-BENCHMARK(BM_VulkanInstanceAndEnumeration)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VulkanInstanceAndEnumeration)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_VulkanDeviceSetUp(benchmark::State& state) {
   for (auto _ : state) setUpVulkanDevice();
 }
-BENCHMARK(BM_VulkanDeviceSetUp)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VulkanDeviceSetUp)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // --- peers ------------------------------------------------------------------------------------
 
