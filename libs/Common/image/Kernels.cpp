@@ -75,22 +75,20 @@ float getAverageValue(const Image<T>* image, unsigned long layer, long row0, lon
   if (!inside || kernel.rows() != rows || kernel.cols() != cols) return kNaN;
   if (rows == 0 || cols == 0) return kNaN;
 
-  // Each sum starts at its first term, not at 0, so that a window of zeros keeps their sign.
-  float weight = 0.0f;
-  float sum = 0.0f;
+  // Each sum starts at its first term, not at 0, so that a window of zeros keeps their sign; the
+  // terms are added one by one in row-major order.
+  const auto first = static_cast<float>(data(row0, col0));
+  const bool firstValid = !std::isnan(first);
+  float weight = firstValid ? kernel(0, 0) : 0.0f;
+  float sum = firstValid ? first * kernel(0, 0) : 0.0f;
   for (long i = 0; i < rows; ++i) {
-    for (long j = 0; j < cols; ++j) {
-      const auto value = static_cast<float>(data(row0 + i, col0 + j));
+    const T* pixels = &data(row0 + i, col0);
+    const float* weights = &kernel(i, 0);
+    for (long j = i == 0 ? 1 : 0; j < cols; ++j) {
+      const auto value = static_cast<float>(pixels[j]);
       const bool valid = !std::isnan(value);
-      const float w = valid ? kernel(i, j) : 0.0f;
-      const float term = valid ? value * kernel(i, j) : 0.0f;
-      if (i == 0 && j == 0) {
-        weight = w;
-        sum = term;
-      } else {
-        weight += w;
-        sum += term;
-      }
+      weight += valid ? weights[j] : 0.0f;
+      sum += valid ? value * weights[j] : 0.0f;
     }
   }
   if (weight < kMinimumWeight) return kNaN;
