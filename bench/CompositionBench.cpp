@@ -3,7 +3,9 @@
 // in the same run: OpenCV's SCANS stitcher composing the same images (composePanorama after
 // estimateTransform) and gdalwarp laying the same images, georeferenced by GCPs at their
 // footprint corners, onto our mosaic grid. The 16-bit row composes brighton's captures copied to
-// 16 bits; the replayed row drives the GPU path's driver with the tiles of a CPU run. Each measure
+// 16 bits, the float and int rows their Float32 and Int32 copies; the replayed row drives the GPU
+// path's driver with the tiles of a CPU run, the refused rows time a GPU attempt that the GPU run
+// refuses for uncorrected float and int captures, beside the Vulkan set-up alone. Each measure
 // runs in a forked child, which reports its time and its peak resident growth; every figure is in
 // Mpx/s of the output it makes. Threads: 15 for ours and OpenCV, ALL_CPUS for gdalwarp.
 #include <benchmark/benchmark.h>
@@ -33,12 +35,14 @@
 #include "ForkedRun.h"
 #include "ImageLibrarySetup.h"
 #include "Meridane/geocamera/RigManager.h"
+#include "Meridane/quarnvulkan/src/VulkanBase.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
 #include "Meridane/stitching/include/stitching/Settings.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
 #include "Meridane/stitching/src/gpuStitchingProcessing.h"
+#include "Meridane/stitching/testing/BrightonCopies.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/testing/MosaicReference.h"
 #include "Meridane/stitching/testing/ScriptedGpuBackend.h"
@@ -294,14 +298,11 @@ PixelCase pixelCaseOf(std::int64_t bits, bool real) {
 // Brighton's captures copied into `folder` as pixels of `type` (not EIGHT).
 stitching::CameraMap copiesOf(PixelType type, const quarn::coordinates::ProjectedCoordinates& utm,
                               const std::string& folder) {
-  switch (type) {
-    case PixelType::FLOAT:
-      return testing::brightonCopies<float>(utm, folder, "brighton_float", 1.0 / 255.0);
-    case PixelType::INT:
-      return testing::brightonCopies<int>(utm, folder, "brighton_int", 1.0);
-    default:
-      return testing::brighton16BitCopies(utm, folder);
-  }
+  const quarn::image::StorageType storage =
+      type == PixelType::FLOAT ? quarn::image::StorageType::FLOAT32
+      : type == PixelType::INT ? quarn::image::StorageType::INT32
+                               : quarn::image::StorageType::UINT16;
+  return testing::brightonCameras(utm, testing::writeBrightonCopies(storage, folder), storage);
 }
 
 std::uint32_t composeBrightonAs(PixelType type, stitching::CameraMap& cameras, const DsmReader& dsm,
@@ -322,9 +323,9 @@ std::uint32_t composeBrightonAs(PixelType type, stitching::CameraMap& cameras, c
 // The composition through its typed entry, with the orthomosaic, its ".ovr1" (8 bits only) and
 // the elevation raster written; the GDAL cache at 256 MB. Arguments: the tile size, the
 // blender's index in kBlenders, the bits per sample and whether they are float (16: brighton's
-// captures copied to 16 bits, times 257; 32: copied to float32, / 255, or to int32, as they are;
-// copies are made before the measure). Time is the entry's, each step's its own share of the
-// overlapping pipeline.
+// captures copied to 16 bits, times 257; 32: copied to float32, / 255, or to int32, as they are,
+// DEFLATE compressed; copies are made before the measure). Time is the entry's, each step's its own
+// share of the overlapping pipeline.
 void BM_OursComposition(benchmark::State& state) {
   const Brighton& scene = brighton();
   const long tileSize = state.range(0);
@@ -442,6 +443,84 @@ void BM_ReplayedGpuDriver(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReplayedGpuDriver)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// --- a refused GPU attempt ---------------------------------------------------------------------
+
+// The device set-up of a GPU run on this machine's Vulkan device (Mesa's lavapipe without a
+// GPU): the instance, the device enumeration and choice, the logical device.
+void setUpVulkanDevice() {
+  quarn::vulkan::VulkanBase base(quarn::vulkan::VulkanBase::LogCallback{});
+  base.setupVulkan(quarn::vulkan::QueuesCount{1, 0, 0},
+                   quarn::vulkan::StandardDeviceSelector::Type::PreferDiscreteAllowCpu, false);
+}
+
+// What a GPU attempt costs a run whose uncorrected float (arg 0) or int (arg 1) captures the GPU
+// run refuses, as in GPU use "auto": the GPU driver from its call to its refusal, the device set
+// up on the Vulkan device in between and the elevation raster it had opened discarded. Beside
+// it, the Vulkan parts alone.
+template <typename T>
+void refuseGpuAttempt(const stitching::CameraMap& cameras, const DsmReader& dsm) {
+  stitching::Settings::Gpu gpu;
+  auto script = std::make_shared<testing::GpuScript>();
+  script->setUp = setUpVulkanDevice;
+  gpu.backend = testing::scriptedBackend(script);
+  const stitching::Tiler tiler = brightonTiler(2048);
+  stitching::TileImageMap tileImages;
+  tileImages[0] = {0};
+  double coverage = 0.0;
+  std::string device;
+  try {
+    stitching::gpuStitchingProcessing<T, stitching::DsmGroundModel>(
+        cameras, dsm.ground, nullptr, tiler, {}, tileImages, {}, true, false,
+        blenderOf(kBlenders[0]), [](float) { return true; }, kThreads, false,
+        kFolder.path + "/refused.tif", kFolder.path + "/refused_dsm.tif", "", {}, gpu, {}, coverage,
+        device, kGsd, 1.0);
+  } catch (const std::runtime_error&) {
+    return;  // "Invalid image format for GPU stitching"
+  }
+  throw std::logic_error("the GPU run took uncorrected float or int captures");
+}
+
+void BM_RefusedGpuAttempt(benchmark::State& state) {
+  const bool integer = state.range(0) != 0;
+  state.SetLabel(integer ? "int32" : "float32");
+  stitching::CameraMap cameras = testing::brightonCameras(
+      quarn::coordinates::ProjectedCoordinates(testing::kBrightonProjection));
+  for (auto& [id, camera] : cameras) {
+    quarn::geocamera::GeolocatedCamera::Fields fields = testing::brightonFields(
+        camera->filenames().front(),
+        testing::pinholeGeometry(testing::kBrightonFocal, testing::kBrightonRows,
+                                 testing::kBrightonCols),
+        integer ? quarn::image::StorageType::INT32 : quarn::image::StorageType::FLOAT32);
+    auto typed = std::make_unique<quarn::geocamera::GeolocatedCamera>(
+        std::move(fields), quarn::geocamera::GeoCameraThumbnail{}, 0);
+    typed->setAdjustedValues(true, camera->adjustedLocation(), camera->adjustedOrientation());
+    camera = std::move(typed);
+  }
+  const DsmReader dsm(brighton().dsmPath);
+  for (auto _ : state) {
+    if (integer)
+      refuseGpuAttempt<int>(cameras, dsm);
+    else
+      refuseGpuAttempt<float>(cameras, dsm);
+  }
+}
+BENCHMARK(BM_RefusedGpuAttempt)->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_VulkanInstanceAndEnumeration(benchmark::State& state) {
+  for (auto _ : state) {
+    quarn::vulkan::VulkanBase base(quarn::vulkan::VulkanBase::LogCallback{});
+    base.createInstance();
+    base.pickPhysicalDevice(quarn::vulkan::StandardDeviceSelector{
+        quarn::vulkan::StandardDeviceSelector::Type::PreferDiscreteAllowCpu, false});
+  }
+}
+BENCHMARK(BM_VulkanInstanceAndEnumeration)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_VulkanDeviceSetUp(benchmark::State& state) {
+  for (auto _ : state) setUpVulkanDevice();
+}
+BENCHMARK(BM_VulkanDeviceSetUp)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // --- peers ------------------------------------------------------------------------------------
 

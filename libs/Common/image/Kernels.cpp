@@ -66,10 +66,8 @@ Kernel getKernel(std::vector<float>& storage, const KernelBox& box, const Eigen:
 }
 
 template <typename T>
-float getAverageValue(const Image<T>* image, unsigned long layer,
-                      Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>& values,
-                      Mask& mask, long row0, long col0, long rows, long cols,
-                      const Kernel& kernel) {
+float getAverageValue(const Image<T>* image, unsigned long layer, long row0, long col0, long rows,
+                      long cols, const Kernel& kernel) {
   if (image == nullptr || layer >= image->layers.size()) return kNaN;
   const auto& data = image->layers[layer].data;
   const bool inside = row0 >= 0 && col0 >= 0 && rows >= 0 && cols >= 0 &&
@@ -77,26 +75,35 @@ float getAverageValue(const Image<T>* image, unsigned long layer,
   if (!inside || kernel.rows() != rows || kernel.cols() != cols) return kNaN;
   if (rows == 0 || cols == 0) return kNaN;
 
-  values = data.block(row0, col0, rows, cols).template cast<float>();
-  mask = !values.isNaN();
-  const float weight = mask.select(kernel, 0.0f).sum();
+  // Each sum starts at its first term, not at 0, so that a window of zeros keeps their sign; the
+  // terms are added one by one in row-major order.
+  const auto first = static_cast<float>(data(row0, col0));
+  const bool firstValid = !std::isnan(first);
+  float weight = firstValid ? kernel(0, 0) : 0.0f;
+  float sum = firstValid ? first * kernel(0, 0) : 0.0f;
+  for (long i = 0; i < rows; ++i) {
+    const T* pixels = &data(row0 + i, col0);
+    const float* weights = &kernel(i, 0);
+    for (long j = i == 0 ? 1 : 0; j < cols; ++j) {
+      const auto value = static_cast<float>(pixels[j]);
+      const bool valid = !std::isnan(value);
+      weight += valid ? weights[j] : 0.0f;
+      sum += valid ? value * weights[j] : 0.0f;
+    }
+  }
   if (weight < kMinimumWeight) return kNaN;
-  return mask.select(values * kernel, 0.0f).sum() / weight;
+  return sum / weight;
 }
 
 template <typename T>
 float getAverageValue(const Image<T>* image, unsigned long layer, const Kernel& kernel) {
   if (image == nullptr || layer >= image->layers.size()) return kNaN;
-  Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> values;
-  Mask mask;
   const auto& data = image->layers[layer].data;
-  return getAverageValue(image, layer, values, mask, 0, 0, data.rows(), data.cols(), kernel);
+  return getAverageValue(image, layer, 0, 0, data.rows(), data.cols(), kernel);
 }
 
-template float getAverageValue<float>(
-    const Image<float>*, unsigned long,
-    Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>&, Mask&, long, long, long,
-    long, const Kernel&);
+template float getAverageValue<float>(const Image<float>*, unsigned long, long, long, long, long,
+                                      const Kernel&);
 template float getAverageValue<float>(const Image<float>*, unsigned long, const Kernel&);
 
 }  // namespace quarn::image

@@ -36,21 +36,18 @@ Kernel getKernel(std::vector<float>& storage, const KernelBox& box, const Eigen:
 // The kernel-weighted mean of the valid (non-NaN) pixels of the window of the layer, with the
 // weights renormalised over those pixels; NaN for an empty window, when the valid pixels carry a
 // total weight below 1e-8, and for a null image, a missing layer, a window that is not inside the
-// layer or a kernel of another size than the window. values and mask are scratch arrays, resized
-// only when the window size changes. Instantiated for float.
+// layer or a kernel of another size than the window. The layer is read in place, and both sums
+// run in row-major order from the window's first pixel. Instantiated for float.
 template <typename T>
-float getAverageValue(const Image<T>* image, unsigned long layer,
-                      Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>& values,
-                      Mask& mask, long row0, long col0, long rows, long cols, const Kernel& kernel);
+float getAverageValue(const Image<T>* image, unsigned long layer, long row0, long col0, long rows,
+                      long cols, const Kernel& kernel);
 
-// The windowed form over the whole layer, with scratch arrays of its own.
+// The windowed form over the whole layer.
 template <typename T>
 float getAverageValue(const Image<T>* image, unsigned long layer, const Kernel& kernel);
 
-extern template float getAverageValue<float>(
-    const Image<float>*, unsigned long,
-    Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>&, Mask&, long, long, long,
-    long, const Kernel&);
+extern template float getAverageValue<float>(const Image<float>*, unsigned long, long, long, long,
+                                             long, const Kernel&);
 extern template float getAverageValue<float>(const Image<float>*, unsigned long, const Kernel&);
 
 }  // namespace quarn::image

@@ -15,7 +15,6 @@ using quarn::image::getKernelBox;
 using quarn::image::Image;
 using quarn::image::Kernel;
 using quarn::image::KernelBox;
-using quarn::image::Mask;
 
 using Values = Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
 
@@ -105,13 +104,9 @@ TEST(GetAverageValue, weightsValidPixelsOnly) {
   const Image<float> holes = imageOf(withNaN);
   EXPECT_FLOAT_EQ(getAverageValue(&holes, 0, uniform), 35.0f / 7.0f);
 
-  Values scratch;
-  Mask mask;
   std::vector<float> small;
   const Kernel window = getKernel(small, box(1, 1, 3, 2), {2.0f, 1.5f}, 0.1f);
-  EXPECT_FLOAT_EQ(getAverageValue(&image, 0, scratch, mask, 1, 1, 1, 2, window), 5.5f);
-  EXPECT_EQ(mask.rows(), 1);
-  EXPECT_EQ(mask.cols(), 2);
+  EXPECT_FLOAT_EQ(getAverageValue(&image, 0, 1, 1, 1, 2, window), 5.5f);
 }
 
 TEST(GetAverageValue, oneValidPixelGivesItsValue) {
@@ -140,15 +135,13 @@ TEST(GetAverageValue, unusableArgumentsGiveNaN) {
   const Image<float> image = imageOf(Values::Constant(3, 3, 1.0f));
   std::vector<float> storage;
   const Kernel kernel = getKernel(storage, box(0, 0, 2, 2), {1, 1}, 1.0f);
-  Values scratch;
-  Mask mask;
   EXPECT_TRUE(std::isnan(getAverageValue<float>(nullptr, 0, kernel)));
   EXPECT_TRUE(std::isnan(getAverageValue(&image, 1, kernel)));
   EXPECT_TRUE(std::isnan(getAverageValue(&image, 0, kernel)));  // kernel 2 x 2, layer 3 x 3
-  EXPECT_TRUE(std::isnan(getAverageValue(&image, 0, scratch, mask, 2, 2, 2, 2, kernel)));
-  EXPECT_FLOAT_EQ(getAverageValue(&image, 0, scratch, mask, 1, 1, 2, 2, kernel), 1.0f);
+  EXPECT_TRUE(std::isnan(getAverageValue(&image, 0, 2, 2, 2, 2, kernel)));
+  EXPECT_FLOAT_EQ(getAverageValue(&image, 0, 1, 1, 2, 2, kernel), 1.0f);
   const Kernel empty = getKernel(storage, box(0, 0, 0, 0), {0, 0}, 1.0f);
-  EXPECT_TRUE(std::isnan(getAverageValue(&image, 0, scratch, mask, 0, 0, 0, 0, empty)));
+  EXPECT_TRUE(std::isnan(getAverageValue(&image, 0, 0, 0, 0, 0, empty)));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "Common/image/Image.h"
 #include "Common/image/Kernels.h"
-#include "Common/image/Mask.h"
 #include "Meridane/stitching/src/compositionPixelTraits.h"
 
 namespace quarn::colorbalance {
@@ -24,11 +23,9 @@ float kernelAverage(const image::Layer<T>& layer, const image::KernelBox& box,
   return value;
 }
 
-// The reused buffers of kernel sampling: the weights, and the copied window and its validity.
+// The reused buffer of kernel sampling: the weights.
 struct KernelScratch {
   std::vector<float> kernel;
-  Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> values;
-  image::Mask mask;
 };
 
 // The value a kernel sees in layer `layer` of the image over the box. Float pixels: the mean of
@@ -37,10 +34,10 @@ struct KernelScratch {
 // precision reaches 2^31 and the sum of many loses digits. Others: the single-precision sum.
 template <typename T>
 double kernelSample(const image::Image<T>& image, std::size_t layer, const image::KernelBox& box,
-                    const image::Kernel& weights, KernelScratch& scratch) {
+                    const image::Kernel& weights) {
   if constexpr (stitching::CompositionPixelTraits<T>::kIsFloat) {
-    return image::getAverageValue(&image, layer, scratch.values, scratch.mask, box.min().y(),
-                                  box.min().x(), weights.rows(), weights.cols(), weights);
+    return image::getAverageValue(&image, layer, box.min().y(), box.min().x(), weights.rows(),
+                                  weights.cols(), weights);
   } else if constexpr (stitching::CompositionPixelTraits<T>::kIsInt) {
     const auto& data = image.layers[layer].data;
     double value = 0.0;

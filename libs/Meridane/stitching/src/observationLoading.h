@@ -70,7 +70,7 @@ void measureObservations(const std::vector<std::unique_ptr<image::ImageBase>>& c
       const image::KernelBox box = image::getKernelBox(image.dimensions(), centre, radius);
       const image::Kernel weights = image::getKernel(scratch.kernel, box, centre, radius);
       for (std::size_t layer = 0; layer < image.layers.size(); ++layer)
-        point.values[k++] = static_cast<float>(kernelSample(image, layer, box, weights, scratch));
+        point.values[k++] = static_cast<float>(kernelSample(image, layer, box, weights));
     }
   }
 }

@@ -65,7 +65,7 @@ void sampleKernelAverages(const std::vector<const image::Image<T>*>& bandImages,
     for (std::size_t layer = 0; layer < source.layers.size(); ++layer) {
       output.layers[outputLayer++].data(target.row, target.col) =
           stitching::CompositionPixelTraits<T>::storeSample(
-              kernelSample(source, layer, box, weights, scratch));
+              kernelSample(source, layer, box, weights));
     }
   }
 }

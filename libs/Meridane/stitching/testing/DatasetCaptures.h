@@ -2,17 +2,12 @@
 
 // Captures of the shared sample datasets as the stitching tests use them: the MicaSense panel
 // and flight captures with their sensor descriptions, and the brighton survey placed from its
-// GPS, relative altitude and gimbal yaw over a level ground, and its 16-bit copies. Only read
-// from the data folder.
+// GPS, relative altitude and gimbal yaw over a level ground. Only read from the data folder.
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
-#include <future>
 #include <memory>
-#include <stdexcept>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include <gdal_priv.h>
@@ -196,9 +191,10 @@ struct BrightonPose {
 };
 
 inline std::vector<BrightonPose> brightonPoses(
-    const coordinates::ProjectedCoordinates& projection) {
+    const coordinates::ProjectedCoordinates& projection,
+    const std::vector<std::string>& images = brightonImages()) {
   std::vector<BrightonPose> poses;
-  for (const std::string& path : brightonImages()) {
+  for (const std::string& path : images) {
     const velmora::ioimage::metadata::ExifView exif(path);
     BrightonPose pose;
     pose.path = path;
@@ -215,9 +211,10 @@ inline std::vector<BrightonPose> brightonPoses(
   return poses;
 }
 
-// The frame of an 8-bit RGB brighton capture of `rows` x `cols` with one band camera.
-inline geocamera::GeolocatedCamera::Fields brightonFields(const std::string& path,
-                                                          geocamera::RigGeometry geometry) {
+// The frame of an RGB brighton capture of `rows` x `cols` with one band camera.
+inline geocamera::GeolocatedCamera::Fields brightonFields(
+    const std::string& path, geocamera::RigGeometry geometry,
+    image::StorageType storage = image::StorageType::UINT8) {
   geocamera::GeolocatedCamera::Fields fields;
   fields.focalLength = geometry.lensParameters.focal;
   fields.rows = geometry.dimensions.numRows();
@@ -226,17 +223,20 @@ inline geocamera::GeolocatedCamera::Fields brightonFields(const std::string& pat
   fields.filenames = {path};
   fields.bands = {band(image::BandType::RED), band(image::BandType::GREEN),
                   band(image::BandType::BLUE)};
-  fields.storageType = image::StorageType::UINT8;
+  fields.storageType = storage;
   return fields;
 }
 
-// The 18 captures keyed 0 to 17 in file order: 8-bit RGB, zone-less capture times, nadir at
-// their relative altitude over the ground z = 0.
-inline CameraMap brightonCameras(const coordinates::ProjectedCoordinates& projection) {
+// The 18 captures keyed 0 to 17 in file order: RGB of `storage` (8 bits for the originals),
+// zone-less capture times, nadir at their relative altitude over the ground z = 0, all read
+// from each image's own metadata.
+inline CameraMap brightonCameras(const coordinates::ProjectedCoordinates& projection,
+                                 const std::vector<std::string>& images = brightonImages(),
+                                 image::StorageType storage = image::StorageType::UINT8) {
   CameraMap cameras;
-  for (const BrightonPose& pose : brightonPoses(projection)) {
-    geocamera::GeolocatedCamera::Fields fields =
-        brightonFields(pose.path, pinholeGeometry(kBrightonFocal, kBrightonRows, kBrightonCols));
+  for (const BrightonPose& pose : brightonPoses(projection, images)) {
+    geocamera::GeolocatedCamera::Fields fields = brightonFields(
+        pose.path, pinholeGeometry(kBrightonFocal, kBrightonRows, kBrightonCols), storage);
     const velmora::ioimage::metadata::ExifView exif(pose.path);
     fields.unknownZoneDateTime = exif.get<std::string>("Exif.Photo.DateTimeOriginal");
     auto camera = std::make_unique<geocamera::GeolocatedCamera>(std::move(fields),
@@ -247,76 +247,6 @@ inline CameraMap brightonCameras(const coordinates::ProjectedCoordinates& projec
     cameras[cameras.size()] = std::move(camera);
   }
   return cameras;
-}
-
-// The GDAL sample type of the copies' pixels.
-template <typename T>
-constexpr GDALDataType gdalTypeOf() {
-  if constexpr (std::is_same_v<T, unsigned short>) return GDT_UInt16;
-  if constexpr (std::is_same_v<T, float>) return GDT_Float32;
-  static_assert(std::is_same_v<T, unsigned short> || std::is_same_v<T, float> ||
-                std::is_same_v<T, int>);
-  return GDT_Int32;
-}
-
-// The brighton captures as uncompressed TIFF copies of T (each sample times `scale`) written
-// into `folder` as "<name>_<id>.tif", with the same poses. Throws std::runtime_error when a copy
-// cannot be written.
-template <typename T>
-CameraMap brightonCopies(const coordinates::ProjectedCoordinates& utm, const std::string& folder,
-                         const std::string& name, double scale) {
-  CameraMap cameras = brightonCameras(utm);
-  const auto copyOf = [&](unsigned long id) {
-    return folder + "/" + name + "_" + std::to_string(id) + ".tif";
-  };
-  std::vector<std::future<bool>> copies;
-  for (const auto& [id, camera] : cameras) {
-    const std::string source = camera->filenames().front();
-    const std::string copy = copyOf(id);
-    copies.push_back(std::async(std::launch::async, [source, copy, scale] {
-      // read as the captures are, so that the copy holds exactly `scale` times their samples
-      const std::unique_ptr<image::ImageBase> read = imageio::loadImage(source);
-      const auto* eight = dynamic_cast<const image::Image<unsigned char>*>(read.get());
-      if (!eight) return false;
-      // uncompressed, as cameras store samples wider than 8 bits
-      GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
-      const GDALDataType type = gdalTypeOf<T>();
-      GDALDatasetUniquePtr written(driver ? driver->Create(copy.c_str(), int(eight->cols()),
-                                                           int(eight->rows()),
-                                                           int(eight->layers.size()), type, nullptr)
-                                          : nullptr);
-      if (!written) return false;
-      for (std::size_t i = 0; i < eight->layers.size(); ++i) {
-        const typename image::Layer<T>::data_t band =
-            (eight->layers[i].data.template cast<double>() * scale).template cast<T>();
-        if (written->GetRasterBand(int(i) + 1)
-                ->RasterIO(GF_Write, 0, 0, int(band.cols()), int(band.rows()),
-                           const_cast<T*>(band.data()), int(band.cols()), int(band.rows()), type, 0,
-                           0, nullptr) != CE_None)
-          return false;
-      }
-      return true;
-    }));
-  }
-  for (std::future<bool>& copy : copies)
-    if (!copy.get()) throw std::runtime_error("a brighton copy could not be written");
-  CameraMap result;
-  for (const auto& [id, camera] : cameras) {
-    geocamera::GeolocatedCamera::Fields fields =
-        brightonFields(copyOf(id), pinholeGeometry(kBrightonFocal, kBrightonRows, kBrightonCols));
-    fields.storageType = image::PixelTraits<T>::kStorageType;
-    fields.unknownZoneDateTime = camera->getUnknownZoneDateTime();
-    result[id] = std::make_unique<geocamera::GeolocatedCamera>(std::move(fields),
-                                                               geocamera::GeoCameraThumbnail{}, 0);
-    result[id]->setAdjustedValues(true, camera->adjustedLocation(), camera->adjustedOrientation());
-  }
-  return result;
-}
-
-// The 16-bit copies, each sample times 257, as "brighton16_<id>.tif".
-inline CameraMap brighton16BitCopies(const coordinates::ProjectedCoordinates& utm,
-                                     const std::string& folder) {
-  return brightonCopies<unsigned short>(utm, folder, "brighton16", 257.0);
 }
 
 }  // namespace quarn::stitching::testing

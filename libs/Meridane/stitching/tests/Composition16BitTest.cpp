@@ -15,7 +15,9 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/stitching/include/stitching/CompositionInstances.h"
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
+#include "Meridane/stitching/testing/BrightonCopies.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
+#include "Meridane/stitching/testing/LevelGroundRun.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
@@ -29,51 +31,12 @@ using quarn::log::LogLevel;
 using stitching::Tiler;
 using stitching::testing::Pixels;
 
-// A level ground at 0.
-stitching::DsmGroundModelInputData levelGround() {
-  stitching::DsmGroundModelInputData ground;
-  ground.dsmTileFunction = stitching::testing::levelDsmTile;
-  return ground;
+// The run over a level ground, balance off.
+stitching::testing::LevelGroundRun levelRun(stitching::CameraMap cameras, Tiler tiler) {
+  stitching::testing::LevelGroundRun run(std::move(cameras), std::move(tiler));
+  run.colorBalance.enable = false;
+  return run;
 }
-
-// One call of the DSM entry of pixel type T into `folder`, balance off.
-struct LevelRun {
-  stitching::CameraMap cameras;
-  Tiler tiler;
-  stitching::DsmGroundModelInputData ground = levelGround();
-  stitching::BlenderParameters blender;
-  quarn::colorbalance::ColorBalanceParameters colorBalance;
-  stitching::Settings::GpuUse useGpu = stitching::Settings::GpuUse::NO;
-  stitching::Settings::Gpu gpu;
-  stitching::StitchingReport report;
-  unsigned long threads = 8;
-
-  LevelRun(stitching::CameraMap c, Tiler t) : cameras(std::move(c)), tiler(std::move(t)) {
-    colorBalance.enable = false;
-    colorBalance.verticalCenter = true;
-    blender.precreateOvr1 = true;
-  }
-
-  template <typename T>
-  std::uint32_t compose(const std::string& folder) {
-    quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
-    image::Image<T> composite;
-    const std::vector<image::Band> bands = cameras.begin()->second->bands();
-    composite.allocate(bands.size(), 0, 0, false);
-    for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
-    std::vector<unsigned long> ids;
-    for (unsigned long id = 0; id < tiler.numberTiles(); ++id) ids.push_back(id);
-    std::unique_ptr<stitching::RadiometryWrapper> radiometry;
-    stitching::RadiometryReport radiometryReport;
-    std::uint32_t status = 99;
-    stitching::composeImageWithGroundModel<T, stitching::DsmGroundModel>(
-        composite, rigs, cameras, ground, {}, tiler, ids, colorBalance, blender, radiometry,
-        radiometryReport, {}, [](float) { return true; }, {}, {}, threads, false,
-        folder + "/mosaic.tif", folder + "/dsm.tif", false, useGpu, gpu,
-        stitching::Settings::Oblique::NONE, report, status, tiler.getPxToUnitsMatrix()(0, 0), 1.0);
-    return status;
-  }
-};
 
 // The NOTICE lines of a run without the ones naming its files.
 std::vector<std::string> runLines(const quarn::testing::LogCapture& log) {
@@ -94,19 +57,20 @@ TEST(Composition16Bit, theBrightonCapturesAt16BitsComposeIntoThe8BitMosaicTimes2
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   GDALAllRegister();
   const quarn::coordinates::ProjectedCoordinates utm(stitching::testing::kBrightonProjection);
-  const velmora::sys::testing::TemporaryFolder copies, eight, sixteen;
+  const velmora::sys::testing::TemporaryFolder eight, sixteen;
   const auto tiler = [&utm] {
     return stitching::testing::tilerOver(stitching::testing::brightonCameras(utm), 0.2, 0.0, 256,
                                          stitching::testing::kBrightonProjection);
   };
 
-  LevelRun run8(stitching::testing::brightonCameras(utm), tiler());
+  auto run8 = levelRun(stitching::testing::brightonCameras(utm), tiler());
   quarn::testing::LogCapture log8;
   ASSERT_EQ(run8.compose<unsigned char>(eight.path()), 0u);
   const std::vector<std::string> lines8 = runLines(log8);
   log8.clear();
 
-  LevelRun run16(stitching::testing::brighton16BitCopies(utm, copies.path()), tiler());
+  auto run16 =
+      levelRun(stitching::testing::brightonCopyCameras(utm, image::StorageType::UINT16), tiler());
   const quarn::testing::LogCapture log16;
   ASSERT_EQ(run16.compose<unsigned short>(sixteen.path()), 0u);
   EXPECT_EQ(runLines(log16), lines8);
@@ -154,11 +118,10 @@ TEST(Composition16Bit, theMicaSenseFlightCaptureComposesIntoItsFiveBandsInTheirR
   cameras[0] =
       stitching::testing::micaSenseCamera(stitching::testing::micaSenseCapture(1), 0, utm, 175.0);
   const velmora::sys::testing::TemporaryFolder folder;
-  LevelRun run(std::move(cameras), Tiler(1, 1, 1, 1, stitching::testing::kMicaSenseProjection,
-                                         Eigen::Matrix3d::Identity()));
   // the footprint is about 155 x 116 m; the mosaic keeps to its middle
-  run.tiler = stitching::testing::tilerOver(run.cameras, 0.25, 50.0, 256,
-                                            stitching::testing::kMicaSenseProjection);
+  Tiler tiler = stitching::testing::tilerOver(cameras, 0.25, 50.0, 256,
+                                              stitching::testing::kMicaSenseProjection);
+  auto run = levelRun(std::move(cameras), std::move(tiler));
   ASSERT_EQ(run.compose<unsigned short>(folder.path()), 0u);
 
   const std::string mosaic = folder.file("mosaic.tif");

@@ -20,6 +20,7 @@
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
+#include "Meridane/stitching/testing/LevelGroundRun.h"
 #include "Meridane/stitching/testing/ScriptedGpuBackend.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/sys/testing/SharedData.h"
@@ -531,37 +532,20 @@ TEST(Composition, theBrightonCapturesComposeAlikeOnOneOrManyThreads) {
   };
   const long rows = makeTiler().rows();
   const long cols = makeTiler().cols();
-  stitching::DsmGroundModelInputData ground;
-  ground.dsmTileFunction = stitching::testing::levelDsmTile;
-  std::vector<unsigned long> ids;
-  for (unsigned long id = 0; id < makeTiler().numberTiles(); ++id) ids.push_back(id);
 
   stitching::testing::Pixels reference;
   for (const auto& [threads, deghost] :
        std::vector<std::pair<unsigned long, bool>>{{1, true}, {15, false}}) {
     SCOPED_TRACE(threads);
     const velmora::sys::testing::TemporaryFolder folder;
-    quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
-    stitching::CameraMap copies = stitching::testing::brightonCameras(utm);
-    image::Image<unsigned char> composite;
-    const std::vector<image::Band> bands = copies.begin()->second->bands();
-    composite.allocate(bands.size(), 0, 0, false);
-    for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
-    Tiler runTiler = makeTiler();
-    stitching::BlenderParameters blender;
-    blender.precreateOvr1 = true;
-    quarn::colorbalance::ColorBalanceParameters colorBalance;
-    colorBalance.verticalCenter = true;
-    std::unique_ptr<stitching::RadiometryWrapper> radiometry;
-    stitching::RadiometryReport radiometryReport;
-    stitching::StitchingReport report;
-    std::uint32_t status = 99;
+    stitching::testing::LevelGroundRun run(stitching::testing::brightonCameras(utm), makeTiler());
+    run.threads = threads;
+    run.deghost = deghost;
+    run.mosaicName = "brighton.tif";
+    run.elevationName = "brighton_dsm.tif";
+    const std::uint32_t status = run.compose<unsigned char>(folder.path());
+    const stitching::StitchingReport& report = run.report;
     const std::string mosaic = folder.file("brighton.tif");
-    stitching::composeImageWithGroundModel<unsigned char, stitching::DsmGroundModel>(
-        composite, rigs, copies, ground, {}, runTiler, ids, colorBalance, blender, radiometry,
-        radiometryReport, {}, [](float) { return true; }, {}, {}, threads, false, mosaic,
-        folder.file("brighton_dsm.tif"), deghost, stitching::Settings::GpuUse::NO, {},
-        stitching::Settings::Oblique::NONE, report, status, 0.1, 1.0);
     ASSERT_EQ(status, 0u);
     EXPECT_GT(report.coverage, 0.9);
     const stitching::testing::Pixels red = stitching::testing::readBand(mosaic, 1);

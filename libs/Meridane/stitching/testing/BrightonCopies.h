@@ -1,0 +1,31 @@
+#pragma once
+
+// The brighton survey copied to the wider pixel types, as cameras store them: UInt16 (each
+// sample times 257), Float32 (each sample / 255) and Int32 (the samples as they are, DEFLATE
+// compressed), each copy carrying its capture's EXIF and XMP. GDAL's gdal_translate makes the
+// pixels and exiv2 the metadata, both run without a shell; the originals are only read.
+
+#include <string>
+#include <vector>
+
+#include "Common/coordinates/ProjectedCoordinates.h"
+#include "Common/image/Image.h"
+#include "Meridane/stitching/include/stitching/Bounds.h"
+
+namespace quarn::stitching::testing {
+
+// Writes the 18 copies of `type` (not uint8) into `folder`, named as their originals with the
+// extension ".tif", and gives their paths in file order. Throws std::runtime_error naming the
+// file when a tool fails.
+std::vector<std::string> writeBrightonCopies(image::StorageType type, const std::string& folder);
+
+// The copies of `type` of this process: written on first use into a temporary folder that the
+// process removes as it ends, then shared by every caller.
+const std::vector<std::string>& brightonCopies(image::StorageType type);
+
+// The cameras of brighton's copies of `type`, placed from the copies' own metadata as
+// brightonCameras places the originals.
+CameraMap brightonCopyCameras(const coordinates::ProjectedCoordinates& projection,
+                              image::StorageType type);
+
+}  // namespace quarn::stitching::testing

@@ -1,0 +1,68 @@
+#pragma once
+
+// One call of the composition's DSM entry over a level ground at 0, as the end-to-end tests and
+// the cross-type comparisons make it: every setting in reach of the test before the call, the
+// outputs written into a folder of the test's choice.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Common/image/Image.h"
+#include "Meridane/geocamera/RigManager.h"
+#include "Meridane/stitching/include/stitching/ImageComposition.h"
+#include "Meridane/stitching/include/stitching/Tiler.h"
+#include "Meridane/stitching/testing/SyntheticScene.h"
+
+namespace quarn::stitching::testing {
+
+struct LevelGroundRun {
+  CameraMap cameras;
+  Tiler tiler;
+  DsmGroundModelInputData ground;
+  BlenderParameters blender;
+  colorbalance::ColorBalanceParameters colorBalance;
+  std::unique_ptr<RadiometryWrapper> radiometry;
+  RadiometryReport radiometryReport;
+  std::function<bool(float)> progress = [](float) { return true; };
+  Settings::GpuUse useGpu = Settings::GpuUse::NO;
+  Settings::Gpu gpu;
+  unsigned long threads = 8;
+  bool deghost = false;
+  std::string mosaicName = "mosaic.tif";
+  std::string elevationName = "dsm.tif";
+  double elevationGsdBound = 1.0;
+  StitchingReport report;
+
+  // Balance on with vertical centres, the ".ovr1" overview asked for.
+  LevelGroundRun(CameraMap c, Tiler t) : cameras(std::move(c)), tiler(std::move(t)) {
+    ground.dsmTileFunction = levelDsmTile;
+    colorBalance.verticalCenter = true;
+    blender.precreateOvr1 = true;
+  }
+
+  // Composes every tile as pixels of T into `folder`; the run's status.
+  template <typename T>
+  std::uint32_t compose(const std::string& folder) {
+    geocamera::RigManager rigs{cameradb::CameraXmlStrings{}};
+    image::Image<T> composite;
+    const std::vector<image::Band> bands = cameras.begin()->second->bands();
+    composite.allocate(bands.size(), 0, 0, false);
+    for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
+    std::vector<unsigned long> ids(tiler.numberTiles());
+    std::iota(ids.begin(), ids.end(), 0UL);
+    std::uint32_t status = 99;
+    composeImageWithGroundModel<T, DsmGroundModel>(
+        composite, rigs, cameras, ground, {}, tiler, ids, colorBalance, blender, radiometry,
+        radiometryReport, {}, progress, {}, {}, threads, false, folder + "/" + mosaicName,
+        folder + "/" + elevationName, deghost, useGpu, gpu, Settings::Oblique::NONE, report, status,
+        tiler.getPxToUnitsMatrix()(0, 0), elevationGsdBound);
+    return status;
+  }
+};
+
+}  // namespace quarn::stitching::testing
