@@ -5,6 +5,7 @@
 // tiles as the blend step does.
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -47,14 +48,18 @@ struct TwoCameraScene {
   }
 };
 
-// Sampling stand-in: the record passes on as mapped.
-class PassSample {
+// A step stand-in: `Body` changes the record (a call with the record and the step inputs), and
+// the step reports its progress as the real steps do, under the step name `name`.
+template <typename Body>
+class StandInStep {
  public:
-  explicit PassSample(const CpuStepInputs& inputs) : m_inputs(inputs), m_timer("", false) {}
+  StandInStep(const CpuStepInputs& inputs, std::string name)
+      : m_inputs(inputs), m_name(std::move(name)), m_timer("", false) {}
   template <typename T, typename G>
   bool operator()(TileData<T, G>&& in, TileData<T, G>& out) {
-    const auto step = m_timer.newStep("sampleTile");
+    const auto step = m_timer.newStep(m_name);
     out = std::move(in);
+    Body()(out, m_inputs);
     const bool goOn = m_inputs.context.progress->advance();
     if (!goOn) out.status = 1;
     return goOn;
@@ -63,47 +68,41 @@ class PassSample {
 
  private:
   CpuStepInputs m_inputs;
+  std::string m_name;
   utils::MultiStopwatchLogger m_timer;
 };
 
-// Blending stand-in: `Paint` fills the mapped record's composite (a call with the record and the
+// Sampling stand-in: the record passes on as mapped.
+struct PassOn {
+  template <typename T, typename G>
+  void operator()(TileData<T, G>&, const CpuStepInputs&) const {}
+};
+
+// Blending stand-in: `Paint` fills a mapped record's composite (a call with the record and the
 // step inputs that returns the tile's covered pixels), then the tile goes to the blend step's
 // writers.
 template <typename Paint>
-class PaintedBlend {
- public:
-  explicit PaintedBlend(const CpuStepInputs& inputs) : m_inputs(inputs), m_timer("", false) {}
+struct PaintAndWrite {
   template <typename T, typename G>
-  bool operator()(TileData<T, G>&& in, TileData<T, G>& out) {
-    const auto step = m_timer.newStep("blendTile");
-    out = std::move(in);
-    if (!out.mapping.layers.empty()) {
-      m_inputs.outputs.countedPixels += Paint()(out, m_inputs);
-      const BlendedTileWriters<T, G> writers = makeTileWriters<T, G>(m_inputs);
-      writers.writeElevation(out);
-      out.status = writers.writeOrthomosaic(out);
-    }
-    const bool goOn = m_inputs.context.progress->advance();
-    if (!goOn) out.status = 1;
-    return goOn;
+  void operator()(TileData<T, G>& tile, const CpuStepInputs& inputs) const {
+    if (tile.mapping.layers.empty()) return;
+    inputs.outputs.countedPixels += Paint()(tile, inputs);
+    const BlendedTileWriters<T, G> writers = makeTileWriters<T, G>(inputs);
+    writers.writeElevation(tile);
+    tile.status = writers.writeOrthomosaic(tile);
   }
-  const utils::MultiStopwatchLogger& timer() const { return m_timer; }
-
- private:
-  CpuStepInputs m_inputs;
-  utils::MultiStopwatchLogger m_timer;
 };
 
 // The CPU path's steps with the stand-ins.
 template <typename Paint>
 struct PaintedSteps {
   template <typename T, typename G>
-  static PassSample sample(const CpuStepInputs& inputs) {
-    return PassSample(inputs);
+  static StandInStep<PassOn> sample(const CpuStepInputs& inputs) {
+    return {inputs, "sampleTile"};
   }
   template <typename T, typename G>
-  static PaintedBlend<Paint> blend(const CpuStepInputs& inputs) {
-    return PaintedBlend<Paint>(inputs);
+  static StandInStep<PaintAndWrite<Paint>> blend(const CpuStepInputs& inputs) {
+    return {inputs, "blendTile"};
   }
 };
 

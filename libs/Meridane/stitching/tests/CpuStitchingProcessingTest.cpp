@@ -246,10 +246,10 @@ std::size_t seenBalanceFunctors = 0;
 
 struct RecordingSteps {
   template <typename T, typename G>
-  static stitching::testing::PassSample sample(const stitching::CpuStepInputs& inputs) {
+  static auto sample(const stitching::CpuStepInputs& inputs) {
     seenColorBalance = inputs.settings.colorBalance;
     seenBalanceFunctors = inputs.balance.size();
-    return stitching::testing::PassSample(inputs);
+    return StandInSteps<>::sample<T, G>(inputs);
   }
   template <typename T, typename G>
   static auto blend(const stitching::CpuStepInputs& inputs) {
