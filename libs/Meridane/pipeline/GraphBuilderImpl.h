@@ -272,10 +272,13 @@ class GraphBuilderImpl {
   BuilderPipeline::FeatureExtractionResult createNodesAndEdgeSuggestionsChunk(
       const CameraSlots& cameras, const std::vector<CaptureItem>& captureItems,
       std::vector<std::vector<features::Feature>>& features);
-  // The edges of node `nodeId` with each candidate that yields one, in
-  // candidate order. Reads the node payloads without the builder lock.
-  NodeEdges buildEdgesOneThread(std::uint64_t nodeId,
-                                const std::vector<std::uint64_t>& candidates) const;
+  // Per entry of `nodeIds`, the edges of that node with each of its
+  // candidates that yields one, in candidate order. The pairs are matched
+  // one by one on up to numThreads threads (an edge does not depend on the
+  // thread that builds it). Reads the node payloads without the builder lock.
+  std::vector<NodeEdges> buildEdgesOfChunk(
+      const std::vector<std::uint64_t>& nodeIds,
+      const std::vector<std::vector<std::uint64_t>>& candidates) const;
   const std::map<std::uint64_t, std::uint64_t>& getCaptureToNode() const { return m_captureToNode; }
   const CaptureItemQueues& getCaptureItemQueues() const { return m_captureItemQueues; }
 

@@ -23,6 +23,7 @@
 #include "Meridane/pipeline/BandFeatures.h"
 #include "Meridane/pipeline/EdgeBuilding.h"
 #include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/pipeline/ParallelForEach.h"
 #include "Meridane/pipeline/PipelineErrors.h"
 
 namespace quarn::pipeline {
@@ -237,11 +238,8 @@ struct GraphBuilderImpl::BuildEdgesTask {
       const utils::StopwatchLogger timer("Build edges for chunk");
       result.cameras = std::move(input.cameras);
       result.nodeIds = std::move(input.nodeIds);
-      result.edges.assign(input.edgeSuggestions.size(), {});
       const ProcessedCount count(builder, result.nodeIds.size());
-      runPerIndex(result.edges.size(), [&](std::size_t i) {
-        result.edges[i] = builder.buildEdgesOneThread(result.nodeIds[i], input.edgeSuggestions[i]);
-      });
+      result.edges = builder.buildEdgesOfChunk(result.nodeIds, input.edgeSuggestions);
     });
     return true;
   }
@@ -440,14 +438,32 @@ BuilderPipeline::FeatureExtractionResult GraphBuilderImpl::createNodesAndEdgeSug
   return result;
 }
 
-GraphBuilderImpl::NodeEdges GraphBuilderImpl::buildEdgesOneThread(
-    std::uint64_t nodeId, const std::vector<std::uint64_t>& candidates) const {
+std::vector<GraphBuilderImpl::NodeEdges> GraphBuilderImpl::buildEdgesOfChunk(
+    const std::vector<std::uint64_t>& nodeIds,
+    const std::vector<std::vector<std::uint64_t>>& candidates) const {
+  // Pair by pair rather than node by node: where the strips meet a node has
+  // many candidates, and matching them on one thread left the others idle.
+  struct Pair {
+    std::size_t entry;
+    std::size_t candidate;
+    std::optional<graph::EdgePayload> edge;
+  };
+  std::vector<Pair> pairs;
+  for (std::size_t i = 0; i < nodeIds.size(); ++i) {
+    for (std::size_t k = 0; k < candidates[i].size(); ++k) pairs.push_back({i, k, std::nullopt});
+  }
   const auto& nodes = m_results.graph.nodes();
-  NodeEdges edges;
-  for (const std::uint64_t candidate : candidates) {
+  parallelForEach(pairs.begin(), pairs.end(), m_numThreads, {}, [&](Pair& pair) {
     graph::EdgePayload edge;
-    if (buildEdge(nodes.at(nodeId).payload, nodes.at(candidate).payload, edge)) {
-      edges.emplace_back(candidate, std::move(edge));
+    if (buildEdge(nodes.at(nodeIds[pair.entry]).payload,
+                  nodes.at(candidates[pair.entry][pair.candidate]).payload, edge)) {
+      pair.edge = std::move(edge);
+    }
+  });
+  std::vector<NodeEdges> edges(nodeIds.size());
+  for (Pair& pair : pairs) {
+    if (pair.edge) {
+      edges[pair.entry].emplace_back(candidates[pair.entry][pair.candidate], std::move(*pair.edge));
     }
   }
   return edges;

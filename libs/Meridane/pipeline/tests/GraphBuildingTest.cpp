@@ -16,6 +16,7 @@
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/cameralens/RotationConventions.h"
+#include "Meridane/pipeline/EdgeBuilding.h"
 #include "Meridane/pipeline/GraphBuilderImpl.h"
 #include "Meridane/pipeline/PipelineErrors.h"
 #include "Meridane/pipeline/tests/SyntheticSurvey.h"
@@ -150,6 +151,43 @@ TEST(GraphBuilding, aLineOfCapturesBecomesAChainOfInlierEdges) {
   EXPECT_EQ(processed.front(), "uuid-c0");
   EXPECT_EQ(survey.builder->getCaptureItemQueues().validCaptures.size(), 8u);
   EXPECT_FALSE(survey.builder->hasSomethingToProcess());
+}
+
+// Matched pair by pair on the builder's threads, each node's edges come back
+// under its own entry, in candidate order, as one pair at a time gives them;
+// candidates that give no edge are left out.
+TEST(GraphBuilding, aChunksEdgesAreThoseOfEachPairInCandidateOrder) {
+  // 15 m apart with 80 m wide frames: captures 0 and 7 do not overlap.
+  t::Survey survey(t::lineOf(8, 15.0), 3);
+  survey.builder->processAll([](Status) { return true; });
+  const auto& nodes = survey.builder->getResults().graph.nodes();
+  const std::vector<std::uint64_t> nodeIds = {7, 2, 5};
+  const std::vector<std::vector<std::uint64_t>> candidates = {{6, 0, 5}, {1}, {}};
+  const std::vector<GraphBuilderImpl::NodeEdges> edges =
+      survey.builder->buildEdgesOfChunk(nodeIds, candidates);
+  ASSERT_EQ(edges.size(), nodeIds.size());
+  bool someCandidateGaveNoEdge = false;
+  for (std::size_t i = 0; i < nodeIds.size(); ++i) {
+    SCOPED_TRACE(nodeIds[i]);
+    std::vector<std::pair<std::uint64_t, graph::EdgePayload>> expected;
+    for (const std::uint64_t candidate : candidates[i]) {
+      graph::EdgePayload edge;
+      if (buildEdge(nodes.at(nodeIds[i]).payload, nodes.at(candidate).payload, edge)) {
+        expected.emplace_back(candidate, edge);
+      } else {
+        someCandidateGaveNoEdge = true;
+      }
+    }
+    ASSERT_EQ(edges[i].size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+      EXPECT_EQ(edges[i][k].first, expected[k].first);
+      EXPECT_EQ(edges[i][k].second.homography, expected[k].second.homography);
+      EXPECT_EQ(edges[i][k].second.inlierMatches, expected[k].second.inlierMatches);
+      EXPECT_EQ(edges[i][k].second.matches, expected[k].second.matches);
+    }
+  }
+  EXPECT_TRUE(someCandidateGaveNoEdge) << "the far capture 0 should not match 7";
+  EXPECT_EQ(edges[0].size(), 2u);
 }
 
 // Period 4 and chunks of 3: one batch of 3; a batch of 1, the update from

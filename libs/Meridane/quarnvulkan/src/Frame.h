@@ -87,6 +87,8 @@ class AttachmentInfoList {
 /// passes. Movable, never copied; built and then owned by one stage at a time.
 class Frame {
  public:
+  /// An empty frame with no images, as a pool slot before the real frame is moved in.
+  Frame() = default;
   /// Merges the three lists (a kind named by several passes takes count, format and
   /// layers from the first), makes one tileSize x tileSize image per attachment, the
   /// mapping framebuffer and one sampling and one blending framebuffer per layer index.
@@ -125,7 +127,7 @@ class Frame {
   void logImageHandlesForDebugging() const;
 
  private:
-  std::uint64_t m_layerCount;
+  std::uint64_t m_layerCount = 0;
   AttachmentInfoList m_attachmentInfos;
   std::unordered_map<AttachmentType, std::vector<Image>> m_images;
   vk::UniqueFramebuffer m_mappingFramebuffer;

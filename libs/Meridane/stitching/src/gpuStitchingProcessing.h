@@ -109,28 +109,29 @@ void blendGpuTilesOnCpu(std::unique_ptr<image::ImageBase>& tile, vulkan::TileRes
   std::unique_ptr<Blender<T>> blender = makeBlender<T>(parameters, rows, cols, threads, gsd);
   const std::size_t inputs = blender->numberImages();
   const auto fits = [&](long r, long c) { return r == info.height && c == info.width; };
-  bool complete = results.mappedTiles.size() >= inputs && results.weights.size() == inputs &&
-                  fits(results.mapping.rows(), results.mapping.cols());
+  bool complete = results.nearestImages.size() >= inputs &&
+                  results.blendWeights.size() == inputs && !results.nearestMaps.empty() &&
+                  fits(results.nearestMaps[0].rows(), results.nearestMaps[0].cols());
   for (std::size_t i = 0; complete && i < inputs; ++i)
-    complete = results.mappedTiles[i] &&
-               fits(results.mappedTiles[i]->rows(), results.mappedTiles[i]->cols()) &&
-               fits(results.weights[i].rows(), results.weights[i].cols());
+    complete = results.nearestImages[i] &&
+               fits(results.nearestImages[i]->rows(), results.nearestImages[i]->cols()) &&
+               fits(results.blendWeights[i].rows(), results.blendWeights[i].cols());
   if (!complete)
     throw std::runtime_error("GPU tile " + std::to_string(tileId) +
                              " lacks the per-image results of its " + std::to_string(inputs) +
                              " blender inputs");
 
   std::vector<image::Image<T>> slots;
-  slots.reserve(results.mappedTiles.size());
-  for (const std::unique_ptr<image::ImageBase>& mapped : results.mappedTiles)
+  slots.reserve(results.nearestImages.size());
+  for (const std::unique_ptr<image::ImageBase>& mapped : results.nearestImages)
     slots.push_back(std::move(detail::asMosaicTile<T>(*mapped, tileId)));
   auto blended = std::make_unique<image::Image<T>>();
   const std::vector<image::Band> bands = cameras.begin()->second->bands();
   blended->allocate(bands.size(), info.height, info.width, true, T(0));
   for (std::size_t i = 0; i < bands.size(); ++i) blended->layers[i].band = bands[i];
-  blender->weights = results.weights;
+  blender->weights = results.blendWeights;
   blender->blend(slots, *blended);
-  const image::Mask mapped = results.mapping >= 0;
+  const image::Mask mapped = results.nearestMaps[0] >= 0;
   if (!image::maskToAlpha(*blended, mapped, false))
     QUARN_LOG(log::LogLevel::ERROR) << "Wrong image mask";
   tile = std::move(blended);

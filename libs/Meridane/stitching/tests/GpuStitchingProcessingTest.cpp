@@ -196,13 +196,13 @@ TEST(GpuStitchingProcessing, aTileLeftUnblendedIsBlendedHereWithAlphaFromTheMapp
   for (const unsigned char value : {100, 200}) {
     auto mapped = std::make_unique<image::Image<unsigned char>>();
     mapped->allocate(3, info.height, info.width, true, value);
-    scripted.results.mappedTiles.push_back(std::move(mapped));
+    scripted.results.nearestImages.push_back(std::move(mapped));
   }
   stitching::WeightMap left = stitching::WeightMap::Zero(info.height, info.width);
   left.leftCols(info.width / 2).setConstant(65535);
-  scripted.results.weights = {left, 65535 - left};
-  scripted.results.mapping = quarn::vulkan::MappingArray::Zero(info.height, info.width);
-  scripted.results.mapping.row(0).setConstant(-1);
+  scripted.results.blendWeights = {left, 65535 - left};
+  scripted.results.nearestMaps = {quarn::vulkan::MappingArray::Zero(info.height, info.width)};
+  scripted.results.nearestMaps[0].row(0).setConstant(-1);
   scene.script->tiles.push_back(std::move(scripted));
 
   ASSERT_EQ(scene.compose(folder.path()).status, 0);

@@ -14,26 +14,13 @@
 #include <Eigen/Core>
 
 #include "Common/image/Image.h"
+#include "Meridane/quarnvulkan/src/TileResults.h"
 #include "Meridane/stitching/include/stitching/BalanceFunctor.h"
 #include "Meridane/stitching/include/stitching/Blender.h"
 #include "Meridane/stitching/include/stitching/DsmGroundModel.h"
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/Settings.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
-
-namespace quarn::vulkan {
-
-// Tile-sized and row-major: the index of the image mapped at each pixel, negative where none.
-using MappingArray = Eigen::Array<std::int32_t, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
-
-// A tile's intermediate results, kept by a run that leaves blending to the CPU.
-struct TileResults {
-  MappingArray mapping;
-  std::vector<stitching::WeightMap> weights;  // the blender's weight planes, one per input
-  std::vector<std::unique_ptr<image::ImageBase>> mappedTiles;  // one per blender input
-};
-
-}  // namespace quarn::vulkan
 
 namespace quarn::stitching {
 
