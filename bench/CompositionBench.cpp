@@ -428,13 +428,14 @@ void BM_ReplayedGpuDriver(benchmark::State& state) {
           gpu.backend = testing::scriptedBackend(script);
           double coverage = 0.0;
           std::string device;
+          stitching::PanSharpener panSharpener{false, false, false};
           const auto start = std::chrono::steady_clock::now();
           const stitching::GpuStitchingStatus status =
               stitching::gpuStitchingProcessing<unsigned char, stitching::DsmGroundModel>(
                   cameras, dsm.ground, nullptr, tiler, {}, tileImages, {}, true, false,
                   blenderOf(kBlenders[0]), [](float) { return true; }, kThreads, false,
                   kFolder.path + "/replayed.tif", kFolder.path + "/replayed_dsm.tif", "", {}, gpu,
-                  {}, coverage, device, kGsd, 1.0);
+                  {}, coverage, device, panSharpener, kGsd, 1.0);
           result.seconds = secondsSince(start);
           result.outputMegapixels = scene.megapixels();
           return status.status == 0;

@@ -107,7 +107,7 @@ std::uint32_t processWithCameraFinder(const DsmCompositionRequest<T>& request, c
         request.blender, request.progress, request.threads, request.fillOcclusionHoles,
         request.orthomosaicPath, request.elevationPath, colorBalance.debugTilesPath,
         request.tileCallback, gpu, corrections, request.report.coverage, request.report.gpuDevice,
-        request.gsd, request.elevationGsd);
+        panSharpener, request.gsd, request.elevationGsd);
     return GpuStageResult{static_cast<std::uint32_t>(result.status), result.message};
   };
   stages.cpu = [&] {

@@ -58,6 +58,32 @@ struct CpuStepInputs {
   PanSharpener& panSharpener;
 };
 
+// The one write of a finished tile on either path: pan-sharpened, then into the orthomosaic (or
+// handed to the tile callback). Returns the orthomosaic write's status.
+template <typename T>
+int writeSharpenedTile(PanSharpener& panSharpener, const std::string& orthomosaicPath,
+                       image::Image<T>& tile, const Tiler& tiler, std::size_t tileId,
+                       TileOutputs& outputs, const CameraMap& cameras,
+                       const TileCallback& tileCallback, const BlenderParameters& blender,
+                       const std::vector<std::string>& corrections) {
+  panSharpenTile(panSharpener, tileId, tile);
+  return writeOrthomosaic(orthomosaicPath, tile, tiler, tileId, outputs.orthomosaic,
+                          outputs.overview, cameras, tileCallback, blender, corrections);
+}
+
+// Opens the run's elevation raster (none for an empty path) at the elevation GSD that the
+// mosaic's GSD and the requested bound give, and returns that GSD.
+template <typename G>
+double openRunElevation(TileOutputs& outputs, const std::string& elevationPath, const Tiler& tiler,
+                        const DsmGroundModelInputData& groundInput,
+                        const BlenderParameters& blender, double gsd, double elevationGsdBound) {
+  const double elevationGsd = elevationGsdOf(tiler, gsd, elevationGsdBound);
+  QUARN_LOG(log::LogLevel::NOTICE) << "Elevation model gsd: " << elevationGsd;
+  outputs.elevation = writeElevation<G>(elevationPath, tiler, groundInput, blender.writeBlockyTiff,
+                                        gsd / elevationGsd);
+  return elevationGsd;
+}
+
 // The run's debug folders: colour-balance tiles and moving-object tiles.
 inline DebugTileFolders debugTileFolders(const TileTaskSettings& settings) {
   return {settings.colorBalance.debugTilesPath, settings.blender.movingObjectsDebugPath};
@@ -75,13 +101,11 @@ BlendedTileWriters<T, G> makeTileWriters(const CpuStepInputs& inputs) {
     if (outputs.elevationStatus == 0) outputs.elevationStatus = status;
   };
   writers.writeOrthomosaic = [inputs](TileData<T, G>& tile) {
-    TileOutputs& files = inputs.outputs;
-    panSharpenTile(inputs.panSharpener, tile.tileId, tile.composite);
-    const int status =
-        writeOrthomosaic(inputs.settings.orthomosaicPath, tile.composite, inputs.context.tiler,
-                         tile.tileId, files.orthomosaic, files.overview, inputs.context.cameras,
-                         inputs.tileCallback, inputs.settings.blender, inputs.corrections);
-    return static_cast<std::uint32_t>(status != 0 ? status : files.elevationStatus);
+    const int status = writeSharpenedTile(
+        inputs.panSharpener, inputs.settings.orthomosaicPath, tile.composite, inputs.context.tiler,
+        tile.tileId, inputs.outputs, inputs.context.cameras, inputs.tileCallback,
+        inputs.settings.blender, inputs.corrections);
+    return static_cast<std::uint32_t>(status != 0 ? status : inputs.outputs.elevationStatus);
   };
   const DebugTileFolders folders = debugTileFolders(inputs.settings);
   const Tiler& tiler = inputs.context.tiler;
@@ -190,13 +214,10 @@ std::int32_t cpuStitchingProcessing(
   detail::checkMappedCameraIds(cameras);
   QUARN_LOG(log::LogLevel::NOTICE) << "Processing " << tiler.numberTiles() << " tile(s)";
   const std::vector<image::Band> bands = cameras.begin()->second->bands();
-  const double elevationGsd = elevationGsdOf(tiler, gsd, elevationGsdBound);
-  QUARN_LOG(log::LogLevel::NOTICE) << "Elevation model gsd: " << elevationGsd;
-
   TileOutputs outputs;
   detail::DiscardUnlessCompleted guard(outputs);
-  outputs.elevation = writeElevation<G>(elevationPath, tiler, groundInput, blender.writeBlockyTiff,
-                                        gsd / elevationGsd);
+  const double elevationGsd = openRunElevation<G>(outputs, elevationPath, tiler, groundInput,
+                                                  blender, gsd, elevationGsdBound);
 
   utils::ConcurrentQueue<std::uint64_t> input(std::numeric_limits<std::uint64_t>::max());
   for (unsigned long id : tileIds) input.push(std::uint64_t{id});

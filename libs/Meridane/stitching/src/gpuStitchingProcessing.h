@@ -138,13 +138,13 @@ void blendGpuTilesOnCpu(std::unique_ptr<image::ImageBase>& tile, vulkan::TileRes
 }
 
 // Composes the tiles of `tiler` on the GPU into the orthomosaic at `orthomosaicPath` (or hands
-// them to `tileCallback`) and their heights into the elevation raster at `elevationPath` (none
-// when empty). The device is reached through the backend of `gpu`, whose CPU-blending flag this
-// sets. Returns 0; 1 when the progress callback stopped the run; 4 when an output could not be
-// written; 5 with the reason when the run could not be made or failed, or no tile is mapped.
-// Throws when the device cannot be set up (the device name is still reported) and when the run
-// hands back tiles that do not fit the mosaic. On every outcome but 0 no output file is left
-// behind and neither the coverage nor the debug tile indexes are written.
+// them to `tileCallback`), each pan-sharpened as on the CPU path, and their heights into the
+// elevation raster at `elevationPath` (none when empty). The device is reached through the backend
+// of `gpu`, whose CPU-blending flag this sets. Returns 0; 1 when the progress callback stopped the
+// run; 4 when an output could not be written; 5 with the reason when the run could not be made or
+// failed, or no tile is mapped. Throws when the device cannot be set up (the device name is still
+// reported) and when the run hands back tiles that do not fit the mosaic. On every outcome but 0 no
+// output file is left behind and neither the coverage nor the debug tile indexes are written.
 template <typename T, typename G>
 GpuStitchingStatus gpuStitchingProcessing(
     const CameraMap& cameras, const DsmGroundModelInputData& groundInput,
@@ -156,7 +156,7 @@ GpuStitchingStatus gpuStitchingProcessing(
     const std::string& elevationPath, const std::string& debugTilesPath,
     const TileCallback& tileCallback, Settings::Gpu& gpu,
     const std::vector<std::string>& corrections, double& coverage, std::string& deviceName,
-    double gsd, double elevationGsdBound) {
+    PanSharpener& panSharpener, double gsd, double elevationGsdBound) {
   QUARN_LOG(log::LogLevel::NOTICE) << "Processing " << tiler.numberTiles() << " tile(s)";
   if (tileImages.empty()) {
     // nothing would be rendered, and the progress would divide by 0
@@ -166,13 +166,9 @@ GpuStitchingStatus gpuStitchingProcessing(
   }
   const std::function<bool(float)> stepProgress =
       ProgressCallbackHelper::getStepCallback(progress, ProgressStep::STITCHING, 0.0, 1.0);
-  const double elevationGsd = elevationGsdOf(tiler, gsd, elevationGsdBound);
-  QUARN_LOG(log::LogLevel::NOTICE) << "Elevation model gsd: " << elevationGsd;
-
   TileOutputs outputs;
   detail::DiscardUnlessCompleted guard(outputs);
-  outputs.elevation = writeElevation<G>(elevationPath, tiler, groundInput, blender.writeBlockyTiff,
-                                        gsd / elevationGsd);
+  openRunElevation<G>(outputs, elevationPath, tiler, groundInput, blender, gsd, elevationGsdBound);
 
   const std::unique_ptr<GpuBackend> backend = makeGpuBackend(gpu);
   try {
@@ -226,8 +222,8 @@ GpuStitchingStatus gpuStitchingProcessing(
     const image::Mask valid = getValidityMask(composite);
     int status = writeGpuTileElevation<G>(outputs.elevation, info, valid);
     if (status == 0)
-      status = writeOrthomosaic(orthomosaicPath, composite, tiler, tileId, outputs.orthomosaic,
-                                outputs.overview, cameras, tileCallback, blender, corrections);
+      status = writeSharpenedTile(panSharpener, orthomosaicPath, composite, tiler, tileId, outputs,
+                                  cameras, tileCallback, blender, corrections);
     if (status != 0) return {status, {}};
     if (!stepProgress(static_cast<float>(fetched) / denominator)) return {kStoppedStatus, {}};
     outputs.countedPixels += static_cast<std::uint64_t>(valid.count());

@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "Meridane/stitching/testing/ScriptedGpuBackend.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
+#include "Meridane/stitching/testing/TwoCameraScene.h"
 #include "Velmora/sys/testing/SmallDisk.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 #include "WrittenRasters.h"
@@ -21,88 +25,32 @@ namespace stitching = quarn::stitching;
 namespace image = quarn::image;
 using stitching::Tiler;
 
-// Sampling stand-in: the record passes on as mapped.
-class PassSample {
- public:
-  explicit PassSample(const stitching::CpuStepInputs& inputs)
-      : m_inputs(inputs), m_timer("", false) {}
-  template <typename T, typename G>
-  bool operator()(stitching::TileData<T, G>&& in, stitching::TileData<T, G>& out) {
-    const auto step = m_timer.newStep("sampleTile");
-    out = std::move(in);
-    const bool goOn = m_inputs.context.progress->advance();
-    if (!goOn) out.status = 1;
-    return goOn;
-  }
-  const quarn::utils::MultiStopwatchLogger& timer() const { return m_timer; }
-
- private:
-  stitching::CpuStepInputs m_inputs;
-  quarn::utils::MultiStopwatchLogger m_timer;
-};
-
-// Blending stand-in: paints each pixel with its first camera's id (RGB 40 + 50 id), alpha from
-// the first mapping layer, and writes the tile; throws on tile `throwAt`.
+// Paints each pixel with its first camera's id (RGB 40 + 50 id), alpha from the first mapping
+// layer; throws on tile `throwAt`.
 template <long throwAt>
-class PaintBlend {
- public:
-  explicit PaintBlend(const stitching::CpuStepInputs& inputs)
-      : m_inputs(inputs), m_timer("", false) {}
+struct PaintByCamera {
   template <typename T, typename G>
-  bool operator()(stitching::TileData<T, G>&& in, stitching::TileData<T, G>& out) {
-    const auto step = m_timer.newStep("blendTile");
-    out = std::move(in);
+  std::uint64_t operator()(stitching::TileData<T, G>& out, const stitching::CpuStepInputs&) const {
     if (static_cast<long>(out.tileId) == throwAt) throw std::runtime_error("blend failed");
-    if (!out.mapping.layers.empty()) {
-      const std::vector<std::int32_t>& first = out.mapping.layers[0];
-      image::Mask covered(out.tileInfo.height, out.tileInfo.width);
-      for (long r = 0; r < out.tileInfo.height; ++r)
-        for (long c = 0; c < out.tileInfo.width; ++c) {
-          const std::int32_t id = first[static_cast<std::size_t>(r * out.tileInfo.width + c)];
-          covered(r, c) = id >= 0;
-          for (auto& layer : out.composite.layers)
-            layer.data(r, c) = static_cast<T>(id >= 0 ? 40 + 50 * id : 0);
-        }
-      image::maskToAlpha(out.composite, covered, false);
-      m_inputs.outputs.countedPixels += static_cast<std::uint64_t>(covered.count());
-      const auto writers = stitching::makeTileWriters<T, G>(m_inputs);
-      writers.writeElevation(out);
-      out.status = writers.writeOrthomosaic(out);
-    }
-    const bool goOn = m_inputs.context.progress->advance();
-    if (!goOn) out.status = 1;
-    return goOn;
+    const std::vector<std::int32_t>& first = out.mapping.layers[0];
+    image::Mask covered(out.tileInfo.height, out.tileInfo.width);
+    for (long r = 0; r < out.tileInfo.height; ++r)
+      for (long c = 0; c < out.tileInfo.width; ++c) {
+        const std::int32_t id = first[static_cast<std::size_t>(r * out.tileInfo.width + c)];
+        covered(r, c) = id >= 0;
+        for (auto& layer : out.composite.layers)
+          layer.data(r, c) = static_cast<T>(id >= 0 ? 40 + 50 * id : 0);
+      }
+    image::maskToAlpha(out.composite, covered, false);
+    return static_cast<std::uint64_t>(covered.count());
   }
-  const quarn::utils::MultiStopwatchLogger& timer() const { return m_timer; }
-
- private:
-  stitching::CpuStepInputs m_inputs;
-  quarn::utils::MultiStopwatchLogger m_timer;
 };
 
 template <long throwAt = -1>
-struct StandInSteps {
-  template <typename T, typename G>
-  static PassSample sample(const stitching::CpuStepInputs& inputs) {
-    return PassSample(inputs);
-  }
-  template <typename T, typename G>
-  static PaintBlend<throwAt> blend(const stitching::CpuStepInputs& inputs) {
-    return PaintBlend<throwAt>(inputs);
-  }
-};
+using StandInSteps = stitching::testing::PaintedSteps<PaintByCamera<throwAt>>;
 
-// Two nadir RGB cameras at 20 m over a level ground at 0 m, at x = -3 and 5 m: each sees 16 x
-// 12 m. The mosaic: 500 x 300 pixels of 5 cm, x from -12.5 to 12.5 m, in tiles of 128.
-struct Scene {
-  stitching::CameraMap cameras;
-  Tiler tiler = Tiler(300, 500, 128, 128, "EPSG:32615", [] {
-    Eigen::Matrix3d m;
-    m << 0.05, 0, -12.5, 0, -0.05, 7.5, 0, 0, 1;
-    return m;
-  }());
-  stitching::DsmGroundModelInputData ground;
-  std::vector<stitching::CameraCenter> centers;
+// The two-camera scene with what a CPU run of it needs.
+struct Scene : stitching::testing::TwoCameraScene {
   quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
   stitching::BlenderParameters blender;
   stitching::PanSharpener panSharpener{false, false, false};
@@ -111,20 +59,8 @@ struct Scene {
   std::vector<std::pair<std::string, double>> durations;
 
   Scene() {
-    std::vector<stitching::testing::CameraSetup> setups(2);
-    setups[0].position = Eigen::Vector3d(-3.0, 0.0, 20.0);
-    setups[1].position = Eigen::Vector3d(5.0, 0.0, 20.0);
-    cameras = stitching::testing::makeCameras(setups);
-    for (const auto& [id, camera] : cameras) centers.emplace_back(id, camera->adjustedLocation());
-    ground.dsmTileFunction = stitching::testing::levelDsmTile;
     blender.windowAmount = 5.0;
     blender.precreateOvr1 = true;
-  }
-
-  std::vector<unsigned long> allTiles() const {
-    std::vector<unsigned long> ids;
-    for (unsigned long id = 0; id < tiler.numberTiles(); ++id) ids.push_back(id);
-    return ids;
   }
 
   template <typename Steps = StandInSteps<>>
@@ -310,14 +246,14 @@ std::size_t seenBalanceFunctors = 0;
 
 struct RecordingSteps {
   template <typename T, typename G>
-  static PassSample sample(const stitching::CpuStepInputs& inputs) {
+  static auto sample(const stitching::CpuStepInputs& inputs) {
     seenColorBalance = inputs.settings.colorBalance;
     seenBalanceFunctors = inputs.balance.size();
-    return PassSample(inputs);
+    return StandInSteps<>::sample<T, G>(inputs);
   }
   template <typename T, typename G>
-  static PaintBlend<-1> blend(const stitching::CpuStepInputs& inputs) {
-    return PaintBlend<-1>(inputs);
+  static auto blend(const stitching::CpuStepInputs& inputs) {
+    return StandInSteps<>::blend<T, G>(inputs);
   }
 };
 
@@ -400,6 +336,40 @@ TEST(CompositionEntry, theGpuStageFallsBackToTheCpuUnlessForced) {
     EXPECT_GT(report.coverage, 0.7);
     ASSERT_EQ(report.stepTimes.size(), 6u);
     EXPECT_EQ(report.stepTimes[4].first, "colorBalanceTotal");
+  }
+}
+
+// The GPU run writes its debug mosaics into the debug tiles' folder: a folder outside the
+// orthomosaic's is refused before a device is asked for, one inside is handed to the run.
+TEST(CompositionEntry, theGpuRunsDebugFolderIsCheckedBeforeTheDevice) {
+  const velmora::sys::testing::TemporaryFolder elsewhere;
+  for (const bool inside : {false, true}) {
+    SCOPED_TRACE(inside);
+    const velmora::sys::testing::TemporaryFolder folder;
+    Scene scene;
+    EntryCall call(scene, 2, folder.file("mosaic.tif"), folder.file("dsm.tif"),
+                   stitching::Settings::GpuUse::YES);
+    auto script = std::make_shared<stitching::testing::GpuScript>();
+    call.gpu.backend = stitching::testing::scriptedBackend(script);
+    quarn::colorbalance::ColorBalanceParameters colorBalance;
+    colorBalance.enable = false;
+    colorBalance.verticalCenter = true;
+    colorBalance.debugTilesPath = inside ? folder.file("debug") : elsewhere.path();
+    std::filesystem::create_directory(folder.file("debug"));
+    const auto compose = [&] {
+      return stitching::composeOnDsm<unsigned char, RecordingSteps>(
+          call.request, colorBalance, scene.radiometry, stitching::Settings::Oblique::NONE);
+    };
+    if (!inside) {
+      EXPECT_THROW(compose(), stitching::InvalidInputError);
+      EXPECT_TRUE(script->events.empty());
+      EXPECT_FALSE(stitching::testing::exists(call.dsm));
+      continue;
+    }
+    // a run without tiles: the GPU was used, and nothing was written
+    EXPECT_EQ(compose(), 0u);
+    EXPECT_TRUE(call.report.gpuUsed);
+    EXPECT_TRUE(script->happened("start"));
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -26,6 +28,7 @@
 #include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/testing/ScriptedGpuBackend.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
+#include "Meridane/stitching/testing/TwoCameraScene.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 #include "WrittenRasters.h"
@@ -39,17 +42,8 @@ using stitching::Tiler;
 using stitching::testing::GpuScript;
 using stitching::testing::ScriptedTile;
 
-// Two nadir RGB cameras at 20 m over a level ground at 0 m; a mosaic of 300 x 500 pixels of
-// 5 cm in 12 tiles of 128.
-struct GpuScene {
-  stitching::CameraMap cameras;
-  Tiler tiler = Tiler(300, 500, 128, 128, "EPSG:32615", [] {
-    Eigen::Matrix3d m;
-    m << 0.05, 0, -12.5, 0, -0.05, 7.5, 0, 0, 1;
-    return m;
-  }());
-  stitching::DsmGroundModelInputData ground;
-  stitching::CameraPositions centers;
+// The two-camera scene with what a GPU run of it needs: every tile mapped to both cameras.
+struct GpuScene : stitching::testing::TwoCameraScene {
   stitching::BlenderParameters blender;
   stitching::TileImageMap tileImages;
   std::vector<quarn::colorbalance::BalanceFunctor> balance{3};
@@ -63,21 +57,20 @@ struct GpuScene {
   std::string device;
 
   GpuScene() {
-    std::vector<stitching::testing::CameraSetup> setups(2);
-    setups[0].position = Eigen::Vector3d(-3.0, 0.0, 20.0);
-    setups[1].position = Eigen::Vector3d(5.0, 0.0, 20.0);
-    cameras = stitching::testing::makeCameras(setups);
-    for (const auto& [id, camera] : cameras) centers.emplace_back(id, camera->adjustedLocation());
-    ground.dsmTileFunction = stitching::testing::levelDsmTile;
     for (unsigned long id = 0; id < tiler.numberTiles(); ++id) tileImages[id] = {0, 1};
     gpu.backend = stitching::testing::scriptedBackend(script);
   }
 
   stitching::GpuStitchingStatus compose(const std::string& folder) {
+    stitching::PanSharpener off{false, false, false};
+    return compose(folder, off);
+  }
+  stitching::GpuStitchingStatus compose(const std::string& folder,
+                                        stitching::PanSharpener& panSharpener) {
     return stitching::gpuStitchingProcessing<unsigned char, stitching::DsmGroundModel>(
         cameras, ground, nullptr, tiler, balance, tileImages, centers, true, false, blender,
         progress, 2, false, folder + "/" + mosaicName, folder + "/dsm.tif", debugTiles,
-        tileCallback, gpu, {}, coverage, device, 0.05, 1.0);
+        tileCallback, gpu, {}, coverage, device, panSharpener, 0.05, 1.0);
   }
 };
 
@@ -395,8 +388,38 @@ TEST(GpuStitchingProcessing, theDebugTilesOfASuccessfulRunAreIndexed) {
             nlohmann::json::array({256, 128}));
 }
 
+// Copies the CPU run's debug tiles of the sets the GPU run writes too into `folder` under the
+// GPU names ("mapping_0_3_2.tif" becoming "gpu_mapping_0_3_2.tif"; the weights also stand for
+// the accumulated weights) and lists them as the run lists its debug tiles.
+stitching::VrtFilepaths gpuCopiesOfDebugTiles(const std::string& cpuFolder,
+                                              const std::string& folder) {
+  stitching::VrtFilepaths lists;
+  const std::regex name("(mapping|weights|nearest|occlusion)_([0-9]+)_[0-9]+_[0-9]+\\.tif");
+  for (const std::string& file : filesIn(cpuFolder)) {
+    std::smatch match;
+    if (!std::regex_match(file, match, name)) continue;
+    const std::string set = match[1];
+    const auto index = static_cast<std::size_t>(std::stoul(match[2]));
+    std::vector<std::pair<std::string, stitching::DebugTileFiles*>> targets = {
+        {"gpu_" + set, set == "mapping"   ? &lists.mapping
+                       : set == "weights" ? &lists.weights
+                       : set == "nearest" ? &lists.nearest
+                                          : &lists.occlusion}};
+    if (set == "weights")
+      targets.emplace_back("gpu_accumulated_weights", &lists.accumulatedWeights);
+    for (const auto& [prefix, list] : targets) {
+      const std::string copy = folder + "/" + prefix + file.substr(set.size());
+      std::filesystem::copy_file(cpuFolder + "/" + file, copy);
+      if (list->size() <= index) list->resize(index + 1);
+      (*list)[index].push_back(copy);
+    }
+  }
+  return lists;
+}
+
 // The brighton survey at 20 cm over a level ground: the tiles of a CPU run, handed back by the
-// scripted run, give the CPU run's orthomosaic and elevation raster byte for byte.
+// scripted run, give the CPU run's orthomosaic and elevation raster byte for byte; its debug
+// tiles, handed back under the GPU names, give the CPU run's debug mosaics under those names.
 TEST(GpuStitchingProcessing, aReplayedBrightonCpuRunWritesTheCpuRunsFiles) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   GDALAllRegister();
@@ -431,42 +454,52 @@ TEST(GpuStitchingProcessing, aReplayedBrightonCpuRunWritesTheCpuRunsFiles) {
 
   std::mutex mutex;
   std::map<std::size_t, std::unique_ptr<image::ImageBase>> captured;
-  const auto cpuRun = [&](const std::string& folder, const stitching::TileCallback& tiles) {
+  const auto cpuRun = [&](const std::string& folder, const stitching::TileCallback& tiles,
+                          const std::string& debugTiles) {
     quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
     std::unique_ptr<stitching::RadiometryWrapper> radiometry;
     stitching::PanSharpener panSharpener{false, false, false};
     std::vector<std::pair<std::string, double>> durations;
     double coverage = 0.0;
+    quarn::colorbalance::ColorBalanceParameters debugged = colorBalance;
+    debugged.debugTilesPath = debugTiles;
     const std::int32_t status =
         stitching::cpuStitchingProcessing<unsigned char, stitching::DsmGroundModel,
                                           stitching::TwoDTreeCameraFinder>(
-            rigs, cameras, ground, tiler, ids, finder, kGsd, 1.0, colorBalance, balance, blender,
+            rigs, cameras, ground, tiler, ids, finder, kGsd, 1.0, debugged, balance, blender,
             [](float) { return true; }, {}, 15, false, false, folder + "/mosaic.tif",
             folder + "/dsm.tif", tiles, {}, radiometry, {}, coverage, durations, panSharpener);
     EXPECT_EQ(status, 0);
     return coverage;
   };
   const velmora::sys::testing::TemporaryFolder cpu, tiles, replay;
-  const double cpuCoverage = cpuRun(cpu.path(), {});
-  cpuRun(tiles.path(), [&](long column, long row, image::ImageBase& tile) {
-    const std::lock_guard<std::mutex> lock(mutex);
-    captured[tiler.getTileId(row, column)] = std::make_unique<image::Image<unsigned char>>(
-        dynamic_cast<const image::Image<unsigned char>&>(tile));
-  });
+  const std::string cpuDebug = cpu.file("debug"), replayDebug = replay.file("debug");
+  std::filesystem::create_directory(cpuDebug);
+  std::filesystem::create_directory(replayDebug);
+  const double cpuCoverage = cpuRun(cpu.path(), {}, cpuDebug);
+  cpuRun(
+      tiles.path(),
+      [&](long column, long row, image::ImageBase& tile) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        captured[tiler.getTileId(row, column)] = std::make_unique<image::Image<unsigned char>>(
+            dynamic_cast<const image::Image<unsigned char>&>(tile));
+      },
+      "");
   ASSERT_GT(captured.size(), 10u);
 
   auto script = std::make_shared<GpuScript>();
   for (auto& [id, tile] : captured) script->tiles.push_back({id, std::move(tile), {}});
+  script->debugTiles = gpuCopiesOfDebugTiles(cpuDebug, replayDebug);
   stitching::Settings::Gpu gpu;
   gpu.backend = stitching::testing::scriptedBackend(script);
   double coverage = 0.0;
   std::string device;
-  const stitching::CameraPositions positions(centers.begin(), centers.end());
+  stitching::PanSharpener panSharpener{false, false, false};
   const stitching::GpuStitchingStatus result =
       stitching::gpuStitchingProcessing<unsigned char, stitching::DsmGroundModel>(
-          cameras, ground, nullptr, tiler, balance, tileImages, positions, true, false, blender,
+          cameras, ground, nullptr, tiler, balance, tileImages, centers, true, false, blender,
           [](float) { return true; }, 15, false, replay.file("mosaic.tif"), replay.file("dsm.tif"),
-          "", {}, gpu, {}, coverage, device, kGsd, 1.0);
+          replayDebug, {}, gpu, {}, coverage, device, panSharpener, kGsd, 1.0);
   ASSERT_EQ(result.status, 0);
   EXPECT_EQ(coverage, cpuCoverage);
   for (const char* name : {"mosaic.tif", "dsm.tif"}) {
@@ -474,6 +507,113 @@ TEST(GpuStitchingProcessing, aReplayedBrightonCpuRunWritesTheCpuRunsFiles) {
     EXPECT_GT(written.size(), 1000u) << name;
     EXPECT_TRUE(written == bytesOf(cpu.file(name))) << name;
   }
+
+  // one GPU mosaic per CPU mosaic of the same set and index, over the same grid
+  std::vector<std::string> expected;
+  for (const std::string& file : filesIn(cpuDebug)) {
+    if (file.size() < 4 || file.substr(file.size() - 4) != ".vrt") continue;
+    for (const std::string set : {"mapping", "weights", "nearest", "occlusion"}) {
+      if (file.rfind(set + "_", 0) != 0) continue;
+      expected.push_back("gpu_" + file);
+      if (set == "weights") expected.push_back("gpu_accumulated_" + file);
+    }
+  }
+  ASSERT_GE(expected.size(), 4u);
+  std::vector<std::string> written;
+  for (const std::string& file : filesIn(replayDebug))
+    if (file.substr(file.size() - 4) == ".vrt") written.push_back(file);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(written, expected);
+  for (const std::string& file : expected) {
+    SCOPED_TRACE(file);
+    const std::string gpuPrefix =
+        file.rfind("gpu_accumulated_", 0) == 0 ? "gpu_accumulated_" : "gpu_";
+    const std::string cpuName = file.substr(gpuPrefix.size());
+    const nlohmann::json gpuMosaic = stitching::testing::gdalInfo(replayDebug + "/" + file);
+    const nlohmann::json cpuMosaic = stitching::testing::gdalInfo(cpuDebug + "/" + cpuName);
+    for (const char* key : {"size", "geoTransform"}) {
+      EXPECT_EQ(gpuMosaic[key], cpuMosaic[key]) << key;
+    }
+    EXPECT_EQ(gpuMosaic["coordinateSystem"]["wkt"], cpuMosaic["coordinateSystem"]["wkt"]);
+    ASSERT_EQ(gpuMosaic["bands"].size(), cpuMosaic["bands"].size());
+    for (std::size_t b = 0; b < gpuMosaic["bands"].size(); ++b)
+      EXPECT_EQ(gpuMosaic["bands"][b]["type"], cpuMosaic["bands"][b]["type"]);
+    EXPECT_EQ(gpuMosaic["files"].size(), cpuMosaic["files"].size());
+  }
+}
+
+// R, G and B of `red`, 80 and 100 with a panchromatic layer of 120, transparent in the first row.
+std::unique_ptr<image::Image<unsigned char>> panTile(const Tiler& tiler, std::size_t id,
+                                                     unsigned char red) {
+  const Tiler::TileInfo info = tiler.getTileInfo(id);
+  auto tile = std::make_unique<image::Image<unsigned char>>();
+  tile->allocate(4, info.height, info.width, true, 0);
+  const std::vector<std::pair<image::BandType, unsigned char>> layers = {
+      {image::BandType::RED, red},
+      {image::BandType::GREEN, 80},
+      {image::BandType::BLUE, 100},
+      {image::BandType::PANCHROMATIC, 120}};
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    tile->layers[i].band = stitching::testing::band(layers[i].first);
+    tile->layers[i].data.setConstant(layers[i].second);
+  }
+  image::Mask valid = image::Mask::Constant(info.height, info.width, true);
+  valid.row(0).setConstant(false);
+  image::maskToAlpha(*tile, valid, false);
+  return tile;
+}
+
+// The CPU path's blend, standing in: every tile becomes its pan tile of red 60.
+struct PaintPanTile {
+  template <typename T, typename G>
+  std::uint64_t operator()(stitching::TileData<T, G>& out,
+                           const stitching::CpuStepInputs& inputs) const {
+    out.composite = *panTile(inputs.context.tiler, out.tileId, 60);
+    return static_cast<std::uint64_t>(out.tileInfo.height - 1) *
+           static_cast<std::uint64_t>(out.tileInfo.width);
+  }
+};
+
+// Both paths sharpen every tile before it is written, with equal weights as none were fitted:
+// the multispectral values grow by pan / mean = 1.5.
+TEST(GpuStitchingProcessing, tilesArePanSharpenedAsTheCpuPathSharpensThem) {
+  const velmora::sys::testing::TemporaryFolder gpuRun, cpuRun;
+  GpuScene scene;
+  for (std::size_t id = 0; id < scene.tiler.numberTiles(); ++id)
+    scene.script->tiles.push_back({id, panTile(scene.tiler, id, 60), {}});
+  stitching::PanSharpener gpuSharpener{true, false, false};
+  const quarn::testing::LogCapture log;
+  ASSERT_EQ(scene.compose(gpuRun.path(), gpuSharpener).status, 0);
+  EXPECT_TRUE(gpuSharpener.used());
+  EXPECT_EQ(log.count(LogLevel::WARNING, "Using pan sharpening without weight calculation"), 1u);
+
+  quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
+  std::unique_ptr<stitching::RadiometryWrapper> radiometry;
+  stitching::PanSharpener cpuSharpener{true, false, false};
+  std::vector<std::pair<std::string, double>> durations;
+  double coverage = 0.0;
+  const stitching::TwoDTreeCameraFinder finder(scene.centers);
+  ASSERT_EQ((stitching::cpuStitchingProcessing<unsigned char, stitching::DsmGroundModel,
+                                               stitching::TwoDTreeCameraFinder,
+                                               stitching::testing::PaintedSteps<PaintPanTile>>(
+                rigs, scene.cameras, scene.ground, scene.tiler, scene.allTiles(), finder, 0.05, 1.0,
+                {}, {}, scene.blender, [](float) { return true; }, {}, 2, false, false,
+                cpuRun.file("mosaic.tif"), cpuRun.file("dsm.tif"), {}, {}, radiometry, {}, coverage,
+                durations, cpuSharpener)),
+            0);
+  EXPECT_TRUE(cpuSharpener.used());
+
+  const std::vector<double> sharpened = {90.0, 120.0, 150.0, 120.0, 255.0};
+  for (int b = 1; b <= 5; ++b) {
+    SCOPED_TRACE(b);
+    const stitching::testing::Pixels gpu =
+        stitching::testing::readBand(gpuRun.file("mosaic.tif"), b);
+    const stitching::testing::Pixels cpu =
+        stitching::testing::readBand(cpuRun.file("mosaic.tif"), b);
+    EXPECT_EQ(gpu(150, 250), sharpened[static_cast<std::size_t>(b - 1)]);
+    EXPECT_TRUE((gpu == cpu).all());
+  }
+  EXPECT_TRUE(bytesOf(gpuRun.file("mosaic.tif")) == bytesOf(cpuRun.file("mosaic.tif")));
 }
 
 }  // namespace
