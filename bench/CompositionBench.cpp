@@ -38,6 +38,7 @@
 #include "Meridane/quarnvulkan/src/VulkanBase.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
+#include "Meridane/stitching/include/stitching/PanSharpener.h"
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
 #include "Meridane/stitching/include/stitching/Settings.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
@@ -470,12 +471,14 @@ void refuseGpuAttempt(const stitching::CameraMap& cameras, const DsmReader& dsm)
   tileImages[0] = {0};
   double coverage = 0.0;
   std::string device;
+  const stitching::BlenderParameters blender = blenderOf(kBlenders[0]);
+  stitching::PanSharpener panSharpener(blender);
   try {
     stitching::gpuStitchingProcessing<T, stitching::DsmGroundModel>(
-        cameras, dsm.ground, nullptr, tiler, {}, tileImages, {}, true, false,
-        blenderOf(kBlenders[0]), [](float) { return true; }, kThreads, false,
-        kFolder.path + "/refused.tif", kFolder.path + "/refused_dsm.tif", "", {}, gpu, {}, coverage,
-        device, kGsd, 1.0);
+        cameras, dsm.ground, nullptr, tiler, {}, tileImages, {}, true, false, blender,
+        [](float) { return true; }, kThreads, false, kFolder.path + "/refused.tif",
+        kFolder.path + "/refused_dsm.tif", "", {}, gpu, {}, coverage, device, panSharpener, kGsd,
+        1.0);
   } catch (const std::runtime_error&) {
     return;  // "Invalid image format for GPU stitching"
   }
