@@ -391,9 +391,10 @@ std::uint32_t composeBrightonOnMesh(stitching::CameraMap& cameras, long tileSize
                                     stitching::BlenderParameters blender,
                                     std::array<double, kSteps.size()>& stepSeconds) {
   const Brighton& scene = brighton();
-  const quarn::surface::GroundMesh mesh = testing::levelMesh(
-      {scene.box[0] - Eigen::Vector2d::Constant(10.0), scene.box[1] + Eigen::Vector2d::Constant(10.0)},
-      0.0);
+  const quarn::surface::GroundMesh mesh =
+      testing::levelMesh({scene.box[0] - Eigen::Vector2d::Constant(10.0),
+                          scene.box[1] + Eigen::Vector2d::Constant(10.0)},
+                         0.0);
   stitching::DsmGroundModelInputData ground;
   ground.mesh = &mesh;
   const stitching::Tiler tiler = brightonTiler(tileSize);

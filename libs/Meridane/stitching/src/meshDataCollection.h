@@ -86,9 +86,8 @@ void collectPointDataOneThread(std::atomic<unsigned long>& nextThreadIndex,
         projections[id].add(globalRow, globalCol,
                             (imagePoint - camera.imageCenter().cast<double>()).norm());
 
-        std::optional<ObservationPoint> observation =
-            meshObservation(groundModel, faces, r, c, window, id, imagePoint, view,
-                            parameters.verticalCenter);
+        std::optional<ObservationPoint> observation = meshObservation(
+            groundModel, faces, r, c, window, id, imagePoint, view, parameters.verticalCenter);
         if (!observation || !insideEveryBandImage(camera, observation->layerPixels)) return true;
         addObservation(own, ids, perLocation, id, std::move(*observation));
         return true;

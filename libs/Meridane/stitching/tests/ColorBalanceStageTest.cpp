@@ -160,8 +160,9 @@ struct StageRun {
     sharpener = std::make_unique<stitching::PanSharpener>(panSharpening, true, false);
     const F finder = makeFinder<F>();
     quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
-    const auto stage = onMesh ? colorbalance::colorBalanceProcessing<T, stitching::MeshGroundModel, F>
-                              : colorbalance::colorBalanceProcessing<T, stitching::DsmGroundModel, F>;
+    const auto stage = onMesh
+                           ? colorbalance::colorBalanceProcessing<T, stitching::MeshGroundModel, F>
+                           : colorbalance::colorBalanceProcessing<T, stitching::DsmGroundModel, F>;
     return stage(rigs, scene.cameras, scene.bands.size(), scene.bands, input, tiler, kPixel, tiles,
                  finder, progress, threads, false, nullptr, *sharpener, parameters, functors,
                  tileImages, median);
@@ -355,23 +356,24 @@ TEST(ColorBalanceStage, failuresEndTheStageWithTheirStatus) {
       {"no tile", [](StageRun& s) { s.tiles.clear(); }, 7, LogLevel::ERROR,
        "Failed to compute image gsds", false, true, 0},
   };
-  for (const bool onMesh : {false, true})
-  for (const Case& c : cases) {
-    SCOPED_TRACE(onMesh ? "on the mesh" : "on the DSM");
-    SCOPED_TRACE(c.name);
-    Scene scene(knownExposures());
-    StageRun stage(scene);
-    stage.onMesh = onMesh;
-    c.setUp(stage);
-    stage.functors.resize(5);
-    const quarn::testing::LogCapture log(LogLevel::INFO);
-    EXPECT_EQ(stage.run(), c.status);
-    if (!c.line.empty()) {
-      EXPECT_EQ(log.count(c.level, c.line), 1u);
+  for (const bool onMesh : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(onMesh ? "on the mesh" : "on the DSM");
+      SCOPED_TRACE(c.name);
+      Scene scene(knownExposures());
+      StageRun stage(scene);
+      stage.onMesh = onMesh;
+      c.setUp(stage);
+      stage.functors.resize(5);
+      const quarn::testing::LogCapture log(LogLevel::INFO);
+      EXPECT_EQ(stage.run(), c.status);
+      if (!c.line.empty()) {
+        EXPECT_EQ(log.count(c.level, c.line), 1u);
+      }
+      EXPECT_EQ(stage.median != -1.0, c.medianWritten);
+      EXPECT_EQ(stage.functors.size(), c.functorsKept ? 5u : 0u);
+      EXPECT_EQ(stage.tileImages.size(), c.tilesFound);
     }
-    EXPECT_EQ(stage.median != -1.0, c.medianWritten);
-    EXPECT_EQ(stage.functors.size(), c.functorsKept ? 5u : 0u);
-    EXPECT_EQ(stage.tileImages.size(), c.tilesFound);
   }
 }
 

@@ -10,8 +10,8 @@
 
 #include <Eigen/Dense>
 
-#include "Meridane/surface/GroundMesh.h"
 #include "Meridane/stitching/testing/OcclusionReference.h"
+#include "Meridane/surface/GroundMesh.h"
 #include "WrittenRasters.h"
 
 namespace quarn::stitching::testing {
@@ -48,8 +48,7 @@ struct GridMesh {
   double heightAt(double x, double y) const {
     const double u = x - west;
     const double v = north - y;
-    if (!(u >= 0.0 && v >= 0.0 && u < double(cells) && v < double(cells)))
-      return std::nan("");
+    if (!(u >= 0.0 && v >= 0.0 && u < double(cells) && v < double(cells))) return std::nan("");
     const long j = long(std::floor(u));
     const long i = long(std::floor(v));
     const std::size_t cell = std::size_t(i * cells + j);
@@ -96,8 +95,7 @@ inline GridMesh dom1Mesh() {
   const nlohmann::json info = gdalInfo(dom1Path());
   const double originX = info["geoTransform"][0];
   const double originY = info["geoTransform"][3];
-  const Pixels dsm =
-      readBand(dom1Path(), 1);
+  const Pixels dsm = readBand(dom1Path(), 1);
   if (dsm.rows() < 601) throw std::runtime_error("cannot read dom1");
   return gridMesh(originX + 400.5, originY - 400.5, 200,
                   [&dsm](long i, long j) { return dsm(400 + i, 400 + j); });

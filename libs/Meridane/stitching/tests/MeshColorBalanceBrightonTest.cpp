@@ -43,10 +43,10 @@ TEST(MeshColorBalanceBrighton, theBalanceBringsTheOverlapsTogetherOnTheMesh) {
   const Tiler tiler(rows, kCols, 256, 256, testing::kBrightonProjection, pxToUnits);
   std::vector<unsigned long> tiles;
   for (unsigned long id = 0; id < tiler.numberTiles(); ++id) tiles.push_back(id);
-  const quarn::surface::GroundMesh mesh = testing::levelMesh(
-      {Eigen::Vector2d(box.MinX - 10.0, box.MinY - 10.0),
-       Eigen::Vector2d(box.MaxX + 10.0, box.MaxY + 10.0)},
-      0.0);
+  const quarn::surface::GroundMesh mesh =
+      testing::levelMesh({Eigen::Vector2d(box.MinX - 10.0, box.MinY - 10.0),
+                          Eigen::Vector2d(box.MaxX + 10.0, box.MaxY + 10.0)},
+                         0.0);
   stitching::DsmGroundModelInputData ground;
   ground.mesh = &mesh;
   std::vector<stitching::CameraCenter> centers;
@@ -70,21 +70,20 @@ TEST(MeshColorBalanceBrighton, theBalanceBringsTheOverlapsTogetherOnTheMesh) {
   ASSERT_EQ((quarn::colorbalance::colorBalanceProcessing<unsigned char, MeshGroundModel,
                                                          TwoDTreeCameraFinder>(
                 rigs, cameras, bands.size(), bands, ground, tiler, gsd, tiles, finder,
-                [](float) { return true; }, 8, false, nullptr, panSharpener, parameters,
-                functors, tileImages, median)),
+                [](float) { return true; }, 8, false, nullptr, panSharpener, parameters, functors,
+                tileImages, median)),
             0u);
   ASSERT_EQ(functors.size(), bands.size());
 
   std::unique_ptr<stitching::RadiometryWrapper> radiometry;
   double coverage = 0.0;
   std::vector<std::pair<std::string, double>> durations;
-  ASSERT_EQ((stitching::cpuStitchingProcessing<unsigned char, MeshGroundModel,
-                                               TwoDTreeCameraFinder>(
-                rigs, cameras, ground, tiler, tiles, finder, gsd, 1.0, parameters, functors,
-                blender, [](float) { return true; }, {}, 8, false, false,
-                folder.file("mosaic.tif"), folder.file("dsm.tif"), {}, {}, radiometry, {},
-                coverage, durations, panSharpener)),
-            0);
+  ASSERT_EQ(
+      (stitching::cpuStitchingProcessing<unsigned char, MeshGroundModel, TwoDTreeCameraFinder>(
+          rigs, cameras, ground, tiler, tiles, finder, gsd, 1.0, parameters, functors, blender,
+          [](float) { return true; }, {}, 8, false, false, folder.file("mosaic.tif"),
+          folder.file("dsm.tif"), {}, {}, radiometry, {}, coverage, durations, panSharpener)),
+      0);
 
   const double before = testing::medianRankDifference(debug, "non_balanced_nearest");
   const double after = testing::medianRankDifference(debug, "nearest");

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "Dom1Mesh.h"
 #include "Meridane/stitching/src/meshComposition.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/testing/MosaicReference.h"
@@ -26,7 +27,6 @@
 #include "Meridane/stitching/testing/SyntheticTruth.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
-#include "Dom1Mesh.h"
 
 namespace {
 
@@ -92,14 +92,15 @@ void renderView(const quarn::geocamera::GeolocatedCamera& camera, const testing:
   const cv::Matx33d toWorld = toCamera.t();
   const cv::Vec3d centre = -(toWorld * view.tvec);
   const cv::Matx33d inverseK = view.cameraMatrix.inv();
-  cv::Mat mapX(int(kViewRows), int(kViewCols), CV_32F), mapY(int(kViewRows), int(kViewCols), CV_32F);
+  cv::Mat mapX(int(kViewRows), int(kViewCols), CV_32F),
+      mapY(int(kViewRows), int(kViewCols), CV_32F);
   for (int r = 0; r < kViewRows; ++r) {
     for (int c = 0; c < kViewCols; ++c) {
       const cv::Vec3d d = toWorld * (inverseK * cv::Vec3d(c, r, 1.0));
       const Eigen::Vector3d hit = firstHit(grid, Eigen::Vector3d(centre[0], centre[1], centre[2]),
                                            Eigen::Vector3d(d[0], d[1], d[2]), top, bottom);
-      const cv::Point2f texel = std::isfinite(hit.x()) ? texture.texelAt(hit.x(), hit.y())
-                                                       : cv::Point2f(-10.0f, -10.0f);
+      const cv::Point2f texel =
+          std::isfinite(hit.x()) ? texture.texelAt(hit.x(), hit.y()) : cv::Point2f(-10.0f, -10.0f);
       mapX.at<float>(r, c) = texel.x;
       mapY.at<float>(r, c) = texel.y;
     }
@@ -124,8 +125,8 @@ TEST_F(MeshCompositionTruth, theMosaicOfTheRenderedViewsIsTheDrapedTexture) {
   DrapedTexture texture;
   texture.west = grid.west;
   texture.north = grid.north;
-  const testing::ColourRaster cogeo = testing::readColourRaster(
-      testing::sharedData("rasterio-testdata/tests/data/cogeo.tif"));
+  const testing::ColourRaster cogeo =
+      testing::readColourRaster(testing::sharedData("rasterio-testdata/tests/data/cogeo.tif"));
   cv::resize(cogeo.colour, texture.image, cv::Size(int(kTexture), int(kTexture)), 0, 0,
              cv::INTER_AREA);
   double top = -1e9, bottom = 1e9;
@@ -182,8 +183,8 @@ TEST_F(MeshCompositionTruth, theMosaicOfTheRenderedViewsIsTheDrapedTexture) {
     std::filesystem::create_directories(out);
     return stitching::cpuStitchingProcessing<unsigned char, MeshGroundModel, TwoDTreeCameraFinder>(
         rigs, captures, ground, tiler, tiles, finder, kGsd, 1.0, {}, {}, blender,
-        [](float) { return true; }, {}, 8, false, sequential, out + "/mosaic.tif",
-        out + "/dsm.tif", {}, {}, radiometry, {}, coverage, durations, panSharpener);
+        [](float) { return true; }, {}, 8, false, sequential, out + "/mosaic.tif", out + "/dsm.tif",
+        {}, {}, radiometry, {}, coverage, durations, panSharpener);
   };
   double parallelCoverage = 0.0, sequentialCoverage = 0.0;
   ASSERT_EQ(compose(false, folder.file("parallel"), parallelCoverage), 0);

@@ -17,22 +17,22 @@
 #include <opencv2/core.hpp>
 #include <opencv2/core/eigen.hpp>
 
+#include "Dom1Mesh.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
 #include "Meridane/stitching/testing/OcclusionReference.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/sys/testing/SharedData.h"
-#include "Dom1Mesh.h"
 #include "WrittenRasters.h"
 
 namespace {
 
 namespace stitching = quarn::stitching;
 using quarn::surface::GroundMesh;
-using stitching::testing::GridMesh;
-using stitching::testing::dom1Mesh;
-using stitching::testing::gridMesh;
 using stitching::MeshGroundModel;
 using stitching::Tiler;
+using stitching::testing::dom1Mesh;
+using stitching::testing::GridMesh;
+using stitching::testing::gridMesh;
 
 constexpr std::uint64_t kNoFace = 0;
 

@@ -40,15 +40,14 @@ Eigen::Vector2d mapOf(long row, long col) {
 // samples lie off the mesh, some off a frame; no sample lies equally far from two cameras.
 // Camera 5 is disabled.
 struct Scene {
-  quarn::surface::GroundMesh mesh =
-      stitching::testing::levelMesh({Eigen::Vector2d(-30.0, -30.0), Eigen::Vector2d(5.0, 30.0)},
-                                    kGround);
+  quarn::surface::GroundMesh mesh = stitching::testing::levelMesh(
+      {Eigen::Vector2d(-30.0, -30.0), Eigen::Vector2d(5.0, 30.0)}, kGround);
   stitching::CameraMap cameras;
   Tiler::TileInfo window{10, 21, 40, 40};  // x from -9.5 to 10.5, y from 15 to -5
 
   Scene() {
     std::vector<stitching::testing::CameraSetup> setups(6);
-    const double positions[][2] = {{-2.1, 5.3}, {2.2, 4.9}, {0.1, 7.2},
+    const double positions[][2] = {{-2.1, 5.3}, {2.2, 4.9},   {0.1, 7.2},
                                    {-0.3, 2.8}, {1.03, 4.01}, {-1, 6}};
     for (std::size_t i = 0; i < setups.size(); ++i) {
       setups[i].position = Eigen::Vector3d(positions[i][0], positions[i][1], 30.0);
@@ -135,8 +134,8 @@ TEST(MeshObservationCollection, samplesFollowTheGlobalGrid) {
     std::uint64_t stride;
     long firstRow, firstCol;  // local
   };
-  const Case cases[] = {{10, 21, 4, 1, 2}, {10, 0, 4, 1, 3}, {12, 8, 4, 3, 3},
-                        {10, 21, 7, 3, 6}, {10, 21, 1, 0, 0}};
+  const Case cases[] = {
+      {10, 21, 4, 1, 2}, {10, 0, 4, 1, 3}, {12, 8, 4, 3, 3}, {10, 21, 7, 3, 6}, {10, 21, 1, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.rowOffset) + " " + std::to_string(c.colOffset) + " s " +
                  std::to_string(c.stride));
@@ -181,8 +180,8 @@ TEST(MeshObservationCollection, aLocationKeepsItsNearestObservations) {
       std::vector<std::pair<double, unsigned long>> seeing;
       for (unsigned long id = 0; id < 6; ++id) {
         if (!scene.sees(id, p)) continue;
-        seeing.emplace_back(
-            (scene.cameras.at(id)->adjustedLocation().head<2>() - p).squaredNorm(), id);
+        seeing.emplace_back((scene.cameras.at(id)->adjustedLocation().head<2>() - p).squaredNorm(),
+                            id);
         expectedSeen.emplace(location.row(), location.col(), id);
       }
       std::sort(seeing.begin(), seeing.end());
@@ -243,8 +242,8 @@ TEST(MeshObservationCollection, everyAcceptedPositionRoundsInsideItsImage) {
       EXPECT_EQ(projection.minPixel, stitching::ImageProjectionData::Pixel(minCol, minRow));
       EXPECT_EQ(projection.maxPixel, stitching::ImageProjectionData::Pixel(maxCol, maxRow));
       EXPECT_NEAR(projection.centerDistance, nearest, 1e-9);
-      const Eigen::Vector2d centre = scene.pixelOf(
-          id, mapOf(projection.centerPixel.x(), projection.centerPixel.y()));
+      const Eigen::Vector2d centre =
+          scene.pixelOf(id, mapOf(projection.centerPixel.x(), projection.centerPixel.y()));
       EXPECT_NEAR((centre - imageCentre).norm(), nearest, 1e-6);
     }
   }

@@ -58,22 +58,20 @@ Eigen::Vector2d projectWithOpenCv(const stitching::testing::OpenCvView& view,
   return {projected[0].x, projected[0].y};
 }
 
-// The five band cameras of a MicaSense capture, each with its own lens, rotation and offset in the rig:
-// the band pixels that the cached homographies give are where OpenCV projects the mesh point
+// The five band cameras of a MicaSense capture, each with its own lens, rotation and offset in the
+// rig: the band pixels that the cached homographies give are where OpenCV projects the mesh point
 // through that band's pose and distortion.
 TEST(MeshRigBands, bandPointsFromTheFaceHomographiesMatchOpenCvInEveryLens) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::vector<std::string> files = stitching::testing::micaSenseCapture(1);
   quarn::geocamera::RigManager manager(quarn::geocamera::testing::builtInDatabase());
-  const std::optional<unsigned long> rigId =
-      quarn::geocamera::testing::registerRig(manager, files);
+  const std::optional<unsigned long> rigId = quarn::geocamera::testing::registerRig(manager, files);
   ASSERT_TRUE(rigId.has_value());
   quarn::geocamera::RigManager::ProcessCaptureFlags flags;
   flags.loadImages = false;
   flags.createThumbnail = false;
-  std::unique_ptr<quarn::geocamera::GeolocatedCamera> capture =
-      manager.processCapture(files, manager.getRig(*rigId).getBands(),
-                             quarn::image::StorageType::UINT16, *rigId, flags);
+  std::unique_ptr<quarn::geocamera::GeolocatedCamera> capture = manager.processCapture(
+      files, manager.getRig(*rigId).getBands(), quarn::image::StorageType::UINT16, *rigId, flags);
   ASSERT_NE(capture, nullptr);
   ASSERT_EQ(capture->numGeometries(), 5u);
   // the database places every band at the rig's centre, unrotated: give each band the few
@@ -87,7 +85,8 @@ TEST(MeshRigBands, bandPointsFromTheFaceHomographiesMatchOpenCvInEveryLens) {
         Eigen::AngleAxisd((0.3 + 0.2 * b) * M_PI / 180.0,
                           Eigen::Vector3d(1.0, b - 2.0, 0.5).normalized())
             .toRotationMatrix();
-    fields.geometries[band].rigRelativeTranslation = Eigen::Vector3d(0.02 * (b - 2.0), 0.015 * b, 0.0);
+    fields.geometries[band].rigRelativeTranslation =
+        Eigen::Vector3d(0.02 * (b - 2.0), 0.015 * b, 0.0);
   }
   fields.focalLength = capture->focalLength();
   fields.rows = capture->rows();
