@@ -18,8 +18,8 @@
 #include <opencv2/core.hpp>
 #include <opencv2/core/eigen.hpp>
 
-#include "Meridane/stitching/include/stitching/InvalidInputError.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Meridane/stitching/include/stitching/InvalidInputError.h"
 #include "Meridane/stitching/include/stitching/MeshCameraCenters.h"
 #include "Meridane/stitching/testing/OcclusionReference.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
@@ -560,9 +560,9 @@ TEST(MeshCameraCenters, onARealSurfaceTheCentresAreTheGroundBelowOrAlongTheAxis)
     double tiltDeg;
     bool enabled;
   };
-  const Case cases[] = {{{162.3, 82.4}, 0.0, 0.0, true},    {{162.6, 82.9}, 90.0, 20.0, true},
-                        {{174.1, 110.3}, 0.0, 25.0, true},  {{162.6, 82.9}, 0.0, 0.0, false},
-                        {{162.4, 38.7}, 45.0, 15.0, true},  {{166.2, 30.4}, 90.0, 10.0, true}};
+  const Case cases[] = {{{162.3, 82.4}, 0.0, 0.0, true},   {{162.6, 82.9}, 90.0, 20.0, true},
+                        {{174.1, 110.3}, 0.0, 25.0, true}, {{162.6, 82.9}, 0.0, 0.0, false},
+                        {{162.4, 38.7}, 45.0, 15.0, true}, {{166.2, 30.4}, 90.0, 10.0, true}};
   std::vector<stitching::testing::CameraSetup> setups;
   for (const Case& c : cases) {
     stitching::testing::CameraSetup setup;
@@ -592,8 +592,8 @@ TEST(MeshCameraCenters, onARealSurfaceTheCentresAreTheGroundBelowOrAlongTheAxis)
     double height = 0.0;
     ASSERT_GT(scene.grid.faceAt(camera.x(), camera.y(), &height), 0);
     EXPECT_EQ(vertical[at].first, id);
-    EXPECT_NEAR((vertical[at].second - Eigen::Vector3d(camera.x(), camera.y(), height)).norm(),
-                0.0, 1e-6);
+    EXPECT_NEAR((vertical[at].second - Eigen::Vector3d(camera.x(), camera.y(), height)).norm(), 0.0,
+                1e-6);
     EXPECT_EQ(axial[at].first, id);
     const Eigen::Vector3d marched =
         marchToGround(heights, camera, setups[id].orientation * Eigen::Vector3d::UnitZ());
