@@ -155,12 +155,13 @@ TEST(GpuStitchingProcessing, onTheMeshEachTileWritesTheMeshHeightsUnderItsValidP
   scene.ground.mesh = &mesh;
   scriptEveryTile(scene);
   const quarn::testing::LogCapture log;
+  stitching::PanSharpener panSharpener{false, false, false};
   const stitching::GpuStitchingStatus result =
       stitching::gpuStitchingProcessing<unsigned char, stitching::MeshGroundModel>(
           scene.cameras, scene.ground, nullptr, scene.tiler, scene.balance, scene.tileImages,
           scene.centers, true, false, scene.blender, scene.progress, 2, false,
           folder.file("mosaic.tif"), folder.file("dsm.tif"), "", {}, scene.gpu, {}, scene.coverage,
-          scene.device, 0.05, 1.0);
+          scene.device, panSharpener, 0.05, 1.0);
   ASSERT_EQ(result.status, 0) << result.message;
   EXPECT_EQ(log.count(LogLevel::ERROR, "DSM loader for GPU not valid"), 0u);
   EXPECT_NEAR(scene.coverage, (300.0 - 3.0) / 300.0, 1e-12);
