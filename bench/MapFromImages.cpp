@@ -282,6 +282,10 @@ int mapFromImages(const Arguments& arguments) {
   Clock::time_point start = Clock::now();
   run.addImagePaths(images, keepGoing);
   times.add("scan", secondsSince(start));
+  if (gCancelled) {
+    std::cerr << "map_from_images: cancelled; nothing written\n";
+    return kExitCancelled;
+  }
   const pipeline::DatasetReport report = run.getDatasetReport();
   if (!anyCaptureSupported(report)) {
     std::cerr << pipeline::datasetReportToStr(report, false);
