@@ -108,7 +108,8 @@ Arguments parseArguments(int argc, char** argv) {
 std::vector<std::string> findImages(const std::string& folder) {
   std::error_code error;
   if (!fs::exists(folder, error)) throw BadInput("image folder " + folder + " does not exist");
-  if (!fs::is_directory(folder, error)) throw BadInput("image folder " + folder + " is not a folder");
+  if (!fs::is_directory(folder, error))
+    throw BadInput("image folder " + folder + " is not a folder");
   std::vector<std::string> images;
   fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied,
                                          error);
@@ -276,8 +277,8 @@ int mapFromImages(const Arguments& arguments) {
   const Clock::time_point runStart = Clock::now();
   StageTimes times;
   pipeline::Pipeline run(settings, quarn::config::Config(), cameraXml);
-  run.setProcessedCallback([](const std::string&, const quarn::image::ImageBase*,
-                              const quarn::GpsCoordinates&) {});
+  run.setProcessedCallback(
+      [](const std::string&, const quarn::image::ImageBase*, const quarn::GpsCoordinates&) {});
   run.setProgressCallback(keepGoing);
   Clock::time_point start = Clock::now();
   run.addImagePaths(images, keepGoing);
@@ -318,8 +319,7 @@ int mapFromImages(const Arguments& arguments) {
   if (outcome == Outcome::DONE && gCancelled) outcome = Outcome::CANCELLED;
   // The elevation first: should its move fail, an earlier orthomosaic stays as well.
   if (outcome == Outcome::DONE && (!elevation.commit() || !orthomosaic.commit())) {
-    std::cerr << "map_from_images: cannot move the rasters into " << arguments.outputFolder
-              << "\n";
+    std::cerr << "map_from_images: cannot move the rasters into " << arguments.outputFolder << "\n";
     outcome = Outcome::FAILED;
   }
   times.add("total", secondsSince(runStart));

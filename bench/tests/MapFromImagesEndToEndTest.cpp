@@ -16,8 +16,8 @@
 
 #include <gdal.h>
 #include <gdal_priv.h>
-#include <ogr_spatialref.h>
 #include <gtest/gtest.h>
+#include <ogr_spatialref.h>
 #include <nlohmann/json.hpp>
 #include <opencv2/calib3d.hpp>
 #include <opencv2/features2d.hpp>
@@ -189,8 +189,8 @@ std::vector<std::string> MapFromImagesEndToEnd::contentAfterRun;
 
 TEST_F(MapFromImagesEndToEnd, theRunReportsItsStagesAndLeavesOnlyItsTwoRasters) {
   EXPECT_EQ(contentAfterRun, (std::vector<std::string>{"elevation.tif", "orthomosaic.tif"}));
-  for (const char* stage : {"scan", "BUILD_GRAPH", "BUNDLE_ADJUSTMENT", "STITCH", "overviews",
-                            "total", "peak RSS"}) {
+  for (const char* stage :
+       {"scan", "BUILD_GRAPH", "BUNDLE_ADJUSTMENT", "STITCH", "overviews", "total", "peak RSS"}) {
     EXPECT_NE(run->output.find(stage), std::string::npos) << stage << "\n" << run->output;
   }
 }
@@ -231,17 +231,16 @@ TEST_F(MapFromImagesEndToEnd, everyImagesGpsPositionIsMappedAndTheMapStaysNearTh
     ASSERT_TRUE(column >= 0 && row >= 0 && column < ortho->GetRasterXSize() &&
                 row < ortho->GetRasterYSize());
     unsigned char alpha = 0;
-    ASSERT_EQ(ortho->GetRasterBand(4)->RasterIO(GF_Read, column, row, 1, 1, &alpha, 1, 1,
-                                                GDT_Byte, 0, 0, nullptr),
+    ASSERT_EQ(ortho->GetRasterBand(4)->RasterIO(GF_Read, column, row, 1, 1, &alpha, 1, 1, GDT_Byte,
+                                                0, 0, nullptr),
               CE_None);
     EXPECT_GT(alpha, 127);
   }
 
   // The covered pixels, on a grid of about 20 cm.
   const double reduction = std::max(1.0, 0.2 / transform[1]);
-  const Raster alpha =
-      readBand(*ortho, 4, static_cast<int>(ortho->GetRasterXSize() / reduction),
-               static_cast<int>(ortho->GetRasterYSize() / reduction));
+  const Raster alpha = readBand(*ortho, 4, static_cast<int>(ortho->GetRasterXSize() / reduction),
+                                static_cast<int>(ortho->GetRasterYSize() / reduction));
   constexpr double kMarginM = 45.0;
   std::size_t covered = 0;
   for (int row = 0; row < alpha.height; ++row) {
@@ -264,9 +263,10 @@ TEST_F(MapFromImagesEndToEnd, theElevationFollowsThePointCloudsHeightGrid) {
   const Dataset elevationFile = openReadOnly(elevationPath());
   const Dataset gridFile = openReadOnly(kHeightGrid);
   ASSERT_TRUE(elevationFile && gridFile);
-  const Raster elevation = readBand(*elevationFile, 1, elevationFile->GetRasterXSize(),
-                                    elevationFile->GetRasterYSize());
-  const Raster grid = readBand(*gridFile, 1, gridFile->GetRasterXSize(), gridFile->GetRasterYSize());
+  const Raster elevation =
+      readBand(*elevationFile, 1, elevationFile->GetRasterXSize(), elevationFile->GetRasterYSize());
+  const Raster grid =
+      readBand(*gridFile, 1, gridFile->GetRasterXSize(), gridFile->GetRasterYSize());
 
   std::size_t valid = 0;
   for (const float height : elevation.values) {
@@ -308,9 +308,9 @@ TEST_F(MapFromImagesEndToEnd, theOrthomosaicRegistersToThePublishedPreviewByASim
   const Dataset ortho = openReadOnly(orthomosaicPath());
   ASSERT_TRUE(ortho);
   // A copy about as large as the preview, grey where covered.
-  const double reduction = std::max(1.0, static_cast<double>(std::max(ortho->GetRasterXSize(),
-                                                                      ortho->GetRasterYSize())) /
-                                             std::max(preview.cols, preview.rows));
+  const double reduction = std::max(
+      1.0, static_cast<double>(std::max(ortho->GetRasterXSize(), ortho->GetRasterYSize())) /
+               std::max(preview.cols, preview.rows));
   const int width = static_cast<int>(ortho->GetRasterXSize() / reduction);
   const int height = static_cast<int>(ortho->GetRasterYSize() / reduction);
   std::array<Raster, 4> bands;

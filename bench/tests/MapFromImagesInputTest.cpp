@@ -161,8 +161,12 @@ TEST_F(MapFromImagesInput, anUnknownCameraPrintsTheDatasetReportAndACameraFileFo
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::string images = path("renamed");
   fs::create_directories(images);
-  std::vector<std::string> rename{"exiv2", "-M", std::string("set Exif.Image.Model ") + kRenamedModel,
-                                  "-M", std::string("set Xmp.tiff.Model ") + kRenamedModel, "mo"};
+  std::vector<std::string> rename{"exiv2",
+                                  "-M",
+                                  std::string("set Exif.Image.Model ") + kRenamedModel,
+                                  "-M",
+                                  std::string("set Xmp.tiff.Model ") + kRenamedModel,
+                                  "mo"};
   for (const auto& entry : fs::directory_iterator(kBrightonImages)) {
     const fs::path copy = fs::path(images) / entry.path().filename();
     fs::copy_file(entry.path(), copy);
@@ -183,7 +187,8 @@ TEST_F(MapFromImagesInput, anUnknownCameraPrintsTheDatasetReportAndACameraFileFo
   EXPECT_FALSE(fs::exists(output));
 
   writeFile(path("cameras.xml"), kRenamedCameraFile);
-  const RunResult processed = runMapFromImages({images, output, "--camera-file", path("cameras.xml")});
+  const RunResult processed =
+      runMapFromImages({images, output, "--camera-file", path("cameras.xml")});
   EXPECT_EQ(processed.output.find("NOT Supported camera"), std::string::npos) << processed.output;
   EXPECT_NE(processed.output.find("state STITCH"), std::string::npos) << processed.output;
   if (processed.output.find(kMeshRouteUnavailable) != std::string::npos) {
@@ -191,8 +196,7 @@ TEST_F(MapFromImagesInput, anUnknownCameraPrintsTheDatasetReportAndACameraFileFo
     GTEST_SKIP() << "this build cannot compose on the ground mesh, which the run needs";
   }
   EXPECT_EQ(processed.status, 0) << processed.output;
-  EXPECT_EQ(folderContent(output),
-            (std::vector<std::string>{"elevation.tif", "orthomosaic.tif"}));
+  EXPECT_EQ(folderContent(output), (std::vector<std::string>{"elevation.tif", "orthomosaic.tif"}));
 }
 
 TEST_F(MapFromImagesInput, aRunStoppedDuringTheCompositionLeavesTheEarlierRastersAndNothingElse) {
