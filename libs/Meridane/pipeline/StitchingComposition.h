@@ -9,10 +9,10 @@ namespace quarn::pipeline {
 // On the DSM ground model (StitchingSettings::useDsmGroundModel) a request
 // whose tile list is empty composes every tile near a capture's footprint;
 // the elevations come from the elevation function or, where it has none,
-// from the mesh. On the ground mesh the library composes only what its build
-// has: this one refuses, throwing std::logic_error before anything is
-// written. With useReflectanceTargets false the composition sees no
-// reflectance target.
+// from the mesh. On the ground mesh every tile near a capture's footprint is
+// composed over the mesh, which is only read; a mesh without faces is
+// refused with InvalidInputError before anything is written. With
+// useReflectanceTargets false the composition sees no reflectance target.
 //
 // Programs that use it link one of the typed composition object libraries
 // (Meridane::stitchingComposition, or the refusing

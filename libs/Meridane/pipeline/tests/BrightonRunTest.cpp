@@ -1,7 +1,7 @@
 // Runs of the pipeline on the brighton sample with the libraries of this
 // build, stepped by the caller's loop from START: calibration only; standard
 // runs with the CPU composition on the DSM ground model (the mesh rasterised
-// tile by tile); and the ground mesh route, which this build refuses.
+// tile by tile) and on the ground mesh itself.
 
 #include <algorithm>
 #include <atomic>
@@ -203,14 +203,37 @@ TEST_F(BrightonRun, onTheDsmGroundModelTheMetricsFileReportsTheCapturesGsd) {
   EXPECT_LE(metrics["mean_gsd"].get<double>(), 2.0);
 }
 
-TEST_F(BrightonRun, onTheGroundMeshTheRunEndsInErrorAtStitchAndWritesNoLayer) {
+// The standard run's own road: the composition on the refined ground mesh.
+TEST_F(BrightonRun, onTheGroundMeshTheRunEndsWithItsOrthomosaicAndElevationInUtm15N) {
   const testing::RunOutcome outcome = run(settingsFor(false));
-  EXPECT_EQ(outcome.finalState, S::ERROR);
-  ASSERT_FALSE(outcome.states.empty());
-  EXPECT_EQ(outcome.states.back(), S::STITCH);
-  EXPECT_NE(outcome.error.find("on MeshGroundModel in this build"), std::string::npos)
-      << outcome.error;
-  expectNoRaster();
+  ASSERT_EQ(outcome.finalState, S::END) << outcome.error;
+  ASSERT_GE(outcome.states.size(), 2u);
+  EXPECT_EQ(outcome.states[outcome.states.size() - 2], S::STITCH);
+  EXPECT_EQ(pipeline->getStitchedImagePath(), path("ortho.tif"));
+  EXPECT_EQ(pipeline->getElevationImagePath(), path("dsm.tif"));
+  const StitchingReport report = pipeline->getProcessReport().stitchingReport;
+  EXPECT_GT(report.coverage, 0.0);
+
+  const nlohmann::json ortho = describe(path("ortho.tif"));
+  EXPECT_NE(ortho["coordinateSystem"]["wkt"].get<std::string>().find("ID[\"EPSG\",32615]"),
+            std::string::npos);
+  ASSERT_EQ(ortho["bands"].size(), 4u);  // RGB and alpha
+  EXPECT_EQ(ortho["bands"][0]["type"], "Byte");
+  EXPECT_EQ(ortho["bands"][3]["colorInterpretation"], "Alpha");
+  EXPECT_EQ(ortho["size"][0], report.requestedDimensions.x());
+  EXPECT_EQ(ortho["size"][1], report.requestedDimensions.y());
+
+  const nlohmann::json dsm = describe(path("dsm.tif"));
+  EXPECT_NE(dsm["coordinateSystem"]["wkt"].get<std::string>().find("ID[\"EPSG\",32615]"),
+            std::string::npos);
+  ASSERT_EQ(dsm["bands"].size(), 1u);
+  EXPECT_EQ(dsm["bands"][0]["type"], "Float32");
+  EXPECT_EQ(dsm["bands"][0]["noDataValue"], -10000.0);
+
+  pipeline->writeJsonReport(path("metrics.json"), "0.1", "");
+  std::ifstream metricsFile(path("metrics.json"));
+  const nlohmann::json metrics = nlohmann::json::parse(metricsFile);
+  EXPECT_EQ(metrics["status"], "success");
 }
 
 TEST_F(BrightonRun, aFalseProgressAnswerDuringTheCompositionFailsTheStateAndWritesNoLayer) {

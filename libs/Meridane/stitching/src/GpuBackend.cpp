@@ -19,10 +19,14 @@ class UnavailableGpuBackend final : public GpuBackend {
   bool indexesInputAttachmentsDynamically() const override { return false; }
   std::unique_ptr<GpuStitching> makeRun(const GpuRunInputs& inputs) override {
     gpuImageFormat(inputs.cameras, inputs.radiometry != nullptr);
-    return makeGpuStitching(inputs.cameras, inputs.tiler,
-                            ImageIdTable(inputs.tileImages.begin(), inputs.tileImages.end()),
-                            inputs.cameraCenters, inputs.verticalCenter, inputs.axialFinder,
-                            inputs.balance, inputs.ground, inputs.gpu, inputs.blender);
+    const ImageIdTable imageIds(inputs.tileImages.begin(), inputs.tileImages.end());
+    if (inputs.onMesh)
+      return makeGpuStitching(inputs.cameras, inputs.tiler, imageIds, inputs.cameraCenters,
+                              inputs.verticalCenter, inputs.axialFinder, inputs.balance,
+                              *inputs.ground.mesh, inputs.gpu, inputs.blender);
+    return makeGpuStitching(inputs.cameras, inputs.tiler, imageIds, inputs.cameraCenters,
+                            inputs.verticalCenter, inputs.axialFinder, inputs.balance,
+                            inputs.ground, inputs.gpu, inputs.blender);
   }
 };
 

@@ -30,6 +30,7 @@
 #include "Meridane/stitching/src/dataCollection.h"
 #include "Meridane/stitching/src/debugOutputs.h"
 #include "Meridane/stitching/src/mapTileTask.h"
+#include "Meridane/stitching/src/meshDataCollection.h"
 #include "Meridane/stitching/src/observationLoading.h"
 
 namespace quarn::colorbalance {
@@ -72,6 +73,8 @@ std::vector<stitching::PanSharpener::SamplesLayer> panSharpeningSampleLayers(
 // GSD into `medianGsd`; the pan sharpener's weights from the same samples. Returns 0; 1 when
 // the progress callback stopped it or the solve fitted nothing; 7 when balancing failed (no
 // image GSD, a failed worker or solve). An unreadable capture throws InvalidInputError.
+// G is the ground of a tile built from `groundInput`: a DsmGroundModel (its DSM tiles and
+// occlusion checker) or a MeshGroundModel (its mesh, without an occlusion test).
 template <typename T, typename G, typename F>
 std::uint32_t colorBalanceProcessing(
     geocamera::RigManager& rigManager, const stitching::CameraMap& cameras, std::uint64_t bandCount,
@@ -107,10 +110,11 @@ std::uint32_t colorBalanceProcessing(
   for (const unsigned long tileId : tileIds) {
     const stitching::Tiler::TileInfo tile = tiler.getTileInfo(tileId);
     G ground(groundInput, cameras, tiler.getPxToUnitsMatrix(), tile);
-    if (ground.dsm().rows() < 1 || ground.dsm().cols() < 1) continue;
+    if (!stitching::hasGround(ground)) continue;
     std::vector<unsigned long> ids;
     if (!balanceWorkersSucceeded([&] {
-          colorbalance::collectOcclusionTiles(cameras, finder, ground, tile);
+          // the mesh form loads nothing: the mesh has no occlusion test
+          stitching::collectOcclusionTiles(cameras, finder, ground, tile);
           cache.resetCenterInfoForNewTile();
           collectPointData(parameters, cameras, ground, finder, threadCount, data, tile, ids,
                            cache);

@@ -1,7 +1,8 @@
 #pragma once
 
-// The typed composition on a DSM: the camera finder and window size of a run, then its stages
-// (colour balance, GPU with fallback to the CPU path) in the shared stage sequence.
+// The typed composition on a DSM or on the ground mesh: the camera finder and window size of a
+// run, then its stages (colour balance, GPU with fallback to the CPU path) in the shared stage
+// sequence.
 
 #include <cmath>
 #include <cstdint>
@@ -26,12 +27,14 @@
 #include "Meridane/stitching/src/colorBalanceProcessing.h"
 #include "Meridane/stitching/src/cpuStitchingProcessing.h"
 #include "Meridane/stitching/src/gpuStitchingProcessing.h"
+#include "Meridane/stitching/src/meshComposition.h"
 
 namespace quarn::stitching {
 
-// One typed composition request on a DSM, as composeImage hands it over.
+// One typed composition request, as composeImage hands it over. On the mesh the ground input
+// holds only the mesh.
 template <typename T>
-struct DsmCompositionRequest {
+struct CompositionRequest {
   image::Image<T>& composite;
   geocamera::RigManager& rigManager;
   const CameraMap& cameras;
@@ -59,7 +62,7 @@ struct DsmCompositionRequest {
 // Runs the stages of one request with finder `finder`; `Steps` makes the CPU path's sample and
 // blend steps. Returns the run's status.
 template <typename T, typename G, typename F, typename Steps>
-std::uint32_t processWithCameraFinder(const DsmCompositionRequest<T>& request, const F& finder,
+std::uint32_t processWithCameraFinder(const CompositionRequest<T>& request, const F& finder,
                                       colorbalance::ColorBalanceParameters colorBalance,
                                       std::unique_ptr<RadiometryWrapper>& radiometry) {
   const BlenderParameters& blender = request.blender;
@@ -123,41 +126,81 @@ std::uint32_t processWithCameraFinder(const DsmCompositionRequest<T>& request, c
   return runCompositionStages(stages, request.useGpu, request.report);
 }
 
-// The typed entry on a DSM: an axial finder in oblique dense mode, otherwise a 2-D tree over the
-// camera centres, which also sizes the window blender. Camera ids that do not fit the 32-bit
-// mapping layers, and debug folders (tiles, sample images, moving objects, corrected captures)
-// that are files or lie outside the orthomosaic's folder, are refused with InvalidInputError
-// before anything is written.
-template <typename T, typename Steps>
-std::uint32_t composeOnDsm(const DsmCompositionRequest<T>& request,
-                           const colorbalance::ColorBalanceParameters& colorBalance,
-                           std::unique_ptr<RadiometryWrapper>& radiometrySlot,
-                           Settings::Oblique oblique) {
+namespace detail {
+
+// Refuses, with InvalidInputError, what no stage could compose: camera ids that do not fit the
+// 32-bit mapping layers, blender parameters without a blender, and debug folders (tiles, sample
+// images, moving objects, corrected captures) that are files or lie outside the orthomosaic's
+// folder.
+template <typename T>
+void refuseUncomposableRequest(const CompositionRequest<T>& request,
+                               const colorbalance::ColorBalanceParameters& colorBalance) {
   if (!request.cameras.empty() &&
       request.cameras.rbegin()->first >
           static_cast<unsigned long>(std::numeric_limits<std::int32_t>::max()))
     throw InvalidInputError("Camera id " + std::to_string(request.cameras.rbegin()->first) +
                             " is beyond the ids a mosaic can map");
+  request.blender.check();
   const std::string* folders[] = {&colorBalance.debugTilesPath, &colorBalance.sampleImagePath,
                                   &request.blender.movingObjectsDebugPath,
                                   &request.radiometryDebug.correctedPath};
   for (const std::string* folder : folders) checkDebugFolder(*folder, request.orthomosaicPath);
+}
+
+// The entry's body on ground model G: an axial finder in oblique dense mode, otherwise a 2-D
+// tree over the camera centres on the ground, which also sizes the window blender.
+template <typename T, typename G, typename Steps>
+std::uint32_t composeOnGround(const CompositionRequest<T>& request,
+                              const colorbalance::ColorBalanceParameters& colorBalance,
+                              std::unique_ptr<RadiometryWrapper>& radiometrySlot,
+                              Settings::Oblique oblique) {
+  refuseUncomposableRequest(request, colorBalance);
   std::unique_ptr<RadiometryWrapper> radiometry = std::move(radiometrySlot);
   if (oblique == Settings::Oblique::DENSE) {
     const AxialCameraFinder finder(getCameraAxes(request.cameras), {});
     QUARN_LOG(log::LogLevel::NOTICE) << "Using oblique dense camera finder";
-    return processWithCameraFinder<T, DsmGroundModel, AxialCameraFinder, Steps>(
-        request, finder, colorBalance, radiometry);
+    return processWithCameraFinder<T, G, AxialCameraFinder, Steps>(request, finder, colorBalance,
+                                                                   radiometry);
   }
-  const DsmGroundModel ground(request.groundInput, request.cameras,
-                              request.tiler.getPxToUnitsMatrix(), Tiler::TileInfo{});
+  const G ground(request.groundInput, request.cameras, request.tiler.getPxToUnitsMatrix(),
+                 Tiler::TileInfo{});
   const std::vector<CameraCenter> centers =
       getCameraCenters(request.cameras, ground, colorBalance.verticalCenter);
   const TwoDTreeCameraFinder finder(centers);
   applyWindowRule(request.blender, getMeanNearestCameraDistance(request.cameras, centers, finder),
                   request.gsd);
-  return processWithCameraFinder<T, DsmGroundModel, TwoDTreeCameraFinder, Steps>(
-      request, finder, colorBalance, radiometry);
+  return processWithCameraFinder<T, G, TwoDTreeCameraFinder, Steps>(request, finder, colorBalance,
+                                                                    radiometry);
+}
+
+}  // namespace detail
+
+// The typed entry on a DSM. Throws InvalidInputError, before anything is written, for a request
+// that no stage could compose (detail::refuseUncomposableRequest).
+template <typename T, typename Steps>
+std::uint32_t composeOnDsm(const CompositionRequest<T>& request,
+                           const colorbalance::ColorBalanceParameters& colorBalance,
+                           std::unique_ptr<RadiometryWrapper>& radiometrySlot,
+                           Settings::Oblique oblique) {
+  return detail::composeOnGround<T, DsmGroundModel, Steps>(request, colorBalance, radiometrySlot,
+                                                           oblique);
+}
+
+// The typed entry on the ground mesh of `request.groundInput`, which the run only reads. No
+// pixel is tested for occlusion, so the request's fill-occlusion-holes flag must be false.
+// Throws InvalidInputError, before anything is written, for a request that no stage could
+// compose, for a missing mesh or one without faces ("Ground mesh has no faces"), whose heights
+// and camera centres would all be undefined, and for face ids beyond the face grid.
+template <typename T, typename Steps>
+std::uint32_t composeOnMesh(const CompositionRequest<T>& request,
+                            const colorbalance::ColorBalanceParameters& colorBalance,
+                            std::unique_ptr<RadiometryWrapper>& radiometrySlot,
+                            Settings::Oblique oblique) {
+  const surface::GroundMesh* mesh = request.groundInput.mesh;
+  if (mesh == nullptr || mesh->faces().empty()) throw InvalidInputError("Ground mesh has no faces");
+  checkMeshFaceIds(*mesh);
+  return detail::composeOnGround<T, MeshGroundModel, Steps>(request, colorBalance, radiometrySlot,
+                                                            oblique);
 }
 
 }  // namespace quarn::stitching

@@ -1,7 +1,6 @@
 // The typed compositions of a build without the composition library: every one refuses to run.
 
 #include "Meridane/stitching/include/stitching/CompositionInstances.h"
-#include "Meridane/stitching/src/meshCompositionUnavailable.h"
 
 namespace quarn::stitching {
 
@@ -14,6 +13,18 @@ void composeImageWithGroundModel(
     const TileCallback&, std::uint64_t, bool, const std::string&, const std::string&, bool,
     Settings::GpuUse, const Settings::Gpu&, Settings::Oblique, StitchingReport&, std::uint32_t&,
     double, double) {
+  refuseComposition<T, G>();
+}
+
+template <typename T, typename G>
+void composeImageWithGroundModel(
+    image::Image<T>&, geocamera::RigManager&, const CameraMap&, const surface::GroundMesh&,
+    const DsmTileFunction&, const Box&, Tiler&, const std::vector<unsigned long>&,
+    colorbalance::ColorBalanceParameters, BlenderParameters&, std::unique_ptr<RadiometryWrapper>,
+    RadiometryReport&, const RadiometryDebugParameters&, const std::function<bool(float)>&,
+    const OutputCallback&, const TileCallback&, std::uint64_t, const std::string&,
+    const std::string&, bool, Settings::GpuUse, const Settings::Gpu&, Settings::Oblique,
+    StitchingReport&, std::uint32_t&, double, double) {
   refuseComposition<T, G>();
 }
 

@@ -129,6 +129,20 @@ inline double observationWeight(const geocamera::GeolocatedCamera& camera, long 
          viewDirection.z();
 }
 
+// Records the observation of image `id` in a worker's data: the image keeps every observation,
+// the location the first `perLocation`; `ids` gathers the images that a location keeps.
+inline void addObservation(AbsoluteCorrectionData& own, std::set<unsigned long>& ids,
+                           std::size_t perLocation, unsigned long id,
+                           ObservationPoint observation) {
+  own.observations[id].push_back(observation);
+  const auto found = own.samples.find(observation.location);
+  const std::size_t held = found == own.samples.end() ? 0 : found->second.points.size();
+  if (held < perLocation) {
+    ids.insert(id);
+    own.samples[observation.location].points.push_back(std::move(observation));
+  }
+}
+
 // One worker: takes sample rows from the pool until none is left, into the record of the
 // index it draws from `nextThreadIndex`; then merges its footprints into the cache.
 template <typename G, typename F>
@@ -175,13 +189,7 @@ void collectPointDataOneThread(std::atomic<unsigned long>& nextThreadIndex,
         observation.imageCoordinates =
             normalisedImagePosition(camera, pixel, parameters.verticalCenter);
         observation.weight = observationWeight(camera, column, row, view);
-        own.observations[id].push_back(observation);
-        const auto found = own.samples.find(location);
-        const std::size_t held = found == own.samples.end() ? 0 : found->second.points.size();
-        if (held < perLocation) {
-          own.samples[location].points.push_back(std::move(observation));
-          ids.insert(id);
-        }
+        addObservation(own, ids, perLocation, id, std::move(observation));
         return true;
       });
     }
@@ -190,16 +198,16 @@ void collectPointDataOneThread(std::atomic<unsigned long>& nextThreadIndex,
   cache.update(projections);
 }
 
-// Adds the window's observation points to `data` (whose sampling stride must be set), replaces
-// `cameraIds` by the cameras that observe a sample location of the window, in ascending order,
-// and merges their footprints into `cache`. A worker's exception is rethrown here once all have
-// stopped.
-template <typename G, typename F>
-void collectPointData(const ColorBalanceParameters& parameters, const CameraMap& cameras,
-                      const G& groundModel, const F& finder, unsigned long threadCount,
-                      AbsoluteCorrectionData& data, const Tiler::TileInfo& window,
-                      std::vector<unsigned long>& cameraIds,
-                      stitching::ThreadSafeProjectionDataCache& cache) {
+// Runs `worker` on `threadCount` threads (at least one) over the window's sample rows, then
+// adds what the workers collected to `data` (whose sampling stride must be set) and replaces
+// `cameraIds` by the cameras that observe a sample location of the window, in ascending order.
+// The worker is called with (next thread index, rows, per-thread data, per-thread camera ids)
+// and writes only the slots of the index it draws. A worker's exception is rethrown here once
+// all have stopped.
+template <typename Worker>
+void collectOnWorkerThreads(unsigned long threadCount, AbsoluteCorrectionData& data,
+                            const Tiler::TileInfo& window, std::vector<unsigned long>& cameraIds,
+                            Worker worker) {
   const unsigned long stride = data.samplingStride;
   if (stride == 0) throw std::logic_error("colour-balance sampling stride of 0");
   const unsigned long threads = std::max(1UL, threadCount);
@@ -208,9 +216,8 @@ void collectPointData(const ColorBalanceParameters& parameters, const CameraMap&
   std::vector<AbsoluteCorrectionData> perThreadData(threads);
   std::vector<std::vector<unsigned long>> perThreadIds(threads);
   std::atomic<unsigned long> nextThreadIndex{0};
-  stitching::runOnWorkerThreads(threads, collectPointDataOneThread<G, F>, nextThreadIndex,
-                                parameters, stride, cameras, groundModel, finder, window, rows,
-                                perThreadData, perThreadIds, cache);
+  stitching::runOnWorkerThreads(threads, worker, nextThreadIndex, rows, perThreadData,
+                                perThreadIds);
 
   std::set<unsigned long> ids;
   for (unsigned long i = 0; i < threads; ++i) {
@@ -227,6 +234,27 @@ void collectPointData(const ColorBalanceParameters& parameters, const CameraMap&
     ids.insert(perThreadIds[i].begin(), perThreadIds[i].end());
   }
   cameraIds.assign(ids.begin(), ids.end());
+}
+
+// Adds the window's observation points to `data` (whose sampling stride must be set), replaces
+// `cameraIds` by the cameras that observe a sample location of the window, in ascending order,
+// and merges their footprints into `cache`. A worker's exception is rethrown here once all have
+// stopped.
+template <typename G, typename F>
+void collectPointData(const ColorBalanceParameters& parameters, const CameraMap& cameras,
+                      const G& groundModel, const F& finder, unsigned long threadCount,
+                      AbsoluteCorrectionData& data, const Tiler::TileInfo& window,
+                      std::vector<unsigned long>& cameraIds,
+                      stitching::ThreadSafeProjectionDataCache& cache) {
+  const unsigned long stride = data.samplingStride;
+  collectOnWorkerThreads(
+      threadCount, data, window, cameraIds,
+      [&](std::atomic<unsigned long>& nextThreadIndex, utils::DynamicIndices<long>& rows,
+          std::vector<AbsoluteCorrectionData>& perThreadData,
+          std::vector<std::vector<unsigned long>>& perThreadIds) {
+        collectPointDataOneThread<G, F>(nextThreadIndex, parameters, stride, cameras, groundModel,
+                                        finder, window, rows, perThreadData, perThreadIds, cache);
+      });
 }
 
 }  // namespace quarn::colorbalance

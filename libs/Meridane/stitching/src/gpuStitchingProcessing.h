@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -197,7 +198,8 @@ GpuStitchingStatus gpuStitchingProcessing(
                             threads,
                             blender,
                             fillOcclusionHoles,
-                            debugTilesPath};
+                            debugTilesPath,
+                            std::is_same_v<G, MeshGroundModel>};
   const std::unique_ptr<GpuStitching> run = backend->makeRun(inputs);
   if (!run) {
     const std::string reason = "GPU stitching pipline object could not be created";

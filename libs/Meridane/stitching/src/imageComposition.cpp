@@ -166,7 +166,7 @@ std::uint32_t composeImage(
           typed, rigManager, cameras, mesh, DsmTileFunction(), box, tiler, tileIds, colorBalance,
           blender, std::move(wrapper), radiometryReport, radiometryDebug, progress, outputCallback,
           tileCallback, passThrough, settings.orthomosaicPath, settings.dsmPath, deghost,
-          settings.useGpu, settings.oblique, report, status, gsd, minElevationGsd);
+          settings.useGpu, settings.gpu, settings.oblique, report, status, gsd, minElevationGsd);
     });
   }
 

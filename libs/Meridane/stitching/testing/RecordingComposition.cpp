@@ -137,8 +137,9 @@ void composeImageWithGroundModel(
     RadiometryReport& radiometryReport, const RadiometryDebugParameters& radiometryDebug,
     const std::function<bool(float)>& progress, const OutputCallback& outputCallback,
     const TileCallback& tileCallback, std::uint64_t passThrough, const std::string& orthomosaicPath,
-    const std::string& dsmPath, bool deghost, Settings::GpuUse useGpu, Settings::Oblique oblique,
-    StitchingReport& report, std::uint32_t& status, double gsd, double minElevationGsd) {
+    const std::string& dsmPath, bool deghost, Settings::GpuUse useGpu, const Settings::Gpu& gpu,
+    Settings::Oblique oblique, StitchingReport& report, std::uint32_t& status, double gsd,
+    double minElevationGsd) {
   testing::RecordedComposition call =
       commonRecord(composite, cameras, box, tiler, tileIds, colorBalance, blender, radiometryDebug,
                    progress, outputCallback, tileCallback, passThrough, orthomosaicPath, dsmPath,
@@ -146,6 +147,7 @@ void composeImageWithGroundModel(
   call.groundModel = groundModelName<G>();
   call.hasDsmTileFunction = static_cast<bool>(dsmTile);
   call.meshVertexCount = mesh.vertices().size();
+  call.gpu = gpu;
   finish(std::move(call), composite, box, tiler, radiometryWrapper.get(), radiometryReport, report,
          status);
 }

@@ -39,8 +39,8 @@ struct RecordedComposition {
   bool fillOcclusionHoles = false;
   bool hasOcclusionChecker = false;
   bool hasDsmTileFunction = false;
-  Settings::Gpu gpu;
   // both forms
+  Settings::Gpu gpu;
   std::size_t meshVertexCount = 0;
   std::string orthomosaicPath;
   std::string dsmPath;

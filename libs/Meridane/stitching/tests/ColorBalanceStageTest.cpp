@@ -11,12 +11,14 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/stitching/include/stitching/CameraFinders.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
+#include "Meridane/stitching/include/stitching/Occlusion.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
@@ -120,23 +122,29 @@ std::vector<stitching::CameraCenter> centersOf(const stitching::CameraMap& camer
   return centers;
 }
 
-// One stage run on the scene with the horizontal finder, on four threads.
+// One stage run on the scene, by default on a level DSM with the horizontal finder on four
+// threads; `onMesh` grounds it on a level mesh over the mosaic instead.
 struct StageRun {
   explicit StageRun(Scene& given) : scene(given) {}
 
   Scene& scene;
   colorbalance::ColorBalanceParameters parameters;
   bool panSharpening = false;
-  float heights = 0.0f;  // of every ground cell
+  float heights = 0.0f;  // of every ground cell, or of the mesh
+  bool onMesh = false;
+  std::uint64_t threads = 4;
   std::function<bool(float)> progress = [](float) { return true; };
   std::vector<stitching::CameraCenter> centers = centersOf(scene.cameras);
   const stitching::Tiler tiler = mosaicTiler();
+  std::vector<unsigned long> tiles = allTiles(tiler);
+  stitching::MultiTileOcclusionChecker* occlusion = nullptr;
 
   std::unique_ptr<stitching::PanSharpener> sharpener;
   std::vector<colorbalance::BalanceFunctor> functors;
   stitching::TileImageMap tileImages;
   double median = -1.0;
 
+  template <typename T = unsigned char, typename F = stitching::TwoDTreeCameraFinder>
   std::uint32_t run() {
     stitching::DsmGroundModelInputData input;
     const float level = heights;
@@ -145,12 +153,31 @@ struct StageRun {
       out.setConstant(tile.height, tile.width, level);
       return true;
     };
+    input.occlusionChecker = occlusion;
+    const quarn::surface::GroundMesh mesh = stitching::testing::levelMesh(
+        {Eigen::Vector2d(-20.0, -20.0), Eigen::Vector2d(40.0, 30.0)}, heights);
+    if (onMesh) input.mesh = &mesh;
     sharpener = std::make_unique<stitching::PanSharpener>(panSharpening, true, false);
-    const stitching::TwoDTreeCameraFinder finder(centers);
+    const F finder = makeFinder<F>();
     quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
-    return colorbalance::colorBalanceProcessing<unsigned char, stitching::DsmGroundModel>(
-        rigs, scene.cameras, scene.bands.size(), scene.bands, input, tiler, kPixel, allTiles(tiler),
-        finder, progress, 4, false, nullptr, *sharpener, parameters, functors, tileImages, median);
+    const auto stage = onMesh ? colorbalance::colorBalanceProcessing<T, stitching::MeshGroundModel, F>
+                              : colorbalance::colorBalanceProcessing<T, stitching::DsmGroundModel, F>;
+    return stage(rigs, scene.cameras, scene.bands.size(), scene.bands, input, tiler, kPixel, tiles,
+                 finder, progress, threads, false, nullptr, *sharpener, parameters, functors,
+                 tileImages, median);
+  }
+
+  // 8-bit, with the axial finder or the 2-D tree
+  std::uint32_t runWith(bool axial) {
+    return axial ? run<unsigned char, stitching::AxialCameraFinder>() : run();
+  }
+
+  template <typename F>
+  F makeFinder() const {
+    if constexpr (std::is_same_v<F, stitching::AxialCameraFinder>)
+      return F(stitching::getCameraAxes(scene.cameras), {});
+    else
+      return F(centers);
   }
 };
 
@@ -307,6 +334,7 @@ TEST(ColorBalanceStage, failuresEndTheStageWithTheirStatus) {
   };
   std::atomic<int> collectionReports{0};
   const Case cases[] = {
+      // on the mesh: faces without heights
       {"no ground heights", [](StageRun& s) { s.heights = std::nanf(""); }, 7, LogLevel::ERROR,
        "Failed to compute image gsds", false, true, 0},
       {"too few samples", [](StageRun& s) { s.parameters.sampleGridStride = 200; }, 7,
@@ -324,11 +352,16 @@ TEST(ColorBalanceStage, failuresEndTheStageWithTheirStatus) {
        1, LogLevel::INFO, "", false, true, 1},
       {"stopped while loading", stopWithin(0.0451f, 0.0899f), 1, LogLevel::INFO, "", true, true, 6},
       {"stopped while solving", stopWithin(0.0901f, 0.11f), 1, LogLevel::INFO, "", true, false, 6},
+      {"no tile", [](StageRun& s) { s.tiles.clear(); }, 7, LogLevel::ERROR,
+       "Failed to compute image gsds", false, true, 0},
   };
+  for (const bool onMesh : {false, true})
   for (const Case& c : cases) {
+    SCOPED_TRACE(onMesh ? "on the mesh" : "on the DSM");
     SCOPED_TRACE(c.name);
     Scene scene(knownExposures());
     StageRun stage(scene);
+    stage.onMesh = onMesh;
     c.setUp(stage);
     stage.functors.resize(5);
     const quarn::testing::LogCapture log(LogLevel::INFO);
@@ -339,6 +372,109 @@ TEST(ColorBalanceStage, failuresEndTheStageWithTheirStatus) {
     EXPECT_EQ(stage.median != -1.0, c.medianWritten);
     EXPECT_EQ(stage.functors.size(), c.functorsKept ? 5u : 0u);
     EXPECT_EQ(stage.tileImages.size(), c.tilesFound);
+  }
+}
+
+TEST(ColorBalanceStage, onTheMeshTheFitUndoesKnownGainsAndFallOff) {
+  for (const bool axial : {false, true}) {
+    SCOPED_TRACE(axial ? "axial finder" : "2-D tree finder");
+    Scene scene(knownExposures());
+    StageRun stage(scene);
+    stage.onMesh = true;
+    ASSERT_EQ(stage.runWith(axial), 0u);
+    ASSERT_EQ(stage.functors.size(), 3u);
+    const Agreement agreement = agreementBetweenCameras(scene, stage.functors);
+    EXPECT_GT(agreement.raw, 10.0);
+    EXPECT_LE(agreement.corrected * 5.0, agreement.raw);
+    EXPECT_NEAR(stage.median, 0.04, 1e-3);
+    EXPECT_EQ(stage.tileImages.size(), mosaicTiler().numberTiles());
+  }
+}
+
+// The work is shared out by rows as the workers ask: the fit must not depend on it.
+TEST(ColorBalanceStage, onTheMeshOneAndEightWorkersFitTheSameCorrections) {
+  for (const bool axial : {false, true}) {
+    SCOPED_TRACE(axial ? "axial finder" : "2-D tree finder");
+    // the captures hand their images to the first load: one scene each
+    Scene first(knownExposures());
+    Scene second(knownExposures());
+    StageRun one(first);
+    StageRun eight(second);
+    for (StageRun* stage : {&one, &eight}) {
+      stage->onMesh = true;
+      stage->threads = stage == &one ? 1 : 8;
+      ASSERT_EQ(stage->runWith(axial), 0u);
+    }
+    EXPECT_EQ(one.tileImages, eight.tileImages);
+    EXPECT_EQ(one.median, eight.median);
+    ASSERT_EQ(one.functors.size(), 3u);
+    ASSERT_EQ(eight.functors.size(), 3u);
+    for (std::size_t b = 0; b < one.functors.size(); ++b) {
+      SCOPED_TRACE(b);
+      const colorbalance::BalanceFunctor& a = one.functors[b];
+      const colorbalance::BalanceFunctor& e = eight.functors[b];
+      EXPECT_EQ(a.modelIndex, e.modelIndex);
+      EXPECT_EQ(a.parameterCount, e.parameterCount);
+      ASSERT_EQ(a.coefficients.size(), e.coefficients.size());
+      EXPECT_LE((a.coefficients - e.coefficients).lpNorm<Eigen::Infinity>(), 1e-9);
+      ASSERT_EQ(a.exposureFactors.size(), e.exposureFactors.size());
+      for (std::size_t i = 0; i < a.exposureFactors.size(); ++i)
+        EXPECT_NEAR(a.exposureFactors[i], e.exposureFactors[i], 1e-9) << i;
+    }
+  }
+}
+
+// The DSM preloads the tiles that the occlusion rays cross; the mesh has no occlusion test.
+TEST(ColorBalanceStage, theMeshLoadsNoOcclusionTile) {
+  for (const bool onMesh : {false, true}) {
+    SCOPED_TRACE(onMesh ? "on the mesh" : "on the DSM");
+    std::atomic<int> loaded{0};
+    stitching::MultiTileOcclusionChecker checker(
+        mosaicTiler().getPxToUnitsMatrix(), 256, 540,
+        [&loaded](long, long, stitching::ElevationTile& heights) {
+          ++loaded;
+          heights.setZero(256, 256);
+          return true;
+        });
+    Scene scene(knownExposures(), false, false);
+    StageRun stage(scene);
+    stage.onMesh = onMesh;
+    stage.occlusion = &checker;
+    stage.parameters.enable = false;
+    stage.parameters.mappingRequested = true;
+    ASSERT_EQ(stage.run(), 0u);
+    EXPECT_EQ(stage.tileImages.size(), mosaicTiler().numberTiles());
+    if (onMesh)
+      EXPECT_EQ(loaded, 0);
+    else
+      EXPECT_GT(loaded, 0);
+  }
+}
+
+// Every pixel type and finder maps the mesh: the pixel type only chooses the image loader.
+TEST(ColorBalanceStage, onTheMeshEveryPixelTypeAndFinderMaps) {
+  using Axial = stitching::AxialCameraFinder;
+  using Tree = stitching::TwoDTreeCameraFinder;
+  const std::vector<std::pair<const char*, std::function<std::uint32_t(StageRun&)>>> runs = {
+      {"8-bit, 2-D tree", [](StageRun& s) { return s.run<unsigned char, Tree>(); }},
+      {"8-bit, axial", [](StageRun& s) { return s.run<unsigned char, Axial>(); }},
+      {"16-bit, 2-D tree", [](StageRun& s) { return s.run<unsigned short, Tree>(); }},
+      {"16-bit, axial", [](StageRun& s) { return s.run<unsigned short, Axial>(); }},
+      {"float, 2-D tree", [](StageRun& s) { return s.run<float, Tree>(); }},
+      {"float, axial", [](StageRun& s) { return s.run<float, Axial>(); }},
+      {"int, 2-D tree", [](StageRun& s) { return s.run<int, Tree>(); }},
+      {"int, axial", [](StageRun& s) { return s.run<int, Axial>(); }},
+  };
+  for (const auto& [name, run] : runs) {
+    SCOPED_TRACE(name);
+    Scene scene(knownExposures(), false, false);
+    StageRun stage(scene);
+    stage.onMesh = true;
+    stage.parameters.enable = false;
+    stage.parameters.mappingRequested = true;
+    ASSERT_EQ(run(stage), 0u);
+    EXPECT_NEAR(stage.median, 0.04, 1e-3);
+    EXPECT_EQ(stage.tileImages.size(), mosaicTiler().numberTiles());
   }
 }
 

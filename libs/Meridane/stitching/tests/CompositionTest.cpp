@@ -120,16 +120,28 @@ struct GroundRun {
     }
   }
 
-  template <typename T = unsigned char>
-  std::uint32_t compose(
-      unsigned long threads, bool deghost, stitching::Settings::GpuUse useGpu,
-      const std::function<bool(float)>& progress = [](float) { return true; }) {
+  // The composite's description: the cameras' bands, no pixels.
+  template <typename T>
+  image::Image<T> composite() const {
     image::Image<T> composite;
     composite.allocate(3, 0, 0, false);
     const std::vector<image::Band> bands = cameras.begin()->second->bands();
     for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
+    return composite;
+  }
+
+  std::vector<unsigned long> allTiles() const {
     std::vector<unsigned long> ids;
     for (unsigned long id = 0; id < tiler.numberTiles(); ++id) ids.push_back(id);
+    return ids;
+  }
+
+  template <typename T = unsigned char>
+  std::uint32_t compose(
+      unsigned long threads, bool deghost, stitching::Settings::GpuUse useGpu,
+      const std::function<bool(float)>& progress = [](float) { return true; }) {
+    image::Image<T> composite = this->composite<T>();
+    const std::vector<unsigned long> ids = allTiles();
     std::unique_ptr<stitching::RadiometryWrapper> radiometry;
     stitching::RadiometryReport radiometryReport;
     std::uint32_t status = 99;
@@ -139,6 +151,24 @@ struct GroundRun {
         deghost, useGpu, gpu, stitching::Settings::Oblique::NONE, report, status, 0.04, 0.1);
     return status;
   }
+
+  // The same tiles on `mesh`, by default the level ground at 0 in two faces.
+  template <typename T = unsigned char>
+  std::uint32_t composeOnMesh(
+      unsigned long threads, stitching::Settings::GpuUse useGpu,
+      stitching::Settings::Oblique oblique = stitching::Settings::Oblique::NONE) {
+    image::Image<T> composite = this->composite<T>();
+    stitching::RadiometryReport radiometryReport;
+    std::uint32_t status = 99;
+    stitching::composeImageWithGroundModel<T, stitching::MeshGroundModel>(
+        composite, rigs, cameras, mesh, {}, {}, tiler, allTiles(), colorBalance, blender, nullptr,
+        radiometryReport, {}, [](float) { return true; }, {}, {}, threads, path(mosaicName),
+        path("dsm.tif"), false, useGpu, gpu, oblique, report, status, 0.04, 0.1);
+    return status;
+  }
+
+  quarn::surface::GroundMesh mesh = stitching::testing::levelMesh(
+      {Eigen::Vector2d(-40.0, -20.0), Eigen::Vector2d(40.0, 20.0)}, 0.0);
 };
 
 TEST(Composition, capturesOfATexturedGroundComposeBackIntoIt) {
@@ -579,6 +609,304 @@ TEST(Composition, theBrightonCapturesComposeAlikeOnOneOrManyThreads) {
     EXPECT_EQ(dsm["bands"][0]["type"], "Float32");
     EXPECT_EQ(dsm["bands"][0]["noDataValue"], -10000.0);
   }
+}
+
+// ---- On the ground mesh ----
+
+// The level ground as a mesh gives the pixels of the level DSM: the same cameras, weights and
+// coverage; the elevation raster holds the mesh's height wherever the mosaic has data.
+TEST(Composition, onALevelMeshTheCapturesComposeAsOnTheLevelDsm) {
+  GroundRun dsm, mesh;
+  ASSERT_EQ(dsm.compose(4, false, stitching::Settings::GpuUse::NO), 0u);
+  ASSERT_EQ(mesh.composeOnMesh(4, stitching::Settings::GpuUse::NO), 0u);
+  const stitching::testing::Pixels alpha = stitching::testing::readBand(mesh.path("mosaic.tif"), 4);
+  EXPECT_TRUE((alpha == stitching::testing::readBand(dsm.path("mosaic.tif"), 4)).all());
+  for (int b = 1; b <= 3; ++b) {
+    SCOPED_TRACE(b);
+    const stitching::testing::Pixels difference =
+        (stitching::testing::readBand(mesh.path("mosaic.tif"), b) -
+         stitching::testing::readBand(dsm.path("mosaic.tif"), b))
+            .abs();
+    EXPECT_LE(difference.maxCoeff(), 1.0);
+  }
+  EXPECT_NEAR(mesh.report.coverage, dsm.report.coverage, 1e-12);
+  EXPECT_NEAR(mesh.report.coverage, 1.0, 1e-12);
+
+  const nlohmann::json mosaic = stitching::testing::gdalInfo(mesh.path("mosaic.tif"));
+  ASSERT_EQ(mosaic["bands"].size(), 4u);
+  EXPECT_EQ(mosaic["bands"][0]["type"], "Byte");
+  EXPECT_EQ(mosaic["bands"][3]["colorInterpretation"], "Alpha");
+  EXPECT_NE(mosaic["coordinateSystem"]["wkt"].get<std::string>().find("32615"), std::string::npos);
+  const nlohmann::json elevation = stitching::testing::gdalInfo(mesh.path("dsm.tif"));
+  EXPECT_EQ(elevation["bands"][0]["type"], "Float32");
+  EXPECT_EQ(elevation["bands"][0]["noDataValue"], -10000.0);
+  EXPECT_TRUE((stitching::testing::readBand(mesh.path("dsm.tif"), 1) == 0.0).all());
+}
+
+// 16-bit, float and int captures take their own instance on the mesh: their own sample type,
+// the coverage of the 8-bit run and its values at their scale.
+TEST(Composition, everyPixelTypeComposesOnTheMesh) {
+  GroundRun eight;
+  ASSERT_EQ(eight.composeOnMesh(2, stitching::Settings::GpuUse::NO), 0u);
+  const stitching::testing::Pixels reference =
+      stitching::testing::readBand(eight.path("mosaic.tif"), 1);
+  struct Case {
+    std::string type;
+    double scale;
+    double tolerance;  // of the scaled-back values against the 8-bit ones
+  };
+  for (const Case& c :
+       {Case{"UInt16", 257.0, 1.5}, Case{"Float32", 1.0 / 255.0, 1.5}, Case{"Int32", 1.0, 1.0}}) {
+    SCOPED_TRACE(c.type);
+    GroundRun run;
+    std::uint32_t status = 99;
+    if (c.type == "UInt16") {
+      run.convertCaptures<unsigned short>(c.scale);
+      status = run.composeOnMesh<unsigned short>(2, stitching::Settings::GpuUse::NO);
+    } else if (c.type == "Float32") {
+      run.convertCaptures<float>(c.scale);
+      status = run.composeOnMesh<float>(2, stitching::Settings::GpuUse::NO);
+    } else {
+      run.convertCaptures<int>(c.scale);
+      status = run.composeOnMesh<int>(2, stitching::Settings::GpuUse::NO);
+    }
+    ASSERT_EQ(status, 0u);
+    const nlohmann::json info = stitching::testing::gdalInfo(run.path("mosaic.tif"));
+    EXPECT_EQ(info["bands"][0]["type"], c.type);
+    EXPECT_EQ(stitching::testing::gdalInfo(run.path("dsm.tif"))["bands"][0]["type"], "Float32");
+    EXPECT_NEAR(run.report.coverage, eight.report.coverage, 1e-12);
+    const stitching::testing::Pixels red = stitching::testing::readBand(run.path("mosaic.tif"), 1);
+    EXPECT_LE((red / c.scale - reference).abs().maxCoeff(), c.tolerance);
+  }
+}
+
+// What no stage could compose is refused on the mesh as on the DSM, for every pixel type,
+// before anything is written; a mesh without faces would give no height and no camera centre.
+TEST(Composition, onTheMeshUncomposableRequestsAreRefusedBeforeAnyOutput) {
+  struct Case {
+    std::string name;
+    std::function<void(GroundRun&)> change;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"no faces", [](GroundRun& run) { run.mesh = {}; }, "Ground mesh has no faces"},
+      {"camera id",
+       [](GroundRun& run) {
+         auto node = run.cameras.extract(3);
+         node.key() = std::uint64_t{1} << 31;
+         run.cameras.insert(std::move(node));
+       },
+       "is beyond the ids a mosaic can map"},
+      {"debug folder", [](GroundRun& run) { run.colorBalance.debugTilesPath = "/tmp"; }, "/tmp"},
+      {"blender type",
+       [](GroundRun& run) { run.blender.blenderType = static_cast<stitching::BlenderType>(7); },
+       "blenderType"},
+  };
+  for (const Case& c : cases) {
+    for (const std::string type : {"uint8", "uint16", "float32", "int32"}) {
+      SCOPED_TRACE(c.name + " " + type);
+      GroundRun run;
+      c.change(run);
+      const auto compose = [&] {
+        const auto no = stitching::Settings::GpuUse::NO;
+        if (type == "uint8") run.composeOnMesh<unsigned char>(2, no);
+        if (type == "uint16") run.composeOnMesh<unsigned short>(2, no);
+        if (type == "float32") run.composeOnMesh<float>(2, no);
+        if (type == "int32") run.composeOnMesh<int>(2, no);
+      };
+      const std::string message = quarn::testing::messageOf<stitching::InvalidInputError>(compose);
+      EXPECT_NE(message.find(c.message), std::string::npos) << message;
+      EXPECT_EQ(outputsOf(run), std::vector<std::string>{});
+    }
+  }
+}
+
+// In oblique dense mode the axial finder composes and the window blender is left as set.
+TEST(Composition, onTheMeshTheObliqueDenseModeLeavesTheWindowAlone) {
+  GroundRun run;
+  const quarn::testing::LogCapture log;
+  ASSERT_EQ(
+      run.composeOnMesh(2, stitching::Settings::GpuUse::NO, stitching::Settings::Oblique::DENSE),
+      0u);
+  EXPECT_EQ(log.count(quarn::log::LogLevel::NOTICE, "Using oblique dense camera finder"), 1u);
+  EXPECT_EQ(run.blender.windowType, stitching::WindowType::PIXEL);
+  EXPECT_EQ(run.blender.windowAmount, 0.0);
+  EXPECT_NEAR(run.report.coverage, 1.0, 1e-12);
+
+  // the 2-D tree over the centres on the mesh, each 3 or 6 m from its nearest: the window is
+  // 0.1 x 4.5 / 0.04 pixels
+  GroundRun tree;
+  ASSERT_EQ(tree.composeOnMesh(2, stitching::Settings::GpuUse::NO), 0u);
+  EXPECT_EQ(tree.blender.windowType, stitching::WindowType::PIXEL);
+  EXPECT_NEAR(tree.blender.windowAmount, 11.25, 1e-9);
+}
+
+// The GPU path on the mesh: a device that cannot be set up falls back to the CPU's pixels
+// unless GPU use is forced; a run that cannot be made ends with 5 and its reason, and no mesh
+// run asks for a DSM loader.
+TEST(Composition, onTheMeshAGpuPathThatCannotRunFallsBackUnlessForced) {
+  GroundRun reference;
+  ASSERT_EQ(reference.composeOnMesh(2, stitching::Settings::GpuUse::NO), 0u);
+  struct Case {
+    bool setUpFails;
+    stitching::Settings::GpuUse use;
+    std::uint32_t status;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {true, stitching::Settings::GpuUse::AUTOMATIC, 0u, "Unknown GPU failure reason"},
+      {true, stitching::Settings::GpuUse::YES, 5u, "Unknown GPU failure reason"},
+      {false, stitching::Settings::GpuUse::AUTOMATIC, 0u,
+       "GPU stitching pipline object could not be created"},
+      {false, stitching::Settings::GpuUse::YES, 5u,
+       "GPU stitching pipline object could not be created"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason + (c.status == 5u ? " yes" : " auto"));
+    GroundRun run;
+    auto script = std::make_shared<stitching::testing::GpuScript>();
+    if (c.setUpFails) script->setUp = [] { throw std::runtime_error("No vulkan device found"); };
+    script->refusesRun = !c.setUpFails;
+    run.gpu.backend = stitching::testing::scriptedBackend(script);
+    const quarn::testing::LogCapture log;
+    EXPECT_EQ(run.composeOnMesh(2, c.use), c.status);
+    EXPECT_EQ(run.report.gpuFailureReason, c.reason);
+    EXPECT_FALSE(run.report.gpuUsed);
+    EXPECT_EQ(log.count(quarn::log::LogLevel::ERROR, "DSM loader for GPU not valid"), 0u);
+    EXPECT_FALSE(script->happened("start"));
+    if (c.status != 0u) {
+      EXPECT_EQ(outputsOf(run), std::vector<std::string>{});
+      continue;
+    }
+    for (const char* name : {"mosaic.tif", "dsm.tif"})
+      EXPECT_TRUE(bytesOf(run.path(name)) == bytesOf(reference.path(name))) << name;
+  }
+}
+
+// A mesh run through composeImage over GroundRun's captures, on a mosaic reaching 9 m east of
+// their footprints in tiles of 128 pixels, every tile near enough to be composed.
+std::uint32_t composeMeshMosaic(GroundRun& run, bool fillOcclusionHoles) {
+  stitching::Settings settings;
+  settings.orthomosaicPath = run.path("mosaic.tif");
+  settings.dsmPath = run.path("dsm.tif");
+  settings.tileSize = 128;
+  settings.useGpu = stitching::Settings::GpuUse::NO;
+  settings.fillOcclusionHoles = fillOcclusionHoles;
+  run.blender.farTilesMarginFactor = 100.0;
+  run.colorBalance.debugTilesPath = run.path("debug");
+  std::filesystem::create_directory(run.path("debug"));
+  stitching::RadiometryReport radiometryReport;
+  return stitching::composeImage(
+      settings, run.cameras, run.mesh, {},
+      {Eigen::Vector2d(-8.0, -3.5), Eigen::Vector2d(22.0, 3.5)}, [](float) { return true; }, {}, {},
+      "EPSG:32615", {}, run.colorBalance, run.blender, {}, {}, {}, radiometryReport, run.report,
+      run.rigs, 0.04, 0.1, {}, 4);
+}
+
+// What the drivers do differently on a mesh: nothing is tested for occlusion, so the occlusion
+// setting changes nothing and no occlusion debug set is made; the elevation raster covers the
+// mosaic, its edge blocks clipped to it; a tile that no capture sees is still written, all no
+// data.
+TEST(Composition, theMeshDriversHaveNoOcclusionAndWriteEveryListedTilesElevation) {
+  GroundRun run, filling;
+  ASSERT_EQ(composeMeshMosaic(run, false), 0u);
+  ASSERT_EQ(composeMeshMosaic(filling, true), 0u);
+  const stitching::testing::Pixels alpha = stitching::testing::readBand(run.path("mosaic.tif"), 4);
+  const stitching::testing::Pixels heights = stitching::testing::readBand(run.path("dsm.tif"), 1);
+  ASSERT_EQ(alpha.cols(), 750);
+  ASSERT_EQ(alpha.rows(), 175);
+  const auto debugFiles = [&run] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(run.path("debug")))
+      names.push_back(entry.path().filename().string());
+    return names;
+  };
+  const auto startsWith = [](const std::string& name, const std::string& prefix) {
+    return name.rfind(prefix, 0) == 0;
+  };
+  struct Case {
+    std::string name;
+    std::function<void()> check;
+  };
+  const Case cases[] = {
+      {"fill_occlusion_holes changes nothing",
+       [&] {
+         for (const char* name : {"mosaic.tif", "dsm.tif"})
+           EXPECT_TRUE(bytesOf(run.path(name)) == bytesOf(filling.path(name))) << name;
+       }},
+      {"no occlusion debug set",
+       [&] {
+         const std::vector<std::string> names = debugFiles();
+         EXPECT_TRUE(std::any_of(names.begin(), names.end(),
+                                 [&](const std::string& n) { return startsWith(n, "mapping"); }));
+         for (const std::string& name : names) EXPECT_FALSE(startsWith(name, "occlusion")) << name;
+       }},
+      {"edge blocks clipped to the raster",
+       [&] {
+         ASSERT_EQ(heights.cols(), 750);
+         ASSERT_EQ(heights.rows(), 175);
+         for (long c = 0; c < 750; ++c)
+           EXPECT_EQ(heights(174, c), alpha(174, c) > 0.0 ? 0.0 : -10000.0) << c;
+         EXPECT_GT(alpha(174, 0), 0.0);  // the clipped bottom blocks hold heights
+       }},
+      {"a tile no capture sees is no data",
+       [&] {
+         EXPECT_EQ(alpha.rightCols(110).maxCoeff(), 0.0);
+         EXPECT_TRUE((heights.rightCols(110) == -10000.0).all());
+         EXPECT_LT(run.report.coverage, 0.9);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.check();
+  }
+}
+
+// The brighton survey on the level ground at 0 as a mesh, through composeImage: the window
+// blender sizes itself from the spacing of the centres on the mesh.
+TEST(Composition, theBrightonCapturesComposeOnTheMeshThroughComposeImage) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  GDALAllRegister();
+  const velmora::sys::testing::TemporaryFolder folder;
+  const quarn::coordinates::ProjectedCoordinates utm(stitching::testing::kBrightonProjection);
+  const stitching::CameraMap cameras = stitching::testing::brightonCameras(utm);
+  const stitching::Box box =
+      stitching::getCompositeImageBoundingBox(cameras, quarn::surface::Plane{0.0, 0.0, 1.0, 0.0});
+  const quarn::surface::GroundMesh mesh = stitching::testing::levelMesh(
+      {box[0] - Eigen::Vector2d(20.0, 20.0), box[1] + Eigen::Vector2d(20.0, 20.0)}, 0.0);
+  stitching::Settings settings;
+  settings.orthomosaicPath = folder.file("brighton.tif");
+  settings.dsmPath = folder.file("brighton_dsm.tif");
+  settings.tileSize = 1024;
+  settings.useGpu = stitching::Settings::GpuUse::NO;
+  stitching::BlenderParameters blender;
+  ASSERT_EQ(blender.blenderType, stitching::BlenderType::WINDOW);
+  ASSERT_EQ(blender.windowType, stitching::WindowType::PIXEL);
+  ASSERT_EQ(blender.windowAmount, 0.0);
+  quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
+  stitching::RadiometryReport radiometryReport;
+  stitching::StitchingReport report;
+  ASSERT_EQ(stitching::composeImage(
+                settings, cameras, mesh, {}, box, [](float) { return true; }, {}, {},
+                stitching::testing::kBrightonProjection, {}, {}, blender, {}, {}, {},
+                radiometryReport, report, rigs, 0.1, 1.0, {}, 15),
+            0u);
+  EXPECT_GE(blender.windowAmount, 5.0);
+  EXPECT_LE(blender.windowAmount, 20.0);
+  EXPECT_GT(report.coverage, 0.5);
+
+  const nlohmann::json mosaic = stitching::testing::gdalInfo(settings.orthomosaicPath);
+  ASSERT_EQ(mosaic["bands"].size(), 4u);
+  EXPECT_EQ(mosaic["bands"][0]["type"], "Byte");
+  EXPECT_EQ(mosaic["bands"][3]["colorInterpretation"], "Alpha");
+  EXPECT_NE(mosaic["coordinateSystem"]["wkt"].get<std::string>().find("ID[\"EPSG\",32615]"),
+            std::string::npos);
+  const nlohmann::json elevation = stitching::testing::gdalInfo(settings.dsmPath);
+  ASSERT_EQ(elevation["bands"].size(), 1u);
+  EXPECT_EQ(elevation["bands"][0]["type"], "Float32");
+  EXPECT_EQ(elevation["bands"][0]["noDataValue"], -10000.0);
+  EXPECT_NE(elevation["coordinateSystem"]["wkt"].get<std::string>().find("ID[\"EPSG\",32615]"),
+            std::string::npos);
 }
 
 }  // namespace

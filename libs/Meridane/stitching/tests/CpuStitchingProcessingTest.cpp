@@ -365,7 +365,7 @@ struct EntryCall {
   stitching::TileCallback tiles;
   stitching::RadiometryDebugParameters radiometryDebug;
   stitching::Settings::Gpu gpu;
-  stitching::DsmCompositionRequest<unsigned char> request;
+  stitching::CompositionRequest<unsigned char> request;
 };
 
 TEST(CompositionEntry, theGpuStageFallsBackToTheCpuUnlessForced) {

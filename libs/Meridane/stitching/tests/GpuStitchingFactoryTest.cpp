@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "Meridane/stitching/include/stitching/GpuStitchingRun.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
+#include "Meridane/stitching/testing/SyntheticScene.h"
 
 namespace {
 
@@ -65,6 +67,32 @@ TEST(GpuStitchingFactory, refusalsAndTheMissingEngine) {
                                                blender),
             nullptr);
   EXPECT_EQ(log.count(LogLevel::ERROR, "GPU stitching is not available"), 2u);
+}
+
+// The build's backend makes a mesh run with the mesh form of the factory: a run on the mesh
+// needs no DSM loader.
+TEST(GpuStitchingFactory, theDefaultBackendMakesMeshRunsWithoutADsmLoader) {
+  const quarn::stitching::CameraMap cameras = quarn::stitching::testing::makeCameras({{}});
+  const quarn::stitching::Tiler tiler(100, 100, 50, 0, "EPSG:32615", Eigen::Matrix3d::Identity());
+  const quarn::surface::GroundMesh mesh;
+  quarn::stitching::DsmGroundModelInputData ground;
+  ground.mesh = &mesh;
+  const quarn::stitching::Settings::Gpu gpu;  // no DSM loader
+  const quarn::stitching::BlenderParameters blender;
+  const quarn::stitching::TileImageMap tileImages;
+  const quarn::stitching::CameraPositions centers;
+  const std::vector<BalanceFunctor> balance;
+  const std::string noDebugTiles;
+  for (const bool onMesh : {true, false}) {
+    SCOPED_TRACE(onMesh);
+    const quarn::stitching::GpuRunInputs inputs{cameras, tiler,   tileImages, centers,      false,
+                                                false,   balance, ground,     gpu,          nullptr,
+                                                1,       blender, false,      noDebugTiles, onMesh};
+    const quarn::testing::LogCapture log(LogLevel::DEBUG);
+    EXPECT_EQ(quarn::stitching::makeDefaultGpuBackend()->makeRun(inputs), nullptr);
+    EXPECT_EQ(log.count(LogLevel::ERROR, "DSM loader for GPU not valid"), onMesh ? 0u : 1u);
+    EXPECT_EQ(log.count(LogLevel::ERROR, "GPU stitching is not available"), onMesh ? 1u : 0u);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Common/image/Image.h"
 #include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Meridane/stitching/include/stitching/GpuStitchingRun.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/testing/RecordingComposition.h"
@@ -351,6 +352,25 @@ TEST_F(ComposeImage, everyPixelTypeReachesItsOwnEntryWithItsTilesAndReports) {
       EXPECT_TRUE(exists("ortho.tif"));
       EXPECT_TRUE(exists("dsm.tif"));
     }
+  }
+}
+
+// Both ground models get the run's own GPU settings, the device backend among them, not a
+// record of defaults.
+TEST_F(ComposeImage, bothGroundModelsReceiveTheRunsGpuSettings) {
+  settings.gpu.validationLevel = 3;
+  settings.gpu.occlusionTileWindowSize = 5;
+  settings.gpu.backend = [] { return std::unique_ptr<quarn::stitching::GpuBackend>(); };
+  for (const bool dsm : {false, true}) {
+    SCOPED_TRACE(dsm);
+    CompositionStandIn::instance().reset();
+    settings.useDsmGroundModel = dsm;
+    ASSERT_EQ(compose(), 0u);
+    const RecordedComposition call = onlyCall();
+    EXPECT_EQ(call.groundModel, dsm ? "DsmGroundModel" : "MeshGroundModel");
+    EXPECT_EQ(call.gpu.validationLevel, 3);
+    EXPECT_EQ(call.gpu.occlusionTileWindowSize, 5u);
+    EXPECT_TRUE(static_cast<bool>(call.gpu.backend));
   }
 }
 

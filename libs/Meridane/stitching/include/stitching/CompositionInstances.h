@@ -56,7 +56,7 @@ template <typename T, typename G>
       std::unique_ptr<RadiometryWrapper>, RadiometryReport&, const RadiometryDebugParameters&, \
       const std::function<bool(float)>&, const OutputCallback&, const TileCallback&,           \
       std::uint64_t, const std::string&, const std::string&, bool, Settings::GpuUse,           \
-      Settings::Oblique, StitchingReport&, std::uint32_t&, double, double);
+      const Settings::Gpu&, Settings::Oblique, StitchingReport&, std::uint32_t&, double, double);
 
 // Instantiates the definitions of both forms for pixel type T.
 #define QUARN_STITCHING_INSTANTIATE_COMPOSITIONS(T) \

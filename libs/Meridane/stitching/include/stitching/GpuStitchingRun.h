@@ -89,6 +89,7 @@ struct GpuRunInputs {
   const BlenderParameters& blender;
   bool fillOcclusionHoles;
   const std::string& debugTilesPath;  // empty: no debug tiles
+  bool onMesh = false;                // the run maps through ground.mesh, not through DSM tiles
 };
 
 // The device of a GPU composition and the runs made on it. The device lives as long as the

@@ -101,7 +101,9 @@ void composeImageWithGroundModel(
     Settings::GpuUse useGpu, const Settings::Gpu& gpu, Settings::Oblique oblique,
     StitchingReport& report, std::uint32_t& status, double gsd, double minElevationGsd);
 
-// On the ground mesh (G = MeshGroundModel), which owns the wrapper from then on.
+// On the ground mesh (G = MeshGroundModel), which owns the wrapper from then on. The mesh is
+// only read; nothing is tested for occlusion on it. Throws InvalidInputError, writing nothing,
+// for a mesh without faces.
 template <typename T, typename G>
 void composeImageWithGroundModel(
     image::Image<T>& composite, geocamera::RigManager& rigManager, const CameraMap& cameras,
@@ -111,7 +113,8 @@ void composeImageWithGroundModel(
     RadiometryReport& radiometryReport, const RadiometryDebugParameters& radiometryDebug,
     const std::function<bool(float)>& progress, const OutputCallback& outputCallback,
     const TileCallback& tileCallback, std::uint64_t passThrough, const std::string& orthomosaicPath,
-    const std::string& dsmPath, bool deghost, Settings::GpuUse useGpu, Settings::Oblique oblique,
-    StitchingReport& report, std::uint32_t& status, double gsd, double minElevationGsd);
+    const std::string& dsmPath, bool deghost, Settings::GpuUse useGpu, const Settings::Gpu& gpu,
+    Settings::Oblique oblique, StitchingReport& report, std::uint32_t& status, double gsd,
+    double minElevationGsd);
 
 }  // namespace quarn::stitching

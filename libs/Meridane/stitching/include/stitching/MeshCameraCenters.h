@@ -11,8 +11,12 @@
 namespace quarn::stitching {
 
 // Per enabled camera, in ascending id, the point where a ray from its adjusted location meets
-// the mesh: straight down with `verticalCenter`, else along its viewing axis; (0, 0, 0) when
-// the ray misses the mesh.
+// the mesh in front of the camera: straight down with `verticalCenter`, else along its viewing
+// axis. A camera whose axis misses the mesh takes the point straight below it, and one without
+// a face below it its own X, Y at the median height of the mesh's corners; each fallback is
+// logged at WARNING, so that no camera stands at the origin of the map. Throws
+// InvalidInputError "Ground mesh has no faces" when a camera needs that median on a mesh
+// without faces.
 template <>
 std::vector<CameraCenter> getCameraCenters<MeshGroundModel>(const CameraMap& cameras,
                                                             const MeshGroundModel& groundModel,
