@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -189,10 +190,20 @@ std::vector<std::string> MapFromImagesEndToEnd::contentAfterRun;
 
 TEST_F(MapFromImagesEndToEnd, theRunReportsItsStagesAndLeavesOnlyItsTwoRasters) {
   EXPECT_EQ(contentAfterRun, (std::vector<std::string>{"elevation.tif", "orthomosaic.tif"}));
+  // One line per stage with its seconds, then the peak resident size.
+  const std::string& text = run->output;
   for (const char* stage :
-       {"scan", "BUILD_GRAPH", "BUNDLE_ADJUSTMENT", "STITCH", "overviews", "total", "peak RSS"}) {
-    EXPECT_NE(run->output.find(stage), std::string::npos) << stage << "\n" << run->output;
+       {"scan", "BUILD_GRAPH", "BUNDLE_ADJUSTMENT", "STITCH", "overviews", "total"}) {
+    const std::size_t at = text.find(std::string("\n  ") + stage + " ");
+    ASSERT_NE(at, std::string::npos) << stage << "\n" << text;
+    const std::string line = text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+    EXPECT_GE(std::stod(line.substr(line.find_first_not_of(' ', 2 + std::strlen(stage)))), 0.0)
+        << line;
+    EXPECT_EQ(line.substr(line.size() - 2), " s") << line;
   }
+  const std::size_t peak = text.find("\npeak RSS ");
+  ASSERT_NE(peak, std::string::npos) << text;
+  EXPECT_GT(std::stod(text.substr(peak + 10)), 0.0);
 }
 
 TEST_F(MapFromImagesEndToEnd, gdalReadsAnRgbaOrthomosaicAndAFloatElevationInUtm15NWithOverviews) {
