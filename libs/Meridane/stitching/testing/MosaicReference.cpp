@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -181,6 +183,32 @@ double meanDifferenceUnderMask(const cv::Mat& ours, const cv::Mat& reference, co
   double total = 0.0;
   for (int channel = 0; channel < ours.channels(); ++channel) total += sums[channel];
   return total / (pixels * ours.channels());
+}
+
+double medianRankDifference(const std::string& folder, const std::string& prefix) {
+  std::vector<double> differences;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    const std::string first = prefix + "_0_";
+    if (name.rfind(first, 0) != 0 || entry.path().extension() != ".tif") continue;
+    const std::string second = folder + "/" + prefix + "_1_" + name.substr(first.size());
+    const cv::Mat a = readColourRaster(entry.path().string()).colour;
+    const cv::Mat b = readColourRaster(second).colour;
+    for (int r = 0; r < a.rows; ++r) {
+      for (int c = 0; c < a.cols; ++c) {
+        const cv::Vec3b& x = a.at<cv::Vec3b>(r, c);
+        const cv::Vec3b& y = b.at<cv::Vec3b>(r, c);
+        if (x == cv::Vec3b::all(0) || y == cv::Vec3b::all(0)) continue;
+        double sum = 0.0;
+        for (int k = 0; k < 3; ++k) sum += std::abs(double(x[k]) - double(y[k]));
+        differences.push_back(sum / 3.0);
+      }
+    }
+  }
+  if (differences.empty()) return std::nan("");
+  const auto middle = differences.begin() + std::ptrdiff_t(differences.size() / 2);
+  std::nth_element(differences.begin(), middle, differences.end());
+  return *middle;
 }
 
 }  // namespace quarn::stitching::testing

@@ -63,4 +63,9 @@ cv::Point2d mosaicShift(const cv::Mat& ours, const cv::Mat& reference, const cv:
 // NaN for an empty mask.
 double meanDifferenceUnderMask(const cv::Mat& ours, const cv::Mat& reference, const cv::Mat& mask);
 
+// The median, over the pixels where both hold a value, of the mean absolute difference of the
+// colours of blender ranks 0 and 1 in the debug tiles of set `prefix` in `folder` (files
+// prefix_0_*.tif beside prefix_1_*.tif); NaN when no pixel has both.
+double medianRankDifference(const std::string& folder, const std::string& prefix);
+
 }  // namespace quarn::stitching::testing

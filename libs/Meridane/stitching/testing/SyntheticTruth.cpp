@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/utils/testing/RunProgram.h"
@@ -138,14 +139,14 @@ Eigen::Quaterniond gimbalOrientation(double yawDeg, double pitchDeg, double roll
                             roll.toRotationMatrix());
 }
 
-OpenCvView openCvView(const geocamera::GeolocatedCamera& camera) {
-  if (camera.getGeometries().empty()) throw std::invalid_argument("a camera without band camera");
-  const geocamera::RigGeometry& geometry = camera.getGeometries().front();
+OpenCvView openCvView(const geocamera::GeolocatedCamera& camera, std::size_t band) {
+  if (band >= camera.getGeometries().size())
+    throw std::invalid_argument("a camera without band camera " + std::to_string(band));
+  const geocamera::RigGeometry& geometry = camera.getGeometries()[band];
   const auto& lens = geometry.lensParameters;
   if (geometry.lensType != cameralens::CameraType::PERSPECTIVE || lens.radial[0] != 1.0 ||
       lens.radial[1] != 0.0 || lens.radial[3] != 0.0 || lens.radial[5] != 0.0 ||
-      !lens.skew.isZero() || lens.aspectRatio != 1.0 ||
-      !geometry.rigRelativeRotation.isIdentity() || !geometry.rigRelativeTranslation.isZero()) {
+      !lens.skew.isZero() || lens.aspectRatio != 1.0) {
     throw std::invalid_argument("a lens that OpenCV's Brown model cannot express");
   }
   OpenCvView view;
@@ -153,11 +154,16 @@ OpenCvView openCvView(const geocamera::GeolocatedCamera& camera) {
                                   lens.principalPoint.y(), 0.0, 0.0, 1.0);
   view.distortion = {lens.radial[2], lens.radial[4], lens.tangential[0], lens.tangential[1],
                      lens.radial[6]};
-  const Eigen::Matrix3d toCamera = camera.adjustedOrientation().inverse().toRotationMatrix();
+  // the band looks along the capture's orientation turned back by its rotation in the rig, from
+  // the capture's place less its offset in the rig
+  const Eigen::Matrix3d toCamera =
+      geometry.rigRelativeRotation * camera.adjustedOrientation().inverse().toRotationMatrix();
+  const Eigen::Vector3d centre =
+      camera.adjustedLocation() - camera.adjustedOrientation() * geometry.rigRelativeTranslation;
   cv::Matx33d rotation;
   for (int i = 0; i < 9; ++i) rotation(i / 3, i % 3) = toCamera(i / 3, i % 3);
   cv::Rodrigues(rotation, view.rvec);
-  const Eigen::Vector3d t = -toCamera * camera.adjustedLocation();
+  const Eigen::Vector3d t = -toCamera * centre;
   view.tvec = cv::Vec3d(t.x(), t.y(), t.z());
   return view;
 }

@@ -5,6 +5,7 @@
 // and remap), not by the stitching library, so that the composition can be checked against
 // them.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -34,16 +35,17 @@ geocamera::RigGeometry distortedGeometry(double focal, long rows, long cols,
 // all in degrees.
 Eigen::Quaterniond gimbalOrientation(double yawDeg, double pitchDeg, double rollDeg);
 
-// A capture's first band camera as cv::projectPoints takes it.
+// A band camera of a capture as cv::projectPoints takes it.
 struct OpenCvView {
   cv::Matx33d cameraMatrix;
   std::vector<double> distortion;  // k1, k2, p1, p2, k3
   cv::Vec3d rvec;                  // world to camera
   cv::Vec3d tvec;
 };
-// Throws std::invalid_argument for a camera without band camera or with lens terms that OpenCV's
-// Brown model cannot express.
-OpenCvView openCvView(const geocamera::GeolocatedCamera& camera);
+// Band camera `band` (the first by default) at its place in the rig: turned by its rig rotation
+// from the capture's orientation, moved by its rig offset. Throws std::invalid_argument for a
+// camera without that band camera or with lens terms that OpenCV's Brown model cannot express.
+OpenCvView openCvView(const geocamera::GeolocatedCamera& camera, std::size_t band = 0);
 
 // Where the ray of image point `pixel` of `view`, from `centre`, meets the plane z = height;
 // NaN when it does not.

@@ -112,34 +112,6 @@ testing::MosaicGrid gridOver(const OGRGeometry& covered, const std::string& proj
   return grid;
 }
 
-// The median, over the pixels where both hold a value, of the mean absolute difference of the
-// colours of blender ranks 0 and 1 in the debug tiles of set `prefix`.
-double medianRankDifference(const std::string& folder, const std::string& prefix) {
-  std::vector<double> differences;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    const std::string first = prefix + "_0_";
-    if (name.rfind(first, 0) != 0 || entry.path().extension() != ".tif") continue;
-    const std::string second = folder + "/" + prefix + "_1_" + name.substr(first.size());
-    const cv::Mat a = testing::readColourRaster(entry.path().string()).colour;
-    const cv::Mat b = testing::readColourRaster(second).colour;
-    for (int r = 0; r < a.rows; ++r) {
-      for (int c = 0; c < a.cols; ++c) {
-        const cv::Vec3b& x = a.at<cv::Vec3b>(r, c);
-        const cv::Vec3b& y = b.at<cv::Vec3b>(r, c);
-        if (x == cv::Vec3b::all(0) || y == cv::Vec3b::all(0)) continue;
-        double sum = 0.0;
-        for (int k = 0; k < 3; ++k) sum += std::abs(double(x[k]) - double(y[k]));
-        differences.push_back(sum / 3.0);
-      }
-    }
-  }
-  if (differences.empty()) return std::nan("");
-  const auto middle = differences.begin() + std::ptrdiff_t(differences.size() / 2);
-  std::nth_element(differences.begin(), middle, differences.end());
-  return *middle;
-}
-
 // Darkens or brightens a capture by `gain` and towards its corners by a radial fall-off: a
 // loss of `fallOff` at a normalised radius of 1.
 void applyExposure(const std::string& path, double gain, double fallOff, double focal) {
@@ -248,8 +220,8 @@ TEST_F(CompositionTruth, theBalanceUndoesKnownGainsBetweenTheCaptures) {
   run.colorBalance.debugTilesPath = debug;
   ASSERT_EQ(run.compose(folder.path()), 0u);
 
-  const double before = medianRankDifference(debug, "non_balanced_nearest");
-  const double after = medianRankDifference(debug, "nearest");
+  const double before = testing::medianRankDifference(debug, "non_balanced_nearest");
+  const double after = testing::medianRankDifference(debug, "nearest");
   RecordProperty("rankDifferenceBefore", std::to_string(before));
   RecordProperty("rankDifferenceAfter", std::to_string(after));
   EXPECT_GT(before, 5.0);
@@ -284,8 +256,8 @@ TEST_F(CompositionTruth, theBalanceBringsTheBrightonCapturesTogether) {
   const quarn::testing::LogCapture log(quarn::log::LogLevel::INFO);
   ASSERT_EQ(run.compose(folder.path()), 0u);
 
-  const double before = medianRankDifference(debug, "non_balanced_nearest");
-  const double after = medianRankDifference(debug, "nearest");
+  const double before = testing::medianRankDifference(debug, "non_balanced_nearest");
+  const double after = testing::medianRankDifference(debug, "nearest");
   RecordProperty("rankDifferenceBefore", std::to_string(before));
   RecordProperty("rankDifferenceAfter", std::to_string(after));
   std::cout << "median rank 0 / rank 1 difference: " << before << " unbalanced, " << after

@@ -145,6 +145,45 @@ TEST(GpuStitchingProcessing, tilesOfTheRunAreWrittenWithTheirHeightsAndCoverage)
   EXPECT_EQ(filesIn(folder.path()), (std::vector<std::string>{"dsm.tif", "mosaic.tif"}));
 }
 
+// On the mesh the run's tiles are written as on the DSM, and each tile's elevation block holds
+// the mesh's heights under its valid pixels and no data under the others.
+TEST(GpuStitchingProcessing, onTheMeshEachTileWritesTheMeshHeightsUnderItsValidPixels) {
+  const velmora::sys::testing::TemporaryFolder folder;
+  GpuScene scene;
+  quarn::surface::GroundMesh mesh;  // rising 0.1 m per metre east, 2 m at x = 0
+  const auto vertex = [&mesh](double x, double y) {
+    return mesh.addVertex({Eigen::Vector3d(x, y, 2.0 + 0.1 * x), 0});
+  };
+  const std::uint64_t a = vertex(-20.0, -10.0), b = vertex(20.0, -10.0), c = vertex(20.0, 10.0),
+                      d = vertex(-20.0, 10.0);
+  mesh.addFace(a, b, c, {});
+  mesh.addFace(a, c, d, {});
+  scene.ground = {};
+  scene.ground.mesh = &mesh;
+  scriptEveryTile(scene);
+  const quarn::testing::LogCapture log;
+  const stitching::GpuStitchingStatus result =
+      stitching::gpuStitchingProcessing<unsigned char, stitching::MeshGroundModel>(
+          scene.cameras, scene.ground, nullptr, scene.tiler, scene.balance, scene.tileImages,
+          scene.centers, true, false, scene.blender, scene.progress, 2, false,
+          folder.file("mosaic.tif"), folder.file("dsm.tif"), "", {}, scene.gpu, {}, scene.coverage,
+          scene.device, 0.05, 1.0);
+  ASSERT_EQ(result.status, 0) << result.message;
+  EXPECT_EQ(log.count(LogLevel::ERROR, "DSM loader for GPU not valid"), 0u);
+  EXPECT_NEAR(scene.coverage, (300.0 - 3.0) / 300.0, 1e-12);
+  const stitching::testing::Pixels heights =
+      stitching::testing::readBand(folder.file("dsm.tif"), 1);
+  ASSERT_EQ(heights.rows(), 300);
+  ASSERT_EQ(heights.cols(), 500);
+  for (const long row : {0L, 1L, 128L, 129L, 299L})
+    for (const long col : {0L, 250L, 499L}) {
+      SCOPED_TRACE(std::to_string(row) + " " + std::to_string(col));
+      const bool firstRowOfATile = row % 128 == 0;
+      const double x = -12.5 + 0.05 * (col + 0.5);
+      EXPECT_NEAR(heights(row, col), firstRowOfATile ? -10000.0 : 2.0 + 0.1 * x, 1e-4);
+    }
+}
+
 // How a device's input attachments and indexing decide where deghosting blends.
 TEST(GpuStitchingProcessing, deghostingMovesToTheCpuWhenTheDeviceCannotDoIt) {
   struct Case {

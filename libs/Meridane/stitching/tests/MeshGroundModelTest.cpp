@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cpl_conv.h>
-#include <gdal_priv.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,18 +17,20 @@
 #include <opencv2/core.hpp>
 #include <opencv2/core/eigen.hpp>
 
-#include "Common/utils/testing/LogCapture.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
-#include "Meridane/stitching/include/stitching/MeshCameraCenters.h"
 #include "Meridane/stitching/testing/OcclusionReference.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/sys/testing/SharedData.h"
+#include "Dom1Mesh.h"
 #include "WrittenRasters.h"
 
 namespace {
 
 namespace stitching = quarn::stitching;
 using quarn::surface::GroundMesh;
+using stitching::testing::GridMesh;
+using stitching::testing::dom1Mesh;
+using stitching::testing::gridMesh;
 using stitching::MeshGroundModel;
 using stitching::Tiler;
 
@@ -40,80 +41,6 @@ struct NoSideFiles {
   NoSideFiles() { CPLSetConfigOption("GDAL_PAM_ENABLED", "NO"); }
 };
 const NoSideFiles kNoSideFiles;
-
-// A regular grid mesh of `cells` x `cells` square cells of 1 m, two triangles each, whose
-// vertex (i, j) lies at (west + j, north - i) with height heights(i, j). The builder keeps the
-// two faces of every cell, which is what the oracle below knows without walking.
-struct GridMesh {
-  GroundMesh mesh;
-  double west = 0.0;
-  double north = 0.0;
-  long cells = 0;
-  std::vector<std::uint64_t> lowerFaces;  // the face holding the cell's south-east corner
-  std::vector<std::uint64_t> upperFaces;  // the face holding the cell's north-west corner
-
-  // The face under (x, y) and its barycentric height; face 0 off the mesh; -1 on an edge, where
-  // the walk may pick either side.
-  std::int64_t faceAt(double x, double y, double* height = nullptr) const {
-    const double u = x - west;
-    const double v = north - y;
-    if (u < 0.0 || v < 0.0 || u >= double(cells) || v >= double(cells)) return 0;
-    const long j = long(std::floor(u));
-    const long i = long(std::floor(v));
-    const double fu = u - double(j);
-    const double fv = v - double(i);
-    if (fu < 1e-9 || fv < 1e-9 || std::abs(fu + fv - 1.0) < 1e-9) return -1;
-    const std::size_t cell = std::size_t(i * cells + j);
-    const std::uint64_t face = fu + fv < 1.0 ? upperFaces[cell] : lowerFaces[cell];
-    if (height && face != 0) *height = barycentricHeight(face, x, y);
-    return std::int64_t(face);
-  }
-
-  double barycentricHeight(std::uint64_t faceId, double x, double y) const {
-    const GroundMesh::Face& face = mesh.faces().at(faceId);
-    const Eigen::Vector3d& a = mesh.vertices()[face.vertices[0]].payload.position;
-    const Eigen::Vector3d& b = mesh.vertices()[face.vertices[1]].payload.position;
-    const Eigen::Vector3d& c = mesh.vertices()[face.vertices[2]].payload.position;
-    Eigen::Matrix2d m;
-    m << b.x() - a.x(), c.x() - a.x(), b.y() - a.y(), c.y() - a.y();
-    const Eigen::Vector2d w = m.inverse() * (Eigen::Vector2d(x, y) - a.head<2>());
-    return a.z() + w.x() * (b.z() - a.z()) + w.y() * (c.z() - a.z());
-  }
-};
-
-template <typename Height>
-GridMesh gridMesh(double west, double north, long cells, Height&& height) {
-  GridMesh grid;
-  grid.west = west;
-  grid.north = north;
-  grid.cells = cells;
-  std::vector<std::uint64_t> ids;
-  for (long i = 0; i <= cells; ++i)
-    for (long j = 0; j <= cells; ++j)
-      ids.push_back(grid.mesh.addVertex(
-          {Eigen::Vector3d(west + double(j), north - double(i), height(i, j)), 0}));
-  const auto at = [&](long i, long j) { return ids[std::size_t(i * (cells + 1) + j)]; };
-  for (long i = 0; i < cells; ++i) {
-    for (long j = 0; j < cells; ++j) {
-      grid.lowerFaces.push_back(
-          grid.mesh.addFace(at(i + 1, j), at(i + 1, j + 1), at(i, j + 1), {}));
-      grid.upperFaces.push_back(grid.mesh.addFace(at(i + 1, j), at(i, j + 1), at(i, j), {}));
-    }
-  }
-  return grid;
-}
-
-// 200 x 200 cells over dom1's heights, from its pixel centre (400, 400) on.
-GridMesh dom1Mesh() {
-  const nlohmann::json info = stitching::testing::gdalInfo(stitching::testing::dom1Path());
-  const double originX = info["geoTransform"][0];
-  const double originY = info["geoTransform"][3];
-  const stitching::testing::Pixels dsm =
-      stitching::testing::readBand(stitching::testing::dom1Path(), 1);
-  if (dsm.rows() < 601) throw std::runtime_error("cannot read dom1");
-  return gridMesh(originX + 400.5, originY - 400.5, 200,
-                  [&dsm](long i, long j) { return dsm(400 + i, 400 + j); });
-}
 
 // Mosaic pixels of `gsd` metres whose pixel (0, 0) has its corner at (west, north).
 Eigen::Matrix3d northUp(double west, double north, double gsd) {
@@ -484,123 +411,6 @@ TEST(MeshGroundModel, theTileLoaderFormHasAFreshGridAndNoMeshMeansNoFace) {
                              northUp(0.0, 2.0, 0.5), {0, 0, 2, 2});
   last = 0;
   EXPECT_TRUE(std::isnan(none.pixelToGround(0, 0, last)));
-}
-
-// dom1's heights between its pixel centres as GDAL's bilinear resampling gives them.
-class Dom1Heights {
- public:
-  Dom1Heights()
-      : m_dataset(GDALDataset::Open(stitching::testing::dom1Path().c_str(),
-                                    GDAL_OF_RASTER | GDAL_OF_READONLY)) {
-    if (!m_dataset || m_dataset->GetGeoTransform(m_transform) != CE_None)
-      throw std::runtime_error("cannot read dom1");
-  }
-
-  double at(double x, double y) const {
-    GDALRasterIOExtraArg extra;
-    INIT_RASTERIO_EXTRA_ARG(extra);
-    extra.eResampleAlg = GRIORA_Bilinear;
-    extra.bFloatingPointWindowValidity = TRUE;
-    // a one-pixel window centred on the point
-    extra.dfXOff = (x - m_transform[0]) / m_transform[1] - 0.5;
-    extra.dfYOff = (y - m_transform[3]) / m_transform[5] - 0.5;
-    extra.dfXSize = 1.0;
-    extra.dfYSize = 1.0;
-    const int column = int(std::floor(extra.dfXOff)), row = int(std::floor(extra.dfYOff));
-    double height = std::numeric_limits<double>::quiet_NaN();
-    if (m_dataset->GetRasterBand(1)->RasterIO(GF_Read, column, row, 1, 1, &height, 1, 1,
-                                              GDT_Float64, 0, 0, &extra) != CE_None)
-      throw std::runtime_error("cannot read dom1 at a point");
-    return height;
-  }
-
- private:
-  GDALDatasetUniquePtr m_dataset;
-  double m_transform[6] = {};
-};
-
-// Where the ray first runs at or below the heights: steps of 0.25 m, then bisection.
-Eigen::Vector3d marchToGround(const Dom1Heights& heights, const Eigen::Vector3d& origin,
-                              const Eigen::Vector3d& direction) {
-  const Eigen::Vector3d unit = direction.normalized();
-  const auto above = [&](double t) {
-    const Eigen::Vector3d p = origin + t * unit;
-    return p.z() > heights.at(p.x(), p.y());
-  };
-  double before = 0.0, after = 0.25;
-  while (above(after)) {
-    before = after;
-    after += 0.25;
-    if (after > 1000.0) throw std::runtime_error("the ray never meets the ground");
-  }
-  for (int i = 0; i < 40; ++i) {
-    const double middle = 0.5 * (before + after);
-    (above(middle) ? before : after) = middle;
-  }
-  return origin + after * unit;
-}
-
-// Cameras 128 m above the dom1 mesh, each looking at a point of the few level patches of the
-// window (elsewhere roofs and trees make its two triangles per cell and GDAL's bilinear
-// interpolation disagree by decimetres): straight down they stand on the face under them at
-// its plane's height; along their axes where a march over GDAL's interpolation of the same
-// heights meets the ground; a disabled camera has no centre.
-TEST(MeshCameraCenters, onARealSurfaceTheCentresAreTheGroundBelowOrAlongTheAxis) {
-  QUARN_SKIP_WITHOUT_SHARED_DATA();
-  const Dom1Scene scene;
-  const Dom1Heights heights;
-  // the reference interpolates: halfway between two pixel centres lies their mean
-  const double west = scene.grid.west, north = scene.grid.north;
-  EXPECT_NEAR(heights.at(west + 0.5, north),
-              0.5 * (heights.at(west, north) + heights.at(west + 1.0, north)), 1e-4);
-
-  struct Case {
-    Eigen::Vector2d target;  // from the mesh's north-west corner, east and south
-    double headingDeg;
-    double tiltDeg;
-    bool enabled;
-  };
-  const Case cases[] = {{{162.3, 82.4}, 0.0, 0.0, true},   {{162.6, 82.9}, 90.0, 20.0, true},
-                        {{174.1, 110.3}, 0.0, 25.0, true}, {{162.6, 82.9}, 0.0, 0.0, false},
-                        {{162.4, 38.7}, 45.0, 15.0, true}, {{166.2, 30.4}, 90.0, 10.0, true}};
-  std::vector<stitching::testing::CameraSetup> setups;
-  for (const Case& c : cases) {
-    stitching::testing::CameraSetup setup;
-    const Eigen::Vector2d target(west + c.target.x(), north - c.target.y());
-    double ground = 0.0;
-    if (scene.grid.faceAt(target.x(), target.y(), &ground) <= 0)
-      throw std::runtime_error("a target on an edge");
-    setup.orientation = stitching::testing::downwardOrientation(c.headingDeg, c.tiltDeg);
-    const Eigen::Vector3d axis = setup.orientation * Eigen::Vector3d::UnitZ();
-    setup.position = Eigen::Vector3d(target.x(), target.y(), ground) + (128.0 / axis.z()) * axis;
-    setup.enabled = c.enabled;
-    setups.push_back(setup);
-  }
-  const stitching::CameraMap cameras = stitching::testing::makeCameras(setups);
-  const MeshGroundModel model(scene.grid.mesh, cameras, scene.pxToUnits, {}, false);
-  const quarn::testing::LogCapture log(quarn::log::LogLevel::WARNING);
-
-  const auto vertical = stitching::getCameraCenters(cameras, model, true);
-  const auto axial = stitching::getCameraCenters(cameras, model, false);
-  ASSERT_EQ(vertical.size(), 5u);
-  ASSERT_EQ(axial.size(), 5u);
-  std::size_t at = 0;
-  for (unsigned long id = 0; id < setups.size(); ++id) {
-    if (!setups[id].enabled) continue;
-    SCOPED_TRACE(id);
-    const Eigen::Vector3d& camera = setups[id].position;
-    double height = 0.0;
-    ASSERT_GT(scene.grid.faceAt(camera.x(), camera.y(), &height), 0);
-    EXPECT_EQ(vertical[at].first, id);
-    EXPECT_NEAR((vertical[at].second - Eigen::Vector3d(camera.x(), camera.y(), height)).norm(), 0.0,
-                1e-6);
-    EXPECT_EQ(axial[at].first, id);
-    const Eigen::Vector3d marched =
-        marchToGround(heights, camera, setups[id].orientation * Eigen::Vector3d::UnitZ());
-    EXPECT_LT((axial[at].second - marched).norm(), 0.05) << axial[at].second << "\n" << marched;
-    ++at;
-  }
-  EXPECT_EQ(log.count(quarn::log::LogLevel::WARNING), 0u);
 }
 
 }  // namespace
