@@ -38,10 +38,13 @@
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
 #include "Meridane/stitching/include/stitching/Settings.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
+#include "Meridane/stitching/src/colorBalanceProcessing.h"
 #include "Meridane/stitching/src/gpuStitchingProcessing.h"
+#include "Meridane/stitching/src/meshComposition.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/testing/MosaicReference.h"
 #include "Meridane/stitching/testing/ScriptedGpuBackend.h"
+#include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Meridane/stitching/testing/SyntheticTruth.h"
 
 namespace {
@@ -375,6 +378,90 @@ BENCHMARK(BM_OursComposition)
     ->Args({2048, 0, 16, 0})
     ->Args({2048, 0, 32, 1})
     ->Args({2048, 0, 32, 0})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// --- ours: the 8-bit composition on a level ground mesh -----------------------------------------
+
+// Brighton on a level mesh of two faces over the mosaic, as a standard run composes it below the
+// entry: the colour-balance stage, then the CPU tile pipeline with its functors, on the 2-D
+// tree of the cameras' positions; the step times from the pipeline's own durations.
+std::uint32_t composeBrightonOnMesh(stitching::CameraMap& cameras, long tileSize,
+                                    stitching::BlenderParameters blender,
+                                    std::array<double, kSteps.size()>& stepSeconds) {
+  const Brighton& scene = brighton();
+  const quarn::surface::GroundMesh mesh = testing::levelMesh(
+      {scene.box[0] - Eigen::Vector2d::Constant(10.0), scene.box[1] + Eigen::Vector2d::Constant(10.0)},
+      0.0);
+  stitching::DsmGroundModelInputData ground;
+  ground.mesh = &mesh;
+  const stitching::Tiler tiler = brightonTiler(tileSize);
+  std::vector<unsigned long> ids(tiler.numberTiles());
+  std::iota(ids.begin(), ids.end(), 0UL);
+  std::vector<stitching::CameraCenter> centers;
+  for (const auto& [id, camera] : cameras) centers.emplace_back(id, camera->adjustedLocation());
+  const stitching::TwoDTreeCameraFinder finder(centers);
+  quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
+  quarn::colorbalance::ColorBalanceParameters colorBalance;
+  colorBalance.verticalCenter = true;
+  const std::vector<quarn::image::Band> bands = cameras.begin()->second->bands();
+  stitching::PanSharpener panSharpener(blender);
+  std::vector<quarn::colorbalance::BalanceFunctor> functors;
+  stitching::TileImageMap tileImages;
+  double medianGsd = 0.0;
+  const std::uint32_t balanced =
+      quarn::colorbalance::colorBalanceProcessing<unsigned char, stitching::MeshGroundModel>(
+          rigs, cameras, bands.size(), bands, ground, tiler, kGsd, ids, finder,
+          [](float) { return true; }, kThreads, false, nullptr, panSharpener, colorBalance,
+          functors, tileImages, medianGsd);
+  if (balanced != 0) return balanced;
+  std::unique_ptr<stitching::RadiometryWrapper> radiometry;
+  double coverage = 0.0;
+  std::vector<std::pair<std::string, double>> durations;
+  const std::int32_t status =
+      stitching::cpuStitchingProcessing<unsigned char, stitching::MeshGroundModel,
+                                        stitching::TwoDTreeCameraFinder>(
+          rigs, cameras, ground, tiler, ids, finder, kGsd, 1.0, colorBalance, functors, blender,
+          [](float) { return true; }, {}, kThreads, false, false, kFolder.path + "/ours_mesh.tif",
+          kFolder.path + "/ours_mesh_dsm.tif", {}, {}, radiometry, {}, coverage, durations,
+          panSharpener);
+  for (const auto& [name, minutes] : durations)
+    for (std::size_t i = 0; i < kSteps.size(); ++i)
+      if (name == kSteps[i]) stepSeconds[i] = minutes * 60.0;
+  return static_cast<std::uint32_t>(status);
+}
+
+// The composition on the mesh, colour balance included. Argument: the tile size.
+void BM_OursCompositionOnMesh(benchmark::State& state) {
+  const Brighton& scene = brighton();
+  const long tileSize = state.range(0);
+  state.SetLabel("Window on the mesh");
+  for (auto _ : state) {
+    stitching::CameraMap cameras;
+    Measured measured = measureForked(
+        [&] {
+          GDALSetCacheMax64(256LL * 1024 * 1024);
+          const quarn::coordinates::ProjectedCoordinates utm(testing::kBrightonProjection);
+          cameras = testing::brightonCameras(utm);
+          return true;
+        },
+        [&](Measured& result) {
+          const auto start = std::chrono::steady_clock::now();
+          const std::uint32_t status =
+              composeBrightonOnMesh(cameras, tileSize, blenderOf(kBlenders[0]), result.stepSeconds);
+          result.seconds = secondsSince(start);
+          result.outputMegapixels = scene.megapixels();
+          return status == 0;
+        });
+    measured.checksums = {checksumOf(kFolder.path + "/ours_mesh.tif"), 0.0,
+                          checksumOf(kFolder.path + "/ours_mesh_dsm.tif")};
+    report(state, measured);
+  }
+}
+BENCHMARK(BM_OursCompositionOnMesh)
+    ->ArgNames({"tileSize"})
+    ->Arg(2048)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
