@@ -2,7 +2,12 @@
 # Sets up, builds and tests the project on Debian 12.
 #
 #   ./project.sh test    install missing packages, build everything, run all tests
-#   ./project.sh run     install missing packages, build, run the main program
+#   ./project.sh run [OUTPUT_FOLDER]
+#                        install missing packages, build the main program (map_from_images) and
+#                        run it on the Brighton Beach survey of the sample data folder
+#                        (QUARN_SHARED_DATA_DIR, default ../shared/data), writing its
+#                        orthomosaic.tif and elevation.tif into OUTPUT_FOLDER, which must not
+#                        hold them yet (default: BUILD_DIR/map-brighton, replaced on every run)
 #   ./project.sh build   install missing packages and build
 #   ./project.sh bench   build and run the benchmarks
 #
@@ -49,7 +54,7 @@ configure_and_build() {
     cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
       -DQUARN_SANITIZE="$sanitize"
   fi
-  cmake --build "$build_dir" --parallel "$(nproc)"
+  cmake --build "$build_dir" --parallel "$(nproc)" ${1:+--target "$1"}
 }
 
 run_tests() {
@@ -64,13 +69,28 @@ run_benchmarks() {
   done
 }
 
+# The sample data folder as configured (the CMake variable QUARN_SHARED_DATA_DIR).
+shared_data_dir() {
+  sed -n 's/^QUARN_SHARED_DATA_DIR:[A-Z]*=//p' "$build_dir/CMakeCache.txt"
+}
+
+# run_main_program OUTPUT_FOLDER [--overwrite]
+run_main_program() {
+  if [ -n "$sanitize" ]; then
+    echo "The main program is not built with sanitizers; run it without SANITIZE." >&2
+    exit 2
+  fi
+  configure_and_build map_from_images
+  "$build_dir/bin/map_from_images" "$(shared_data_dir)/brighton-beach-dji" "$@"
+}
+
 case "${1:-}" in
   test) install_packages; configure_and_build; run_tests ;;
   build) install_packages; configure_and_build ;;
   bench) install_packages; configure_and_build; run_benchmarks ;;
   run)
-    install_packages; configure_and_build
-    echo "There is no main program yet: the libraries are built and tested with './project.sh test'."
+    install_packages
+    if [ -n "${2:-}" ]; then run_main_program "$2"; else run_main_program "$build_dir/map-brighton" --overwrite; fi
     ;;
-  *) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+  *) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
 esac
