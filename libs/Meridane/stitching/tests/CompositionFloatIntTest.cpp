@@ -332,7 +332,8 @@ TEST(CompositionFloatInt, onTheMeshTheBrightonCopiesComposeAsTheirEightBitOrigin
   const nlohmann::json floatInfo = stitching::testing::gdalInfo(real.mosaic());
   EXPECT_EQ(floatInfo["bands"][0]["type"], "Float32");
   EXPECT_EQ(floatInfo["bands"][0]["noDataValue"], -10000.0);
-  const auto covered = stitching::testing::readBand(eight.mosaic(), 4) > 127;
+  const Pixels alpha = stitching::testing::readBand(eight.mosaic(), 4);
+  const auto covered = alpha > 127;
   ASSERT_GT(covered.count(), 100000);
   EXPECT_TRUE((covered == (stitching::testing::readBand(sixteen.mosaic(), 4) > 32767)).all());
   EXPECT_TRUE((covered == (stitching::testing::readBand(real.mosaic(), 4) > 127.5)).all());
