@@ -68,10 +68,11 @@ struct LevelGroundRun {
     const Eigen::Matrix3d pxToUnits = tiler.getPxToUnitsMatrix();
     const Eigen::Vector2d corner = (pxToUnits * Eigen::Vector3d(0.0, 0.0, 1.0)).hnormalized();
     const Eigen::Vector2d opposite =
-        (pxToUnits * Eigen::Vector3d(double(tiler.cols()), double(tiler.rows()), 1.0)).hnormalized();
+        (pxToUnits * Eigen::Vector3d(double(tiler.cols()), double(tiler.rows()), 1.0))
+            .hnormalized();
     const Eigen::Vector2d margin(20.0, 20.0);
-    const surface::GroundMesh mesh = levelMesh(
-        {corner.cwiseMin(opposite) - margin, corner.cwiseMax(opposite) + margin}, 0.0);
+    const surface::GroundMesh mesh =
+        levelMesh({corner.cwiseMin(opposite) - margin, corner.cwiseMax(opposite) + margin}, 0.0);
     std::uint32_t status = 99;
     composeImageWithGroundModel<T, MeshGroundModel>(
         composite, rigs, cameras, mesh, {}, {}, tiler, allTiles(), colorBalance, blender,

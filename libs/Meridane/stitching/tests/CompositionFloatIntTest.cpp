@@ -103,7 +103,8 @@ void expectTheSameMappingAndWeights(const BrightonRun& eight,
       EXPECT_GE(names.size(), 2 * eight.blocks);  // two images per pixel, a tile each, and VRTs
       EXPECT_EQ(namesStartingWith(files, set), names);
       for (const std::string& name : names) {
-        if (name.size() > 4 && name.substr(name.size() - 4) == ".vrt") continue;  // names its folder
+        if (name.size() > 4 && name.substr(name.size() - 4) == ".vrt")
+          continue;  // names its folder
         EXPECT_TRUE(files.at(name) == files8.at(name)) << name;
       }
     }

@@ -900,7 +900,6 @@ TEST(Composition, theBrightonCapturesComposeOnTheMeshThroughComposeImage) {
             std::string::npos);
 }
 
-
 // A finished 16-bit tile of the GPU run: three bands of 1000 and an opaque alpha.
 stitching::testing::ScriptedTile finishedSixteenBitTile(const Tiler& tiler, std::size_t id) {
   const Tiler::TileInfo info = tiler.getTileInfo(id);
@@ -1056,8 +1055,8 @@ TEST(Composition, aVrtBesideTheOrthomosaicThatTheRunDidNotWriteIsKept) {
 TEST(Composition, anElevationPathInAReadOnlyPlaceEndsTheTypedMeshRunsBeforeAnyTile) {
   std::vector<std::string> folders = {"/proc"};  // read-only for every user, root too
   const velmora::sys::testing::TemporaryFolder locked;
-  std::filesystem::permissions(locked.path(), std::filesystem::perms::owner_read |
-                                                  std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(
+      locked.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   if (::access(locked.path().c_str(), W_OK) != 0) folders.push_back(locked.path());
   for (const std::string& folder : folders)
     for (const bool sixteen : {true, false}) {
