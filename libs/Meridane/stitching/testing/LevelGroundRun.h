@@ -1,8 +1,8 @@
 #pragma once
 
-// One call of the composition's DSM entry over a level ground at 0, as the end-to-end tests and
-// the cross-type comparisons make it: every setting in reach of the test before the call, the
-// outputs written into a folder of the test's choice.
+// One call of the composition's DSM or mesh entry over a level ground at 0, as the end-to-end
+// tests and the cross-type comparisons make it: every setting in reach of the test before the
+// call, the outputs written into a folder of the test's choice.
 
 #include <cstdint>
 #include <functional>
@@ -49,19 +49,54 @@ struct LevelGroundRun {
   template <typename T>
   std::uint32_t compose(const std::string& folder) {
     geocamera::RigManager rigs{cameradb::CameraXmlStrings{}};
-    image::Image<T> composite;
-    const std::vector<image::Band> bands = cameras.begin()->second->bands();
-    composite.allocate(bands.size(), 0, 0, false);
-    for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
-    std::vector<unsigned long> ids(tiler.numberTiles());
-    std::iota(ids.begin(), ids.end(), 0UL);
+    image::Image<T> composite = compositeOf<T>();
     std::uint32_t status = 99;
     composeImageWithGroundModel<T, DsmGroundModel>(
-        composite, rigs, cameras, ground, {}, tiler, ids, colorBalance, blender, radiometry,
+        composite, rigs, cameras, ground, {}, tiler, allTiles(), colorBalance, blender, radiometry,
         radiometryReport, {}, progress, {}, {}, threads, false, folder + "/" + mosaicName,
         folder + "/" + elevationName, deghost, useGpu, gpu, Settings::Oblique::NONE, report, status,
         tiler.getPxToUnitsMatrix()(0, 0), elevationGsdBound);
     return status;
+  }
+
+  // The same on the level ground at 0 as a mesh of two faces reaching 20 m beyond the mosaic;
+  // the radiometry wrapper passes to the run.
+  template <typename T>
+  std::uint32_t composeOnMesh(const std::string& folder) {
+    geocamera::RigManager rigs{cameradb::CameraXmlStrings{}};
+    image::Image<T> composite = compositeOf<T>();
+    const Eigen::Matrix3d pxToUnits = tiler.getPxToUnitsMatrix();
+    const Eigen::Vector2d corner = (pxToUnits * Eigen::Vector3d(0.0, 0.0, 1.0)).hnormalized();
+    const Eigen::Vector2d opposite =
+        (pxToUnits * Eigen::Vector3d(double(tiler.cols()), double(tiler.rows()), 1.0))
+            .hnormalized();
+    const Eigen::Vector2d margin(20.0, 20.0);
+    const surface::GroundMesh mesh =
+        levelMesh({corner.cwiseMin(opposite) - margin, corner.cwiseMax(opposite) + margin}, 0.0);
+    std::uint32_t status = 99;
+    composeImageWithGroundModel<T, MeshGroundModel>(
+        composite, rigs, cameras, mesh, {}, {}, tiler, allTiles(), colorBalance, blender,
+        std::move(radiometry), radiometryReport, {}, progress, {}, {}, threads,
+        folder + "/" + mosaicName, folder + "/" + elevationName, deghost, useGpu, gpu,
+        Settings::Oblique::NONE, report, status, pxToUnits(0, 0), elevationGsdBound);
+    return status;
+  }
+
+ private:
+  // The composite's description: the cameras' bands, no pixels.
+  template <typename T>
+  image::Image<T> compositeOf() const {
+    image::Image<T> composite;
+    const std::vector<image::Band> bands = cameras.begin()->second->bands();
+    composite.allocate(bands.size(), 0, 0, false);
+    for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
+    return composite;
+  }
+
+  std::vector<unsigned long> allTiles() const {
+    std::vector<unsigned long> ids(tiler.numberTiles());
+    std::iota(ids.begin(), ids.end(), 0UL);
+    return ids;
   }
 };
 

@@ -1,6 +1,7 @@
-// The float and int compositions on a DSM over real captures: brighton's survey copied to
-// Float32 and Int32 composes as its 8-bit original on the same poses, and the MicaSense flight
-// capture corrected to reflectance composes into a Float32 mosaic of its corrected bands.
+// The float and int compositions over real captures: brighton's survey copied to Float32 and
+// Int32 composes as its 8-bit original on the same poses (its UInt16 and Float32 copies on the
+// mesh too), and the MicaSense flight capture corrected to reflectance composes into a Float32
+// mosaic of its corrected bands.
 
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
@@ -82,12 +83,33 @@ struct BrightonRun {
   std::string mosaic() const { return folder.file("mosaic.tif"); }
 
   template <typename T>
-  void compose() {
+  void compose(bool onMesh = false) {
     const quarn::testing::LogCapture log;
-    ASSERT_EQ(run.compose<T>(folder.path()), 0u);
+    ASSERT_EQ(onMesh ? run.composeOnMesh<T>(folder.path()) : run.compose<T>(folder.path()), 0u);
     blocks = log.count(quarn::log::LogLevel::NOTICE, "Processing block ");
   }
 };
+
+// The mapping and weights debug tiles of `others` are those of `eight`, file for file and byte
+// for byte.
+void expectTheSameMappingAndWeights(const BrightonRun& eight,
+                                    const std::vector<const BrightonRun*>& others) {
+  const auto files8 = filesOf(eight.debug());
+  for (const BrightonRun* other : others) {
+    const auto files = filesOf(other->debug());
+    for (const std::string set : {"mapping_", "weights_"}) {
+      SCOPED_TRACE(set);
+      const std::vector<std::string> names = namesStartingWith(files8, set);
+      EXPECT_GE(names.size(), 2 * eight.blocks);  // two images per pixel, a tile each, and VRTs
+      EXPECT_EQ(namesStartingWith(files, set), names);
+      for (const std::string& name : names) {
+        if (name.size() > 4 && name.substr(name.size() - 4) == ".vrt")
+          continue;  // names its folder
+        EXPECT_TRUE(files.at(name) == files8.at(name)) << name;
+      }
+    }
+  }
+}
 
 // The copies hold the samples that the 8-bit run reads, in their own scale, and the metadata
 // that places them.
@@ -151,22 +173,7 @@ TEST(CompositionFloatInt, theBrightonCopiesComposeAsTheirEightBitOriginals) {
   EXPECT_TRUE(bytesOf(real.folder.file("dsm.tif")) == bytesOf(eight.folder.file("dsm.tif")));
   EXPECT_TRUE(bytesOf(integer.folder.file("dsm.tif")) == bytesOf(eight.folder.file("dsm.tif")));
 
-  // the mapping and weights debug tiles, file for file and byte for byte
-  const auto files8 = filesOf(eight.debug());
-  const auto filesFloat = filesOf(real.debug());
-  const auto filesInt = filesOf(integer.debug());
-  for (const std::string set : {"mapping_", "weights_"}) {
-    SCOPED_TRACE(set);
-    const std::vector<std::string> names = namesStartingWith(files8, set);
-    EXPECT_GE(names.size(), 2 * eight.blocks);  // two images per pixel, a tile each, and VRTs
-    EXPECT_EQ(namesStartingWith(filesFloat, set), names);
-    EXPECT_EQ(namesStartingWith(filesInt, set), names);
-    for (const std::string& name : names) {
-      if (name.size() > 4 && name.substr(name.size() - 4) == ".vrt") continue;  // names its folder
-      EXPECT_TRUE(filesFloat.at(name) == files8.at(name)) << name;
-      EXPECT_TRUE(filesInt.at(name) == files8.at(name)) << name;
-    }
-  }
+  expectTheSameMappingAndWeights(eight, {&real, &integer});
 
   const nlohmann::json floatInfo = stitching::testing::gdalInfo(real.mosaic());
   ASSERT_EQ(floatInfo["bands"].size(), 4u);
@@ -288,6 +295,58 @@ TEST(CompositionFloatInt, withoutBalanceTheBrightonCopiesHoldTheEightBitSamples)
     EXPECT_LT(double((covered && difference != 0.0).count()), 0.05 * double(covered.count()));
     EXPECT_LE(covered.select((asFloat * 255.0 - v8).abs(), 0.0).maxCoeff(), 1.5);
     EXPECT_TRUE((covered || asFloat == -10000.0).all());
+  }
+}
+
+// On the level ground as a mesh, without balance: brighton's 8-bit originals and their UInt16
+// (x 257) and Float32 (/ 255) copies on the same poses map and weigh every pixel alike, hold
+// the 8-bit samples at their scale within one and a half levels and write the same elevation.
+TEST(CompositionFloatInt, onTheMeshTheBrightonCopiesComposeAsTheirEightBitOriginals) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  GDALAllRegister();
+  const auto utm = BrightonRun::utm();
+  BrightonRun eight(stitching::testing::brightonCameras(utm));
+  BrightonRun sixteen(stitching::testing::brightonCopyCameras(utm, image::StorageType::UINT16));
+  BrightonRun real(stitching::testing::brightonCopyCameras(utm, image::StorageType::FLOAT32));
+  for (BrightonRun* run : {&eight, &sixteen, &real}) {
+    run->run.colorBalance.enable = false;
+    run->run.colorBalance.sampleImagePath.clear();
+  }
+  eight.compose<unsigned char>(true);
+  sixteen.compose<unsigned short>(true);
+  real.compose<float>(true);
+  ASSERT_FALSE(HasFatalFailure());
+
+  EXPECT_GT(eight.blocks, 1u);
+  EXPECT_EQ(sixteen.blocks, eight.blocks);
+  EXPECT_EQ(real.blocks, eight.blocks);
+  EXPECT_GT(eight.run.report.coverage, 0.5);
+  EXPECT_EQ(sixteen.run.report.coverage, eight.run.report.coverage);
+  EXPECT_EQ(real.run.report.coverage, eight.run.report.coverage);
+  expectTheSameMappingAndWeights(eight, {&sixteen, &real});
+  const Pixels heights = stitching::testing::readBand(eight.folder.file("dsm.tif"), 1);
+  EXPECT_TRUE((stitching::testing::readBand(sixteen.folder.file("dsm.tif"), 1) == heights).all());
+  EXPECT_TRUE((stitching::testing::readBand(real.folder.file("dsm.tif"), 1) == heights).all());
+  EXPECT_GT((heights == 0.0).count(), 0);  // the mesh's height under the mosaic
+
+  EXPECT_EQ(stitching::testing::gdalInfo(sixteen.mosaic())["bands"][0]["type"], "UInt16");
+  const nlohmann::json floatInfo = stitching::testing::gdalInfo(real.mosaic());
+  EXPECT_EQ(floatInfo["bands"][0]["type"], "Float32");
+  EXPECT_EQ(floatInfo["bands"][0]["noDataValue"], -10000.0);
+  const Pixels alpha = stitching::testing::readBand(eight.mosaic(), 4);
+  const auto covered = alpha > 127;
+  ASSERT_GT(covered.count(), 100000);
+  EXPECT_TRUE((covered == (stitching::testing::readBand(sixteen.mosaic(), 4) > 32767)).all());
+  EXPECT_TRUE((covered == (stitching::testing::readBand(real.mosaic(), 4) > 127.5)).all());
+  for (int band = 1; band <= 3; ++band) {
+    SCOPED_TRACE(band);
+    const Pixels v8 = stitching::testing::readBand(eight.mosaic(), band);
+    const Pixels v16 = stitching::testing::readBand(sixteen.mosaic(), band);
+    const Pixels asFloat = stitching::testing::readBand(real.mosaic(), band);
+    EXPECT_LT(covered.select((v16 / 257.0 - v8).abs(), 0.0).maxCoeff(), 1.5);
+    EXPECT_LE(covered.select((asFloat * 255.0 - v8).abs(), 0.0).maxCoeff(), 1.5);
+    EXPECT_TRUE((covered || asFloat == -10000.0).all());
+    EXPECT_TRUE((covered || v16 == 0.0).all());
   }
 }
 

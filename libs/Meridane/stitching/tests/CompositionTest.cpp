@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "Common/imageio/src/commonIo/ImageIoError.h"
 #include "Common/imageio/src/io/ImageIo.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
@@ -163,10 +166,14 @@ struct GroundRun {
     std::uint32_t status = 99;
     stitching::composeImageWithGroundModel<T, stitching::MeshGroundModel>(
         composite, rigs, cameras, mesh, {}, {}, tiler, allTiles(), colorBalance, blender, nullptr,
-        radiometryReport, {}, [](float) { return true; }, {}, {}, threads, path(mosaicName),
-        path("dsm.tif"), false, useGpu, gpu, oblique, report, status, 0.04, 0.1);
+        radiometryReport, {}, meshProgress, {}, {}, threads, path(mosaicName),
+        elevationPath.empty() ? path("dsm.tif") : elevationPath, false, useGpu, gpu, oblique,
+        report, status, 0.04, 0.1);
     return status;
   }
+
+  std::function<bool(float)> meshProgress = [](float) { return true; };
+  std::string elevationPath;  // of the mesh runs; empty: "dsm.tif" in the run's folder
 
   quarn::surface::GroundMesh mesh = stitching::testing::levelMesh(
       {Eigen::Vector2d(-40.0, -20.0), Eigen::Vector2d(40.0, 20.0)}, 0.0);
@@ -891,6 +898,191 @@ TEST(Composition, theBrightonCapturesComposeOnTheMeshThroughComposeImage) {
   EXPECT_EQ(elevation["bands"][0]["noDataValue"], -10000.0);
   EXPECT_NE(elevation["coordinateSystem"]["wkt"].get<std::string>().find("ID[\"EPSG\",32615]"),
             std::string::npos);
+}
+
+// A finished 16-bit tile of the GPU run: three bands of 1000 and an opaque alpha.
+stitching::testing::ScriptedTile finishedSixteenBitTile(const Tiler& tiler, std::size_t id) {
+  const Tiler::TileInfo info = tiler.getTileInfo(id);
+  auto tile = std::make_unique<image::Image<unsigned short>>();
+  tile->allocate(3, info.height, info.width, true, 1000);
+  image::maskToAlpha(*tile, image::Mask::Constant(info.height, info.width, true), false);
+  return {id, std::move(tile), {}};
+}
+
+// The GPU modes of the 16-bit and float entries on the mesh, with a scripted device: "no" makes
+// no device; "auto" logs a failed set-up, reports it and writes what "no" writes; the robust
+// blender of 5 images needs 10 attachments and blends on the CPU where the device has 8; a
+// cancel during the GPU run ends with 1 and leaves no output; "yes" ends a failed run with 5.
+TEST(Composition, theTypedMeshEntriesTakeTheGpuPathsOfTheEightBitOne) {
+  using GpuUse = stitching::Settings::GpuUse;
+  using quarn::log::LogLevel;
+  struct Case {
+    std::string name;
+    GpuUse use;
+    std::function<void(GroundRun&, stitching::testing::GpuScript&)> set;
+    std::uint32_t status;
+    std::function<void(const GroundRun&, const stitching::testing::GpuScript&,
+                       const quarn::testing::LogCapture&)>
+        check;
+  };
+  const auto noOutput = [](const GroundRun& run) {
+    EXPECT_EQ(outputsOf(run), std::vector<std::string>{});
+  };
+  const std::vector<Case> cases = {
+      {"no", GpuUse::NO, [](GroundRun&, stitching::testing::GpuScript&) {}, 0u,
+       [](const GroundRun& run, const stitching::testing::GpuScript& script,
+          const quarn::testing::LogCapture&) {
+         EXPECT_TRUE(script.events.empty());  // no device was made
+         EXPECT_FALSE(run.report.gpuRequested);
+         EXPECT_EQ(run.report.gpuFailureReason, "");
+       }},
+      {"auto with a device that cannot be set up", GpuUse::AUTOMATIC,
+       [](GroundRun&, stitching::testing::GpuScript& script) {
+         script.deviceNameOnFailure = "half-made device";
+         script.setUp = [] { throw std::runtime_error("No vulkan device found"); };
+       },
+       0u,
+       [](const GroundRun& run, const stitching::testing::GpuScript&,
+          const quarn::testing::LogCapture& log) {
+         EXPECT_TRUE(run.report.gpuRequested);
+         EXPECT_FALSE(run.report.gpuUsed);
+         EXPECT_EQ(run.report.gpuDevice, "half-made device");
+         EXPECT_EQ(run.report.gpuFailureReason, "Unknown GPU failure reason");
+         EXPECT_EQ(log.count(LogLevel::NOTICE, "GPU processing failed: No vulkan device found"),
+                   1u);
+         EXPECT_EQ(log.count(LogLevel::NOTICE, "Falling back to CPU processing."), 1u);
+       }},
+      {"a robust blend beyond the device's attachments", GpuUse::AUTOMATIC,
+       [](GroundRun& run, stitching::testing::GpuScript& script) {
+         run.blender.blenderType = stitching::BlenderType::NADIRS_ROBUST;
+         run.blender.numImages = 5;
+         script.inputAttachmentLimit = 8;
+       },
+       0u,
+       [](const GroundRun& run, const stitching::testing::GpuScript& script,
+          const quarn::testing::LogCapture& log) {
+         EXPECT_TRUE(script.cpuBlendingSeen);
+         EXPECT_EQ(log.count(LogLevel::WARNING,
+                             "GPU deghosting requires 10 shader input attachments but a max of 8 "
+                             "is supported. Blending will be done on the CPU."),
+                   1u);
+         EXPECT_TRUE(run.report.gpuUsed);
+         EXPECT_EQ(log.count(LogLevel::NOTICE, "Processing block "), 0u);
+       }},
+      {"a cancel during the GPU run", GpuUse::AUTOMATIC,
+       [](GroundRun& run, stitching::testing::GpuScript& script) {
+         for (std::size_t id = 0; id < run.tiler.numberTiles(); ++id)
+           script.tiles.push_back(finishedSixteenBitTile(run.tiler, id));
+         // answered once the first GPU tile is written, after the colour balance
+         run.meshProgress = [&script](float) { return script.handedOut < 2; };
+       },
+       1u,
+       [noOutput](const GroundRun& run, const stitching::testing::GpuScript& script,
+                  const quarn::testing::LogCapture& log) {
+         EXPECT_TRUE(script.happened("abort"));
+         EXPECT_EQ(log.count(LogLevel::NOTICE, "Falling back to CPU processing."), 0u);
+         EXPECT_EQ(log.count(LogLevel::NOTICE, "Processing block "), 0u);
+         noOutput(run);
+       }},
+      {"yes with a run that fails", GpuUse::YES,
+       [](GroundRun&, stitching::testing::GpuScript& script) {
+         script.fails = true;
+         script.error = "Sampling step failed";
+       },
+       5u,
+       [noOutput](const GroundRun& run, const stitching::testing::GpuScript&,
+                  const quarn::testing::LogCapture& log) {
+         EXPECT_EQ(run.report.gpuFailureReason, "Sampling step failed");
+         EXPECT_EQ(log.count(LogLevel::NOTICE, "Falling back to CPU processing."), 0u);
+         EXPECT_EQ(log.count(LogLevel::NOTICE, "Processing block "), 0u);
+         noOutput(run);
+       }},
+  };
+  GroundRun reference16, referenceFloat;
+  reference16.convertCaptures<unsigned short>(257.0);
+  referenceFloat.convertCaptures<float>(1.0 / 255.0);
+  ASSERT_EQ(reference16.composeOnMesh<unsigned short>(2, GpuUse::NO), 0u);
+  ASSERT_EQ(referenceFloat.composeOnMesh<float>(2, GpuUse::NO), 0u);
+  for (const Case& c : cases) {
+    for (const bool sixteen : {true, false}) {
+      // uncorrected float captures have no GPU pixel format: only the cases before a run is made
+      if (!sixteen && c.status != 0u && c.name != "no") continue;
+      if (!sixteen && c.name == "a robust blend beyond the device's attachments") continue;
+      SCOPED_TRACE(c.name + (sixteen ? " uint16" : " float"));
+      GroundRun run;
+      if (sixteen)
+        run.convertCaptures<unsigned short>(257.0);
+      else
+        run.convertCaptures<float>(1.0 / 255.0);
+      auto script = std::make_shared<stitching::testing::GpuScript>();
+      run.gpu.backend = stitching::testing::scriptedBackend(script);
+      c.set(run, *script);
+      const quarn::testing::LogCapture log;
+      const std::uint32_t status = sixteen ? run.composeOnMesh<unsigned short>(2, c.use)
+                                           : run.composeOnMesh<float>(2, c.use);
+      EXPECT_EQ(status, c.status);
+      c.check(run, *script, log);
+      if (c.status != 0u || script->happened("start")) continue;
+      const GroundRun& reference = sixteen ? reference16 : referenceFloat;
+      for (const char* name : {"mosaic.tif", "dsm.tif"})
+        EXPECT_TRUE(bytesOf(run.path(name)) == bytesOf(reference.path(name))) << name;
+    }
+  }
+}
+
+// A ".vrt" beside the orthomosaic that the run did not write is left as it was, after a GPU run
+// on the mesh and after a CPU one.
+TEST(Composition, aVrtBesideTheOrthomosaicThatTheRunDidNotWriteIsKept) {
+  for (const auto use : {stitching::Settings::GpuUse::YES, stitching::Settings::GpuUse::NO}) {
+    SCOPED_TRACE(use == stitching::Settings::GpuUse::YES ? "GPU" : "CPU");
+    GroundRun run;
+    run.convertCaptures<unsigned short>(257.0);
+    auto script = std::make_shared<stitching::testing::GpuScript>();
+    for (std::size_t id = 0; id < run.tiler.numberTiles(); ++id)
+      script->tiles.push_back(finishedSixteenBitTile(run.tiler, id));
+    run.gpu.backend = stitching::testing::scriptedBackend(script);
+    const std::string sibling = run.path("mosaic.vrt");
+    std::ofstream(sibling) << "<VRTDataset>the user's own</VRTDataset>";
+    ASSERT_EQ(run.composeOnMesh<unsigned short>(2, use), 0u);
+    EXPECT_EQ(script->happened("start"), use == stitching::Settings::GpuUse::YES);
+    EXPECT_EQ(bytesOf(sibling), "<VRTDataset>the user's own</VRTDataset>");
+    EXPECT_EQ(stitching::testing::gdalInfo(run.path("mosaic.tif"))["bands"][0]["type"], "UInt16");
+  }
+}
+
+// An elevation raster that cannot be created ends the 16-bit and float mesh runs with the
+// writer's error before any tile is composed, and no orthomosaic is left.
+TEST(Composition, anElevationPathInAReadOnlyPlaceEndsTheTypedMeshRunsBeforeAnyTile) {
+  std::vector<std::string> folders = {"/proc"};  // read-only for every user, root too
+  const velmora::sys::testing::TemporaryFolder locked;
+  std::filesystem::permissions(
+      locked.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  if (::access(locked.path().c_str(), W_OK) != 0) folders.push_back(locked.path());
+  for (const std::string& folder : folders)
+    for (const bool sixteen : {true, false}) {
+      SCOPED_TRACE(folder + (sixteen ? " uint16" : " float"));
+      GroundRun run;
+      if (sixteen)
+        run.convertCaptures<unsigned short>(257.0);
+      else
+        run.convertCaptures<float>(1.0 / 255.0);
+      run.elevationPath = folder + "/dsm.tif";
+      const quarn::testing::LogCapture log;
+      const auto compose = [&run, sixteen] {
+        const auto no = stitching::Settings::GpuUse::NO;
+        if (sixteen)
+          run.composeOnMesh<unsigned short>(2, no);
+        else
+          run.composeOnMesh<float>(2, no);
+      };
+      const std::string message =
+          quarn::testing::messageOf<quarn::imageio::FileAccessError>(compose);
+      EXPECT_NE(message.find(folder + "/dsm.tif"), std::string::npos) << message;
+      EXPECT_EQ(log.count(quarn::log::LogLevel::NOTICE, "Processing block "), 0u);
+      EXPECT_EQ(outputsOf(run), std::vector<std::string>{});
+      EXPECT_FALSE(std::filesystem::exists(run.elevationPath));
+    }
+  std::filesystem::permissions(locked.path(), std::filesystem::perms::owner_all);
 }
 
 }  // namespace

@@ -258,14 +258,15 @@ TEST_F(ComposeImage, theCompositeTakesThePixelTypeAndLayersOfTheCameras) {
   EXPECT_EQ(call.bands[1].type, quarn::image::BandType::GREEN);
   EXPECT_EQ(call.groundModel, "MeshGroundModel");
 
-  // MicaSense: 16-bit with five layers; float once a wrapper corrects them
+  // MicaSense: 16-bit with five layers; float once a wrapper corrects them, on either ground
   const quarn::coordinates::ProjectedCoordinates utm(testing::kMicaSenseProjection);
   cameras = testing::micaSenseCameras(utm);
   cameras.erase(2);
   wkt = testing::kMicaSenseProjection;
   box = {Eigen::Vector2d(282000.0, 4050500.0), Eigen::Vector2d(282200.0, 4050700.0)};
+  mesh = testing::levelMesh(
+      {box[0] - Eigen::Vector2d(20.0, 20.0), box[1] + Eigen::Vector2d(20.0, 20.0)}, 0.0);
   gsd = 0.1;
-  settings.useDsmGroundModel = true;
   radiometryInfo = testing::micaSenseRadiometryInfo();
   linearTransformations = testing::micaSenseNormalizations();
   struct Case {
@@ -273,29 +274,32 @@ TEST_F(ComposeImage, theCompositeTakesThePixelTypeAndLayersOfTheCameras) {
     bool allNone;
     StorageType expected;
   };
-  for (const Case& c :
-       {Case{false, false, StorageType::UINT16}, Case{true, true, StorageType::UINT16},
-        Case{true, false, StorageType::FLOAT32}}) {
-    SCOPED_TRACE(static_cast<int>(c.expected));
-    CompositionStandIn::instance().reset();
-    radiometricCorrection = {c.enabled, quarn::stitching::WeatherCondition::OVERCAST};
-    quarn::stitching::RadiometryInfo info = radiometryInfo;
-    if (c.allNone) {
-      for (auto& entry : info.correctionTypes) entry.second = CorrectionType::None;
+  for (const bool dsm : {true, false})
+    for (const Case& c :
+         {Case{false, false, StorageType::UINT16}, Case{true, true, StorageType::UINT16},
+          Case{true, false, StorageType::FLOAT32}}) {
+      SCOPED_TRACE(std::to_string(dsm) + " " + std::to_string(static_cast<int>(c.expected)));
+      settings.useDsmGroundModel = dsm;
+      CompositionStandIn::instance().reset();
+      radiometricCorrection = {c.enabled, quarn::stitching::WeatherCondition::OVERCAST};
+      quarn::stitching::RadiometryInfo info = radiometryInfo;
+      if (c.allNone) {
+        for (auto& entry : info.correctionTypes) entry.second = CorrectionType::None;
+      }
+      std::swap(radiometryInfo, info);
+      radiometryReport = {};
+      ASSERT_EQ(compose(), 0u);
+      std::swap(radiometryInfo, info);
+      call = onlyCall();
+      EXPECT_EQ(call.pixelType, c.expected);
+      EXPECT_EQ(call.groundModel, dsm ? "DsmGroundModel" : "MeshGroundModel");
+      EXPECT_EQ(call.bands.size(), 5u);
+      EXPECT_EQ(call.bands[3].type, quarn::image::BandType::NIR);
+      const bool wrapped = c.expected == StorageType::FLOAT32;
+      EXPECT_EQ(call.hasRadiometryWrapper, wrapped);
+      EXPECT_EQ(radiometryReport.reflectanceTargetsUsed, wrapped);
+      EXPECT_EQ(radiometryReport.correctionTypes.size(), wrapped ? 5u : 0u);
     }
-    std::swap(radiometryInfo, info);
-    radiometryReport = {};
-    ASSERT_EQ(compose(), 0u);
-    std::swap(radiometryInfo, info);
-    call = onlyCall();
-    EXPECT_EQ(call.pixelType, c.expected);
-    EXPECT_EQ(call.bands.size(), 5u);
-    EXPECT_EQ(call.bands[3].type, quarn::image::BandType::NIR);
-    const bool wrapped = c.expected == StorageType::FLOAT32;
-    EXPECT_EQ(call.hasRadiometryWrapper, wrapped);
-    EXPECT_EQ(radiometryReport.reflectanceTargetsUsed, wrapped);
-    EXPECT_EQ(radiometryReport.correctionTypes.size(), wrapped ? 5u : 0u);
-  }
 }
 
 TEST_F(ComposeImage, everyPixelTypeReachesItsOwnEntryWithItsTilesAndReports) {
