@@ -30,50 +30,28 @@ constexpr const char* kSmallDiskChildVariable = "VELMORA_SMALL_DISK_CHILD";
 
 namespace detail {
 
-// Forks a child in which writing more than `bytes` into a new folder fails, and runs
-// `scenario(folder)` there. Only sound in a process that has started no threads yet: a
-// forked child has none of its parent's threads, so anything waiting on them (a library's
-// worker pool) waits forever.
-inline ChildResult runInForkedChild(std::size_t bytes,
-                                    const std::function<bool(const std::string&)>& scenario) {
-  namespace fs = std::filesystem;
-  std::string folder = (fs::temp_directory_path() / "quarn_small_disk.XXXXXX").string();
-  if (::mkdtemp(folder.data()) == nullptr) return ChildResult::SKIPPED;
-
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const std::string size = "size=" + std::to_string(bytes);
-    const bool mounted = ::unshare(CLONE_NEWNS) == 0 &&
-                         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                         ::mount("tmpfs", folder.c_str(), "tmpfs", 0, size.c_str()) == 0;
-    if (!mounted) {
-      ::signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{bytes, bytes};
-      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(kChildSkipCode);
-    }
-    exitWithResultOf([&] { return scenario(folder); });
+// In the fresh test process: makes writing more than `bytes` into `folder` fail, runs
+// `scenario(folder)` on this thread and exits with its result. The mount namespace is this
+// thread's own, so threads that the scenario starts see the small disk and threads started
+// earlier do not; the file-size limit holds for every thread.
+[[noreturn]] inline void runScenarioAndExit(const std::string& folder, std::size_t bytes,
+                                            const std::function<bool(const std::string&)>& scenario) {
+  const std::string size = "size=" + std::to_string(bytes);
+  const bool mounted = ::unshare(CLONE_NEWNS) == 0 &&
+                       ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                       ::mount("tmpfs", folder.c_str(), "tmpfs", 0, size.c_str()) == 0;
+  if (!mounted) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, bytes};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(kChildSkipCode);
   }
-  const ChildResult result = child > 0 ? waitForChild(child) : ChildResult::SKIPPED;
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
-  return result;
-}
-
-inline int exitCodeOf(ChildResult result) {
-  switch (result) {
-    case ChildResult::PASSED:
-      return 0;
-    case ChildResult::SKIPPED:
-      return kChildSkipCode;
-    default:
-      return 1;
-  }
+  exitWithResultOf([&] { return scenario(folder); });
 }
 
 // Starts this test binary afresh (no shell) running only the current test, with the marker
-// set, and waits for it. Its standard output (the test framework's lines) is dropped; its
-// standard error, where a scenario reports, is the test's.
-inline ChildResult rerunCurrentTestInFreshProcess() {
+// naming `folder`, and waits for it. Its standard output (the test framework's lines) is
+// dropped; its standard error, where a scenario reports, is the test's.
+inline ChildResult rerunCurrentTestInFreshProcess(const std::string& folder) {
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
   if (test == nullptr) return ChildResult::SKIPPED;
   std::error_code error;
@@ -82,10 +60,12 @@ inline ChildResult rerunCurrentTestInFreshProcess() {
 
   std::string filter =
       std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
-  std::string marker = std::string(kSmallDiskChildVariable) + "=1";
+  std::string marker = std::string(kSmallDiskChildVariable) + "=" + folder;
   std::vector<char*> arguments{const_cast<char*>(binary.c_str()), filter.data(), nullptr};
   std::vector<char*> environment;
-  for (char** entry = environ; *entry != nullptr; ++entry) environment.push_back(*entry);
+  for (char** entry = environ; *entry != nullptr; ++entry)
+    if (std::strncmp(*entry, kSmallDiskChildVariable, std::strlen(kSmallDiskChildVariable)) != 0)
+      environment.push_back(*entry);
   environment.push_back(marker.data());
   environment.push_back(nullptr);
 
@@ -110,14 +90,21 @@ inline ChildResult rerunCurrentTestInFreshProcess() {
 // big inputs it reads before the call. `scenario` returns true for success; what it finds
 // wrong it should print to standard error, which the test's output shows.
 //
-// Earlier tests of the same process may have started threads, so the test is first run again
-// in a fresh process of its own, which forks the child at this call and exits with its result.
-// That process runs the test from its start, so a test makes this call once.
+// The child is not a fork of this process, whose earlier tests may have started threads that a
+// fork would lack (a library's worker pool, waited on forever): it is the test binary started
+// again, running only this test, which reaches this call and runs the scenario there. The test
+// runs from its start in the child, so it makes this call once.
 inline ChildResult runOnSmallDisk(std::size_t bytes,
                                   const std::function<bool(const std::string&)>& scenario) {
-  if (std::getenv(kSmallDiskChildVariable) != nullptr)
-    ::_exit(detail::exitCodeOf(detail::runInForkedChild(bytes, scenario)));
-  return detail::rerunCurrentTestInFreshProcess();
+  if (const char* folder = std::getenv(kSmallDiskChildVariable))
+    detail::runScenarioAndExit(folder, bytes, scenario);
+  namespace fs = std::filesystem;
+  std::string folder = (fs::temp_directory_path() / "quarn_small_disk.XXXXXX").string();
+  if (::mkdtemp(folder.data()) == nullptr) return ChildResult::SKIPPED;
+  const ChildResult result = detail::rerunCurrentTestInFreshProcess(folder);
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+  return result;
 }
 
 }  // namespace velmora::sys::testing
