@@ -14,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -172,7 +173,9 @@ TEST_F(MeshCompositionTruth, theMosaicOfTheRenderedViewsIsTheDrapedTexture) {
   for (const auto& [id, camera] : captures) centers.emplace_back(id, camera->adjustedLocation());
   const TwoDTreeCameraFinder finder(centers);
 
-  const auto compose = [&](bool sequential, const std::string& out, double& coverage) {
+  const auto compose = [&](bool sequential, const std::string& out, double& coverage,
+                           const std::vector<unsigned long>& tileIds = {},
+                           const stitching::TileCallback& tileCallback = {}) {
     quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
     stitching::BlenderParameters blender;
     blender.blenderType = stitching::BlenderType::LINEAR;
@@ -182,13 +185,30 @@ TEST_F(MeshCompositionTruth, theMosaicOfTheRenderedViewsIsTheDrapedTexture) {
     std::vector<std::pair<std::string, double>> durations;
     std::filesystem::create_directories(out);
     return stitching::cpuStitchingProcessing<unsigned char, MeshGroundModel, TwoDTreeCameraFinder>(
-        rigs, captures, ground, tiler, tiles, finder, kGsd, 1.0, {}, {}, blender,
-        [](float) { return true; }, {}, 8, false, sequential, out + "/mosaic.tif", out + "/dsm.tif",
-        {}, {}, radiometry, {}, coverage, durations, panSharpener);
+        rigs, captures, ground, tiler, tileIds.empty() ? tiles : tileIds, finder, kGsd, 1.0, {},
+        {}, blender, [](float) { return true; }, {}, 8, false, sequential, out + "/mosaic.tif",
+        out + "/dsm.tif", tileCallback, {}, radiometry, {}, coverage, durations, panSharpener);
   };
   double parallelCoverage = 0.0, sequentialCoverage = 0.0;
   ASSERT_EQ(compose(false, folder.file("parallel"), parallelCoverage), 0);
   ASSERT_EQ(compose(true, folder.file("deghost"), sequentialCoverage), 0);
+
+  // the parallel pipeline hands the tiles over in the order of the list, whatever that order
+  std::vector<unsigned long> shuffled = tiles;
+  std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(30));
+  std::vector<std::vector<long>> expected, handed;
+  for (unsigned long id : shuffled) {
+    const Tiler::TileInfo info = tiler.getTileInfo(id);
+    expected.push_back({info.colOffset, info.rowOffset, info.height, info.width});
+  }
+  double callbackCoverage = 0.0;
+  ASSERT_EQ(compose(false, folder.file("callback"), callbackCoverage, shuffled,
+                    [&](long column, long row, quarn::image::ImageBase& tile) {
+                      handed.push_back({column, row, tile.rows(), tile.cols()});
+                    }),
+            0);
+  EXPECT_EQ(handed, expected);
+  EXPECT_FALSE(std::filesystem::exists(folder.file("callback/mosaic.tif")));
 
   const testing::ColourRaster ours = testing::readColourRaster(folder.file("parallel/mosaic.tif"));
   const testing::ColourRaster deghost =

@@ -2,22 +2,86 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include "Velmora/sys/testing/RunAsUnprivileged.h"
+
+extern char** environ;
 
 namespace velmora::sys::testing {
 
-// Runs `scenario(folder)` in a forked child in which writing more than `bytes` into `folder`
+// Set in the environment of the fresh test process that runs a small-disk scenario.
+constexpr const char* kSmallDiskChildVariable = "VELMORA_SMALL_DISK_CHILD";
+
+namespace detail {
+
+// In the fresh test process: makes writing more than `bytes` into `folder` fail, runs
+// `scenario(folder)` on this thread and exits with its result. The mount namespace is this
+// thread's own, so threads that the scenario starts see the small disk and threads started
+// earlier do not; the file-size limit holds for every thread.
+[[noreturn]] inline void runScenarioAndExit(const std::string& folder, std::size_t bytes,
+                                            const std::function<bool(const std::string&)>& scenario) {
+  const std::string size = "size=" + std::to_string(bytes);
+  const bool mounted = ::unshare(CLONE_NEWNS) == 0 &&
+                       ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                       ::mount("tmpfs", folder.c_str(), "tmpfs", 0, size.c_str()) == 0;
+  if (!mounted) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, bytes};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(kChildSkipCode);
+  }
+  exitWithResultOf([&] { return scenario(folder); });
+}
+
+// Starts this test binary afresh (no shell) running only the current test, with the marker
+// naming `folder`, and waits for it. Its standard output (the test framework's lines) is
+// dropped; its standard error, where a scenario reports, is the test's.
+inline ChildResult rerunCurrentTestInFreshProcess(const std::string& folder) {
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  if (test == nullptr) return ChildResult::SKIPPED;
+  std::error_code error;
+  const std::string binary = std::filesystem::read_symlink("/proc/self/exe", error).string();
+  if (error) return ChildResult::SKIPPED;
+
+  std::string filter =
+      std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+  std::string marker = std::string(kSmallDiskChildVariable) + "=" + folder;
+  std::vector<char*> arguments{const_cast<char*>(binary.c_str()), filter.data(), nullptr};
+  std::vector<char*> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry)
+    if (std::strncmp(*entry, kSmallDiskChildVariable, std::strlen(kSmallDiskChildVariable)) != 0)
+      environment.push_back(*entry);
+  environment.push_back(marker.data());
+  environment.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  if (::posix_spawn_file_actions_init(&actions) != 0) return ChildResult::SKIPPED;
+  ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t child = -1;
+  const int spawned = ::posix_spawn(&child, binary.c_str(), &actions, nullptr, arguments.data(),
+                                    environment.data());
+  ::posix_spawn_file_actions_destroy(&actions);
+  return spawned == 0 ? waitForChild(child) : ChildResult::SKIPPED;
+}
+
+}  // namespace detail
+
+// Runs `scenario(folder)` in a child process in which writing more than `bytes` into `folder`
 // fails as on a full disk. Where the child may mount (root), `folder` is a tmpfs of that size
 // in a mount namespace of the child's own, so the machine never sees it and it vanishes with
 // the child; elsewhere the child runs under a file-size limit (RLIMIT_FSIZE, with SIGXFSZ
@@ -25,26 +89,19 @@ namespace velmora::sys::testing {
 // file, so a scenario makes the failing write one file larger than `bytes`, and prepares the
 // big inputs it reads before the call. `scenario` returns true for success; what it finds
 // wrong it should print to standard error, which the test's output shows.
+//
+// The child is not a fork of this process, whose earlier tests may have started threads that a
+// fork would lack (a library's worker pool, waited on forever): it is the test binary started
+// again, running only this test, which reaches this call and runs the scenario there. The test
+// runs from its start in the child, so it makes this call once.
 inline ChildResult runOnSmallDisk(std::size_t bytes,
                                   const std::function<bool(const std::string&)>& scenario) {
+  if (const char* folder = std::getenv(kSmallDiskChildVariable))
+    detail::runScenarioAndExit(folder, bytes, scenario);
   namespace fs = std::filesystem;
   std::string folder = (fs::temp_directory_path() / "quarn_small_disk.XXXXXX").string();
   if (::mkdtemp(folder.data()) == nullptr) return ChildResult::SKIPPED;
-
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const std::string size = "size=" + std::to_string(bytes);
-    const bool mounted = ::unshare(CLONE_NEWNS) == 0 &&
-                         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                         ::mount("tmpfs", folder.c_str(), "tmpfs", 0, size.c_str()) == 0;
-    if (!mounted) {
-      ::signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{bytes, bytes};
-      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(kChildSkipCode);
-    }
-    exitWithResultOf([&] { return scenario(folder); });
-  }
-  const ChildResult result = child > 0 ? waitForChild(child) : ChildResult::SKIPPED;
+  const ChildResult result = detail::rerunCurrentTestInFreshProcess(folder);
   std::error_code ignored;
   fs::remove_all(folder, ignored);
   return result;
