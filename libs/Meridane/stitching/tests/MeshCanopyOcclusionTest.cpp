@@ -116,6 +116,26 @@ struct Mosaic {
   Pixels mapping;
 };
 
+// Band 1 of the debug raster at `path` placed on the pixels of `mosaicPath`; -1 where it has none
+// (the debug mosaic spans only the tiles that were composed).
+Pixels onMosaicGrid(const std::string& path, const std::string& mosaicPath) {
+  const Pixels debug = stitching::testing::readBand(path, 1);
+  const nlohmann::json from = stitching::testing::gdalInfo(path)["geoTransform"];
+  const nlohmann::json to = stitching::testing::gdalInfo(mosaicPath);
+  const long colOffset = std::lround((from[0].get<double>() - to["geoTransform"][0].get<double>()) / kGsdM);
+  const long rowOffset = std::lround((to["geoTransform"][3].get<double>() - from[3].get<double>()) / kGsdM);
+  Pixels placed = Pixels::Constant(to["size"][1].get<long>(), to["size"][0].get<long>(), -1.0);
+  for (long r = 0; r < debug.rows(); ++r) {
+    for (long c = 0; c < debug.cols(); ++c) {
+      const long row = r + rowOffset;
+      const long col = c + colOffset;
+      if (row >= 0 && col >= 0 && row < placed.rows() && col < placed.cols())
+        placed(row, col) = debug(r, c);
+    }
+  }
+  return placed;
+}
+
 enum class Route { MESH, DSM_WITHOUT_OCCLUSION, DSM_WITH_OCCLUSION };
 
 struct Survey {
@@ -168,6 +188,8 @@ struct Survey {
     quarn::colorbalance::ColorBalanceParameters colorBalance;
     colorBalance.debugTilesPath = folder.file("debug");
     std::filesystem::create_directory(colorBalance.debugTilesPath);
+    // as the pipeline does: on a DSM the cameras are found under their vertical direction
+    colorBalance.verticalCenter = route != Route::MESH;
     quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
     stitching::RadiometryReport radiometryReport;
     stitching::StitchingReport report;
@@ -183,7 +205,7 @@ struct Survey {
       mosaic.colour[static_cast<std::size_t>(b)] =
           stitching::testing::readBand(settings.orthomosaicPath, b + 1);
     mosaic.alpha = stitching::testing::readBand(settings.orthomosaicPath, 4);
-    mosaic.mapping = stitching::testing::readBand(folder.file("debug/mapping_0.vrt"), 1);
+    mosaic.mapping = onMosaicGrid(folder.file("debug/mapping_0.vrt"), settings.orthomosaicPath);
     return mosaic;
   }
 };
@@ -268,10 +290,13 @@ TEST(MeshCanopyOcclusion, theMeshFeedsTheCanopyFromCamerasTheDsmRouteFindsOcclud
   log("mesh against DSM without occlusion", "canopy", routeCanopy);
   log("mesh against DSM without occlusion", "open ground", routeOpen);
 
-  // Loose, stable bounds: both classes are well sampled, and the visibility test changes the
-  // canopy's cameras more often than the open ground's.
-  EXPECT_GT(meshCanopy.pixels, 10000);
+  // Loose, stable bounds: both classes are sampled (the grid holds few trees), both routes pick
+  // the same cameras without the visibility test, and with it the canopy's cameras change more
+  // often than the open ground's.
+  EXPECT_GT(meshCanopy.pixels, 1000);
   EXPECT_GT(meshOpen.pixels, 10000);
+  EXPECT_LT(routeCanopy.otherCameraShare, 0.005);
+  EXPECT_LT(routeOpen.otherCameraShare, 0.005);
   EXPECT_GT(occlusionCanopy.otherCameraShare, occlusionOpen.otherCameraShare);
   EXPECT_GT(meshCanopy.otherCameraShare, meshOpen.otherCameraShare);
 }
