@@ -31,8 +31,8 @@ using stitching::testing::Pixels;
 
 constexpr double kGsdM = 0.1;
 constexpr long kTileSize = 512;
-constexpr double kCanopyM = 5.0;      // at least this far above the local ground
-constexpr double kOpenGroundM = 1.0;  // less than this above the local ground
+constexpr double kCanopyM = 5.0;         // at least this far above the local ground
+constexpr double kOpenGroundM = 1.0;     // less than this above the local ground
 constexpr long kGroundWindowCells = 15;  // half side of the 31 m window of the local ground
 
 // The survey's 1 m height grid (projected metres, cells row by row from the north-west).
@@ -122,8 +122,10 @@ Pixels onMosaicGrid(const std::string& path, const std::string& mosaicPath) {
   const Pixels debug = stitching::testing::readBand(path, 1);
   const nlohmann::json from = stitching::testing::gdalInfo(path)["geoTransform"];
   const nlohmann::json to = stitching::testing::gdalInfo(mosaicPath);
-  const long colOffset = std::lround((from[0].get<double>() - to["geoTransform"][0].get<double>()) / kGsdM);
-  const long rowOffset = std::lround((to["geoTransform"][3].get<double>() - from[3].get<double>()) / kGsdM);
+  const long colOffset =
+      std::lround((from[0].get<double>() - to["geoTransform"][0].get<double>()) / kGsdM);
+  const long rowOffset =
+      std::lround((to["geoTransform"][3].get<double>() - from[3].get<double>()) / kGsdM);
   Pixels placed = Pixels::Constant(to["size"][1].get<long>(), to["size"][0].get<long>(), -1.0);
   for (long r = 0; r < debug.rows(); ++r) {
     for (long c = 0; c < debug.cols(); ++c) {
@@ -225,8 +227,8 @@ Difference compare(const Mosaic& a, const Mosaic& b, InClass&& inClass) {
   long otherCamera = 0;
   for (long r = 0; r < a.alpha.rows(); ++r) {
     for (long c = 0; c < a.alpha.cols(); ++c) {
-      if (a.alpha(r, c) == 0 || b.alpha(r, c) == 0 || a.mapping(r, c) < 0 ||
-          b.mapping(r, c) < 0 || !inClass(r, c))
+      if (a.alpha(r, c) == 0 || b.alpha(r, c) == 0 || a.mapping(r, c) < 0 || b.mapping(r, c) < 0 ||
+          !inClass(r, c))
         continue;
       otherCamera += a.mapping(r, c) != b.mapping(r, c) ? 1 : 0;
       double sum = 0.0;
