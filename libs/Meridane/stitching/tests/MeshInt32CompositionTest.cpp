@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -93,6 +95,11 @@ struct LargeValueScene {
     return found;
   }
 };
+
+std::string bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // Kernel sums of samples beyond 2^24 are exact: with the nearest capture alone every covered
 // pixel holds its capture's value, whatever the thread count; a blend of two captures is made in
@@ -222,6 +229,28 @@ TEST(MeshInt32Composition, theGpuPathRefusesIntPixelsAndFallsBackUnlessForced) {
     EXPECT_TRUE(
         (stitching::testing::readBand(scene.out() + "/mosaic.tif", 1) == referenceBand).all());
   }
+}
+
+// The CPU driver of the int mesh instance: a cancel ends with 1 and its NOTICE and leaves no
+// mosaic; with balance off one worker (Deghost) and four write bit-identical files.
+TEST(MeshInt32Composition, theCpuDriverCancelsCleanlyAndComposesAlikeInBothModes) {
+  LargeValueScene cancelled;
+  int calls = 0;
+  cancelled.run.progress = [&calls](float) { return ++calls < 3; };
+  const quarn::testing::LogCapture log;
+  EXPECT_EQ(cancelled.compose(), 1u);
+  EXPECT_EQ(log.count(LogLevel::NOTICE, "StitchingPipeline failed, reporting user cancelled"), 1u);
+  EXPECT_FALSE(std::filesystem::exists(cancelled.out() + "/mosaic.tif"));
+
+  LargeValueScene parallel, sequential;
+  sequential.run.deghost = true;
+  parallel.run.blender.blenderType = sequential.run.blender.blenderType =
+      stitching::BlenderType::WINDOW;
+  ASSERT_EQ(parallel.compose(), 0u);
+  ASSERT_EQ(sequential.compose(), 0u);
+  for (const char* name : {"mosaic.tif", "dsm.tif"})
+    EXPECT_TRUE(bytesOf(parallel.out() + "/" + name) == bytesOf(sequential.out() + "/" + name))
+        << name;
 }
 
 // A 2-image robust blend of an int tile left to the CPU by the GPU run: image 0 weighs in the
