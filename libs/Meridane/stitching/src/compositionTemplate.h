@@ -128,10 +128,10 @@ std::uint32_t processWithCameraFinder(const CompositionRequest<T>& request, cons
 
 namespace detail {
 
-// Refuses, with InvalidInputError, what no stage could compose: camera ids that do not fit the
-// 32-bit mapping layers, blender parameters without a blender, and debug folders (tiles, sample
-// images, moving objects, corrected captures) that are files or lie outside the orthomosaic's
-// folder.
+// Refuses, with InvalidInputError, what no stage could compose: no worker thread, camera ids
+// that do not fit the 32-bit mapping layers, blender parameters without a blender, and debug
+// folders (tiles, sample images, moving objects, corrected captures) that are files or lie
+// outside the orthomosaic's folder.
 template <typename T>
 void refuseUncomposableRequest(const CompositionRequest<T>& request,
                                const colorbalance::ColorBalanceParameters& colorBalance) {
@@ -140,6 +140,8 @@ void refuseUncomposableRequest(const CompositionRequest<T>& request,
           static_cast<unsigned long>(std::numeric_limits<std::int32_t>::max()))
     throw InvalidInputError("Camera id " + std::to_string(request.cameras.rbegin()->first) +
                             " is beyond the ids a mosaic can map");
+  // no worker would map, sample or balance a tile, and the run would report success
+  if (request.threads == 0) throw InvalidInputError("The thread count must be at least 1");
   request.blender.check();
   const std::string* folders[] = {&colorBalance.debugTilesPath, &colorBalance.sampleImagePath,
                                   &request.blender.movingObjectsDebugPath,

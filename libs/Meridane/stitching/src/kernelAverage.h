@@ -31,7 +31,7 @@ struct KernelScratch {
 // The value a kernel sees in layer `layer` of the image over the box. Float pixels: the mean of
 // the pixels that are not NaN with the weights renormalised over them, NaN when none counts.
 // Int pixels: the weighted sum in double precision, since one of values near 2^31 in single
-// precision reaches 2^31 and the sum of many loses digits. Others: the single-precision sum.
+// precision reaches 2^31 and pixels or sums beyond 2^24 lose digits there. Others: the single-precision sum.
 template <typename T>
 double kernelSample(const image::Image<T>& image, std::size_t layer, const image::KernelBox& box,
                     const image::Kernel& weights) {
@@ -41,12 +41,16 @@ double kernelSample(const image::Image<T>& image, std::size_t layer, const image
   } else if constexpr (stitching::CompositionPixelTraits<T>::kIsInt) {
     const auto& data = image.layers[layer].data;
     double value = 0.0;
+    double weightSum = 0.0;
     for (long i = 0; i < weights.rows(); ++i)
-      for (long j = 0; j < weights.cols(); ++j)
-        value +=
-            static_cast<double>(weights(i, j)) *
-            static_cast<double>(static_cast<float>(data(box.min().y() + i, box.min().x() + j)));
-    return value;
+      for (long j = 0; j < weights.cols(); ++j) {
+        const auto weight = static_cast<double>(weights(i, j));
+        value += weight * static_cast<double>(data(box.min().y() + i, box.min().x() + j));
+        weightSum += weight;
+      }
+    // the weights sum to 1 in single precision only: near 2^30 their rounding alone moves a
+    // level area's sample by tens
+    return weightSum > 0.0 ? value / weightSum : value;
   } else {
     return kernelAverage(image.layers[layer], box, weights);
   }

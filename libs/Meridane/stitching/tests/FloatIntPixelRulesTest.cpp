@@ -99,9 +99,10 @@ TEST(FloatIntPixelRules, kernelSamples) {
     one[std::size_t(at)] = 0.625f;  // the weights renormalise over it, wherever it lies
     EXPECT_FLOAT_EQ(sampledCentre(one), 0.625f) << at;
   }
-  // under a single unit weight int values pass through single precision; an opaque alpha
-  // (2^31 there) stays opaque instead of overflowing
-  EXPECT_EQ(sampledCentre(std::vector<int>{16777217}), 16777216);
+  // under a single unit weight int values pass exactly, also beyond single precision's 2^24; an
+  // opaque alpha stays opaque instead of overflowing
+  EXPECT_EQ(sampledCentre(std::vector<int>{16777217}), 16777217);
+  EXPECT_EQ(sampledCentre(std::vector<int>{(1 << 30) + 1}), (1 << 30) + 1);
   EXPECT_EQ(sampledCentre(std::vector<int>{std::numeric_limits<int>::max()}),
             std::numeric_limits<int>::max());
   EXPECT_EQ(sampledCentre(std::vector<int>{std::numeric_limits<int>::lowest()}),
