@@ -5,6 +5,7 @@
 #include "Meridane/quarnvulkan/src/helper.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace quarn::vulkan {
 
@@ -189,6 +190,24 @@ void Frame::logImageHandlesForDebugging() const {
           << reinterpret_cast<std::uintptr_t>(static_cast<VkImage>(images[k].image()));
     }
   }
+}
+
+void recordFirstMappingTransitions(VulkanBase& base, vk::CommandBuffer cmd, Frame& frame) {
+  const std::pair<AttachmentType, MemoryTransition> transitions[] = {
+      {AttachmentType::NearestMap, MemoryTransition::UndefinedToColorAttachment},
+      {AttachmentType::BlendWeight, MemoryTransition::UndefinedToColorAttachment},
+      {AttachmentType::OcclusionFlag, MemoryTransition::UndefinedToInputAttachment},
+      {AttachmentType::DsmAltitude, MemoryTransition::UndefinedToColorAttachment},
+      {AttachmentType::MeshAltitude, MemoryTransition::UndefinedToDepthAttachment}};
+  for (auto const& [type, transition] : transitions) {
+    for (std::uint64_t i = 0; i < frame.countFor(type); ++i) {
+      recordImageBarrier(base, cmd, frame.attachment(type, i), transition);
+    }
+  }
+  recordImageBarrier(base, cmd, frame.distanceToCamera(0),
+                     MemoryTransition::UndefinedToShaderReadOnly);
+  recordImageBarrier(base, cmd, frame.distanceToCamera(1),
+                     MemoryTransition::UndefinedToInputAttachment);
 }
 
 }  // namespace quarn::vulkan

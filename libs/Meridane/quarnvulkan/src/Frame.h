@@ -135,4 +135,8 @@ class Frame {
   std::vector<vk::UniqueFramebuffer> m_blendingFramebuffers;
 };
 
+/// Records the layout transitions that a frame's attachments need before its first mapping
+/// pass: from undefined to the layout each pass first uses them in.
+void recordFirstMappingTransitions(VulkanBase& base, vk::CommandBuffer cmd, Frame& frame);
+
 }  // namespace quarn::vulkan

@@ -46,24 +46,6 @@ float smallestElevation(StitchingPipeline::DsmBlock const& block) {
   return lowest;
 }
 
-void recordFirstMappingTransitions(VulkanBase& base, vk::CommandBuffer cmd, Frame& frame) {
-  const std::pair<T, MemoryTransition> transitions[] = {
-      {T::NearestMap, MemoryTransition::UndefinedToColorAttachment},
-      {T::BlendWeight, MemoryTransition::UndefinedToColorAttachment},
-      {T::OcclusionFlag, MemoryTransition::UndefinedToInputAttachment},
-      {T::DsmAltitude, MemoryTransition::UndefinedToColorAttachment},
-      {T::MeshAltitude, MemoryTransition::UndefinedToDepthAttachment}};
-  for (auto const& [type, transition] : transitions) {
-    for (std::uint64_t i = 0; i < frame.countFor(type); ++i) {
-      recordImageBarrier(base, cmd, frame.attachment(type, i), transition);
-    }
-  }
-  recordImageBarrier(base, cmd, frame.distanceToCamera(0),
-                     MemoryTransition::UndefinedToShaderReadOnly);
-  recordImageBarrier(base, cmd, frame.distanceToCamera(1),
-                     MemoryTransition::UndefinedToInputAttachment);
-}
-
 std::array<float, 2> scaleAndOffset(Eigen::Matrix3d const& t, int row) {
   return {static_cast<float>(t(row, row)), static_cast<float>(t(row, 2))};
 }

@@ -190,23 +190,7 @@ void TileRenderer::map(PushConstants const& pcs, std::vector<std::size_t> const&
       deviceBuffer(m_base, indices.data(), indices.size() * 4, Usage::eIndexBuffer, indexStaging);
   const bool dsm = m_engine.groundModelType() == GroundModelType::Dsm;
   submit([&](vk::CommandBuffer cmd) {
-    if (init) {
-      const std::pair<T, MemoryTransition> transitions[] = {
-          {T::NearestMap, MemoryTransition::UndefinedToColorAttachment},
-          {T::BlendWeight, MemoryTransition::UndefinedToColorAttachment},
-          {T::OcclusionFlag, MemoryTransition::UndefinedToInputAttachment},
-          {T::DsmAltitude, MemoryTransition::UndefinedToColorAttachment},
-          {T::MeshAltitude, MemoryTransition::UndefinedToDepthAttachment}};
-      for (auto const& [type, transition] : transitions) {
-        for (std::uint64_t i = 0; i < m_frame.countFor(type); ++i) {
-          recordImageBarrier(m_base, cmd, m_frame.attachment(type, i), transition);
-        }
-      }
-      recordImageBarrier(m_base, cmd, m_frame.distanceToCamera(0),
-                         MemoryTransition::UndefinedToShaderReadOnly);
-      recordImageBarrier(m_base, cmd, m_frame.distanceToCamera(1),
-                         MemoryTransition::UndefinedToInputAttachment);
-    }
+    if (init) recordFirstMappingTransitions(m_base, cmd, m_frame);
     if (dsm && m_dsmPending) recordDsmSetup(cmd);
     recordCopy(cmd, indexStaging, indexBuffer, A::eIndexRead, S::eVertexInput);
     const std::uint32_t side = asU32(m_engine.tileSize());
