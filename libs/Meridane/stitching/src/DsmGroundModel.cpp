@@ -142,6 +142,8 @@ std::vector<long> DsmGroundModel::getTileIdsForRay(const Eigen::Vector3d& from,
 void saveVrtFiles(const std::vector<std::vector<std::string>>& fileGroups,
                   const std::string& folder, const std::string& name) {
   for (std::size_t group = 0; group < fileGroups.size(); ++group) {
+    // no tile of the group was written: the file of its name is not this run's
+    if (fileGroups[group].empty()) continue;
     const std::string path = folder + "/" + name + "_" + std::to_string(group) + ".vrt";
     std::error_code ignored;
     std::filesystem::remove(path, ignored);

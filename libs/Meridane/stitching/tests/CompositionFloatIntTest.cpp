@@ -75,6 +75,11 @@ struct BrightonRun {
     run.colorBalance.debugTilesPath = debug();
     run.colorBalance.sampleImagePath = debug();
   }
+  // The originals for UINT8, else their copies of that type.
+  explicit BrightonRun(image::StorageType type)
+      : BrightonRun(type == image::StorageType::UINT8
+                        ? stitching::testing::brightonCameras(utm())
+                        : stitching::testing::brightonCopyCameras(utm(), type)) {}
 
   static quarn::coordinates::ProjectedCoordinates utm() {
     return quarn::coordinates::ProjectedCoordinates(stitching::testing::kBrightonProjection);
@@ -88,7 +93,37 @@ struct BrightonRun {
     ASSERT_EQ(onMesh ? run.composeOnMesh<T>(folder.path()) : run.compose<T>(folder.path()), 0u);
     blocks = log.count(quarn::log::LogLevel::NOTICE, "Processing block ");
   }
+
+  // Composes as pixels of the captures' type.
+  void composeAsCaptured(bool onMesh) {
+    switch (run.cameras.begin()->second->storageType()) {
+      case image::StorageType::UINT8:
+        return compose<unsigned char>(onMesh);
+      case image::StorageType::UINT16:
+        return compose<unsigned short>(onMesh);
+      case image::StorageType::FLOAT32:
+        return compose<float>(onMesh);
+      case image::StorageType::INT32:
+        return compose<int>(onMesh);
+    }
+  }
 };
+
+// Composes brighton's 8-bit originals and their copies, each as pixels of its captures' type
+// (on the mesh with `onMesh`): every copy goes through the original's tiles and covers its
+// share of the mosaic, more than half of it.
+void composeAlike(BrightonRun& eight, const std::vector<BrightonRun*>& copies,
+                  bool onMesh = false) {
+  eight.composeAsCaptured(onMesh);
+  for (BrightonRun* copy : copies) copy->composeAsCaptured(onMesh);
+  if (::testing::Test::HasFatalFailure()) return;
+  EXPECT_GT(eight.blocks, 1u);
+  EXPECT_GT(eight.run.report.coverage, 0.5);
+  for (const BrightonRun* copy : copies) {
+    EXPECT_EQ(copy->blocks, eight.blocks);
+    EXPECT_EQ(copy->run.report.coverage, eight.run.report.coverage);
+  }
+}
 
 // The mapping and weights debug tiles of `others` are those of `eight`, file for file and byte
 // for byte.
@@ -155,21 +190,11 @@ TEST(CompositionFloatInt, theTypedCopiesHoldTheCapturesSamplesAndPoses) {
 TEST(CompositionFloatInt, theBrightonCopiesComposeAsTheirEightBitOriginals) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   GDALAllRegister();
-  const auto utm = BrightonRun::utm();
-  BrightonRun eight(stitching::testing::brightonCameras(utm));
-  BrightonRun real(stitching::testing::brightonCopyCameras(utm, image::StorageType::FLOAT32));
-  BrightonRun integer(stitching::testing::brightonCopyCameras(utm, image::StorageType::INT32));
-  eight.compose<unsigned char>();
-  real.compose<float>();
-  integer.compose<int>();
+  BrightonRun eight(image::StorageType::UINT8);
+  BrightonRun real(image::StorageType::FLOAT32);
+  BrightonRun integer(image::StorageType::INT32);
+  composeAlike(eight, {&real, &integer});
   ASSERT_FALSE(HasFatalFailure());
-
-  EXPECT_GT(eight.blocks, 1u);
-  EXPECT_EQ(real.blocks, eight.blocks);
-  EXPECT_EQ(integer.blocks, eight.blocks);
-  EXPECT_GT(eight.run.report.coverage, 0.5);
-  EXPECT_EQ(real.run.report.coverage, eight.run.report.coverage);
-  EXPECT_EQ(integer.run.report.coverage, eight.run.report.coverage);
   EXPECT_TRUE(bytesOf(real.folder.file("dsm.tif")) == bytesOf(eight.folder.file("dsm.tif")));
   EXPECT_TRUE(bytesOf(integer.folder.file("dsm.tif")) == bytesOf(eight.folder.file("dsm.tif")));
 
@@ -265,21 +290,16 @@ TEST(CompositionFloatInt, theBrightonCopiesComposeAsTheirEightBitOriginals) {
 TEST(CompositionFloatInt, withoutBalanceTheBrightonCopiesHoldTheEightBitSamples) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   GDALAllRegister();
-  const auto utm = BrightonRun::utm();
-  BrightonRun eight(stitching::testing::brightonCameras(utm));
-  BrightonRun real(stitching::testing::brightonCopyCameras(utm, image::StorageType::FLOAT32));
-  BrightonRun integer(stitching::testing::brightonCopyCameras(utm, image::StorageType::INT32));
+  BrightonRun eight(image::StorageType::UINT8);
+  BrightonRun real(image::StorageType::FLOAT32);
+  BrightonRun integer(image::StorageType::INT32);
   for (BrightonRun* run : {&eight, &real, &integer}) {
     run->run.colorBalance.enable = false;
     run->run.colorBalance.debugTilesPath.clear();
     run->run.colorBalance.sampleImagePath.clear();
   }
-  eight.compose<unsigned char>();
-  real.compose<float>();
-  integer.compose<int>();
+  composeAlike(eight, {&real, &integer});
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(real.run.report.coverage, eight.run.report.coverage);
-  EXPECT_EQ(integer.run.report.coverage, eight.run.report.coverage);
 
   const Pixels alpha = stitching::testing::readBand(eight.mosaic(), 4);
   const auto covered = alpha > 127;
@@ -304,25 +324,15 @@ TEST(CompositionFloatInt, withoutBalanceTheBrightonCopiesHoldTheEightBitSamples)
 TEST(CompositionFloatInt, onTheMeshTheBrightonCopiesComposeAsTheirEightBitOriginals) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   GDALAllRegister();
-  const auto utm = BrightonRun::utm();
-  BrightonRun eight(stitching::testing::brightonCameras(utm));
-  BrightonRun sixteen(stitching::testing::brightonCopyCameras(utm, image::StorageType::UINT16));
-  BrightonRun real(stitching::testing::brightonCopyCameras(utm, image::StorageType::FLOAT32));
+  BrightonRun eight(image::StorageType::UINT8);
+  BrightonRun sixteen(image::StorageType::UINT16);
+  BrightonRun real(image::StorageType::FLOAT32);
   for (BrightonRun* run : {&eight, &sixteen, &real}) {
     run->run.colorBalance.enable = false;
     run->run.colorBalance.sampleImagePath.clear();
   }
-  eight.compose<unsigned char>(true);
-  sixteen.compose<unsigned short>(true);
-  real.compose<float>(true);
+  composeAlike(eight, {&sixteen, &real}, true);
   ASSERT_FALSE(HasFatalFailure());
-
-  EXPECT_GT(eight.blocks, 1u);
-  EXPECT_EQ(sixteen.blocks, eight.blocks);
-  EXPECT_EQ(real.blocks, eight.blocks);
-  EXPECT_GT(eight.run.report.coverage, 0.5);
-  EXPECT_EQ(sixteen.run.report.coverage, eight.run.report.coverage);
-  EXPECT_EQ(real.run.report.coverage, eight.run.report.coverage);
   expectTheSameMappingAndWeights(eight, {&sixteen, &real});
   const Pixels heights = stitching::testing::readBand(eight.folder.file("dsm.tif"), 1);
   EXPECT_TRUE((stitching::testing::readBand(sixteen.folder.file("dsm.tif"), 1) == heights).all());

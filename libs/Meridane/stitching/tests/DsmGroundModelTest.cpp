@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <stdexcept>
@@ -341,6 +342,12 @@ TEST(DsmGroundModel, vrtMosaicsOfFileGroupsAreGdalbuildvrts) {
   }
   quarn::stitching::saveVrtFiles({}, folder.path(), "none");
   EXPECT_FALSE(std::filesystem::exists(folder.file("none_0.vrt")));
+  // A group none of whose tiles was written leaves the file of its name alone.
+  std::ofstream(folder.file("partial_0.vrt")) << "not this run's";
+  quarn::stitching::saveVrtFiles({{}, {tiles + "rgb1.tif"}}, folder.path(), "partial");
+  std::ifstream kept(folder.file("partial_0.vrt"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not this run's");
+  EXPECT_TRUE(std::filesystem::exists(folder.file("partial_1.vrt")));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "Dom1Mesh.h"
 #include "Meridane/stitching/src/meshComposition.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
+#include "Meridane/stitching/testing/MeshCpuRun.h"
 #include "Meridane/stitching/testing/MosaicReference.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Meridane/stitching/testing/SyntheticTruth.h"
@@ -33,9 +34,7 @@ namespace {
 
 namespace stitching = quarn::stitching;
 namespace testing = quarn::stitching::testing;
-using stitching::MeshGroundModel;
 using stitching::Tiler;
-using stitching::TwoDTreeCameraFinder;
 
 constexpr long kViewRows = 360;
 constexpr long kViewCols = 480;
@@ -165,48 +164,27 @@ TEST_F(MeshCompositionTruth, theMosaicOfTheRenderedViewsIsTheDrapedTexture) {
   pxToUnits << kGsd, 0, grid.west - 10.0, 0, -kGsd, grid.north + 10.0, 0, 0, 1;
   const long side = long(std::lround(220.0 / kGsd));
   const Tiler tiler(side, side, 256, 256, "EPSG:25832", pxToUnits);
-  std::vector<unsigned long> tiles;
-  for (unsigned long id = 0; id < tiler.numberTiles(); ++id) tiles.push_back(id);
-  stitching::DsmGroundModelInputData ground;
-  ground.mesh = &grid.mesh;
-  std::vector<stitching::CameraCenter> centers;
-  for (const auto& [id, camera] : captures) centers.emplace_back(id, camera->adjustedLocation());
-  const TwoDTreeCameraFinder finder(centers);
-
-  const auto compose = [&](bool sequential, const std::string& out, double& coverage,
-                           const std::vector<unsigned long>& tileIds = {},
-                           const stitching::TileCallback& tileCallback = {}) {
-    quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
-    stitching::BlenderParameters blender;
-    blender.blenderType = stitching::BlenderType::LINEAR;
-    blender.numImages = 2;
-    stitching::PanSharpener panSharpener(blender);
-    std::unique_ptr<stitching::RadiometryWrapper> radiometry;
-    std::vector<std::pair<std::string, double>> durations;
-    std::filesystem::create_directories(out);
-    return stitching::cpuStitchingProcessing<unsigned char, MeshGroundModel, TwoDTreeCameraFinder>(
-        rigs, captures, ground, tiler, tileIds.empty() ? tiles : tileIds, finder, kGsd, 1.0, {},
-        {}, blender, [](float) { return true; }, {}, 8, false, sequential, out + "/mosaic.tif",
-        out + "/dsm.tif", tileCallback, {}, radiometry, {}, coverage, durations, panSharpener);
-  };
-  double parallelCoverage = 0.0, sequentialCoverage = 0.0;
-  ASSERT_EQ(compose(false, folder.file("parallel"), parallelCoverage), 0);
-  ASSERT_EQ(compose(true, folder.file("deghost"), sequentialCoverage), 0);
+  testing::MeshCpuRun run(captures, tiler, grid.mesh);
+  run.blender.blenderType = stitching::BlenderType::LINEAR;
+  run.blender.numImages = 2;
+  ASSERT_EQ(run.compose<unsigned char>(folder.file("parallel")), 0);
+  const double parallelCoverage = run.coverage;
+  run.sequential = true;
+  ASSERT_EQ(run.compose<unsigned char>(folder.file("deghost")), 0);
+  const double sequentialCoverage = run.coverage;
 
   // the parallel pipeline hands the tiles over in the order of the list, whatever that order
-  std::vector<unsigned long> shuffled = tiles;
-  std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(30));
+  run.sequential = false;
+  std::shuffle(run.tiles.begin(), run.tiles.end(), std::mt19937(30));
   std::vector<std::vector<long>> expected, handed;
-  for (unsigned long id : shuffled) {
+  for (unsigned long id : run.tiles) {
     const Tiler::TileInfo info = tiler.getTileInfo(id);
     expected.push_back({info.colOffset, info.rowOffset, info.height, info.width});
   }
-  double callbackCoverage = 0.0;
-  ASSERT_EQ(compose(false, folder.file("callback"), callbackCoverage, shuffled,
-                    [&](long column, long row, quarn::image::ImageBase& tile) {
-                      handed.push_back({column, row, tile.rows(), tile.cols()});
-                    }),
-            0);
+  run.tileCallback = [&](long column, long row, quarn::image::ImageBase& tile) {
+    handed.push_back({column, row, tile.rows(), tile.cols()});
+  };
+  ASSERT_EQ(run.compose<unsigned char>(folder.file("callback")), 0);
   EXPECT_EQ(handed, expected);
   EXPECT_FALSE(std::filesystem::exists(folder.file("callback/mosaic.tif")));
 

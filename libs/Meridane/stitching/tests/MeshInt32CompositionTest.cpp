@@ -4,6 +4,7 @@
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/imageio/src/io/ImageIo.h"
@@ -23,6 +25,7 @@
 #include "Meridane/stitching/src/gpuStitchingProcessing.h"
 #include "Meridane/stitching/testing/BrightonCopies.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
+#include "Meridane/stitching/testing/MeshCpuRun.h"
 #include "Meridane/stitching/testing/MeshRun.h"
 #include "Meridane/stitching/testing/ScriptedGpuBackend.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
@@ -110,9 +113,9 @@ TEST(MeshInt32Composition, samplesBeyondSinglePrecisionComposeExactly) {
     unsigned long threads;
     double relativeError;
   };
-  for (const Case& c : {Case{stitching::BlenderType::NONE, 1, 0.0},
-                        Case{stitching::BlenderType::NONE, 8, 0.0},
-                        Case{stitching::BlenderType::WINDOW, 8, 1.0 / (1 << 23)}}) {
+  for (const Case& c :
+       {Case{stitching::BlenderType::NONE, 1, 0.0}, Case{stitching::BlenderType::NONE, 8, 0.0},
+        Case{stitching::BlenderType::WINDOW, 8, 1.0 / (1 << 23)}}) {
     SCOPED_TRACE(stitching::blenderTypeToString(c.blender) + " " + std::to_string(c.threads));
     LargeValueScene scene;
     scene.run.threads = c.threads;
@@ -147,8 +150,10 @@ TEST(MeshInt32Composition, badInputEndsWithAStatusAndWritesNoMosaic) {
     scene.run.threads = 0;
     std::filesystem::create_directories(scene.out());
     const std::string message = quarn::testing::messageOf<stitching::InvalidInputError>([&] {
-      if (onMesh) scene.run.composeOnMesh<int>(scene.out());
-      else scene.run.compose<int>(scene.out());
+      if (onMesh)
+        scene.run.composeOnMesh<int>(scene.out());
+      else
+        scene.run.compose<int>(scene.out());
     });
     EXPECT_EQ(message, "The thread count must be at least 1");
     EXPECT_EQ(scene.outputs(), std::vector<std::string>{});
@@ -192,10 +197,10 @@ TEST(MeshInt32Composition, theGpuPathRefusesIntPixelsAndFallsBackUnlessForced) {
     bool deviceMade;
   };
   using Use = stitching::Settings::GpuUse;
-  for (const Case& c : {Case{"no", Use::NO, true, 0u, false},
-                        Case{"auto", Use::AUTOMATIC, true, 0u, true},
-                        Case{"auto, nothing mapped", Use::AUTOMATIC, false, 0u, true},
-                        Case{"yes", Use::YES, true, 5u, true}}) {
+  for (const Case& c :
+       {Case{"no", Use::NO, true, 0u, false}, Case{"auto", Use::AUTOMATIC, true, 0u, true},
+        Case{"auto, nothing mapped", Use::AUTOMATIC, false, 0u, true},
+        Case{"yes", Use::YES, true, 5u, true}}) {
     SCOPED_TRACE(c.name);
     LargeValueScene scene;
     scene.run.colorBalance.enable = c.balance;
@@ -251,6 +256,144 @@ TEST(MeshInt32Composition, theCpuDriverCancelsCleanlyAndComposesAlikeInBothModes
   for (const char* name : {"mosaic.tif", "dsm.tif"})
     EXPECT_TRUE(bytesOf(parallel.out() + "/" + name) == bytesOf(sequential.out() + "/" + name))
         << name;
+}
+
+// The CPU path's steps, except that the orthomosaic write of the third tile fails.
+struct ThirdWriteFails {
+  template <typename T, typename G>
+  static stitching::SampleTileTask sample(const stitching::CpuStepInputs& inputs) {
+    return stitching::CpuTileSteps::sample<T, G>(inputs);
+  }
+  template <typename T, typename G>
+  static stitching::BlendTileTask<T, G> blend(const stitching::CpuStepInputs& inputs) {
+    stitching::BlendedTileWriters<T, G> writers = stitching::makeTileWriters<T, G>(inputs);
+    writers.writeOrthomosaic = [write = writers.writeOrthomosaic,
+                                writes =
+                                    std::make_shared<int>(0)](stitching::TileData<T, G>& tile) {
+      return ++*writes == 3 ? static_cast<std::uint32_t>(stitching::kOutputWriteFailedStatus)
+                            : write(tile);
+    };
+    return stitching::BlendTileTask<T, G>(inputs.settings, inputs.context, inputs.balance,
+                                          std::move(writers), inputs.outputs.countedPixels);
+  }
+};
+
+constexpr const char* kForeignVrt = "<VRTDataset>not this run's</VRTDataset>";
+
+// The CPU driver of the int mesh instance over five of the scene's eight tiles, debug tiles on:
+// a write that fails at the third tile ends the run with 4, leaves no output and no VRT (an
+// older one of the run's name stays) and no coverage or step durations; no tile at all gives 0,
+// no progress call, nothing covered and no VRT.
+TEST(MeshInt32Composition, theCpuDriverEndsAsItsTilesEnd) {
+  struct Case {
+    const char* name;
+    std::vector<unsigned long> tiles;
+    bool failingWrite;
+    std::int32_t status;
+    std::vector<std::string> outputs;
+    bool vrtWritten;
+  };
+  const std::vector<unsigned long> five = {0, 1, 2, 3, 4};
+  for (const Case& c :
+       {Case{"five tiles", five, false, 0, {"debug", "dsm.tif", "mosaic.tif"}, true},
+        Case{"the third write fails",
+             five,
+             true,
+             stitching::kOutputWriteFailedStatus,
+             {"debug"},
+             false},
+        Case{"no tile", {}, false, 0, {"debug", "dsm.tif"}, false}}) {
+    SCOPED_TRACE(c.name);
+    LargeValueScene scene;
+    stitching::testing::MeshCpuRun run(scene.run.cameras, scene.run.tiler, scene.run.mesh);
+    run.threads = 2;
+    run.tiles = c.tiles;
+    const std::string debug = scene.out() + "/debug";
+    std::filesystem::create_directories(debug);
+    run.colorBalance.debugTilesPath = debug;
+    std::ofstream(debug + "/mapping_0.vrt") << kForeignVrt;
+    std::size_t calls = 0;
+    run.progress = [&calls](float) { return ++calls > 0; };
+
+    const std::int32_t status = c.failingWrite ? run.compose<int, ThirdWriteFails>(scene.out())
+                                               : run.compose<int>(scene.out());
+    EXPECT_EQ(status, c.status);
+    std::vector<std::string> outputs = scene.outputs();
+    std::sort(outputs.begin(), outputs.end());
+    EXPECT_EQ(outputs, c.outputs);
+    EXPECT_EQ(bytesOf(debug + "/mapping_0.vrt") != kForeignVrt, c.vrtWritten);
+    if (!c.vrtWritten) {
+      for (const auto& entry : std::filesystem::directory_iterator(debug))
+        EXPECT_TRUE(entry.path().extension() != ".vrt" ||
+                    entry.path().filename() == "mapping_0.vrt")
+            << entry.path();
+    }
+    const bool composed = c.status == 0 && !c.tiles.empty();
+    EXPECT_EQ(run.coverage > 0.0, composed);
+    EXPECT_EQ(!run.durations.empty(), composed);
+    EXPECT_EQ(calls > 0, !c.tiles.empty());
+  }
+}
+
+// Of the VRT files where a mesh run may write, the run replaces those it writes and keeps every
+// other one: the orthomosaic's ".vrt" sibling (the mosaic is one file), the debug VRTs of sets
+// and indexes it has no tile of, all of them when the GPU run refuses int pixels and no CPU run
+// follows, and all of them when a debug folder lies outside the orthomosaic's folder.
+TEST(MeshInt32Composition, aRunReplacesOnlyTheVrtFilesItWrites) {
+  using Use = stitching::Settings::GpuUse;
+  struct Case {
+    const char* name;
+    Use use;
+    bool debugOutside;
+    std::uint32_t status;  // 99: refused with InvalidInputError
+  };
+  // the VRTs the run writes, each by the name its tiles start with
+  const std::vector<std::pair<std::string, std::string>> written = {
+      {"mapping_0.vrt", "mapping_0_"}, {"moving_objects_debug.vrt", "moving_objects_debug_"}};
+  const std::vector<std::string> foreign = {"mapping_9.vrt", "gpu_mapping_0.vrt", "notes.vrt"};
+  for (const Case& c :
+       {Case{"CPU", Use::NO, false, 0u}, Case{"GPU auto", Use::AUTOMATIC, false, 0u},
+        Case{"GPU yes", Use::YES, false, 5u}, Case{"debug folder outside", Use::NO, true, 99u}}) {
+    SCOPED_TRACE(c.name);
+    LargeValueScene scene;
+    scene.run.useGpu = c.use;
+    scene.run.gpu.backend =
+        stitching::testing::scriptedBackend(std::make_shared<stitching::testing::GpuScript>());
+    scene.run.blender.blenderType = stitching::BlenderType::NADIRS_ROBUST;
+    scene.run.blender.numImages = 2;
+    std::filesystem::create_directories(scene.out());
+    const std::string debug =
+        c.debugOutside ? scene.folder.file("elsewhere") : scene.out() + "/debug";
+    std::filesystem::create_directories(debug);
+    scene.run.colorBalance.debugTilesPath = debug;
+    scene.run.blender.movingObjectsDebugPath = debug;
+    const std::string sibling = scene.out() + "/mosaic.vrt";
+    std::ofstream(sibling) << kForeignVrt;
+    for (const auto& [name, tiles] : written) std::ofstream(debug + "/" + name) << kForeignVrt;
+    for (const std::string& name : foreign) std::ofstream(debug + "/" + name) << kForeignVrt;
+
+    if (c.status == 99u) {
+      const std::string message = quarn::testing::messageOf<stitching::InvalidInputError>(
+          [&] { scene.run.composeOnMesh<int>(scene.out()); });
+      EXPECT_NE(message.find("is not inside the orthomosaic's folder"), std::string::npos)
+          << message;
+    } else {
+      EXPECT_EQ(scene.run.composeOnMesh<int>(scene.out()), c.status);
+    }
+    EXPECT_EQ(bytesOf(sibling), kForeignVrt);
+    for (const std::string& name : foreign)
+      EXPECT_EQ(bytesOf(debug + "/" + name), kForeignVrt) << name;
+    for (const auto& [name, tiles] : written) {
+      const std::string bytes = bytesOf(debug + "/" + name);
+      if (c.status != 0u) {
+        EXPECT_EQ(bytes, kForeignVrt) << name;
+        continue;
+      }
+      // a mosaic over this run's tiles
+      EXPECT_NE(bytes.find(tiles), std::string::npos) << name << ": " << bytes.substr(0, 200);
+      EXPECT_EQ(stitching::testing::gdalInfo(debug + "/" + name)["driverShortName"], "VRT") << name;
+    }
+  }
 }
 
 // A 2-image robust blend of an int tile left to the CPU by the GPU run: image 0 weighs in the

@@ -69,7 +69,8 @@ class DsmGroundModel {
 };
 
 // One VRT mosaic per group of files: folder + "/" + name + "_" + group number + ".vrt",
-// replacing a file of that name. A group GDAL cannot mosaic is logged at WARNING.
+// replacing a file of that name. A group without a file makes no mosaic and leaves a file of
+// its name as it is. A group GDAL cannot mosaic is logged at WARNING.
 void saveVrtFiles(const std::vector<std::vector<std::string>>& fileGroups,
                   const std::string& folder, const std::string& name);
 
