@@ -5,12 +5,12 @@
 // and 4096 with the Window, Nadirs and NadirsRobust blenders; on a level ground mesh: the 8-bit
 // captures with the Window blender. Both grounds also compose brighton's captures copied to 16
 // bits, Float32 and Int32, and the mesh each type on a mosaic of four times the pixels too. Each
-// row counts the capture loads of colour balancing and of the tile pipeline beside the (tile,
-// capture) pairs whose footprint meets the tile. The replayed row drives the GPU path's driver
-// with the tiles of a CPU run, the refused rows time a GPU attempt that the GPU run refuses for
-// uncorrected float and int captures, beside the Vulkan set-up alone. Each measure runs in a
-// forked child, which reports its time and its peak resident growth; every figure is in Mpx/s of
-// the output it makes. Threads: 15 for ours and OpenCV, ALL_CPUS for gdalwarp.
+// row counts the capture loads of the tile pipeline beside the (tile, capture) pairs whose
+// footprint meets the tile. The replayed row drives the GPU path's driver with the tiles of a CPU
+// run, the refused rows time a GPU attempt that the GPU run refuses for uncorrected float and int
+// captures, beside the Vulkan set-up alone. Each measure runs in a forked child, which reports
+// its time and its peak resident growth; every figure is in Mpx/s of the output it makes.
+// Threads: 15 for ours and OpenCV, ALL_CPUS for gdalwarp.
 #include <benchmark/benchmark.h>
 #include <gdal_alg.h>
 #include <gdal_priv.h>
@@ -150,9 +150,9 @@ struct Measured {
   // the replayed GPU driver: tiles written, and what writing a tile costs the CPU blend step
   double tiles = 0.0;
   double cpuWritingSecondsPerTile = 0.0;
-  // ours: the capture loads of colour balancing and of the tile pipeline (-1: not counted), and
-  // the (tile, capture) pairs whose footprint meets the tile
-  double balanceLoads = -1.0;
+  // ours: the openings of one capture's files per load, the capture loads of the tile pipeline
+  // (-1: not counted), and the (tile, capture) pairs whose footprint meets the tile
+  double opensPerLoad = 0.0;
   double tileLoads = -1.0;
   double touchedPairs = 0.0;
 };
@@ -208,7 +208,7 @@ void report(benchmark::State& state, const Measured& measured) {
     state.counters["cpu_blend_writing_s_per_tile"] = measured.cpuWritingSecondsPerTile;
   }
   if (measured.touchedPairs > 0.0) {
-    state.counters["balance_loads"] = measured.balanceLoads;
+    state.counters["opens_per_load"] = measured.opensPerLoad;
     state.counters["tile_loads"] = measured.tileLoads;
     state.counters["tile_capture_pairs"] = measured.touchedPairs;
   }
@@ -487,9 +487,10 @@ constexpr float kBalancedProgress = 0.1f;
 // captures copied to 16 bits, times 257; 32: copied to float32, / 255, or to int32, as they are,
 // DEFLATE compressed; copies are made before the measure), the ground (0 the flat DSM, 1 the
 // level mesh) and the mosaic's scale (1 at kGsd; 2 at half of it, four times the pixels: mesh
-// only). Time is the entry's, each step's its own share of the overlapping pipeline. Capture
-// loads are the openings of the captures' files, in units of one capture's load; colour
-// balancing's are those before the tile pipeline's first progress report.
+// only). Time is the entry's, each step's its own share of the overlapping pipeline. The tile
+// pipeline's capture loads are the openings of the captures' files after its first progress
+// report, in units of colour balancing's openings per capture: it loads each capture once, on
+// parallel workers too, so that the kernel merges as many of their events.
 void BM_OursComposition(benchmark::State& state) {
   const long tileSize = state.range(0);
   const BlenderCase blenderCase = kBlenders.at(std::size_t(state.range(1)));
@@ -509,27 +510,22 @@ void BM_OursComposition(benchmark::State& state) {
   for (auto _ : state) {
     stitching::CameraMap cameras;
     std::optional<FolderOpenings> openings;
-    double opensPerLoad = 0.0;
     Measured measured = measureForked(
         [&] {
           GDALSetCacheMax64(256LL * 1024 * 1024);
           const quarn::coordinates::ProjectedCoordinates utm(testing::kBrightonProjection);
           cameras = testing::brightonCameras(utm, captures, storageOf(pixels.type));
           openings.emplace(std::filesystem::path(captures.front()).parent_path().string());
-          // the openings of one load, on average over one load of every capture
-          const quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
-          for (const auto& [id, camera] : cameras)
-            rigs.loadOriginalDistortedImages(camera->filenames());
-          opensPerLoad = openings->take() / double(cameras.size());
-          return opensPerLoad > 0.0;
+          return true;
         },
         [&](Measured& result) {
           const BrightonGround ground(onMesh);
           if (!ground.ok()) return false;
           std::once_flag balanced;
+          double balanceOpens = 0.0;
           const auto progress = [&](float done) {
             if (done > kBalancedProgress)
-              std::call_once(balanced, [&] { result.balanceLoads = openings->take(); });
+              std::call_once(balanced, [&] { balanceOpens = openings->take(); });
             return true;
           };
           stitching::StitchingReport report;
@@ -538,9 +534,11 @@ void BM_OursComposition(benchmark::State& state) {
           const std::uint32_t status = composeBrightonAs(pixels.type, cameras, ground, tileSize,
                                                          gsd, blender, progress, report);
           result.seconds = secondsSince(start);
-          result.tileLoads = openings->take();
-          for (double* loads : {&result.balanceLoads, &result.tileLoads})
-            if (*loads >= 0.0) *loads /= opensPerLoad;
+          // colour balancing loads every capture once, in parallel as the tile pipeline does
+          result.opensPerLoad = balanceOpens / double(cameras.size());
+          const double tileOpens = openings->take();
+          if (balanceOpens > 0.0 && tileOpens >= 0.0)
+            result.tileLoads = tileOpens / result.opensPerLoad;
           result.stepSeconds = stepSecondsOf(report);
           result.outputMegapixels = brighton().megapixels(gsd);
           return status == 0;
