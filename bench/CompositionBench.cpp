@@ -1,16 +1,22 @@
-// The CPU composition on brighton's 18 captures over a flat DSM, whole through its 8-bit entry
-// at tile sizes 2048 and 4096 with the Window, Nadirs and NadirsRobust blenders, beside its peers
-// in the same run: OpenCV's SCANS stitcher composing the same images (composePanorama after
+// The CPU composition on brighton's 18 captures, whole through its typed entries, beside its
+// peers in the same run: OpenCV's SCANS stitcher composing the same images (composePanorama after
 // estimateTransform) and gdalwarp laying the same images, georeferenced by GCPs at their
-// footprint corners, onto our mosaic grid. The 16-bit row composes brighton's captures copied to
-// 16 bits, the float and int rows their Float32 and Int32 copies; the replayed row drives the GPU
-// path's driver with the tiles of a CPU run, the refused rows time a GPU attempt that the GPU run
-// refuses for uncorrected float and int captures, beside the Vulkan set-up alone. Each measure
-// runs in a forked child, which reports its time and its peak resident growth; every figure is in
-// Mpx/s of the output it makes. Threads: 15 for ours and OpenCV, ALL_CPUS for gdalwarp.
+// footprint corners, onto our mosaic grid. On a flat DSM: the 8-bit captures at tile sizes 2048
+// and 4096 with the Window, Nadirs and NadirsRobust blenders; on a level ground mesh: the 8-bit
+// captures with the Window blender. Both grounds also compose brighton's captures copied to 16
+// bits, Float32 and Int32, and the mesh each type on a mosaic of four times the pixels too. Each
+// row counts the capture loads of the tile pipeline beside the (tile, capture) pairs whose
+// footprint meets the tile. The replayed row drives the GPU path's driver with the tiles of a CPU
+// run, the refused rows time a GPU attempt that the GPU run refuses for uncorrected float and int
+// captures, beside the Vulkan set-up alone. Each measure runs in a forked child, which reports
+// its time and its peak resident growth; every figure is in Mpx/s of the output it makes.
+// Threads: 15 for ours and OpenCV, ALL_CPUS for gdalwarp.
 #include <benchmark/benchmark.h>
 #include <gdal_alg.h>
 #include <gdal_priv.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/stitching.hpp>
@@ -25,6 +31,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BenchFolder.h"
@@ -42,9 +49,7 @@
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
 #include "Meridane/stitching/include/stitching/Settings.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
-#include "Meridane/stitching/src/colorBalanceProcessing.h"
 #include "Meridane/stitching/src/gpuStitchingProcessing.h"
-#include "Meridane/stitching/src/meshComposition.h"
 #include "Meridane/stitching/testing/BrightonCopies.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/testing/MosaicReference.h"
@@ -73,18 +78,14 @@ const quarn::bench::BenchFolder kFolder("composition_bench");
 struct Brighton {
   stitching::CameraMap cameras;
   stitching::Box box;
-  testing::MosaicGrid grid;
-  std::string dsmPath;
+  testing::MosaicGrid grid;  // at kGsd
+  std::string dsmPath;       // flat, on `grid`
 
   Brighton() {
     const quarn::coordinates::ProjectedCoordinates utm(testing::kBrightonProjection);
     cameras = testing::brightonCameras(utm);
     box = stitching::getCompositeImageBoundingBox(cameras, quarn::surface::Plane{});
-    const quarn::image::Dimensions size = stitching::getCompositeImageDimensions(box, kGsd);
-    grid.pixelsToUnits = stitching::getPixelsToUnitsTransform(box, kGsd);
-    grid.rows = size.numRows();
-    grid.cols = size.numCols();
-    grid.projection = testing::kBrightonProjection;
+    grid = gridAt(kGsd);
     dsmPath = kFolder.path + "/dsm.tif";
     const Eigen::Vector2d a = grid.pixelCentre(0, 0) - Eigen::Vector2d(kGsd, -kGsd) / 2.0;
     const Eigen::Vector2d b =
@@ -113,7 +114,21 @@ struct Brighton {
     if (!created.succeeded()) throw std::runtime_error("gdal_create failed");
   }
 
-  double megapixels() const { return double(grid.rows) * double(grid.cols) / 1e6; }
+  // The mosaic grid over the cameras' box at `gsd` metres.
+  testing::MosaicGrid gridAt(double gsd) const {
+    const quarn::image::Dimensions size = stitching::getCompositeImageDimensions(box, gsd);
+    testing::MosaicGrid at;
+    at.pixelsToUnits = stitching::getPixelsToUnitsTransform(box, gsd);
+    at.rows = size.numRows();
+    at.cols = size.numCols();
+    at.projection = testing::kBrightonProjection;
+    return at;
+  }
+
+  double megapixels(double gsd = kGsd) const {
+    const testing::MosaicGrid at = gridAt(gsd);
+    return double(at.rows) * double(at.cols) / 1e6;
+  }
 };
 
 const Brighton& brighton() {
@@ -135,6 +150,11 @@ struct Measured {
   // the replayed GPU driver: tiles written, and what writing a tile costs the CPU blend step
   double tiles = 0.0;
   double cpuWritingSecondsPerTile = 0.0;
+  // ours: the openings of one capture's files per load, the capture loads of the tile pipeline
+  // (-1: not counted), and the (tile, capture) pairs whose footprint meets the tile
+  double opensPerLoad = 0.0;
+  double tileLoads = -1.0;
+  double touchedPairs = 0.0;
 };
 
 // Runs `prepare`, then `work` (which fills the times), in a forked child, measuring the peak
@@ -187,6 +207,11 @@ void report(benchmark::State& state, const Measured& measured) {
     state.counters["s_per_tile"] = measured.seconds / measured.tiles;
     state.counters["cpu_blend_writing_s_per_tile"] = measured.cpuWritingSecondsPerTile;
   }
+  if (measured.touchedPairs > 0.0) {
+    state.counters["opens_per_load"] = measured.opensPerLoad;
+    state.counters["tile_loads"] = measured.tileLoads;
+    state.counters["tile_capture_pairs"] = measured.touchedPairs;
+  }
   constexpr std::array<const char*, 3> kOutputs = {"ortho", "ovr1", "elevation"};
   for (std::size_t i = 0; i < kOutputs.size(); ++i) {
     if (measured.checksums[i] != 0.0)
@@ -196,7 +221,7 @@ void report(benchmark::State& state, const Measured& measured) {
   state.counters["peak_MB"] = double(measured.peakKb) / 1024.0;
 }
 
-// --- ours: the whole 8-bit composition on the DSM ---------------------------------------------
+// --- ours: the whole composition on a flat DSM or a level mesh ----------------------------------
 
 // The blenders measured: the type, the images it blends per pixel.
 struct BlenderCase {
@@ -233,10 +258,28 @@ class DsmReader {
   std::mutex m_reads;
 };
 
-stitching::Tiler brightonTiler(long tileSize) {
-  const Brighton& scene = brighton();
-  return stitching::Tiler(scene.grid.rows, scene.grid.cols, tileSize, tileSize,
-                          scene.grid.projection, scene.grid.pixelsToUnits);
+// The ground a run composes on: the flat DSM at kGsd, or a level mesh of two faces at its height
+// reaching 10 m beyond the cameras' box, for any mosaic grid.
+struct BrightonGround {
+  explicit BrightonGround(bool onMesh) {
+    const Brighton& scene = brighton();
+    if (onMesh)
+      mesh = testing::levelMesh({scene.box[0] - Eigen::Vector2d::Constant(10.0),
+                                 scene.box[1] + Eigen::Vector2d::Constant(10.0)},
+                                0.0);
+    else
+      dsm = std::make_unique<DsmReader>(scene.dsmPath);
+  }
+  bool ok() const { return !dsm || dsm->ok(); }
+
+  std::unique_ptr<DsmReader> dsm;  // none on the mesh
+  quarn::surface::GroundMesh mesh;
+};
+
+stitching::Tiler brightonTiler(long tileSize, double gsd = kGsd) {
+  const testing::MosaicGrid grid = brighton().gridAt(gsd);
+  return stitching::Tiler(grid.rows, grid.cols, tileSize, tileSize, grid.projection,
+                          grid.pixelsToUnits);
 }
 
 stitching::BlenderParameters blenderOf(const BlenderCase& blenderCase) {
@@ -247,14 +290,17 @@ stitching::BlenderParameters blenderOf(const BlenderCase& blenderCase) {
   return blender;
 }
 
-// One CPU composition of brighton through the typed entry of T, into "ours.tif" and
-// "ours_dsm.tif" or, with `tiles`, to that callback; the run's status.
+bool goOn(float) { return true; }
+
+// One CPU composition of brighton through the typed entry of T on `ground`, every tile at `gsd`,
+// into "ours.tif" and "ours_dsm.tif" or, with `tiles`, to that callback; the run's status.
 template <typename T>
-std::uint32_t composeBrighton(stitching::CameraMap& cameras, const DsmReader& dsm, long tileSize,
-                              stitching::BlenderParameters blender,
+std::uint32_t composeBrighton(stitching::CameraMap& cameras, const BrightonGround& ground,
+                              long tileSize, double gsd, stitching::BlenderParameters blender,
                               const stitching::TileCallback& tiles,
+                              const std::function<bool(float)>& progress,
                               stitching::StitchingReport& report) {
-  stitching::Tiler tiler = brightonTiler(tileSize);
+  stitching::Tiler tiler = brightonTiler(tileSize, gsd);
   std::vector<unsigned long> ids(tiler.numberTiles());
   std::iota(ids.begin(), ids.end(), 0UL);
   quarn::image::Image<T> composite;
@@ -264,15 +310,24 @@ std::uint32_t composeBrighton(stitching::CameraMap& cameras, const DsmReader& ds
   quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
   quarn::colorbalance::ColorBalanceParameters colorBalance;
   colorBalance.verticalCenter = true;
-  std::unique_ptr<stitching::RadiometryWrapper> radiometry;
   stitching::RadiometryReport radiometryReport;
+  const std::string ortho = kFolder.path + "/ours.tif";
+  const std::string elevation = kFolder.path + "/ours_dsm.tif";
   std::uint32_t status = 99;
-  stitching::composeImageWithGroundModel<T, stitching::DsmGroundModel>(
-      composite, rigs, cameras, dsm.ground, brighton().box, tiler, ids, colorBalance, blender,
-      radiometry, radiometryReport, {}, [](float) { return true; }, {}, tiles, kThreads, false,
-      kFolder.path + "/ours.tif", kFolder.path + "/ours_dsm.tif", false,
-      stitching::Settings::GpuUse::NO, {}, stitching::Settings::Oblique::NONE, report, status, kGsd,
-      1.0);
+  if (ground.dsm) {
+    std::unique_ptr<stitching::RadiometryWrapper> radiometry;
+    stitching::composeImageWithGroundModel<T, stitching::DsmGroundModel>(
+        composite, rigs, cameras, ground.dsm->ground, brighton().box, tiler, ids, colorBalance,
+        blender, radiometry, radiometryReport, {}, progress, {}, tiles, kThreads, false, ortho,
+        elevation, false, stitching::Settings::GpuUse::NO, {}, stitching::Settings::Oblique::NONE,
+        report, status, gsd, 1.0);
+  } else {
+    stitching::composeImageWithGroundModel<T, stitching::MeshGroundModel>(
+        composite, rigs, cameras, ground.mesh, {}, brighton().box, tiler, ids, colorBalance,
+        blender, nullptr, radiometryReport, {}, progress, {}, tiles, kThreads, ortho, elevation,
+        false, stitching::Settings::GpuUse::NO, {}, stitching::Settings::Oblique::NONE, report,
+        status, gsd, 1.0);
+  }
   return status;
 }
 
@@ -299,71 +354,196 @@ PixelCase pixelCaseOf(std::int64_t bits, bool real) {
   return {PixelType::EIGHT, ""};
 }
 
-// Brighton's captures copied into `folder` as pixels of `type` (not EIGHT).
-stitching::CameraMap copiesOf(PixelType type, const quarn::coordinates::ProjectedCoordinates& utm,
-                              const std::string& folder) {
-  const quarn::image::StorageType storage =
-      type == PixelType::FLOAT ? quarn::image::StorageType::FLOAT32
-      : type == PixelType::INT ? quarn::image::StorageType::INT32
-                               : quarn::image::StorageType::UINT16;
-  return testing::brightonCameras(utm, testing::writeBrightonCopies(storage, folder), storage);
+quarn::image::StorageType storageOf(PixelType type) {
+  switch (type) {
+    case PixelType::SIXTEEN:
+      return quarn::image::StorageType::UINT16;
+    case PixelType::FLOAT:
+      return quarn::image::StorageType::FLOAT32;
+    case PixelType::INT:
+      return quarn::image::StorageType::INT32;
+    default:
+      return quarn::image::StorageType::UINT8;
+  }
 }
 
-std::uint32_t composeBrightonAs(PixelType type, stitching::CameraMap& cameras, const DsmReader& dsm,
-                                long tileSize, const stitching::BlenderParameters& blender,
+// The capture files of `type`, each set in a folder that only this program reads, so that the
+// openings there are the run's own: brighton's JPEGs copied as they are, or their copies of the
+// wider types, made once per process.
+const std::vector<std::string>& capturesOf(PixelType type) {
+  if (type != PixelType::EIGHT) return testing::brightonCopies(storageOf(type));
+  static const std::vector<std::string> originals = [] {
+    const std::filesystem::path folder = kFolder.path + "/brighton_originals";
+    std::filesystem::create_directories(folder);
+    std::vector<std::string> paths;
+    for (const std::string& path : testing::brightonImages()) {
+      paths.push_back((folder / std::filesystem::path(path).filename()).string());
+      std::filesystem::copy_file(path, paths.back());
+    }
+    return paths;
+  }();
+  return originals;
+}
+
+std::uint32_t composeBrightonAs(PixelType type, stitching::CameraMap& cameras,
+                                const BrightonGround& ground, long tileSize, double gsd,
+                                const stitching::BlenderParameters& blender,
+                                const std::function<bool(float)>& progress,
                                 stitching::StitchingReport& report) {
   switch (type) {
     case PixelType::SIXTEEN:
-      return composeBrighton<unsigned short>(cameras, dsm, tileSize, blender, {}, report);
+      return composeBrighton<unsigned short>(cameras, ground, tileSize, gsd, blender, {}, progress,
+                                             report);
     case PixelType::FLOAT:
-      return composeBrighton<float>(cameras, dsm, tileSize, blender, {}, report);
+      return composeBrighton<float>(cameras, ground, tileSize, gsd, blender, {}, progress, report);
     case PixelType::INT:
-      return composeBrighton<int>(cameras, dsm, tileSize, blender, {}, report);
+      return composeBrighton<int>(cameras, ground, tileSize, gsd, blender, {}, progress, report);
     default:
-      return composeBrighton<unsigned char>(cameras, dsm, tileSize, blender, {}, report);
+      return composeBrighton<unsigned char>(cameras, ground, tileSize, gsd, blender, {}, progress,
+                                            report);
   }
 }
+
+// A capture's image corners, which name pixel edges, with the points they see on the ground at
+// height 0; the camera's pixel centres sit at whole coordinates.
+std::array<std::pair<Eigen::Vector2d, Eigen::Vector3d>, 4> footprintOf(
+    const quarn::geocamera::GeolocatedCamera& camera) {
+  const testing::OpenCvView view = testing::openCvView(camera);
+  const double cols = double(camera.cols());
+  const double rows = double(camera.rows());
+  std::array<std::pair<Eigen::Vector2d, Eigen::Vector3d>, 4> corners;
+  const std::array<Eigen::Vector2d, 4> edges = {Eigen::Vector2d(0, 0), Eigen::Vector2d(cols, 0),
+                                                Eigen::Vector2d(cols, rows),
+                                                Eigen::Vector2d(0, rows)};
+  for (std::size_t i = 0; i < edges.size(); ++i)
+    corners[i] = {edges[i], testing::pixelOnPlane(view, camera.adjustedLocation(),
+                                                  edges[i] - Eigen::Vector2d(0.5, 0.5), 0.0)};
+  return corners;
+}
+
+// The (tile, capture) pairs of `tiler` whose capture's footprint box meets the tile: the loads of
+// a pipeline that loads each capture once for every tile it touches.
+double touchedTileCapturePairs(const stitching::Tiler& tiler) {
+  const Eigen::Matrix3d unitsToPixels = tiler.getPxToUnitsMatrix().inverse();
+  double pairs = 0.0;
+  for (const auto& [id, camera] : brighton().cameras) {
+    Eigen::AlignedBox2d footprint;
+    for (const auto& corner : footprintOf(*camera))
+      footprint.extend((unitsToPixels * Eigen::Vector3d(corner.second.x(), corner.second.y(), 1.0))
+                           .hnormalized());
+    for (unsigned long tile = 0; tile < tiler.numberTiles(); ++tile) {
+      const stitching::Tiler::TileInfo info = tiler.getTileInfo(tile);
+      const Eigen::AlignedBox2d window(
+          Eigen::Vector2d(double(info.colOffset), double(info.rowOffset)),
+          Eigen::Vector2d(double(info.colOffset + info.width),
+                          double(info.rowOffset + info.height)));
+      if (window.intersects(footprint)) pairs += 1.0;
+    }
+  }
+  return pairs;
+}
+
+// Counts the openings of the files of one folder, by any process, through inotify. Closings are
+// watched too, so that the kernel, which merges an event into an unread one just like it, does
+// not merge an opening into the last.
+class FolderOpenings {
+ public:
+  explicit FolderOpenings(const std::string& folder)
+      : m_watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (m_watch < 0 || inotify_add_watch(m_watch, folder.c_str(), IN_OPEN | IN_CLOSE_NOWRITE) < 0)
+      throw std::runtime_error("cannot watch " + folder);
+  }
+  FolderOpenings(const FolderOpenings&) = delete;
+  FolderOpenings& operator=(const FolderOpenings&) = delete;
+  ~FolderOpenings() { close(m_watch); }
+
+  // The files opened since the last call; -1 once the kernel's event queue overflowed.
+  double take() {
+    long opened = 0;
+    alignas(inotify_event) char events[64 * 1024];
+    ssize_t size = 0;
+    while ((size = read(m_watch, events, sizeof events)) > 0) {
+      for (ssize_t at = 0; at < size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        if (event->mask & IN_Q_OVERFLOW) m_overflowed = true;
+        if ((event->mask & IN_OPEN) && !(event->mask & IN_ISDIR)) ++opened;
+        at += ssize_t(sizeof(inotify_event) + event->len);
+      }
+    }
+    return m_overflowed ? -1.0 : double(opened);
+  }
+
+ private:
+  int m_watch;
+  bool m_overflowed = false;
+};
+
+// The colour balance's share of the run's progress ends here; the tile pipeline reports beyond.
+constexpr float kBalancedProgress = 0.1f;
 
 // The composition through its typed entry, with the orthomosaic, its ".ovr1" (8 bits only) and
 // the elevation raster written; the GDAL cache at 256 MB. Arguments: the tile size, the
 // blender's index in kBlenders, the bits per sample and whether they are float (16: brighton's
 // captures copied to 16 bits, times 257; 32: copied to float32, / 255, or to int32, as they are,
-// DEFLATE compressed; copies are made before the measure). Time is the entry's, each step's its own
-// share of the overlapping pipeline.
+// DEFLATE compressed; copies are made before the measure), the ground (0 the flat DSM, 1 the
+// level mesh) and the mosaic's scale (1 at kGsd; 2 at half of it, four times the pixels: mesh
+// only). Time is the entry's, each step's its own share of the overlapping pipeline. The tile
+// pipeline's capture loads are the openings of the captures' files after its first progress
+// report, in units of colour balancing's openings per capture: it loads each capture once, on
+// parallel workers too, so that the kernel merges as many of their events.
 void BM_OursComposition(benchmark::State& state) {
-  const Brighton& scene = brighton();
   const long tileSize = state.range(0);
   const BlenderCase blenderCase = kBlenders.at(std::size_t(state.range(1)));
   const PixelCase pixels = pixelCaseOf(state.range(2), state.range(3) != 0);
-  state.SetLabel(stitching::blenderTypeToString(blenderCase.type) + pixels.label);
+  const bool onMesh = state.range(4) != 0;
+  const long scale = state.range(5);
+  state.SetLabel(stitching::blenderTypeToString(blenderCase.type) + pixels.label +
+                 (onMesh ? " on the mesh" : "") +
+                 (scale > 1 ? " x" + std::to_string(scale * scale) : ""));
+  if (!onMesh && scale != 1) {
+    state.SkipWithError("the flat DSM is made at the bench's own GSD");
+    return;
+  }
+  const double gsd = kGsd / double(scale);
+  const std::vector<std::string>& captures = capturesOf(pixels.type);
+  const double touchedPairs = touchedTileCapturePairs(brightonTiler(tileSize, gsd));
   for (auto _ : state) {
     stitching::CameraMap cameras;
+    std::optional<FolderOpenings> openings;
     Measured measured = measureForked(
         [&] {
           GDALSetCacheMax64(256LL * 1024 * 1024);
           const quarn::coordinates::ProjectedCoordinates utm(testing::kBrightonProjection);
-          if (pixels.type == PixelType::EIGHT) {
-            cameras = testing::brightonCameras(utm);
-            return true;
-          }
-          const std::string copies = kFolder.path + "/brighton_copies";
-          std::filesystem::create_directories(copies);
-          cameras = copiesOf(pixels.type, utm, copies);
+          cameras = testing::brightonCameras(utm, captures, storageOf(pixels.type));
+          openings.emplace(std::filesystem::path(captures.front()).parent_path().string());
           return true;
         },
         [&](Measured& result) {
-          const DsmReader dsm(scene.dsmPath);
-          if (!dsm.ok()) return false;
+          const BrightonGround ground(onMesh);
+          if (!ground.ok()) return false;
+          std::once_flag balanced;
+          double balanceOpens = 0.0;
+          const auto progress = [&](float done) {
+            if (done > kBalancedProgress)
+              std::call_once(balanced, [&] { balanceOpens = openings->take(); });
+            return true;
+          };
           stitching::StitchingReport report;
           const stitching::BlenderParameters blender = blenderOf(blenderCase);
           const auto start = std::chrono::steady_clock::now();
-          const std::uint32_t status =
-              composeBrightonAs(pixels.type, cameras, dsm, tileSize, blender, report);
+          const std::uint32_t status = composeBrightonAs(pixels.type, cameras, ground, tileSize,
+                                                         gsd, blender, progress, report);
           result.seconds = secondsSince(start);
+          // colour balancing loads every capture once, in parallel as the tile pipeline does
+          result.opensPerLoad = balanceOpens / double(cameras.size());
+          const double tileOpens = openings->take();
+          if (balanceOpens > 0.0 && tileOpens >= 0.0)
+            result.tileLoads = tileOpens / result.opensPerLoad;
           result.stepSeconds = stepSecondsOf(report);
-          result.outputMegapixels = scene.megapixels();
+          result.outputMegapixels = brighton().megapixels(gsd);
           return status == 0;
         });
+    measured.touchedPairs = touchedPairs;
     // read here, outside the measured child, so that reading adds nothing to its peak
     const std::string ortho = kFolder.path + "/ours.tif";
     measured.checksums = {checksumOf(ortho), checksumOf(ortho + ".ovr1"),
@@ -372,99 +552,22 @@ void BM_OursComposition(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OursComposition)
-    ->ArgNames({"tileSize", "blender", "bits", "float"})
-    ->Args({2048, 0, 8, 0})
-    ->Args({2048, 1, 8, 0})
-    ->Args({2048, 2, 8, 0})
-    ->Args({4096, 0, 8, 0})
-    ->Args({2048, 0, 16, 0})
-    ->Args({2048, 0, 32, 1})
-    ->Args({2048, 0, 32, 0})
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
-
-// --- ours: the 8-bit composition on a level ground mesh -----------------------------------------
-
-// Brighton on a level mesh of two faces over the mosaic, as a standard run composes it below the
-// entry: the colour-balance stage, then the CPU tile pipeline with its functors, on the 2-D
-// tree of the cameras' positions; the step times from the pipeline's own durations.
-std::uint32_t composeBrightonOnMesh(stitching::CameraMap& cameras, long tileSize,
-                                    stitching::BlenderParameters blender,
-                                    std::array<double, kSteps.size()>& stepSeconds) {
-  const Brighton& scene = brighton();
-  const quarn::surface::GroundMesh mesh =
-      testing::levelMesh({scene.box[0] - Eigen::Vector2d::Constant(10.0),
-                          scene.box[1] + Eigen::Vector2d::Constant(10.0)},
-                         0.0);
-  stitching::DsmGroundModelInputData ground;
-  ground.mesh = &mesh;
-  const stitching::Tiler tiler = brightonTiler(tileSize);
-  std::vector<unsigned long> ids(tiler.numberTiles());
-  std::iota(ids.begin(), ids.end(), 0UL);
-  std::vector<stitching::CameraCenter> centers;
-  for (const auto& [id, camera] : cameras) centers.emplace_back(id, camera->adjustedLocation());
-  const stitching::TwoDTreeCameraFinder finder(centers);
-  quarn::geocamera::RigManager rigs{quarn::cameradb::CameraXmlStrings{}};
-  quarn::colorbalance::ColorBalanceParameters colorBalance;
-  colorBalance.verticalCenter = true;
-  const std::vector<quarn::image::Band> bands = cameras.begin()->second->bands();
-  stitching::PanSharpener panSharpener(blender);
-  std::vector<quarn::colorbalance::BalanceFunctor> functors;
-  stitching::TileImageMap tileImages;
-  double medianGsd = 0.0;
-  const std::uint32_t balanced =
-      quarn::colorbalance::colorBalanceProcessing<unsigned char, stitching::MeshGroundModel>(
-          rigs, cameras, bands.size(), bands, ground, tiler, kGsd, ids, finder,
-          [](float) { return true; }, kThreads, false, nullptr, panSharpener, colorBalance,
-          functors, tileImages, medianGsd);
-  if (balanced != 0) return balanced;
-  std::unique_ptr<stitching::RadiometryWrapper> radiometry;
-  double coverage = 0.0;
-  std::vector<std::pair<std::string, double>> durations;
-  const std::int32_t status =
-      stitching::cpuStitchingProcessing<unsigned char, stitching::MeshGroundModel,
-                                        stitching::TwoDTreeCameraFinder>(
-          rigs, cameras, ground, tiler, ids, finder, kGsd, 1.0, colorBalance, functors, blender,
-          [](float) { return true; }, {}, kThreads, false, false, kFolder.path + "/ours_mesh.tif",
-          kFolder.path + "/ours_mesh_dsm.tif", {}, {}, radiometry, {}, coverage, durations,
-          panSharpener);
-  for (const auto& [name, minutes] : durations)
-    for (std::size_t i = 0; i < kSteps.size(); ++i)
-      if (name == kSteps[i]) stepSeconds[i] = minutes * 60.0;
-  return static_cast<std::uint32_t>(status);
-}
-
-// The composition on the mesh, colour balance included. Argument: the tile size.
-void BM_OursCompositionOnMesh(benchmark::State& state) {
-  const Brighton& scene = brighton();
-  const long tileSize = state.range(0);
-  state.SetLabel("Window on the mesh");
-  for (auto _ : state) {
-    stitching::CameraMap cameras;
-    Measured measured = measureForked(
-        [&] {
-          GDALSetCacheMax64(256LL * 1024 * 1024);
-          const quarn::coordinates::ProjectedCoordinates utm(testing::kBrightonProjection);
-          cameras = testing::brightonCameras(utm);
-          return true;
-        },
-        [&](Measured& result) {
-          const auto start = std::chrono::steady_clock::now();
-          const std::uint32_t status =
-              composeBrightonOnMesh(cameras, tileSize, blenderOf(kBlenders[0]), result.stepSeconds);
-          result.seconds = secondsSince(start);
-          result.outputMegapixels = scene.megapixels();
-          return status == 0;
-        });
-    measured.checksums = {checksumOf(kFolder.path + "/ours_mesh.tif"), 0.0,
-                          checksumOf(kFolder.path + "/ours_mesh_dsm.tif")};
-    report(state, measured);
-  }
-}
-BENCHMARK(BM_OursCompositionOnMesh)
-    ->ArgNames({"tileSize"})
-    ->Arg(2048)
+    ->ArgNames({"tileSize", "blender", "bits", "float", "mesh", "scale"})
+    ->Args({2048, 0, 8, 0, 0, 1})
+    ->Args({2048, 1, 8, 0, 0, 1})
+    ->Args({2048, 2, 8, 0, 0, 1})
+    ->Args({4096, 0, 8, 0, 0, 1})
+    ->Args({2048, 0, 16, 0, 0, 1})
+    ->Args({2048, 0, 32, 1, 0, 1})
+    ->Args({2048, 0, 32, 0, 0, 1})
+    ->Args({2048, 0, 8, 0, 1, 1})
+    ->Args({2048, 0, 16, 0, 1, 1})
+    ->Args({2048, 0, 32, 1, 1, 1})
+    ->Args({2048, 0, 32, 0, 1, 1})
+    ->Args({2048, 0, 8, 0, 1, 2})
+    ->Args({2048, 0, 16, 0, 1, 2})
+    ->Args({2048, 0, 32, 1, 1, 2})
+    ->Args({2048, 0, 32, 0, 1, 2})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
@@ -485,8 +588,8 @@ void BM_ReplayedGpuDriver(benchmark::State& state) {
           GDALSetCacheMax64(256LL * 1024 * 1024);
           cameras = testing::brightonCameras(
               quarn::coordinates::ProjectedCoordinates(testing::kBrightonProjection));
-          const DsmReader dsm(scene.dsmPath);
-          if (!dsm.ok()) return false;
+          const BrightonGround flat(false);
+          if (!flat.ok()) return false;
           const stitching::Tiler tiler = brightonTiler(kTileSize);
           std::mutex capturing;
           const auto capture = [&](long column, long row, quarn::image::ImageBase& tile) {
@@ -499,9 +602,10 @@ void BM_ReplayedGpuDriver(benchmark::State& state) {
           };
           const stitching::BlenderParameters blender = blenderOf(kBlenders[0]);
           stitching::StitchingReport handed, written;
-          if (composeBrighton<unsigned char>(cameras, dsm, kTileSize, blender, capture, handed) !=
-                  0 ||
-              composeBrighton<unsigned char>(cameras, dsm, kTileSize, blender, {}, written) != 0)
+          if (composeBrighton<unsigned char>(cameras, flat, kTileSize, kGsd, blender, capture, goOn,
+                                             handed) != 0 ||
+              composeBrighton<unsigned char>(cameras, flat, kTileSize, kGsd, blender, {}, goOn,
+                                             written) != 0)
             return false;
           cpuWritingSeconds = stepSecondsOf(written)[3] - stepSecondsOf(handed)[3];
           return !script->tiles.empty();
@@ -651,19 +755,11 @@ std::string number(double value) { return std::to_string(value); }
 std::vector<std::string> gcpCaptures(const Brighton& scene) {
   std::vector<std::string> vrts;
   for (const auto& [id, camera] : scene.cameras) {
-    const testing::OpenCvView view = testing::openCvView(*camera);
-    const double cols = double(camera->cols());
-    const double rows = double(camera->rows());
     std::vector<std::string> arguments = {"gdal_translate",     "-q", "-of", "VRT", "-a_srs",
                                           scene.grid.projection};
-    for (const Eigen::Vector2d& corner : {Eigen::Vector2d(0, 0), Eigen::Vector2d(cols, 0),
-                                          Eigen::Vector2d(cols, rows), Eigen::Vector2d(0, rows)}) {
-      // The GCPs name pixel edges; the camera's pixel centres sit at whole coordinates.
-      const Eigen::Vector3d ground = testing::pixelOnPlane(view, camera->adjustedLocation(),
-                                                           corner - Eigen::Vector2d(0.5, 0.5), 0.0);
+    for (const auto& [corner, ground] : footprintOf(*camera))
       arguments.insert(arguments.end(), {"-gcp", number(corner.x()), number(corner.y()),
                                          number(ground.x()), number(ground.y())});
-    }
     vrts.push_back(kFolder.path + "/capture_" + std::to_string(id) + ".vrt");
     arguments.push_back(camera->filenames().front());
     arguments.push_back(vrts.back());

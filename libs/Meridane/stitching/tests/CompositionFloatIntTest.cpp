@@ -368,10 +368,10 @@ velmora::radiometry::optical::BandImages readRaw(const std::string& path) {
       velmora::ioimage::LinearTransformation{1.0, 0.0});
 }
 
-// The flight capture alone, 175 m over a level ground, corrected with the panel capture's
-// panel and the sky sensor: a Float32 five-band mosaic whose band means are those of the
-// capture's corrected bands over the same ground.
-TEST(CompositionFloatInt, theCorrectedMicaSenseFlightCaptureComposesIntoItsReflectances) {
+// The flight capture alone, 175 m over a level ground (a DSM, or a mesh when `onMesh`),
+// corrected with the panel capture's panel and the sky sensor: a Float32 five-band mosaic whose
+// band means are those of the capture's corrected bands over the same ground.
+void expectTheCorrectedMicaSenseCaptureComposesIntoItsReflectances(bool onMesh) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   GDALAllRegister();
   const quarn::coordinates::ProjectedCoordinates utm(stitching::testing::kMicaSenseProjection);
@@ -408,7 +408,8 @@ TEST(CompositionFloatInt, theCorrectedMicaSenseFlightCaptureComposesIntoItsRefle
   run.colorBalance.enable = false;
   run.radiometry = wrapper();
   const velmora::sys::testing::TemporaryFolder folder;
-  ASSERT_EQ(run.compose<float>(folder.path()), 0u);
+  ASSERT_EQ(onMesh ? run.composeOnMesh<float>(folder.path()) : run.compose<float>(folder.path()),
+            0u);
 
   const std::string mosaic = folder.file("mosaic.tif");
   const nlohmann::json info = stitching::testing::gdalInfo(mosaic);
@@ -424,11 +425,19 @@ TEST(CompositionFloatInt, theCorrectedMicaSenseFlightCaptureComposesIntoItsRefle
     const auto valued = layer != -10000.0;
     EXPECT_GT(static_cast<double>(valued.count()), 0.99 * static_cast<double>(layer.size()));
     const double mean = valued.select(layer, 0.0).sum() / static_cast<double>(valued.count());
-    RecordProperty("band" + std::to_string(band) + "Mean", std::to_string(mean));
+    ::testing::Test::RecordProperty("band" + std::to_string(band) + "Mean", std::to_string(mean));
     EXPECT_GT(mean, 0.0);
     EXPECT_LT(mean, 1.0);  // reflectances, not raw counts
     EXPECT_NEAR(mean, expected[std::size_t(band - 1)], 0.02 * expected[std::size_t(band - 1)]);
   }
+}
+
+TEST(CompositionFloatInt, theCorrectedMicaSenseFlightCaptureComposesIntoItsReflectances) {
+  expectTheCorrectedMicaSenseCaptureComposesIntoItsReflectances(false);
+}
+
+TEST(CompositionFloatInt, onTheMeshTheCorrectedMicaSenseFlightCaptureComposesIntoItsReflectances) {
+  expectTheCorrectedMicaSenseCaptureComposesIntoItsReflectances(true);
 }
 
 }  // namespace

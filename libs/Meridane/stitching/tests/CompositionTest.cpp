@@ -901,10 +901,11 @@ TEST(Composition, theBrightonCapturesComposeOnTheMeshThroughComposeImage) {
 }
 
 // A finished 16-bit tile of the GPU run: three bands of 1000 and an opaque alpha.
-stitching::testing::ScriptedTile finishedSixteenBitTile(const Tiler& tiler, std::size_t id) {
+template <typename T>
+stitching::testing::ScriptedTile finishedTile(const Tiler& tiler, std::size_t id, T value) {
   const Tiler::TileInfo info = tiler.getTileInfo(id);
-  auto tile = std::make_unique<image::Image<unsigned short>>();
-  tile->allocate(3, info.height, info.width, true, 1000);
+  auto tile = std::make_unique<image::Image<T>>();
+  tile->allocate(3, info.height, info.width, true, value);
   image::maskToAlpha(*tile, image::Mask::Constant(info.height, info.width, true), false);
   return {id, std::move(tile), {}};
 }
@@ -972,7 +973,7 @@ TEST(Composition, theTypedMeshEntriesTakeTheGpuPathsOfTheEightBitOne) {
       {"a cancel during the GPU run", GpuUse::AUTOMATIC,
        [](GroundRun& run, stitching::testing::GpuScript& script) {
          for (std::size_t id = 0; id < run.tiler.numberTiles(); ++id)
-           script.tiles.push_back(finishedSixteenBitTile(run.tiler, id));
+           script.tiles.push_back(finishedTile<unsigned short>(run.tiler, id, 1000));
          // answered once the first GPU tile is written, after the colour balance
          run.meshProgress = [&script](float) { return script.handedOut < 2; };
        },
@@ -983,6 +984,22 @@ TEST(Composition, theTypedMeshEntriesTakeTheGpuPathsOfTheEightBitOne) {
          EXPECT_EQ(log.count(LogLevel::NOTICE, "Falling back to CPU processing."), 0u);
          EXPECT_EQ(log.count(LogLevel::NOTICE, "Processing block "), 0u);
          noOutput(run);
+       }},
+      {"auto with finished tiles of another pixel type", GpuUse::AUTOMATIC,
+       [](GroundRun& run, stitching::testing::GpuScript& script) {
+         for (std::size_t id = 0; id < run.tiler.numberTiles(); ++id)
+           script.tiles.push_back(finishedTile<unsigned char>(run.tiler, id, 200));
+       },
+       0u,
+       [](const GroundRun& run, const stitching::testing::GpuScript& script,
+          const quarn::testing::LogCapture& log) {
+         EXPECT_TRUE(script.happened("start"));
+         EXPECT_TRUE(run.report.gpuRequested);
+         EXPECT_FALSE(run.report.gpuUsed);
+         EXPECT_EQ(run.report.gpuFailureReason, "Unknown GPU failure reason");
+         EXPECT_EQ(
+             log.count(LogLevel::NOTICE, "GPU processing failed: GPU tile 0 has storage type"), 1u);
+         EXPECT_EQ(log.count(LogLevel::NOTICE, "Falling back to CPU processing."), 1u);
        }},
       {"yes with a run that fails", GpuUse::YES,
        [](GroundRun&, stitching::testing::GpuScript& script) {
@@ -1006,8 +1023,8 @@ TEST(Composition, theTypedMeshEntriesTakeTheGpuPathsOfTheEightBitOne) {
   for (const Case& c : cases) {
     for (const bool sixteen : {true, false}) {
       // uncorrected float captures have no GPU pixel format: only the cases before a run is made
-      if (!sixteen && c.status != 0u && c.name != "no") continue;
-      if (!sixteen && c.name == "a robust blend beyond the device's attachments") continue;
+      if (!sixteen && c.name != "no" && c.name != "auto with a device that cannot be set up")
+        continue;
       SCOPED_TRACE(c.name + (sixteen ? " uint16" : " float"));
       GroundRun run;
       if (sixteen)
@@ -1022,7 +1039,7 @@ TEST(Composition, theTypedMeshEntriesTakeTheGpuPathsOfTheEightBitOne) {
                                            : run.composeOnMesh<float>(2, c.use);
       EXPECT_EQ(status, c.status);
       c.check(run, *script, log);
-      if (c.status != 0u || script->happened("start")) continue;
+      if (c.status != 0u || run.report.gpuUsed) continue;  // the CPU's files otherwise
       const GroundRun& reference = sixteen ? reference16 : referenceFloat;
       for (const char* name : {"mosaic.tif", "dsm.tif"})
         EXPECT_TRUE(bytesOf(run.path(name)) == bytesOf(reference.path(name))) << name;
@@ -1039,7 +1056,7 @@ TEST(Composition, aVrtBesideTheOrthomosaicThatTheRunDidNotWriteIsKept) {
     run.convertCaptures<unsigned short>(257.0);
     auto script = std::make_shared<stitching::testing::GpuScript>();
     for (std::size_t id = 0; id < run.tiler.numberTiles(); ++id)
-      script->tiles.push_back(finishedSixteenBitTile(run.tiler, id));
+      script->tiles.push_back(finishedTile<unsigned short>(run.tiler, id, 1000));
     run.gpu.backend = stitching::testing::scriptedBackend(script);
     const std::string sibling = run.path("mosaic.vrt");
     std::ofstream(sibling) << "<VRTDataset>the user's own</VRTDataset>";
