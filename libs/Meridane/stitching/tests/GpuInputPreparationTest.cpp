@@ -136,6 +136,10 @@ TEST(GpuInputPreparation, cameraRecordsCarryLensBalanceAndSearchPositions) {
       EXPECT_FLOAT_EQ(s.colorBalanceParams1[4 * b + i], float(10 * b + i));
       EXPECT_FLOAT_EQ(s.colorBalanceParams2[4 * b + i], float(10 * b + 3 + i));
     }
+  const cameralens::CameraParameters<double>& lens = cameras.at(0)->getGeometries()[0].lensParameters;
+  EXPECT_FLOAT_EQ(s.intrinsics[0], float(lens.focal));
+  EXPECT_FLOAT_EQ(s.intrinsics[8], float(lens.principalPoint.x()));
+  EXPECT_FLOAT_EQ(s.intrinsics[9], float(lens.principalPoint.y()));
   EXPECT_EQ(s.distortedRowsCols[0], 600);
   EXPECT_EQ(s.distortedRowsCols[1], 800);
   EXPECT_EQ(s.patchCenter[0], 0.0f);
