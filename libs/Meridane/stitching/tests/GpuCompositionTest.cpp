@@ -16,6 +16,7 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/quarnvulkan/src/VulkanBase.h"
 #include "Meridane/stitching/include/stitching/GpuStitchingRun.h"
+#include "Meridane/stitching/include/stitching/InvalidInputError.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/testing/GdalDrivers.h"
 #include "Meridane/stitching/testing/MeshRun.h"
@@ -86,6 +87,15 @@ TEST(GpuComposition, autoWithoutTheCpuOptInComposesAsNo) {
     ASSERT_EQ(a[band].cols(), b[band].cols());
     EXPECT_TRUE((a[band] == b[band]).all());
   }
+}
+
+// The run's per-tile files go only into a debug folder that the composition has checked.
+TEST(GpuComposition, aDebugFolderOutsideTheOrthomosaicsIsRefusedBeforeTheGpuWritesThere) {
+  const velmora::sys::testing::TemporaryFolder elsewhere;
+  BrightonRun gpu(0.8, st::Settings::GpuUse::YES, true);
+  gpu.run.colorBalance.debugTilesPath = elsewhere.path();
+  EXPECT_THROW(gpu.compose(), st::InvalidInputError);
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
 }
 
 cv::Mat toMat(const Pixels& pixels) {
