@@ -32,10 +32,12 @@ quarn::coordinates::ProjectedCoordinates utm() {
   return quarn::coordinates::ProjectedCoordinates(st::testing::kBrightonProjection);
 }
 
-// One 8-bit brighton composition on the level mesh, fast blending of two images, balance off.
+// One 8-bit brighton composition on the level ground at 0 (the mesh, or a flat DSM), fast
+// blending of two images, balance off.
 struct BrightonRun {
   const velmora::sys::testing::TemporaryFolder folder;
   st::testing::MeshRun run;
+  bool onMesh = true;
 
   BrightonRun(double gsd, st::Settings::GpuUse use, bool allowCpuDevice)
       : run(st::testing::brightonCameras(utm()),
@@ -47,13 +49,20 @@ struct BrightonRun {
     run.blender.numImages = 2;
     run.useGpu = use;
     run.gpu.allowCpuDevice = allowCpuDevice;
+    run.gpu.dsmTileLoader = [](int, int, st::ElevationTileRef tile) {
+      tile.setZero();
+      return true;
+    };
   }
   std::string tiles() const { return folder.file("tiles"); }
   void keepDebugTiles() {
     std::filesystem::create_directories(tiles());
     run.colorBalance.debugTilesPath = tiles();
   }
-  std::uint32_t compose() { return run.composeOnMesh<std::uint8_t>(folder.path()); }
+  std::uint32_t compose() {
+    return onMesh ? run.composeOnMesh<std::uint8_t>(folder.path())
+                  : run.compose<std::uint8_t>(folder.path());
+  }
   std::vector<Pixels> mosaic() const {
     std::vector<Pixels> bands;
     for (int b = 1; b <= 4; ++b) bands.push_back(st::testing::readBand(folder.file("mosaic.tif"), b));
@@ -105,6 +114,8 @@ cv::Mat toMat(const Pixels& pixels) {
   return mat;
 }
 
+void compareGpuWithCpu(BrightonRun& cpu, BrightonRun& gpu);
+
 // Pixels further than `band` pixels from every edge of the mask (inside or outside it).
 cv::Mat awayFromEdges(const cv::Mat& mask, int band) {
   const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, {2 * band + 1, 2 * band + 1});
@@ -115,8 +126,16 @@ cv::Mat awayFromEdges(const cv::Mat& mask, int band) {
 }
 
 TEST(GpuComposition, brightonOnTheCpuDeviceMatchesTheCpuMosaic) {
-  BrightonRun cpu(0.2, st::Settings::GpuUse::NO, false);
-  BrightonRun gpu(0.2, st::Settings::GpuUse::YES, true);
+  for (const bool onMesh : {true, false}) {
+    SCOPED_TRACE(onMesh ? "mesh" : "flat DSM");
+    BrightonRun cpu(0.2, st::Settings::GpuUse::NO, false);
+    BrightonRun gpu(0.2, st::Settings::GpuUse::YES, true);
+    cpu.onMesh = gpu.onMesh = onMesh;
+    compareGpuWithCpu(cpu, gpu);
+  }
+}
+
+void compareGpuWithCpu(BrightonRun& cpu, BrightonRun& gpu) {
   cpu.keepDebugTiles();
   gpu.keepDebugTiles();
   ASSERT_EQ(cpu.compose(), 0u);
@@ -183,13 +202,13 @@ TEST(GpuComposition, brightonOnTheCpuDeviceMatchesTheCpuMosaic) {
   }
   const double agreement = agreeing / mappedByBoth;
 
-  std::cout << "brighton GPU against CPU: IoU " << iou << ", rank-0 agreement " << agreement
+  std::cout << "brighton GPU against CPU" << (cpu.onMesh ? " (mesh)" : " (flat DSM)") << ": IoU " << iou << ", rank-0 agreement " << agreement
             << " of " << mappedByBoth << " pixels, shift (" << shift.x << ", " << shift.y
             << ") px, mean |difference| " << meanDifference[0] << " " << meanDifference[1] << " "
             << meanDifference[2] << ", 99th percentile " << p99Difference[0] << " "
             << p99Difference[1] << " " << p99Difference[2] << std::endl;
-  RecordProperty("coverageIoU", std::to_string(iou));
-  RecordProperty("rank0Agreement", std::to_string(agreement));
+  ::testing::Test::RecordProperty("coverageIoU", std::to_string(iou));
+  ::testing::Test::RecordProperty("rank0Agreement", std::to_string(agreement));
   EXPECT_GE(iou, 0.99);
   EXPECT_GE(agreement, 0.99);
   EXPECT_LT(std::hypot(shift.x, shift.y), 0.25);
