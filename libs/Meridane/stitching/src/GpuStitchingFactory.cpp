@@ -42,9 +42,20 @@ std::vector<BalanceMatrix> gpuBalanceMatrices(
   std::vector<BalanceMatrix> matrices(cameraCount, identity);
   for (Eigen::Index k = 0; k < bands; ++k) {
     const colorbalance::BalanceFunctor& functor = functors[std::size_t(k)];
+    // the sampling program applies six coefficients and no exposure factor
+    for (std::size_t i = 0; i < cameraCount && i < functor.exposureFactors.size(); ++i) {
+      if (functor.exposureFactors[i] != 1.0)
+        throw InvalidInputError("GPU colour balance applies no exposure factor, but band " +
+                                std::to_string(k) + " of image " + std::to_string(i) + " has " +
+                                std::to_string(functor.exposureFactors[i]));
+    }
     for (std::size_t i = 0; i < cameraCount && i < functor.modelIndex.size(); ++i) {
       const std::int32_t model = functor.modelIndex[i];
       if (model < 0) continue;
+      if (functor.parameterCount != 6)
+        throw InvalidInputError("GPU colour balance needs 6 coefficients per model, band " +
+                                std::to_string(k) + " has " +
+                                std::to_string(functor.parameterCount));
       const auto start = Eigen::Index(std::size_t(model) * functor.parameterCount);
       if (start + 6 > functor.coefficients.size()) {
         throw InvalidInputError("The colour model " + std::to_string(model) + " of band " +
