@@ -4,25 +4,13 @@
 
 #include "Common/utils/Log.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
+#include "Meridane/stitching/src/VulkanGpuStitching.h"
 
 namespace quarn::stitching {
 
-namespace {
-
-// Both forms convert their inputs the same way before the engine would take them.
-std::unique_ptr<GpuStitching> engineMissing(
-    std::size_t cameraCount, const CameraPositions& positions,
-    const std::vector<colorbalance::BalanceFunctor>& functors) {
-  gpuCameraPositions(cameraCount, positions);
-  gpuBalanceMatrices(cameraCount, functors);
-  QUARN_LOG(log::LogLevel::ERROR) << "GPU stitching is not available in this build";
-  return nullptr;
-}
-
-}  // namespace
-
 std::vector<Eigen::Vector2d> gpuCameraPositions(std::size_t cameraCount,
                                                 const CameraPositions& positions) {
+  if (positions.empty()) return {};
   std::vector<Eigen::Vector2d> result(cameraCount, Eigen::Vector2d::Zero());
   for (const auto& [id, position] : positions) {
     if (id >= cameraCount) {
@@ -68,21 +56,36 @@ std::vector<BalanceMatrix> gpuBalanceMatrices(
 }
 
 std::unique_ptr<GpuStitching> makeGpuStitching(
-    const CameraMap& cameras, const Tiler&, const ImageIdTable&, const CameraPositions& positions,
-    bool, bool, const std::vector<colorbalance::BalanceFunctor>& functors,
-    const DsmGroundModelInputData&, const Settings::Gpu& gpu, const BlenderParameters&) {
+    const CameraMap& cameras, const Tiler& tiler, const TileImageMap& tileImages,
+    const CameraPositions& positions, bool verticalCenter, bool axialFinder,
+    const std::vector<colorbalance::BalanceFunctor>& functors,
+    const DsmGroundModelInputData&, const Settings::Gpu& gpu,
+    const RadiometryWrapper* radiometry, std::uint64_t threads, const BlenderParameters& blender,
+    bool fillOcclusionHoles, const std::string& tilesPath, vulkan::VulkanBase& base) {
   if (!gpu.dsmTileLoader) {
     QUARN_LOG(log::LogLevel::ERROR) << "DSM loader for GPU not valid";
     return nullptr;
   }
-  return engineMissing(cameras.size(), positions, functors);
+  const std::vector<Eigen::Vector2d> centres = gpuCameraPositions(cameras.size(), positions);
+  const std::vector<BalanceMatrix> balance = gpuBalanceMatrices(cameras.size(), functors);
+  const VulkanRunInputs inputs{cameras,    tiler,   tileImages,          centres,   verticalCenter,
+                               axialFinder, balance, radiometry,          threads,   blender,
+                               fillOcclusionHoles,   tilesPath,           base,      gpu};
+  return std::make_unique<VulkanGpuStitching>(inputs);
 }
 
 std::unique_ptr<GpuStitching> makeGpuStitching(
-    const CameraMap& cameras, const Tiler&, const ImageIdTable&, const CameraPositions& positions,
-    bool, bool, const std::vector<colorbalance::BalanceFunctor>& functors,
-    const surface::GroundMesh&, const Settings::Gpu&, const BlenderParameters&) {
-  return engineMissing(cameras.size(), positions, functors);
+    const CameraMap& cameras, const Tiler& tiler, const TileImageMap& tileImages,
+    const CameraPositions& positions, bool verticalCenter, bool axialFinder,
+    const std::vector<colorbalance::BalanceFunctor>& functors, const surface::GroundMesh& mesh,
+    const Settings::Gpu& gpu, const RadiometryWrapper* radiometry, std::uint64_t threads,
+    const BlenderParameters& blender, const std::string& tilesPath, vulkan::VulkanBase& base) {
+  const std::vector<Eigen::Vector2d> centres = gpuCameraPositions(cameras.size(), positions);
+  const std::vector<BalanceMatrix> balance = gpuBalanceMatrices(cameras.size(), functors);
+  const VulkanRunInputs inputs{cameras,    tiler,   tileImages, centres, verticalCenter,
+                               axialFinder, balance, radiometry, threads, blender,
+                               false,      tilesPath, base,     gpu};
+  return std::make_unique<VulkanGpuStitching>(inputs, mesh);
 }
 
 }  // namespace quarn::stitching

@@ -36,7 +36,7 @@ struct VulkanRunInputs {
   const std::vector<Eigen::Vector2d>& centres;    // by camera id; empty: the cameras' own
   bool verticalCenter;
   bool oblique;
-  const std::vector<GpuBalanceMatrix>& balance;   // by camera id; empty: no balance
+  const std::vector<BalanceMatrix>& balance;   // by camera id; empty: no balance
   const RadiometryWrapper* radiometry;            // null: images are sampled as stored
   std::uint64_t threads;
   const BlenderParameters& blender;

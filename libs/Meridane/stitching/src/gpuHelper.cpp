@@ -42,7 +42,7 @@ Eigen::Quaterniond inverseOf(const Eigen::Quaterniond& q) {
 }
 
 void fillLensRecord(const geocamera::GeolocatedCamera& camera, std::size_t lens,
-                    const Eigen::Vector3d& shiftedCentre, const std::vector<GpuBalanceMatrix>& balance,
+                    const Eigen::Vector3d& shiftedCentre, const std::vector<BalanceMatrix>& balance,
                     std::size_t cameraId, vulkan::ProjectionRayType rayType,
                     const std::array<float, 16>& cameraProjection,
                     vulkan::CameraSamplingData& record) {
@@ -166,7 +166,7 @@ Eigen::Vector2i getLargestImageSize(const CameraMap& cameras) {
 
 std::vector<vulkan::CameraData> convertCameras(const CameraMap& cameras,
                                                const std::vector<Eigen::Vector2d>& centres,
-                                               const std::vector<GpuBalanceMatrix>& balance,
+                                               const std::vector<BalanceMatrix>& balance,
                                                const Eigen::Vector2d& offset,
                                                vulkan::ProjectionRayType rayType) {
   std::vector<vulkan::CameraData> records;

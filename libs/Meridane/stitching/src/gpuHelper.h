@@ -20,6 +20,7 @@
 #include "Meridane/cameralens/CameraParameters.h"
 #include "Meridane/quarnvulkan/src/StitchingPipeline.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
+#include "Meridane/stitching/include/stitching/GpuStitchingFactory.h"
 #include "Meridane/stitching/include/stitching/GpuStitchingRun.h"
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
@@ -38,7 +39,6 @@ enum class ProjectionRayType : std::int32_t {
 
 namespace quarn::stitching {
 
-using GpuBalanceMatrix = Eigen::Matrix<double, 6, Eigen::Dynamic>;
 using FloatMatrix = Eigen::Matrix<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
 
 /// Mean (x, y) of the adjusted locations of the enabled cameras; (0, 0) without any. Disabled
@@ -65,7 +65,7 @@ Eigen::Vector2i getLargestImageSize(const CameraMap& cameras);
 /// for a spherical lens.
 std::vector<vulkan::CameraData> convertCameras(const CameraMap& cameras,
                                                const std::vector<Eigen::Vector2d>& centres,
-                                               const std::vector<GpuBalanceMatrix>& balance,
+                                               const std::vector<BalanceMatrix>& balance,
                                                const Eigen::Vector2d& offset,
                                                vulkan::ProjectionRayType rayType);
 

@@ -115,7 +115,7 @@ TEST(GpuInputPreparation, cameraRecordsCarryLensBalanceAndSearchPositions) {
   setup.position = Eigen::Vector3d(4.0, 5.0, 60.0);
   setup.orientation = downwardOrientation(0.0, 20.0);
   CameraMap cameras = makeCameras({setup});
-  GpuBalanceMatrix balance(6, 3);
+  BalanceMatrix balance(6, 3);
   for (int c = 0; c < 3; ++c)
     for (int r = 0; r < 6; ++r) balance(r, c) = 10 * c + r;
   const Eigen::Vector2d offset(-1.0, -2.0);

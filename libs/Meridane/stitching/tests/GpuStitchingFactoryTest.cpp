@@ -1,8 +1,11 @@
 #include "Meridane/stitching/include/stitching/GpuStitchingFactory.h"
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "Meridane/quarnvulkan/src/VulkanBase.h"
 #include "Meridane/stitching/include/stitching/GpuStitchingRun.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
@@ -43,56 +46,37 @@ TEST(GpuStitchingFactory, inputsInTheEnginesForms) {
                quarn::stitching::InvalidInputError);
 }
 
-TEST(GpuStitchingFactory, refusalsAndTheMissingEngine) {
+TEST(GpuStitchingFactory, theDsmFormRefusesARunWithoutItsLoader) {
   const quarn::stitching::CameraMap cameras;
   const quarn::stitching::Tiler tiler(100, 100, 50, 0, "EPSG:32615", Eigen::Matrix3d::Identity());
   const quarn::stitching::DsmGroundModelInputData ground;
-  const quarn::surface::GroundMesh mesh;
-  quarn::stitching::Settings::Gpu gpu;
+  const quarn::stitching::Settings::Gpu gpu;  // no DSM loader
   const quarn::stitching::BlenderParameters blender;
-  {
-    const quarn::testing::LogCapture log(LogLevel::DEBUG);
-    EXPECT_EQ(quarn::stitching::makeGpuStitching(cameras, tiler, {}, {}, false, false, {}, ground,
-                                                 gpu, blender),
-              nullptr);
-    EXPECT_EQ(log.count(LogLevel::ERROR), 1u);
-    EXPECT_EQ(log.count(LogLevel::ERROR, "DSM loader for GPU not valid"), 1u);
-  }
-  gpu.dsmTileLoader = [](int, int, quarn::stitching::ElevationTileRef) { return true; };
+  quarn::vulkan::VulkanBase base({});  // never reached
   const quarn::testing::LogCapture log(LogLevel::DEBUG);
   EXPECT_EQ(quarn::stitching::makeGpuStitching(cameras, tiler, {}, {}, false, false, {}, ground,
-                                               gpu, blender),
+                                               gpu, nullptr, 1, blender, false, "", base),
             nullptr);
-  EXPECT_EQ(quarn::stitching::makeGpuStitching(cameras, tiler, {}, {}, false, false, {}, mesh, gpu,
-                                               blender),
-            nullptr);
-  EXPECT_EQ(log.count(LogLevel::ERROR, "GPU stitching is not available"), 2u);
+  EXPECT_EQ(log.count(LogLevel::ERROR), 1u);
+  EXPECT_EQ(log.count(LogLevel::ERROR, "DSM loader for GPU not valid"), 1u);
 }
 
-// The build's backend makes a mesh run with the mesh form of the factory: a run on the mesh
-// needs no DSM loader.
-TEST(GpuStitchingFactory, theDefaultBackendMakesMeshRunsWithoutADsmLoader) {
+TEST(GpuStitchingFactory, theDefaultBackendMakesNoRunBeforeItsSetUp) {
   const quarn::stitching::CameraMap cameras = quarn::stitching::testing::makeCameras({{}});
   const quarn::stitching::Tiler tiler(100, 100, 50, 0, "EPSG:32615", Eigen::Matrix3d::Identity());
   const quarn::surface::GroundMesh mesh;
   quarn::stitching::DsmGroundModelInputData ground;
   ground.mesh = &mesh;
-  const quarn::stitching::Settings::Gpu gpu;  // no DSM loader
+  const quarn::stitching::Settings::Gpu gpu;
   const quarn::stitching::BlenderParameters blender;
   const quarn::stitching::TileImageMap tileImages;
   const quarn::stitching::CameraPositions centers;
   const std::vector<BalanceFunctor> balance;
   const std::string noDebugTiles;
-  for (const bool onMesh : {true, false}) {
-    SCOPED_TRACE(onMesh);
-    const quarn::stitching::GpuRunInputs inputs{cameras, tiler,   tileImages, centers,      false,
-                                                false,   balance, ground,     gpu,          nullptr,
-                                                1,       blender, false,      noDebugTiles, onMesh};
-    const quarn::testing::LogCapture log(LogLevel::DEBUG);
-    EXPECT_EQ(quarn::stitching::makeDefaultGpuBackend()->makeRun(inputs), nullptr);
-    EXPECT_EQ(log.count(LogLevel::ERROR, "DSM loader for GPU not valid"), onMesh ? 0u : 1u);
-    EXPECT_EQ(log.count(LogLevel::ERROR, "GPU stitching is not available"), onMesh ? 1u : 0u);
-  }
+  const quarn::stitching::GpuRunInputs inputs{cameras, tiler,   tileImages, centers,      false,
+                                              false,   balance, ground,     gpu,          nullptr,
+                                              1,       blender, false,      noDebugTiles, true};
+  EXPECT_THROW(quarn::stitching::makeDefaultGpuBackend()->makeRun(inputs), std::logic_error);
 }
 
 }  // namespace

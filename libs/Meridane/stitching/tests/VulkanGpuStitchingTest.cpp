@@ -72,7 +72,7 @@ class RunScene {
   Tiler tiler;
   TileImageMap tileImages;
   std::vector<Eigen::Vector2d> centres;
-  std::vector<GpuBalanceMatrix> balance;
+  std::vector<BalanceMatrix> balance;
   bool verticalCenter = false;
   bool oblique = false;
   BlenderParameters blender;
@@ -238,6 +238,45 @@ TEST_F(VulkanGpuStitchingTest, refusesWhatItCannotCompose) {
     EXPECT_EQ(quarn::testing::messageOf([&] { VulkanGpuStitching run(spoiled.inputs(base())); }),
               c.message);
   }
+}
+
+TEST_F(VulkanGpuStitchingTest, theDefaultBackendTakesTheCpuDeviceOnlyWhenAllowed) {
+  {
+    // without the opt-in a CPU driver is never chosen: this machine may have no device at all
+    const std::unique_ptr<GpuBackend> backend = makeDefaultGpuBackend(false);
+    if (!vulkan::cpuDeviceAllowedByEnvironment()) {
+      try {
+        backend->setUp(false);
+        EXPECT_EQ(backend->deviceName().find("llvmpipe"), std::string::npos);
+      } catch (const std::exception& e) {
+        EXPECT_EQ(backend->deviceName(), "") << e.what();
+      }
+    }
+  }
+  Settings::Gpu gpu;  // no DSM loader: the mesh run needs none
+  gpu.allowCpuDevice = true;
+  const std::unique_ptr<GpuBackend> backend = makeGpuBackend(gpu);
+  backend->setUp(true);
+  EXPECT_FALSE(backend->deviceName().empty());
+  DsmGroundModelInputData ground;
+  ground.mesh = &scene.mesh;
+  const CameraPositions centres;
+  const std::vector<colorbalance::BalanceFunctor> balance;
+  const GpuRunInputs inputs{scene.cameras, scene.tiler, scene.tileImages, centres, false, false,
+                            balance,       ground,      gpu,              nullptr, 2,     scene.blender,
+                            false,         scene.tilesPath, true};
+  const std::unique_ptr<GpuStitching> run = backend->makeRun(inputs);
+  ASSERT_TRUE(run);
+  run->start();
+  std::unique_ptr<image::ImageBase> tile;
+  vulkan::TileResults results;
+  std::size_t tileId = 0;
+  VrtFilepaths files;
+  EXPECT_TRUE(run->getResult(tile, results, tileId, files));
+  EXPECT_TRUE(tile);
+  EXPECT_FALSE(run->getResult(tile, results, tileId, files));
+  run->joinThreads();
+  EXPECT_FALSE(run->failed());
 }
 
 }  // namespace

@@ -102,9 +102,10 @@ class GpuBackend {
   GpuBackend() = default;
 };
 
-// The backend of this build: its set-up throws std::runtime_error "GPU stitching is not
-// available", so that a run in "auto" falls back to the CPU.
-std::unique_ptr<GpuBackend> makeDefaultGpuBackend();
+// The Vulkan device of this machine: the first discrete GPU, else the first integrated one, and
+// a CPU driver (such as lavapipe) only with `allowCpuDevice`. Its set-up throws when no device
+// fits, so that a run in "auto" falls back to the CPU; makeRun before a set-up is a logic error.
+std::unique_ptr<GpuBackend> makeDefaultGpuBackend(bool allowCpuDevice = false);
 
 // The backend the GPU settings ask for, else the build's own.
 std::unique_ptr<GpuBackend> makeGpuBackend(const Settings::Gpu& gpu);

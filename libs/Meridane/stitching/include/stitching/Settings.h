@@ -39,6 +39,8 @@ struct Settings {
     // Set by the GPU driver when the device cannot deghost: the run leaves blending out and
     // the driver blends its per-image tiles on the CPU.
     bool cpuBlending = false;
+    // The device may be a CPU Vulkan driver (such as lavapipe) when no GPU is present.
+    bool allowCpuDevice = false;
     // Makes the backend through which the run reaches the device; empty: the build's own.
     std::function<std::unique_ptr<GpuBackend>()> backend;
   };
