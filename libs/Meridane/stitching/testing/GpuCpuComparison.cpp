@@ -169,12 +169,14 @@ BandDifference bandDifference(const Plane& a, const Plane& b, const image::Mask&
   requireSameSize(a, b, compared);
   std::vector<double> absolute;
   absolute.reserve(static_cast<std::size_t>(compared.count()));
-  double reference = 0.0;
+  double reference = 0.0, signedSum = 0.0, first = 0.0;
   for (Eigen::Index r = 0; r < a.rows(); ++r)
     for (Eigen::Index c = 0; c < a.cols(); ++c) {
       if (!compared(r, c)) continue;
       absolute.push_back(std::abs(b(r, c) - a(r, c)));
       reference += std::abs(a(r, c));
+      signedSum += b(r, c) - a(r, c);
+      first += a(r, c);
     }
   BandDifference difference;
   double sum = 0.0;
@@ -186,9 +188,10 @@ BandDifference bandDifference(const Plane& a, const Plane& b, const image::Mask&
       absolute.begin() + static_cast<std::ptrdiff_t>(std::max<std::size_t>(rank, 1) - 1);
   std::nth_element(absolute.begin(), at, absolute.end());
   difference.percentile99 = *at;
-  difference.meanRelative = reference == 0.0
-                                ? (sum == 0.0 ? 0.0 : std::numeric_limits<double>::infinity())
-                                : sum / reference;
+  const double infinite = std::numeric_limits<double>::infinity();
+  difference.meanRelative = reference == 0.0 ? (sum == 0.0 ? 0.0 : infinite) : sum / reference;
+  difference.relativeOfMeans =
+      first == 0.0 ? (signedSum == 0.0 ? 0.0 : infinite) : signedSum / std::abs(first);
   return difference;
 }
 

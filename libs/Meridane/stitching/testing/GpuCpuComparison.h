@@ -61,9 +61,10 @@ double sameCameraShare(const Plane& camerasA, const Plane& camerasB, const image
 Eigen::Vector2d phaseShift(const Plane& a, const Plane& b, const image::Mask& compared);
 
 struct BandDifference {
-  double meanAbsolute = 0.0;  // mean |b - a|
-  double percentile99 = 0.0;  // the 99th percentile of |b - a| (nearest rank)
-  double meanRelative = 0.0;  // sum |b - a| / sum |a|, robust where samples come near 0
+  double meanAbsolute = 0.0;     // mean |b - a|
+  double percentile99 = 0.0;     // the 99th percentile of |b - a| (nearest rank)
+  double meanRelative = 0.0;     // sum |b - a| / sum |a|, robust where samples come near 0
+  double relativeOfMeans = 0.0;  // (mean b - mean a) / |mean a|: a bias, not pixel noise
 };
 
 // The differences of `b` from `a` over the `compared` pixels. Throws std::invalid_argument when

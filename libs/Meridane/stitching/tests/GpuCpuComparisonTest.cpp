@@ -83,23 +83,27 @@ TEST(GpuCpuComparison, bandDifferenceMeasuresOnlyTheComparedPixels) {
     std::string name;
     long offPixels;  // compared pixels, from the first, off by `off`
     double off;
-    double expectedMean, expectedP99;
+    bool alternate;                                  // every other one of them off by -off instead
+    double expectedMean, expectedP99, expectedBias;  // the bias in grey levels per pixel
   };
   const Case cases[] = {
-      {"a colour offset of 3 everywhere", 12800, 3.0, 3.0, 3.0},
-      {"2 % off by 50: the 99th percentile sees them", 256, 50.0, 1.0, 50.0},
-      {"0.5 % off by 50: it does not", 64, 50.0, 0.25, 0.0},
+      {"a colour offset of 3 everywhere", 12800, 3.0, false, 3.0, 3.0, 3.0},
+      {"2 % off by 50: the 99th percentile sees them", 256, 50.0, false, 1.0, 50.0, 1.0},
+      {"0.5 % off by 50: it does not", 64, 50.0, false, 0.25, 0.0, 0.25},
+      {"noise of +-5 everywhere: no bias", 12800, 5.0, true, 5.0, 5.0, 0.0},
   };
+  const double reference = compared.select(a, 0.0).sum();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Plane b = a;
     b.bottomRows(28) += 1000.0;  // not compared
-    for (long i = 0; i < c.offPixels; ++i) b(i / 128, i % 128) += c.off;
+    for (long i = 0; i < c.offPixels; ++i)
+      b(i / 128, i % 128) += c.alternate && i % 2 == 1 ? -c.off : c.off;
     const testing::BandDifference difference = testing::bandDifference(a, b, compared);
     EXPECT_NEAR(difference.meanAbsolute, c.expectedMean, 1e-9);
     EXPECT_NEAR(difference.percentile99, c.expectedP99, 1e-9);
-    const double reference = compared.select(a, 0.0).sum();
     EXPECT_NEAR(difference.meanRelative, c.expectedMean * 12800.0 / reference, 1e-12);
+    EXPECT_NEAR(difference.relativeOfMeans, c.expectedBias * 12800.0 / reference, 1e-12);
   }
   EXPECT_THROW(testing::bandDifference(a, a, Mask::Constant(128, 128, false)),
                std::invalid_argument);
