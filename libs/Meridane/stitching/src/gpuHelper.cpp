@@ -49,10 +49,9 @@ void fillLensRecord(const geocamera::GeolocatedCamera& camera, std::size_t lens,
   const geocamera::RigGeometry& geometry = camera.getGeometries()[lens];
   const cameralens::CameraParameters<double>& p = geometry.lensParameters;
   record.isFisheye = geometry.lensType == cameralens::CameraType::FISHEYE ? 1u : 0u;
-  // The sampling program reads texels at their centres (+0.5), the lens model at integers.
-  Eigen::Matrix3f k = getIntrinsics(p);
-  k(0, 2) += 0.5f;
-  k(1, 2) += 0.5f;
+  // The camera matrix as the lens model has it, without a texel-centre offset: with one, the GPU
+  // mosaic lands a tenth of a pixel off the CPU path's.
+  const Eigen::Matrix3f k = getIntrinsics(p);
   for (int c = 0; c < 3; ++c)
     for (int r = 0; r < 3; ++r) record.intrinsics[std::size_t(4 * c + r)] = k(r, c);
   for (int i = 0; i < 4; ++i) record.radial1[std::size_t(i)] = float(p.radial[i]);
@@ -364,6 +363,8 @@ void saveTiles(const std::string& folder, const vulkan::TileResults& results, lo
   }
   Eigen::Matrix3d levelPxToUnits = pxToUnits;
   for (std::size_t j = 0; j < results.occlusionLevels.size(); ++j) {
+    // the top levels of a tile narrower than the frame have no pixel left: no file for them
+    if (results.occlusionLevels[j].size() == 0) break;
     const std::string file = path("occlusion", j);
     writeTile(file, singleLayer<float>(results.occlusionLevels[j]), levelPxToUnits, wkt);
     files.occlusion[j].push_back(file);
