@@ -4,8 +4,8 @@
 // balance off, 15 threads. The GPU path runs on this machine's CPU Vulkan device (lavapipe)
 // with 1 and 3 frames in flight. Each measure runs in a forked child, which reports its wall
 // time, the Mpx/s of its mosaic, its peak resident size (whole, and its growth over the run) and
-// how often the run opened each capture (image loads per run, counted by inotify on the
-// captures' folder, which is only watched).
+// how often the run opened each capture (image loads per run, counted by inotify on a copy of
+// the captures that only this program opens).
 #include <benchmark/benchmark.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -150,6 +150,22 @@ class OpenCounter {
   bool m_lost = false;
 };
 
+// brighton's captures copied into the benchmark's folder, so that only its own runs open them.
+const std::vector<std::string>& capturesCopy() {
+  static const std::vector<std::string> copies = [] {
+    const std::string folder = kFolder.path + "/captures";
+    std::filesystem::create_directories(folder);
+    std::vector<std::string> paths;
+    for (const std::string& image : testing::brightonImages()) {
+      paths.push_back(folder + "/" + std::filesystem::path(image).filename().string());
+      std::filesystem::copy_file(image, paths.back(),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+    return paths;
+  }();
+  return copies;
+}
+
 struct Measured {
   bool ok = false;
   bool gpuUsed = false;
@@ -172,9 +188,8 @@ Measured measureRun(std::uint64_t frames) {
     Measured result;
     result.frames = frames;
     stitching::CameraMap cameras = testing::brightonCameras(
-        quarn::coordinates::ProjectedCoordinates(testing::kBrightonProjection));
-    const std::string captures =
-        std::filesystem::path(cameras.begin()->second->filenames().front()).parent_path();
+        quarn::coordinates::ProjectedCoordinates(testing::kBrightonProjection), capturesCopy());
+    const std::string captures = kFolder.path + "/captures";
     stitching::Tiler tiler = brightonGrid(cameras);
     result.megapixels = double(tiler.rows()) * double(tiler.cols()) / 1e6;
     testing::LevelGroundRun run(std::move(cameras), std::move(tiler));
@@ -225,6 +240,7 @@ void report(benchmark::State& state, const Measured& measured, std::size_t captu
 }
 
 void BM_CpuPath(benchmark::State& state) {
+  capturesCopy();  // before the fork, once
   state.SetLabel("CPU path, 8-bit DSM instance");
   for (auto _ : state) report(state, measureRun(0), testing::brightonImages().size());
 }
@@ -233,6 +249,7 @@ BENCHMARK(BM_CpuPath)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 // Argument: the frames in flight.
 void BM_GpuPathOnLavapipe(benchmark::State& state) {
   state.SetLabel("GPU path on the CPU Vulkan device");
+  capturesCopy();
   for (auto _ : state)
     report(state, measureRun(std::uint64_t(state.range(0))), testing::brightonImages().size());
 }
