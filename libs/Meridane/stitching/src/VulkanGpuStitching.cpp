@@ -120,6 +120,32 @@ vk::Format gpuSourceFormat(const CameraMap& cameras, bool corrected) {
   return vk::Format::eR32Sfloat;
 }
 
+void completeGpuTile(image::ImageBase& tile, const vulkan::TileResults& results,
+                     vk::Format format, const std::vector<image::Band>& bands) {
+  if (format != vk::Format::eR8G8B8A8Unorm && format != vk::Format::eR32G32B32A32Sfloat) {
+    imageio::setBands(tile, bands);
+    if (!results.nearestMaps.empty())
+      image::maskToAlpha(tile, results.nearestMaps[0] >= 0, false);
+    else
+      QUARN_LOG(log::LogLevel::NOTICE) << "Mapping image not found. Cannot create alpha channel.";
+    return;
+  }
+  const std::size_t layers = tile.numLayers();
+  if (bands.size() + 1 > layers) throw std::logic_error("Unexpected number of bands");
+  std::vector<image::Band> withAlpha = bands;
+  image::Band garbage;
+  garbage.type = image::BandType::GARBAGE;
+  withAlpha.resize(layers - 1, garbage);
+  image::Band alpha;
+  alpha.type = image::BandType::ALPHA;
+  withAlpha.push_back(alpha);
+  imageio::setBands(tile, withAlpha);
+  if (auto* floats = dynamic_cast<image::Image<float>*>(&tile)) {
+    auto& a = floats->layers.back().data;
+    a = (a > 0.0f).select(255.0f, a);
+  }
+}
+
 bool reduceGpuMemory(vulkan::StitchingSettings& settings) {
   if (settings.frameCount >= 2) {
     settings.frameCount = 1;
@@ -300,30 +326,7 @@ bool VulkanGpuStitching::getResult(std::unique_ptr<image::ImageBase>& tile,
   }
   tile = std::move(results.compositeImage);
   tileId = results.tileId;
-  if (!tile) return popped;
-  const vk::Format format = m_pipeline->compositeImageFormat();
-  if (format != vk::Format::eR8G8B8A8Unorm && format != vk::Format::eR32G32B32A32Sfloat) {
-    imageio::setBands(*tile, m_bands);
-    if (!results.nearestMaps.empty())
-      image::maskToAlpha(*tile, results.nearestMaps[0] >= 0, false);
-    else
-      QUARN_LOG(log::LogLevel::NOTICE) << "Mapping image not found. Cannot create alpha channel.";
-    return popped;
-  }
-  const std::size_t layers = tile->numLayers();
-  if (m_bands.size() + 1 > layers) throw std::logic_error("Unexpected number of bands");
-  std::vector<image::Band> bands = m_bands;
-  image::Band garbage;
-  garbage.type = image::BandType::GARBAGE;
-  bands.resize(layers - 1, garbage);
-  image::Band alpha;
-  alpha.type = image::BandType::ALPHA;
-  bands.push_back(alpha);
-  imageio::setBands(*tile, bands);
-  if (auto* floats = dynamic_cast<image::Image<float>*>(tile.get())) {
-    auto& a = floats->layers.back().data;
-    a = (a > 0.0f).select(255.0f, a);
-  }
+  if (tile) completeGpuTile(*tile, results, m_pipeline->compositeImageFormat(), m_bands);
   return popped;
 }
 

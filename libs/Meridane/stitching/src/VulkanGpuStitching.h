@@ -59,6 +59,14 @@ struct VulkanRunOptions {
 // dataset's refusal.
 vk::Format gpuSourceFormat(const CameraMap& cameras, bool corrected);
 
+// Gives a finished composite its bands: single-layer formats the band list and alpha from the
+// first nearest map (NOTICE "Mapping image not found. Cannot create alpha channel." without
+// one); four-channel ones the band list, GARBAGE layers (which setBands drops) and ALPHA last,
+// float alpha above 0 becoming 255. std::logic_error "Unexpected number of bands" when the
+// bands and alpha do not fit the layers.
+void completeGpuTile(image::ImageBase& tile, const vulkan::TileResults& results,
+                     vk::Format format, const std::vector<image::Band>& bands);
+
 // One memory-reduction step: one frame instead of several, else half the sampling slots
 // (threads at least as many). False, with NOTICE "Could not reduce GPU memory further", when
 // nothing is left to reduce.

@@ -363,6 +363,8 @@ void saveTiles(const std::string& folder, const vulkan::TileResults& results, lo
   }
   Eigen::Matrix3d levelPxToUnits = pxToUnits;
   for (std::size_t j = 0; j < results.occlusionLevels.size(); ++j) {
+    // the top levels of a tile narrower than the frame have no pixel left: no file for them
+    if (results.occlusionLevels[j].size() == 0) break;
     const std::string file = path("occlusion", j);
     writeTile(file, singleLayer<float>(results.occlusionLevels[j]), levelPxToUnits, wkt);
     files.occlusion[j].push_back(file);

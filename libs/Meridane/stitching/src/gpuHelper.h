@@ -114,7 +114,8 @@ std::string gpuTilePath(const std::string& folder, const std::string& kind, std:
 /// Writes the tile's results as GeoTIFFs (georeferenced by `pxToUnits` in `wkt`) into `folder`
 /// and lists them in `files`: the composite (listed nowhere) when `saveComposite`, per rank the
 /// nearest image, mapping and weights, the accumulated weight and the DSM pyramid (each level
-/// at twice the previous pixel size). Nothing for a tile where no camera was mapped.
+/// at twice the previous pixel size; levels without pixels are not written). Nothing for a tile
+/// where no camera was mapped.
 void saveTiles(const std::string& folder, const vulkan::TileResults& results, long col, long row,
                const Eigen::Matrix3d& pxToUnits, const std::string& wkt, VrtFilepaths& files,
                bool saveComposite);

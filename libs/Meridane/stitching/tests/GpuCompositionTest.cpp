@@ -16,6 +16,7 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/quarnvulkan/src/VulkanBase.h"
 #include "Meridane/stitching/include/stitching/GpuStitchingRun.h"
+#include "Meridane/stitching/include/stitching/InvalidInputError.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/testing/GdalDrivers.h"
 #include "Meridane/stitching/testing/MeshRun.h"
@@ -31,10 +32,12 @@ quarn::coordinates::ProjectedCoordinates utm() {
   return quarn::coordinates::ProjectedCoordinates(st::testing::kBrightonProjection);
 }
 
-// One 8-bit brighton composition on the level mesh, fast blending of two images, balance off.
+// One 8-bit brighton composition on the level ground at 0 (the mesh, or a flat DSM), fast
+// blending of two images, balance off.
 struct BrightonRun {
   const velmora::sys::testing::TemporaryFolder folder;
   st::testing::MeshRun run;
+  bool onMesh = true;
 
   BrightonRun(double gsd, st::Settings::GpuUse use, bool allowCpuDevice)
       : run(st::testing::brightonCameras(utm()),
@@ -46,13 +49,20 @@ struct BrightonRun {
     run.blender.numImages = 2;
     run.useGpu = use;
     run.gpu.allowCpuDevice = allowCpuDevice;
+    run.gpu.dsmTileLoader = [](int, int, st::ElevationTileRef tile) {
+      tile.setZero();
+      return true;
+    };
   }
   std::string tiles() const { return folder.file("tiles"); }
   void keepDebugTiles() {
     std::filesystem::create_directories(tiles());
     run.colorBalance.debugTilesPath = tiles();
   }
-  std::uint32_t compose() { return run.composeOnMesh<std::uint8_t>(folder.path()); }
+  std::uint32_t compose() {
+    return onMesh ? run.composeOnMesh<std::uint8_t>(folder.path())
+                  : run.compose<std::uint8_t>(folder.path());
+  }
   std::vector<Pixels> mosaic() const {
     std::vector<Pixels> bands;
     for (int b = 1; b <= 4; ++b) bands.push_back(st::testing::readBand(folder.file("mosaic.tif"), b));
@@ -88,12 +98,23 @@ TEST(GpuComposition, autoWithoutTheCpuOptInComposesAsNo) {
   }
 }
 
+// The run's per-tile files go only into a debug folder that the composition has checked.
+TEST(GpuComposition, aDebugFolderOutsideTheOrthomosaicsIsRefusedBeforeTheGpuWritesThere) {
+  const velmora::sys::testing::TemporaryFolder elsewhere;
+  BrightonRun gpu(0.8, st::Settings::GpuUse::YES, true);
+  gpu.run.colorBalance.debugTilesPath = elsewhere.path();
+  EXPECT_THROW(gpu.compose(), st::InvalidInputError);
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
+}
+
 cv::Mat toMat(const Pixels& pixels) {
   cv::Mat mat(int(pixels.rows()), int(pixels.cols()), CV_64F);
   for (int r = 0; r < mat.rows; ++r)
     for (int c = 0; c < mat.cols; ++c) mat.at<double>(r, c) = pixels(r, c);
   return mat;
 }
+
+void compareGpuWithCpu(BrightonRun& cpu, BrightonRun& gpu);
 
 // Pixels further than `band` pixels from every edge of the mask (inside or outside it).
 cv::Mat awayFromEdges(const cv::Mat& mask, int band) {
@@ -105,8 +126,16 @@ cv::Mat awayFromEdges(const cv::Mat& mask, int band) {
 }
 
 TEST(GpuComposition, brightonOnTheCpuDeviceMatchesTheCpuMosaic) {
-  BrightonRun cpu(0.2, st::Settings::GpuUse::NO, false);
-  BrightonRun gpu(0.2, st::Settings::GpuUse::YES, true);
+  for (const bool onMesh : {true, false}) {
+    SCOPED_TRACE(onMesh ? "mesh" : "flat DSM");
+    BrightonRun cpu(0.2, st::Settings::GpuUse::NO, false);
+    BrightonRun gpu(0.2, st::Settings::GpuUse::YES, true);
+    cpu.onMesh = gpu.onMesh = onMesh;
+    compareGpuWithCpu(cpu, gpu);
+  }
+}
+
+void compareGpuWithCpu(BrightonRun& cpu, BrightonRun& gpu) {
   cpu.keepDebugTiles();
   gpu.keepDebugTiles();
   ASSERT_EQ(cpu.compose(), 0u);
@@ -173,13 +202,13 @@ TEST(GpuComposition, brightonOnTheCpuDeviceMatchesTheCpuMosaic) {
   }
   const double agreement = agreeing / mappedByBoth;
 
-  std::cout << "brighton GPU against CPU: IoU " << iou << ", rank-0 agreement " << agreement
+  std::cout << "brighton GPU against CPU" << (cpu.onMesh ? " (mesh)" : " (flat DSM)") << ": IoU " << iou << ", rank-0 agreement " << agreement
             << " of " << mappedByBoth << " pixels, shift (" << shift.x << ", " << shift.y
             << ") px, mean |difference| " << meanDifference[0] << " " << meanDifference[1] << " "
             << meanDifference[2] << ", 99th percentile " << p99Difference[0] << " "
             << p99Difference[1] << " " << p99Difference[2] << std::endl;
-  RecordProperty("coverageIoU", std::to_string(iou));
-  RecordProperty("rank0Agreement", std::to_string(agreement));
+  ::testing::Test::RecordProperty("coverageIoU", std::to_string(iou));
+  ::testing::Test::RecordProperty("rank0Agreement", std::to_string(agreement));
   EXPECT_GE(iou, 0.99);
   EXPECT_GE(agreement, 0.99);
   EXPECT_LT(std::hypot(shift.x, shift.y), 0.25);

@@ -332,14 +332,19 @@ TEST(GpuTileOutput, perTileFilesCarryTheirGeoreferenceAndNames) {
   Eigen::Matrix3d pxToUnits;
   pxToUnits << 0.25, 0, 512000, 0, -0.25, 5623000, 0, 0, 1;
   VrtFilepaths files;
-  saveTiles(folder.path(), rankedResults(16, 24), 3, 5, pxToUnits, wkt, files, true);
+  vulkan::TileResults results = rankedResults(16, 24);
+  // a tile narrower than its frame: its top level has no pixel left
+  results.occlusionLevels.emplace_back(0, 0);
+  saveTiles(folder.path(), results, 3, 5, pxToUnits, wkt, files, true);
 
   const std::string nearest = folder.file("gpu_nearest_0_3_5.tif");
   ASSERT_EQ(files.nearest.size(), 2u);
   EXPECT_EQ(files.nearest[0], std::vector<std::string>{nearest});
   EXPECT_EQ(files.mapping[1], std::vector<std::string>{folder.file("gpu_mapping_1_3_5.tif")});
   EXPECT_EQ(files.weights[1], std::vector<std::string>{folder.file("gpu_weights_1_3_5.tif")});
-  ASSERT_EQ(files.occlusion.size(), 3u);
+  ASSERT_EQ(files.occlusion.size(), 4u);
+  EXPECT_TRUE(files.occlusion[3].empty());
+  EXPECT_FALSE(std::filesystem::exists(folder.file("gpu_occlusion_3_3_5.tif")));
   EXPECT_TRUE(files.accumulatedWeights.empty());
 
   const nlohmann::json info = gdalInfo(nearest);

@@ -81,6 +81,57 @@ class RunScene {
   surface::GroundMesh mesh;
 };
 
+TEST(CompleteGpuTile, singleLayerTilesTakeTheBandsAndTheirAlphaFromTheMapping) {
+  image::Image<std::uint16_t> tile;
+  tile.allocate(1, 2, 3, true, std::uint16_t(500));
+  vulkan::TileResults results;
+  results.nearestMaps.push_back(vulkan::MappingArray::Constant(2, 3, 4));
+  results.nearestMaps[0](1, 2) = -1;
+  const std::vector<image::Band> bands = {testing::band(image::BandType::NIR)};
+  completeGpuTile(tile, results, vk::Format::eR16Unorm, bands);
+  ASSERT_EQ(tile.numLayers(), 2u);
+  EXPECT_EQ(tile.layers[0].band.type, image::BandType::NIR);
+  EXPECT_EQ(tile.layers[1].band.type, image::BandType::ALPHA);
+  EXPECT_EQ(tile.layers[1].data(1, 2), 0);
+  EXPECT_GT(tile.layers[1].data(0, 0), 0);
+
+  image::Image<std::uint16_t> unmapped;
+  unmapped.allocate(1, 2, 3, true, std::uint16_t(500));
+  quarn::testing::LogCapture log;
+  completeGpuTile(unmapped, vulkan::TileResults(), vk::Format::eR16Unorm, bands);
+  EXPECT_EQ(unmapped.numLayers(), 1u);
+  EXPECT_EQ(unmapped.layers[0].band.type, image::BandType::NIR);
+  EXPECT_EQ(log.count(log::LogLevel::NOTICE, "Mapping image not found. Cannot create alpha channel."),
+            1u);
+}
+
+TEST(CompleteGpuTile, fourChannelTilesEndInAnOpaqueAlpha) {
+  image::Image<float> tile;
+  tile.allocate(4, 1, 3, true, 0.25f);
+  tile.layers[3].data << 0.5f, 0.0f, 1.0f;
+  const std::vector<image::Band> rgb = {testing::band(image::BandType::RED),
+                                        testing::band(image::BandType::GREEN),
+                                        testing::band(image::BandType::BLUE)};
+  completeGpuTile(tile, {}, vk::Format::eR32G32B32A32Sfloat, rgb);
+  ASSERT_EQ(tile.numLayers(), 4u);
+  EXPECT_EQ(tile.layers[2].band.type, image::BandType::BLUE);
+  EXPECT_EQ(tile.layers[3].band.type, image::BandType::ALPHA);
+  EXPECT_EQ(tile.layers[3].data(0, 0), 255.0f);
+  EXPECT_EQ(tile.layers[3].data(0, 1), 0.0f);
+
+  // two bands in four channels: the third is garbage and goes
+  image::Image<std::uint8_t> pair;
+  pair.allocate(4, 1, 1, true, std::uint8_t(9));
+  completeGpuTile(pair, {}, vk::Format::eR8G8B8A8Unorm, {rgb[0], rgb[1]});
+  ASSERT_EQ(pair.numLayers(), 3u);
+  EXPECT_EQ(pair.layers[2].band.type, image::BandType::ALPHA);
+
+  const std::vector<image::Band> four(4);
+  EXPECT_EQ(quarn::testing::messageOf(
+                [&] { completeGpuTile(tile, {}, vk::Format::eR32G32B32A32Sfloat, four); }),
+            "Unexpected number of bands");
+}
+
 class VulkanGpuStitchingTest : public vulkan::testing::VulkanTest {
  protected:
   std::unique_ptr<VulkanGpuStitching> makeRun(bool onMesh, const VulkanRunOptions& options = {}) {
