@@ -218,5 +218,34 @@ TEST_F(GpuDsmOcclusion, eachObliqueCameraIsOccludedWhereTheCpuCheckerSays) {
   EXPECT_GE(agreement[0], 0.995);
 }
 
+// All four cameras in the tile, two ranks: the occlusion search of each rank drops the cameras
+// the terrain hides, so no rank holds a camera the CPU checker finds occluded there.
+TEST_F(GpuDsmOcclusion, noRankHoldsACameraTheCpuCheckerFindsOccluded) {
+  std::vector<unsigned long> ids;
+  std::vector<Flags> cpu, nearEdge;
+  for (const auto& [id, camera] : cameras) {
+    ids.push_back(id);
+    cpu.push_back(cpuOccluded(id));
+    nearEdge.push_back(nearTransition(cpu.back(), kEdgeBand));
+  }
+  const std::vector<vulkan::MappingArray> ranks = render(ids, false);
+  ASSERT_EQ(ranks.size(), 2u);
+  for (std::size_t rank = 0; rank < ranks.size(); ++rank) {
+    SCOPED_TRACE("rank " + std::to_string(rank));
+    long held = 0, occluded = 0;
+    for (int r = 0; r < kTile; ++r)
+      for (int c = 0; c < kTile; ++c) {
+        const int id = ranks[rank](r, c);
+        if (id < 0 || nearEdge[id](r, c)) continue;
+        ++held;
+        occluded += cpu[id](r, c);
+      }
+    RecordProperty("heldOccludedRank" + std::to_string(rank),
+                   std::to_string(double(occluded) / double(held)));
+    EXPECT_GT(held, kTile * kTile / 4);
+    EXPECT_LE(occluded, held / 100);
+  }
+}
+
 }  // namespace
 }  // namespace quarn::stitching
