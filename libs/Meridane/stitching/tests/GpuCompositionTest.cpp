@@ -17,6 +17,7 @@
 #include "Meridane/quarnvulkan/src/VulkanBase.h"
 #include "Meridane/stitching/include/stitching/GpuStitchingRun.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
+#include "Meridane/stitching/testing/BrightonCopies.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/testing/GdalDrivers.h"
 #include "Meridane/stitching/testing/MeshRun.h"
@@ -39,8 +40,9 @@ struct BrightonRun {
   st::testing::MeshRun run;
   bool onMesh = true;
 
-  BrightonRun(double gsd, st::Settings::GpuUse use, bool allowCpuDevice)
-      : run(st::testing::brightonCameras(utm()),
+  BrightonRun(double gsd, st::Settings::GpuUse use, bool allowCpuDevice,
+              st::CameraMap cameras = st::testing::brightonCameras(utm()))
+      : run(std::move(cameras),
             st::testing::tilerOver(st::testing::brightonCameras(utm()), gsd, 0.0, 256,
                                    st::testing::kBrightonProjection)) {
     st::testing::registerGdalDrivers();
@@ -105,6 +107,22 @@ TEST(GpuComposition, aDebugFolderOutsideTheOrthomosaicsIsRefusedBeforeTheGpuWrit
   gpu.run.colorBalance.debugTilesPath = elsewhere.path();
   EXPECT_THROW(gpu.compose(), st::InvalidInputError);
   EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
+}
+
+// The GPU has no pixel format for uncorrected float captures: "auto" composes them on the CPU.
+TEST(GpuComposition, uncorrectedFloatCapturesFallBackToTheCpuInAuto) {
+  const std::vector<std::string>& copies =
+      st::testing::brightonCopies(quarn::image::StorageType::FLOAT32);
+  BrightonRun run(0.8, st::Settings::GpuUse::AUTOMATIC, true,
+                  st::testing::brightonCameras(utm(), copies, quarn::image::StorageType::FLOAT32));
+  const quarn::testing::LogCapture log;
+  ASSERT_EQ(run.run.composeOnMesh<float>(run.folder.path()), 0u);
+  EXPECT_EQ(log.count(quarn::log::LogLevel::NOTICE,
+                      "GPU processing failed: Invalid image format for GPU stitching"),
+            1u);
+  EXPECT_TRUE(run.run.report.gpuRequested);
+  EXPECT_FALSE(run.run.report.gpuUsed);
+  EXPECT_TRUE(std::filesystem::exists(run.folder.file("mosaic.tif")));
 }
 
 cv::Mat toMat(const Pixels& pixels) {
