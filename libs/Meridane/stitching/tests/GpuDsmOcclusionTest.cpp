@@ -16,7 +16,6 @@
 #include "Meridane/quarnvulkan/testing/VulkanTest.h"
 #include "Meridane/stitching/include/stitching/Occlusion.h"
 #include "Meridane/stitching/src/VulkanGpuStitching.h"
-#include "Meridane/stitching/testing/GdalDrivers.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
@@ -56,8 +55,8 @@ Eigen::Matrix3d mosaicPxToUnits() {
   return m;
 }
 
+// Also registers GDAL's drivers, which the captures are written with.
 ElevationTile readWindow() {
-  testing::registerGdalDrivers();
   const std::vector<float> window =
       vulkan::testing::readDom1Window(kDom1Offset, kDom1Offset, kSide, kSide);
   return Eigen::Map<const ElevationTile>(window.data(), kSide, kSide);
@@ -102,9 +101,9 @@ class GpuDsmOcclusion : public vulkan::testing::VulkanTest {
     const std::vector<Eigen::Vector2d> centres;
     const std::vector<BalanceMatrix> balance;
     const std::string tilesPath;
-    const VulkanRunInputs inputs{cameras, tiler,   tileImages,         centres,   false, false,
-                                 balance, nullptr, 2,                  blender,   fillOcclusionHoles,
-                                 tilesPath, base(), gpu};
+    const VulkanRunInputs inputs{
+        cameras, tiler,   tileImages,         centres,   false,  false, balance, nullptr,
+        2,       blender, fillOcclusionHoles, tilesPath, base(), gpu};
     // keeping the temporary tiles brings the nearest-camera maps back (those of the debug
     // tiles "gpu_mapping")
     VulkanRunOptions options;
