@@ -43,7 +43,11 @@ bool isOccluded(vec3 start, vec3 end) {
       if (steps[k] <= 0.0) previous = max(previous, steps[k]);
     }
     vec3 border = current + next * ray;
-    if (height < border.z) {
+    // The ray is tested up to one pixel short of the ground point, so that the cell it leaves
+    // last is judged there and not nearer: the ground point's own surroundings never hide it
+    // (a slope falling away from the camera less steeply than the ray stays visible).
+    float tested = min(next, dot(remaining, ray.xy) - pcs.pixelSize);
+    if (height < current.z + tested * ray.z) {
       // The ray leaves the texel above its highest point.
       current = border + epsilon * ray;
     } else if (level == 0) {

@@ -149,7 +149,8 @@ bool hostIsOccluded(std::vector<std::vector<float>> const& pyramid, std::size_t 
       if (step <= 0.0f) previous = std::max(previous, step);
     }
     const Eigen::Vector3f border = current + next * ray;
-    if (height < border.z()) {
+    const float tested = std::min(next, remaining.dot(ray.head<2>()) - pcs.pixelSize);
+    if (height < current.z() + tested * ray.z()) {
       current = border + epsilon * ray;
     } else if (level == 0) {
       return true;

@@ -272,6 +272,12 @@ TEST(HostOcclusion, aCameraStraightAboveIsNeverOccludedAndAWallHides) {
   EXPECT_TRUE(hostIsOccluded(pyramid, 4, pcs, {3.5f, 2.5f, 20.0f}, {0.5f, 2.5f, 0.0f}));
   EXPECT_FALSE(hostIsOccluded(pyramid, 4, pcs, {3.5f, 2.5f, 400.0f}, {0.5f, 2.5f, 0.0f}));
   EXPECT_FALSE(hostIsOccluded(pyramid, 4, pcs, {1.5f, 2.5f, 20.0f}, {0.5f, 2.5f, 0.0f}));
+  // Ground rising 0.6 per texel towards a camera whose ray falls 1 per texel: the point is in
+  // plain view, since the texel next to it is judged one texel short of the point.
+  std::vector<float> ramp;
+  for (int row = 0; row < 4; ++row) ramp.insert(ramp.end(), {0.0f, 0.6f, 1.2f, 1.8f});
+  EXPECT_FALSE(
+      hostIsOccluded(hostPyramid(ramp, 4, 2), 4, pcs, {3.5f, 2.5f, 3.0f}, {0.5f, 2.5f, 0.0f}));
 }
 
 }  // namespace
