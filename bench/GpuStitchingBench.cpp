@@ -5,7 +5,8 @@
 // with 1 and 3 frames in flight. Each measure runs in a forked child, which reports its wall
 // time, the Mpx/s of its mosaic, its peak resident size (whole, and its growth over the run) and
 // how often the run opened each capture (image loads per run, counted by inotify on a copy of
-// the captures that only this program opens).
+// the captures that only this program opens). A last row times what "auto" costs before the
+// CPU path when the CPU-device opt-in is off and no other device exists.
 #include <benchmark/benchmark.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -260,5 +262,26 @@ BENCHMARK(BM_GpuPathOnLavapipe)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// The cost of "auto" without the CPU-device opt-in on a machine whose only device is a CPU
+// driver: the default backend creates the instance, enumerates the devices, finds none to take
+// and throws, and the composition goes on on the CPU path. The first iteration also loads the
+// Vulkan loader and drivers.
+void BM_AutoSetUpWithoutTheCpuDeviceOptIn(benchmark::State& state) {
+  if (quarn::vulkan::cpuDeviceAllowedByEnvironment()) {
+    state.SkipWithError("the environment allows the CPU device");
+    return;
+  }
+  for (auto _ : state) {
+    try {
+      stitching::makeDefaultGpuBackend(false)->setUp(false);
+      state.SkipWithError("a device was set up without the opt-in");
+      return;
+    } catch (const std::exception&) {
+    }
+  }
+  state.SetLabel("default backend set-up failing");
+}
+BENCHMARK(BM_AutoSetUpWithoutTheCpuDeviceOptIn)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "Common/imageio/src/io/ImageIo.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/quarnvulkan/src/VulkanBase.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
@@ -22,10 +23,12 @@
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
+#include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
 #include "Meridane/stitching/testing/BrightonCopies.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/testing/GpuCpuComparison.h"
 #include "Meridane/stitching/testing/LevelGroundRun.h"
+#include "Meridane/stitching/testing/TwoCameraScene.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
@@ -240,6 +243,96 @@ TEST(GpuCpuComposition, uncorrectedFloatAndIntCapturesAreRefusedAndComposedOnThe
     EXPECT_FALSE(run.report.gpuUsed);
     EXPECT_NE(run.report.gpuDevice.find("llvmpipe"), std::string::npos) << run.report.gpuDevice;
     EXPECT_GT(testing::readMosaic(folder.file("mosaic.tif")).covered.count(), 0);
+  }
+}
+
+// The cameras of two nadir captures of four 8-bit bands in `folder`, over the mosaic of
+// TwoCameraScene (rig 0, one lens).
+stitching::CameraMap fourBandCameras(const TemporaryFolder& folder) {
+  const testing::TwoCameraScene scene;
+  stitching::CameraMap cameras;
+  for (const auto& [id, camera] : scene.cameras) {
+    testing::CameraSetup setup;
+    setup.position = camera->adjustedLocation();
+    setup.bands.push_back(testing::band(image::BandType::NIR));
+    cameras[id] = testing::makeCamera(setup, folder.file("four" + std::to_string(id)));
+  }
+  return cameras;
+}
+
+// Each capture of `cameras` with a constant value per band.
+void writeCaptures(const stitching::CameraMap& cameras) {
+  for (const auto& [id, camera] : cameras) {
+    image::Image<unsigned char> capture;
+    capture.allocate(camera->bands().size(), camera->rows(), camera->cols(), true);
+    for (std::size_t b = 0; b < capture.layers.size(); ++b)
+      capture.layers[b].data.setConstant(static_cast<unsigned char>(40 * (b + 1)));
+    ASSERT_TRUE(quarn::imageio::saveImage(capture, camera->filenames().at(0)));
+  }
+}
+
+// A correction of the MicaSense flight capture (rig 3) that leaves the images of rig 0 as
+// they are: the GPU run sees a corrected dataset, the CPU path composes the captures' samples.
+std::unique_ptr<stitching::RadiometryWrapper> correctionBeside(stitching::CameraMap captures) {
+  const quarn::coordinates::ProjectedCoordinates utm(testing::kMicaSenseProjection);
+  constexpr std::uint64_t kRig = 3;
+  stitching::CameraMap known;
+  known[0] = testing::micaSenseCamera(testing::micaSenseCapture(1), kRig, utm, 175.0);
+  for (auto& [id, camera] : captures) known[id + 1] = std::move(camera);
+  stitching::RadiometryInfo info;
+  stitching::LinearTransformations normalizations;
+  const std::vector<std::string> paths = testing::micaSenseCapture(1);
+  for (std::uint64_t i = 0; i < paths.size(); ++i) {
+    info.sensorInfos[paths[i]] = testing::micaSenseSensorInfo(paths[i]);
+    info.correctionTypes[{kRig, i}] =
+        velmora::radiometry::optical::CorrectionType::SkySensorWithoutAngle;
+    normalizations[{kRig, i}] = {1.0 / 65535, 0.0};
+  }
+  info.correctionTypes[{0, 0}] = velmora::radiometry::optical::CorrectionType::None;
+  normalizations[{0, 0}] = {1.0, 0.0};
+  return std::make_unique<stitching::RadiometryWrapper>(
+      known, normalizations,
+      stitching::RadiometricCorrectionSettings{true, stitching::WeatherCondition::OVERCAST}, info,
+      utm);
+}
+
+// Corrected captures of four 8-bit bands on one lens: the GPU run refuses them, "auto" composes
+// them on the CPU and "yes" fails the composition.
+TEST(GpuCpuComposition, correctedFourBandEightBitCapturesAreRefusedByTheGpuRun) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  GDALAllRegister();
+  struct Case {
+    Settings::GpuUse use;
+    std::uint32_t status;
+    std::size_t fallbacks;
+  };
+  for (const Case& c :
+       {Case{Settings::GpuUse::AUTOMATIC, 0, 1}, Case{Settings::GpuUse::YES, 5, 0}}) {
+    SCOPED_TRACE(static_cast<int>(c.use));
+    const TemporaryFolder captures, folder;
+    stitching::CameraMap cameras = fourBandCameras(captures);
+    writeCaptures(cameras);
+    std::unique_ptr<stitching::RadiometryWrapper> radiometry =
+        correctionBeside(fourBandCameras(captures));
+    LevelGroundRun run = levelRun(std::move(cameras), testing::TwoCameraScene().tiler, c.use);
+    run.radiometry = std::move(radiometry);
+    const quarn::testing::LogCapture log;
+    EXPECT_EQ(composeOn<float>(Ground::DSM, run, folder), c.status);
+    EXPECT_EQ(log.count(LogLevel::NOTICE,
+                        "GPU processing failed: GPU stitching with radiometry does not support "
+                        "Uint8 single-lens cameras with more than 3 bands"),
+              1u);
+    EXPECT_EQ(log.count(LogLevel::NOTICE, "Falling back to CPU processing."), c.fallbacks);
+    EXPECT_TRUE(run.report.gpuRequested);
+    EXPECT_FALSE(run.report.gpuUsed);
+    EXPECT_NE(run.report.gpuDevice.find("llvmpipe"), std::string::npos) << run.report.gpuDevice;
+    if (c.status == 0) {
+      const testing::MosaicRaster mosaic = testing::readMosaic(folder.file("mosaic.tif"));
+      EXPECT_EQ(mosaic.bands.size(), 4u);
+      EXPECT_GT(mosaic.covered.count(), 0);
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(folder.file("mosaic.tif")));
+    }
   }
 }
 
