@@ -36,7 +36,6 @@
 
 #include "BenchFolder.h"
 #include "Common/coordinates/ProjectedCoordinates.h"
-#include "Common/utils/Log.h"
 #include "Common/utils/System.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "ForkedRun.h"
@@ -56,6 +55,7 @@
 #include "Meridane/stitching/testing/ScriptedGpuBackend.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Meridane/stitching/testing/SyntheticTruth.h"
+#include "QuietLog.h"
 
 namespace {
 
@@ -64,10 +64,7 @@ namespace testing = quarn::stitching::testing;
 
 const quarn::bench::ImageLibrary kImageLibrary;
 
-struct QuietLog {
-  QuietLog() { quarn::log::setLogLevel(quarn::log::LogLevel::ERROR); }
-};
-const QuietLog kQuietLog;
+const quarn::bench::QuietLog kQuietLog;
 
 constexpr unsigned long kThreads = 15;
 constexpr double kGsd = 0.02;  // metres, near the captures' own 1.7 cm

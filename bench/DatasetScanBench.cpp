@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "Common/utils/Log.h"
 #include "Common/utils/TwoDTree.h"
 #include "Common/utils/testing/NanoflannPoints.h"
 #include "ImageLibrarySetup.h"
 #include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
 #include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "QuietLog.h"
 
 extern char** environ;
 
@@ -31,10 +31,7 @@ using quarn::pipeline::GraphBuilderImpl;
 
 const quarn::bench::ImageLibrary kImageLibrary;
 
-struct QuietLog {
-  QuietLog() { quarn::log::setLogLevel(quarn::log::LogLevel::ERROR); }
-};
-const QuietLog kQuietLog;
+const quarn::bench::QuietLog kQuietLog;
 
 std::vector<std::string> filesOf(const std::string& folder, const std::string& extension) {
   std::vector<std::string> files;

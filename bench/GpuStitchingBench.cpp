@@ -24,7 +24,6 @@
 
 #include "BenchFolder.h"
 #include "Common/coordinates/ProjectedCoordinates.h"
-#include "Common/utils/Log.h"
 #include "Common/utils/System.h"
 #include "ForkedRun.h"
 #include "ImageLibrarySetup.h"
@@ -38,6 +37,7 @@
 #include "Meridane/stitching/src/gpuHelper.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/testing/LevelGroundRun.h"
+#include "QuietLog.h"
 
 namespace {
 
@@ -46,10 +46,7 @@ namespace testing = quarn::stitching::testing;
 
 const quarn::bench::ImageLibrary kImageLibrary;
 
-struct QuietLog {
-  QuietLog() { quarn::log::setLogLevel(quarn::log::LogLevel::ERROR); }
-};
-const QuietLog kQuietLog;
+const quarn::bench::QuietLog kQuietLog;
 
 constexpr unsigned long kThreads = 15;
 constexpr double kGsd = 0.02;  // metres, near the captures' own 1.7 cm

@@ -49,7 +49,6 @@
 
 #include "ColmapPeer.h"
 #include "Common/utils/DynamicIndices.h"
-#include "Common/utils/Log.h"
 #include "Common/utils/System.h"
 #include "ForkedRun.h"
 #include "ImageLibrarySetup.h"
@@ -60,6 +59,7 @@
 #include "Meridane/matching/Match.h"
 #include "Meridane/pipeline/EdgeBuilding.h"
 #include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "QuietLog.h"
 #include "Velmora/sys/testing/SampleFiles.h"
 
 namespace {
@@ -73,10 +73,7 @@ using NamePair = std::pair<std::string, std::string>;
 
 const quarn::bench::ImageLibrary kImageLibrary;
 
-struct QuietLog {
-  QuietLog() { quarn::log::setLogLevel(quarn::log::LogLevel::ERROR); }
-};
-const QuietLog kQuietLog;
+const quarn::bench::QuietLog kQuietLog;
 
 constexpr int kPeerThreads = 15;
 constexpr double kRatio = 0.75;

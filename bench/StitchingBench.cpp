@@ -31,7 +31,6 @@
 
 #include "BenchFolder.h"
 #include "ChildMemory.h"
-#include "Common/utils/Log.h"
 #include "Common/utils/testing/NanoflannPoints.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "ForkedRun.h"
@@ -47,6 +46,7 @@
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
+#include "QuietLog.h"
 #include "Velmora/ioimage/converters/Normalization.h"
 #include "Velmora/ioimage/metadata/ExifView.h"
 #include "Velmora/ioimage/readers/DefaultImageReader.h"
@@ -64,10 +64,7 @@ using quarn::stitching::SingleTileOcclusionChecker;
 
 const quarn::bench::ImageLibrary kImageLibrary;
 
-struct QuietLog {
-  QuietLog() { quarn::log::setLogLevel(quarn::log::LogLevel::ERROR); }
-};
-const QuietLog kQuietLog;
+const quarn::bench::QuietLog kQuietLog;
 
 std::string sharedFile(const std::string& path) {
   return std::string(QUARN_SHARED_DATA_DIR) + "/" + path;
