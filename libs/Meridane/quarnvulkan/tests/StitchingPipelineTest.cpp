@@ -326,6 +326,17 @@ TEST_F(StitchingPipelineTest, stagesFailingTogetherLeaveOneWholeErrorText) {
   };
   auto pipeline = scene.makeMeshPipeline(base());
   std::atomic<bool> running{true};
+  std::atomic<bool> reading{false};
+  auto reader = std::async(std::launch::async, [&] {
+    while (running) {
+      const std::string text = pipeline->errorString();
+      EXPECT_TRUE(text.empty() || text == "ErrorOutOfDeviceMemory" || text == "ErrorDeviceLost")
+          << text;
+      reading = true;
+    }
+  });
+  // the stages start once the reader reads, so that its reads overlap their writes
+  while (!reading) std::this_thread::yield();
   std::vector<std::thread> stages;
   for (std::uint64_t t = 0; t < 4; ++t) {
     stages.emplace_back([&, t] {
@@ -336,19 +347,9 @@ TEST_F(StitchingPipelineTest, stagesFailingTogetherLeaveOneWholeErrorText) {
       }
     });
   }
-  auto reader = std::async(std::launch::async, [&] {
-    std::size_t reads = 0;
-    while (running) {
-      const std::string text = pipeline->errorString();
-      EXPECT_TRUE(text.empty() || text == "ErrorOutOfDeviceMemory" || text == "ErrorDeviceLost")
-          << text;
-      ++reads;
-    }
-    return reads;
-  });
   for (std::thread& stage : stages) stage.join();
   running = false;
-  EXPECT_GT(quarn::testing::getWithin(reader, "error text reader"), 0u);
+  quarn::testing::getWithin(reader, "error text reader");
   const std::string last = pipeline->errorString();
   EXPECT_TRUE(last == "ErrorOutOfDeviceMemory" || last == "ErrorDeviceLost") << last;
 }
