@@ -517,26 +517,31 @@ TEST_F(StitchingPipelineTest, imageConversionRefusesWhatItCannotRead) {
   using U = vk::ImageUsageFlagBits;
   Image twoLayers(base(), vk::Format::eR8G8B8A8Unorm, {4, 4}, 2, Image::Properties{U::eTransferSrc | U::eSampled});
   Image::Buffer staging = twoLayers.createStagingBuffer(base(), QueueType::Graphics, false);
-  EXPECT_EQ(messageOf<std::runtime_error>([&] {
-              imageFromStagingBuffer(base(), {4, 4}, staging, vk::Format::eR8G8B8A8Unorm, 2, 4);
-            }),
-            "Multilayer eR8G8B8A8Unorm not supported");
-  EXPECT_EQ(messageOf<std::runtime_error>([&] {
-              imageFromStagingBuffer(base(), {4, 4}, staging, vk::Format::eR32G32B32A32Sfloat, 2, 4);
-            }),
-            "Multilayer eR32G32B32A32Sfloat not supported");
+  struct Refusal {
+    vk::Format format;
+    std::uint32_t layers;
+    std::uint32_t bands;
+    const char* text;
+  };
+  for (const Refusal& refusal : {
+           Refusal{vk::Format::eR8G8B8A8Unorm, 2, 4, "Multilayer eR8G8B8A8Unorm not supported"},
+           Refusal{vk::Format::eR32G32B32A32Sfloat, 2, 4,
+                   "Multilayer eR32G32B32A32Sfloat not supported"},
+           Refusal{vk::Format::eR8Uint, 1, 1, "Invalid format for conversion R8Uint"},
+           Refusal{vk::Format::eR16Unorm, 3, 3, "Incompatible number of image layers."},
+       }) {
+    SCOPED_TRACE(refusal.text);
+    EXPECT_EQ(messageOf<std::runtime_error>([&] {
+                imageFromStagingBuffer(base(), {4, 4}, staging, refusal.format, refusal.layers,
+                                       refusal.bands);
+              }),
+              refusal.text);
+  }
+  // a band count beyond four channels is the caller's fault
   EXPECT_EQ(messageOf<std::logic_error>([&] {
               imageFromStagingBuffer(base(), {4, 4}, staging, vk::Format::eR8G8B8A8Unorm, 1, 5);
             }),
             "Expected output band count <= 4 but was 5");
-  EXPECT_EQ(messageOf<std::runtime_error>([&] {
-              imageFromStagingBuffer(base(), {4, 4}, staging, vk::Format::eR8Uint, 1, 1);
-            }),
-            "Invalid format for conversion R8Uint");
-  EXPECT_EQ(messageOf<std::runtime_error>([&] {
-              imageFromStagingBuffer(base(), {4, 4}, staging, vk::Format::eR16Unorm, 3, 3);
-            }),
-            "Incompatible number of image layers.");
 
   Image five(base(), vk::Format::eR16Unorm, {8, 8}, 5, Image::Properties{U::eTransferSrc | U::eSampled});
   Image::Buffer fiveStaging = five.createStagingBuffer(base(), QueueType::Graphics, false);

@@ -87,6 +87,12 @@ struct BrightonRun {
   std::string debug() const { return folder.file("debug"); }
   std::string mosaic() const { return folder.file("mosaic.tif"); }
 
+  // Balance off, and so no sample images; the debug tiles stay.
+  void withoutBalance() {
+    run.colorBalance.enable = false;
+    run.colorBalance.sampleImagePath.clear();
+  }
+
   template <typename T>
   void compose(bool onMesh = false) {
     const quarn::testing::LogCapture log;
@@ -294,9 +300,8 @@ TEST(CompositionFloatInt, withoutBalanceTheBrightonCopiesHoldTheEightBitSamples)
   BrightonRun real(image::StorageType::FLOAT32);
   BrightonRun integer(image::StorageType::INT32);
   for (BrightonRun* run : {&eight, &real, &integer}) {
-    run->run.colorBalance.enable = false;
+    run->withoutBalance();
     run->run.colorBalance.debugTilesPath.clear();
-    run->run.colorBalance.sampleImagePath.clear();
   }
   composeAlike(eight, {&real, &integer});
   ASSERT_FALSE(HasFatalFailure());
@@ -327,10 +332,7 @@ TEST(CompositionFloatInt, onTheMeshTheBrightonCopiesComposeAsTheirEightBitOrigin
   BrightonRun eight(image::StorageType::UINT8);
   BrightonRun sixteen(image::StorageType::UINT16);
   BrightonRun real(image::StorageType::FLOAT32);
-  for (BrightonRun* run : {&eight, &sixteen, &real}) {
-    run->run.colorBalance.enable = false;
-    run->run.colorBalance.sampleImagePath.clear();
-  }
+  for (BrightonRun* run : {&eight, &sixteen, &real}) run->withoutBalance();
   composeAlike(eight, {&sixteen, &real}, true);
   ASSERT_FALSE(HasFatalFailure());
   expectTheSameMappingAndWeights(eight, {&sixteen, &real});
