@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
-#include <thread>
 
 #include "Common/utils/Log.h"
 #include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
 #include "Meridane/pipeline/PipelineErrors.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/System.h"
 
 namespace quarn::pipeline {
 
@@ -75,7 +75,7 @@ PipelineOptions readPipelineOptions(const config::Config& config, WorkflowType w
                                     const std::function<std::uint64_t()>& availableMemoryMb,
                                     const std::string& userCameraXml) {
   PipelineOptions options;
-  const unsigned long hardwareThreads = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned long hardwareThreads = velmora::sys::system::usableProcessors();
   options.maxThreads = config.getAs<unsigned long>(kSection, "max_threads", hardwareThreads);
   options.bundleUpdate = config.getAs<unsigned long>(kSection, "bundle_update", 8);
   options.maxMemoryMb = config.getAs<unsigned long>(

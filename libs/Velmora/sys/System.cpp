@@ -1,7 +1,14 @@
 #include "Velmora/sys/System.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <mutex>
 #include <thread>
+#include <vector>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 #include "Velmora/sys/HostStatistics.h"
 
@@ -63,6 +70,24 @@ CpuInfo readCpuInfo() {
   }
   info.logicalCPUs = std::thread::hardware_concurrency();
   return info;
+}
+
+std::uint64_t usableProcessors() {
+  const std::uint64_t hardware = std::max(1u, std::thread::hardware_concurrency());
+#if defined(__linux__)
+  // A set as large as the kernel's own: machines with more than CPU_SETSIZE processors exist.
+  for (std::size_t processors = std::max<std::uint64_t>(CPU_SETSIZE, hardware);
+       processors <= (1u << 20); processors *= 2) {
+    const std::size_t bytes = CPU_ALLOC_SIZE(processors);
+    std::vector<cpu_set_t> set((bytes + sizeof(cpu_set_t) - 1) / sizeof(cpu_set_t));
+    if (sched_getaffinity(0, bytes, set.data()) == 0) {
+      const int count = CPU_COUNT_S(bytes, set.data());
+      return count > 0 ? static_cast<std::uint64_t>(count) : hardware;
+    }
+    if (errno != EINVAL) break;
+  }
+#endif
+  return hardware;
 }
 
 }  // namespace velmora::sys::system

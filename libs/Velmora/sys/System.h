@@ -32,4 +32,9 @@ std::string platform();
 // Brand text, processor packages and hardware threads. Never throws.
 CpuInfo readCpuInfo();
 
+// The processors the calling thread may run on: its CPU affinity set (taskset, a container's
+// cpuset), which threads it starts inherit; the hardware threads where the system cannot tell;
+// at least 1. Worker pools are sized from it. Never throws.
+std::uint64_t usableProcessors();
+
 }  // namespace velmora::sys::system

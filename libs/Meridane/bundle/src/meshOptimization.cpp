@@ -25,6 +25,7 @@
 #include "Meridane/bundle/src/ceresProblemSetup.h"
 #include "Meridane/bundle/src/meshResiduals.h"
 #include "Velmora/sys/OptionCheck.h"
+#include "Velmora/sys/System.h"
 
 namespace quarn::bundle {
 
@@ -629,7 +630,7 @@ class MeshAdjustment {
     options.logging_type = ceres::SILENT;
     // The plane callback reads poses and heights during the solve.
     options.update_state_every_iteration = true;
-    const std::size_t hardware = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t hardware = velmora::sys::system::usableProcessors();
     options.num_threads = static_cast<int>(std::max<std::size_t>(1, hardware / m_groups.count()));
     return options;
   }

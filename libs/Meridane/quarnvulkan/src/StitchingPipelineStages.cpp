@@ -9,6 +9,7 @@
 #include "Meridane/quarnvulkan/src/StitchingPipeline.h"
 #include "Meridane/quarnvulkan/src/Errors.h"
 #include "Meridane/quarnvulkan/src/helper.h"
+#include "Velmora/sys/System.h"
 
 #include <algorithm>
 #include <atomic>
@@ -139,8 +140,7 @@ void StitchingPipeline::loadTileWithNeighbors(void* window, std::size_t tileId,
       if (offset.isZero()) minAltitude = smallestElevation(block);
     }
   };
-  const unsigned hardware = std::thread::hardware_concurrency();
-  const std::size_t workers = hardware < 2 ? 1 : hardware;
+  const std::size_t workers = velmora::sys::system::usableProcessors();
   if (workers == 1) {
     work();
   } else {

@@ -13,7 +13,6 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -30,6 +29,7 @@
 #include "Meridane/stitching/include/stitching/Tiler.h"
 #include "Meridane/stitching/src/tileMapping.h"
 #include "Meridane/stitching/src/workerThreads.h"
+#include "Velmora/sys/System.h"
 
 namespace quarn::colorbalance {
 
@@ -85,7 +85,7 @@ void collectOcclusionTiles(const CameraMap& cameras, const F& finder, G& groundM
         });
   }
   const std::vector<long> list(tileIds.begin(), tileIds.end());
-  groundModel.prepareOcclusionCache(list, std::max(1u, std::thread::hardware_concurrency()));
+  groundModel.prepareOcclusionCache(list, velmora::sys::system::usableProcessors());
   if (log::getLogLevel() >= log::LogLevel::DEBUG) {
     std::ostringstream ids;
     for (const long id : list) ids << id << ' ';

@@ -1,8 +1,15 @@
 #include "Velmora/sys/System.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <future>
 #include <thread>
 #include <vector>
+
+#if defined(__linux__)
+#include <pthread.h>
+#include <sched.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -67,6 +74,40 @@ TEST(SystemCpuInfo, readsThisMachine) {
   EXPECT_GE(info.physicalCPUs, 1);
 #endif
 }
+
+TEST(SystemUsableProcessors, countsTheAffinitySet) {
+  const std::uint64_t usable = usableProcessors();
+  EXPECT_GE(usable, 1u);
+  EXPECT_LE(usable, std::max(1u, std::thread::hardware_concurrency()));
+#if defined(__linux__)
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  ASSERT_EQ(sched_getaffinity(0, sizeof set, &set), 0);
+  EXPECT_EQ(usable, static_cast<std::uint64_t>(CPU_COUNT(&set)));
+#endif
+}
+
+#if defined(__linux__)
+// As under taskset: a thread bound to one processor, and the threads it starts, see one.
+TEST(SystemUsableProcessors, followsARestrictedThread) {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  int first = 0;
+  while (!CPU_ISSET(first, &allowed)) ++first;
+  auto seen = std::async(std::launch::async, [first] {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    if (pthread_setaffinity_np(pthread_self(), sizeof one, &one) != 0) return std::uint64_t{0};
+    std::uint64_t inherited = 0;
+    std::thread child([&inherited] { inherited = usableProcessors(); });
+    child.join();
+    return usableProcessors() == 1 ? inherited : std::uint64_t{0};
+  });
+  EXPECT_EQ(quarn::testing::getWithin(seen, "a thread bound to one processor"), 1u);
+}
+#endif
 
 }  // namespace
 }  // namespace velmora::sys::system

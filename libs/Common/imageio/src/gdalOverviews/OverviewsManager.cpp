@@ -9,15 +9,39 @@
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <string>
 
 #include "Common/imageio/src/detail/Deferred.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/Log.h"
 #include "Velmora/ioimage/gdal/Gdal.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/System.h"
 
 namespace quarn::imageio {
 namespace {
+
+// GDAL computes the levels of an overview build on as many threads as GDAL_NUM_THREADS names
+// (on one without it): here the processors this process may use, unless the setting is given.
+// The levels are the same pixels on any number of threads.
+class OverviewThreads {
+ public:
+  OverviewThreads() {
+    if (CPLGetConfigOption(kName, nullptr) != nullptr) return;
+    m_set = true;
+    CPLSetThreadLocalConfigOption(
+        kName, std::to_string(velmora::sys::system::usableProcessors()).c_str());
+  }
+  OverviewThreads(const OverviewThreads&) = delete;
+  OverviewThreads& operator=(const OverviewThreads&) = delete;
+  ~OverviewThreads() {
+    if (m_set) CPLSetThreadLocalConfigOption(kName, nullptr);
+  }
+
+ private:
+  static constexpr const char* kName = "GDAL_NUM_THREADS";
+  bool m_set = false;
+};
 
 const char* const kDefaultResampling = "AVERAGE";
 
@@ -192,6 +216,7 @@ bool OverviewsManager::createOverviews(const Progress& progress, bool force,
                                  << suffix;
 
   velmora::gdal::clearLastError();
+  const OverviewThreads threads;
   const CPLErr built = target->BuildOverviews(resampling.c_str(), static_cast<int>(factors.size()),
                                               factors.data(), 0, nullptr, forwardProgress,
                                               const_cast<Progress*>(&progress), nullptr);

@@ -23,6 +23,7 @@
 #include "Common/utils/ConcurrentQueue.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/PipelineExecutor.h"
+#include "Velmora/sys/System.h"
 
 namespace quarn::imageio {
 
@@ -288,7 +289,8 @@ class ProcessingTiler {
     detail::fillIndices(indices, count);
 
     const ThreadCounts counts =
-        detail::resolveThreadCounts(threadCounts, count, std::thread::hardware_concurrency());
+        detail::resolveThreadCounts(threadCounts, count,
+                                     velmora::sys::system::usableProcessors());
     const auto readers = detail::openReaders(m_reader, counts.readers);
     std::vector<ReadTask> readTasks;
     for (const auto& reader : readers) {
