@@ -4,6 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quarn::image {
 
 namespace {
@@ -13,21 +17,38 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 // border value rather than the value at the centre.
 constexpr float kMinimumWeight = 1e-8f;
 
-// [low, high) pixel range along one axis of `count` pixels.
-std::pair<long, long> kernelRange(long count, float centre, float radius) {
-  const auto countF = static_cast<float>(count);
-  const float low = std::max(0.0f, std::min(countF - 1.0f, centre - radius));
-  const float high = std::max(low + 1.0f, std::min(countF, centre + radius + 1.0f));
-  return {static_cast<long>(low), static_cast<long>(std::ceil(high))};
+// The kernel's rule on `count` squared distances, in place: 2 - d^2 / s2 within s, (outer - d)^2 /
+// ramp2 within outer, 0 beyond. Four at a time where the processor has SSE2, with its correctly
+// rounded square root and division: the same floats as one by one.
+void radialWeights(float* weights, std::size_t count, float s, float outer, float s2,
+                   float ramp2) {
+  const auto rule = [=](float squared) {
+    const float d = std::sqrt(squared);
+    if (d < s) return 2.0f - d * d / s2;
+    return d < outer ? (outer - d) * (outer - d) / ramp2 : 0.0f;
+  };
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128 vs = _mm_set1_ps(s);
+  const __m128 vOuter = _mm_set1_ps(outer);
+  const __m128 vS2 = _mm_set1_ps(s2);
+  const __m128 vRamp2 = _mm_set1_ps(ramp2);
+  const __m128 two = _mm_set1_ps(2.0f);
+  for (; i + 4 <= count; i += 4) {
+    const __m128 d = _mm_sqrt_ps(_mm_loadu_ps(weights + i));
+    const __m128 inner = _mm_sub_ps(two, _mm_div_ps(_mm_mul_ps(d, d), vS2));
+    const __m128 fall = _mm_sub_ps(vOuter, d);
+    const __m128 ramp = _mm_div_ps(_mm_mul_ps(fall, fall), vRamp2);
+    const __m128 isInner = _mm_cmplt_ps(d, vs);
+    const __m128 isRamp = _mm_andnot_ps(isInner, _mm_cmplt_ps(d, vOuter));
+    _mm_storeu_ps(weights + i,
+                  _mm_or_ps(_mm_and_ps(isInner, inner), _mm_and_ps(isRamp, ramp)));
+  }
+#endif
+  for (; i < count; ++i) weights[i] = rule(weights[i]);
 }
 
 }  // namespace
-
-KernelBox getKernelBox(const Dimensions& size, const Eigen::Vector2f& centre, float radius) {
-  const auto [minX, maxX] = kernelRange(size.numCols(), centre.x(), radius);
-  const auto [minY, maxY] = kernelRange(size.numRows(), centre.y(), radius);
-  return KernelBox(KernelBox::VectorType(minX, minY), KernelBox::VectorType(maxX, maxY));
-}
 
 Kernel getKernel(std::vector<float>& storage, const KernelBox& box, const Eigen::Vector2f& centre,
                  float radius) {
@@ -47,20 +68,27 @@ Kernel getKernel(std::vector<float>& storage, const KernelBox& box, const Eigen:
   const float cy = centre.y() - static_cast<float>(box.min().y());
   const float s2 = s * s;
   const float ramp2 = (outer - s) * (outer - s);
+  // The squared distances first, then the rule on all weights at once in vector registers:
+  // every weight is the same float as computed one by one. The squares of the columns' offsets
+  // are found once for all rows (pixel centres lie at whole numbers and a half, exact in float).
+  constexpr long kKnownColumns = 64;
+  float columnSquares[kKnownColumns];
+  const long known = std::min(width, kKnownColumns);
+  for (long j = 0; j < known; ++j) {
+    const float dx = (static_cast<float>(j) + 0.5f) - cx;
+    columnSquares[j] = dx * dx;
+  }
   for (long i = 0; i < height; ++i) {
-    const float dy = static_cast<float>(static_cast<double>(i) + 0.5) - cy;
-    for (long j = 0; j < width; ++j) {
-      const float dx = static_cast<float>(static_cast<double>(j) + 0.5) - cx;
-      const float d = std::sqrt(dx * dx + dy * dy);
-      float weight = 0.0f;
-      if (d < s) {
-        weight = 2.0f - d * d / s2;
-      } else if (d < outer) {
-        weight = (outer - d) * (outer - d) / ramp2;
-      }
-      kernel(i, j) = weight;
+    const float dy = (static_cast<float>(i) + 0.5f) - cy;
+    const float rowSquare = dy * dy;
+    float* row = &kernel(i, 0);
+    for (long j = 0; j < known; ++j) row[j] = columnSquares[j] + rowSquare;
+    for (long j = known; j < width; ++j) {
+      const float dx = (static_cast<float>(j) + 0.5f) - cx;
+      row[j] = dx * dx + rowSquare;
     }
   }
+  radialWeights(storage.data(), count, s, outer, s2, ramp2);
   kernel /= kernel.sum();
   return kernel;
 }

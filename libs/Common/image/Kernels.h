@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include <Eigen/Core>
@@ -22,9 +25,26 @@ using KernelBox = Eigen::AlignedBox<long, 2>;
 // Row-major box-height x box-width weights viewing a caller-owned vector.
 using Kernel = Eigen::Map<Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>>;
 
+namespace detail {
+
+// [low, high) pixel range along one axis of `count` pixels.
+inline std::pair<long, long> kernelRange(long count, float centre, float radius) {
+  const auto countF = static_cast<float>(count);
+  const float low = std::max(0.0f, std::min(countF - 1.0f, centre - radius));
+  const float high = std::max(low + 1.0f, std::min(countF, centre + radius + 1.0f));
+  return {static_cast<long>(low), static_cast<long>(std::ceil(high))};
+}
+
+}  // namespace detail
+
 // The pixels within radius of the centre, clamped into the image; at least one pixel, on the
-// nearest border when the centre lies outside the image.
-KernelBox getKernelBox(const Dimensions& size, const Eigen::Vector2f& centre, float radius);
+// nearest border when the centre lies outside the image. Inline: the samplers ask once per pixel.
+inline KernelBox getKernelBox(const Dimensions& size, const Eigen::Vector2f& centre,
+                              float radius) {
+  const auto [minX, maxX] = detail::kernelRange(size.numCols(), centre.x(), radius);
+  const auto [minY, maxY] = detail::kernelRange(size.numRows(), centre.y(), radius);
+  return KernelBox(KernelBox::VectorType(minX, minY), KernelBox::VectorType(maxX, maxY));
+}
 
 // Weights over the box, summing to 1: uniform for a radius below 0.5, else 2 - d^2/s^2 up to
 // s = (2 radius + 1) / 6 and (R - d)^2 / (R - s)^2 up to R = 3 s, with d the distance of a pixel

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -78,6 +79,38 @@ TEST(GetKernel, radialWeightsAreNormalised) {
     EXPECT_NEAR(kernel(i, j), corner / sum, 1e-7f);
   }
   EXPECT_NEAR(kernel.sum(), 1.0f, 1e-6f);
+}
+
+// The rule weight by weight, as the kernel states it; its sums normalise the same floats.
+TEST(GetKernel, everyWeightIsTheRuleBitForBit) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> position(0.0f, 40.0f);
+  std::uniform_real_distribution<float> spread(1.0f, 6.0f);
+  std::vector<float> storage;
+  std::vector<float> expected;
+  for (int n = 0; n < 2000; ++n) {
+    const Eigen::Vector2f centre(position(random), position(random));
+    const float radius = spread(random);
+    const KernelBox kernelBox = getKernelBox(Dimensions(40, 40), centre, radius);
+    const Kernel kernel = getKernel(storage, kernelBox, centre, radius);
+    const long height = kernelBox.max().y() - kernelBox.min().y();
+    const long width = kernelBox.max().x() - kernelBox.min().x();
+    expected.assign(static_cast<std::size_t>(height * width), 0.0f);
+    Kernel rule(expected.data(), height, width);
+    const float s = (2.0f * radius + 1.0f) / 6.0f;
+    const float outer = 3.0f * s;
+    for (long i = 0; i < height; ++i)
+      for (long j = 0; j < width; ++j) {
+        const float dx = (j + 0.5f) - (centre.x() - static_cast<float>(kernelBox.min().x()));
+        const float dy = (i + 0.5f) - (centre.y() - static_cast<float>(kernelBox.min().y()));
+        const float d = std::sqrt(dx * dx + dy * dy);
+        rule(i, j) = d < s       ? 2.0f - d * d / (s * s)
+                     : d < outer ? (outer - d) * (outer - d) / ((outer - s) * (outer - s))
+                                 : 0.0f;
+      }
+    rule /= rule.sum();
+    ASSERT_TRUE((kernel == rule).all()) << n;
+  }
 }
 
 TEST(GetKernel, storageGrowsButNeverShrinks) {
