@@ -15,6 +15,7 @@
 #include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
 #include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
 #include "Common/imageio/testing/TestRasters.h"
+#include "Common/utils/FileSystem.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
@@ -174,6 +175,55 @@ TEST(TiffWriter, roundTripsEveryTypeLayoutAndGeoreference) {
         break;
     }
   }
+}
+
+// A raster written band of rows by band of rows from the top: the blocks of finished rows leave
+// GDAL's cache at once, and the file is the one a flush at the end writes.
+TEST(TiffWriter, flushedRowsLeaveTheCacheAndWriteTheSameFile) {
+  const long rows = 600;
+  const long cols = 700;
+  const std::vector<image::Band> rgba = {band(BandType::RED), band(BandType::GREEN),
+                                         band(BandType::BLUE), band(BandType::ALPHA)};
+  const image::Image<unsigned char> whole = patternImage<unsigned char>(rgba, rows, cols);
+  const auto rowsOf = [&](long first, long count) {
+    image::Image<unsigned char> part;
+    part.allocate(rgba.size(), count, cols, true, 0);
+    for (std::size_t l = 0; l < rgba.size(); ++l) {
+      part.layers[l].band = rgba[l];
+      part.layers[l].data = whole.layers[l].data.middleRows(first, count);
+    }
+    return part;
+  };
+  TemporaryFolder folder;
+  TiffWriterOptions options;
+  options.tiled = true;
+  options.compression = TiffCompression::LZW;
+  const std::string flushed = folder.file("flushed.tif");
+  {
+    TiffWriter writer(flushed, rows, cols, rgba, StorageType::UINT8, options);
+    ASSERT_EQ(writer.blockSize().second, 256);
+    ASSERT_TRUE(writer.write(rowsOf(0, 300), 0, 0));
+    const GIntBig written = GDALGetCacheUsed64();
+    // rows 0 to 255 are one row of blocks, whole; rows 256 to 299 wait for their block's rest
+    ASSERT_TRUE(writer.flushRows(300));
+    EXPECT_LT(GDALGetCacheUsed64(), written - 3 * 256 * cols);
+    ASSERT_TRUE(writer.write(rowsOf(300, 300), 300, 0));
+    ASSERT_TRUE(writer.flushRows(rows));  // the block begun above and the last, short row
+    EXPECT_LT(GDALGetCacheUsed64(), written - 3 * 256 * cols);
+  }
+  const std::string atTheEnd = folder.file("atTheEnd.tif");
+  {
+    TiffWriter writer(atTheEnd, rows, cols, rgba, StorageType::UINT8, options);
+    ASSERT_TRUE(writer.write(whole, 0, 0));
+  }
+  GDALDatasetH ds = GDALOpen(flushed.c_str(), GA_ReadOnly);
+  ASSERT_NE(ds, nullptr);
+  for (int b = 1; b <= 4; ++b) {
+    const std::vector<unsigned char> pixels = readBand<unsigned char>(ds, b, GDT_Byte);
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), whole.layers[b - 1].data.data())) << b;
+  }
+  GDALClose(ds);
+  EXPECT_TRUE(filesystem::readFile(flushed) == filesystem::readFile(atTheEnd));
 }
 
 TEST(TiffWriter, creationOptions) {

@@ -2,6 +2,7 @@
 
 #include <gdal_utils.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -323,6 +324,29 @@ bool TiffWriter::flush(bool suppressOnError, bool logError) {
   if (suppressOnError) {
     markSuppressOnClose();
   }
+  return false;
+}
+
+bool TiffWriter::flushRows(long endRow) {
+  GDALDataset& dataset = *m_impl->dataset;
+  const long rows = dataset.GetRasterYSize();
+  int blockWidth = 0;
+  int blockHeight = 0;
+  dataset.GetRasterBand(1)->GetBlockSize(&blockWidth, &blockHeight);
+  const long blocksAcross = (dataset.GetRasterXSize() + blockWidth - 1) / blockWidth;
+  CPLErrorReset();
+  // blocks already written are no longer cached: flushing them again costs a look-up
+  for (long top = 0; top < rows && std::min(top + blockHeight, rows) <= endRow;
+       top += blockHeight) {
+    const int blockRow = static_cast<int>(top / blockHeight);
+    // pixel-interleaved blocks of all bands are written together, with the first band's
+    for (int band = 1; band <= dataset.GetRasterCount(); ++band)
+      for (long column = 0; column < blocksAcross; ++column)
+        dataset.GetRasterBand(band)->FlushBlock(static_cast<int>(column), blockRow);
+  }
+  if (CPLGetLastErrorNo() == 0) return true;
+  QUARN_LOG(log::LogLevel::ERROR) << CPLGetLastErrorMsg() << " -- " << diskSpaceText(m_impl->path);
+  markSuppressOnClose();
   return false;
 }
 

@@ -42,6 +42,12 @@ class TiffWriter {
   // False when GDAL reports an error; then logged when logError, and the file is deleted at
   // close when suppressOnError.
   bool flush(bool suppressOnError, bool logError);
+  // Writes out the blocks that lie wholly within the first endRow rows (the raster's last rows
+  // included) and drops them from GDAL's cache, so that a raster written band of rows by band of
+  // rows from the top keeps few blocks in memory; the pixels, and the file's layout, are those of
+  // a flush at the end. False, with the error logged and the file marked for deletion, when GDAL
+  // cannot write them.
+  bool flushRows(long endRow);
   // Makes GDAL delete the file when it is closed.
   void markSuppressOnClose();
 
