@@ -48,8 +48,10 @@ struct FlatScene {
   }
 };
 
+// `grids` as a run keeps them from tile to tile.
 template <typename G>
-void mapTile(benchmark::State& state, const FlatScene& scene, G& model) {
+void mapTile(benchmark::State& state, const FlatScene& scene, G& model,
+             stitching::BandImageGrids& grids) {
   const stitching::TwoDTreeCameraFinder finder(scene.centers);
   stitching::BlenderParameters parameters;
   parameters.blenderType = stitching::BlenderType::LINEAR;
@@ -58,14 +60,15 @@ void mapTile(benchmark::State& state, const FlatScene& scene, G& model) {
   stitching::MappingData mapping;
   if (!stitching::createMapping(
           scene.tile, scene.cameras, model, finder, cache, [](float) { return true; },
-          static_cast<unsigned long>(state.range(0)), false, *blender, mapping))
+          static_cast<unsigned long>(state.range(0)), false, *blender, mapping, &grids))
     state.SkipWithError("mapping stopped");
 }
 
 void BM_MapStepOnDsm(benchmark::State& state) {
   const FlatScene scene;
   const stitching::DsmGroundModel model(scene.dsmInput, scene.cameras, scene.pxToUnits, scene.tile);
-  for (auto _ : state) mapTile(state, scene, model);
+  stitching::BandImageGrids grids(scene.cameras.size());
+  for (auto _ : state) mapTile(state, scene, model, grids);
   state.counters["pixels/s"] = benchmark::Counter(double(kTileSide * kTileSide),
                                                   benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -73,9 +76,10 @@ void BM_MapStepOnDsm(benchmark::State& state) {
 // A fresh model per tile, as the load step builds it: the face grid starts empty.
 void BM_MapStepOnMesh(benchmark::State& state) {
   const FlatScene scene;
+  stitching::BandImageGrids grids(scene.cameras.size());
   for (auto _ : state) {
     stitching::MeshGroundModel model(scene.mesh, scene.cameras, scene.pxToUnits, scene.tile, true);
-    mapTile(state, scene, model);
+    mapTile(state, scene, model, grids);
   }
   state.counters["pixels/s"] = benchmark::Counter(double(kTileSide * kTileSide),
                                                   benchmark::Counter::kIsIterationInvariantRate);

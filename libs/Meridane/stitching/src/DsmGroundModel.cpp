@@ -14,6 +14,7 @@
 #include "Common/imageio/src/geotiffWriterIo/TiffWriter.h"
 #include "Common/utils/DynamicIndices.h"
 #include "Common/utils/Log.h"
+#include "Velmora/sys/System.h"
 
 namespace quarn::stitching {
 
@@ -107,14 +108,13 @@ void DsmGroundModel::buildDsm() {
       if (!failure) failure = std::current_exception();
     }
   };
-  // The platform may report no hardware threads: then one worker.
-  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  const std::uint64_t threads = velmora::sys::system::usableProcessors();
   if (threads == 1) {
     worker();
   } else {
     std::vector<std::thread> workers;
     workers.reserve(threads);
-    for (unsigned i = 0; i < threads; ++i) workers.emplace_back(worker);
+    for (std::uint64_t i = 0; i < threads; ++i) workers.emplace_back(worker);
     for (std::thread& thread : workers) thread.join();
   }
   if (failure) std::rethrow_exception(failure);

@@ -40,6 +40,22 @@ Eigen::Matrix3d frontFacingHomography(const Eigen::Matrix3d& homography,
   return depth * w < 0.0 ? Eigen::Matrix3d(-homography) : homography;
 }
 
+// The walk's tests of a face, in its order: whether the point lies on the left of (or on) each
+// of its directed edges, a cross product that is not a number counting as a no.
+bool holdsPoint(const std::array<Eigen::Vector2d, 3>& corners, const Eigen::Vector2d& point) {
+  const auto& [a, b, c] = corners;
+  return cross(b - a, point - a) >= 0.0 && cross(c - b, point - b) >= 0.0 &&
+         cross(a - c, point - c) >= 0.0;
+}
+
+std::array<Eigen::Vector2d, 3> mapCorners(const surface::GroundMesh& mesh, std::uint64_t faceId) {
+  const surface::GroundMesh::Face& face = mesh.faces().at(faceId);
+  std::array<Eigen::Vector2d, 3> corners;
+  for (std::size_t i = 0; i < 3; ++i)
+    corners[i] = mesh.vertices().at(face.vertices[i]).payload.position.head<2>();
+  return corners;
+}
+
 }  // namespace
 
 surface::Plane facePlane(const surface::GroundMesh& mesh, std::uint64_t faceId) {
@@ -102,6 +118,8 @@ MeshGroundModel::MeshGroundModel(const surface::GroundMesh& mesh, const CameraMa
       m_pxToUnits(pxToUnits),
       m_window(window),
       m_faceIndex(faceIndex) {
+  m_cameraIds.reserve(cameras.size());
+  for (const auto& entry : cameras) m_cameraIds.push_back(entry.first);
   if (withFaceGrid && window.height > 0 && window.width > 0)
     m_faceGrid.assign(
         static_cast<std::size_t>(window.height) * static_cast<std::size_t>(window.width),
@@ -114,11 +132,6 @@ MeshGroundModel::MeshGroundModel(const DsmGroundModelInputData& input, const Cam
 
 MeshGroundModel::~MeshGroundModel() = default;
 
-void MeshGroundModel::mergeIntoTileCache(const Cache& workerCache) {
-  const std::lock_guard<std::mutex> lock(m_tileCacheMutex);
-  m_tileCache.merge(workerCache);
-}
-
 const MeshFaceIndex& MeshGroundModel::faceIndex() const {
   if (m_faceIndex) return *m_faceIndex;
   std::call_once(m_ownIndexBuilt, [this] {
@@ -128,14 +141,18 @@ const MeshFaceIndex& MeshGroundModel::faceIndex() const {
   return *m_ownIndex;
 }
 
+bool MeshGroundModel::outsideIndexBox(const Eigen::Vector2d& mapPosition) const {
+  const MeshFaceIndex* index = m_faceIndex       ? m_faceIndex
+                               : m_ownIndexReady ? m_ownIndex.get()
+                                                 : nullptr;
+  return index && !index->inBounds(mapPosition);
+}
+
 std::uint64_t MeshGroundModel::locate(const Eigen::Vector2d& mapPosition,
                                       std::uint64_t start) const {
   if (m_mesh->faces().empty()) return 0;
   // Off the mesh's box no walk can succeed; once the index exists, that costs no walk.
-  const MeshFaceIndex* index = m_faceIndex       ? m_faceIndex
-                               : m_ownIndexReady ? m_ownIndex.get()
-                                                 : nullptr;
-  if (index && !index->inBounds(mapPosition)) return 0;
+  if (outsideIndexBox(mapPosition)) return 0;
   std::size_t visits = 0;
   std::uint64_t face = walkToFace(*m_mesh, mapPosition, start, visits);
   if (face != 0) return face;
@@ -149,15 +166,6 @@ std::uint64_t MeshGroundModel::locate(const Eigen::Vector2d& mapPosition,
   return faceIndex().findFace(mapPosition);
 }
 
-Eigen::Vector2d MeshGroundModel::pixelPosition(long row, long col) const {
-  return {static_cast<double>(col + m_window.colOffset) + 0.5,
-          static_cast<double>(row + m_window.rowOffset) + 0.5};
-}
-
-Eigen::Vector2d MeshGroundModel::mapPosition(const Eigen::Vector2d& pixel) const {
-  return (m_pxToUnits * pixel.homogeneous()).hnormalized();
-}
-
 std::uint64_t MeshGroundModel::faceOf(long row, long col, const Eigen::Vector2d& mapPosition,
                                       Cache& cache) {
   std::int32_t* memo = nullptr;
@@ -165,7 +173,17 @@ std::uint64_t MeshGroundModel::faceOf(long row, long col, const Eigen::Vector2d&
     memo = &m_faceGrid.at(static_cast<std::size_t>(row * m_window.width + col));
     if (*memo >= 0) return static_cast<std::uint64_t>(*memo);
   }
-  const std::uint64_t face = locate(mapPosition, cache.lastFace);
+  std::uint64_t face = 0;
+  if (cache.lastFace != 0 && cache.cornersFace == cache.lastFace &&
+      holdsPoint(cache.corners, mapPosition) && !outsideIndexBox(mapPosition)) {
+    face = cache.lastFace;  // where the walk from the last face stops at once
+  } else {
+    face = locate(mapPosition, cache.lastFace);
+    if (face != 0 && face != cache.cornersFace) {
+      cache.corners = mapCorners(*m_mesh, face);
+      cache.cornersFace = face;
+    }
+  }
   if (memo) *memo = static_cast<std::int32_t>(face);
   cache.lastFace = face;
   return face;
@@ -201,6 +219,16 @@ bool MeshGroundModel::mapPixelToBands(long row, long col, std::uint64_t cameraId
   return bandPointsAt(cameraId, face, imagePoint, bandPoints, cache);
 }
 
+bool distortThroughView(const geocamera::GeolocatedCamera& camera,
+                        const MeshGroundModel::FaceView& view, const Eigen::Vector2d& imagePoint,
+                        std::vector<Eigen::Vector2d>& bandPoints) {
+  bandPoints.resize(view.bands.size());
+  bool ok = true;
+  for (std::size_t i = 0; i < view.bands.size(); ++i)
+    ok = camera.distortPoint(imagePoint, i, view.bands[i], bandPoints[i]) && ok;
+  return ok;
+}
+
 bool MeshGroundModel::bandPointsAt(std::uint64_t cameraId, std::uint64_t faceId,
                                    const Eigen::Vector2d& imagePoint,
                                    std::vector<Eigen::Vector2d>& bandPoints,
@@ -216,24 +244,92 @@ bool MeshGroundModel::bandPointsAt(std::uint64_t cameraId, std::uint64_t faceId,
 
 bool MeshGroundModel::imagePointFromTileCache(long row, long col, std::uint64_t cameraId,
                                               Eigen::Vector2d& imagePoint) const {
-  if (m_faceGrid.empty()) return false;
-  const std::int32_t face = m_faceGrid.at(static_cast<std::size_t>(row * m_window.width + col));
-  if (face <= 0) return false;
-  const Eigen::Vector3d image =
-      m_tileCache.faceHomographies.at({cameraId, static_cast<std::uint64_t>(face)}) *
-      pixelPosition(row, col).homogeneous();
-  if (!(image.z() > 0.0)) return false;
-  imagePoint = image.hnormalized();
-  return true;
+  FaceViewCursor cursor(*this, cameraId);
+  return cursor.imagePoint(row, col, imagePoint);
 }
 
 bool MeshGroundModel::bandPointsFromTileCache(long row, long col, std::uint64_t cameraId,
                                               std::vector<Eigen::Vector2d>& bandPoints) const {
+  FaceViewCursor cursor(*this, cameraId);
   Eigen::Vector2d image;
-  if (!imagePointFromTileCache(row, col, cameraId, image)) return false;
-  const std::uint64_t face =
-      static_cast<std::uint64_t>(m_faceGrid[static_cast<std::size_t>(row * m_window.width + col)]);
-  return bandPointsAt(cameraId, face, image, bandPoints, m_tileCache);
+  if (!cursor.imagePoint(row, col, image)) return false;
+  return distortThroughView(*m_cameras->at(cameraId), cursor.view(), image, bandPoints);
+}
+
+std::size_t MeshGroundModel::cameraSlot(std::uint64_t cameraId) const {
+  const auto found = std::lower_bound(m_cameraIds.begin(), m_cameraIds.end(), cameraId);
+  if (found == m_cameraIds.end() || *found != cameraId)
+    throw std::out_of_range("map::at:  key not found");
+  return static_cast<std::size_t>(found - m_cameraIds.begin());
+}
+
+MeshGroundModel::WindowFace::WindowFace(std::uint64_t id, const surface::Plane& plane,
+                                        std::size_t cameras)
+    : m_id(id), m_plane(plane), m_views(new std::atomic<const FaceView*>[cameras]) {
+  for (std::size_t i = 0; i < cameras; ++i) m_views[i].store(nullptr, std::memory_order_relaxed);
+  m_count = cameras;
+}
+
+MeshGroundModel::WindowFace::~WindowFace() {
+  for (std::size_t i = 0; i < m_count; ++i) delete m_views[i].load(std::memory_order_relaxed);
+}
+
+const MeshGroundModel::WindowFace& MeshGroundModel::windowFace(std::uint64_t faceId) const {
+  const std::lock_guard<std::mutex> lock(m_windowFacesMutex);
+  std::unique_ptr<WindowFace>& entry = m_windowFaces[faceId];
+  if (!entry) {
+    if (m_mesh->faces().count(faceId) == 0) {
+      m_windowFaces.erase(faceId);
+      throw std::runtime_error(kNoFaceMessage);
+    }
+    entry = std::make_unique<WindowFace>(faceId, facePlane(*m_mesh, faceId), m_cameraIds.size());
+  }
+  return *entry;
+}
+
+const MeshGroundModel::FaceView& MeshGroundModel::faceView(const WindowFace& face,
+                                                           std::size_t slot) const {
+  std::atomic<const FaceView*>& entry = face.m_views[slot];
+  if (const FaceView* known = entry.load(std::memory_order_acquire)) return *known;
+  auto view = std::make_unique<FaceView>(computeFaceView(m_cameraIds.at(slot), face.id()));
+  const FaceView* expected = nullptr;
+  // two threads may compute the same view; the first one stored is the one everybody uses
+  if (entry.compare_exchange_strong(expected, view.get(), std::memory_order_acq_rel))
+    return *view.release();
+  return *expected;
+}
+
+std::size_t MeshGroundModel::viewCount() const {
+  const std::lock_guard<std::mutex> lock(m_windowFacesMutex);
+  std::size_t count = 0;
+  for (const auto& [id, face] : m_windowFaces)
+    for (std::size_t i = 0; i < face->m_count; ++i)
+      count += face->m_views[i].load(std::memory_order_acquire) != nullptr;
+  return count;
+}
+
+MeshGroundModel::FaceView MeshGroundModel::computeFaceView(std::uint64_t cameraId,
+                                                           std::uint64_t faceId) const {
+  if (m_mesh->faces().count(faceId) == 0) throw std::runtime_error(kNoFaceMessage);
+  const surface::Plane plane = facePlane(*m_mesh, faceId);
+  const geocamera::GeolocatedCamera& camera = *m_cameras->at(cameraId);
+  FaceView view;
+  view.homography = frontFacingHomography(
+      computeHomographyComposeImage(camera.imageCenter(), camera.focalLength(),
+                                    camera.adjustedLocation(), camera.adjustedOrientation(), plane,
+                                    m_pxToUnits),
+      camera, surface::getFaceVertices(*m_mesh, faceId)[0], m_pxToUnits);
+  const geocamera::RigGeometry reference = camera.getFeaturesImageGeometry();
+  view.bands.reserve(camera.getGeometries().size());
+  for (const geocamera::RigGeometry& geometry : camera.getGeometries()) {
+    view.bands.push_back(
+        geometry.homographySet
+            ? geometry.rigRelativeHomography
+            : computeRigHomography(reference.rigRelativeTranslation, reference.rigRelativeRotation,
+                                   geometry.rigRelativeTranslation, geometry.rigRelativeRotation,
+                                   camera.adjustedLocation(), camera.adjustedOrientation(), plane));
+  }
+  return view;
 }
 
 const Eigen::Matrix3d& MeshGroundModel::getFaceHomography(std::uint64_t cameraId,
@@ -242,27 +338,9 @@ const Eigen::Matrix3d& MeshGroundModel::getFaceHomography(std::uint64_t cameraId
   const CameraFaceKey key{cameraId, faceId};
   const auto cached = cache.faceHomographies.find(key);
   if (cached != cache.faceHomographies.end()) return cached->second;
-  if (m_mesh->faces().count(faceId) == 0) throw std::runtime_error(kNoFaceMessage);
-  const surface::Plane plane = facePlane(*m_mesh, faceId);
-  const geocamera::GeolocatedCamera& camera = *m_cameras->at(cameraId);
-  const Eigen::Matrix3d homography = frontFacingHomography(
-      computeHomographyComposeImage(camera.imageCenter(), camera.focalLength(),
-                                    camera.adjustedLocation(), camera.adjustedOrientation(), plane,
-                                    m_pxToUnits),
-      camera, surface::getFaceVertices(*m_mesh, faceId)[0], m_pxToUnits);
-  const geocamera::RigGeometry reference = camera.getFeaturesImageGeometry();
-  std::vector<Eigen::Matrix3d> bands;
-  bands.reserve(camera.getGeometries().size());
-  for (const geocamera::RigGeometry& geometry : camera.getGeometries()) {
-    bands.push_back(
-        geometry.homographySet
-            ? geometry.rigRelativeHomography
-            : computeRigHomography(reference.rigRelativeTranslation, reference.rigRelativeRotation,
-                                   geometry.rigRelativeTranslation, geometry.rigRelativeRotation,
-                                   camera.adjustedLocation(), camera.adjustedOrientation(), plane));
-  }
-  cache.bandHomographies[key] = std::move(bands);
-  return cache.faceHomographies.emplace(key, homography).first->second;
+  FaceView view = computeFaceView(cameraId, faceId);
+  cache.bandHomographies[key] = std::move(view.bands);
+  return cache.faceHomographies.emplace(key, view.homography).first->second;
 }
 
 double MeshGroundModel::pixelToGround(long row, long col, std::uint64_t& lastFace) const {

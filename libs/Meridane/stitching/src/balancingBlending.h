@@ -8,6 +8,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <Eigen/Core>
@@ -65,6 +66,61 @@ class BalanceProjector {
   ProjectorCache m_projectors;
 };
 
+// The colour balance of one camera's pixels: each pixel's position in the camera, normalised by
+// its focal length from the image centre (or, with `verticalCenter`, from the point below the
+// camera), and each band's correction of the camera at that position.
+class CameraBalance {
+ public:
+  // Throws std::out_of_range when a band's functor has no correction for the camera.
+  CameraBalance(const std::vector<colorbalance::BalanceFunctor>& functors,
+                const geocamera::GeolocatedCamera& camera, unsigned long cameraId,
+                bool verticalCenter)
+      : m_functors(&functors),
+        m_cameraId(cameraId),
+        m_center(camera.imageCenter().cast<double>()),
+        m_focalLength(camera.focalLength()),
+        m_offset(verticalCenter ? nadirOffset(camera.adjustedOrientation())
+                                : Eigen::Vector2d::Zero()),
+        m_verticalCenter(verticalCenter) {
+    for (std::size_t band = 0; band < functors.size(); ++band)
+      if (cameraId >= functors[band].exposureFactors.size() ||
+          cameraId >= functors[band].modelIndex.size())
+        throw std::out_of_range("No colour balance of band " + std::to_string(band) +
+                                " for image " + std::to_string(cameraId));
+  }
+
+  // The capture pixel's normalised position, as the balance reads it.
+  Eigen::Vector2d position(const Eigen::Vector2d& capturePixel) const {
+    Eigen::Vector2d normalised = (capturePixel - m_center) / m_focalLength;
+    if (m_verticalCenter) normalised -= m_offset;
+    return normalised;
+  }
+  // `value` of band `band` corrected at `position`, stored by the balance rule of T.
+  template <typename T>
+  T balanced(std::size_t band, T value, const Eigen::Vector2d& position) const {
+    return CompositionPixelTraits<T>::storeBalanced((*m_functors)[band].apply(
+        m_cameraId, static_cast<double>(value), position.x(), position.y()));
+  }
+  // Every band of pixel (row, col) of `image`, the camera's capture pixel there being given.
+  template <typename T>
+  void balancePixel(image::Image<T>& image, long row, long col,
+                    const Eigen::Vector2d& capturePixel) const {
+    const Eigen::Vector2d at = position(capturePixel);
+    for (std::size_t band = 0; band < m_functors->size(); ++band) {
+      T& value = image.layers[band].data(row, col);
+      value = balanced(band, value, at);
+    }
+  }
+
+ private:
+  const std::vector<colorbalance::BalanceFunctor>* m_functors;
+  unsigned long m_cameraId;
+  Eigen::Vector2d m_center;
+  double m_focalLength;
+  Eigen::Vector2d m_offset;
+  bool m_verticalCenter;
+};
+
 // One worker: balances the rows the pool hands out, each pixel by the functor of its band for
 // the camera that the mapping names at its rank.
 template <typename T, typename G>
@@ -74,29 +130,26 @@ void applyColorBalanceOneThread(bool verticalCenter, utils::DynamicIndices<Balan
                                 const std::vector<colorbalance::BalanceFunctor>& balanceFunctors,
                                 const MappingData& mapping, const G& groundModel) {
   BalanceProjector<G> projector(groundModel, cameras);
+  std::unordered_map<unsigned long, CameraBalance> balances;
   BalanceWorkItem item;
   while (pool.next(item)) {
     image::Image<T>& sampled = sampledImages[item.image];
     auto& values = sampled.layers[item.band].data;
     const std::vector<std::int32_t>& ids = mapping.layers[item.image];
-    const colorbalance::BalanceFunctor& functor = balanceFunctors.at(item.band);
     const auto row = static_cast<long>(item.row);
     for (long c = 0; c < sampled.cols(); ++c) {
       const std::int32_t id = ids[static_cast<std::size_t>(row * sampled.cols() + c)];
       if (id < 0) continue;
       const auto cameraId = static_cast<unsigned long>(id);
-      const geocamera::GeolocatedCamera& capture = projector.camera(cameraId);
-      if (cameraId >= functor.exposureFactors.size() || cameraId >= functor.modelIndex.size())
-        throw std::out_of_range("No colour balance of band " + std::to_string(item.band) +
-                                " for image " + std::to_string(cameraId));
+      auto balance = balances.find(cameraId);
+      if (balance == balances.end())
+        balance = balances
+                      .emplace(cameraId, CameraBalance(balanceFunctors, projector.camera(cameraId),
+                                                       cameraId, verticalCenter))
+                      .first;
       // the undistorted capture pixel, the position the colour balance reads
-      const Eigen::Vector2d pixel = projector.toCapture(cameraId, row, c);
-      Eigen::Vector2d normalised =
-          (pixel - capture.imageCenter().cast<double>()) / capture.focalLength();
-      if (verticalCenter) normalised -= nadirOffset(capture.adjustedOrientation());
-      const double balanced = functor.apply(cameraId, static_cast<double>(values(row, c)),
-                                            normalised.x(), normalised.y());
-      values(row, c) = CompositionPixelTraits<T>::storeBalanced(balanced);
+      const Eigen::Vector2d at = balance->second.position(projector.toCapture(cameraId, row, c));
+      values(row, c) = balance->second.balanced(item.band, values(row, c), at);
     }
   }
 }

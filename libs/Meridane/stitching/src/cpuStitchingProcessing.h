@@ -67,8 +67,9 @@ int writeSharpenedTile(PanSharpener& panSharpener, const std::string& orthomosai
                        const TileCallback& tileCallback, const BlenderParameters& blender,
                        const std::vector<std::string>& corrections) {
   panSharpenTile(panSharpener, tileId, tile);
-  return writeOrthomosaic(orthomosaicPath, tile, tiler, tileId, outputs.orthomosaic,
-                          outputs.overview, cameras, tileCallback, blender, corrections);
+  const int status = writeOrthomosaic(orthomosaicPath, tile, tiler, tileId, outputs.orthomosaic,
+                                      outputs.overview, cameras, tileCallback, blender, corrections);
+  return status != 0 ? status : outputs.tileWritten(tiler.getTileInfo(tileId));
 }
 
 // Opens the run's elevation raster (none for an empty path) at the elevation GSD that the
@@ -129,17 +130,21 @@ BlendedTileWriters<T, G> makeTileWriters(const CpuStepInputs& inputs) {
   return writers;
 }
 
-// The sampling and blending steps of the composition.
+// The sampling and blending steps of the composition; the colour balance goes with the
+// sampling unless the blend step writes unbalanced debug tiles first.
 struct CpuTileSteps {
   template <typename T, typename G>
   static SampleTileTask sample(const CpuStepInputs& inputs) {
     return SampleTileTask(inputs.settings, inputs.context, inputs.rigManager, inputs.bands,
-                          inputs.radiometry);
+                          inputs.radiometry, inputs.balance);
   }
   template <typename T, typename G>
   static BlendTileTask<T, G> blend(const CpuStepInputs& inputs) {
-    return BlendTileTask<T, G>(inputs.settings, inputs.context, inputs.balance,
-                               makeTileWriters<T, G>(inputs), inputs.outputs.countedPixels);
+    return BlendTileTask<T, G>(
+        inputs.settings, inputs.context,
+        balanceWhileSampling(inputs.settings) ? std::vector<colorbalance::BalanceFunctor>{}
+                                              : inputs.balance,
+        makeTileWriters<T, G>(inputs), inputs.outputs.countedPixels);
   }
 };
 
@@ -215,6 +220,7 @@ std::int32_t cpuStitchingProcessing(
   QUARN_LOG(log::LogLevel::NOTICE) << "Processing " << tiler.numberTiles() << " tile(s)";
   const std::vector<image::Band> bands = cameras.begin()->second->bands();
   TileOutputs outputs;
+  outputs.expectTiles(tiler, tileIds);
   detail::DiscardUnlessCompleted guard(outputs);
   const double elevationGsd = openRunElevation<G>(outputs, elevationPath, tiler, groundInput,
                                                   blender, gsd, elevationGsdBound);
@@ -238,10 +244,12 @@ std::int32_t cpuStitchingProcessing(
   settings.blender = blender;
   settings.radiometryDebug = radiometryDebug;
 
+  const std::uint64_t recordBytes = largestTileBytes<T>(tiler, tileIds, blender, bands.size());
+  settings.captureCacheBytes = captureCacheBytes(recordBytes);
+
   const CpuStepInputs stepInputs{settings, context,     rigManager,   bands,   radiometry.get(),
                                  balance,  corrections, tileCallback, outputs, panSharpener};
-  TileAdmission admission(
-      tilesInFlight(largestTileBytes<T>(tiler, tileIds, blender, bands.size())));
+  TileAdmission admission(tilesInFlight(recordBytes));
   LoadTileTask<G> load(context, groundInput, &admission);
   MapTileTask<F> map(settings, context, finder, bands);
   auto sample = Steps::template sample<T, G>(stepInputs);
@@ -290,6 +298,8 @@ std::int32_t cpuStitchingProcessing(
   coverage += static_cast<double>(outputs.countedPixels) /
               (static_cast<double>(tiler.rows()) * static_cast<double>(tiler.cols()));
   executor.logTimings("cpuStitchingProcessing", log::LogLevel::INFO);
+  QUARN_LOG(log::LogLevel::INFO) << "Band image grids: largest interpolation error "
+                                 << map.bandImageGrids().largestError() << " px";
   return 0;
 }
 

@@ -55,15 +55,6 @@ Eigen::Matrix3d computeRigHomography(const Eigen::Vector3d& referenceTranslation
          (secondaryTranslation - referenceTranslation) * normalInCamera.transpose() / distance;
 }
 
-void ImageProjectionData::add(std::int64_t row, std::int64_t col, double distance) {
-  minPixel = minPixel.cwiseMin(Pixel(col, row));
-  maxPixel = maxPixel.cwiseMax(Pixel(col, row));
-  if (distance < centerDistance) {
-    centerDistance = distance;
-    centerPixel = Pixel(row, col);
-  }
-}
-
 void ImageProjectionData::merge(const ImageProjectionData& other) {
   minPixel = minPixel.cwiseMin(other.minPixel);
   maxPixel = maxPixel.cwiseMax(other.maxPixel);

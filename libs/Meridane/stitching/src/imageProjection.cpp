@@ -116,6 +116,22 @@ Eigen::Vector2d CaptureProjector::toBand(std::size_t band, const Eigen::Vector3d
   return (earlyPixel + latePixel) / 2.0;
 }
 
+bool CaptureProjector::bandSeesCaptureRays(std::size_t band) const {
+  return !m_motion && m_bands[band].center == m_camera->adjustedLocation();
+}
+
+Eigen::Vector2d CaptureProjector::capturePixelToBand(std::size_t band,
+                                                     const Eigen::Vector2d& capturePixel) const {
+  const BandCamera& camera = m_bands[band];
+  const Eigen::Vector2d normalised = (capturePixel - m_imageCenter) / m_camera->focalLength();
+  const Eigen::Vector3d ray = rotate(m_camera->adjustedOrientation(), normalised.homogeneous());
+  const Eigen::Vector3d d = rotate(camera.inverseOrientation, ray);
+  if (!(d.z() > 0.0)) return kNowhere;
+  Eigen::Vector2d pixel;
+  cameralens::project(camera.geometry->lensType, camera.geometry->lensParameters, d / d.z(), pixel);
+  return pixel;
+}
+
 bool CaptureProjector::toImages(const Eigen::Vector3d& point, Eigen::Vector2d& capturePixel,
                                 std::vector<Eigen::Vector2d>& bandPixels) const {
   capturePixel = toCapture(point);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include <Eigen/Core>
@@ -11,48 +14,104 @@
 
 namespace quarn::colorbalance {
 
-// The kernel-weighted sum of the layer's pixels over the box, in the pixels' own scale; 0 for an
-// empty box.
-template <typename T>
-float kernelAverage(const image::Layer<T>& layer, const image::KernelBox& box,
-                    const image::Kernel& weights) {
-  float value = 0.0f;
-  for (long i = 0; i < weights.rows(); ++i)
-    for (long j = 0; j < weights.cols(); ++j)
-      value += weights(i, j) * static_cast<float>(layer.data(box.min().y() + i, box.min().x() + j));
-  return value;
-}
-
-// The reused buffer of kernel sampling: the weights.
+// The reused buffers of kernel sampling: the weights, and one value per layer.
 struct KernelScratch {
   std::vector<float> kernel;
+  std::vector<double> values;
 };
 
-// The value a kernel sees in layer `layer` of the image over the box. Float pixels: the mean of
-// the pixels that are not NaN with the weights renormalised over them, NaN when none counts.
-// Int pixels: the weighted sum in double precision, since one of values near 2^31 in single
-// precision reaches 2^31 and pixels or sums beyond 2^24 lose digits there. Others: the single-precision sum.
+// The single-precision kernel sums of `Layers` layers of unsigned pixels, side by side; each in
+// row-major order, as on its own.
+template <typename T, std::size_t Layers>
+void unsignedSamples(const image::Image<T>& image, long first, long rows, long cols,
+                     const image::Kernel& weights, double* values) {
+  const long stride = image.cols();
+  const T* pixels[Layers];
+  for (std::size_t layer = 0; layer < Layers; ++layer)
+    pixels[layer] = image.layers[layer].data.data() + first;
+  float sums[Layers] = {};
+  for (long i = 0; i < rows && cols > 0; ++i) {
+    const float* row = &weights(i, 0);
+    for (long j = 0; j < cols; ++j)
+      for (std::size_t layer = 0; layer < Layers; ++layer)
+        sums[layer] += row[j] * static_cast<float>(pixels[layer][i * stride + j]);
+  }
+  for (std::size_t layer = 0; layer < Layers; ++layer) values[layer] = sums[layer];
+}
+
+// The value a kernel sees in every layer of the image over the box, into values[0 .. layers),
+// in one pass over the box; each layer's sum runs in row-major order as on its own. Float pixels:
+// the mean of the pixels that are not NaN with the weights renormalised over them, NaN when none
+// counts (as image::getAverageValue). Int pixels: the weighted sum in double precision, since one
+// of values near 2^31 in single precision reaches 2^31 and pixels or sums beyond 2^24 lose digits
+// there. Others: the single-precision sum; 0 for an empty box.
 template <typename T>
-double kernelSample(const image::Image<T>& image, std::size_t layer, const image::KernelBox& box,
-                    const image::Kernel& weights) {
+void kernelSamples(const image::Image<T>& image, const image::KernelBox& box,
+                   const image::Kernel& weights, double* values) {
+  const std::size_t layers = image.layers.size();
+  const long rows = weights.rows();
+  const long cols = weights.cols();
+  const long stride = image.cols();
+  // an empty box has no corner to start from (nor a pixel to read)
+  const long first = rows > 0 && cols > 0 ? box.min().y() * stride + box.min().x() : 0;
+  const auto pixelOf = [&](std::size_t layer, long i, long j) {
+    return image.layers[layer].data.data()[first + i * stride + j];
+  };
   if constexpr (stitching::CompositionPixelTraits<T>::kIsFloat) {
-    return image::getAverageValue(&image, layer, box.min().y(), box.min().x(), weights.rows(),
-                                  weights.cols(), weights);
+    constexpr float kMinimumWeight = 1e-8f;
+    for (std::size_t layer = 0; layer < layers; ++layer) {
+      if (rows == 0 || cols == 0) {
+        values[layer] = std::numeric_limits<float>::quiet_NaN();
+        continue;
+      }
+      // the sums start at their first term, so that a window of zeros keeps their sign
+      const auto firstValue = static_cast<float>(pixelOf(layer, 0, 0));
+      const bool firstValid = !std::isnan(firstValue);
+      float weight = firstValid ? weights(0, 0) : 0.0f;
+      float sum = firstValid ? firstValue * weights(0, 0) : 0.0f;
+      for (long i = 0; i < rows; ++i)
+        for (long j = i == 0 ? 1 : 0; j < cols; ++j) {
+          const auto value = static_cast<float>(pixelOf(layer, i, j));
+          const bool valid = !std::isnan(value);
+          weight += valid ? weights(i, j) : 0.0f;
+          sum += valid ? value * weights(i, j) : 0.0f;
+        }
+      values[layer] =
+          weight < kMinimumWeight ? std::numeric_limits<float>::quiet_NaN() : sum / weight;
+    }
   } else if constexpr (stitching::CompositionPixelTraits<T>::kIsInt) {
-    const auto& data = image.layers[layer].data;
-    double value = 0.0;
+    for (std::size_t layer = 0; layer < layers; ++layer) values[layer] = 0.0;
     double weightSum = 0.0;
-    for (long i = 0; i < weights.rows(); ++i)
-      for (long j = 0; j < weights.cols(); ++j) {
+    for (long i = 0; i < rows; ++i)
+      for (long j = 0; j < cols; ++j) {
         const auto weight = static_cast<double>(weights(i, j));
-        value += weight * static_cast<double>(data(box.min().y() + i, box.min().x() + j));
+        for (std::size_t layer = 0; layer < layers; ++layer)
+          values[layer] += weight * static_cast<double>(pixelOf(layer, i, j));
         weightSum += weight;
       }
     // the weights sum to 1 in single precision only: near 2^30 their rounding alone moves a
     // level area's sample by tens
-    return weightSum > 0.0 ? value / weightSum : value;
+    if (weightSum > 0.0)
+      for (std::size_t layer = 0; layer < layers; ++layer) values[layer] /= weightSum;
   } else {
-    return kernelAverage(image.layers[layer], box, weights);
+    // the common layer counts with their sums in registers
+    switch (layers) {
+      case 1:
+        return unsignedSamples<T, 1>(image, first, rows, cols, weights, values);
+      case 3:
+        return unsignedSamples<T, 3>(image, first, rows, cols, weights, values);
+      case 4:
+        return unsignedSamples<T, 4>(image, first, rows, cols, weights, values);
+      default:
+        for (std::size_t layer = 0; layer < layers; ++layer) {
+          float sum = 0.0f;
+          const T* pixels = image.layers[layer].data.data() + first;
+          for (long i = 0; i < rows; ++i)
+            for (long j = 0; j < cols; ++j)
+              sum += weights(i, j) * static_cast<float>(pixels[i * stride + j]);
+          values[layer] = sum;
+        }
+    }
   }
 }
 

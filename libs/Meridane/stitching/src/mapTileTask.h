@@ -5,6 +5,7 @@
 // which GSD.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -56,6 +57,7 @@ class MapTileTask {
         m_context(&context),
         m_finder(finder),
         m_bands(std::move(bands)),
+        m_grids(std::make_unique<BandImageGrids>(context.cameras.size())),
         m_timer("", false) {}
 
   template <typename T, typename G>
@@ -79,7 +81,8 @@ class MapTileTask {
     ThreadSafeProjectionDataCache cache;
     if (!createMapping(tile, m_context->cameras, ground, m_finder, cache,
                        m_context->progress->callback(), m_settings->threads,
-                       m_settings->fillOcclusionHoles, *out.blender, out.mapping)) {
+                       m_settings->fillOcclusionHoles, *out.blender, out.mapping,
+                       m_grids.get())) {
       out.status = 1;
       return false;
     }
@@ -92,12 +95,15 @@ class MapTileTask {
   }
 
   const utils::MultiStopwatchLogger& timer() const { return m_timer; }
+  // The band image grids of the run's tiles.
+  const BandImageGrids& bandImageGrids() const { return *m_grids; }
 
  private:
   const TileTaskSettings* m_settings;
   const TileContext* m_context;
   const F& m_finder;
   std::vector<image::Band> m_bands;
+  std::unique_ptr<BandImageGrids> m_grids;  // kept from tile to tile
   utils::MultiStopwatchLogger m_timer;
 };
 

@@ -1,13 +1,14 @@
 #pragma once
 
 // The mapping step on the ground mesh: a candidate camera sees a pixel through the face
-// homography of the face under it, with no occlusion test; the worker's homographies go to the
-// tile's cache for the sampling.
+// homography of the face under it, with no occlusion test; the tile's model keeps the views of
+// its faces for the sampling.
 
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include <Eigen/Core>
@@ -17,6 +18,7 @@
 #include "Meridane/stitching/include/stitching/ImageProjection.h"
 #include "Meridane/stitching/include/stitching/MeshGroundModel.h"
 #include "Meridane/stitching/include/stitching/Occlusion.h"
+#include "Meridane/stitching/src/bandImageGrid.h"
 #include "Meridane/stitching/src/tileMapping.h"
 
 namespace quarn::stitching {
@@ -24,9 +26,12 @@ namespace quarn::stitching {
 template <>
 class MappingGround<MeshGroundModel> {
  public:
-  MappingGround(MeshGroundModel& model, const CameraMap& cameras)
-      : m_model(&model), m_cameras(&cameras) {}
+  MappingGround(MeshGroundModel& model, const CameraSlots& slots, BandImageGrids* grids)
+      : m_model(&model), m_slots(&slots), m_grids(grids, slots.size()) {}
 
+  Eigen::Vector2d mapPosition(long row, long col) const {
+    return m_model->mapPosition(m_model->pixelPosition(row, col));
+  }
   // The 2-D tree ranks cameras by the ground position alone; the axial finder needs the
   // height, looked up without the face grid.
   template <typename F>
@@ -35,41 +40,87 @@ class MappingGround<MeshGroundModel> {
     m_col = col;
     m_pixel = m_model->pixelPosition(row, col);
     m_map = m_model->mapPosition(m_pixel);
+    m_face = nullptr;
+    m_faceLookedUp = false;
     double height = std::numeric_limits<double>::quiet_NaN();
     if constexpr (std::is_same_v<F, AxialCameraFinder>)
       height = m_model->heightAt(m_map, m_cache.lastFace);
     return {m_map.x(), m_map.y(), height};
   }
-  bool project(unsigned long id, GroundProjection& projection) {
-    const geocamera::GeolocatedCamera& camera = *m_cameras->at(id);
+  // Through the face under the pixel, looked up when the pixel's first enabled candidate
+  // asks, as the face grid remembers it.
+  bool project(std::size_t slot, GroundProjection& projection) {
+    const geocamera::GeolocatedCamera& camera = m_slots->camera(slot);
     projection.camera = &camera;
+    projection.slot = slot;
     if (!camera.enabled()) return false;
-    if (!m_model->mapPixelToFace(m_row, m_col, m_pixel, m_map, projection.groundPoint, id,
-                                 projection.capturePixel, m_cache) ||
-        !roundIntoCapture(camera, projection))
-      return false;
+    if (!m_faceLookedUp) lookUpFace();
+    if (!m_face) return false;
+    const MeshGroundModel::FaceView& view = m_model->faceView(*m_face, slot);
+    const Eigen::Vector3d image = homographyTimes(view.homography, m_pixel.x(), m_pixel.y());
+    if (!(image.z() > 0.0)) return false;  // behind the camera
+    projection.groundPoint = m_groundPoint;
+    projection.capturePixel = image.hnormalized();
+    if (!roundIntoCapture(camera, projection)) return false;
     // As on the DSM, a camera feeds the pixel only when every band image sees it, so that the
-    // sampling finds a value wherever the mapping names the camera.
-    const std::uint64_t face = m_model->faceOf(m_row, m_col, m_map, m_cache);  // remembered
-    if (!m_model->bandPointsAt(id, face, projection.capturePixel, m_bandPixels, m_cache))
-      return false;
-    for (std::size_t band = 0; band < m_bandPixels.size(); ++band)
-      if (!insideBandImage(m_bandPixels[band], camera.getGeometries()[band].dimensions))
+    // sampling finds a value wherever the mapping names the camera. The grids tell most pixels;
+    // the lens those near a band image's border.
+    const std::vector<geocamera::RigGeometry>& geometries = camera.getGeometries();
+    const std::vector<const BandImageGrid*>& grids =
+        m_grids.of(slot, &view, view.bands.size(),
+                   [&](std::size_t band) -> const Eigen::Matrix3d& { return view.bands[band]; },
+                   [&](std::size_t band, const Eigen::Matrix3d& rig) {
+          return BandImageGrid(camera.cols(), camera.rows(), geometries[band].dimensions,
+                               [&](double x, double y) {
+                                 Eigen::Vector2d pixel;
+                                 camera.distortPoint({x, y}, band, rig, pixel);
+                                 return pixel;
+                               });
+        });
+    for (std::size_t band = 0; band < view.bands.size(); ++band) {
+      const BandImageGrid::Inside inside = grids[band]
+                                               ? grids[band]->inside(projection.capturePixel)
+                                               : BandImageGrid::Inside::ASK_THE_LENS;
+      if (inside == BandImageGrid::Inside::NO) return false;
+      if (inside == BandImageGrid::Inside::YES) continue;
+      Eigen::Vector2d pixel;
+      if (!camera.distortPoint(projection.capturePixel, band, view.bands[band], pixel) ||
+          !insideBandImage(pixel, geometries[band].dimensions))
         return false;
+    }
     return true;
   }
   bool isOccluded(const GroundProjection&) const { return false; }
-  void finish() { m_model->mergeIntoTileCache(m_cache); }
+  void finish() {}
 
  private:
+  void lookUpFace() {
+    m_faceLookedUp = true;
+    const std::uint64_t face = m_model->faceOf(m_row, m_col, m_map, m_cache);
+    if (face == 0) return;
+    // the window's record of the face, asked of the model once per face and worker
+    if (!m_lastFace || m_lastFace->id() != face) {
+      const MeshGroundModel::WindowFace*& known = m_faces[face];
+      if (!known) known = &m_model->windowFace(face);
+      m_lastFace = known;
+    }
+    m_face = m_lastFace;
+    m_groundPoint = {m_map.x(), m_map.y(), planeHeight(m_face->plane(), m_map.x(), m_map.y())};
+  }
+
   MeshGroundModel* m_model;
-  const CameraMap* m_cameras;
+  const CameraSlots* m_slots;
   MeshGroundModel::Cache m_cache;
+  std::unordered_map<std::uint64_t, const MeshGroundModel::WindowFace*> m_faces;
+  const MeshGroundModel::WindowFace* m_lastFace = nullptr;
   long m_row = 0;
   long m_col = 0;
   Eigen::Vector2d m_pixel = Eigen::Vector2d::Zero();
   Eigen::Vector2d m_map = Eigen::Vector2d::Zero();
-  std::vector<Eigen::Vector2d> m_bandPixels;
+  const MeshGroundModel::WindowFace* m_face = nullptr;  // of the current pixel
+  bool m_faceLookedUp = false;
+  Eigen::Vector3d m_groundPoint = Eigen::Vector3d::Zero();
+  WorkerBandGrids m_grids;
 };
 
 // The mesh loads no occlusion data: nothing to prepare.

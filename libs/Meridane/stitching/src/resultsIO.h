@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -213,6 +214,42 @@ struct TileOutputs {
   std::uint64_t countedPixels = 0;
   int elevationStatus = 0;      // of the first elevation tile that could not be written
   DebugTileOutputs debugTiles;  // kept when the run fails: they show where it went wrong
+  // Per tile row not yet on disk (by its first mosaic row), the tiles of the run still to be
+  // written there and the row's end.
+  struct PendingRow {
+    std::size_t tilesLeft = 0;
+    long endRow = 0;
+  };
+  std::map<long, PendingRow> pendingRows;
+
+  // The tiles the run will write.
+  void expectTiles(const Tiler& tiler, const std::vector<unsigned long>& tileIds) {
+    for (const unsigned long id : tileIds) {
+      const Tiler::TileInfo info = tiler.getTileInfo(id);
+      PendingRow& row = pendingRows[info.rowOffset];
+      ++row.tilesLeft;
+      row.endRow = std::max(row.endRow, info.rowOffset + info.height);
+    }
+  }
+  // After `tile` was written into the files: once the tile rows from the top down to it are
+  // complete, their blocks go to disk, so that GDAL's cache holds the rows still being written,
+  // not the whole mosaic, and the last tile is followed by little more than its own write. Rows go
+  // in order, as a flush at the end would write them: the files are the same. 0, or
+  // kOutputWriteFailedStatus when they cannot be written.
+  int tileWritten(const Tiler::TileInfo& tile) {
+    const auto row = pendingRows.find(tile.rowOffset);
+    if (row == pendingRows.end() || row->second.tilesLeft == 0 || --row->second.tilesLeft > 0)
+      return 0;
+    long complete = -1;
+    while (!pendingRows.empty() && pendingRows.begin()->second.tilesLeft == 0) {
+      complete = pendingRows.begin()->second.endRow;
+      pendingRows.erase(pendingRows.begin());
+    }
+    if (complete < 0) return 0;
+    if (orthomosaic && !orthomosaic->flushRows(complete)) return kOutputWriteFailedStatus;
+    if (overview && !overview->flushRows(complete / 2)) return kOutputWriteFailedStatus;
+    return 0;
+  }
 
   // Marks every file to be deleted when its writer closes.
   void discard() {

@@ -1,15 +1,17 @@
 #pragma once
 
-// The captures that sampling reads: their band images, kept across tiles by a small cache since
-// neighbouring tiles read the same captures, and one capture's share of the tile being sampled,
+// The captures that sampling reads: their band images, kept across tiles by a cache sized by
+// memory since neighbouring tiles read the same captures, and one capture's share of the tile being sampled,
 // loaded by the first worker that needs it and let go when its last row band is sampled.
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "Meridane/stitching/include/stitching/ImageProjection.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
+#include "Meridane/stitching/src/balancingBlending.h"
 #include "Meridane/stitching/src/debugOutputs.h"
 #include "Meridane/stitching/src/imageLoading.h"
 
@@ -52,33 +55,54 @@ struct LoadedCapture {
   CaptureProjector projector;
 };
 
-// The last `capacity` captures loaded, for the tiles that follow; shared by the workers of one
-// tile at a time.
+// The captures loaded last, as many as `capacityBytes` of images hold, for the tiles that
+// follow; shared by the workers of one tile at a time. A capture larger than the whole capacity
+// is not kept.
 class CaptureImageCache {
  public:
-  explicit CaptureImageCache(std::size_t capacity) : m_capacity(capacity) {}
+  explicit CaptureImageCache(std::uint64_t capacityBytes) : m_capacity(capacityBytes) {}
 
   std::shared_ptr<const LoadedCapture> find(unsigned long id) {
     const std::lock_guard<std::mutex> lock(m_mutex);
     for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry) {
-      if (entry->first != id) continue;
+      if (entry->id != id) continue;
       m_entries.splice(m_entries.begin(), m_entries, entry);
-      return entry->second;
+      return entry->loaded;
     }
     return nullptr;
   }
 
   void keep(unsigned long id, std::shared_ptr<const LoadedCapture> loaded) {
+    std::uint64_t bytes = 0;
+    for (const auto& image : loaded->images) bytes += 1024u * image->kBytesInMemory();
     const std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_capacity == 0) return;
-    m_entries.emplace_front(id, std::move(loaded));
-    if (m_entries.size() > m_capacity) m_entries.pop_back();
+    if (bytes > m_capacity) return;
+    m_entries.push_front({id, std::move(loaded), bytes});
+    m_bytes += bytes;
+    while (m_bytes > m_capacity) {
+      m_bytes -= m_entries.back().bytes;
+      m_entries.pop_back();
+    }
   }
 
  private:
-  std::size_t m_capacity;
+  struct Entry {
+    unsigned long id;
+    std::shared_ptr<const LoadedCapture> loaded;
+    std::uint64_t bytes;
+  };
+
+  std::uint64_t m_capacity;
+  std::uint64_t m_bytes = 0;
   std::mutex m_mutex;
-  std::list<std::pair<unsigned long, std::shared_ptr<const LoadedCapture>>> m_entries;
+  std::list<Entry> m_entries;  // the most recently used first
+};
+
+// The colour balance the sampling applies: one functor per band (none: no balance), and whether
+// positions count from the point below the camera.
+struct SampleBalance {
+  const std::vector<colorbalance::BalanceFunctor>* functors = nullptr;
+  bool verticalCenter = false;
 };
 
 // The tile pixels, rows firstRow to endRow and columns firstCol to endCol, that a capture may
@@ -153,6 +177,7 @@ class SampledCapture {
   const unsigned long id;
   const SampledWindow window;
   const std::vector<float> radii;
+  std::optional<CameraBalance> balance;  // of the samples, when the sampling balances them
 
  private:
   enum class State { PENDING, LOADED, RELEASED };

@@ -13,8 +13,10 @@
 
 namespace quarn::stitching {
 
-// The bytes that the tiles in flight may hold between them.
+// The bytes that the tiles in flight and the captures kept for them may hold between them.
 constexpr std::uint64_t kTilesInFlightBytes = 1ULL << 30;
+// Tiles that keep the four steps busy: one each.
+constexpr std::size_t kPipelineTiles = 4;
 
 // The bytes one tile of `pixels` holds while it is blended: per blender input a camera id, a
 // 16-bit weight and a sample of every layer; the composite with its alpha and the elevations.
@@ -25,10 +27,17 @@ inline std::uint64_t tileRecordBytes(std::uint64_t pixels, std::uint64_t inputs,
   return pixels * (inputs * perInput + (layers + 1) * sampleBytes + sizeof(float));
 }
 
-// As many tiles as kTilesInFlightBytes holds, and at least one.
+// As many tiles as the budget holds, up to kPipelineTiles, and at least one.
 inline std::size_t tilesInFlight(std::uint64_t recordBytes) {
   return static_cast<std::size_t>(
-      std::max<std::uint64_t>(1, kTilesInFlightBytes / std::max<std::uint64_t>(1, recordBytes)));
+      std::clamp<std::uint64_t>(kTilesInFlightBytes / std::max<std::uint64_t>(1, recordBytes), 1,
+                                kPipelineTiles));
+}
+
+// What the budget leaves for the captures kept between tiles once the tiles in flight have theirs.
+inline std::uint64_t captureCacheBytes(std::uint64_t recordBytes) {
+  const std::uint64_t tiles = tilesInFlight(recordBytes) * recordBytes;
+  return tiles < kTilesInFlightBytes ? kTilesInFlightBytes - tiles : 0;
 }
 
 class TileAdmission {

@@ -85,6 +85,7 @@ struct TileTaskSettings {
   colorbalance::ColorBalanceParameters colorBalance;
   BlenderParameters blender;
   RadiometryDebugParameters radiometryDebug;
+  std::uint64_t captureCacheBytes = 0;  // of the captures the sampling keeps for later tiles
 };
 
 // Whether the tile has a ground to map onto: on the DSM, heights were loaded for it.

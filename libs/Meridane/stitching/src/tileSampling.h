@@ -24,6 +24,7 @@
 #include "Meridane/stitching/include/stitching/ImageProjection.h"
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
+#include "Meridane/stitching/src/balancingBlending.h"
 #include "Meridane/stitching/src/compositionPixelTraits.h"
 #include "Meridane/stitching/src/kernelAverage.h"
 #include "Meridane/stitching/src/mappingData.h"
@@ -62,22 +63,17 @@ void sampleKernelAverages(const std::vector<const image::Image<T>*>& bandImages,
         empty ? image::KernelBox() : image::getKernelBox(source.dimensions(), centre, radius);
     const image::Kernel weights = empty ? image::Kernel(scratch.kernel.data(), 0, 0)
                                         : image::getKernel(scratch.kernel, box, centre, radius);
-    for (std::size_t layer = 0; layer < source.layers.size(); ++layer) {
+    if (scratch.values.size() < source.layers.size()) scratch.values.resize(source.layers.size());
+    kernelSamples(source, box, weights, scratch.values.data());
+    for (std::size_t layer = 0; layer < source.layers.size(); ++layer)
       output.layers[outputLayer++].data(target.row, target.col) =
-          stitching::CompositionPixelTraits<T>::storeSample(
-              kernelSample(source, layer, box, weights));
-    }
+          stitching::CompositionPixelTraits<T>::storeSample(scratch.values[layer]);
   }
 }
 
 }  // namespace quarn::colorbalance
 
 namespace quarn::stitching {
-
-// The workers of sampling; mapping and blending take all, sampling shares the threads with them.
-inline unsigned long samplingThreads(std::uint64_t threads) {
-  return std::max<std::uint64_t>(1, threads / 2);
-}
 
 // Where a capture sees the pixels of a tile, in each of its band images. This form serves the
 // ground models of a height per cell (the DSM): the cell's ground point through the capture's
@@ -92,6 +88,10 @@ class SampleProjector {
   // pixel is mapping's.
   bool toBands(long row, long col, std::vector<Eigen::Vector2d>& bandPixels) const {
     return m_projector->toBandImages(m_groundModel->groundPoint(row, col), bandPixels);
+  }
+  // The undistorted capture pixel, where the colour balance reads the pixel.
+  Eigen::Vector2d capturePixel(long row, long col) const {
+    return m_projector->toCapture(m_groundModel->groundPoint(row, col));
   }
 
  private:
@@ -113,7 +113,8 @@ struct SampleWorkItem {
 };
 
 // Samples rows `firstRow` to `endRow` of the capture's part of the tile, where the mapping names
-// it; scratch vectors are the worker's own.
+// it, and balances what it sampled when the capture has a balance; scratch vectors are the
+// worker's own. A pixel the capture does not sample keeps its fill, which no balance changes.
 template <typename T, typename G>
 void sampleCaptureRows(const Tiler::TileInfo& tile, const SampledCapture<T>& capture,
                        const LoadedCapture& loaded, long firstRow, long endRow,
@@ -123,21 +124,24 @@ void sampleCaptureRows(const Tiler::TileInfo& tile, const SampledCapture<T>& cap
                        std::vector<Eigen::Vector2d>& bandPixels) {
   const SampleProjector<G> projector(groundModel, loaded.projector, capture.id);
   const auto named = static_cast<std::uint32_t>(capture.id);
+  const CameraBalance* balance = capture.balance ? &*capture.balance : nullptr;
   for (long r = firstRow; r < endRow; ++r) {
     for (long c = capture.window.firstCol; c < capture.window.endCol; ++c) {
       const auto pixel = static_cast<std::size_t>(r * tile.width + c);
       bool projected = false;
       bool inside = false;
+      Eigen::Vector2d capturePixel = Eigen::Vector2d::Zero();
       for (std::size_t k = 0; k < sampledImages.size(); ++k) {
         if (static_cast<std::uint32_t>(mapping.layers[k][pixel]) != named) continue;
         if (!projected) {
           inside = projector.toBands(r, c, bandPixels);
+          if (inside && balance) capturePixel = projector.capturePixel(r, c);
           projected = true;
         }
-        if (inside)
-          colorbalance::sampleKernelAverages(capture.bandImages(), bandPixels, capture.radii,
-                                             scratch,
-                                             colorbalance::SampleTarget<T>{sampledImages, k, r, c});
+        if (!inside) continue;
+        colorbalance::sampleKernelAverages(capture.bandImages(), bandPixels, capture.radii, scratch,
+                                           colorbalance::SampleTarget<T>{sampledImages, k, r, c});
+        if (balance) balance->balancePixel(sampledImages[k], r, c, capturePixel);
       }
     }
   }
@@ -178,7 +182,8 @@ template <typename T>
 std::vector<SampleWorkItem> planSampling(
     const Tiler::TileInfo& tile, const ImageProjectionDataMap& projectionData,
     const CameraMap& cameras, const std::map<unsigned long, std::vector<double>>& imageGsds,
-    double gsd, std::vector<std::unique_ptr<SampledCapture<T>>>& captures) {
+    double gsd, const SampleBalance* balance,
+    std::vector<std::unique_ptr<SampledCapture<T>>>& captures) {
   std::vector<unsigned long> ids;
   ids.reserve(projectionData.size());
   for (const auto& entry : projectionData) ids.push_back(entry.first);
@@ -205,6 +210,8 @@ std::vector<SampleWorkItem> planSampling(
           {captures.size(), false, row, std::min(window.endRow, row + kSampledRowsPerBand)});
     captures.push_back(
         std::make_unique<SampledCapture<T>>(id, capture, window, std::move(radii), own.size()));
+    if (balance && !balance->functors->empty())
+      captures.back()->balance.emplace(*balance->functors, capture, id, balance->verticalCenter);
     bands.push_back(std::move(own));
   }
   std::vector<SampleWorkItem> order;
@@ -219,10 +226,10 @@ std::vector<SampleWorkItem> planSampling(
 }
 
 // Samples every capture of `projectionData` into `sampledImages` (allocated, one per mapping
-// layer) on `threads` workers, taking the captures' images from `cache` when it has them;
-// false when `stopCallback` stopped it. With a radiometric correction and radiometryDebug's
-// folder, each capture corrected here is saved there too. The first error of a worker is
-// rethrown here once all have ended.
+// layer) on `threads` workers, taking the captures' images from `cache` when it has them, and
+// balances the samples with `balance` when given; false when `stopCallback` stopped it. With a
+// radiometric correction and radiometryDebug's folder, each capture corrected here is saved
+// there too. The first error of a worker is rethrown here once all have ended.
 template <typename T, typename G>
 bool fillComposedImage(const Tiler::TileInfo& tile, geocamera::RigManager& rigManager,
                        const ImageProjectionDataMap& projectionData, const CameraMap& cameras,
@@ -231,10 +238,11 @@ bool fillComposedImage(const Tiler::TileInfo& tile, geocamera::RigManager& rigMa
                        const std::function<bool(float)>& stopCallback, unsigned long threads,
                        std::vector<image::Image<T>>& sampledImages,
                        const RadiometryWrapper* radiometry, CaptureImageCache& cache,
-                       const RadiometryDebugParameters* radiometryDebug = nullptr) {
+                       const RadiometryDebugParameters* radiometryDebug = nullptr,
+                       const SampleBalance* balance = nullptr) {
   std::vector<std::unique_ptr<SampledCapture<T>>> captures;
   utils::DynamicIndices<SampleWorkItem> pool(stopCallback);
-  pool.reset(planSampling(tile, projectionData, cameras, imageGsds, gsd, captures));
+  pool.reset(planSampling(tile, projectionData, cameras, imageGsds, gsd, balance, captures));
   runOnWorkerThreads(threads, fillComposedImageOneThread<T, G>, tile, pool, captures, cache,
                      rigManager, mapping, groundModel, sampledImages, radiometry, radiometryDebug);
   return !pool.isCanceled();
@@ -256,18 +264,28 @@ bool fillComposedImage(const Tiler::TileInfo& tile, geocamera::RigManager& rigMa
                            radiometryDebug);
 }
 
-// Third step: the sampled images of a mapped tile.
+// Whether the sampling step balances the tiles of a run: unless the blend step must first
+// write them unbalanced into the debug tiles.
+inline bool balanceWhileSampling(const TileTaskSettings& settings) {
+  return settings.colorBalance.debugTilesPath.empty();
+}
+
+// Third step: the sampled images of a mapped tile, balanced when the run balances while
+// sampling.
 class SampleTileTask {
  public:
   SampleTileTask(const TileTaskSettings& settings, const TileContext& context,
                  geocamera::RigManager& rigManager, std::vector<image::Band> bands,
-                 const RadiometryWrapper* radiometry)
+                 const RadiometryWrapper* radiometry,
+                 std::vector<colorbalance::BalanceFunctor> balanceFunctors = {})
       : m_settings(&settings),
         m_context(&context),
         m_rigManager(rigManager),
         m_bands(std::move(bands)),
         m_radiometry(radiometry),
-        m_captures(std::make_shared<CaptureImageCache>(samplingThreads(settings.threads))),
+        m_balanceFunctors(balanceWhileSampling(settings) ? std::move(balanceFunctors)
+                                                         : std::vector<colorbalance::BalanceFunctor>{}),
+        m_captures(std::make_shared<CaptureImageCache>(settings.captureCacheBytes)),
         m_timer("", false) {}
 
   // Status 1 and false when the progress callback stops it; a tile stopped halfway is not
@@ -289,11 +307,13 @@ class SampleTileTask {
                        CompositionPixelTraits<T>::kSlotFill);
       for (std::size_t i = 0; i < m_bands.size(); ++i) sampled.layers[i].band = m_bands[i];
     }
+    // Every thread: the mapping of the next tile, which may run meanwhile, shares the processors.
+    const SampleBalance balance{&m_balanceFunctors, m_settings->colorBalance.verticalCenter};
     const bool finished = fillComposedImage(
         out.tileInfo, m_rigManager, out.projectionData, m_context->cameras, out.imageGsds,
         m_settings->gsd, out.mapping, *out.groundModel, m_context->progress->callback(),
-        samplingThreads(m_settings->threads), out.sampledImages, m_radiometry, *m_captures,
-        &m_settings->radiometryDebug);
+        std::max<std::uint64_t>(1, m_settings->threads), out.sampledImages, m_radiometry,
+        *m_captures, &m_settings->radiometryDebug, &balance);
     if (!finished || !m_context->progress->advance()) {
       out.status = 1;
       return false;
@@ -309,7 +329,8 @@ class SampleTileTask {
   geocamera::RigManager& m_rigManager;
   std::vector<image::Band> m_bands;
   const RadiometryWrapper* m_radiometry;
-  // as many captures as the workers held at once, for the next tiles
+  std::vector<colorbalance::BalanceFunctor> m_balanceFunctors;  // empty: no balance here
+  // the captures of the last tiles, for the next ones
   std::shared_ptr<CaptureImageCache> m_captures;
   utils::MultiStopwatchLogger m_timer;
 };

@@ -101,9 +101,10 @@ TEST(MeshTileMapping, everyPixelTakesTheNearestCamerasThatSeeItsFace) {
                                                          scene.tile.width, 1, 0.5);
     stitching::ThreadSafeProjectionDataCache projection;
     stitching::MappingData mapping;
+    stitching::BandImageGrids grids(scene.cameras.size());
     ASSERT_TRUE(stitching::createMapping(
         scene.tile, scene.cameras, model, finder, projection, [](float) { return true; }, threads,
-        false, *blender, mapping));
+        false, *blender, mapping, &grids));
     ASSERT_EQ(mapping.layers.size(), 2u);
     int single = 0, both = 0;
     for (long r = 0; r < scene.tile.height; ++r) {
@@ -121,8 +122,8 @@ TEST(MeshTileMapping, everyPixelTakesTheNearestCamerasThatSeeItsFace) {
     }
     EXPECT_GT(single, 100);
     EXPECT_GT(both, 100);
-    // the tile cache holds every pair the mapping used, for the sampling
-    EXPECT_EQ(model.tileCache().faceHomographies.size(), 6u);  // 3 enabled cameras x 2 faces
+    // the tile's model holds the view of every pair the mapping used, for the sampling
+    EXPECT_EQ(model.viewCount(), 6u);  // 3 enabled cameras x 2 faces
     EXPECT_EQ(projection.get().count(3), 0u);
   }
 }
@@ -173,7 +174,7 @@ TEST(MeshTileMapping, theStepMapsALoadedTileAndMeasuresItsCameras) {
     // 100 px focal length at about 25 m above the slope: a quarter of a metre
     EXPECT_NEAR(gsds[0], 0.25, 0.05) << id;
   }
-  EXPECT_EQ(mapped.groundModel->tileCache().faceHomographies.size(), 6u);
+  EXPECT_EQ(mapped.groundModel->viewCount(), 6u);
 }
 
 }  // namespace

@@ -140,6 +140,19 @@ ImageProjectionData record(Pixel min, Pixel max, double distance, Pixel centre) 
   return data;
 }
 
+// The per-pixel loops rely on the same bits as Eigen's product, not merely a close value.
+TEST(ProjectionHelpers, homographyTimesIsEigensProductBitForBit) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> value(-1e4, 1e4);
+  for (int i = 0; i < 1000; ++i) {
+    Eigen::Matrix3d h;
+    for (int k = 0; k < 9; ++k) h(k / 3, k % 3) = value(random) / (1.0 + k);
+    const Eigen::Vector2d p(value(random), value(random));
+    const Eigen::Vector3d eigen = h * p.homogeneous();
+    EXPECT_EQ(quarn::stitching::homographyTimes(h, p.x(), p.y()), eigen) << i;
+  }
+}
+
 TEST(ProjectionDataCache, mergesBoundsAndKeepsTheClosestCentre) {
   ThreadSafeProjectionDataCache cache;
   cache.resetCenterInfoForNewTile();  // nothing to reset

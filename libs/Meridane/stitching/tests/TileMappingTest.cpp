@@ -46,10 +46,11 @@ struct Mapped {
   bool finished = false;
 };
 
+// With `grids`, the band images are told from grids where the lens is certain.
 Mapped mapTile(
     const stitching::CameraMap& cameras, TestGround ground, BlenderType type, std::size_t inputs,
     bool fill, unsigned long threads = 1,
-    const std::function<bool(float)>& progress = [](float) { return true; }) {
+    const std::function<bool(float)>& progress = [](float) { return true; }, bool grids = true) {
   ground.cameras = &cameras;
   stitching::BlenderParameters parameters;
   parameters.blenderType = type;
@@ -61,10 +62,11 @@ Mapped mapTile(
   for (const auto& [id, camera] : cameras) centers.emplace_back(id, camera->adjustedLocation());
   const stitching::TwoDTreeCameraFinder finder(centers);
   stitching::ThreadSafeProjectionDataCache cache;
+  stitching::BandImageGrids bandGrids(cameras.size());
   Mapped result;
   result.finished = stitching::createMapping(
       stitching::Tiler::TileInfo{10, 20, ground.rows, ground.cols}, cameras, ground, finder, cache,
-      progress, threads, fill, *blender, result.mapping);
+      progress, threads, fill, *blender, result.mapping, grids ? &bandGrids : nullptr);
   result.projection = cache.get();
   return result;
 }
@@ -130,6 +132,11 @@ TEST(TileMapping, disabledCamerasAndCamerasWhoseLensMissesThePointAreNeverNamed)
   const Mapped mapped = mapTile(cameras, ground, BlenderType::NADIRS, 3, true);
   for (std::size_t pixel = 0; pixel < 16; ++pixel)
     EXPECT_EQ(layersAt(mapped.mapping, pixel), (std::vector<std::int32_t>{2, -1, -1}));
+  // the grids of the band images answer as the lenses do
+  EXPECT_EQ(mapTile(cameras, ground, BlenderType::NADIRS, 3, true, 1, [](float) { return true; },
+                    false)
+                .mapping.layers,
+            mapped.mapping.layers);
   ASSERT_EQ(mapped.projection.size(), 1u);
   const auto& data = mapped.projection.at(2);
   // the whole tile, in mosaic pixels (column, row)
@@ -191,34 +198,67 @@ std::vector<stitching::CameraCenter> scatteredCenters() {
   return centers;
 }
 
-TEST(NearestCameraRun, answersAsTheTreeAlongRowsOfPixels) {
+TEST(CameraRanking, answersAsTheTreeAlongRowsOfPixels) {
   const std::vector<stitching::CameraCenter> centers = scatteredCenters();
   const stitching::TwoDTreeCameraFinder finder(centers);
   for (unsigned long k : {1ul, 2ul, 12ul, 40ul}) {
-    stitching::NearestCameraRun run(finder);
+    stitching::CameraRanking ranking(finder, k);
     auto direct = finder.makeQuery();
-    // rows of 2 cm pixels, and jumps between rows and back, through the ties' places
+    // rows of 2 cm pixels in blocks of 256, through the ties' places
     for (double y : {-5.0, 0.0, 7.9, 20.02, 31.6}) {
       for (double x = -3.0; x < 63.0; x += 0.02) {
         const Eigen::Vector2d point(x, y);
-        const auto expected = finder.findNearestCameras(direct, point, k, DBL_MAX);
-        ASSERT_EQ(run.find(point, k), expected) << k << " " << x << " " << y;
+        if (std::fmod(x + 3.0, 5.12) < 0.02)
+          ranking.startBlock(Eigen::AlignedBox2d(point, Eigen::Vector2d(x + 5.1, y)));
+        std::vector<std::pair<double, unsigned long>> ranked;
+        ranking.find(point, [&](const stitching::CameraRanking::Candidate& candidate) {
+          ranked.emplace_back(candidate.squaredDistance, candidate.id);
+          EXPECT_EQ(centers[candidate.center].first, candidate.id);
+          return true;
+        });
+        ASSERT_EQ(ranked, finder.findNearestCameras(direct, point, k, DBL_MAX))
+            << k << " " << x << " " << y;
       }
     }
     const Eigen::Vector2d nowhere(std::nan(""), 1.0);
-    EXPECT_EQ(run.find(nowhere, k), finder.findNearestCameras(direct, nowhere, k, DBL_MAX));
+    ranking.startBlock(Eigen::AlignedBox2d(nowhere, nowhere));
+    std::size_t answered = 0;
+    ranking.find(nowhere, [&](const stitching::CameraRanking::Candidate&) { return ++answered; });
+    EXPECT_EQ(answered, finder.findNearestCameras(direct, nowhere, k, DBL_MAX).size());
   }
 }
 
-TEST(NearestCameraRun, aLoneCameraAndNoCamera) {
+// The walk over the candidates stops where the visitor says.
+TEST(CameraRanking, stopsWhereTheVisitorSays) {
+  const stitching::TwoDTreeCameraFinder finder(scatteredCenters());
+  stitching::CameraRanking ranking(finder, 12);
+  const Eigen::Vector2d point(20.0, 10.0);
+  ranking.startBlock(Eigen::AlignedBox2d(point, point));
+  std::size_t visited = 0;
+  ranking.find(point, [&](const stitching::CameraRanking::Candidate&) { return ++visited < 3; });
+  EXPECT_EQ(visited, 3u);
+}
+
+TEST(CameraRanking, aLoneCameraAndNoCamera) {
+  const auto ranked = [](stitching::CameraRanking& ranking, const Eigen::Vector2d& point) {
+    std::vector<std::pair<double, unsigned long>> found;
+    ranking.find(point, [&](const stitching::CameraRanking::Candidate& candidate) {
+      found.emplace_back(candidate.squaredDistance, candidate.id);
+      return true;
+    });
+    return found;
+  };
   const stitching::TwoDTreeCameraFinder lone({{7, Eigen::Vector3d(1.0, 2.0, 30.0)}});
-  stitching::NearestCameraRun run(lone);
-  EXPECT_EQ(run.find({0.0, 0.0}, 2), (std::vector<std::pair<double, unsigned long>>{{5.0, 7}}));
-  EXPECT_EQ(run.find({4.0, 6.0}, 2), (std::vector<std::pair<double, unsigned long>>{{25.0, 7}}));
+  stitching::CameraRanking ranking(lone, 2);
+  ranking.startBlock(Eigen::AlignedBox2d(Eigen::Vector2d(0.0, 0.0), Eigen::Vector2d(4.0, 6.0)));
+  using Found = std::vector<std::pair<double, unsigned long>>;
+  EXPECT_EQ(ranked(ranking, {0.0, 0.0}), (Found{{5.0, 7}}));
+  EXPECT_EQ(ranked(ranking, {4.0, 6.0}), (Found{{25.0, 7}}));
 
   const stitching::TwoDTreeCameraFinder none({});
-  stitching::NearestCameraRun empty(none);
-  EXPECT_TRUE(empty.find({0.0, 0.0}, 2).empty());
+  stitching::CameraRanking empty(none, 2);
+  empty.startBlock(Eigen::AlignedBox2d(Eigen::Vector2d(0.0, 0.0), Eigen::Vector2d(1.0, 1.0)));
+  EXPECT_TRUE(ranked(empty, {0.0, 0.0}).empty());
 }
 
 }  // namespace

@@ -130,10 +130,6 @@ TEST(TileSampling, kernelRadiusFollowsTheGsdRatioWithinOneAndHalfTheHeight) {
   for (const Case& c : cases)
     EXPECT_FLOAT_EQ(stitching::samplingKernelRadius(c.gsd, c.imageGsd, c.rows), c.radius)
         << c.gsd << " " << c.imageGsd << " " << c.rows;
-  // the pipeline's own thread for up to three configured threads
-  for (const auto& [threads, workers] :
-       std::vector<std::pair<unsigned long, unsigned long>>{{1, 1}, {2, 1}, {3, 1}, {8, 4}})
-    EXPECT_EQ(stitching::samplingThreads(threads), workers);
 }
 
 TEST(TileSampling, kernelAveragesFillTheLayersOfEachBandImageInTurn) {
@@ -372,8 +368,10 @@ class TileSteps : public ::testing::Test {
     return cameras;
   }
 
-  // The steps' records up to the sampled tile; `stopAt` is the report that answers false.
-  Run sample(const stitching::CameraMap& cameras, unsigned long threads, int stopAt = -1) {
+  // The steps' records up to the sampled tile; `stopAt` is the report that answers false. The
+  // sampling balances with `balance` when given.
+  Run sample(const stitching::CameraMap& cameras, unsigned long threads, int stopAt = -1,
+             const std::vector<quarn::colorbalance::BalanceFunctor>& balance = {}) {
     Run run;
     progress = std::make_unique<stitching::ThreadSafeProgressHelper>(
         [&run, stopAt](float) { return run.progressReports++ != stopAt; }, 1, 4);
@@ -390,7 +388,8 @@ class TileSteps : public ::testing::Test {
     load(tiler->getTileId(ground.tile.rowOffset, ground.tile.colOffset), loaded);
     if (loaded.groundModel->dsm().size() > 0) map(cameras, loaded);
     stitching::SampleTileTask sampleStep(settings, *context, rigManager,
-                                         fiveBandRig(Eigen::Vector3d::Zero()).bands, nullptr);
+                                         fiveBandRig(Eigen::Vector3d::Zero()).bands, nullptr,
+                                         balance);
     run.sampled = sampleStep(std::move(loaded), run.tile);
     return run;
   }
@@ -497,6 +496,39 @@ TEST_F(TileSteps, manyWorkersSampleAsOne) {
           << rank << " " << layer;
 }
 
+// The sampling balances each sample as it is taken: the very pixels of the separate balance
+// that the blend step makes when it writes unbalanced debug tiles first.
+TEST_F(TileSteps, balancingWhileSamplingGivesTheSeparateBalance) {
+  std::vector<quarn::colorbalance::BalanceFunctor> functors(5);
+  for (std::size_t band = 0; band < functors.size(); ++band) {
+    quarn::colorbalance::BalanceFunctor& functor = functors[band];
+    functor.parameterCount = 6;
+    functor.coefficients.resize(6 * 5);
+    for (Eigen::Index k = 0; k < functor.coefficients.size(); ++k)
+      functor.coefficients[k] = k % 6 == 0 ? 1.0 + 0.01 * double(k) : 0.05 * double(k % 6);
+    functor.modelIndex = {0, -1, 2, 3, 4};
+    functor.exposureFactors = {1.2, 0.9, 1.0, 1.4, 0.7 + 0.1 * double(band)};
+  }
+  for (const bool verticalCenter : {false, true}) {
+    SCOPED_TRACE(verticalCenter);
+    settings.colorBalance.verticalCenter = verticalCenter;
+    const stitching::CameraMap together = rigs(true);
+    const Run balanced = sample(together, 4, -1, functors);
+    const stitching::CameraMap apart = rigs(true);
+    Run separate = sample(apart, 4);
+    ASSERT_TRUE(balanced.sampled && separate.sampled);
+    ASSERT_TRUE(stitching::applyColorBalance(
+        separate.tile.sampledImages, apart, functors, separate.tile.mapping,
+        *separate.tile.groundModel, [](float) { return true; }, verticalCenter, 3));
+    for (std::size_t rank = 0; rank < separate.tile.sampledImages.size(); ++rank)
+      for (int layer = 0; layer < 5; ++layer)
+        EXPECT_TRUE((balanced.tile.sampledImages[rank].layers[layer].data ==
+                     separate.tile.sampledImages[rank].layers[layer].data)
+                        .all())
+            << rank << " " << layer;
+  }
+}
+
 TEST_F(TileSteps, capturesKeptForTheNextTileAreSampledAsLoadedOnes) {
   // the captures hold their images once and have no files: a second tile can only be sampled
   // from the kept captures
@@ -504,10 +536,12 @@ TEST_F(TileSteps, capturesKeptForTheNextTileAreSampledAsLoadedOnes) {
   Run first = sample(cameras, 1);
   ASSERT_TRUE(first.sampled);
   const Tile& tile = first.tile;
+  // the cache holds as many captures as their bytes fit: five band images each
+  const std::uint64_t captureBytes = 5 * 1024 * rampImage()->kBytesInMemory();
   for (std::size_t capacity : {5ul, 2ul}) {
     SCOPED_TRACE(capacity);
     const stitching::CameraMap held = rigs(true);
-    stitching::CaptureImageCache cache(capacity);
+    stitching::CaptureImageCache cache(capacity * captureBytes + captureBytes / 2);
     for (int pass = 0; pass < 2; ++pass) {
       auto images = allocated(tile.sampledImages.size(), tile.tileInfo, 5);
       const auto run = [&] {

@@ -54,6 +54,12 @@ class CaptureProjector {
   // False only when toCapture certainly gives a pixel that rounds off the capture (or none):
   // a cheaper projection, more than a pixel off, decides.
   bool mayLandOnCapture(const Eigen::Vector3d& point) const;
+  // Whether band camera `band` sits at the capture's centre without a rolling shutter, so that
+  // its pixel of a point follows from the point's capture pixel alone.
+  bool bandSeesCaptureRays(std::size_t band) const;
+  // The band pixel of the ray through undistorted capture pixel `capturePixel`: toBand's pixel of
+  // the points on that ray, for a band that bandSeesCaptureRays; NaN behind the band camera.
+  Eigen::Vector2d capturePixelToBand(std::size_t band, const Eigen::Vector2d& capturePixel) const;
 
  private:
   struct BandCamera {

@@ -4,6 +4,7 @@
 // under its centre, and a camera sees the face through one homography per (camera, face), so
 // mapping a pixel into an image costs a matrix product instead of a ray cast.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <limits>
@@ -17,6 +18,7 @@
 
 #include "Meridane/stitching/include/stitching/Bounds.h"
 #include "Meridane/stitching/include/stitching/DsmGroundModel.h"
+#include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
 #include "Meridane/surface/GroundMesh.h"
 #include "Meridane/surface/Plane.h"
@@ -56,7 +58,7 @@ void checkMeshFaceIds(const surface::GroundMesh& mesh);
 
 class MeshGroundModel {
  public:
-  // What one worker (or one tile) remembers between lookups.
+  // What one worker remembers between lookups.
   struct Cache {
     std::uint64_t lastFace = 0;  // where the next walk starts; 0: the smallest face id
     // Mosaic pixel (x, y, 1) to the homogeneous undistorted image pixel, with w > 0 in front
@@ -70,8 +72,40 @@ class MeshGroundModel {
     std::uint64_t planeFace = 0;
     surface::Plane plane;
 
+    // The map corners of `cornersFace`, the last face a walk ended on: the next pixel mostly
+    // lies on it too, which the walk's first test tells without looking the face up.
+    std::uint64_t cornersFace = 0;
+    std::array<Eigen::Vector2d, 3> corners;
+
     // Takes the source's last face and the pairs this cache does not have yet.
     void merge(const Cache& source);
+  };
+
+  // How a camera sees one face: the face homography (as in Cache) and the band homographies.
+  struct FaceView {
+    Eigen::Matrix3d homography;
+    std::vector<Eigen::Matrix3d> bands;
+  };
+
+  // A face under the window's pixels with its plane and, per camera of the camera map (by its
+  // position there), its view, computed when first asked for. Shared by the threads that work on
+  // the window; addresses stay valid while the model lives.
+  class WindowFace {
+   public:
+    WindowFace(std::uint64_t id, const surface::Plane& plane, std::size_t cameras);
+    WindowFace(const WindowFace&) = delete;
+    WindowFace& operator=(const WindowFace&) = delete;
+    ~WindowFace();
+
+    std::uint64_t id() const { return m_id; }
+    const surface::Plane& plane() const { return m_plane; }
+
+   private:
+    friend class MeshGroundModel;
+    std::uint64_t m_id;
+    surface::Plane m_plane;
+    std::unique_ptr<std::atomic<const FaceView*>[]> m_views;  // owned, null until computed
+    std::size_t m_count = 0;
   };
 
   // Face-grid values besides face ids.
@@ -117,9 +151,17 @@ class MeshGroundModel {
   // std::runtime_error "Mapping failed. Could not find face" for a face the mesh does not have.
   const Eigen::Matrix3d& getFaceHomography(std::uint64_t cameraId, std::uint64_t faceId,
                                            Cache& cache) const;
-  // For the sampling, once the tile is mapped: the pixel's band points through the tile cache,
-  // reading only. False when the pixel has no face or its face lies behind the camera; throws
-  // std::out_of_range for a pair the mapping did not compute.
+  // The window's record of face `faceId` (not 0), made on first need; thread-safe. Throws
+  // std::runtime_error "Mapping failed. Could not find face" for a face the mesh does not have.
+  const WindowFace& windowFace(std::uint64_t faceId) const;
+  // The view of the camera at `slot` of the camera map on `face`, computed on first need by
+  // whichever thread asks first; the same matrices as getFaceHomography's.
+  const FaceView& faceView(const WindowFace& face, std::size_t slot) const;
+  // The (face, camera) views computed so far in the window.
+  std::size_t viewCount() const;
+  // For the sampling, once the tile is mapped: the pixel's band points through the window's face
+  // views. False when the pixel has no face or its face lies behind the camera; throws
+  // std::out_of_range for a camera the camera map does not hold.
   bool bandPointsFromTileCache(long row, long col, std::uint64_t cameraId,
                                std::vector<Eigen::Vector2d>& bandPoints) const;
   // The same for the pixel's undistorted position in the camera alone.
@@ -132,13 +174,16 @@ class MeshGroundModel {
   double heightAt(const Eigen::Vector2d& mapPosition, std::uint64_t& lastFace) const;
 
   // Mosaic position (x, y) of the window pixel's centre, and its map position.
-  Eigen::Vector2d pixelPosition(long row, long col) const;
-  Eigen::Vector2d mapPosition(const Eigen::Vector2d& pixelPosition) const;
+  Eigen::Vector2d pixelPosition(long row, long col) const {
+    return {static_cast<double>(col + m_window.colOffset) + 0.5,
+            static_cast<double>(row + m_window.rowOffset) + 0.5};
+  }
+  Eigen::Vector2d mapPosition(const Eigen::Vector2d& pixelPosition) const {
+    return homographyTimes(m_pxToUnits, pixelPosition.x(), pixelPosition.y()).hnormalized();
+  }
 
-  // The tile's homographies, for the sampling: every mapping worker merges its cache in at its
-  // end, under a lock; read once the mapping is done.
-  void mergeIntoTileCache(const Cache& workerCache);
-  const Cache& tileCache() const { return m_tileCache; }
+  // The position of camera `cameraId` in the camera map; std::out_of_range when it has none.
+  std::size_t cameraSlot(std::uint64_t cameraId) const;
 
   const surface::GroundMesh& mesh() const { return *m_mesh; }
   const CameraMap& cameras() const { return *m_cameras; }
@@ -149,6 +194,9 @@ class MeshGroundModel {
 
  private:
   std::uint64_t locate(const Eigen::Vector2d& mapPosition, std::uint64_t start) const;
+  // Whether the face index, once there is one, puts the point off the mesh's box.
+  bool outsideIndexBox(const Eigen::Vector2d& mapPosition) const;
+  FaceView computeFaceView(std::uint64_t cameraId, std::uint64_t faceId) const;
   const MeshFaceIndex& faceIndex() const;
 
   const surface::GroundMesh* m_mesh;
@@ -156,13 +204,60 @@ class MeshGroundModel {
   Eigen::Matrix3d m_pxToUnits;
   Tiler::TileInfo m_window;
   std::vector<std::int32_t> m_faceGrid;
-  Cache m_tileCache;
-  std::mutex m_tileCacheMutex;
+  std::vector<std::uint64_t> m_cameraIds;  // the camera map's ids, ascending
+  mutable std::unordered_map<std::uint64_t, std::unique_ptr<WindowFace>> m_windowFaces;
+  mutable std::mutex m_windowFacesMutex;
   const MeshFaceIndex* m_faceIndex;
   // Built on first need when no index was given; the lookups of several workers may ask.
   mutable std::unique_ptr<MeshFaceIndex> m_ownIndex;
   mutable std::once_flag m_ownIndexBuilt;
   mutable std::atomic<bool> m_ownIndexReady{false};
+};
+
+// The band pixels of undistorted image point `imagePoint` of the camera through the view's band
+// homographies; false when a band projection fails.
+bool distortThroughView(const geocamera::GeolocatedCamera& camera,
+                        const MeshGroundModel::FaceView& view, const Eigen::Vector2d& imagePoint,
+                        std::vector<Eigen::Vector2d>& bandPoints);
+
+// One camera's views of the faces under a window's pixels, for a thread that reads the window
+// pixel by pixel once it is mapped: the faces met are remembered, so that the model is asked
+// once per face. Not shared between threads.
+class FaceViewCursor {
+ public:
+  // Throws std::out_of_range for a camera the model's camera map does not hold.
+  FaceViewCursor(const MeshGroundModel& model, std::uint64_t cameraId)
+      : m_model(&model), m_slot(model.cameraSlot(cameraId)) {}
+
+  // The undistorted image point of window pixel (row, col) in the camera, as the mapping found
+  // it; false when the face grid has no face under the pixel or the face lies behind the camera.
+  bool imagePoint(long row, long col, Eigen::Vector2d& point) {
+    const std::vector<std::int32_t>& grid = m_model->faceGrid();
+    if (grid.empty()) return false;
+    const std::int32_t face =
+        grid.at(static_cast<std::size_t>(row * m_model->tile().width + col));
+    if (face <= 0) return false;
+    if (face != m_faceId) {
+      const MeshGroundModel::WindowFace*& known = m_faces[face];
+      if (!known) known = &m_model->windowFace(static_cast<std::uint64_t>(face));
+      m_view = &m_model->faceView(*known, m_slot);
+      m_faceId = face;
+    }
+    const Eigen::Vector2d pixel = m_model->pixelPosition(row, col);
+    const Eigen::Vector3d image = homographyTimes(m_view->homography, pixel.x(), pixel.y());
+    if (!(image.z() > 0.0)) return false;
+    point = image.hnormalized();
+    return true;
+  }
+  // The view of the face of the last pixel that had one.
+  const MeshGroundModel::FaceView& view() const { return *m_view; }
+
+ private:
+  const MeshGroundModel* m_model;
+  std::size_t m_slot;
+  std::unordered_map<std::int32_t, const MeshGroundModel::WindowFace*> m_faces;
+  std::int32_t m_faceId = 0;
+  const MeshGroundModel::FaceView* m_view = nullptr;
 };
 
 }  // namespace quarn::stitching

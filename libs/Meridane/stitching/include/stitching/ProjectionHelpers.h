@@ -26,6 +26,13 @@ Eigen::Matrix3d getPixelsToUnitsTransform(const Box& box, double gsd);
 // The inverse of getPixelsToUnitsTransform, written out.
 Eigen::Matrix3d getUnitsToPixelsTransform(const Box& box, double gsd);
 
+// h * (x, y, 1): the very value of Eigen's h * Vector2d(x, y).homogeneous() (each row's first
+// two products summed, then its third column added), inlined for the per-pixel loops.
+inline Eigen::Vector3d homographyTimes(const Eigen::Matrix3d& h, double x, double y) {
+  return {(h(0, 0) * x + h(0, 1) * y) + h(0, 2), (h(1, 0) * x + h(1, 1) * y) + h(1, 2),
+          (h(2, 0) * x + h(2, 1) * y) + h(2, 2)};
+}
+
 // The homography from mosaic pixels (through `pixelsToUnits` onto the plane) to the undistorted
 // pixels of a pinhole camera at `position` with `orientation` (camera to projected), normalised
 // so that its (2, 2) element is 1.
@@ -60,7 +67,14 @@ struct ImageProjectionData {
 
   // Takes in mosaic pixel (row, col), accepted with its projection `distance` image pixels from
   // the image centre; a distance that is not a number never becomes the centre.
-  void add(std::int64_t row, std::int64_t col, double distance);
+  void add(std::int64_t row, std::int64_t col, double distance) {
+    minPixel = minPixel.cwiseMin(Pixel(col, row));
+    maxPixel = maxPixel.cwiseMax(Pixel(col, row));
+    if (distance < centerDistance) {
+      centerDistance = distance;
+      centerPixel = Pixel(row, col);
+    }
+  }
   // Widens the bounds by the other's; its centre replaces this one only when strictly closer.
   void merge(const ImageProjectionData& other);
   bool isNull() const { return *this == ImageProjectionData(); }
