@@ -347,6 +347,64 @@ TEST(SetBands, describesLayers) {
   }
 }
 
+TEST(SetBands, fileChannelsCarryADescriptionOnePerChannelOrAsTheLumaOfThreeComponents) {
+  struct Case {
+    std::size_t described, channels;
+    bool eightBit;
+    BandReading expected;
+  };
+  const Case cases[] = {
+      {0, 3, true, BandReading::PER_CHANNEL},  {3, 3, true, BandReading::PER_CHANNEL},
+      {1, 1, false, BandReading::PER_CHANNEL}, {5, 5, false, BandReading::PER_CHANNEL},
+      {1, 3, true, BandReading::LUMA},         {1, 3, false, BandReading::MISMATCH},
+      {1, 4, true, BandReading::MISMATCH},     {2, 3, true, BandReading::MISMATCH},
+      {3, 1, true, BandReading::MISMATCH}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.described) + " bands, " + std::to_string(c.channels) +
+                 " channels, 8-bit " + std::to_string(c.eightBit));
+    EXPECT_EQ(bandReading(c.described, c.channels, c.eightBit), c.expected);
+  }
+}
+
+// A thermal core's grey or palette rendering becomes the one band the camera is described with;
+// other images keep their layers.
+TEST(SetBands, aOneBandCameraReadsItsThreeComponentsAsTheirLuma) {
+  image::Metadata thermal;
+  thermal.bandNames = {"LWIR"};
+  thermal.centralWavelengths = {11000};
+  thermal.wavelengthFwhms = {6000};
+  // Equal components, then palette colours: the grey conversion's weights 11, 16, 5 over 32.
+  const unsigned char pixels[4][3] = {{100, 100, 100}, {255, 0, 0}, {0, 255, 0}, {200, 120, 40}};
+  const unsigned char luma[4] = {100, 87, 127, 135};
+  image::Image<unsigned char> rendering;
+  rendering.allocate(3, 2, 2, true, 0);
+  const BandType colours[] = {BandType::RED, BandType::GREEN, BandType::BLUE};
+  for (std::size_t k = 0; k < 3; ++k) {
+    rendering.layers[k].band.type = colours[k];
+    for (int i = 0; i < 4; ++i) rendering.layers[k].data(i / 2, i % 2) = pixels[i][k];
+  }
+  EXPECT_TRUE(setDescribedBands(rendering, thermal));
+  ASSERT_EQ(rendering.numLayers(), 1u);
+  EXPECT_EQ(rendering.layers[0].band.type, BandType::THERMAL_IR);
+  EXPECT_EQ(rendering.layers[0].band.centralWavelength, 11000);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rendering.layers[0].data(i / 2, i % 2), luma[i]);
+  }
+
+  // Three described bands, or samples wider than 8 bits, keep every layer.
+  image::Metadata colour;
+  colour.bandNames = {"Red", "Green", "Blue"};
+  auto threeBands = threeLayerImage();
+  EXPECT_TRUE(setDescribedBands(threeBands, colour));
+  ASSERT_EQ(threeBands.numLayers(), 3u);
+  EXPECT_EQ(threeBands.layers[2].band.type, BandType::BLUE);
+  image::Image<unsigned short> wide;
+  wide.allocate(3, 2, 2, true, 7);
+  EXPECT_TRUE(setDescribedBands(wide, thermal));
+  EXPECT_EQ(wide.numLayers(), 3u);
+}
+
 const std::string kMicaSenseBlue =
     std::string(QUARN_SHARED_DATA_DIR) + "/micasense-rededge-3/0000SET/000/IMG_0000_1.tif";
 
