@@ -1,6 +1,8 @@
 // Scanning image files into records: metadata, camera, bands, pixel
 // normalisation and sensor description of each file.
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <iomanip>
 #include <limits>
@@ -8,9 +10,11 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <variant>
 
 #include "Common/image/metadataHelpers.h"
+#include "Common/imageio/src/commonIo/SetBands.h"
 #include "Common/imageio/src/exifParser/ExifParser.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/StringUtils.h"
@@ -87,10 +91,26 @@ cameralens::CameraParameters<double> unsetLens() {
   return lens;
 }
 
-// The band list of the metadata, else one band per channel: red, green and
-// blue for three channels.
-std::vector<image::Band> bandsOf(const image::Metadata& metadata, std::int64_t channels) {
+// The band list the camera is described with, else one band per channel: red,
+// green and blue for three channels. Throws std::runtime_error, naming the
+// camera and both counts, for a description that the file's channels cannot
+// carry (imageio::bandReading).
+std::vector<image::Band> bandsOf(const image::Metadata& metadata, const std::string& cameraId,
+                                 const ioimage::ImageProperties& properties) {
+  const std::int64_t channels = properties.channels;
   std::vector<image::Band> bands = bandsFromMetadata(metadata, false);
+  const bool eightBit = properties.pixelType == ioimage::PixelType::UInt8;
+  if (imageio::bandReading(bands.size(),
+                           static_cast<std::size_t>(std::max<std::int64_t>(channels, 0)),
+                           eightBit) == imageio::BandReading::MISMATCH) {
+    const auto counted = [](std::int64_t count, const char* noun) {
+      return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+    };
+    throw std::runtime_error("the camera [" + utils::withoutControlCharacters(cameraId) +
+                             "] is described with " +
+                             counted(static_cast<std::int64_t>(bands.size()), "band") +
+                             ", but the file holds " + counted(channels, "channel"));
+  }
   if (!bands.empty()) return bands;
   if (channels == 3) {
     for (const auto type : {image::BandType::RED, image::BandType::GREEN, image::BandType::BLUE}) {
@@ -236,7 +256,8 @@ std::deque<ScanningMetadata> GraphBuilderImpl::imagePathsIntoScanningMetadata(
         removeInvalidMetadataValues(metadata,
                                     "camera database for " + metadata.make + " " + metadata.model);
 
-        std::vector<image::Band> bands = bandsOf(metadata, first.channels);
+        const cameradb::CameraIds ids = cameradb::makeCameraIds(metadata);
+        std::vector<image::Band> bands = bandsOf(metadata, ids.primary, first);
         std::vector<std::size_t> keptBands;
         for (std::size_t b = 0; b < bands.size(); ++b) {
           if (bands[b].type != image::BandType::GARBAGE) keptBands.push_back(b);
@@ -249,7 +270,6 @@ std::deque<ScanningMetadata> GraphBuilderImpl::imagePathsIntoScanningMetadata(
           bands = std::move(kept);
         }
 
-        const cameradb::CameraIds ids = cameradb::makeCameraIds(metadata);
         cameradb::DbCameraParameters lens;
         lens.parameters = unsetLens();
         record.parameterSource = database.getCameraParameters(metadata, lens);

@@ -177,6 +177,41 @@ TEST(ImageScan, aDatabasePixelTypeOfAnUnknownNameRefusesTheFile) {
   EXPECT_EQ(log.count(LogLevel::WARNING, "Could not infer a pixel type from string 'int16'"), 1u);
 }
 
+// The thermal camera's file holds three 8-bit components: one described band is read from them,
+// so are three; any other count cannot be, and the file is left out before anything is loaded.
+TEST(ImageScan, aCameraDescribedWithBandsItsFileCannotCarryIsRefused) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  const std::string file = t::sample("dji-thermal-rjpeg/images/DJI_H20T.jpg");
+  struct Case {
+    std::vector<std::string> bandNames;
+    bool kept;
+  };
+  const Case cases[] = {{{"LWIR"}, true},
+                        {{"LWIR", "NIR"}, false},
+                        {{"Red", "Green", "Blue"}, true},
+                        {{"Red", "Green", "Blue", "NIR"}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bandNames.size());
+    std::string bands;
+    for (const std::string& name : c.bandNames) bands += "<band name=\"" + name + "\"/>";
+    const std::string userXml =
+        "<cameraModelDB><cameras><camera name=\"ZH20T_13.5_640x512\">"
+        "<bandConfig>" +
+        bands + "</bandConfig></camera></cameras></cameraModelDB>";
+    const LogCapture log(LogLevel::WARNING);
+    const std::deque<ScanningMetadata> records = scan({file}, userXml);
+    ASSERT_EQ(records.size(), c.kept ? 1u : 0u);
+    const std::string refusal = "Could not load metadata for file " + file +
+                                ": the camera [ZH20T_13.5_640x512] is described with " +
+                                std::to_string(c.bandNames.size()) +
+                                " bands, but the file holds 3 channels";
+    EXPECT_EQ(log.count(LogLevel::WARNING, refusal), c.kept ? 0u : 1u);
+    if (c.kept) {
+      EXPECT_EQ(records.front().bands.size(), c.bandNames.size());
+    }
+  }
+}
+
 TEST(ImageScan, databaseRangesSetTheNormalisationAndTheRangeSetting) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   struct Case {
