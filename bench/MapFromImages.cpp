@@ -36,7 +36,7 @@
 #include <gdal.h>
 
 #include "Common/coordinates/Gdal.h"
-#include "Common/imageio/src/tiffIo/TiffOverviews.h"
+#include "Common/imageio/include/imageio/Overviews.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/ResourcePaths.h"
