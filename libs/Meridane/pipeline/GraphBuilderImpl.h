@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -227,9 +228,12 @@ class GraphBuilderImpl {
   // features and fill their nodes, match them with their suggested
   // partners); each finished chunk is merged into the result bundle on this
   // thread and reported to `callback` (CHUNK_PROCESSED, or CHUNK_FAILED when
-  // none of its captures loaded), whose false answer stops the run. With
-  // nothing to do it hears NOTHING_TO_PROCESS once. Captures of chunks that
-  // were not merged keep disabled nodes without cameras.
+  // none of its captures loaded), whose false answer stops the run. While no
+  // chunk comes, it hears STILL_WORKING every kStillWorkingInterval, so that a
+  // stop never waits for a chunk; the stages then leave the captures they
+  // have not begun. With nothing to do it hears NOTHING_TO_PROCESS once.
+  // Captures of chunks that were not merged keep disabled nodes without
+  // cameras.
   //
   // Throws GraphBuildingError with the stage's message when a stage failed,
   // once every thread has ended and what reached the end is merged; errors of
@@ -237,6 +241,7 @@ class GraphBuilderImpl {
   // joined on the way). std::logic_error for a run started while another
   // runs or from an intake's progress callback.
   void processAll(const GraphBuilderInterface::ChunkCallback& callback);
+  static constexpr std::chrono::milliseconds kStillWorkingInterval{100};
   // A run that loads no pixels and extracts no features: nodes get their
   // calibration from the cameras, and no edge results. Stays set.
   void buildNodesOnly();
@@ -449,6 +454,9 @@ class GraphBuilderImpl {
   bool m_nodesOnly = false;
   bool m_readReferenceCameraFromDb = false;
   std::atomic<bool> m_processing{false};
+  // Set when the callback stopped the run under way: its stages begin no more
+  // captures or pairs.
+  std::atomic<bool> m_stopping{false};
   mutable std::mutex m_intakeMutex;
   mutable std::atomic<std::thread::id> m_intakeThread{};
   mutable std::mutex m_builderMutex;

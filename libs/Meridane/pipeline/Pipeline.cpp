@@ -232,8 +232,12 @@ PipelineEvent Pipeline::executeBuildGraph() {
 }
 
 bool Pipeline::onChunkProcessed(ProcessChunkStatus status) {
-  if (status != ProcessChunkStatus::CHUNK_PROCESSED) return true;
-  bundleAdjustmentImageChunk(false);
+  // Between chunks the caller is asked as well, so that a stop need not wait for a chunk.
+  if (status != ProcessChunkStatus::CHUNK_PROCESSED &&
+      status != ProcessChunkStatus::STILL_WORKING) {
+    return true;
+  }
+  if (status == ProcessChunkStatus::CHUNK_PROCESSED) bundleAdjustmentImageChunk(false);
   if (!m_progressCallback) return true;
   const float progress =
       m_graphBuilder->getMaxNumCaptures() != 0 ? m_graphBuilder->getProcessedRatio() : 0.0f;

@@ -259,7 +259,7 @@ TEST(Intake, processingTakesThePendingFiles) {
   });
   std::vector<ProcessChunkStatus> statuses;
   const auto record = [&statuses](ProcessChunkStatus status) {
-    statuses.push_back(status);
+    if (status != ProcessChunkStatus::STILL_WORKING) statuses.push_back(status);
     return true;
   };
   builder->processAll(record);
