@@ -411,7 +411,7 @@ std::unique_ptr<image::ImageBase> TiffReader::readWindow(long top, long left, lo
   {
     const std::lock_guard<std::mutex> lock(d.readMutex);
     if (const std::optional<std::string> fault =
-            detail::unbackedBlocks(*d.dataset, d.band1(), d.path, left, top, width, height)) {
+            detail::unbackedBlocks(*d.dataset, d.path, left, top, width, height)) {
       QUARN_LOG(log::LogLevel::ERROR) << "Cannot read " << d.path << ": " << *fault;
       return nullptr;
     }
