@@ -274,6 +274,7 @@ TEST(Intake, processingTakesThePendingFiles) {
 }
 
 TEST(Intake, aProgressHandlerThatStartsProcessingIsRefusedInsteadOfWaitingForItself) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   auto builder = builderWithoutPanelSearch();
   std::size_t refused = 0;
   std::future<void> done = std::async(std::launch::async, [&] {
