@@ -69,7 +69,8 @@ TEST(DatasetScanReport, theStrayBandsAreDroppedForTheirBandsWhenProcessed) {
   const auto builder = scanned(t::micaSenseFiles());
   const LogCapture log(LogLevel::WARNING);
   builder->preparePendingCaptures();
-  EXPECT_EQ(log.count(LogLevel::WARNING, "due to inconsistent bands"), 2u);
+  EXPECT_EQ(log.count(LogLevel::WARNING, "Discarding 2 capture events due to inconsistent bands"),
+            1u);
   ASSERT_EQ(builder->getParsedPathsQueue().size(), 2u);
   for (const CaptureItem& item : builder->getParsedPathsQueue()) {
     EXPECT_EQ(item.imagePaths.size(), 5u);
