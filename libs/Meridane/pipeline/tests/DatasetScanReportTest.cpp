@@ -64,6 +64,14 @@ TEST(DatasetScanReport, micaSenseFilesGiveTwoMainCapturesAndTwoOthers) {
   EXPECT_EQ(builder->getResults().rigManager->numRigs(), 3u);
 }
 
+// A run corrects to reflectance where the report says the images allow it: the rig with its
+// sky sensor, not the RGB camera.
+TEST(DatasetScanReport, radiometricCorrectionAppliesToTheMultispectralRigAlone) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  EXPECT_TRUE(radiometricCorrectionApplies(scanned(t::panelSetFiles())->getDatasetReport()));
+  EXPECT_FALSE(radiometricCorrectionApplies(scanned(t::brightonFiles())->getDatasetReport()));
+}
+
 TEST(DatasetScanReport, theStrayBandsAreDroppedForTheirBandsWhenProcessed) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   const auto builder = scanned(t::micaSenseFiles());
