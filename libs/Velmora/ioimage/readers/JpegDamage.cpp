@@ -1,25 +1,17 @@
 #include "Velmora/ioimage/readers/JpegDamage.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "Velmora/ioimage/readers/detail/LibjpegDecompression.h"
-#include "Velmora/ioimage/readers/detail/Messages.h"
-#include "Velmora/ioimage/types/Exceptions.h"
 
 // after jpeglib.h, which the decompression's header brings
 #include <jerror.h>
 
 namespace velmora::ioimage::readers {
 namespace {
-
-using detail::quoted;
 
 constexpr int kMarker = 0xFF;
 constexpr int kStartOfImage = 0xD8;
@@ -28,10 +20,6 @@ constexpr int kStartOfScan = 0xDA;
 constexpr std::size_t kChunkBytes = 256 * 1024;
 
 const char* const kCutInHeaders = "it is cut off inside its headers";
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 // Markers without a length: restarts and TEM.
 bool standalone(int marker) { return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7); }
@@ -194,22 +182,16 @@ std::optional<std::string> decodingDamage(std::FILE* file) {
 }  // namespace
 
 std::optional<std::string> findJpegDamage(const std::string& path) {
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    throw FileAccessError("Cannot access file " + quoted(path) + ": " + std::strerror(errno));
-  }
-  struct stat status {};
-  if (fstat(fileno(file.get()), &status) != 0) {
-    throw FileAccessError("Cannot get file size of " + quoted(path));
-  }
-  const auto size = static_cast<std::uint64_t>(status.st_size);
-  const bool endMarkerLast = endsWithEndMarker(file.get(), size);
-  std::rewind(file.get());
-  Reader reader(file.get(), size);
+  const detail::JpegFile opened = detail::openJpegFile(path);
+  std::FILE* const file = opened.file.get();
+  const std::uint64_t size = opened.size;
+  const bool endMarkerLast = endsWithEndMarker(file, size);
+  std::rewind(file);
+  Reader reader(file, size);
   if (reader.next() != kMarker || reader.next() != kStartOfImage) return std::nullopt;
   if (std::optional<std::string> damage = headersDamage(reader)) return damage;
   if (endMarkerLast || dataReachEndMarker(reader)) return std::nullopt;
-  return decodingDamage(file.get());
+  return decodingDamage(file);
 }
 
 }  // namespace velmora::ioimage::readers

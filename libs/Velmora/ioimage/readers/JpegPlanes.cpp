@@ -1,8 +1,5 @@
 #include "Velmora/ioimage/readers/JpegPlanes.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -31,10 +28,6 @@ constexpr JDIMENSION kStripRows = 8;
 constexpr std::size_t kFileBufferBytes = 256 * 1024;
 
 using Decompression = detail::LibjpegDecompression;
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 bool readHeader(Decompression& d, std::FILE* file) {
   if (setjmp(d.errors.jump) != 0) return false;
@@ -144,14 +137,8 @@ bool decodeRows(Decompression& d, int channels, unsigned char* const* planes,
 }  // namespace
 
 bool decodeJpegToPlanes(const std::string& path, const JpegPlaneAllocator& planesFor) {
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    throw FileAccessError("Cannot access file " + quoted(path) + ": " + std::strerror(errno));
-  }
-  struct stat status {};
-  if (fstat(fileno(file.get()), &status) != 0) {
-    throw FileAccessError("Cannot get file size of " + quoted(path));
-  }
+  const detail::JpegFile opened = detail::openJpegFile(path);
+  const auto& file = opened.file;
   std::setvbuf(file.get(), nullptr, _IOFBF, kFileBufferBytes);
 
   // Warnings about damaged data are not fatal, as they are not for djpeg or the reader driver:
@@ -162,7 +149,7 @@ bool decodeJpegToPlanes(const std::string& path, const JpegPlaneAllocator& plane
   if (channels == 0) return false;
   const std::int64_t width = d.info.image_width;
   const std::int64_t height = d.info.image_height;
-  detail::checkJpegPixelCount(path, width, height, static_cast<std::uint64_t>(status.st_size));
+  detail::checkJpegPixelCount(path, width, height, opened.size);
 
   const std::vector<unsigned char*> planes =
       planesFor(ImageProperties{PixelType::UInt8, width, height, channels});

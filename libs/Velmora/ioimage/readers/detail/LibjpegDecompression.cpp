@@ -1,6 +1,14 @@
 #include "Velmora/ioimage/readers/detail/LibjpegDecompression.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <jerror.h>
+
+#include "Velmora/ioimage/readers/detail/Messages.h"
+#include "Velmora/ioimage/types/Exceptions.h"
 
 namespace velmora::ioimage::readers::detail {
 namespace {
@@ -45,6 +53,20 @@ LibjpegDecompression::LibjpegDecompression() {
 }
 
 LibjpegDecompression::~LibjpegDecompression() { jpeg_destroy_decompress(&info); }
+
+JpegFile openJpegFile(const std::string& path) {
+  JpegFile opened;
+  opened.file.reset(std::fopen(path.c_str(), "rb"));
+  if (!opened.file) {
+    throw FileAccessError("Cannot access file " + quoted(path) + ": " + std::strerror(errno));
+  }
+  struct stat status {};
+  if (fstat(fileno(opened.file.get()), &status) != 0) {
+    throw FileAccessError("Cannot get file size of " + quoted(path));
+  }
+  opened.size = static_cast<std::uint64_t>(status.st_size);
+  return opened;
+}
 
 bool isDamageWarning(const jpeg_common_struct& info) {
   switch (info.err->msg_code) {

@@ -5,7 +5,9 @@
 // compressed data are damaged are kept with libjpeg's text.
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include <jpeglib.h>
@@ -36,6 +38,19 @@ class LibjpegDecompression {
   jpeg_decompress_struct info{};
   LibjpegErrors errors{};
 };
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// A JPEG file opened for reading, and its size.
+struct JpegFile {
+  std::unique_ptr<std::FILE, FileCloser> file;
+  std::uint64_t size = 0;
+};
+
+// Throws FileAccessError when the file cannot be opened or sized.
+JpegFile openJpegFile(const std::string& path);
 
 // Whether a libjpeg warning says that image data are missing or corrupt: data that end early,
 // bad codes, lost synchronisation, an impossible scan order, or bytes that do not belong to
