@@ -16,6 +16,7 @@
 #include "Meridane/features/src/extract/FeatureExtraction.h"
 #include "Meridane/pipeline/DatasetReport.h"
 #include "Meridane/pipeline/GraphBuilderReturn.h"
+#include "Meridane/pipeline/ImageUse.h"
 #include "Meridane/pipeline/ProcessReport.h"
 #include "Meridane/pipeline/StitchingTypes.h"
 
@@ -73,6 +74,8 @@ class GraphBuilderInterface {
   virtual DatasetReport getDatasetReport() const = 0;
   // Of the captures processed so far.
   virtual DatasetReport getProcessedDatasetReport() const = 0;
+  // What processing the images added so far would use and leave out.
+  virtual ImageUse getImageUse() const = 0;
   // Throws a std::exception for a type it does not know.
   virtual void overrideRadiometricCorrectionTypes(const std::string& type) = 0;
   virtual void recomputeRadiometricCorrectionTypes(WeatherCondition weather) = 0;

@@ -189,6 +189,7 @@ PipelineEvent Pipeline::executeSetup() {
 
   const DatasetReport report = m_graphBuilder->getDatasetReport();
   QUARN_LOG(log::LogLevel::NOTICE) << "Dataset report:\n" << datasetReportToStr(report, false);
+  QUARN_LOG(log::LogLevel::NOTICE) << imageUseToStr(m_graphBuilder->getImageUse());
   m_independentRigAlignment = report.independentRigAlignmentNeeded;
   for (const DatasetReport::Camera& camera : report.cameras) {
     if (camera.description.name != kIndependentlyAlignedModel) continue;
@@ -268,6 +269,8 @@ void Pipeline::removeImagePaths(const std::vector<std::string>& paths) {
 }
 
 DatasetReport Pipeline::getDatasetReport() const { return m_graphBuilder->getDatasetReport(); }
+
+ImageUse Pipeline::getImageUse() const { return m_graphBuilder->getImageUse(); }
 
 void Pipeline::setWaitForImages(bool wait) { m_waitForImages = wait; }
 
