@@ -6,7 +6,6 @@
 #include <limits>
 #include <ostream>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 #include <Eigen/Geometry>
@@ -15,6 +14,7 @@
 #include "Common/utils/DynamicIndices.h"
 #include "Common/utils/Log.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
+#include "Meridane/stitching/src/workerThreads.h"
 
 namespace quarn::stitching {
 
@@ -24,19 +24,6 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr std::size_t kCacheLevels = 4;
 constexpr long kCacheFactor = 4;
 constexpr int kMaxTilePasses = 10;
-
-// Runs `work` on `threads` workers, the calling thread alone when there is one.
-template <typename Work>
-void runWorkers(unsigned long threads, Work&& work) {
-  if (threads <= 1) {
-    work();
-    return;
-  }
-  std::vector<std::thread> workers;
-  workers.reserve(threads);
-  for (unsigned long i = 0; i < threads; ++i) workers.emplace_back(work);
-  for (std::thread& worker : workers) worker.join();
-}
 
 // Where a ray from `point` along `direction` leaves raster cell (column, row) of `pxToUnits`:
 // the nearest crossing of the cell's border lines ahead of the point (at the point counts).
@@ -141,7 +128,7 @@ void SingleTileOcclusionChecker::buildOverviews(long factor, unsigned long threa
     coarse.resize((fine.rows() + factor - 1) / factor, (fine.cols() + factor - 1) / factor);
     utils::DynamicIndices<std::int64_t> rows([](float) { return true; },
                                              static_cast<std::uint64_t>(coarse.rows()));
-    runWorkers(std::max(1ul, threads), [&] {
+    runOnWorkerThreads(std::max(1ul, threads), [&] {
       std::int64_t r = 0;
       while (rows.next(r)) {
         const Eigen::Index firstRow = r * factor;
@@ -431,7 +418,7 @@ void MultiTileOcclusionChecker::loadTiles(const std::vector<long>& tileIds, unsi
   if (toLoad.empty()) return;
   utils::DynamicIndices<std::int64_t> pool;
   pool.reset(toLoad);
-  runWorkers(std::min<unsigned long>(std::max(1ul, threads), toLoad.size()), [&] {
+  runOnWorkerThreads(std::min<unsigned long>(std::max(1ul, threads), toLoad.size()), [&] {
     std::int64_t id = 0;
     while (pool.next(id)) loadCheckerThreadSafe(tileOfId(id));
   });
