@@ -384,17 +384,21 @@ CheckerData MultiTileOcclusionChecker::makeChecker(const image::PixelCoord& tile
 
 void MultiTileOcclusionChecker::loadCheckerThreadSafe(const image::PixelCoord& tile) {
   CheckerData data = makeChecker(tile);
-  const std::lock_guard<std::mutex> lock(m_mutex);
-  if (findTileInCache(data.tileId) != m_cache.end()) {
-    QUARN_LOG(log::LogLevel::INFO) << "Trying to load tile already in occlusion cache";
-    return;
+  {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (findTileInCache(data.tileId) == m_cache.end()) {
+      if (m_cache.size() >= m_cacheCapacity) m_cache.pop_back();
+      m_cache.push_front(std::move(data));
+      return;
+    }
   }
-  if (m_cache.size() >= m_cacheCapacity) m_cache.pop_back();
-  m_cache.push_front(std::move(data));
+  // logged outside the cache's lock, which no log callback should run under
+  QUARN_LOG(log::LogLevel::INFO) << "Trying to load tile already in occlusion cache";
 }
 
 void MultiTileOcclusionChecker::loadTiles(const std::vector<long>& tileIds, unsigned long threads) {
   std::vector<std::int64_t> toLoad;
+  bool grown = false;
   {
     const std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_enabled) return;
@@ -408,13 +412,13 @@ void MultiTileOcclusionChecker::loadTiles(const std::vector<long>& tileIds, unsi
         toLoad.push_back(id);
       }
     }
-    if (m_cacheCapacity < tileIds.size()) {
-      QUARN_LOG(log::LogLevel::DEBUG) << "Increasing occlusion cache size to " << tileIds.size();
-      m_cacheCapacity = tileIds.size();
-    }
+    grown = m_cacheCapacity < tileIds.size();
+    if (grown) m_cacheCapacity = tileIds.size();
     // The tiles of this request stay; eviction takes only tiles outside it.
     moveTilesToCacheFront(cached);
   }
+  if (grown)
+    QUARN_LOG(log::LogLevel::DEBUG) << "Increasing occlusion cache size to " << tileIds.size();
   if (toLoad.empty()) return;
   utils::DynamicIndices<std::int64_t> pool;
   pool.reset(toLoad);
