@@ -300,7 +300,13 @@ Statistics lineStatistics(const std::string& path, const LatLngGroup& geometries
         for (;;) {
           if (visit) {
             float value = 0.0f;
-            if (!walk.value(r, c, sr, sc, value)) break;
+            // as in the area path: the pixels left unread would quietly leave the statistics
+            if (!walk.value(r, c, sr, sc, value)) {
+              QUARN_LOG(log::LogLevel::ERROR)
+                  << "index statistics: cannot read the pixels around row " << r << ", column "
+                  << c;
+              return {};
+            }
             accumulator.add(value);
           }
           visit = true;
