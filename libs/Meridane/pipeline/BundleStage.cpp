@@ -209,7 +209,7 @@ bool Pipeline::bundleAdjustMesh() {
   const config::Config& config = m_config;
 
   OptimizeOnMeshParameters optimization;
-  optimization.type = 3;
+  optimization.type = MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS;
   optimization.robustLossPixels =
       config.getAsDouble(kMeshSection, "robust_loss_pixels", optimization.robustLossPixels);
   optimization.robustLossMeters =

@@ -222,7 +222,7 @@ TEST_F(BundleStage, theMeshAdjustmentSetsItsParametersByName) {
   ASSERT_TRUE(pipeline->bundleAdjustMesh());
   ASSERT_TRUE(fakes.adjustment->meshParameters.has_value());
   const OptimizeOnMeshParameters& o = *fakes.adjustment->meshParameters;
-  EXPECT_EQ(o.type, 3u);
+  EXPECT_EQ(o.type, MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS);
   EXPECT_EQ(o.robustLossPixels, 7.0);
   EXPECT_EQ(o.robustLossMeters, 3.0);
   EXPECT_EQ(o.functionTolerance, 1e-5);
