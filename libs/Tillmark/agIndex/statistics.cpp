@@ -330,8 +330,10 @@ Statistics lineStatistics(const std::string& path, const LatLngGroup& geometries
 }  // namespace
 
 void ValueConstraints::check() const {
-  if (std::isnan(minValue)) throw std::invalid_argument("ValueConstraints: minValue is NaN");
-  if (std::isnan(maxValue)) throw std::invalid_argument("ValueConstraints: maxValue is NaN");
+  if (std::isnan(minValue))
+    throw std::invalid_argument("ValueConstraints::minValue must be a number, not nan");
+  if (std::isnan(maxValue))
+    throw std::invalid_argument("ValueConstraints::maxValue must be a number, not nan");
 }
 
 std::optional<float> indexValue(const std::string& path, const coordinates::LatLng& position,

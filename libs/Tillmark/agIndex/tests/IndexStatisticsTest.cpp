@@ -312,8 +312,10 @@ TEST(IndexStatistics, constraintsMixedKindsAndCancellation) {
   EXPECT_EQ(range.min, 10.0);
   EXPECT_EQ(range.max, 1010.0);
   for (const auto& [constraints, message] :
-       {std::pair{ValueConstraints{kNaN, 1.0f}, "ValueConstraints: minValue is NaN"},
-        std::pair{ValueConstraints{0.0f, kNaN}, "ValueConstraints: maxValue is NaN"}}) {
+       {std::pair{ValueConstraints{kNaN, 1.0f},
+                  "ValueConstraints::minValue must be a number, not nan"},
+        std::pair{ValueConstraints{0.0f, kNaN},
+                  "ValueConstraints::maxValue must be a number, not nan"}}) {
     EXPECT_EQ(quarn::testing::messageOf<std::invalid_argument>([&] {
                 indexStatistics(path, {}, constraints, {0, 0}, {}, {});
               }),
