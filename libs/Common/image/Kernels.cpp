@@ -20,8 +20,7 @@ constexpr float kMinimumWeight = 1e-8f;
 // The kernel's rule on `count` squared distances, in place: 2 - d^2 / s2 within s, (outer - d)^2 /
 // ramp2 within outer, 0 beyond. Four at a time where the processor has SSE2, with its correctly
 // rounded square root and division: the same floats as one by one.
-void radialWeights(float* weights, std::size_t count, float s, float outer, float s2,
-                   float ramp2) {
+void radialWeights(float* weights, std::size_t count, float s, float outer, float s2, float ramp2) {
   const auto rule = [=](float squared) {
     const float d = std::sqrt(squared);
     if (d < s) return 2.0f - d * d / s2;
@@ -41,8 +40,7 @@ void radialWeights(float* weights, std::size_t count, float s, float outer, floa
     const __m128 ramp = _mm_div_ps(_mm_mul_ps(fall, fall), vRamp2);
     const __m128 isInner = _mm_cmplt_ps(d, vs);
     const __m128 isRamp = _mm_andnot_ps(isInner, _mm_cmplt_ps(d, vOuter));
-    _mm_storeu_ps(weights + i,
-                  _mm_or_ps(_mm_and_ps(isInner, inner), _mm_and_ps(isRamp, ramp)));
+    _mm_storeu_ps(weights + i, _mm_or_ps(_mm_and_ps(isInner, inner), _mm_and_ps(isRamp, ramp)));
   }
 #endif
   for (; i < count; ++i) weights[i] = rule(weights[i]);

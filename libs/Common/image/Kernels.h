@@ -39,8 +39,7 @@ inline std::pair<long, long> kernelRange(long count, float centre, float radius)
 
 // The pixels within radius of the centre, clamped into the image; at least one pixel, on the
 // nearest border when the centre lies outside the image. Inline: the samplers ask once per pixel.
-inline KernelBox getKernelBox(const Dimensions& size, const Eigen::Vector2f& centre,
-                              float radius) {
+inline KernelBox getKernelBox(const Dimensions& size, const Eigen::Vector2f& centre, float radius) {
   const auto [minX, maxX] = detail::kernelRange(size.numCols(), centre.x(), radius);
   const auto [minY, maxY] = detail::kernelRange(size.numRows(), centre.y(), radius);
   return KernelBox(KernelBox::VectorType(minX, minY), KernelBox::VectorType(maxX, maxY));

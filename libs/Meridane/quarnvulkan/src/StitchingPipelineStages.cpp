@@ -5,9 +5,9 @@
 #include "Common/utils/DynamicIndices.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/PipelineExecutor.h"
+#include "Meridane/quarnvulkan/src/Errors.h"
 #include "Meridane/quarnvulkan/src/MappingCommand.h"
 #include "Meridane/quarnvulkan/src/StitchingPipeline.h"
-#include "Meridane/quarnvulkan/src/Errors.h"
 #include "Meridane/quarnvulkan/src/helper.h"
 #include "Velmora/sys/System.h"
 

@@ -73,7 +73,8 @@ class BandImageGrid {
     const long j = static_cast<long>(y);
     const double margin = m_margins[static_cast<std::size_t>(j * m_cols + i)];
     if (!(margin < kUnknown)) return Inside::ASK_THE_LENS;
-    const Eigen::Vector2d band = interpolate(i, j, x - static_cast<double>(i), y - static_cast<double>(j));
+    const Eigen::Vector2d band =
+        interpolate(i, j, x - static_cast<double>(i), y - static_cast<double>(j));
     // inside the band image means 0 <= x <= cols and 0 <= y <= rows, its far borders included
     if (band.x() >= margin && band.y() >= margin && band.x() <= m_bandCols - margin &&
         band.y() <= m_bandRows - margin)

@@ -117,7 +117,8 @@ class CameraRanking {
   void visitTree(const Eigen::Vector2d& point, std::size_t position, Visit&& visit) {
     const auto& found = m_finder->findNearestCameras(m_query, point, m_k, DBL_MAX);
     for (std::size_t i = position; i < found.size(); ++i)
-      if (!visit(Candidate{found[i].first, found[i].second, m_centerOf.at(found[i].second)})) return;
+      if (!visit(Candidate{found[i].first, found[i].second, m_centerOf.at(found[i].second)}))
+        return;
   }
 
   void addMember(std::size_t center) {

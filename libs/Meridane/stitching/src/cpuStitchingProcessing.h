@@ -67,8 +67,9 @@ int writeSharpenedTile(PanSharpener& panSharpener, const std::string& orthomosai
                        const TileCallback& tileCallback, const BlenderParameters& blender,
                        const std::vector<std::string>& corrections) {
   panSharpenTile(panSharpener, tileId, tile);
-  const int status = writeOrthomosaic(orthomosaicPath, tile, tiler, tileId, outputs.orthomosaic,
-                                      outputs.overview, cameras, tileCallback, blender, corrections);
+  const int status =
+      writeOrthomosaic(orthomosaicPath, tile, tiler, tileId, outputs.orthomosaic, outputs.overview,
+                       cameras, tileCallback, blender, corrections);
   return status != 0 ? status : outputs.tileWritten(tiler.getTileInfo(tileId));
 }
 
@@ -140,11 +141,11 @@ struct CpuTileSteps {
   }
   template <typename T, typename G>
   static BlendTileTask<T, G> blend(const CpuStepInputs& inputs) {
-    return BlendTileTask<T, G>(
-        inputs.settings, inputs.context,
-        balanceWhileSampling(inputs.settings) ? std::vector<colorbalance::BalanceFunctor>{}
-                                              : inputs.balance,
-        makeTileWriters<T, G>(inputs), inputs.outputs.countedPixels);
+    return BlendTileTask<T, G>(inputs.settings, inputs.context,
+                               balanceWhileSampling(inputs.settings)
+                                   ? std::vector<colorbalance::BalanceFunctor>{}
+                                   : inputs.balance,
+                               makeTileWriters<T, G>(inputs), inputs.outputs.countedPixels);
   }
 };
 

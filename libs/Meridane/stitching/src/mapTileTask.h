@@ -81,8 +81,7 @@ class MapTileTask {
     ThreadSafeProjectionDataCache cache;
     if (!createMapping(tile, m_context->cameras, ground, m_finder, cache,
                        m_context->progress->callback(), m_settings->threads,
-                       m_settings->fillOcclusionHoles, *out.blender, out.mapping,
-                       m_grids.get())) {
+                       m_settings->fillOcclusionHoles, *out.blender, out.mapping, m_grids.get())) {
       out.status = 1;
       return false;
     }

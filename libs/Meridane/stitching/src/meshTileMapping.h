@@ -66,10 +66,10 @@ class MappingGround<MeshGroundModel> {
     // sampling finds a value wherever the mapping names the camera. The grids tell most pixels;
     // the lens those near a band image's border.
     const std::vector<geocamera::RigGeometry>& geometries = camera.getGeometries();
-    const std::vector<const BandImageGrid*>& grids =
-        m_grids.of(slot, &view, view.bands.size(),
-                   [&](std::size_t band) -> const Eigen::Matrix3d& { return view.bands[band]; },
-                   [&](std::size_t band, const Eigen::Matrix3d& rig) {
+    const std::vector<const BandImageGrid*>& grids = m_grids.of(
+        slot, &view, view.bands.size(),
+        [&](std::size_t band) -> const Eigen::Matrix3d& { return view.bands[band]; },
+        [&](std::size_t band, const Eigen::Matrix3d& rig) {
           return BandImageGrid(camera.cols(), camera.rows(), geometries[band].dimensions,
                                [&](double x, double y) {
                                  Eigen::Vector2d pixel;

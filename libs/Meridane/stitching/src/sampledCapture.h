@@ -1,8 +1,8 @@
 #pragma once
 
 // The captures that sampling reads: their band images, kept across tiles by a cache sized by
-// memory since neighbouring tiles read the same captures, and one capture's share of the tile being sampled,
-// loaded by the first worker that needs it and let go when its last row band is sampled.
+// memory since neighbouring tiles read the same captures, and one capture's share of the tile being
+// sampled, loaded by the first worker that needs it and let go when its last row band is sampled.
 
 #include <algorithm>
 #include <cstddef>

@@ -29,9 +29,8 @@ inline std::uint64_t tileRecordBytes(std::uint64_t pixels, std::uint64_t inputs,
 
 // As many tiles as the budget holds, up to kPipelineTiles, and at least one.
 inline std::size_t tilesInFlight(std::uint64_t recordBytes) {
-  return static_cast<std::size_t>(
-      std::clamp<std::uint64_t>(kTilesInFlightBytes / std::max<std::uint64_t>(1, recordBytes), 1,
-                                kPipelineTiles));
+  return static_cast<std::size_t>(std::clamp<std::uint64_t>(
+      kTilesInFlightBytes / std::max<std::uint64_t>(1, recordBytes), 1, kPipelineTiles));
 }
 
 // What the budget leaves for the captures kept between tiles once the tiles in flight have theirs.

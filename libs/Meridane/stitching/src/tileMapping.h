@@ -162,7 +162,10 @@ template <typename G>
 class MappingGround {
  public:
   MappingGround(const G& model, const CameraSlots& slots, BandImageGrids* grids)
-      : m_model(&model), m_slots(&slots), m_projectors(slots.size()), m_grids(grids, slots.size()) {}
+      : m_model(&model),
+        m_slots(&slots),
+        m_projectors(slots.size()),
+        m_grids(grids, slots.size()) {}
 
   Eigen::Vector2d mapPosition(long row, long col) const {
     return m_model->groundPoint(row, col).template head<2>();
@@ -198,10 +201,9 @@ class MappingGround {
                                });
         });
     for (std::size_t band = 0; band < geometries.size(); ++band) {
-      const BandImageGrid::Inside inside =
-          grids[band] && projector->bandSeesCaptureRays(band)
-              ? grids[band]->inside(projection.capturePixel)
-              : BandImageGrid::Inside::ASK_THE_LENS;
+      const BandImageGrid::Inside inside = grids[band] && projector->bandSeesCaptureRays(band)
+                                               ? grids[band]->inside(projection.capturePixel)
+                                               : BandImageGrid::Inside::ASK_THE_LENS;
       if (inside == BandImageGrid::Inside::NO) return false;
       if (inside == BandImageGrid::Inside::YES) continue;
       if (!insideBandImage(projector->toBand(band, m_point), geometries[band].dimensions))
@@ -286,9 +288,10 @@ void createMappingOneThread(long tileCols, long rowOffset, long colOffset, bool 
         const geocamera::GeolocatedCamera& camera = *projection.camera;
         std::optional<AcceptedCamera>& facts = accepted[projection.slot];
         if (!facts)
-          facts = AcceptedCamera{camera.imageCenter().cast<double>(), camera.cols(), camera.rows(),
-                                 std::trunc(std::sqrt(static_cast<double>(
-                                     camera.cols() * camera.cols() + camera.rows() * camera.rows())))};
+          facts =
+              AcceptedCamera{camera.imageCenter().cast<double>(), camera.cols(), camera.rows(),
+                             std::trunc(std::sqrt(static_cast<double>(
+                                 camera.cols() * camera.cols() + camera.rows() * camera.rows())))};
         local[projection.slot].add(rowOffset + r, colOffset + c,
                                    (projection.capturePixel - facts->imageCenter).norm());
         const double border = static_cast<double>(
@@ -298,7 +301,8 @@ void createMappingOneThread(long tileCols, long rowOffset, long colOffset, bool 
           Eigen::Vector3d view = camera.adjustedLocation() - projection.groundPoint;
           if (view.squaredNorm() > 0.0) view.normalize();
           candidates.nadirFactors.push_back(view.z());
-          candidates.borderWeights.push_back(std::clamp(2.0 * border / facts->diagonal, 0.001, 1.0));
+          candidates.borderWeights.push_back(
+              std::clamp(2.0 * border / facts->diagonal, 0.001, 1.0));
         } else {
           candidates.borderWeights.push_back(border);
         }
@@ -325,8 +329,7 @@ void createMappingOneThread(long tileCols, long rowOffset, long colOffset, bool 
       });
       if (!visibleAccepted) {
         for (const Occluded& candidate : occluded)
-          if (accept(slots.id(candidate.projection.slot), candidate.projection,
-                     candidate.distance))
+          if (accept(slots.id(candidate.projection.slot), candidate.projection, candidate.distance))
             break;
       }
       blender.computeWeights(static_cast<std::size_t>(r), static_cast<std::size_t>(c),

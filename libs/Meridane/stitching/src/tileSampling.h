@@ -283,8 +283,9 @@ class SampleTileTask {
         m_rigManager(rigManager),
         m_bands(std::move(bands)),
         m_radiometry(radiometry),
-        m_balanceFunctors(balanceWhileSampling(settings) ? std::move(balanceFunctors)
-                                                         : std::vector<colorbalance::BalanceFunctor>{}),
+        m_balanceFunctors(balanceWhileSampling(settings)
+                              ? std::move(balanceFunctors)
+                              : std::vector<colorbalance::BalanceFunctor>{}),
         m_captures(std::make_shared<CaptureImageCache>(settings.captureCacheBytes)),
         m_timer("", false) {}
 

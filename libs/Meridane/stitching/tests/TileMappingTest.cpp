@@ -133,8 +133,8 @@ TEST(TileMapping, disabledCamerasAndCamerasWhoseLensMissesThePointAreNeverNamed)
   for (std::size_t pixel = 0; pixel < 16; ++pixel)
     EXPECT_EQ(layersAt(mapped.mapping, pixel), (std::vector<std::int32_t>{2, -1, -1}));
   // the grids of the band images answer as the lenses do
-  EXPECT_EQ(mapTile(cameras, ground, BlenderType::NADIRS, 3, true, 1, [](float) { return true; },
-                    false)
+  EXPECT_EQ(mapTile(
+                cameras, ground, BlenderType::NADIRS, 3, true, 1, [](float) { return true; }, false)
                 .mapping.layers,
             mapped.mapping.layers);
   ASSERT_EQ(mapped.projection.size(), 1u);

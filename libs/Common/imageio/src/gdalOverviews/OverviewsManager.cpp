@@ -29,8 +29,8 @@ class OverviewThreads {
   OverviewThreads() {
     if (CPLGetConfigOption(kName, nullptr) != nullptr) return;
     m_set = true;
-    CPLSetThreadLocalConfigOption(
-        kName, std::to_string(velmora::sys::system::usableProcessors()).c_str());
+    CPLSetThreadLocalConfigOption(kName,
+                                  std::to_string(velmora::sys::system::usableProcessors()).c_str());
   }
   OverviewThreads(const OverviewThreads&) = delete;
   OverviewThreads& operator=(const OverviewThreads&) = delete;

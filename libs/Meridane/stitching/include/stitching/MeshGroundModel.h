@@ -234,8 +234,7 @@ class FaceViewCursor {
   bool imagePoint(long row, long col, Eigen::Vector2d& point) {
     const std::vector<std::int32_t>& grid = m_model->faceGrid();
     if (grid.empty()) return false;
-    const std::int32_t face =
-        grid.at(static_cast<std::size_t>(row * m_model->tile().width + col));
+    const std::int32_t face = grid.at(static_cast<std::size_t>(row * m_model->tile().width + col));
     if (face <= 0) return false;
     if (face != m_faceId) {
       const MeshGroundModel::WindowFace*& known = m_faces[face];

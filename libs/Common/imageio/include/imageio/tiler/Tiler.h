@@ -289,8 +289,7 @@ class ProcessingTiler {
     detail::fillIndices(indices, count);
 
     const ThreadCounts counts =
-        detail::resolveThreadCounts(threadCounts, count,
-                                     velmora::sys::system::usableProcessors());
+        detail::resolveThreadCounts(threadCounts, count, velmora::sys::system::usableProcessors());
     const auto readers = detail::openReaders(m_reader, counts.readers);
     std::vector<ReadTask> readTasks;
     for (const auto& reader : readers) {
