@@ -1,13 +1,19 @@
 // map_from_images on the 18 Brighton frames: the whole run (scan, camera graph, bundle
 // adjustment with mesh refinement, composition on the ground mesh, overviews) beside OpenCV's
 // SCANS stitcher on the same images, and how soon a stop signal ends a run at each stage.
+// Both the run and the peer go on every processor this process may use and on its first four
+// (as under taskset -c 0-3), each with its wall and CPU time (user and system) and peak resident
+// size; ours also with the CPU time of its STITCH stage and the most threads it ran at once. The
+// one-minute load average before the run stands beside.
 //
 // Every run is a forked child of this process, which sets no library up itself, so that each
 // run starts as the program does and its peak resident size is its own.
 
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +22,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,20 +56,82 @@ MapFromImagesOptions brightonRun() {
   return options;
 }
 
-// What a measured child hands back: its status, the seconds of each stage of kStages, and its
+// The first `count` processors of this process's affinity set; all of them for 0.
+cpu_set_t processorsOf(int count) {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  sched_getaffinity(0, sizeof allowed, &allowed);
+  if (count == 0) return allowed;
+  cpu_set_t chosen;
+  CPU_ZERO(&chosen);
+  for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < count; ++cpu) {
+    if (CPU_ISSET(cpu, &allowed)) {
+      CPU_SET(cpu, &chosen);
+      ++taken;
+    }
+  }
+  return chosen;
+}
+
+// "0,1,2,3": the processors of the set, as taskset -c reads them.
+std::string processorList(const cpu_set_t& processors) {
+  std::string list;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (CPU_ISSET(cpu, &processors)) list += (list.empty() ? "" : ",") + std::to_string(cpu);
+  }
+  return list;
+}
+
+double oneMinuteLoad() {
+  std::ifstream load("/proc/loadavg");
+  double oneMinute = 0.0;
+  load >> oneMinute;
+  return oneMinute;
+}
+
+// User and system seconds of every thread of the calling process so far.
+double processCpuSeconds() {
+  rusage self{};
+  getrusage(RUSAGE_SELF, &self);
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+  };
+  return seconds(self.ru_utime) + seconds(self.ru_stime);
+}
+
+// What a measured child hands back: its status, the seconds of each stage of kStages, its
+// CPU time (the whole run's and the STITCH stage's), the most threads it ran at once, and its
 // peak resident size.
 struct RunFigures {
   int status = -1;
   std::array<double, kStages.size()> stageSeconds{};
   double totalSeconds = 0.0;
+  double cpuSeconds = 0.0;
+  double stitchCpuSeconds = 0.0;
+  long threads = 0;
   double peakMb = 0.0;
 };
 
-RunFigures runOurs() {
+RunFigures runOurs(const cpu_set_t& processors) {
+  // the child's threads inherit the set, as under taskset
+  sched_setaffinity(0, sizeof processors, &processors);
   const quarn::apps::MapFromImagesLibraries libraries;
   quarn::apps::RunStop stop;
-  const MapFromImagesOutcome outcome = quarn::apps::mapFromImages(brightonRun(), {}, stop);
   RunFigures figures;
+  double stitchStart = -1.0;
+  quarn::apps::MapFromImagesFeedback feedback;
+  feedback.stageStarted = [&](const std::string& stage) {
+    figures.threads = std::max(figures.threads, quarn::bench::statusKb("Threads"));
+    if (stage == "STITCH") stitchStart = processCpuSeconds();
+    if (stitchStart >= 0.0 && figures.stitchCpuSeconds == 0.0 && stage != "STITCH")
+      figures.stitchCpuSeconds = processCpuSeconds() - stitchStart;
+  };
+  // the composition's pools are the widest: their threads are counted as tiles finish
+  feedback.stitchProgress = [&](float) {
+    figures.threads = std::max(figures.threads, quarn::bench::statusKb("Threads"));
+  };
+  const MapFromImagesOutcome outcome = quarn::apps::mapFromImages(brightonRun(), feedback, stop);
+  figures.cpuSeconds = processCpuSeconds();
   figures.status = static_cast<int>(outcome.status);
   for (const quarn::apps::StageTime& time : outcome.stageTimes) {
     const auto stage = std::find_if(kStages.begin(), kStages.end(),
@@ -74,9 +143,13 @@ RunFigures runOurs() {
   return figures;
 }
 
+// Arg: the processors, 0 for all this process may use, else the first so many of them.
 void BM_mapFromImagesOurs(benchmark::State& state) {
+  const cpu_set_t processors = processorsOf(static_cast<int>(state.range(0)));
+  state.SetLabel(std::to_string(CPU_COUNT(&processors)) + " processors");
   for (auto _ : state) {
-    const auto figures = quarn::bench::runInChild(runOurs);
+    state.counters["load"] = oneMinuteLoad();
+    const auto figures = quarn::bench::runInChild([&] { return runOurs(processors); });
     if (!figures || figures->status != 0) {
       state.SkipWithError("the run failed");
       return;
@@ -85,33 +158,56 @@ void BM_mapFromImagesOurs(benchmark::State& state) {
     for (std::size_t i = 0; i < kStages.size(); ++i) {
       state.counters[std::string(kStages[i]) + "_s"] = figures->stageSeconds[i];
     }
+    state.counters["cpu_s"] = figures->cpuSeconds;
+    state.counters["STITCH_cpu_s"] = figures->stitchCpuSeconds;
+    state.counters["threads"] = static_cast<double>(figures->threads);
     state.counters["peakRssMB"] = figures->peakMb;
   }
 }
-BENCHMARK(BM_mapFromImagesOurs)->Iterations(1)->Unit(benchmark::kSecond)->UseManualTime();
+BENCHMARK(BM_mapFromImagesOurs)
+    ->ArgName("processors")
+    ->Arg(0)
+    ->Arg(4)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseManualTime();
 
 // OpenCV's SCANS stitcher (not georeferenced, no elevation) under Debian's own Python; its time
 // includes starting Python and reading the images.
+// Arg: the processors, as for ours; CPU time from the waited-for children's usage.
 void BM_mapFromImagesOpenCvScans(benchmark::State& state) {
-  std::vector<std::string> command{"/usr/bin/python3",
+  const cpu_set_t processors = processorsOf(static_cast<int>(state.range(0)));
+  state.SetLabel(std::to_string(CPU_COUNT(&processors)) + " processors");
+  std::vector<std::string> command{"/usr/bin/taskset", "-c", processorList(processors),
+                                   "/usr/bin/python3",
                                    std::string(QUARN_BENCH_PEER_DIR) + "/opencv_scans.py"};
+  const auto firstImage = static_cast<std::ptrdiff_t>(command.size());
   for (const auto& entry : std::filesystem::directory_iterator(kImages)) {
     command.push_back(entry.path().string());
   }
-  std::sort(command.begin() + 2, command.end());
+  std::sort(command.begin() + firstImage, command.end());
   for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
+    state.counters["load"] = oneMinuteLoad();
+    quarn::bench::StageClock clock;
     const quarn::testing::ProgramResult peer = quarn::testing::runProgram(command, true);
-    const double seconds = secondsSince(start);
+    const quarn::bench::StageCost cost = clock.stage();
+    const double seconds = cost.wallS;
     if (!peer.succeeded()) {
       state.SkipWithError("the peer failed");
       return;
     }
     state.SetIterationTime(seconds);
+    state.counters["cpu_s"] = cost.cpuS;
     state.counters["peakRssMB"] = static_cast<double>(peer.peakRssKb) / 1024.0;
   }
 }
-BENCHMARK(BM_mapFromImagesOpenCvScans)->Iterations(1)->Unit(benchmark::kSecond)->UseManualTime();
+BENCHMARK(BM_mapFromImagesOpenCvScans)
+    ->ArgName("processors")
+    ->Arg(0)
+    ->Arg(4)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseManualTime();
 
 // A run in a forked child that writes the name of every stage it begins to `stages`, and stops
 // on SIGINT as the program does.

@@ -40,7 +40,8 @@ class BandImageGrid {
     m_nodes.resize(static_cast<std::size_t>((m_cols + 1) * (m_rows + 1)));
     for (long j = 0; j <= m_rows; ++j)
       for (long i = 0; i <= m_cols; ++i)
-        m_nodes[node(i, j)] = toBand(kOrigin + kStep * i, kOrigin + kStep * j);
+        m_nodes[node(i, j)] = toBand(kOrigin + kStep * static_cast<double>(i),
+                                     kOrigin + kStep * static_cast<double>(j));
     m_margins.resize(static_cast<std::size_t>(m_cols * m_rows));
     // the error of a bilinear interpolation of a smooth map is largest inside the cell: its
     // centre and the middles of its sides, doubled
@@ -50,7 +51,8 @@ class BandImageGrid {
         double error = 0.0;
         for (const auto& probe : kProbes) {
           const Eigen::Vector2d exact =
-              toBand(kOrigin + kStep * (i + probe[0]), kOrigin + kStep * (j + probe[1]));
+              toBand(kOrigin + kStep * (static_cast<double>(i) + probe[0]),
+                     kOrigin + kStep * (static_cast<double>(j) + probe[1]));
           const Eigen::Vector2d guessed = interpolate(i, j, probe[0], probe[1]);
           error = std::max(error, (exact - guessed).cwiseAbs().maxCoeff());
         }
