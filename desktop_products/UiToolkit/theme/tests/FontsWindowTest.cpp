@@ -24,7 +24,7 @@
 #include "UiToolkit/theme/Style.h"
 #include "domain/core/ApplicationPaths.h"
 #include "testing/QtPrinters.h"
-#include "testing/WindowScreenshots.h"
+#include "testing/WindowTesting.h"
 
 namespace {
 
@@ -45,16 +45,6 @@ int ink(const QImage& image) {
     for (int x = 0; x < image.width(); ++x) count += qGray(image.pixel(x, y)) > 128 ? 1 : 0;
   }
   return count;
-}
-
-// By object name through the visual tree (delegates of a Repeater have no
-// QObject parent to find them by).
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-  if (root->objectName() == name) return root;
-  for (QQuickItem* child : root->childItems()) {
-    if (QQuickItem* found = findItem(child, name)) return found;
-  }
-  return nullptr;
 }
 
 QImage painted(const QString& text, QFont font, QSize size) {
@@ -157,7 +147,8 @@ TEST(Fonts, cjkLabelsInAQmlWindowShowNotoGlyphs) {
   const char* labels[] = {"日本語の地図", "中文地图", "한국어 지도"};
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    QQuickItem* label = findItem(window->contentItem(), QStringLiteral("label%1").arg(i));
+    QQuickItem* label =
+        desktop::testing::findItem(window->contentItem(), QStringLiteral("label%1").arg(i));
     ASSERT_NE(label, nullptr);
     const QRectF box = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
     const QImage shown = shot.copy(box.toRect());
