@@ -131,7 +131,7 @@ void ProgressService::deliver() {
         emit requestCompleteProgress();
         break;
       case Request::Kind::SET:
-        emit requestSetProgress(request.value);
+        emit requestSetProgress(static_cast<float>(request.value));
         break;
       case Request::Kind::MESSAGE:
         emit requestSetProgressMessage(request.message);
@@ -140,10 +140,10 @@ void ProgressService::deliver() {
         emit requestSetCancelNotificationCode(request.code);
         break;
       case Request::Kind::INCREMENT:
-        emit requestIncrementProgress(request.value);
+        emit requestIncrementProgress(static_cast<float>(request.value));
         break;
       case Request::Kind::ESTIMATE:
-        emit requestTimeEstimation(request.value);
+        emit requestTimeEstimation(static_cast<float>(request.value));
         break;
     }
   }

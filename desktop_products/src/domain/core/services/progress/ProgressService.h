@@ -67,7 +67,7 @@ class ProgressService : public QObject {
   struct Request {
     enum class Kind { START, STOP, CANCEL, COMPLETE, SET, MESSAGE, CODE, INCREMENT, ESTIMATE };
     Kind kind;
-    float value = 0.0F;
+    double value = 0.0;  // summed in double: many small steps lose nothing
     helpers::progress::ProgressBarFlags flags;
     QString message;
     notification::Code code = notification::Code::NONE;

@@ -1,0 +1,119 @@
+// The global progress bar on screen (xvfb): 42 % with its message and
+// remaining time, and the cancel button that asks the cancel question. The
+// screenshots are kept in the build's "screenshots" folder.
+
+#include <gtest/gtest.h>
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "UiToolkit/theme/Fonts.h"
+#include "UiToolkit/theme/Style.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressBackend.h"
+#include "domain/core/services/progress/ProgressQml.h"
+#include "testing/QtPrinters.h"
+#include "testing/WindowTesting.h"
+
+namespace {
+
+using desktop::testing::findItem;
+
+class ProgressBarWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    QQuickStyle::setStyle("Material");
+    style::appendFontsDatabase(application::paths::fontsResourcesFolder());
+    style::registerQmlTypes();
+    progress::initQmlResources();
+  }
+
+  QQuickWindow* show() {
+    m_engine.rootContext()->setContextProperty("progressBackend", &m_backend);
+    m_engine.loadData(R"(
+      import QtQuick 2.15
+      import QtQuick.Window 2.15
+      Window {
+        width: 500; height: 76; visible: true; color: "#121212"
+        Loader {
+          x: 10; y: 10
+          source: "qrc:/qml/GlobalProgressBar.qml"
+          onLoaded: item.backend = progressBackend
+        }
+      })");
+    if (m_engine.rootObjects().isEmpty()) return nullptr;
+    auto* window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().last());
+    if (window == nullptr || !QTest::qWaitForWindowExposed(window)) return nullptr;
+    QTest::qWait(50);
+    return window;
+  }
+
+  qint64 m_nowMs = 0;
+  ProgressBackend m_backend;
+  QQmlApplicationEngine m_engine;
+};
+
+TEST_F(ProgressBarWindow, theBarAt42PercentAndItsCancelQuestion) {
+  m_backend.setClockForTesting([this] { return m_nowMs; });
+  m_backend.startProgress(true, true);
+  m_backend.setProgressMessage("Exporting");
+  m_nowMs = 300000;
+  m_backend.setProgress(0.42F);
+  QQuickWindow* window = show();
+  ASSERT_NE(window, nullptr);
+  const QImage shot = desktop::testing::grab(*window);
+  EXPECT_FALSE(desktop::testing::saveScreenshot("progress-bar-42", shot).isEmpty());
+
+  QQuickItem* text = findItem(window->contentItem(), "progressText");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->property("text").toString(), "Exporting | 42% (about 6 min(s) remaining)");
+  QQuickItem* bar = findItem(window->contentItem(), "progressBar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FLOAT_EQ(bar->property("value").toFloat(), 0.42F);
+  QQuickItem* cancel = findItem(window->contentItem(), "cancelButton");
+  ASSERT_NE(cancel, nullptr);
+  ASSERT_TRUE(cancel->isVisible());
+
+  QSignalSpy notices(NotificationService::instance(), &NotificationService::notificationChanged);
+  const QPointF centre = cancel->mapToScene(QPointF(cancel->width() / 2, cancel->height() / 2));
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+  ASSERT_EQ(notices.count(), 1);
+  const auto question = notices.at(0).at(0).value<NotificationDataPtr>();
+  ASSERT_TRUE(question);
+  EXPECT_EQ(question->code, notification::Code::CONFIRM_CANCEL_PROCESSING);
+  EXPECT_EQ(question->type, notification::Type::QUESTION);
+  EXPECT_EQ(question->title, "Confirm to cancel processing");
+
+  // "No" keeps the bar; "Yes" cancels and hides it.
+  question->callbacks.at(notification::NO)();
+  EXPECT_TRUE(m_backend.isVisible());
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+  ASSERT_EQ(notices.count(), 2);
+  QSignalSpy cancelled(&m_backend, &ProgressBackend::progressCancelled);
+  notices.at(1).at(0).value<NotificationDataPtr>()->callbacks.at(notification::YES)();
+  EXPECT_EQ(cancelled.count(), 1);
+  QTest::qWait(20);
+  EXPECT_FALSE(findItem(window->contentItem(), "progressText")->parentItem()->isVisible());
+}
+
+TEST_F(ProgressBarWindow, aBarThatCannotBeCancelledHasNoButton) {
+  m_backend.startProgress(false, true);
+  m_backend.setProgressMessage("Generating overviews");
+  m_backend.setProgress(0.0F);
+  QQuickWindow* window = show();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(
+      desktop::testing::saveScreenshot("progress-bar-no-cancel", desktop::testing::grab(*window))
+          .isEmpty());
+  EXPECT_FALSE(findItem(window->contentItem(), "cancelButton")->isVisible());
+  EXPECT_EQ(findItem(window->contentItem(), "progressText")->property("text").toString(),
+            "Generating overviews | 0% (about 0 sec(s) remaining)");
+}
+
+}  // namespace
