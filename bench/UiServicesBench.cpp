@@ -1,0 +1,142 @@
+// The user-interface services beside the bare Qt calls that do the same
+// work, in the same run.
+//
+// - A UIProcess of 1,000 empty tasks, from start() to uiProcessFinished(),
+//   against 1,000 plain QtConcurrent::run calls of empty functions waited
+//   for on the pool.
+// - 1,000,000 incrementProgress calls from a worker while the main thread is
+//   busy elsewhere: the worker's time and the events waiting for the main
+//   thread when it comes back (the peak it has to take), against a queued
+//   signal per call, which is how a request travels from a worker thread to
+//   an object of the main thread when nothing merges them.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <chrono>
+
+#include "Alternate.h"
+#include "QuietLog.h"
+#include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/services/uiprocess/UIProcess.h"
+
+namespace {
+
+const quarn::bench::QuietLog kQuietLog;
+
+constexpr int kTasks = 1000;
+constexpr int kIncrements = 1000000;
+
+QCoreApplication& application() {
+  static int argc = 1;
+  static char name[] = "uiservices_bench";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication app(argc, argv);
+  return app;
+}
+
+// The queued calls delivered on the main thread while it processes events.
+class MetaCallCounter : public QObject {
+ public:
+  MetaCallCounter() { application().installEventFilter(this); }
+  ~MetaCallCounter() override { application().removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MetaCall) ++count;
+    return false;
+  }
+  long count = 0;
+};
+
+void runProcessOfEmptyTasks() {
+  UIProcess process(UIProcessConfiguration{});
+  for (int i = 0; i < kTasks; ++i) process.addTask([](UIProcessTask&) { return true; });
+  QEventLoop loop;
+  QObject::connect(&process, &UIProcess::uiProcessFinished, &loop, &QEventLoop::quit);
+  process.start();
+  loop.exec();
+}
+
+void runPlainTasks() {
+  for (int i = 0; i < kTasks; ++i) QtConcurrent::run([] {});
+  QThreadPool::globalInstance()->waitForDone();
+}
+
+void BM_uiProcessOfEmptyTasks(benchmark::State& state) {
+  application();
+  runProcessOfEmptyTasks();  // warm the pool
+  quarn::bench::alternate(
+      state, 20, [](int) { runProcessOfEmptyTasks(); }, [](int) { runPlainTasks(); });
+  QCoreApplication::processEvents();
+}
+BENCHMARK(BM_uiProcessOfEmptyTasks)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The way a request reaches the main thread without merging.
+class Requester : public QObject {
+  Q_OBJECT
+ signals:
+  void increment(float step);
+};
+
+class Receiver : public QObject {
+  Q_OBJECT
+ public slots:
+  void onIncrement(float step) { total += step; }
+
+ public:
+  double total = 0.0;
+};
+
+void BM_incrementProgressFromAWorker(benchmark::State& state) {
+  application();
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    double oursS = 0.0, peerS = 0.0, oursDeliveryS = 0.0, peerDeliveryS = 0.0;
+    long oursPending = 0, peerPending = 0;
+    {
+      MetaCallCounter pending;
+      const auto start = Clock::now();
+      QtConcurrent::run([] {
+        for (int i = 0; i < kIncrements; ++i) ProgressService::instance()->incrementProgress(1e-6F);
+      }).waitForFinished();
+      const auto middle = Clock::now();
+      QCoreApplication::processEvents();
+      oursS = std::chrono::duration<double>(middle - start).count();
+      oursDeliveryS = std::chrono::duration<double>(Clock::now() - middle).count();
+      oursPending = pending.count;
+    }
+    {
+      Requester requester;
+      Receiver receiver;
+      QObject::connect(&requester, &Requester::increment, &receiver, &Receiver::onIncrement,
+                       Qt::QueuedConnection);
+      MetaCallCounter pending;
+      const auto start = Clock::now();
+      QtConcurrent::run([&requester] {
+        for (int i = 0; i < kIncrements; ++i) emit requester.increment(1e-6F);
+      }).waitForFinished();
+      const auto middle = Clock::now();
+      QCoreApplication::processEvents();
+      peerS = std::chrono::duration<double>(middle - start).count();
+      peerDeliveryS = std::chrono::duration<double>(Clock::now() - middle).count();
+      peerPending = pending.count;
+      benchmark::DoNotOptimize(receiver.total);
+    }
+    state.counters["ours_calls_ms"] = oursS * 1e3;
+    state.counters["ours_pending_events"] = static_cast<double>(oursPending);
+    state.counters["ours_delivery_ms"] = oursDeliveryS * 1e3;
+    state.counters["peer_calls_ms"] = peerS * 1e3;
+    state.counters["peer_pending_events"] = static_cast<double>(peerPending);
+    state.counters["peer_delivery_ms"] = peerDeliveryS * 1e3;
+    state.counters["calls_ratio"] = oursS / peerS;
+  }
+}
+BENCHMARK(BM_incrementProgressFromAWorker)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+#include "UiServicesBench.moc"
