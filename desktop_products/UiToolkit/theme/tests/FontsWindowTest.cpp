@@ -86,19 +86,21 @@ TEST(Fonts, theApplicationFolderLoadsAndTheStyleNamesFindItsFamilies) {
 
 TEST(Fonts, aRefusedFileIsLoggedAndTheOthersStillLoad) {
   QTemporaryDir folder;
-  // Whatever order the folder lists them in, the text file is refused and
-  // the font beside it (in a subfolder) is loaded.
-  QFile text(folder.path() + "/a-licence.txt");
-  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-  text.write("not a font\n");
-  text.close();
+  // Two files that are not fonts, and a font in a subfolder: whatever order
+  // the folder lists them in, both are refused and the font is loaded.
+  for (const char* name : {"/a-licence.txt", "/b-readme.txt"}) {
+    QFile text(folder.path() + name);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a font\n");
+  }
   ASSERT_TRUE(QDir(folder.path()).mkpath("sub"));
   ASSERT_TRUE(QFile::copy("/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Regular.ttf",
                           folder.path() + "/sub/z.ttf"));
   quarn::testing::LogCapture log(LogLevel::ERROR);
   EXPECT_FALSE(style::appendFontsDatabase(folder.path()));
-  EXPECT_EQ(log.count(LogLevel::ERROR, "Failed to add font from file: "), 1U);
+  EXPECT_EQ(log.count(LogLevel::ERROR, "Failed to add font from file: "), 2U);
   EXPECT_EQ(log.count(LogLevel::ERROR, "a-licence.txt"), 1U);
+  EXPECT_EQ(log.count(LogLevel::ERROR, "b-readme.txt"), 1U);
   EXPECT_TRUE(applicationFontsHold("Roboto Condensed"));
 }
 

@@ -15,6 +15,7 @@
 #include "UiToolkit/theme/Fonts.h"
 #include "UiToolkit/theme/Style.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/core/services/notificationservice/NotificationQml.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressBackend.h"
 #include "domain/core/services/progress/ProgressQml.h"
@@ -32,6 +33,7 @@ class ProgressBarWindow : public ::testing::Test {
     style::appendFontsDatabase(application::paths::fontsResourcesFolder());
     style::registerQmlTypes();
     progress::initQmlResources();
+    notification::registerQmlTypes();
   }
 
   QQuickWindow* show() {
@@ -114,6 +116,37 @@ TEST_F(ProgressBarWindow, aBarThatCannotBeCancelledHasNoButton) {
   EXPECT_FALSE(findItem(window->contentItem(), "cancelButton")->isVisible());
   EXPECT_EQ(findItem(window->contentItem(), "progressText")->property("text").toString(),
             "Generating overviews | 0% (about 0 sec(s) remaining)");
+}
+
+// What QML may send: the enumerations by name, and values no enumerator or
+// no number has, which change nothing.
+TEST_F(ProgressBarWindow, qmlReachesTheEnumerationsAndBadValuesChangeNothing) {
+  m_backend.startProgress(true, true);
+  m_backend.setProgress(0.3F);
+  m_engine.rootContext()->setContextProperty("progressBackend", &m_backend);
+  m_engine.loadData(R"(
+    import QtQuick 2.15
+    import com.velmora.Backend 1.0
+    QtObject {
+      property int error: Notification.Type.ERROR
+      property int question: Notification.Type.QUESTION
+      property int code: Notification.Code.CONFIRM_CANCEL_PROCESSING
+      property int yes: Notification.YES
+      Component.onCompleted: {
+        progressBackend.setProgress(NaN)
+        progressBackend.incrementProgress(Infinity)
+        progressBackend.setCancelNotificationCode(63)
+        progressBackend.setCancelNotificationCode(-12)
+      }
+    })");
+  ASSERT_EQ(m_engine.rootObjects().size(), 1);
+  QObject* values = m_engine.rootObjects().first();
+  EXPECT_EQ(values->property("error").toInt(), 0);
+  EXPECT_EQ(values->property("question").toInt(), 3);
+  EXPECT_EQ(values->property("code").toInt(), 128);
+  EXPECT_EQ(values->property("yes").toInt(), 2);
+  EXPECT_FLOAT_EQ(m_backend.value(), 0.3F);
+  EXPECT_EQ(m_backend.cancelNotificationCode(), notification::Code::CONFIRM_CANCEL_PROCESSING);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -106,6 +107,18 @@ TEST_F(StatusStrip, withoutAModelTheStripIsEmptyInTheInfoColour) {
   EXPECT_TRUE(text->property("text").toString().isEmpty());
   auto* icon = desktop::testing::findItem(window->contentItem(), "statusIcon");
   EXPECT_EQ(icon->property("source").toUrl(), QUrl("qrc:/images/info-16.svg"));
+  // The enumerations as QML reads them.
+  QQmlComponent component(&m_engine);
+  component.setData(R"(
+    import QtQuick 2.15
+    import com.velmora.Backend 1.0
+    QtObject { property int warning: StatusMessage.Type.WARNING
+               property int code: StatusMessage.Code.BOUNDARY_TOO_LARGE_FOR_SATELLITE_DOWNLOAD })",
+                    QUrl());
+  std::unique_ptr<QObject> values(component.create());
+  ASSERT_NE(values, nullptr);
+  EXPECT_EQ(values->property("warning").toInt(), 1);
+  EXPECT_EQ(values->property("code").toInt(), 1);
 }
 
 TEST_F(StatusStrip, anErrorAndATypeFromOutsideTheEnumeration) {
