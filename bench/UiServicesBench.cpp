@@ -19,6 +19,7 @@
 #include <QtConcurrent>
 
 #include <chrono>
+#include <functional>
 
 #include "Alternate.h"
 #include "QuietLog.h"
@@ -91,48 +92,46 @@ class Receiver : public QObject {
   double total = 0.0;
 };
 
+struct Flood {
+  double callsMs = 0.0;     // the worker's calls
+  double deliveryMs = 0.0;  // the main thread taking what waits for it
+  long pendingEvents = 0;
+};
+
+// Runs `calls` on a worker while the main thread waits, then lets the main
+// thread take the events left for it.
+Flood flood(const std::function<void()>& calls) {
+  using Clock = std::chrono::steady_clock;
+  MetaCallCounter pending;
+  const auto start = Clock::now();
+  QtConcurrent::run(calls).waitForFinished();
+  const auto middle = Clock::now();
+  QCoreApplication::processEvents();
+  return {std::chrono::duration<double, std::milli>(middle - start).count(),
+          std::chrono::duration<double, std::milli>(Clock::now() - middle).count(), pending.count};
+}
+
 void BM_incrementProgressFromAWorker(benchmark::State& state) {
   application();
-  using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
-    double oursS = 0.0, peerS = 0.0, oursDeliveryS = 0.0, peerDeliveryS = 0.0;
-    long oursPending = 0, peerPending = 0;
-    {
-      MetaCallCounter pending;
-      const auto start = Clock::now();
-      QtConcurrent::run([] {
-        for (int i = 0; i < kIncrements; ++i) ProgressService::instance()->incrementProgress(1e-6F);
-      }).waitForFinished();
-      const auto middle = Clock::now();
-      QCoreApplication::processEvents();
-      oursS = std::chrono::duration<double>(middle - start).count();
-      oursDeliveryS = std::chrono::duration<double>(Clock::now() - middle).count();
-      oursPending = pending.count;
-    }
-    {
-      Requester requester;
-      Receiver receiver;
-      QObject::connect(&requester, &Requester::increment, &receiver, &Receiver::onIncrement,
-                       Qt::QueuedConnection);
-      MetaCallCounter pending;
-      const auto start = Clock::now();
-      QtConcurrent::run([&requester] {
-        for (int i = 0; i < kIncrements; ++i) emit requester.increment(1e-6F);
-      }).waitForFinished();
-      const auto middle = Clock::now();
-      QCoreApplication::processEvents();
-      peerS = std::chrono::duration<double>(middle - start).count();
-      peerDeliveryS = std::chrono::duration<double>(Clock::now() - middle).count();
-      peerPending = pending.count;
-      benchmark::DoNotOptimize(receiver.total);
-    }
-    state.counters["ours_calls_ms"] = oursS * 1e3;
-    state.counters["ours_pending_events"] = static_cast<double>(oursPending);
-    state.counters["ours_delivery_ms"] = oursDeliveryS * 1e3;
-    state.counters["peer_calls_ms"] = peerS * 1e3;
-    state.counters["peer_pending_events"] = static_cast<double>(peerPending);
-    state.counters["peer_delivery_ms"] = peerDeliveryS * 1e3;
-    state.counters["calls_ratio"] = oursS / peerS;
+    const Flood ours = flood([] {
+      for (int i = 0; i < kIncrements; ++i) ProgressService::instance()->incrementProgress(1e-6F);
+    });
+    Requester requester;
+    Receiver receiver;
+    QObject::connect(&requester, &Requester::increment, &receiver, &Receiver::onIncrement,
+                     Qt::QueuedConnection);
+    const Flood peer = flood([&requester] {
+      for (int i = 0; i < kIncrements; ++i) emit requester.increment(1e-6F);
+    });
+    benchmark::DoNotOptimize(receiver.total);
+    state.counters["ours_calls_ms"] = ours.callsMs;
+    state.counters["ours_pending_events"] = static_cast<double>(ours.pendingEvents);
+    state.counters["ours_delivery_ms"] = ours.deliveryMs;
+    state.counters["peer_calls_ms"] = peer.callsMs;
+    state.counters["peer_pending_events"] = static_cast<double>(peer.pendingEvents);
+    state.counters["peer_delivery_ms"] = peer.deliveryMs;
+    state.counters["calls_ratio"] = ours.callsMs / peer.callsMs;
   }
 }
 BENCHMARK(BM_incrementProgressFromAWorker)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -6,9 +6,13 @@
 
 #include <QDir>
 #include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSize>
 #include <QString>
+#include <QTest>
 
 namespace desktop::testing {
 
@@ -21,6 +25,30 @@ inline QQuickItem* findItem(QQuickItem* root, const QString& name) {
     if (QQuickItem* found = findItem(child, name)) return found;
   }
   return nullptr;
+}
+
+// A window of `size` on a `background` colour showing the QML file `source`
+// at (10, 10), with `backend` set as its "backend" property; the window once
+// exposed and drawn, or null when the file could not be shown.
+inline QQuickWindow* showInWindow(QQmlApplicationEngine& engine, const QString& source,
+                                  QObject* backend, QSize size, const QString& background) {
+  engine.rootContext()->setContextProperty("shownBackend", backend);
+  engine.loadData(QStringLiteral(R"(
+      import QtQuick 2.15
+      import QtQuick.Window 2.15
+      Window {
+        width: %1; height: %2; visible: true; color: "%3"
+        Loader { x: 10; y: 10; source: "%4"; onLoaded: item.backend = shownBackend }
+      })")
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(background, source)
+                      .toUtf8());
+  if (engine.rootObjects().isEmpty()) return nullptr;
+  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().last());
+  if (window == nullptr || !QTest::qWaitForWindowExposed(window)) return nullptr;
+  QTest::qWait(50);  // images load asynchronously
+  return window;
 }
 
 // The window as shown, once it has been exposed and rendered.

@@ -7,6 +7,7 @@
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/TrHelpers.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/helpers/ApplicationThread.h"
 #include "domain/core/services/notificationservice/detail/NotificationCatalogue.h"
 
 namespace {
@@ -78,15 +79,9 @@ NotificationService::NotificationService() {
 }
 
 NotificationService* NotificationService::instance() {
-  static NotificationService* const service = [] {
-    auto* created = new NotificationService;
-    // Created by whichever thread raises the first notice; it belongs to the
-    // main thread, like the window that shows the notices.
-    if (const QCoreApplication* application = QCoreApplication::instance()) {
-      if (created->thread() != application->thread()) created->moveToThread(application->thread());
-    }
-    return created;
-  }();
+  // Made by whichever thread uses it first; it belongs to the main thread.
+  static NotificationService* const service =
+      core::helpers::onApplicationThread(new NotificationService);
   return service;
 }
 

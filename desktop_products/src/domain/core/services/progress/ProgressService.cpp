@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "domain/core/helpers/ApplicationThread.h"
 #include "domain/core/services/progress/ProgressBackend.h"
 
 using helpers::progress::ProgressBarFlag;
@@ -12,13 +13,8 @@ using helpers::progress::ProgressBarFlag;
 ProgressService::ProgressService() { qRegisterMetaType<notification::Code>("notification::Code"); }
 
 ProgressService* ProgressService::instance() {
-  static ProgressService* const service = [] {
-    auto* created = new ProgressService;
-    if (const QCoreApplication* application = QCoreApplication::instance()) {
-      if (created->thread() != application->thread()) created->moveToThread(application->thread());
-    }
-    return created;
-  }();
+  // Made by whichever thread uses it first; it belongs to the main thread.
+  static ProgressService* const service = core::helpers::onApplicationThread(new ProgressService);
   return service;
 }
 

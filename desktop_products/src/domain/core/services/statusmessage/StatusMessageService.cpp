@@ -4,6 +4,7 @@
 #include <QMetaEnum>
 
 #include "Common/utils/Log.h"
+#include "domain/core/helpers/ApplicationThread.h"
 
 namespace {
 
@@ -25,13 +26,9 @@ StatusMessageService::StatusMessageService() {
 }
 
 StatusMessageService* StatusMessageService::instance() {
-  static StatusMessageService* const service = [] {
-    auto* created = new StatusMessageService;
-    if (const QCoreApplication* application = QCoreApplication::instance()) {
-      if (created->thread() != application->thread()) created->moveToThread(application->thread());
-    }
-    return created;
-  }();
+  // Made by whichever thread uses it first; it belongs to the main thread.
+  static StatusMessageService* const service =
+      core::helpers::onApplicationThread(new StatusMessageService);
   return service;
 }
 

@@ -37,23 +37,8 @@ class ProgressBarWindow : public ::testing::Test {
   }
 
   QQuickWindow* show() {
-    m_engine.rootContext()->setContextProperty("progressBackend", &m_backend);
-    m_engine.loadData(R"(
-      import QtQuick 2.15
-      import QtQuick.Window 2.15
-      Window {
-        width: 500; height: 76; visible: true; color: "#121212"
-        Loader {
-          x: 10; y: 10
-          source: "qrc:/qml/GlobalProgressBar.qml"
-          onLoaded: item.backend = progressBackend
-        }
-      })");
-    if (m_engine.rootObjects().isEmpty()) return nullptr;
-    auto* window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().last());
-    if (window == nullptr || !QTest::qWaitForWindowExposed(window)) return nullptr;
-    QTest::qWait(50);
-    return window;
+    return desktop::testing::showInWindow(m_engine, "qrc:/qml/GlobalProgressBar.qml", &m_backend,
+                                          QSize(500, 76), "#121212");
   }
 
   qint64 m_nowMs = 0;

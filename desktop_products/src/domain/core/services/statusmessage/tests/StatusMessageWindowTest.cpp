@@ -36,23 +36,8 @@ class StatusStrip : public ::testing::Test {
 
   // A window with the strip, bound to `backend` (null: no model).
   QQuickWindow* show(StatusMessageWindowBackend* backend) {
-    m_engine.rootContext()->setContextProperty("stripBackend", backend);
-    m_engine.loadData(R"(
-      import QtQuick 2.15
-      import QtQuick.Window 2.15
-      Window {
-        width: 470; height: 80; visible: true; color: "#303030"
-        Loader {
-          x: 10; y: 10
-          source: "qrc:/qml/StatusMessageWindow.qml"
-          onLoaded: item.backend = stripBackend
-        }
-      })");
-    if (m_engine.rootObjects().isEmpty()) return nullptr;
-    auto* window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().last());
-    if (window == nullptr || !QTest::qWaitForWindowExposed(window)) return nullptr;
-    QTest::qWait(50);  // the icon loads asynchronously
-    return window;
+    return desktop::testing::showInWindow(m_engine, "qrc:/qml/StatusMessageWindow.qml", backend,
+                                          QSize(470, 80), "#303030");
   }
 
   // Pixels close to `color` in the bar (left of the icon, mid height).
