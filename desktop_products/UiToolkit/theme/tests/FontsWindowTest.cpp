@@ -167,4 +167,33 @@ TEST(Fonts, cjkLabelsInAQmlWindowShowNotoGlyphs) {
   }
 }
 
+// The style's types as the QML theme reads them.
+TEST(Fonts, qmlReadsTheStyleTypes) {
+  style::registerQmlTypes();
+  QQmlApplicationEngine engine;
+  engine.loadData(R"(
+    import QtQuick 2.15
+    import com.velmora.Style 1.0
+    QtObject {
+      property var palette: DarkPalette {}
+      property var annotation: StyleAnnotation {}
+      property var boundary: StyleBoundary {}
+      property var fonts: StyleFonts {}
+      property color primary: palette.primaryBlue
+      property int colours: annotation.colorList.length
+      property string blue: annotation.colorObjectsList[1].colorNameTitleCase
+      property color blueColour: annotation.colorObjectsList[1].color
+      property color boundaryColour: boundary.color
+      property string bold: fonts.boldFamilies
+    })");
+  ASSERT_EQ(engine.rootObjects().size(), 1);
+  const QObject* values = engine.rootObjects().first();
+  EXPECT_EQ(values->property("primary").value<QColor>(), QColor("#0091EA"));
+  EXPECT_EQ(values->property("colours").toInt(), 5);
+  EXPECT_EQ(values->property("blue").toString(), "Blue");
+  EXPECT_EQ(values->property("blueColour").value<QColor>(), QColor("#40c4ff"));
+  EXPECT_EQ(values->property("boundaryColour").value<QColor>(), QColor("#FB40F4"));
+  EXPECT_EQ(values->property("bold").toString(), style::Fonts::getBoldFamilies());
+}
+
 }  // namespace

@@ -83,7 +83,7 @@ void ProgressService::incrementProgress(float valueStep) {
 bool ProgressService::cancelled() const { return m_cancelled; }
 
 void ProgressService::post(Request request) {
-  QMutexLocker lock(&m_mutex);
+  std::lock_guard<std::mutex> lock(m_mutex);
   if (!m_pending.empty()) {
     Request& last = m_pending.back();
     if (last.kind == request.kind && request.kind == Request::Kind::INCREMENT) {
@@ -106,7 +106,7 @@ void ProgressService::post(Request request) {
 void ProgressService::deliver() {
   std::vector<Request> requests;
   {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     requests.swap(m_pending);
   }
   for (const Request& request : requests) {

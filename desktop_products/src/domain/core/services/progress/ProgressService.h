@@ -13,11 +13,11 @@
 // per call. Merging never moves a change across a start, stop, cancel or
 // completion.
 
-#include <QMutex>
 #include <QObject>
 #include <QString>
 
 #include <atomic>
+#include <mutex>
 #include <vector>
 
 #include "domain/core/helpers/progress/ProgressBarFlag.h"
@@ -79,6 +79,6 @@ class ProgressService : public QObject {
   void onBackendCancelled();
 
   std::atomic<bool> m_cancelled{false};
-  QMutex m_mutex;
+  std::mutex m_mutex;              // a standard mutex, so that ThreadSanitizer follows it
   std::vector<Request> m_pending;  // under m_mutex
 };

@@ -54,7 +54,7 @@ std::shared_ptr<UIProcessTask> UIProcess::addTask(UIProcessTask::SyncBody body) 
 void UIProcess::addTask(std::shared_ptr<UIProcessTask> task, bool queued) {
   if (!task) return;
   {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (queued) {
       m_queue.push_back(task);
       return;
@@ -105,7 +105,7 @@ void UIProcess::runPasses() {
   for (bool firstPass = true;; firstPass = false) {
     std::vector<std::shared_ptr<UIProcessTask>> due;
     {
-      QMutexLocker lock(&m_mutex);
+      std::lock_guard<std::mutex> lock(m_mutex);
       if (!firstPass && !m_queue.empty()) {
         m_tasks.push_back(m_queue.front());
         m_queue.pop_front();
@@ -115,7 +115,7 @@ void UIProcess::runPasses() {
     }
     for (const auto& task : due) startTask(task);
     waitForRuns();
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (m_queue.empty() || m_canceled) return;
     first = m_tasks.size();
     if (m_aborted) return;
@@ -127,7 +127,7 @@ void UIProcess::waitForRuns() {
   for (std::size_t waited = 0;;) {
     QFuture<void> run;
     {
-      QMutexLocker lock(&m_mutex);
+      std::lock_guard<std::mutex> lock(m_mutex);
       if (waited == m_runs.size()) return;
       run = m_runs[waited++];
     }
@@ -138,7 +138,7 @@ void UIProcess::waitForRuns() {
 void UIProcess::startTask(const std::shared_ptr<UIProcessTask>& task) {
   if (!task || task->isFinished() || !task->claimStart()) return;
   QFuture<void> run = QtConcurrent::run([this, task] { runTask(task); });
-  QMutexLocker lock(&m_mutex);
+  std::lock_guard<std::mutex> lock(m_mutex);
   m_runs.push_back(run);
 }
 
@@ -164,7 +164,7 @@ void UIProcess::finish() {
   std::vector<std::shared_ptr<UIProcessTask>> tasks;
   std::deque<std::shared_ptr<UIProcessTask>> queue;
   {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     tasks.swap(m_tasks);
     queue.swap(m_queue);
     m_runs.clear();
@@ -191,6 +191,6 @@ void UIProcess::finish() {
 }
 
 std::vector<std::shared_ptr<UIProcessTask>> UIProcess::startedTasks() {
-  QMutexLocker lock(&m_mutex);
+  std::lock_guard<std::mutex> lock(m_mutex);
   return m_tasks;
 }

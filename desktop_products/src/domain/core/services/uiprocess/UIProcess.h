@@ -15,7 +15,6 @@
 
 #include <QFuture>
 #include <QFutureWatcher>
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -23,6 +22,7 @@
 #include <atomic>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "application/desktop_common/ApplicationEnums.h"
@@ -95,7 +95,7 @@ class UIProcess : public QObject {
   std::vector<std::shared_ptr<UIProcessTask>> startedTasks();
 
   UIProcessConfiguration m_configuration;
-  QMutex m_mutex;  // guards the two lists and the futures
+  std::mutex m_mutex;  // guards the two lists and the futures
   std::vector<std::shared_ptr<UIProcessTask>> m_tasks;
   std::deque<std::shared_ptr<UIProcessTask>> m_queue;
   std::vector<QFuture<void>> m_runs;

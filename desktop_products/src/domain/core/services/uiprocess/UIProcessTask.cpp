@@ -43,7 +43,7 @@ bool UIProcessTask::operator()() {
   grace.setInterval(kCancelGraceMs);
   QObject::connect(&grace, &QTimer::timeout, &loop, &QEventLoop::quit);
   {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_loop = &loop;
     m_grace = &grace;
   }
@@ -53,7 +53,7 @@ bool UIProcessTask::operator()() {
   if (!m_finished) loop.exec();
   bool success = false;
   {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_loop = nullptr;
     m_grace = nullptr;
     success = m_finished && m_success;
@@ -65,7 +65,7 @@ bool UIProcessTask::operator()() {
 void UIProcessTask::finish(bool success) {
   m_updater->setProgress(1.0F);
   {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_success = success;
     m_finished = true;
     if (m_loop != nullptr)
@@ -83,18 +83,18 @@ std::function<bool(float)> UIProcessTask::progressCallback() {
 }
 
 QObject* UIProcessTask::context() {
-  QMutexLocker lock(&m_mutex);
+  std::lock_guard<std::mutex> lock(m_mutex);
   if (m_context == nullptr && !m_canceled) m_context = new QObject;
   return m_context;
 }
 
 void UIProcessTask::destroyContext() {
-  QMutexLocker lock(&m_mutex);
+  std::unique_lock<std::mutex> lock(m_mutex);
   if (m_context == nullptr) return;
   if (m_context->thread() == QThread::currentThread()) {
     delete m_context;
     m_context = nullptr;
-    m_contextGone.wakeAll();
+    m_contextGone.notify_all();
     return;
   }
   // The context belongs to the run's thread. While that thread waits in the
@@ -104,14 +104,14 @@ void UIProcessTask::destroyContext() {
     QMetaObject::invokeMethod(
         m_loop,
         [this] {
-          QMutexLocker inner(&m_mutex);
+          std::lock_guard<std::mutex> inner(m_mutex);
           delete m_context;
           m_context = nullptr;
-          m_contextGone.wakeAll();
+          m_contextGone.notify_all();
         },
         Qt::QueuedConnection);
   }
-  while (m_context != nullptr) m_contextGone.wait(&m_mutex);
+  m_contextGone.wait(lock, [this] { return m_context == nullptr; });
 }
 
 void UIProcessTask::cancel() {
@@ -125,7 +125,7 @@ void UIProcessTask::markCanceled() {
   m_canceled = true;
   destroyContext();
   {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     // The body may still finish within the grace, timed on the run's thread.
     if (m_grace != nullptr) {
       QMetaObject::invokeMethod(m_grace, qOverload<>(&QTimer::start), Qt::QueuedConnection);
@@ -146,7 +146,7 @@ std::shared_ptr<UIProcessTask> UIProcessTask::then(SyncBody body) {
 }
 
 void UIProcessTask::releaseContext() {
-  QMutexLocker lock(&m_mutex);
+  std::lock_guard<std::mutex> lock(m_mutex);
   if (m_context == nullptr) return;
   if (m_context->thread() == QThread::currentThread()) {
     delete m_context;
@@ -154,5 +154,5 @@ void UIProcessTask::releaseContext() {
     m_context->deleteLater();
   }
   m_context = nullptr;
-  m_contextGone.wakeAll();
+  m_contextGone.notify_all();
 }

@@ -12,16 +12,16 @@
 // two deliveries of its event loop, or until the body has returned, so that
 // no callback bound to it runs afterwards.
 
-#include <QMutex>
 #include <QObject>
 #include <QPair>
 #include <QString>
 #include <QStringList>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <variant>
 #include <vector>
 
@@ -110,8 +110,8 @@ class UIProcessTask : public QObject {
   UIProcessTask* m_parent = nullptr;
 
   // Guards the context, the run's event loop and the finished flag handed to it.
-  QMutex m_mutex;
-  QWaitCondition m_contextGone;
+  std::mutex m_mutex;
+  std::condition_variable m_contextGone;
   QObject* m_context = nullptr;
   QEventLoop* m_loop = nullptr;  // while an asynchronous body's run waits
   QTimer* m_grace = nullptr;     // started by a cancel during that wait
