@@ -189,6 +189,7 @@ PipelineEvent Pipeline::executeSetup() {
 
   const DatasetReport report = m_graphBuilder->getDatasetReport();
   QUARN_LOG(log::LogLevel::NOTICE) << "Dataset report:\n" << datasetReportToStr(report, false);
+  QUARN_LOG(log::LogLevel::NOTICE) << imageUseToStr(m_graphBuilder->getImageUse());
   m_independentRigAlignment = report.independentRigAlignmentNeeded;
   for (const DatasetReport::Camera& camera : report.cameras) {
     if (camera.description.name != kIndependentlyAlignedModel) continue;
@@ -232,8 +233,12 @@ PipelineEvent Pipeline::executeBuildGraph() {
 }
 
 bool Pipeline::onChunkProcessed(ProcessChunkStatus status) {
-  if (status != ProcessChunkStatus::CHUNK_PROCESSED) return true;
-  bundleAdjustmentImageChunk(false);
+  // Between chunks the caller is asked as well, so that a stop need not wait for a chunk.
+  if (status != ProcessChunkStatus::CHUNK_PROCESSED &&
+      status != ProcessChunkStatus::STILL_WORKING) {
+    return true;
+  }
+  if (status == ProcessChunkStatus::CHUNK_PROCESSED) bundleAdjustmentImageChunk(false);
   if (!m_progressCallback) return true;
   const float progress =
       m_graphBuilder->getMaxNumCaptures() != 0 ? m_graphBuilder->getProcessedRatio() : 0.0f;
@@ -264,6 +269,8 @@ void Pipeline::removeImagePaths(const std::vector<std::string>& paths) {
 }
 
 DatasetReport Pipeline::getDatasetReport() const { return m_graphBuilder->getDatasetReport(); }
+
+ImageUse Pipeline::getImageUse() const { return m_graphBuilder->getImageUse(); }
 
 void Pipeline::setWaitForImages(bool wait) { m_waitForImages = wait; }
 

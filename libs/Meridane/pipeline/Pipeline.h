@@ -83,6 +83,9 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
                      const std::function<bool(float)>& progress);
   void removeImagePaths(const std::vector<std::string>& paths);
   DatasetReport getDatasetReport() const;
+  // What the run will use of the images added so far and what it leaves out,
+  // by reason; SETUP logs it.
+  ImageUse getImageUse() const;
   // While set, WAIT_FOR_IMAGES waits for more images instead of finishing.
   void setWaitForImages(bool wait);
   // Whether the metrics file lists the time spent per state.

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <thread>
 #include <unordered_map>
 
@@ -491,9 +492,30 @@ class MeshAdjustment {
     }
     if (counts.rejected == counts.total) {
       QUARN_LOG(log::LogLevel::CRITICAL) << "bundle adjustment: could not setup ceres";
+      logUnadjustedCameras();
       return false;
     }
     return true;
+  }
+
+  // The run goes on without this adjustment: say which cameras keep their poses.
+  void logUnadjustedCameras() const {
+    if (log::getLogLevel() < log::LogLevel::WARNING) return;
+    constexpr std::size_t kShown = 10;
+    std::vector<std::uint64_t> cameras;
+    for (std::uint64_t i = 0; i < m_nodeCount; ++i) {
+      if (m_in.graph.nodes()[i].payload.enabled && m_in.fixedNodes.count(i) == 0) {
+        cameras.push_back(i);
+      }
+    }
+    std::ostringstream ids;
+    for (std::size_t k = 0; k < std::min(cameras.size(), kShown); ++k) {
+      ids << (k == 0 ? "" : ", ") << cameras[k];
+    }
+    if (cameras.size() > kShown) ids << " and " << cameras.size() - kShown << " more";
+    QUARN_LOG(log::LogLevel::WARNING)
+        << "Bundle adjustment admitted no measurement; " << cameras.size()
+        << " cameras keep their poses unadjusted: " << ids.str();
   }
 
   void addBlockMeasurement(const AdmittedMeasurement& m, const surface::GroundMesh::Face& face) {

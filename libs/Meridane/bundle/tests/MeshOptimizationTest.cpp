@@ -313,6 +313,7 @@ TEST_F(MeshOptimizationTest, withoutAdmittedMeasurementsNothingIsSolved) {
     EXPECT_FALSE(results.solutionUsable);
     EXPECT_TRUE(std::isnan(results.initialCost));
     EXPECT_EQ(log.count(log::LogLevel::CRITICAL, "bundle adjustment: could not setup ceres"), 1u);
+    EXPECT_EQ(log.count(log::LogLevel::WARNING, "cameras keep their poses unadjusted: 0, 1"), 1u);
     EXPECT_EQ(log.count(log::LogLevel::INFO, "Mesh bundle adjustment rejected "),
               c.rejectedLine ? 1u : 0u);
     EXPECT_EQ(log.count(log::LogLevel::INFO, "summary"), 0u);

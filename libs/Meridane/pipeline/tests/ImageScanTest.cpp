@@ -88,7 +88,9 @@ TEST(ImageScan, thermalImagesGiveRecordsOrWarningsNeverExceptions) {
   const LogCapture log(LogLevel::WARNING);
   std::deque<ScanningMetadata> records;
   ASSERT_NO_THROW(records = scan(t::thermalFiles()));
-  EXPECT_EQ(records.size() + log.count(LogLevel::WARNING, "Could not load"),
+  // the XT S sample lacks the data of its last blocks
+  EXPECT_EQ(records.size() + log.count(LogLevel::WARNING, "Could not load") +
+                log.count(LogLevel::WARNING, "Leaving out the damaged file "),
             t::thermalFiles().size());
   std::size_t unknown = 0;
   for (const ScanningMetadata& r : records) {
@@ -144,7 +146,8 @@ TEST(ImageScan, badFilesAreLeftOutWithTheirWarningAndTheScanGoesOn) {
       {folder + "/empty.tif", "Could not load metadata for file " + folder + "/empty.tif"},
       {folder + "/text.JPG", "Could not load metadata for file " + folder + "/text.JPG"},
       {folder + "/missing.JPG", "Could not load metadata for file " + folder + "/missing.JPG"},
-      {folder + "/truncated.JPG", "for file " + folder + "/truncated.JPG"},
+      {folder + "/truncated.JPG", "Leaving out the damaged file " + folder +
+                                      "/truncated.JPG: it is cut off inside its headers"},
       {t::sample("rasterio-testdata/tests/data/float_raster_with_nodata.tif"),
        "Error while obtaining linear transformation. Float32 datasets are not supported "
        "currently."},
@@ -163,6 +166,23 @@ TEST(ImageScan, badFilesAreLeftOutWithTheirWarningAndTheScanGoesOn) {
       EXPECT_EQ(records.front().cameraDescription.focalLength, "0.0");
     }
   }
+}
+
+// A fault that many files share is one warning that counts them and names the first few.
+TEST(ImageScan, aFaultManyFilesShareIsOneWarning) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  t::SampleCopies copies;
+  std::vector<std::string> paths;
+  for (std::size_t i = 0; i < 4; ++i) {
+    paths.push_back(copies.copy(t::brightonFiles()[i]));
+    ASSERT_EQ(t::runExiv2({"-M", "del Exif.Photo.ExposureTime", paths.back()}), 0);
+  }
+  const LogCapture log(LogLevel::WARNING);
+  EXPECT_EQ(scan(paths).size(), 4u);
+  EXPECT_EQ(log.count(LogLevel::WARNING, "Inconsistent radiometric data in "), 1u);
+  EXPECT_EQ(log.count(LogLevel::WARNING, "Inconsistent radiometric data in 4 files (" + paths[0] +
+                                             ", " + paths[1] + ", " + paths[2] + " and 1 more): "),
+            1u);
 }
 
 TEST(ImageScan, aDatabasePixelTypeOfAnUnknownNameRefusesTheFile) {

@@ -17,6 +17,7 @@
 #include "Meridane/stitching/testing/RecordingComposition.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace {
 
@@ -228,6 +229,7 @@ TEST_F(ComposeImage, aDsmRunNeedsNoOrthomosaicPathToPassTheChecks) {
 }
 
 TEST_F(ComposeImage, aRadiometryFailureEndsTheRunWithStatusSix) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const quarn::coordinates::ProjectedCoordinates utm(testing::kMicaSenseProjection);
   cameras = testing::micaSenseCameras(utm);
   wkt = testing::kMicaSenseProjection;
@@ -244,6 +246,7 @@ TEST_F(ComposeImage, aRadiometryFailureEndsTheRunWithStatusSix) {
 }
 
 TEST_F(ComposeImage, theCompositeTakesThePixelTypeAndLayersOfTheCameras) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   // brighton: 8-bit RGB on the mesh
   const quarn::coordinates::ProjectedCoordinates brightonUtm(testing::kBrightonProjection);
   cameras = testing::brightonCameras(brightonUtm);

@@ -17,7 +17,7 @@
 #include "Velmora/sys/UniqueTemporaryDir.h"
 #include "Velmora/sys/testing/SharedData.h"
 
-namespace quarn::bench {
+namespace quarn::apps {
 namespace {
 
 namespace fs = std::filesystem;
@@ -216,4 +216,4 @@ TEST_F(MapFromImagesInput, aRunStoppedDuringTheCompositionLeavesTheEarlierRaster
 }
 
 }  // namespace
-}  // namespace quarn::bench
+}  // namespace quarn::apps
