@@ -42,42 +42,45 @@ void ProgressService::initialize(ProgressBackend* backend) {
 
 void ProgressService::startProgress(helpers::progress::ProgressBarFlags flags) {
   m_cancelled = false;
-  Request request{Request::Kind::START};
+  Request request(Request::Kind::START);
   request.flags = flags;
   post(std::move(request));
 }
 
-void ProgressService::stopProgress() { post({Request::Kind::STOP}); }
+void ProgressService::stopProgress() { post(Request(Request::Kind::STOP)); }
 
 void ProgressService::cancelProgress() {
   m_cancelled = true;
-  post({Request::Kind::CANCEL});
+  post(Request(Request::Kind::CANCEL));
 }
 
-void ProgressService::completeProgress() { post({Request::Kind::COMPLETE}); }
+void ProgressService::completeProgress() { post(Request(Request::Kind::COMPLETE)); }
 
 void ProgressService::setProgressMessage(const QString& message) {
-  Request request{Request::Kind::MESSAGE};
+  Request request(Request::Kind::MESSAGE);
   request.message = message;
   post(std::move(request));
 }
 
-void ProgressService::setTimeEstimation(float seconds) { post({Request::Kind::ESTIMATE, seconds}); }
+void ProgressService::setTimeEstimation(float seconds) {
+  post(Request(Request::Kind::ESTIMATE, seconds));
+}
 
 void ProgressService::setCancelNotificationCode(notification::Code code) {
-  Request request{Request::Kind::CODE};
+  Request request(Request::Kind::CODE);
   request.code = code;
   post(std::move(request));
 }
 
-// A value that is not finite would spoil the sum it merges into; the bar
-// ignores it anyway.
+// A value that is not finite would spoil the sum it merges into, and so would
+// a negative step; the bar ignores both anyway (a step never lowers it).
 void ProgressService::setProgress(float value) {
-  if (std::isfinite(value)) post({Request::Kind::SET, value});
+  if (std::isfinite(value)) post(Request(Request::Kind::SET, value));
 }
 
 void ProgressService::incrementProgress(float valueStep) {
-  if (std::isfinite(valueStep)) post({Request::Kind::INCREMENT, valueStep});
+  if (std::isfinite(valueStep) && valueStep > 0.0F)
+    post(Request(Request::Kind::INCREMENT, valueStep));
 }
 
 bool ProgressService::cancelled() const { return m_cancelled; }

@@ -66,6 +66,8 @@ class ProgressService : public QObject {
  private:
   struct Request {
     enum class Kind { START, STOP, CANCEL, COMPLETE, SET, MESSAGE, CODE, INCREMENT, ESTIMATE };
+    explicit Request(Kind requestKind, double requestValue = 0.0)
+        : kind(requestKind), value(requestValue) {}
     Kind kind;
     double value = 0.0;  // summed in double: many small steps lose nothing
     helpers::progress::ProgressBarFlags flags;

@@ -92,6 +92,15 @@ TEST(Progress, theBarAsWorkDrivesIt) {
       {"an increment never lowers the value",
        [&](Bar& b) { b.start(visible), b.set(0.5F), b.increment(-0.1F); },
        "Working | 50% (about 0 sec(s) remaining)", true, 1},
+      {"steps merged on their way: a negative one still counts for nothing",
+       [&](Bar& b) {
+         b.start(visible);
+         service().incrementProgress(0.3F);
+         service().incrementProgress(-0.1F);
+         service().incrementProgress(0.2F);
+         b.deliver();
+       },
+       "Working | 50% (about 0 sec(s) remaining)", true, 1},
       {"the same value twice changes once",
        [&](Bar& b) { b.start(visible), b.set(0.3F), b.set(0.3F); },
        "Working | 30% (about 0 sec(s) remaining)", true, 1},
@@ -215,7 +224,9 @@ TEST(Progress, theBarAsWorkDrivesIt) {
     c.run(bar);
     EXPECT_EQ(bar.backend.text(), QString(c.text));
     EXPECT_EQ(bar.backend.isVisible(), c.visible);
-    if (c.valueChanges >= 0) EXPECT_EQ(bar.values.count(), c.valueChanges);
+    if (c.valueChanges >= 0) {
+      EXPECT_EQ(bar.values.count(), c.valueChanges);
+    }
     EXPECT_EQ(bar.cancelled.count(), c.cancels);
     EXPECT_EQ(bar.stopped.count(), c.stops);
     int questions = 0;

@@ -339,23 +339,28 @@ TEST_F(UIProcessTest, aDestroyedProcessCancelsEverythingAndSaysNothing) {
 }
 
 // 200 tasks, unqueued, queued and chained, that fail, succeed and get
-// cancelled at random: every task that was started is counted once.
+// cancelled at random: every task that was started is counted once, and a
+// queued task runs alone, after everything before it has ended.
 TEST_F(UIProcessTest, randomRunsAddUp) {
   for (unsigned seed = 1; seed <= 5; ++seed) {
     SCOPED_TRACE(seed);
     std::mt19937 random(seed);
     auto process = makeProcess();
     std::atomic<int> bodies{0};
+    std::atomic<int> running{0};
+    std::atomic<int> queuedNotAlone{0};
     std::mutex namesMutex;
     std::set<int> ran;
-    auto body = [&](int id, bool success) {
-      return [&, id, success](UIProcessTask& task) {
+    auto body = [&](int id, bool success, bool queued = false) {
+      return [&, id, success, queued](UIProcessTask& task) {
         ++bodies;
+        if (++running != 1 && queued) ++queuedNotAlone;
         {
           std::lock_guard<std::mutex> lock(namesMutex);
           EXPECT_TRUE(ran.insert(id).second) << "task " << id << " ran twice";
         }
         task.progressCallback()(0.5F);
+        --running;
         return success;
       };
     };
@@ -363,8 +368,8 @@ TEST_F(UIProcessTest, randomRunsAddUp) {
       const unsigned kind = random() % 3;
       UITaskConfiguration configuration{1.0F / 200, random() % 10 == 0, random() % 4 != 0};
       const bool success = random() % 5 != 0;
-      auto task = std::make_shared<UIProcessTask>(std::move(configuration),
-                                                  UIProcessTask::SyncBody(body(id, success)));
+      auto task = std::make_shared<UIProcessTask>(
+          std::move(configuration), UIProcessTask::SyncBody(body(id, success, kind == 1)));
       if (kind == 2 && id > 0) {
         task->then({1.0F / 200}, body(1000 + id, true));
       }
@@ -380,7 +385,10 @@ TEST_F(UIProcessTest, randomRunsAddUp) {
     EXPECT_EQ(counted, static_cast<int>(report.taskResults.size()));
     EXPECT_EQ(report.taskFinished.size(), report.taskResults.size());
     EXPECT_LE(bodies.load(), counted);
-    if (!cancel) EXPECT_EQ(report.canceledTasks, 0);
+    EXPECT_EQ(queuedNotAlone.load(), 0);
+    if (!cancel) {
+      EXPECT_EQ(report.canceledTasks, 0);
+    }
     QCoreApplication::processEvents();
   }
 }
