@@ -3,6 +3,7 @@
 #include <QtConcurrent>
 
 #include "Common/utils/Log.h"
+#include "Velmora/sys/ThreadSanitizer.h"
 #include "domain/core/helpers/progress/ProgressBarFlag.h"
 #include "domain/core/services/progress/ProgressService.h"
 
@@ -86,7 +87,15 @@ void UIProcess::start() {
     }
   }
   m_started = true;
-  m_watcher.setFuture(QtConcurrent::run([this] { runPasses(); }));
+  // Qt's pool hands its work over through locks that ThreadSanitizer does not
+  // see; the process marks each hand-over, to its passes, to a task run, and
+  // back to the main thread at the end.
+  velmora::sys::handOver(this);
+  m_watcher.setFuture(QtConcurrent::run([this] {
+    velmora::sys::takeOver(this);
+    runPasses();
+    velmora::sys::handOver(this);
+  }));
 }
 
 void UIProcess::setMessage(const QString& message) {
@@ -132,12 +141,23 @@ void UIProcess::waitForRuns() {
       run = m_runs[waited++];
     }
     run.waitForFinished();
+    velmora::sys::takeOver(this);
   }
 }
 
 void UIProcess::startTask(const std::shared_ptr<UIProcessTask>& task) {
   if (!task || task->isFinished() || !task->claimStart()) return;
-  QFuture<void> run = QtConcurrent::run([this, task] { runTask(task); });
+  velmora::sys::handOver(task.get());
+  // The pool destroys the function it ran only after its future has
+  // finished, so the run lets go of the task itself: the process, on the
+  // main thread, holds it last and releases it there.
+  auto held = std::make_shared<std::shared_ptr<UIProcessTask>>(task);
+  QFuture<void> run = QtConcurrent::run([this, held] {
+    velmora::sys::takeOver(held->get());
+    runTask(*held);
+    held->reset();
+    velmora::sys::handOver(this);
+  });
   std::lock_guard<std::mutex> lock(m_mutex);
   m_runs.push_back(run);
 }
@@ -161,6 +181,7 @@ void UIProcess::runTask(const std::shared_ptr<UIProcessTask>& task) {
 }
 
 void UIProcess::finish() {
+  velmora::sys::takeOver(this);
   std::vector<std::shared_ptr<UIProcessTask>> tasks;
   std::deque<std::shared_ptr<UIProcessTask>> queue;
   {
