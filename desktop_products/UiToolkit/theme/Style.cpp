@@ -19,12 +19,12 @@ void registerQmlTypes() {
 
 namespace annotation {
 
-const QList<ColorItem*> Annotation::annotationColors = {
-    new ColorItem(ColorItem::YELLOW, QColor(QStringLiteral("#ffe600"))),
-    new ColorItem(ColorItem::BLUE, QColor(QStringLiteral("#40c4ff"))),
-    new ColorItem(ColorItem::PURPLE, QColor(QStringLiteral("#7c4dff"))),
-    new ColorItem(ColorItem::RED, QColor(QStringLiteral("#ff5252"))),
-    new ColorItem(ColorItem::ORANGE, QColor(QStringLiteral("#ffab40")))};
+const QList<ColorItem*>& Annotation::annotationColors =
+    *new QList<ColorItem*>{new ColorItem(ColorItem::YELLOW, QColor(QStringLiteral("#ffe600"))),
+                           new ColorItem(ColorItem::BLUE, QColor(QStringLiteral("#40c4ff"))),
+                           new ColorItem(ColorItem::PURPLE, QColor(QStringLiteral("#7c4dff"))),
+                           new ColorItem(ColorItem::RED, QColor(QStringLiteral("#ff5252"))),
+                           new ColorItem(ColorItem::ORANGE, QColor(QStringLiteral("#ffab40")))};
 
 Annotation::Annotation(QObject* parent) : QObject(parent) {}
 

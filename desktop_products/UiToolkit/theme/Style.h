@@ -28,8 +28,9 @@ class Annotation : public QObject {
   explicit Annotation(QObject* parent = nullptr);
 
   // Yellow, blue, purple, red and orange, in that order; made before main
-  // runs and kept until the process ends.
-  static const QList<ColorItem*> annotationColors;
+  // runs and kept until the process ends (QML may still hold them while the
+  // statics are destroyed, so the list and its items are never freed).
+  static const QList<ColorItem*>& annotationColors;
 
   QList<QColor> colorList() const;
   QList<ColorItem*> colorObjectsList() const { return annotationColors; }
