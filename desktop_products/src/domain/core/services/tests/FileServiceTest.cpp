@@ -106,15 +106,14 @@ TEST_F(FileServiceTest, listingSkipsHiddenFilesAndScanningFindsThem) {
   EXPECT_EQ(listed, QStringList{"a.tif"});
 
   QStringList scanned;
-  scanDirectory(
-      root(), {"*.tif"}, [&](const QFileInfo& info) { scanned << info.fileName(); },
-      ScanDirOptions::RECURSIVE);
+  scanDirectory(root(), {"*.tif"}, [&](const QFileInfo& info) { scanned << info.fileName(); },
+                ScanDirOptions::RECURSIVE);
   scanned.sort();
   EXPECT_EQ(scanned, (QStringList{".hidden.tif", "a.tif", "c.tif", "d.tif"}));
 
   QStringList flat;
-  scanDirectory(
-      root(), {}, [&](const QFileInfo& info) { flat << info.fileName(); }, ScanDirOptions::NONE);
+  scanDirectory(root(), {}, [&](const QFileInfo& info) { flat << info.fileName(); },
+                ScanDirOptions::NONE);
   EXPECT_EQ(flat.size(), 3);
 }
 
@@ -123,8 +122,7 @@ TEST_F(FileServiceTest, aFolderLinkBackUpwardsEndsTheWalk) {
   std::filesystem::create_directory_symlink(root().toStdString(),
                                             (root() + "/sub/loop").toStdString());
   int found = 0;
-  scanDirectory(
-      root(), {"*.tif"}, [&](const QFileInfo&) { ++found; }, ScanDirOptions::RECURSIVE);
+  scanDirectory(root(), {"*.tif"}, [&](const QFileInfo&) { ++found; }, ScanDirOptions::RECURSIVE);
   EXPECT_EQ(found, 1);
 }
 
@@ -134,10 +132,10 @@ TEST_F(FileServiceTest, sizesAndOpeningAMissingPath) {
 
   quarn::testing::LogCapture log;
   openFileOrFolder(root() + "/missing");
-  EXPECT_EQ(
-      log.texts(quarn::log::LogLevel::ERROR),
-      std::vector<std::string>{"ERROR: Could not open file or folder " +
-                               (root() + "/missing").toStdString() + " as it does not exist\n"});
+  EXPECT_EQ(log.texts(quarn::log::LogLevel::ERROR),
+            std::vector<std::string>{"ERROR: Could not open file or folder " +
+                                     (root() + "/missing").toStdString() +
+                                     " as it does not exist\n"});
 }
 
 }  // namespace
