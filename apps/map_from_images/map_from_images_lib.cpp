@@ -20,6 +20,7 @@
 #include "Common/utils/Log.h"
 #include "Common/utils/ResourcePaths.h"
 #include "Meridane/pipeline/DatasetReport.h"
+#include "Meridane/pipeline/ImageUse.h"
 #include "Meridane/pipeline/Pipeline.h"
 #include "Meridane/pipeline/PipelineErrors.h"
 #include "Meridane/pipeline/StagedFile.h"
@@ -164,11 +165,6 @@ void addTime(std::vector<StageTime>& times, const std::string& stage, double sec
   }
 }
 
-bool anyCaptureSupported(const pipeline::DatasetReport& report) {
-  return std::any_of(report.captures.begin(), report.captures.end(),
-                     [](const auto& capture) { return capture.supported; });
-}
-
 // The pipeline's progress answers, and during STITCH the composition's fraction for the
 // feedback, one call at a time.
 class RunProgress {
@@ -286,11 +282,23 @@ MapFromImagesOutcome run(const MapFromImagesOptions& options, const MapFromImage
   addTime(outcome.stageTimes, "scan", secondsSince(start));
   if (stop.requested()) return finish(RunStatus::CANCELLED, {});
   const pipeline::DatasetReport report = processing.getDatasetReport();
-  if (!anyCaptureSupported(report)) {
-    outcome.scanReport = pipeline::datasetReportToStr(report, false);
+  const pipeline::ImageUse use = processing.getImageUse();
+  if (use.filesUsed == 0) {
+    outcome.scanReport = pipeline::datasetReportToStr(report, false) + pipeline::imageUseToStr(use);
     return finish(RunStatus::REFUSED, "none of the " + std::to_string(images.size()) +
                                           " images in " + options.imageFolder +
                                           " can be processed");
+  }
+  // Reflectance needs what the report looks for (a rig's calibration, a panel or a sky
+  // sensor); other captures are composed as they were taken.
+  pipeline::Settings corrected = processing.getSettings();
+  corrected.radiometricCorrection.enabled =
+      options.radiometry && pipeline::radiometricCorrectionApplies(report);
+  processing.setSettings(corrected);
+  if (feedback.imagesScanned) {
+    const bool correcting = processing.getSettings().radiometricCorrection.enabled;
+    feedback.imagesScanned(pipeline::imageUseToStr(use) + "radiometric correction: " +
+                           (correcting ? "on, the orthomosaic holds reflectance" : "off") + "\n");
   }
 
   if (std::optional<std::string> failure =
@@ -346,7 +354,7 @@ std::uint64_t threadCount(const std::string& text) {
 const std::string& mapFromImagesUsage() {
   static const std::string usage =
       "usage: map_from_images IMAGE_FOLDER OUTPUT_FOLDER [--config FILE] [--camera-file FILE]\n"
-      "                       [--threads N] [--overwrite]\n"
+      "                       [--threads N] [--no-radiometry] [--overwrite]\n"
       "       map_from_images --help\n"
       "\n"
       "Maps the drone images under IMAGE_FOLDER and its subfolders into "
@@ -359,6 +367,9 @@ const std::string& mapFromImagesUsage() {
       "  --camera-file FILE  a camera database document for cameras the built-in one lacks\n"
       "  --threads N         worker threads (default: [pipeline] max_threads, else every "
       "processor)\n"
+      "  --no-radiometry     compose the captures as taken, even where reflectance could be "
+      "computed\n"
+      "                      (a multispectral rig, a reflectance panel or a sky sensor)\n"
       "  --overwrite         replace an orthomosaic.tif or elevation.tif already in OUTPUT_FOLDER\n"
       "  --help              print this text and do nothing else\n"
       "\n"
@@ -385,6 +396,8 @@ MapFromImagesCommandLine parseMapFromImagesArguments(int argc, const char* const
     };
     if (argument == "--overwrite") {
       options.overwrite = true;
+    } else if (argument == "--no-radiometry") {
+      options.radiometry = false;
     } else if (argument == "--camera-file") {
       options.cameraFile = value("a file");
     } else if (argument == "--config") {

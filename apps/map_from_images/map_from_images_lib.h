@@ -28,6 +28,7 @@ struct MapFromImagesOptions {
   std::string configFile;     // configuration text whose sections override the settings
   std::uint64_t threads = 0;  // worker threads; 0 leaves them to "pipeline"/"max_threads"
   bool overwrite = false;     // replace rasters already in the output folder
+  bool radiometry = true;     // radiometric correction where the images allow it
 };
 
 // How a run ended; the value is the program's exit status.
@@ -55,10 +56,12 @@ struct MapFromImagesOutcome {
   std::uint64_t threads = 0;          // worker threads of the run; 0 when it did not begin
 };
 
-// What a run says while it works. Both members may be empty. `stageStarted` runs on the
-// calling thread; `stitchProgress` (the composition's fraction, 0 to 1) runs on the
-// composition's threads, one call at a time.
+// What a run says while it works. Each member may be empty. `imagesScanned` gives, once the
+// images are scanned and before any other work, what the run will use and leave out;
+// `stageStarted` runs on the calling thread; `stitchProgress` (the composition's fraction, 0 to 1)
+// runs on the composition's threads, one call at a time.
 struct MapFromImagesFeedback {
+  std::function<void(const std::string& summary)> imagesScanned;
   std::function<void(const std::string& stage)> stageStarted;
   std::function<void(float fraction)> stitchProgress;
 };

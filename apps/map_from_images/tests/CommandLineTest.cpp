@@ -19,7 +19,7 @@ MapFromImagesCommandLine parse(std::vector<std::string> arguments) {
 TEST(MapFromImagesCommandLine, everyOptionReachesTheOptions) {
   const MapFromImagesCommandLine line =
       parse({"images", "--config", "run.ini", "out", "--camera-file", "cameras.xml", "--threads",
-             "6", "--overwrite"});
+             "6", "--no-radiometry", "--overwrite"});
   EXPECT_FALSE(line.help);
   EXPECT_EQ(line.options.imageFolder, "images");
   EXPECT_EQ(line.options.outputFolder, "out");
@@ -27,12 +27,14 @@ TEST(MapFromImagesCommandLine, everyOptionReachesTheOptions) {
   EXPECT_EQ(line.options.cameraFile, "cameras.xml");
   EXPECT_EQ(line.options.threads, 6u);
   EXPECT_TRUE(line.options.overwrite);
+  EXPECT_FALSE(line.options.radiometry);
 
   const MapFromImagesOptions defaults = parse({"images", "out"}).options;
   EXPECT_TRUE(defaults.configFile.empty());
   EXPECT_TRUE(defaults.cameraFile.empty());
   EXPECT_EQ(defaults.threads, 0u);
   EXPECT_FALSE(defaults.overwrite);
+  EXPECT_TRUE(defaults.radiometry);
 }
 
 TEST(MapFromImagesCommandLine, helpWinsOverEverythingElse) {

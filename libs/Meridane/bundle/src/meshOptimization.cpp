@@ -323,9 +323,13 @@ struct Inputs {
   const OptimizeOnMeshParameters& parameters;
 };
 
-bool isPixelType(std::uint32_t type) { return type == 1 || type == 3 || type >= 5; }
+bool isPixelType(MeshAdjustmentType type) {
+  return type == MeshAdjustmentType::ROTATIONS_FIXED_HEIGHTS_PIXELS ||
+         type == MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS ||
+         type >= MeshAdjustmentType::POSES_HEIGHTS_PIXELS;
+}
 
-constexpr std::uint32_t kDisconnectedType = 6;
+constexpr MeshAdjustmentType kDisconnectedType = MeshAdjustmentType::POSES_FACE_HEIGHTS_PIXELS;
 
 // Sums the groups' solver summaries under the call's mutex.
 class ResultsCollector {
@@ -384,7 +388,7 @@ class MeshAdjustment {
  private:
   using Group = GroupProblem<Role>;
 
-  std::uint32_t type() const { return m_in.parameters.type; }
+  MeshAdjustmentType type() const { return m_in.parameters.type; }
 
   Vertices verticesOf(const surface::GroundMesh::Face& face) const {
     const auto& vertices = m_in.mesh.vertices();
@@ -539,7 +543,8 @@ class MeshAdjustment {
     }
     Group& group = m_problems[face.group];
     const Heights z = heightsOf(face.group, *face.face);
-    const bool fixedHeights = type() == 1 || type() == 2;
+    const bool fixedHeights = type() == MeshAdjustmentType::ROTATIONS_FIXED_HEIGHTS_PIXELS ||
+                              type() == MeshAdjustmentType::ROTATIONS_FIXED_HEIGHTS_PLANE_GAP;
     if (face.added != 0 && (fixedHeights || !face.sameGroup)) {
       for (double* height : z) group.problem.SetParameterBlockConstant(height);
       return;
@@ -790,8 +795,13 @@ OptimizeOnMeshResults optimize(const Inputs& in) {
 
 }  // namespace
 
+bool isMeshAdjustmentType(MeshAdjustmentType type) {
+  return type <= MeshAdjustmentType::ROTATIONS_ALTITUDES_HEIGHTS_PIXELS;
+}
+
 void OptimizeOnMeshParameters::check() const {
   using velmora::sys::requireOption;
+  requireOption(isMeshAdjustmentType(type), "type", "0 to 7", static_cast<std::uint32_t>(type));
   requireOption(robustLossMeters >= 0.0, "robustLossMeters", "a non-negative number",
                 robustLossMeters);
   requireOption(robustLossPixels >= 0.0, "robustLossPixels", "a non-negative number",
@@ -815,26 +825,28 @@ OptimizeOnMeshResults optimizeGraphOnMesh(graph::CameraGraph& graph, std::uint64
                                           const PlaneCallback& planeCallback,
                                           const std::function<bool(float)>& progressCallback,
                                           const OptimizeOnMeshParameters& parameters) {
-  if (parameters.type > 7) return OptimizeOnMeshResults();
+  if (!isMeshAdjustmentType(parameters.type)) return OptimizeOnMeshResults();
   parameters.check();
   const Inputs in{graph,         nodeCount,        mesh,      plane, fixedNodes,
                   planeCallback, progressCallback, parameters};
+  using Type = MeshAdjustmentType;
   switch (parameters.type) {
-    case 0:
+    case Type::HEIGHTS_PLANE_GAP:
       return optimize<FixedPoseRole>(in);
-    case 1:
-    case 3:
+    case Type::ROTATIONS_FIXED_HEIGHTS_PIXELS:
+    case Type::ROTATIONS_HEIGHTS_PIXELS:
       return optimize<FixedLocationPixelRole>(in);
-    case 2:
-    case 4:
+    case Type::ROTATIONS_FIXED_HEIGHTS_PLANE_GAP:
+    case Type::ROTATIONS_HEIGHTS_PLANE_GAP:
       return optimize<FixedLocationPlaneRole>(in);
-    case 5:
+    case Type::POSES_HEIGHTS_PIXELS:
       return optimize<PixelRole>(in);
-    case 6:
+    case Type::POSES_FACE_HEIGHTS_PIXELS:
       return optimize<DisconnectedRole>(in);
-    default:
+    case Type::ROTATIONS_ALTITUDES_HEIGHTS_PIXELS:
       return optimize<FixedXYRole>(in);
   }
+  return OptimizeOnMeshResults();
 }
 
 }  // namespace quarn::bundle

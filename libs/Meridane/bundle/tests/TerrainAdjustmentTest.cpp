@@ -117,7 +117,7 @@ class TerrainAdjustmentTest : public ::testing::Test {
       double horizontalPrior = OptimizeOnMeshParameters().horizontalPriorFactor,
       std::int32_t maxIterations = OptimizeOnMeshParameters().maxIterations) {
     OptimizeOnMeshParameters parameters;
-    parameters.type = type;
+    parameters.type = static_cast<MeshAdjustmentType>(type);
     parameters.numThreads = threads;
     parameters.horizontalPriorFactor = horizontalPrior;
     parameters.maxIterations = maxIterations;

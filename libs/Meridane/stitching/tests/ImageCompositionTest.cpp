@@ -140,6 +140,12 @@ TEST_F(ComposeImage, requestsAreValidatedInOrderAndAFailedOneWritesNothing) {
     t.dsmLoader = nullptr;
   };
   const Case cases[] = {
+      {"the settings before all",
+       [&](ComposeImage& t) {
+         t.settings.maxSizeMpx = 0.0;
+         emptyBox(t);
+       },
+       "Settings::maxSizeMpx (stitching/max_size_mpx) must be a number above 0 (got 0)"},
       {"empty box first",
        [&](ComposeImage& t) {
          emptyBox(t);
@@ -202,7 +208,7 @@ TEST_F(ComposeImage, requestsAreValidatedInOrderAndAFailedOneWritesNothing) {
     EXPECT_TRUE(CompositionStandIn::instance().calls().empty());
     EXPECT_FALSE(exists("ortho.tif"));
     EXPECT_FALSE(exists("dsm.tif"));
-    if (c.name == "empty box first") {
+    if (c.name == "the settings before all" || c.name == "empty box first") {
       EXPECT_EQ(log.count(LogLevel::INFO, "Ortho gsd"), 0u);
     } else {
       EXPECT_EQ(report.requestedGsd, gsd);
