@@ -99,6 +99,16 @@ double processCpuSeconds() {
   return seconds(self.ru_utime) + seconds(self.ru_stime);
 }
 
+// One whole run on every processor this process may use, then one on its first four.
+void onEveryAndFourProcessors(benchmark::internal::Benchmark* bench) {
+  bench->ArgName("processors")
+      ->Arg(0)
+      ->Arg(4)
+      ->Iterations(1)
+      ->Unit(benchmark::kSecond)
+      ->UseManualTime();
+}
+
 // What a measured child hands back: its status, the seconds of each stage of kStages, its
 // CPU time (the whole run's and the STITCH stage's), the most threads it ran at once, and its
 // peak resident size.
@@ -164,13 +174,7 @@ void BM_mapFromImagesOurs(benchmark::State& state) {
     state.counters["peakRssMB"] = figures->peakMb;
   }
 }
-BENCHMARK(BM_mapFromImagesOurs)
-    ->ArgName("processors")
-    ->Arg(0)
-    ->Arg(4)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond)
-    ->UseManualTime();
+BENCHMARK(BM_mapFromImagesOurs)->Apply(onEveryAndFourProcessors);
 
 // OpenCV's SCANS stitcher (not georeferenced, no elevation) under Debian's own Python; its time
 // includes starting Python and reading the images.
@@ -201,13 +205,7 @@ void BM_mapFromImagesOpenCvScans(benchmark::State& state) {
     state.counters["peakRssMB"] = static_cast<double>(peer.peakRssKb) / 1024.0;
   }
 }
-BENCHMARK(BM_mapFromImagesOpenCvScans)
-    ->ArgName("processors")
-    ->Arg(0)
-    ->Arg(4)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond)
-    ->UseManualTime();
+BENCHMARK(BM_mapFromImagesOpenCvScans)->Apply(onEveryAndFourProcessors);
 
 // A run in a forked child that writes the name of every stage it begins to `stages`, and stops
 // on SIGINT as the program does.
