@@ -120,8 +120,9 @@ TEST_F(ReliefSurveyRun, theElevationLiesOnTheGround) {
 }
 
 // Beyond the flown lines the ground is seen from one side only and the mesh reaches past its
-// measurements.
-TEST_F(ReliefSurveyRun, DISABLED_theMapHoldsItsAccuracyBeyondTheFlownLines) {
+// measurements; up to 20 m out it goes on in the plane of its measured neighbours closely
+// enough to hold the flown area's figures.
+TEST_F(ReliefSurveyRun, theMapHoldsItsAccuracyUpTo20mBeyondTheFlownLines) {
   for (const SurveyRun& run : *s_runs) {
     SCOPED_TRACE(run.name);
     ASSERT_EQ(run.mapping.outcome.finalState, PipelineState::END) << run.mapping.outcome.error;
