@@ -3,11 +3,12 @@
 #
 #   ./project.sh test    install missing packages, build everything, run all tests
 #   ./project.sh run [OUTPUT_FOLDER]
-#                        install missing packages, build the main program (map_from_images) and
-#                        run it on the Brighton Beach survey of the sample data folder
-#                        (QUARN_SHARED_DATA_DIR, default ../shared/data), writing its
-#                        orthomosaic.tif and elevation.tif into OUTPUT_FOLDER, which must not
-#                        hold them yet (default: BUILD_DIR/map-brighton, replaced on every run)
+#                        install missing packages, build the main program (map_from_images,
+#                        apps/map_from_images) and run it on the Brighton Beach survey of the
+#                        sample data folder (QUARN_SHARED_DATA_DIR, default ../shared/data),
+#                        writing its orthomosaic.tif and elevation.tif into OUTPUT_FOLDER, which
+#                        must not hold them yet (default: BUILD_DIR/map-brighton, replaced on
+#                        every run)
 #   ./project.sh build   install missing packages and build
 #   ./project.sh bench   build and run the benchmarks
 #
@@ -76,10 +77,6 @@ shared_data_dir() {
 
 # run_main_program OUTPUT_FOLDER [--overwrite]
 run_main_program() {
-  if [ -n "$sanitize" ]; then
-    echo "The main program is not built with sanitizers; run it without SANITIZE." >&2
-    exit 2
-  fi
   configure_and_build map_from_images
   "$build_dir/bin/map_from_images" "$(shared_data_dir)/brighton-beach-dji" "$@"
 }
@@ -92,5 +89,5 @@ case "${1:-}" in
     install_packages
     if [ -n "${2:-}" ]; then run_main_program "$2"; else run_main_program "$build_dir/map-brighton" --overwrite; fi
     ;;
-  *) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+  *) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
 esac

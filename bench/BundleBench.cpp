@@ -116,7 +116,7 @@ std::size_t measurementCount(const GroundMesh& mesh) {
 
 bundle::OptimizeOnMeshParameters meshType(std::uint32_t type, std::uint64_t threads) {
   bundle::OptimizeOnMeshParameters parameters;
-  parameters.type = type;
+  parameters.type = static_cast<bundle::MeshAdjustmentType>(type);
   parameters.numThreads = threads;
   return parameters;
 }

@@ -20,7 +20,7 @@
 #include "Common/imageio/src/gdalOverviews/OverviewsManager.h"
 #include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
 #include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
-#include "Common/imageio/src/tiffIo/TiffOverviews.h"
+#include "Common/imageio/include/imageio/Overviews.h"
 #include "Common/imageio/src/tiffIo/TiffRelatedFiles.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/testing/RunProgram.h"

@@ -42,7 +42,7 @@ double seconds(Clock::time_point start) {
 
 bundle::OptimizeOnMeshParameters pipelineOptions() {
   bundle::OptimizeOnMeshParameters options;
-  options.type = 3;
+  options.type = bundle::MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS;
   options.numThreads = kThreads;
   return options;
 }

@@ -26,6 +26,7 @@
 #include "Common/utils/StringUtils.h"
 #include "Common/utils/Zipper.h"
 #include "Velmora/ioimage/gdal/Gdal.h"
+#include "Velmora/ioimage/gdal/OutsideFiles.h"
 #include "Velmora/sys/Path.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
 
@@ -91,8 +92,8 @@ struct TransformationCache {
 DatasetPtr openVectorDataset(const std::string& path) {
   const auto open = [](const std::string& name) {
     velmora::gdal::clearLastError();
-    return DatasetPtr(GDALDataset::FromHandle(
-        GDALOpenEx(name.c_str(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr)));
+    return DatasetPtr(velmora::gdal::openOutsideFile(name, GDAL_OF_VECTOR,
+                                                     velmora::gdal::OutsideFileKind::Vector));
   };
   const std::string prefix = zipper::fetchArchiveDriver(path);
   DatasetPtr dataset = open(prefix + path);

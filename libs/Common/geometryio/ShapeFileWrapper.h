@@ -23,16 +23,19 @@ namespace quarn::geometryio {
 // feature without geometry or of another type (logged at WARNING) gives an
 // Undefined geometry that still carries its attributes.
 //
-// Archive paths (.zip, .gz, .tar, .tgz) are opened through GDAL's virtual
-// file system first, then as plain files.
+// Only shapefiles (also a folder of them), GeoJSON and KML files are read, and
+// only from this machine: GDAL's other vector drivers follow what a file says
+// (an OGR VRT opens any file or URL it names). Archive paths (.zip, .gz, .tar,
+// .tgz) are opened through GDAL's virtual file system first, then as plain
+// files.
 //
 // With `toWgs84` every geometry is transformed from its own reference system
 // to WGS 84; otherwise the file's x is taken as longitude and y as latitude.
 //
-// Throws FileAccessError when the file does not open ("Cannot open file(s)
-// <path>"), InvalidInputError when transforming a geometry that has no
-// reference system or whose system has no transformation to WGS 84, and when
-// a point fails to transform. Nothing is returned on failure.
+// Throws FileAccessError when the file does not open or is refused ("Cannot
+// open file(s) <path>", then the reason), InvalidInputError when transforming a geometry that has
+// no reference system or whose system has no transformation to WGS 84, and when a point fails to
+// transform. Nothing is returned on failure.
 geometry::GeometryGroup<coordinates::LatLng> parseVectorFile(const std::string& path, bool toWgs84);
 
 // One Undefined geometry per feature of every layer, carrying only the

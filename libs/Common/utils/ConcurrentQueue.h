@@ -14,6 +14,7 @@
 // the one condition variable. The mutex is never held while an item is built
 // or processed by the caller; items are moved, never copied.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -91,6 +92,32 @@ class ConcurrentQueue {
     lock.unlock();
     m_condition.notify_all();
     return true;
+  }
+
+  enum class TimedPop { TAKEN, TIMED_OUT, CLOSED };
+
+  /// As pop, but gives up once `timeout` has passed with the queue open and
+  /// empty (TIMED_OUT, out untouched); CLOSED when it is closed and empty.
+  template <typename Rep, typename Period>
+  TimedPop popFor(T& out, const std::chrono::duration<Rep, Period>& timeout) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_capacity == 0) {
+      ++m_handoffSlots;
+      m_condition.notify_one();
+    }
+    m_condition.wait_for(lock, timeout, [this] { return m_closed || !m_items.empty(); });
+    if (m_items.empty()) {
+      // A delivery granted for this call that no producer used is withdrawn.
+      if (m_capacity == 0 && m_handoffSlots > 0) {
+        --m_handoffSlots;
+      }
+      return m_closed ? TimedPop::CLOSED : TimedPop::TIMED_OUT;
+    }
+    out = std::move(m_items.front());
+    m_items.pop_front();
+    lock.unlock();
+    m_condition.notify_all();
+    return TimedPop::TAKEN;
   }
 
   /// Marks the queue closed (for good); with clear also destroys every waiting

@@ -1,6 +1,5 @@
 #include "Common/utils/Config.h"
 
-#include <cmath>
 #include <iterator>
 #include <stdexcept>
 
@@ -164,7 +163,9 @@ bool Config::hasSection(const std::string& section) const {
 
 bool Config::hasKey(const std::string& section, const std::string& key) const {
   const auto found = m_values.find(section);
-  return found != m_values.end() && found->second.find(key) != found->second.end();
+  const bool present = found != m_values.end() && found->second.find(key) != found->second.end();
+  if (present) recordRead(section, key);
+  return present;
 }
 
 std::string Config::getAsString(const std::string& section, const std::string& key,
@@ -175,24 +176,60 @@ std::string Config::getAsString(const std::string& section, const std::string& k
     return defaultValue;
   }
   const auto foundKey = foundSection->second.find(key);
-  return foundKey == foundSection->second.end() ? defaultValue : foundKey->second;
+  if (foundKey == foundSection->second.end()) {
+    return defaultValue;
+  }
+  recordRead(section, key);
+  return foundKey->second;
 }
 
 double Config::getAsDouble(const std::string& section, const std::string& key,
                            double defaultValue) const {
+  // the same reading as getAs<double>, whose warning alone ends with a period
+  return readNumber(section, key, defaultValue, false);
+}
+
+std::optional<std::size_t> Config::getChoice(const std::string& section, const std::string& key,
+                                             const std::vector<std::string>& words,
+                                             const std::string& instead) const {
   const std::string text = getAsString(section, key, std::string());
-  registerKey(section, key, std::to_string(defaultValue));
   if (text.empty()) {
-    return defaultValue;
+    return std::nullopt;
   }
-  const double value = quarn::utils::stodFixedLocale(text);
-  if (std::isnan(value)) {
-    QUARN_LOG(quarn::log::LogLevel::WARNING)
-        << "Cannot convert section:[" << section << "], key:[" << key << "], value:[" << text
-        << "] into a double. Default [" << defaultValue << "] used instead";
-    return defaultValue;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (text == words[i]) {
+      return i;
+    }
   }
-  return value;
+  warnNotConverted(section, key, text, "one of " + quarn::utils::join(words, ", "),
+                   "[" + instead + "]", true);
+  return std::nullopt;
+}
+
+std::vector<std::pair<std::string, std::string>> Config::unreadKeys() const {
+  std::vector<std::pair<std::string, std::string>> unread;
+  std::lock_guard<std::mutex> lock(m_read->mutex);
+  for (const auto& section : m_values) {
+    for (const auto& entry : section.second) {
+      std::pair<std::string, std::string> name(section.first, entry.first);
+      const bool registrySwitch = name.first == "config" && name.second == "register";
+      if (!registrySwitch && m_read->keysRead.count(name) == 0) {
+        unread.push_back(std::move(name));
+      }
+    }
+  }
+  return unread;
+}
+
+void Config::recordRead(const std::string& section, const std::string& key) const {
+  std::lock_guard<std::mutex> lock(m_read->mutex);
+  m_read->keysRead.emplace(section, key);
+}
+
+bool Config::firstReport(const std::string& section, const std::string& key,
+                         const std::string& text) const {
+  std::lock_guard<std::mutex> lock(m_read->mutex);
+  return m_read->textsReported.emplace(section, key, text).second;
 }
 
 Config Config::replaceMacros(const std::string& macroSection) const {

@@ -5,18 +5,32 @@
 // key the code asked for, with the default in force ([config] register = 1
 // switches it on), so that a template of all parameters can be printed.
 //
+// A value that is not one whole value of the requested type says so: a text
+// that does not convert (a word for a number, a negative number for an
+// unsigned key, a number beyond the type's range) keeps the default with a
+// WARNING naming the section, the key, the text, the default and the type; a
+// number followed by other text is read as that number, with a WARNING that
+// the rest was ignored. Each such text is reported once per configuration and
+// its copies. The keys that the getters found are remembered, so that a run
+// can report the keys nobody read (a misspelt key, for instance).
+//
 // Filling is single-threaded; once filled, the const getters may be called
-// from any number of threads at once (they only write the registry, under its
-// mutex).
+// from any number of threads at once (they only write the registry and the
+// record of the keys read, each under its own mutex).
 
 #include <cstddef>
 #include <locale>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "Common/utils/Log.h"
 
@@ -33,7 +47,19 @@ class Config {
     SectionMap values;
   };
 
+  /// The keys the getters found, and the texts already reported as not
+  /// converting; shared by copies. Written only under its mutex.
+  struct ReadRecord {
+    std::mutex mutex;
+    std::set<std::pair<std::string, std::string>> keysRead;
+    std::set<std::tuple<std::string, std::string, std::string>> textsReported;
+  };
+
   Config() = default;
+  // Copies share the registry and the record of reads; there is no move, which would leave a
+  // Config without its record.
+  Config(const Config&) = default;
+  Config& operator=(const Config&) = default;
 
   /// Reads a file of configuration text and merges it; false (and an ERROR
   /// log line) when the file cannot be read or the text is malformed.
@@ -66,6 +92,7 @@ class Config {
   std::size_t getNumKeys(const std::string& section) const;
 
   bool hasSection(const std::string& section) const;
+  /// Asking counts as reading the key (see unreadKeys); registers nothing.
   bool hasKey(const std::string& section, const std::string& key) const;
 
   std::string getAsString(const std::string& section, const std::string& key,
@@ -73,9 +100,19 @@ class Config {
 
   double getAsDouble(const std::string& section, const std::string& key, double defaultValue) const;
 
-  /// Used with T = bool, int, unsigned long, float and double.
+  /// Used with T = bool, int, unsigned long, float and double. A bool is
+  /// written 1 or 0.
   template <typename T>
   T getAs(const std::string& section, const std::string& key, T defaultValue) const;
+
+  /// Reads a key whose text names one of `words` (compared exactly, case
+  /// included): the word's position. std::nullopt when the key is absent or
+  /// empty, and for any other text, which also logs a WARNING naming the
+  /// words and `instead`, what the caller uses in its place. Registers the
+  /// empty text as the key's default.
+  std::optional<std::size_t> getChoice(const std::string& section, const std::string& key,
+                                       const std::vector<std::string>& words,
+                                       const std::string& instead) const;
 
   /// Sets value from the key when present (the caller's value is the default);
   /// returns whether the key is present.
@@ -88,9 +125,43 @@ class Config {
   /// The registry, if switched on (shared by copies).
   const std::shared_ptr<Registry>& registry() const { return m_registry; }
 
+  /// The (section, key) pairs of this Config's values that no getter of it or
+  /// of its copies has found so far, in sorted order; [config] register, read
+  /// when it is stored, is never among them.
+  std::vector<std::pair<std::string, std::string>> unreadKeys() const;
+
  private:
+  enum class Conversion { WHOLE, TRAILING_TEXT, FAILED };
+
+  // getAs, with or without the period that ends the warning of a text that does not convert
+  template <typename T>
+  T readNumber(const std::string& section, const std::string& key, T defaultValue,
+               bool period) const;
+  template <typename T>
+  static Conversion convert(const std::string& text, T& value);
+  template <typename T>
+  static const char* typeName();
+
+  // Each logs its WARNING once per section, key and text.
+  void warnNotConverted(const std::string& section, const std::string& key, const std::string& text,
+                        const std::string& expected, const std::string& instead, bool period) const;
+  void warnTrailingText(const std::string& section, const std::string& key, const std::string& text,
+                        const char* type, const std::string& read,
+                        const std::string& defaultText) const;
+  bool firstReport(const std::string& section, const std::string& key,
+                   const std::string& text) const;
+  void recordRead(const std::string& section, const std::string& key) const;
+
+  template <typename T>
+  static std::string streamText(const T& value) {
+    std::ostringstream stream;
+    stream << value;
+    return stream.str();
+  }
+
   SectionMap m_values;
   std::shared_ptr<Registry> m_registry;
+  std::shared_ptr<ReadRecord> m_read = std::make_shared<ReadRecord>();
 };
 
 /// Replaces the pattern until none is left, each search starting again at the
@@ -102,20 +173,86 @@ std::string replaceAll(std::string text, const std::string& pattern,
 // ---------------------------------------------------------------------------
 
 template <typename T>
+Config::Conversion Config::convert(const std::string& text, T& value) {
+  if constexpr (std::is_unsigned_v<T> && !std::is_same_v<T, bool>) {
+    // a stream reads "-1" into an unsigned type as its largest value
+    const std::string::size_type first = text.find_first_not_of(" \t\r\n\f\v");
+    if (first != std::string::npos && text[first] == '-') return Conversion::FAILED;
+  }
+  std::istringstream stream(text);
+  stream.imbue(std::locale::classic());
+  if (!(stream >> value)) return Conversion::FAILED;
+  stream >> std::ws;
+  return stream.eof() ? Conversion::WHOLE : Conversion::TRAILING_TEXT;
+}
+
+template <typename T>
+const char* Config::typeName() {
+  if constexpr (std::is_same_v<T, bool>) {
+    return "a bool (0 or 1)";
+  } else if constexpr (std::is_same_v<T, int>) {
+    return "an int";
+  } else if constexpr (std::is_integral_v<T> && std::is_unsigned_v<T>) {
+    return "an unsigned integer";
+  } else if constexpr (std::is_integral_v<T>) {
+    return "an integer";
+  } else if constexpr (std::is_same_v<T, float>) {
+    return "a float";
+  } else {
+    return "a double";
+  }
+}
+
+// In the header, so that the warnings of getAs carry its source tag.
+inline void Config::warnNotConverted(const std::string& section, const std::string& key,
+                                     const std::string& text, const std::string& expected,
+                                     const std::string& instead, bool period) const {
+  if (!firstReport(section, key, text)) {
+    return;
+  }
+  QUARN_LOG(quarn::log::LogLevel::WARNING)
+      << "Cannot convert section:[" << section << "], key:[" << key << "], value:[" << text
+      << "] into " << expected << ". " << instead << " used instead" << (period ? "." : "");
+}
+
+inline void Config::warnTrailingText(const std::string& section, const std::string& key,
+                                     const std::string& text, const char* type,
+                                     const std::string& read,
+                                     const std::string& defaultText) const {
+  if (!firstReport(section, key, text)) {
+    return;
+  }
+  QUARN_LOG(quarn::log::LogLevel::WARNING)
+      << "Ignoring the text after the number in section:[" << section << "], key:[" << key
+      << "], value:[" << text << "]: [" << read << "] used as " << type << ", not the default ["
+      << defaultText << "].";
+}
+
+template <typename T>
 T Config::getAs(const std::string& section, const std::string& key, T defaultValue) const {
+  return readNumber(section, key, defaultValue, true);
+}
+
+template <typename T>
+T Config::readNumber(const std::string& section, const std::string& key, T defaultValue,
+                     bool period) const {
   const std::string text = getAsString(section, key, std::string());
   registerKey(section, key, std::to_string(defaultValue));
   if (text.empty()) {
     return defaultValue;
   }
-  std::istringstream stream(text);
-  stream.imbue(std::locale::classic());
   T value{};
-  if (!(stream >> value)) {
-    QUARN_LOG(quarn::log::LogLevel::WARNING)
-        << "Cannot convert section:[" << section << "], key:[" << key << "], value:[" << text
-        << "] into an int. Default [" << defaultValue << "] used instead.";
-    return defaultValue;
+  switch (convert(text, value)) {
+    case Conversion::FAILED:
+      warnNotConverted(section, key, text, typeName<T>(),
+                       "Default [" + streamText(defaultValue) + "]", period);
+      return defaultValue;
+    case Conversion::TRAILING_TEXT:
+      warnTrailingText(section, key, text, typeName<T>(), streamText(value),
+                       streamText(defaultValue));
+      break;
+    case Conversion::WHOLE:
+      break;
   }
   return value;
 }

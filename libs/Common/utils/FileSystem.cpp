@@ -1,10 +1,8 @@
 #include "Common/utils/FileSystem.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -16,28 +14,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Common/utils/FileReplacement.h"
 #include "Common/utils/Log.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/FileReplacement.h"
 #include "Velmora/sys/Path.h"
 
 namespace quarn::filesystem {
-namespace {
-
-constexpr std::size_t kCopyBlockBytes = 1 << 20;
-
-struct ReadOnlyFile {
-  explicit ReadOnlyFile(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-  ~ReadOnlyFile() {
-    if (fd >= 0) ::close(fd);
-  }
-  ReadOnlyFile(const ReadOnlyFile&) = delete;
-  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-
-  const int fd;
-};
-
-}  // namespace
 
 std::fstream fstream(const std::string& path, unsigned int mode) {
   return std::fstream(path, static_cast<std::ios_base::openmode>(mode));
@@ -54,24 +36,7 @@ bool rename(const std::string& from, const std::string& to) {
 }
 
 bool copy(const std::string& from, const std::string& to) {
-  const ReadOnlyFile source(from);
-  struct stat status {};
-  if (source.fd < 0 || ::fstat(source.fd, &status) != 0) return false;
-
-  FileReplacement target(to);
-  std::vector<char> block(kCopyBlockBytes);
-  long long copied = 0;
-  while (target.ok()) {
-    const ssize_t n = ::read(source.fd, block.data(), block.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) break;
-    if (!target.write(block.data(), static_cast<std::size_t>(n))) return false;
-    copied += n;
-  }
-  // A regular file that shrank or grew while it was read gives no faithful copy.
-  if (S_ISREG(status.st_mode) && copied != static_cast<long long>(status.st_size)) return false;
-  return target.commit();
+  return velmora::sys::file::replaceWithCopy(from, to, false).ok;
 }
 
 long long freeDiskSpaceBytes(const std::string& path) {

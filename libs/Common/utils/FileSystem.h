@@ -21,7 +21,7 @@ bool remove(const std::string& path);
 bool rename(const std::string& from, const std::string& to);
 
 // Byte copy of a file (an empty one included). The copy is written beside the
-// target and renamed over it once complete (see FileReplacement), so a reader
+// target and renamed over it once complete (see velmora::sys::file::FileReplacement), so a reader
 // never sees a partial target. False when the source cannot be read, changes
 // size while it is read, or any write fails (a full disk, a size limit): the
 // target is then as it was before, and no partial file is left.

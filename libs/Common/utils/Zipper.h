@@ -18,8 +18,10 @@ bool isArchive(const std::string& path);
 // into `archivePath`, replacing an existing archive. True on success and for
 // an empty folder (then no archive is written). False, without touching
 // anything, when `folder` is missing or `archivePath` names no archive kind;
-// false with an ERROR log when the old archive cannot be removed or a copy
-// into the archive fails (the partial archive then stays).
+// false with an ERROR log when the old archive cannot be removed or the new
+// one cannot be written whole. The archive is written beside its place and
+// renamed into it once complete, so a failure (a full disk) leaves no partial
+// archive.
 bool compressFolder(const std::string& folder, const std::string& archivePath);
 
 }  // namespace quarn::zipper

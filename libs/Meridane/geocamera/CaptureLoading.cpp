@@ -100,7 +100,7 @@ std::unique_ptr<GeolocatedCamera> RigManager::processCapture(
     if (flags.loadImages) {
       std::unique_ptr<image::ImageBase> image = imageio::loadImage(file, fileMetadata[i]);
       if (!image) return fail("Could not load image at " + file);
-      imageio::setBands(*image, record);
+      imageio::setDescribedBands(*image, record);
       images.push_back(std::move(image));
     }
     cameradb::DbCameraParameters parameters;

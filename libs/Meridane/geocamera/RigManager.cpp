@@ -195,7 +195,7 @@ std::vector<std::unique_ptr<image::ImageBase>> RigManager::loadOriginalDistorted
                                         << ". This may produce wrong outputs!";
     }
     m_cameraDatabase.updateMetadataWithBands(metadata);
-    imageio::setBands(*image, metadata);
+    imageio::setDescribedBands(*image, metadata);
     images.push_back(std::move(image));
   }
   return images;

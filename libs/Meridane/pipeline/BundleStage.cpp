@@ -58,15 +58,16 @@ OptimizeOnPlaneParameters localPlaneParameters() {
   return parameters;
 }
 
-// The refinement counts its steps in 8 bits: larger counts never end the
-// loop by count, so they are refused like a value that does not convert.
+// The refinement's steps are an 8-bit count: larger counts keep the default,
+// as a value that does not convert does.
 std::uint64_t refinementSteps(const config::Config& config) {
   const std::uint64_t fallback = RefineMeshOnGraphParameters().maxSteps;
   const auto steps = config.getAs<unsigned long>(kMeshSection, "max_steps", fallback);
   if (steps <= kMaxRefinementSteps) return steps;
   QUARN_LOG(log::LogLevel::WARNING)
-      << "Cannot convert section:[" << kMeshSection << "], key:[max_steps], value:[" << steps
-      << "] into an int. Default [" << fallback << "] used instead.";
+      << "Cannot use section:[" << kMeshSection << "], key:[max_steps], value:[" << steps
+      << "]: at most " << kMaxRefinementSteps << " steps. Default [" << fallback
+      << "] used instead.";
   return fallback;
 }
 
@@ -209,7 +210,7 @@ bool Pipeline::bundleAdjustMesh() {
   const config::Config& config = m_config;
 
   OptimizeOnMeshParameters optimization;
-  optimization.type = 3;
+  optimization.type = MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS;
   optimization.robustLossPixels =
       config.getAsDouble(kMeshSection, "robust_loss_pixels", optimization.robustLossPixels);
   optimization.robustLossMeters =
@@ -251,6 +252,9 @@ bool Pipeline::bundleAdjustMesh() {
   refinement.maxSteps = refinementSteps(config);
   refinement.minFaceSizeMeters =
       config.getAsDouble(kMeshSection, "min_face_size_meters", refinement.minFaceSizeMeters);
+  optimization.check();
+  filter.check();
+  refinement.check();
   const double margin = config.getAsDouble(kSection, "boundingbox_margin_factor", 2.0);
 
   std::vector<Eigen::Vector3d> positions;

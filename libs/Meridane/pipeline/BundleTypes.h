@@ -16,6 +16,7 @@ using RelativeRotationParameters = bundle::RelativeRotationParameters;
 using OptimizeOnPlaneParameters = bundle::OptimizeOnPlaneParameters;
 using OptimizeOnPlaneResults = bundle::OptimizeOnPlaneResults;
 using OptimizeOnMeshParameters = bundle::OptimizeOnMeshParameters;
+using MeshAdjustmentType = bundle::MeshAdjustmentType;
 using MatchesFilterParameters = bundle::MatchesFilterParameters;
 using QualityParameters = bundle::QualityParameters;
 using CameraReport = bundle::CameraReport;

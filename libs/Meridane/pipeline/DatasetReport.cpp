@@ -147,4 +147,8 @@ geometry::GeometryGroup<coordinates::LatLng> datasetReportToGeometry(const Datas
   return group;
 }
 
+bool radiometricCorrectionApplies(const DatasetReport& report) {
+  return report.radiometry.correctionPossible;
+}
+
 }  // namespace quarn::pipeline

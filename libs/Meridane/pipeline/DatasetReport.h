@@ -96,6 +96,13 @@ struct DatasetReport {
   std::uint64_t processedFiles = 0;  // files of all captures
 };
 
+// Whether radiometric correction applies to the dataset: some rig camera's
+// images can be turned into reflectance, through a multispectral camera's own
+// calibration, a sky sensor or a reflectance panel. A run corrects, and writes
+// a Float32 reflectance orthomosaic, when its settings enable the correction
+// (RadiometricCorrectionSettings::enabled), which callers set from this.
+bool radiometricCorrectionApplies(const DatasetReport& report);
+
 // The report as the log shows it, one fact a line; `verbose` adds a line per
 // capture.
 std::string datasetReportToStr(const DatasetReport& report, bool verbose);

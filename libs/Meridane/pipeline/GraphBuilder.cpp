@@ -57,6 +57,8 @@ void GraphBuilder::setProjectedCoordinateSystem(const std::string& text) {
 
 DatasetReport GraphBuilder::getDatasetReport() const { return impl().getDatasetReport(); }
 
+ImageUse GraphBuilder::getImageUse() const { return impl().getImageUse(); }
+
 DatasetReport GraphBuilder::getProcessedDatasetReport() const {
   return impl().getProcessedDatasetReport();
 }

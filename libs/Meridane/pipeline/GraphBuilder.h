@@ -51,6 +51,7 @@ class GraphBuilder final : public GraphBuilderInterface {
   void setProjectedCoordinateSystem(const std::string& text) override;
   DatasetReport getDatasetReport() const override;
   DatasetReport getProcessedDatasetReport() const override;
+  ImageUse getImageUse() const override;
   void overrideRadiometricCorrectionTypes(const std::string& type) override;
   void recomputeRadiometricCorrectionTypes(WeatherCondition weather) override;
   std::vector<std::string> reflectanceTargetFilePaths() const;

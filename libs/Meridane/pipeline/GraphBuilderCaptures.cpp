@@ -16,6 +16,7 @@
 #include "Common/utils/StringUtils.h"
 #include "Meridane/pipeline/BandsClassifier.h"
 #include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/pipeline/RepeatedWarnings.h"
 #include "Velmora/sys/File.h"
 
 namespace quarn::pipeline {
@@ -134,7 +135,7 @@ struct EventUnderConstruction {
 }  // namespace
 
 std::deque<ScanningMetadata> GraphBuilderImpl::removeDuplicatedFiles(
-    const std::deque<ScanningMetadata>& records) {
+    const std::deque<ScanningMetadata>& records, std::vector<DuplicateFile>* duplicates) {
   std::deque<ScanningMetadata> result;
   // per key the kept records; their files are compared only when keys match
   std::unordered_map<std::string, std::vector<std::size_t>> keptByKey;
@@ -147,6 +148,7 @@ std::deque<ScanningMetadata> GraphBuilderImpl::removeDuplicatedFiles(
       QUARN_LOG(log::LogLevel::NOTICE)
           << "Duplicated images found. Keeping '" << shown(result[*copy].imagePath)
           << "' and discarding '" << shown(record.imagePath) << "'";
+      if (duplicates) duplicates->push_back({record.imagePath, result[*copy].imagePath});
       continue;
     }
     if (!kept.empty()) {
@@ -257,7 +259,8 @@ RigCameraTable<velmora::ioimage::LinearTransformation> GraphBuilderImpl::getLine
 GraphBuilderImpl::CaptureItemQueues GraphBuilderImpl::scanningMetadataIntoCaptureItems(
     std::deque<ScanningMetadata> records, std::uint64_t firstIndex,
     std::set<std::uint64_t> usedRigIds, geocamera::RigManager& rigManager) {
-  records = removeDuplicatedFiles(records);
+  CaptureItemQueues queues;
+  records = removeDuplicatedFiles(records, &queues.duplicates);
   mergeSameUUIDRigs(records);
   mergeSingleBandRigs(records);
   std::sort(records.begin(), records.end(),
@@ -267,7 +270,6 @@ GraphBuilderImpl::CaptureItemQueues GraphBuilderImpl::scanningMetadataIntoCaptur
               return a.captureTime < b.captureTime;
             });
 
-  CaptureItemQueues queues;
   std::multimap<std::string, CaptureItem> accepted;
   std::size_t next = 0;
   while (next < records.size()) {
@@ -328,18 +330,25 @@ void GraphBuilderImpl::filterCaptures(std::deque<CaptureItem>& items,
                                       const std::function<bool(CaptureItem&)>& keep,
                                       const std::string& reason) {
   std::deque<CaptureItem> kept;
+  std::vector<std::string> discarded;  // the files of each discarded event, in brackets
   while (!items.empty()) {
     CaptureItem item = std::move(items.front());
     items.pop_front();
     if (keep(item)) {
       kept.push_back(std::move(item));
     } else if (!reason.empty()) {
-      QUARN_LOG(log::LogLevel::WARNING)
-          << "Discarding capture event with files [" << shown(utils::join(item.imagePaths, ", "))
-          << "] due to " << reason;
+      discarded.push_back("[" + shown(utils::join(item.imagePaths, ", ")) + "]");
     }
   }
   items = std::move(kept);
+  if (discarded.size() == 1) {
+    QUARN_LOG(log::LogLevel::WARNING)
+        << "Discarding capture event with files " << discarded.front() << " due to " << reason;
+  } else if (discarded.size() > 1) {
+    QUARN_LOG(log::LogLevel::WARNING)
+        << "Discarding " << discarded.size() << " capture events due to " << reason << ": "
+        << firstNames(discarded, RepeatedWarnings::kNamesShown);
+  }
 }
 
 bool GraphBuilderImpl::hasValidGps(const CaptureItem& item) {
@@ -386,6 +395,17 @@ void GraphBuilderImpl::processCaptureLocations(
     item.localPosition = swapped ? Eigen::Vector3d(flat.y(), flat.x(), item.gps.altitude)
                                  : Eigen::Vector3d(flat.x(), flat.y(), item.gps.altitude);
   }
+}
+
+void GraphBuilderImpl::filterConnected(std::deque<CaptureItem>& items) const {
+  std::vector<bool> dropped(items.size(), false);
+  for (const auto& group : capturesNotConnected(items)) {
+    for (const std::size_t i : group) dropped[i] = true;
+  }
+  std::size_t next = 0;
+  filterCaptures(
+      items, [&](CaptureItem&) { return !dropped[next++]; },
+      "no connection to the largest group of overlapping images");
 }
 
 void GraphBuilderImpl::setGraphCenterFromCaptures() {

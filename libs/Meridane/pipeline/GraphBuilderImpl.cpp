@@ -96,22 +96,21 @@ void GraphBuilderImpl::addImagePaths(const std::vector<std::string>& paths,
   QUARN_LOG(log::LogLevel::NOTICE) << "Adding image paths for " << paths.size() << " files";
   std::function<bool(float)> scanProgress;
   if (progress) scanProgress = [&progress](float done) { return progress(0.7f * done); };
-  queueRecords(imagePathsIntoScanningMetadata(paths, scanProgress), progress);
+  queueRecords(scanImageFiles(paths, scanProgress), progress);
 }
 
 void GraphBuilderImpl::addScanningMetadata(std::deque<ScanningMetadata> records,
                                            const std::function<bool(float)>& progress) {
   const IntakeLock intake(*this);
-  queueRecords(std::move(records), progress);
+  queueRecords({std::move(records), {}}, progress);
 }
 
 // With the intake lock held: nothing else changes the pending set or the
 // candidates meanwhile, so they can be read without the builder lock, and
 // target detection runs on a copy without it.
-void GraphBuilderImpl::queueRecords(std::deque<ScanningMetadata> records,
-                                    const std::function<bool(float)>& progress) {
+void GraphBuilderImpl::queueRecords(ScanResult scan, const std::function<bool(float)>& progress) {
   std::deque<ScanningMetadata> pending = m_scanningMetadataQueue;
-  pending.insert(pending.end(), records.begin(), records.end());
+  pending.insert(pending.end(), scan.records.begin(), scan.records.end());
   Preview preview;
   {
     // the preview registers rigs, which report builders read
@@ -126,6 +125,8 @@ void GraphBuilderImpl::queueRecords(std::deque<ScanningMetadata> records,
   {
     std::lock_guard<std::mutex> lock(m_builderMutex);
     m_scanningMetadataQueue = std::move(pending);
+    m_unreadableFiles.insert(m_unreadableFiles.end(), scan.unreadable.begin(),
+                             scan.unreadable.end());
     m_results.linearTransformations = std::move(preview.linearTransformations);
     m_results.pixelSettings = std::move(preview.pixelSettings);
     m_results.radiometryInfo.correctionTypes = std::move(preview.correctionTypes);
@@ -166,6 +167,10 @@ void GraphBuilderImpl::removeImagePaths(const std::vector<std::string>& paths) {
       std::remove_if(m_scanningMetadataQueue.begin(), m_scanningMetadataQueue.end(),
                      [&removed](const ScanningMetadata& r) { return removed.count(r.imagePath); }),
       m_scanningMetadataQueue.end());
+  m_unreadableFiles.erase(
+      std::remove_if(m_unreadableFiles.begin(), m_unreadableFiles.end(),
+                     [&removed](const UnreadableFile& f) { return removed.count(f.path); }),
+      m_unreadableFiles.end());
   // only for its effect: the rig manager drops the rigs nothing uses any more
   scanningMetadataIntoCaptureItems(m_scanningMetadataQueue, 0, m_usedRigIds, *m_results.rigManager);
 
@@ -196,6 +201,7 @@ void GraphBuilderImpl::clearImagePaths() {
   const IntakeLock intake(*this);
   std::lock_guard<std::mutex> lock(m_builderMutex);
   m_scanningMetadataQueue.clear();
+  m_unreadableFiles.clear();
   m_parsedPathsQueue.clear();
 }
 
@@ -220,6 +226,7 @@ void GraphBuilderImpl::processScanningMetadata() {
     filterValidGps(captures);
     filterValidBands(captures);
     processCaptureLocations(captures, m_results.projectedCoordinates, m_transverseMercatorType);
+    filterConnected(captures);
     m_totalCaptures += captures.size();
     std::move(captures.begin(), captures.end(), std::back_inserter(m_parsedPathsQueue));
     buildEdgeSuggestions();
@@ -227,6 +234,7 @@ void GraphBuilderImpl::processScanningMetadata() {
   saveRadiometryInformation(m_scanningMetadataQueue);
   for (const auto& entry : m_results.rigManager->rigs()) m_usedRigIds.insert(entry.first);
   m_scanningMetadataQueue.clear();
+  m_unreadableFiles.clear();
 }
 
 GraphBuilderImpl::CaptureItemQueues GraphBuilderImpl::scratchCaptureItems(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -33,6 +34,7 @@
 #include "Meridane/pipeline/DatasetReport.h"
 #include "Meridane/pipeline/GraphBuilderInterface.h"
 #include "Meridane/pipeline/GraphBuilderReturn.h"
+#include "Meridane/pipeline/ImageUse.h"
 #include "Meridane/pipeline/ProcessReport.h"
 #include "Meridane/rig/Rig.h"
 #include "Meridane/stitching/include/stitching/WeatherCondition.h"
@@ -42,6 +44,8 @@
 #include "Velmora/radiometry/optical/SensorInfo.h"
 
 namespace quarn::pipeline {
+
+class RepeatedWarnings;
 
 // The state of a graph builder: the files added and not yet processed, the
 // captures made of them, the per-band-camera tables of the result bundle, the
@@ -126,9 +130,16 @@ class GraphBuilderImpl {
     std::vector<velmora::radiometry::optical::SensorInfo> sensorInfos;          // per file
   };
 
+  // A file dropped as a copy of an earlier file of the same picture.
+  struct DuplicateFile {
+    std::string path;
+    std::string keptPath;
+  };
+
   struct CaptureItemQueues {
     std::deque<CaptureItem> validCaptures;
     std::deque<CaptureItem> invalidCaptures;
+    std::vector<DuplicateFile> duplicates;  // of the records the captures were built from
   };
 
   using CameraSlots = std::vector<std::unique_ptr<geocamera::GeolocatedCamera>>;
@@ -227,9 +238,12 @@ class GraphBuilderImpl {
   // features and fill their nodes, match them with their suggested
   // partners); each finished chunk is merged into the result bundle on this
   // thread and reported to `callback` (CHUNK_PROCESSED, or CHUNK_FAILED when
-  // none of its captures loaded), whose false answer stops the run. With
-  // nothing to do it hears NOTHING_TO_PROCESS once. Captures of chunks that
-  // were not merged keep disabled nodes without cameras.
+  // none of its captures loaded), whose false answer stops the run. While no
+  // chunk comes, it hears STILL_WORKING every kStillWorkingInterval, so that a
+  // stop never waits for a chunk; the stages then leave the captures they
+  // have not begun. With nothing to do it hears NOTHING_TO_PROCESS once.
+  // Captures of chunks that were not merged keep disabled nodes without
+  // cameras.
   //
   // Throws GraphBuildingError with the stage's message when a stage failed,
   // once every thread has ended and what reached the end is merged; errors of
@@ -237,6 +251,7 @@ class GraphBuilderImpl {
   // joined on the way). std::logic_error for a run started while another
   // runs or from an intake's progress callback.
   void processAll(const GraphBuilderInterface::ChunkCallback& callback);
+  static constexpr std::chrono::milliseconds kStillWorkingInterval{100};
   // A run that loads no pixels and extracts no features: nodes get their
   // calibration from the cameras, and no edge results. Stays set.
   void buildNodesOnly();
@@ -333,6 +348,9 @@ class GraphBuilderImpl {
   DatasetReport getDatasetReport() const;
   DatasetReport getDatasetReport(const CaptureItemQueues& queues) const;
   DatasetReport getProcessedDatasetReport() const { return getDatasetReport(m_captureItemQueues); }
+  // What processing the pending files would use and leave out, by the same
+  // steps as the processing run; the builder is not changed.
+  ImageUse getImageUse() const;
 
   // --- radiometry
   // Paths of the images in which a target was seen, usable or not.
@@ -345,17 +363,35 @@ class GraphBuilderImpl {
   void setTargetDetector(TargetDetector detector);
 
   // --- steps of the scan, public for tests
-  // One record per readable file, in path order; progress (may be empty) gets
-  // i / N before file i + 1 and may stop the scan (then no capture id is made up).
+  // A file the scan leaves out, and why.
+  struct UnreadableFile {
+    std::string path;
+    std::string reason;
+  };
+  struct ScanResult {
+    std::deque<ScanningMetadata> records;
+    std::vector<UnreadableFile> unreadable;
+  };
+  // One record per readable file and the files left out, both in path order:
+  // files that cannot be read, and JPEG files whose image data do not decode
+  // whole. Progress (may be empty) gets i / N before file i + 1 and may stop
+  // the scan (then no capture id is made up). A warning that many files share
+  // is written once, when the scan ends.
+  ScanResult scanImageFiles(const std::vector<std::string>& paths,
+                            const std::function<bool(float)>& progress);
   std::deque<ScanningMetadata> imagePathsIntoScanningMetadata(
-      const std::vector<std::string>& paths, const std::function<bool(float)>& progress);
+      const std::vector<std::string>& paths, const std::function<bool(float)>& progress) {
+    return scanImageFiles(paths, progress).records;
+  }
   void storeRigInfos(const image::Metadata& metadata);
   // Gives single-band records without a capture id one made of time and position.
   static void addMissingCaptureID(std::deque<ScanningMetadata>& records);
   // Copies of the records without later copies of the same file: a record whose
-  // key and contents equal an earlier one's is dropped.
+  // key and contents equal an earlier one's is dropped, and added to
+  // `duplicates` when given.
   static std::deque<ScanningMetadata> removeDuplicatedFiles(
-      const std::deque<ScanningMetadata>& records);
+      const std::deque<ScanningMetadata>& records,
+      std::vector<DuplicateFile>* duplicates = nullptr);
   static void mergeSameUUIDRigs(std::deque<ScanningMetadata>& records);
   static void mergeSingleBandRigs(std::deque<ScanningMetadata>& records);
   static void sortCaptureAndRigInfo(const std::vector<std::vector<image::Band>>& fileBands,
@@ -377,9 +413,25 @@ class GraphBuilderImpl {
   static void processCaptureLocations(std::deque<CaptureItem>& items,
                                       std::optional<coordinates::ProjectedCoordinates>& system,
                                       coordinates::TransverseMercatorType type);
+  // Groups of the captures (positions in `items`, by group in the order of
+  // their first capture) that no chain of overlapping captures links to the
+  // largest group, so that no match could join them to it. Two captures are
+  // linked when one is an edge suggestion of the other, among them and the
+  // captures of earlier runs, and they lie less than ten median spacings
+  // apart (the spacing of a capture being the distance to its nearest
+  // neighbour). With captures of earlier runs, theirs is the largest group.
+  // The captures need their local positions.
+  std::vector<std::vector<std::size_t>> capturesNotConnected(
+      const std::deque<CaptureItem>& items) const;
+  // Drops those captures, with a warning.
+  void filterConnected(std::deque<CaptureItem>& items) const;
   void setGraphCenterFromCaptures();
   void buildEdgeSuggestions();
   void buildEdgeSuggestionsForCaptureItem(CaptureItem& item) const;
+  // The suggestions of the capture among the captures of `tree`: (capture
+  // index, horizontal distance in metres).
+  static std::vector<std::pair<std::uint64_t, double>> edgeSuggestionsIn(
+      const CapturePositionTree& tree, const CaptureItem& item);
   void buildReciprocalEdges();
   // Per rig camera of the captures, from their sensor descriptions; `rigs`
   // tell the thermal cameras.
@@ -421,9 +473,11 @@ class GraphBuilderImpl {
     Candidates candidates;
   };
 
+  // The record of one file; none, after a warning, when its metadata cannot be
+  // loaded. Throws std::exception for a file that cannot be read.
+  std::optional<ScanningMetadata> recordOf(const std::string& path, RepeatedWarnings& warnings);
   // The intake after the scan; the intake lock is held.
-  void queueRecords(std::deque<ScanningMetadata> records,
-                    const std::function<bool(float)>& progress);
+  void queueRecords(ScanResult scan, const std::function<bool(float)>& progress);
   Preview previewOf(const std::deque<ScanningMetadata>& pending);
   DatasetReport reportOf(const CaptureItemQueues& queues) const;
   // The candidate groups of the captures, taking over the detection results of
@@ -449,6 +503,9 @@ class GraphBuilderImpl {
   bool m_nodesOnly = false;
   bool m_readReferenceCameraFromDb = false;
   std::atomic<bool> m_processing{false};
+  // Set when the callback stopped the run under way: its stages begin no more
+  // captures or pairs.
+  std::atomic<bool> m_stopping{false};
   mutable std::mutex m_intakeMutex;
   mutable std::atomic<std::thread::id> m_intakeThread{};
   mutable std::mutex m_builderMutex;
@@ -457,6 +514,7 @@ class GraphBuilderImpl {
   CaptureItemQueues m_captureItemQueues;  // loaded and failed captures of processing runs
   std::set<std::uint64_t> m_usedRigIds;
   std::deque<ScanningMetadata> m_scanningMetadataQueue;
+  std::vector<UnreadableFile> m_unreadableFiles;  // added and not yet processed
   std::uint64_t m_totalCaptures = 0;
   std::uint64_t m_processedCaptures = 0;
   std::mutex m_projectionMutex;

@@ -16,6 +16,7 @@
 #include "Meridane/features/src/extract/FeatureExtraction.h"
 #include "Meridane/pipeline/DatasetReport.h"
 #include "Meridane/pipeline/GraphBuilderReturn.h"
+#include "Meridane/pipeline/ImageUse.h"
 #include "Meridane/pipeline/ProcessReport.h"
 #include "Meridane/pipeline/StitchingTypes.h"
 
@@ -26,6 +27,7 @@ enum class ProcessChunkStatus : std::int32_t {
   CHUNK_PROCESSED = 0,     // a chunk was merged into the graph
   NOTHING_TO_PROCESS = 1,  // no capture was queued
   CHUNK_FAILED = 2,        // no capture of a chunk could be loaded; nothing was merged
+  STILL_WORKING = 3,       // no chunk came for a while; the answer says whether to go on
 };
 
 struct GraphBuilderOptions {
@@ -58,7 +60,8 @@ class GraphBuilderInterface {
   virtual void removeImagePaths(const std::vector<std::string>& paths) = 0;
 
   // Builds the graph from everything queued, in chunks, calling `callback`
-  // after each; a false answer stops it. The callback runs on this thread.
+  // after each and, while none comes, every little while; a false answer
+  // stops it. The callback runs on this thread.
   virtual void processAll(const ChunkCallback& callback) = 0;
   virtual bool hasSomethingToProcess() const = 0;
   virtual std::uint64_t numImagesProcessed() const = 0;
@@ -71,6 +74,8 @@ class GraphBuilderInterface {
   virtual DatasetReport getDatasetReport() const = 0;
   // Of the captures processed so far.
   virtual DatasetReport getProcessedDatasetReport() const = 0;
+  // What processing the images added so far would use and leave out.
+  virtual ImageUse getImageUse() const = 0;
   // Throws a std::exception for a type it does not know.
   virtual void overrideRadiometricCorrectionTypes(const std::string& type) = 0;
   virtual void recomputeRadiometricCorrectionTypes(WeatherCondition weather) = 0;

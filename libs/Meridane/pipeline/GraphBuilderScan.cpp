@@ -1,6 +1,8 @@
 // Scanning image files into records: metadata, camera, bands, pixel
 // normalisation and sensor description of each file.
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <iomanip>
 #include <limits>
@@ -8,21 +10,26 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <variant>
 
 #include "Common/image/metadataHelpers.h"
+#include "Common/imageio/src/commonIo/SetBands.h"
 #include "Common/imageio/src/exifParser/ExifParser.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/StringUtils.h"
 #include "Meridane/geocamera/CameraConversions.h"
 #include "Meridane/pipeline/GraphBuilderImpl.h"
 #include "Meridane/pipeline/MetadataValidity.h"
+#include "Meridane/pipeline/RepeatedWarnings.h"
 #include "Meridane/pipeline/radiometryHelper.h"
 #include "Meridane/stitching/include/stitching/RadiometryInfo.h"
 #include "Velmora/ioimage/converters/DefaultParameters.h"
 #include "Velmora/ioimage/converters/Normalization.h"
 #include "Velmora/ioimage/metadata/ExifView.h"
 #include "Velmora/ioimage/readers/ImageReaderGDAL.h"
+#include "Velmora/ioimage/readers/JpegDamage.h"
+#include "Velmora/ioimage/types/ImageFileType.h"
 #include "Velmora/radiometry/metadata/SensorInfoFromExif.h"
 #include "Velmora/radiometry/metadata/SpecificSensor.h"
 
@@ -87,10 +94,26 @@ cameralens::CameraParameters<double> unsetLens() {
   return lens;
 }
 
-// The band list of the metadata, else one band per channel: red, green and
-// blue for three channels.
-std::vector<image::Band> bandsOf(const image::Metadata& metadata, std::int64_t channels) {
+// The band list the camera is described with, else one band per channel: red,
+// green and blue for three channels. Throws std::runtime_error, naming the
+// camera and both counts, for a description that the file's channels cannot
+// carry (imageio::bandReading).
+std::vector<image::Band> bandsOf(const image::Metadata& metadata, const std::string& cameraId,
+                                 const ioimage::ImageProperties& properties) {
+  const std::int64_t channels = properties.channels;
   std::vector<image::Band> bands = bandsFromMetadata(metadata, false);
+  const bool eightBit = properties.pixelType == ioimage::PixelType::UInt8;
+  if (imageio::bandReading(bands.size(),
+                           static_cast<std::size_t>(std::max<std::int64_t>(channels, 0)),
+                           eightBit) == imageio::BandReading::MISMATCH) {
+    const auto counted = [](std::int64_t count, const char* noun) {
+      return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+    };
+    throw std::runtime_error("the camera [" + utils::withoutControlCharacters(cameraId) +
+                             "] is described with " +
+                             counted(static_cast<std::int64_t>(bands.size()), "band") +
+                             ", but the file holds " + counted(channels, "channel"));
+  }
   if (!bands.empty()) return bands;
   if (channels == 3) {
     for (const auto type : {image::BandType::RED, image::BandType::GREEN, image::BandType::BLUE}) {
@@ -184,113 +207,147 @@ Normalisation normalisationOf(const ioimage::ImageProperties& properties,
 }
 
 // The image's sensor description cut to the kept bands, or a default one
-// with a WARNING when its radiometric metadata cannot be read.
+// with a warning when its radiometric metadata cannot be read.
 velmora::radiometry::optical::SensorInfo sensorInfoOf(const std::string& path,
                                                       const ioimage::metadata::ExifView& view,
                                                       const ioimage::ImageProperties& properties,
-                                                      const std::vector<std::size_t>& keptBands) {
-  const std::string shown = utils::withoutControlCharacters(path);
+                                                      const std::vector<std::size_t>& keptBands,
+                                                      RepeatedWarnings& warnings) {
   try {
     velmora::radiometry::optical::SensorInfo info =
         velmora::radiometry::optical::sensorInfoFromExif(
-            view, properties, [&shown](const std::string& message) {
-              QUARN_LOG(log::LogLevel::WARNING)
-                  << "Error in metadata of " << shown << ": "
-                  << utils::withoutControlCharacters(message) << ". The value is ignored.";
+            view, properties, [&](const std::string& message) {
+              warnings.add("Error in metadata of ", path,
+                           ": " + message + ". The value is ignored.");
             });
     stitching::correctSensorInfo(keptBands, info);
-    logWarningIfInconsistent(path, info);
+    if (log::getLogLevel() >= log::LogLevel::WARNING) {
+      const std::string problems = radiometricInconsistencies(info);
+      if (!problems.empty())
+        warnings.add("Inconsistent radiometric data in ", path, ": " + problems);
+    }
     return info;
   } catch (const std::exception& error) {
-    QUARN_LOG(log::LogLevel::WARNING)
-        << "Reading radiometry-related metadata for file " << shown
-        << " failed: " << utils::withoutControlCharacters(error.what());
+    warnings.add("Reading radiometry-related metadata for file ", path,
+                 std::string(" failed: ") + error.what());
     return {};
   }
 }
 
-}  // namespace
-
-std::deque<ScanningMetadata> GraphBuilderImpl::imagePathsIntoScanningMetadata(
-    const std::vector<std::string>& paths, const std::function<bool(float)>& progress) {
-  std::deque<ScanningMetadata> records;
-  cameradb::Cameradb& database = m_results.rigManager->getCameraDatabase();
-  for (std::size_t i = 0; i < paths.size(); ++i) {
-    const std::string& path = paths[i];
-    const std::string shown = utils::withoutControlCharacters(path);
-    try {
-      const ioimage::metadata::ExifView view(path);
-      const std::vector<ioimage::ImageProperties> properties =
-          ioimage::readers::readImageProperties(path);
-      // a file can open and still hold no image at all
-      if (properties.empty()) throw std::runtime_error("the file holds no image");
-      const ioimage::ImageProperties& first = properties.front();
-      image::Metadata metadata;
-      if (!imageio::loadMetadata(view, properties, metadata, true)) {
-        QUARN_LOG(log::LogLevel::WARNING) << "Could not load image metadata for file " << shown;
-      } else {
-        removeInvalidMetadataValues(metadata, "metadata of " + path);
-        ScanningMetadata record;
-        record.gps = coordinateFromMetadata(metadata);
-        database.updateMetadataWithBands(metadata);
-        removeInvalidMetadataValues(metadata,
-                                    "camera database for " + metadata.make + " " + metadata.model);
-
-        std::vector<image::Band> bands = bandsOf(metadata, first.channels);
-        std::vector<std::size_t> keptBands;
-        for (std::size_t b = 0; b < bands.size(); ++b) {
-          if (bands[b].type != image::BandType::GARBAGE) keptBands.push_back(b);
-        }
-        if (keptBands.size() == bands.size()) {
-          keptBands.clear();  // nothing to cut from the sensor description
-        } else {
-          std::vector<image::Band> kept;
-          for (const std::size_t b : keptBands) kept.push_back(bands[b]);
-          bands = std::move(kept);
-        }
-
-        const cameradb::CameraIds ids = cameradb::makeCameraIds(metadata);
-        cameradb::DbCameraParameters lens;
-        lens.parameters = unsetLens();
-        record.parameterSource = database.getCameraParameters(metadata, lens);
-        record.usesDjiCalibration =
-            record.parameterSource == cameradb::CameraParameterSource::EXIF_DJI &&
-            metadata.dewarpFlag == "1";
-        record.cameraDescription = describe(metadata, ids.primary, lens.type);
-        Normalisation normalisation = normalisationOf(first, lens);
-        record.sensorInfo = sensorInfoOf(path, view, first, keptBands);
-        const auto version = velmora::specificsensor::getKestraneAlderwickVersion(view);
-        record.isAlderwickPlus = version && version->major == 1;
-        storeRigInfos(metadata);
-
-        record.imagePath = path;
-        record.captureId = metadata.captureUuid;
-        record.captureTime = metadata.dateTimeOriginal;
-        record.serialNumber = metadata.serialNumber;
-        record.bands = std::move(bands);
-        record.lensType = lens.type;
-        record.lensParameters = lens.parameters;
-        record.rows = metadata.height;
-        record.cols = metadata.width;
-        record.rigRelativeRotation = geocamera::getRelativeRotationsFromMetadata(metadata);
-        record.duplicateKey = duplicateKeyOf(metadata);
-        record.linearScale = normalisation.scale;
-        record.linearOffset = normalisation.offset;
-        record.pixelType = first.pixelType;
-        record.pixelRanges = std::move(normalisation.pixelRanges);
-        record.bandWeights = std::move(normalisation.bandWeights);
-        records.push_back(std::move(record));
-      }
-    } catch (const std::exception& error) {
-      QUARN_LOG(log::LogLevel::WARNING) << "Could not load metadata for file " << shown << ": "
-                                        << utils::withoutControlCharacters(error.what());
-    }
-    if (progress && !progress(static_cast<float>(i) / static_cast<float>(paths.size()))) {
-      return records;
+// The error's text without the file's path, which the summary shows beside it.
+std::string reasonWithoutPath(const std::string& text, const std::string& path) {
+  std::string reason = utils::withoutControlCharacters(text);
+  for (const std::string& form : {" \"" + path + "\"", path + ": ", path}) {
+    for (std::size_t at = reason.find(form); at != std::string::npos; at = reason.find(form)) {
+      reason.erase(at, form.size());
     }
   }
-  addMissingCaptureID(records);
-  return records;
+  return reason;
+}
+
+// Why a JPEG file does not decode whole, if it does not.
+std::optional<std::string> damageOf(const std::string& path) {
+  if (!ioimage::isJpeg(path)) return std::nullopt;
+  return ioimage::readers::findJpegDamage(path);
+}
+
+}  // namespace
+
+std::optional<GraphBuilderImpl::ScanningMetadata> GraphBuilderImpl::recordOf(
+    const std::string& path, RepeatedWarnings& warnings) {
+  cameradb::Cameradb& database = m_results.rigManager->getCameraDatabase();
+  const ioimage::metadata::ExifView view(path);
+  const std::vector<ioimage::ImageProperties> properties =
+      ioimage::readers::readImageProperties(path);
+  // a file can open and still hold no image at all
+  if (properties.empty()) throw std::runtime_error("the file holds no image");
+  const ioimage::ImageProperties& first = properties.front();
+  image::Metadata metadata;
+  if (!imageio::loadMetadata(view, properties, metadata, true)) {
+    warnings.add("Could not load image metadata for file ", path);
+    return std::nullopt;
+  }
+  removeInvalidMetadataValues(metadata, [&](const std::string& message) {
+    warnings.add(message + " in metadata of ", path);
+  });
+  ScanningMetadata record;
+  record.gps = coordinateFromMetadata(metadata);
+  database.updateMetadataWithBands(metadata);
+  const std::string entry = metadata.make + " " + metadata.model;
+  removeInvalidMetadataValues(metadata, [&](const std::string& message) {
+    warnings.add(message + " in camera database for " + entry, {});
+  });
+
+  const cameradb::CameraIds ids = cameradb::makeCameraIds(metadata);
+  std::vector<image::Band> bands = bandsOf(metadata, ids.primary, first);
+  std::vector<std::size_t> keptBands;
+  for (std::size_t b = 0; b < bands.size(); ++b) {
+    if (bands[b].type != image::BandType::GARBAGE) keptBands.push_back(b);
+  }
+  if (keptBands.size() == bands.size()) {
+    keptBands.clear();  // nothing to cut from the sensor description
+  } else {
+    std::vector<image::Band> kept;
+    for (const std::size_t b : keptBands) kept.push_back(bands[b]);
+    bands = std::move(kept);
+  }
+
+  cameradb::DbCameraParameters lens;
+  lens.parameters = unsetLens();
+  record.parameterSource = database.getCameraParameters(metadata, lens);
+  record.usesDjiCalibration = record.parameterSource == cameradb::CameraParameterSource::EXIF_DJI &&
+                              metadata.dewarpFlag == "1";
+  record.cameraDescription = describe(metadata, ids.primary, lens.type);
+  Normalisation normalisation = normalisationOf(first, lens);
+  record.sensorInfo = sensorInfoOf(path, view, first, keptBands, warnings);
+  const auto version = velmora::specificsensor::getKestraneAlderwickVersion(view);
+  record.isAlderwickPlus = version && version->major == 1;
+  storeRigInfos(metadata);
+
+  record.imagePath = path;
+  record.captureId = metadata.captureUuid;
+  record.captureTime = metadata.dateTimeOriginal;
+  record.serialNumber = metadata.serialNumber;
+  record.bands = std::move(bands);
+  record.lensType = lens.type;
+  record.lensParameters = lens.parameters;
+  record.rows = metadata.height;
+  record.cols = metadata.width;
+  record.rigRelativeRotation = geocamera::getRelativeRotationsFromMetadata(metadata);
+  record.duplicateKey = duplicateKeyOf(metadata);
+  record.linearScale = normalisation.scale;
+  record.linearOffset = normalisation.offset;
+  record.pixelType = first.pixelType;
+  record.pixelRanges = std::move(normalisation.pixelRanges);
+  record.bandWeights = std::move(normalisation.bandWeights);
+  return record;
+}
+
+GraphBuilderImpl::ScanResult GraphBuilderImpl::scanImageFiles(
+    const std::vector<std::string>& paths, const std::function<bool(float)>& progress) {
+  ScanResult result;
+  RepeatedWarnings warnings;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    const std::string& path = paths[i];
+    try {
+      if (const std::optional<std::string> damage = damageOf(path)) {
+        warnings.add("Leaving out the damaged file ", path, ": " + *damage);
+        result.unreadable.push_back({path, *damage});
+      } else if (std::optional<ScanningMetadata> record = recordOf(path, warnings)) {
+        result.records.push_back(std::move(*record));
+      } else {
+        result.unreadable.push_back({path, "its metadata cannot be read"});
+      }
+    } catch (const std::exception& error) {
+      warnings.add("Could not load metadata for file ", path, std::string(": ") + error.what());
+      result.unreadable.push_back({path, reasonWithoutPath(error.what(), path)});
+    }
+    if (progress && !progress(static_cast<float>(i) / static_cast<float>(paths.size()))) {
+      return result;
+    }
+  }
+  addMissingCaptureID(result.records);
+  return result;
 }
 
 void GraphBuilderImpl::storeRigInfos(const image::Metadata& metadata) {

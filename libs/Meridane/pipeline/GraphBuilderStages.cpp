@@ -143,13 +143,17 @@ struct GraphBuilderImpl::LoadCapturesTask {
       result.captureItems = std::move(chunk);
       result.cameras.clear();
       result.cameras.resize(result.captureItems.size());
+      std::vector<char> begun(result.captureItems.size(), 0);
       runPerIndex(result.captureItems.size(), [&](std::size_t i) {
+        if (builder.m_stopping) return;
+        begun[i] = 1;
         builder.loadOneThread(i, result.captureItems, result.cameras);
       });
       // under the lock, so that a processed dataset report may be asked for
-      // during the run
+      // during the run; a capture left because of a stop is neither
       std::lock_guard<std::mutex> lock(builder.m_builderMutex);
       for (std::size_t i = 0; i < result.captureItems.size(); ++i) {
+        if (!begun[i]) continue;
         auto& queue = result.cameras[i] ? builder.m_captureItemQueues.validCaptures
                                         : builder.m_captureItemQueues.invalidCaptures;
         queue.push_back(result.captureItems[i]);
@@ -188,6 +192,7 @@ struct GraphBuilderImpl::ExtractFeaturesTask {
       const std::uint64_t batch = std::min(remaining, countdown);
       const std::uint64_t first = n - remaining;
       runPerIndex(batch, [&](std::size_t j) {
+        if (builder.m_stopping) return;
         features[first + j] = builder.extractFeaturesOneThread(cameras[first + j]);
       });
       if (remaining < countdown) {
@@ -247,6 +252,7 @@ struct GraphBuilderImpl::BuildEdgesTask {
 
 void GraphBuilderImpl::processAll(const GraphBuilderInterface::ChunkCallback& callback) {
   const RunFlag running(m_processing);
+  m_stopping = false;
   // Only runs add nodes, and they do not overlap.
   const std::size_t firstNewNode = m_results.graph.nodes().size();
   std::deque<Chunk> chunks = getCaptureChunks();
@@ -271,8 +277,20 @@ void GraphBuilderImpl::processAll(const GraphBuilderInterface::ChunkCallback& ca
   utils::PipelineExecutor executor({utils::PipelineExecutor::Parallel, "", true}, input, load,
                                    loaded, extract, extracted, buildEdges, built);
 
+  // Chunks inside a stage go no further, and the stages begin nothing new.
+  const auto stop = [&] {
+    m_stopping = true;
+    executor.runStepFunctions();
+  };
+  using Popped = utils::ConcurrentQueue<BuilderPipeline::BuildEdgesResult>::TimedPop;
   BuilderPipeline::BuildEdgesResult chunk;
-  while (built.pop(chunk)) {
+  for (;;) {
+    const Popped popped = built.popFor(chunk, kStillWorkingInterval);
+    if (popped == Popped::CLOSED) break;
+    if (popped == Popped::TIMED_OUT) {
+      if (!m_stopping && !callback(ProcessChunkStatus::STILL_WORKING)) stop();
+      continue;
+    }
     ProcessChunkStatus status = ProcessChunkStatus::CHUNK_FAILED;
     if (!chunk.nodeIds.empty()) {
       updateWithNewEdges(chunk.cameras, chunk.edges, chunk.nodeIds);
@@ -280,8 +298,7 @@ void GraphBuilderImpl::processAll(const GraphBuilderInterface::ChunkCallback& ca
     } else {
       QUARN_LOG(log::LogLevel::ERROR) << "Aligning of images for chunk failed";
     }
-    // Chunks inside a stage finish it but go no further.
-    if (!callback(status)) executor.runStepFunctions();
+    if (!callback(status)) stop();
   }
   executor.joinThreads();
   executor.logTimings("GraphBuilder", log::LogLevel::INFO);
@@ -454,6 +471,7 @@ std::vector<GraphBuilderImpl::NodeEdges> GraphBuilderImpl::buildEdgesOfChunk(
   }
   const auto& nodes = m_results.graph.nodes();
   parallelForEach(pairs.begin(), pairs.end(), m_numThreads, {}, [&](Pair& pair) {
+    if (m_stopping) return;
     graph::EdgePayload edge;
     if (buildEdge(nodes.at(nodeIds[pair.entry]).payload,
                   nodes.at(candidates[pair.entry][pair.candidate]).payload, edge)) {

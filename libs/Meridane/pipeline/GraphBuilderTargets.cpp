@@ -144,12 +144,17 @@ GraphBuilderImpl::Candidates GraphBuilderImpl::candidatesFor(
       markedRigs.insert(item.rigId);
     }
   }
-  // the first three captures and three before the last; the last itself is
-  // often taken while landing
+  // the first three captures and three before the last, each once; the last
+  // itself is often taken while landing
   const std::size_t n = captures.size();
   std::vector<std::size_t> positions;
   for (std::size_t i = 0; i < std::min<std::size_t>(n, 3); ++i) positions.push_back(i);
-  if (n >= 4) positions.insert(positions.end(), {n - 4, n - 3, n - 2});
+  if (n >= 4) {
+    for (const std::size_t i : {n - 4, n - 3, n - 2}) {
+      if (std::find(positions.begin(), positions.end(), i) == positions.end())
+        positions.push_back(i);
+    }
+  }
   for (const std::size_t i : positions) {
     if (!markedRigs.count(captures[i].rigId)) addCapture(captures[i]);
   }

@@ -34,6 +34,14 @@ bool badSizedList(const std::vector<double>& values, std::size_t size, bool (*ba
 }  // namespace
 
 void removeInvalidMetadataValues(image::Metadata& metadata, const std::string& context) {
+  removeInvalidMetadataValues(metadata, [&context](const std::string& message) {
+    QUARN_LOG(log::LogLevel::WARNING)
+        << message << " in " << utils::withoutControlCharacters(context);
+  });
+}
+
+void removeInvalidMetadataValues(image::Metadata& metadata,
+                                 const std::function<void(const std::string&)>& report) {
   using M = image::Metadata;
   const image::Metadata& m = metadata;
   const Rule rules[] = {
@@ -71,8 +79,7 @@ void removeInvalidMetadataValues(image::Metadata& metadata, const std::string& c
   };
   for (const Rule& rule : rules) {
     if (!rule.invalid) continue;
-    QUARN_LOG(log::LogLevel::WARNING)
-        << rule.message << " in " << utils::withoutControlCharacters(context);
+    if (log::getLogLevel() >= log::LogLevel::WARNING) report(rule.message);
     rule.reset(metadata);
   }
 }

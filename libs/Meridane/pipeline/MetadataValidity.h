@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Common/image/Metadata.h"
@@ -13,5 +14,10 @@ namespace quarn::pipeline {
 // origin of the metadata. All tests see the values as they came in. Never
 // throws; a second call finds nothing more.
 void removeInvalidMetadataValues(image::Metadata& metadata, const std::string& context);
+
+// The same, handing the message of each broken value ("Invalid exposure time") to `report`
+// instead of the log, so that a scan can write a fault that many files share once.
+void removeInvalidMetadataValues(image::Metadata& metadata,
+                                 const std::function<void(const std::string&)>& report);
 
 }  // namespace quarn::pipeline

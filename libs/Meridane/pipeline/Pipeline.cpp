@@ -34,6 +34,15 @@ void requireComponents(const PipelineComponents& components) {
 
 bool validWeatherCondition(int value) { return value >= 0 && value <= 2; }
 
+std::vector<std::string> workflowWords() {
+  std::vector<std::string> words;
+  for (const WorkflowType workflow : {WorkflowType::STANDARD, WorkflowType::DETAILED_DSM,
+                                      WorkflowType::ACCURATE, WorkflowType::CALIBRATION_ONLY}) {
+    words.push_back(workflowToStr(workflow));
+  }
+  return words;
+}
+
 }  // namespace
 
 bool isValidCameraXML(const std::string& xml) { return cameradb::isValidCameraXML(xml); }
@@ -44,7 +53,10 @@ Pipeline::Pipeline(const Settings& settings, const config::Config& config,
 
 Pipeline::Pipeline(const Settings& settings, const config::Config& config,
                    const std::string& userCameraXml, PipelineComponents components)
-    : m_config(config), m_settings(settings), m_components(std::move(components)) {
+    : m_config(config),
+      m_givenConfig(config),
+      m_settings(settings),
+      m_components(std::move(components)) {
   m_state = PipelineState::START;
   settings.check();
   requireComponents(m_components);
@@ -58,9 +70,9 @@ Pipeline::Pipeline(const Settings& settings, const config::Config& config,
       {options.maxMemoryMb * 1024, options.maxThreads, options.featureParameters,
        options.featureExtractionUpdate, options.cameraXml});
 
-  if (const auto workflow =
-          workflowFromString(m_config.getAsString(kSection, "workflow", std::string()))) {
-    m_settings.workflow = *workflow;
+  if (const auto workflow = m_config.getChoice(kSection, "workflow", workflowWords(),
+                                               workflowToStr(m_settings.workflow))) {
+    m_settings.workflow = static_cast<WorkflowType>(*workflow);
   }
   QUARN_LOG(log::LogLevel::INFO) << "Workflow type: " << workflowToStr(m_settings.workflow);
   Settings::DsmSettings& dsm = m_settings.dsm;
@@ -152,7 +164,13 @@ PipelineEvent Pipeline::executeState() {
   const bool logDuration =
       isNew && state != PipelineState::START && state != PipelineState::WAIT_FOR_IMAGES;
   const auto step = m_stateTimes.newStep(name, logDuration);
+  const PipelineEvent event = executeStateWork(state);
+  const auto row = m_transitions.find({state, event});
+  if (row != m_transitions.end() && row->second == PipelineState::END) reportUnreadKeys();
+  return event;
+}
 
+PipelineEvent Pipeline::executeStateWork(PipelineState state) {
   switch (state) {
     case PipelineState::START:
     case PipelineState::END:
@@ -182,6 +200,20 @@ PipelineEvent Pipeline::executeState() {
   return PipelineEvent::FAILURE;
 }
 
+void Pipeline::reportUnreadKeys() {
+  if (m_unreadKeysReported) return;
+  m_unreadKeysReported = true;
+  const auto unread = m_givenConfig.unreadKeys();
+  if (unread.empty()) return;
+  std::string names;
+  for (const auto& [section, key] : unread) {
+    names += (names.empty() ? "[" : ", [") + section + "] " + key;
+  }
+  QUARN_LOG(log::LogLevel::WARNING)
+      << "Configuration keys this run did not read (misspelt, or not used by this workflow): "
+      << names;
+}
+
 PipelineEvent Pipeline::executeSetup() {
   Settings settings = getSettings();
   m_graphBuilder->setProjectedCoordinateSystem(
@@ -189,6 +221,7 @@ PipelineEvent Pipeline::executeSetup() {
 
   const DatasetReport report = m_graphBuilder->getDatasetReport();
   QUARN_LOG(log::LogLevel::NOTICE) << "Dataset report:\n" << datasetReportToStr(report, false);
+  QUARN_LOG(log::LogLevel::NOTICE) << imageUseToStr(m_graphBuilder->getImageUse());
   m_independentRigAlignment = report.independentRigAlignmentNeeded;
   for (const DatasetReport::Camera& camera : report.cameras) {
     if (camera.description.name != kIndependentlyAlignedModel) continue;
@@ -232,8 +265,12 @@ PipelineEvent Pipeline::executeBuildGraph() {
 }
 
 bool Pipeline::onChunkProcessed(ProcessChunkStatus status) {
-  if (status != ProcessChunkStatus::CHUNK_PROCESSED) return true;
-  bundleAdjustmentImageChunk(false);
+  // Between chunks the caller is asked as well, so that a stop need not wait for a chunk.
+  if (status != ProcessChunkStatus::CHUNK_PROCESSED &&
+      status != ProcessChunkStatus::STILL_WORKING) {
+    return true;
+  }
+  if (status == ProcessChunkStatus::CHUNK_PROCESSED) bundleAdjustmentImageChunk(false);
   if (!m_progressCallback) return true;
   const float progress =
       m_graphBuilder->getMaxNumCaptures() != 0 ? m_graphBuilder->getProcessedRatio() : 0.0f;
@@ -264,6 +301,8 @@ void Pipeline::removeImagePaths(const std::vector<std::string>& paths) {
 }
 
 DatasetReport Pipeline::getDatasetReport() const { return m_graphBuilder->getDatasetReport(); }
+
+ImageUse Pipeline::getImageUse() const { return m_graphBuilder->getImageUse(); }
 
 void Pipeline::setWaitForImages(bool wait) { m_waitForImages = wait; }
 

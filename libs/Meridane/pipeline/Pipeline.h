@@ -69,7 +69,9 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
 
   // Runs the current state once and returns its event. A state whose value is
   // not a state gives FAILURE. Throws what the state's work throws; the state
-  // is then left as it was and the run has failed.
+  // is then left as it was and the run has failed. When the event leads to
+  // END, the configuration keys nothing has read are logged (one WARNING, the
+  // first time only).
   PipelineEvent executeState() override;
 
   // Replaces the settings, lets the configuration override some of them and
@@ -83,6 +85,9 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
                      const std::function<bool(float)>& progress);
   void removeImagePaths(const std::vector<std::string>& paths);
   DatasetReport getDatasetReport() const;
+  // What the run will use of the images added so far and what it leaves out,
+  // by reason; SETUP logs it.
+  ImageUse getImageUse() const;
   // While set, WAIT_FOR_IMAGES waits for more images instead of finishing.
   void setWaitForImages(bool wait);
   // Whether the metrics file lists the time spent per state.
@@ -176,6 +181,8 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
   PipelineEvent executeWaitForImages();
   PipelineEvent executeBundleAdjustment();
   PipelineEvent executeStitch();
+  PipelineEvent executeStateWork(PipelineState state);
+  void reportUnreadKeys();
 
   bool onChunkProcessed(ProcessChunkStatus status);
   void writeDebugGraph(const std::string& fileName) const;
@@ -194,6 +201,9 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
   const GraphBuilderReturn& results() const { return m_graphBuilder->getResults(); }
 
   config::Config m_config;
+  // As the caller gave it, without the values the run adds: the keys whose
+  // reading is checked at the end.
+  const config::Config m_givenConfig;
   Settings m_settings;
   mutable std::mutex m_settingsMutex;
   PipelineComponents m_components;
@@ -213,6 +223,7 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
   ProcessReport m_processReport;
   bool m_useReflectanceTargets = false;
   bool m_independentRigAlignment = false;
+  bool m_unreadKeysReported = false;
   RigAlignmentType m_rigAlignmentType = RigAlignmentType::NO_RIG_ALIGNMENT;
   BundleStepWeights m_bundleStepWeights;
 };

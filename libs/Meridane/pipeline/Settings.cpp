@@ -28,14 +28,7 @@ bool inRange(std::int32_t value, std::int32_t first, std::int32_t last) {
 }  // namespace
 
 void Settings::check() const {
-  require(std::isfinite(stitching.minGsd) && stitching.minGsd >= 0.0, "stitching.minGsd",
-          "a number of at least 0", stitching.minGsd);
-  require(std::isfinite(stitching.maxSizeMpx) && stitching.maxSizeMpx > 0.0, "stitching.maxSizeMpx",
-          "a positive number", stitching.maxSizeMpx);
-  require(inRange(valueOf(stitching.blendingAlgorithm), 0, 3), "stitching.blendingAlgorithm",
-          "0 (fast), 1 (full), 2 (deghost) or 3 (none)", valueOf(stitching.blendingAlgorithm));
-  require(inRange(valueOf(stitching.useGpu), 0, 2), "stitching.useGpu",
-          "0 (automatic), 1 (yes) or 2 (no)", valueOf(stitching.useGpu));
+  stitching.check();
   require(inRange(valueOf(radiometricCorrection.weatherCondition), 0, 2),
           "radiometricCorrection.weatherCondition", "0 (sunny), 1 (overcast) or 2 (unknown)",
           valueOf(radiometricCorrection.weatherCondition));

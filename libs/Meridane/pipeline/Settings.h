@@ -35,8 +35,9 @@ struct Settings {
   DsmSettings dsm;
 
   // Throws std::invalid_argument naming the first field whose value no run
-  // can use (an enumeration value outside its range, a size or GSD that is
-  // negative or not a number).
+  // can use, with the value and what it must be: what stitching.check()
+  // throws, then an enumeration value outside its range or a DSM scale factor
+  // that is not a number above 0.
   void check() const;
 };
 

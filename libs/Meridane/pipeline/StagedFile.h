@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace quarn::pipeline {
@@ -10,8 +11,11 @@ namespace quarn::pipeline {
 // keeps the target's extension, for writers that choose a format by it.
 //
 // Side files that raster writers leave beside the temporary file
-// (".aux.json", ".aux.xml", ".ovr", the composition's ".ovr1", ".msk") follow it onto the target's
-// name or are removed with it. Not copyable; one thread at a time.
+// (".aux.json", ".aux.xml", ".ovr", the composition's ".ovr1", ".msk", and the
+// ".ovr.lock" that a failed overview build keeps) follow it onto the target's
+// name or are removed with it. The temporary name holds the process id, so
+// that what a process left when it was killed can be told from the work of
+// one still running. Not copyable; one thread at a time.
 class StagedFile {
  public:
   // Picks a temporary path that nothing occupies; creates no file.
@@ -37,6 +41,11 @@ class StagedFile {
   std::string m_path;
   bool m_done = false;
 };
+
+// Removes the staged copies of `target`, with their side files, that
+// processes no longer running left in its folder, and nothing else; those of
+// running processes stay. Returns how many files went. Never throws.
+std::size_t removeAbandonedStagings(const std::string& target);
 
 // Writes `text` to `path` through a StagedFile. False when the file cannot
 // be written completely; whatever was at `path` is then left as it was.

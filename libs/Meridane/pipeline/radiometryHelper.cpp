@@ -195,17 +195,24 @@ bool showsReflectanceTarget(const optical::ReflectanceTargetCandidateImage& cand
           failure->reason == Reason::BadExposure || failure->reason == Reason::CorrectionFailed);
 }
 
-void logWarningIfInconsistent(const std::string& fileName, const optical::SensorInfo& sensorInfo) {
+std::string radiometricInconsistencies(const optical::SensorInfo& sensorInfo) {
   const optical::SensorInfoConsistency problems = optical::isConsistent(sensorInfo);
-  if (problems.errorKinds == 0 || log::getLogLevel() < log::LogLevel::WARNING) return;
+  if (problems.errorKinds == 0) return {};
   std::ostringstream text;
   optical::printValidityErrors(problems, text);
   // the library writes the kinds and the fields on lines of their own
   std::string problemText = utils::trim(text.str(), "\n");
   std::replace(problemText.begin(), problemText.end(), '\n', ' ');
+  return problemText;
+}
+
+void logWarningIfInconsistent(const std::string& fileName, const optical::SensorInfo& sensorInfo) {
+  if (log::getLogLevel() < log::LogLevel::WARNING) return;
+  const std::string problems = radiometricInconsistencies(sensorInfo);
+  if (problems.empty()) return;
   QUARN_LOG(log::LogLevel::WARNING)
       << "Inconsistent radiometric data in " << utils::withoutControlCharacters(fileName) << ": "
-      << problemText;
+      << problems;
 }
 
 velmora::radiometry::WeatherCondition convertWeatherCondition(stitching::WeatherCondition weather) {

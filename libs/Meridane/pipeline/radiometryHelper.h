@@ -30,6 +30,10 @@ struct RigCameraImages {
   std::vector<velmora::radiometry::optical::SensorInfo> sensorInfos;
 };
 
+// What is missing from the radiometric metadata or does not fit their band
+// count, on one line; empty when nothing is.
+std::string radiometricInconsistencies(const velmora::radiometry::optical::SensorInfo& sensorInfo);
+
 // Logs a WARNING naming the file when its radiometric metadata are missing or
 // do not fit its band count.
 void logWarningIfInconsistent(const std::string& fileName,

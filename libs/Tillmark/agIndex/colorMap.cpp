@@ -307,8 +307,10 @@ std::pair<ByteColor, ByteColor> getColorRange(ColorMap colorMap) {
 }
 
 void OutOfRangeProperties::check() const {
-  if (std::isnan(minValue)) throw std::invalid_argument("OutOfRangeProperties: minValue is NaN");
-  if (std::isnan(maxValue)) throw std::invalid_argument("OutOfRangeProperties: maxValue is NaN");
+  if (std::isnan(minValue))
+    throw std::invalid_argument("OutOfRangeProperties::minValue must be a number, not nan");
+  if (std::isnan(maxValue))
+    throw std::invalid_argument("OutOfRangeProperties::maxValue must be a number, not nan");
 }
 
 image::Image<unsigned char> colorMapFromIndex(

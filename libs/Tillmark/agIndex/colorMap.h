@@ -10,7 +10,7 @@
 
 #include "Common/image/Histogram.h"
 #include "Common/image/Image.h"
-#include "Common/imageio/src/tiffIo/TiffOverviews.h"
+#include "Common/imageio/include/imageio/Overviews.h"
 
 namespace quarn::imageio {
 class GeoTiffReader;

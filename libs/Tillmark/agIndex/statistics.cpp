@@ -300,7 +300,13 @@ Statistics lineStatistics(const std::string& path, const LatLngGroup& geometries
         for (;;) {
           if (visit) {
             float value = 0.0f;
-            if (!walk.value(r, c, sr, sc, value)) break;
+            // as in the area path: the pixels left unread would quietly leave the statistics
+            if (!walk.value(r, c, sr, sc, value)) {
+              QUARN_LOG(log::LogLevel::ERROR)
+                  << "index statistics: cannot read the pixels around row " << r << ", column "
+                  << c;
+              return {};
+            }
             accumulator.add(value);
           }
           visit = true;
@@ -324,8 +330,10 @@ Statistics lineStatistics(const std::string& path, const LatLngGroup& geometries
 }  // namespace
 
 void ValueConstraints::check() const {
-  if (std::isnan(minValue)) throw std::invalid_argument("ValueConstraints: minValue is NaN");
-  if (std::isnan(maxValue)) throw std::invalid_argument("ValueConstraints: maxValue is NaN");
+  if (std::isnan(minValue))
+    throw std::invalid_argument("ValueConstraints::minValue must be a number, not nan");
+  if (std::isnan(maxValue))
+    throw std::invalid_argument("ValueConstraints::maxValue must be a number, not nan");
 }
 
 std::optional<float> indexValue(const std::string& path, const coordinates::LatLng& position,

@@ -70,8 +70,9 @@ bool areAllGeometriesLines(const std::vector<geometry::Geometry<coordinates::Lat
 // polygons unread; lines on the caller's thread. `callback` gets the fraction done (may be
 // empty; false cancels).
 //
-// The empty result when the run is cancelled, a tile fails (logged at ERROR), or the group mixes
-// kinds (WARNING "index statistics: geometry type not supported"; the file is not opened).
+// The empty result when the run is cancelled, a tile or a window along a line cannot be read
+// (logged at ERROR), or the group mixes kinds (WARNING "index statistics: geometry type not
+// supported"; the file is not opened).
 // Throws what ValueConstraints::check throws before anything else.
 // Throws std::invalid_argument "line does not fully lie within the image" for a line end off the
 // raster, std::bad_cast for a line over a raster that is not float, and what the reader throws.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <tuple>
 #include <utility>
@@ -198,9 +199,12 @@ ZonationParameters zonationParametersFromConfig(const config::Config& config, Le
         section, "simplification_max_vertices_check", simplificationDefaults.maxVerticesCheck);
   }
 
-  const std::string costMetric = config.getAsString(section, "adaptel_cost_metric", "");
-  parameters.adaptelParameters.costMetric =
-      costMetric.empty() || costMetric == "L1" ? CostMetricNorm::L1 : CostMetricNorm::L2;
+  // Empty means L1; any other text than "L1" means L2, with a warning unless it is "L2".
+  const bool named = !config.getAsString(section, "adaptel_cost_metric", "").empty();
+  const auto costMetric = config.getChoice(section, "adaptel_cost_metric", {"L1", "L2"}, "L2");
+  parameters.adaptelParameters.costMetric = !named || costMetric == std::optional<std::size_t>(0)
+                                                ? CostMetricNorm::L1
+                                                : CostMetricNorm::L2;
 
   BilateralFilterParameters& bilateral = parameters.bilateralFilterParameters;
   const BilateralFilterParameters& bilateralDefaults = defaults.bilateralFilterParameters;

@@ -1,13 +1,21 @@
 #include "Velmora/sys/File.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
+#include <vector>
+
+#include <stdlib.h>
 
 #include <boost/filesystem/fstream.hpp>
+
+#include "Velmora/sys/FileReplacement.h"
 
 namespace velmora::sys::file {
 
@@ -127,8 +135,85 @@ std::uintmax_t remove_all(const std::vector<Path>& paths) {
   return removed;
 }
 
+namespace {
+
+[[noreturn]] void throwCopyError(const std::string& what, const fs::path& from, const fs::path& to,
+                                 int errorNumber) {
+  throw fs::filesystem_error(what, from, to, std::error_code(errorNumber, std::generic_category()));
+}
+
+// The regular file `from` copied to `to`, which does not exist, with its permission bits.
+void copyRegularFile(const fs::path& from, const fs::path& to) {
+  const CopyOutcome outcome = replaceWithCopy(from.string(), to.string(), true);
+  if (!outcome.ok) throwCopyError(outcome.error, from, to, outcome.errorNumber);
+}
+
+// The entries of `from` that a flat copy takes, with their targets in `to`: every entry that is
+// not a folder (links followed); a socket or another kind of file cannot be copied.
+std::vector<std::pair<fs::path, fs::path>> flatEntries(const fs::path& from, const fs::path& to) {
+  std::vector<std::pair<fs::path, fs::path>> entries;
+  for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+    const fs::file_status status = fs::status(entry.path());
+    if (fs::is_directory(status)) continue;
+    if (!fs::is_regular_file(status)) {
+      throwCopyError("cannot copy", entry.path(), to / entry.path().filename(), ENOTSUP);
+    }
+    entries.emplace_back(entry.path(), to / entry.path().filename());
+  }
+  return entries;
+}
+
+// A folder that does not exist yet is filled beside its place and renamed into it; into one that
+// exists, each file arrives whole, and a failure takes the files this copy added away again.
+void copyFlatFolder(const fs::path& from, const fs::path& to) {
+  if (fs::exists(to)) {
+    if (!fs::is_directory(to)) throwCopyError("cannot copy", from, to, EEXIST);
+    std::vector<fs::path> added;
+    try {
+      for (const auto& [source, target] : flatEntries(from, to)) {
+        if (fs::exists(fs::symlink_status(target)))
+          throwCopyError("cannot copy", source, target, EEXIST);
+        copyRegularFile(source, target);
+        added.push_back(target);
+      }
+    } catch (...) {
+      std::error_code ignored;
+      for (const fs::path& path : added) fs::remove(path, ignored);
+      throw;
+    }
+    return;
+  }
+  std::string staging = to.string() + ".XXXXXX";
+  if (::mkdtemp(staging.data()) == nullptr) throwCopyError("cannot copy", from, to, errno);
+  try {
+    for (const auto& [source, target] : flatEntries(from, staging)) copyRegularFile(source, target);
+    fs::permissions(staging, fs::status(from).permissions());
+    if (::rename(staging.c_str(), to.c_str()) != 0) throwCopyError("cannot copy", from, to, errno);
+  } catch (...) {
+    std::error_code ignored;
+    fs::remove_all(staging, ignored);
+    throw;
+  }
+}
+
+}  // namespace
+
 void copy(const Path& from, const Path& to) {
-  fs::copy(from.toStdPath(), to.toStdPath(), fs::copy_options::none);
+  const fs::path source = from.toStdPath();
+  const fs::path target = to.toStdPath();
+  const fs::file_status status = fs::status(source);
+  if (!fs::exists(status)) {
+    throwCopyError("cannot copy", source, target, ENOENT);
+  }
+  if (fs::is_directory(status)) {
+    copyFlatFolder(source, target);
+  } else if (!fs::is_regular_file(status)) {
+    throwCopyError("cannot copy", source, target, ENOTSUP);
+  } else if (fs::exists(target)) {
+    throwCopyError("cannot copy", source, target, EEXIST);
+  } else {
+    copyRegularFile(source, target);
+  }
 }
 
 namespace {

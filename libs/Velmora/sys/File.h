@@ -36,8 +36,11 @@ bool create_directories(const Path& path);    // true when a folder was created
 std::uintmax_t remove_all(const Path& path);  // number of entries removed
 // Each in order; the sum of the counts; the first failure throws and stops.
 std::uintmax_t remove_all(const std::vector<Path>& paths);
-// std::filesystem::copy with copy_options::none: an existing target file is
-// an error; a folder is copied with its files but not its sub-folders.
+// As std::filesystem::copy with copy_options::none: an existing target file is
+// an error; a folder is copied with its files but not its sub-folders. Every
+// file is written beside its target and renamed into place once complete, and
+// a new folder is filled beside its place, so a failure (a full disk) leaves
+// no part of a copy behind. Throws std::filesystem::filesystem_error.
 void copy(const Path& from, const Path& to);
 
 // Receives a warning of a folder walk: a line that names the entry skipped

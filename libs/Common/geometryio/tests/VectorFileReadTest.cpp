@@ -18,6 +18,8 @@
 #include "Common/geometryio/tests/TestSupport.h"
 #include "Common/utils/Zipper.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/ioimage/testing/DisguisedFiles.h"
+#include "Velmora/sys/testing/LoopbackServer.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::geometryio {
@@ -379,17 +381,46 @@ TEST(ParseVectorFile, pointOutsideTheSourceSystemThrows) {
   }
 }
 
-TEST(ParseVectorFile, featureWithTwoGeometryFieldsLogsAndReadsTheFirst) {
+// Shapefiles, GeoJSON and KML are read; other formats are refused like files that cannot be
+// opened: an OGR VRT under a vector file's name would read what it names, a local file or a URL,
+// and a CSV file (with two geometry columns here) is not among the kinds the import takes.
+// Nothing goes to the network.
+TEST(ParseVectorFile, onlyShapefilesGeoJsonAndKmlAreRead) {
+  velmora::sys::testing::LoopbackServer server;
+  if (!server.started()) GTEST_SKIP() << "cannot listen on the loopback interface";
   TemporaryFolder folder;
-  const std::string path =
-      folder.writeFile("two.csv", "id,_WKTa,_WKTb\n7,\"POINT (1 2)\",\"POINT (3 4)\"\n");
-  LogCapture capture;
-  const LatLngGroup group = parseVectorFile(path, false);
+  const std::string kml = folder.writeFile(
+      "placemark.kml",
+      R"(<?xml version="1.0" encoding="UTF-8"?><kml xmlns="http://www.opengis.net/kml/2.2">)"
+      R"(<Document><Placemark><name>p</name><Point><coordinates>8.5,47.3</coordinates></Point>)"
+      R"(</Placemark></Document></kml>)");
+  const LatLngGroup group = parseVectorFile(kml, false);
   ASSERT_EQ(group.geometries.size(), 1u);
-  expectSameShape(group.geometries[0], makePoint({2, 1}), kExact);
-  EXPECT_EQ(group.geometries[0].attributes.at("id"), AttributeValue("7"));
-  EXPECT_EQ(ownLines(capture, LogLevel::ERROR),
-            logLines("ERROR", {"Too many geometries in shape feature!"}));
+  expectSameShape(group.geometries[0], makePoint({47.3, 8.5}), kExact);
+
+  const std::string table =
+      folder.writeFile("table.csv", "id,_WKTa,_WKTb\n7,\"POINT (1 2)\",\"POINT (3 4)\"\n");
+  const std::string remote = "/vsicurl/" + server.url("remote.geojson");
+  using velmora::ioimage::testing::vectorVrtOf;
+  for (const std::string& path :
+       {folder.writeFile("local.geojson", vectorVrtOf(table, "table")),
+        folder.writeFile("remote.shp", vectorVrtOf(remote, "remote")), table, remote}) {
+    SCOPED_TRACE(path);
+    for (const bool metaData : {false, true}) {
+      LogCapture capture;
+      try {
+        if (metaData) {
+          parseVectorFileMetaData(path);
+        } else {
+          parseVectorFile(path, false);
+        }
+        ADD_FAILURE() << "read";
+      } catch (const FileAccessError& error) {
+        EXPECT_THAT(error.what(), StartsWith("Cannot open file(s) " + path));
+      }
+    }
+  }
+  EXPECT_EQ(server.connections(), 0);
 }
 
 TEST(ParseVectorFileMetaData, givesOneUndefinedGeometryPerFeature) {

@@ -1,6 +1,7 @@
 #include "Common/imageio/tests/TiffBytes.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quarn::imageio::testing {
 namespace {
@@ -48,17 +49,18 @@ std::string tiffBytes(std::vector<TiffEntry> entries, const std::string& pixels)
 std::string stripTiffBytes(const StripTiff& layout) {
   const std::uint32_t bitsCount =
       layout.bitsPerSampleCount != 0 ? layout.bitsPerSampleCount : layout.samples;
-  return tiffBytes({{256, 4, {layout.width}},
-                    {257, 4, {layout.height}},
-                    {258, 3, std::vector<std::uint32_t>(bitsCount, 8)},
-                    {259, 3, {layout.compression}},
-                    {262, 3, {layout.samples >= 3 ? 2u : 1u}},
-                    {273, 4, layout.stripOffsets},
-                    {277, 3, {layout.samples}},
-                    {278, 4, {layout.rowsPerStrip != 0 ? layout.rowsPerStrip : layout.height}},
-                    {279, 4, layout.stripByteCounts},
-                    {284, 3, {1}}},
-                   layout.pixels);
+  std::vector<TiffEntry> entries{
+      {256, 4, {layout.width}},
+      {257, 4, {layout.height}},
+      {258, 3, std::vector<std::uint32_t>(bitsCount, 8)},
+      {259, 3, {layout.compression}},
+      {262, 3, {layout.samples >= 3 ? 2u : 1u}},
+      {273, 4, layout.stripOffsets},
+      {277, 3, {layout.samples}},
+      {278, 4, {layout.rowsPerStrip != 0 ? layout.rowsPerStrip : layout.height}},
+      {284, 3, {1}}};
+  if (!layout.stripByteCounts.empty()) entries.push_back({279, 4, layout.stripByteCounts});
+  return tiffBytes(std::move(entries), layout.pixels);
 }
 
 }  // namespace quarn::imageio::testing

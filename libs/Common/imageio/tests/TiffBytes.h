@@ -27,7 +27,7 @@ struct StripTiff {
   std::uint32_t samples = 1;
   std::uint32_t rowsPerStrip = 0;  // 0: one strip for the whole image
   std::vector<std::uint32_t> stripOffsets{kTiffPixelOffset};
-  std::vector<std::uint32_t> stripByteCounts{16};
+  std::vector<std::uint32_t> stripByteCounts{16};  // empty: no StripByteCounts tag
   std::uint32_t compression = 1;
   // Entries in the BitsPerSample list; 0 gives one per sample, as a well-formed file has.
   std::uint32_t bitsPerSampleCount = 0;

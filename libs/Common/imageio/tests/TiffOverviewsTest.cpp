@@ -1,5 +1,5 @@
+#include "Common/imageio/include/imageio/Overviews.h"
 #include "Common/imageio/src/commonIo/ImageIoError.h"
-#include "Common/imageio/src/tiffIo/TiffOverviews.h"
 
 #include <cpl_string.h>
 #include <gdal.h>
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/SmallDisk.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
@@ -306,6 +308,44 @@ TEST_F(AddOverviewsTest, cogKeepsRasterWhenItCannotBeMovedAside) {
       std::vector<std::string>{"ERROR: Cannot rename [" + m_path + "] into [" + blocked + "]\n"});
   EXPECT_EQ(readTextFile(m_path), before);
 }
+
+// A disk that fills while the pyramid is added: too small by a page (the end of the file, with
+// the directories that closing writes) or by half of what the pyramid adds (its blocks). The build
+// is a failure, and the raster has no overviews that GDAL reads. One test per case, as each runs in
+// a fresh process of its own.
+class AddOverviewsOnAFullDisk : public ::testing::TestWithParam<bool> {};
+
+TEST_P(AddOverviewsOnAFullDisk, isAFailure) {
+  const bool shortByAPage = GetParam();
+  constexpr long long kPage = 4096;
+  const auto pages = [](long long bytes) { return (bytes + kPage - 1) / kPage * kPage; };
+  const TemporaryFolder folder;
+  const std::string raster = folder.file("raster.tif");
+  writeTexturedRgba(raster, 1024, 1024);
+  const std::string measured = folder.file("measured.tif");
+  ASSERT_TRUE(filesystem::copy(raster, measured));
+  ASSERT_TRUE(addOverviews(measured, {}, OverviewsMode::INTERNAL, false, false, ""));
+  const long long before = filesystem::fileSize(raster);
+  const long long after = filesystem::fileSize(measured);
+  // Room for the raster with its pyramid, less what the case takes away; the lock file takes a
+  // page while the build runs.
+  const long long room = pages(after) - (shortByAPage ? kPage : pages((after - before) / 2));
+  const auto result = velmora::sys::testing::runOnSmallDisk(
+      static_cast<std::size_t>(room), [&](const std::string& disk) {
+        const std::string path = disk + "/raster.tif";
+        if (!filesystem::copy(raster, path)) return false;
+        const bool built = addOverviews(path, {}, OverviewsMode::INTERNAL, false, false, "");
+        const bool failed = !built && gdalOverviewCount(path) <= 0;
+        if (!failed) std::cerr << "built " << built << ", overviews " << gdalOverviewCount(path);
+        return failed;
+      });
+  if (result == velmora::sys::testing::ChildResult::SKIPPED) {
+    GTEST_SKIP() << "cannot simulate a small disk";
+  }
+  EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shortfalls, AddOverviewsOnAFullDisk, ::testing::Bool());
 
 }  // namespace
 }  // namespace quarn::imageio

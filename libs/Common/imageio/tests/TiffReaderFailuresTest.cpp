@@ -1,5 +1,6 @@
 // How each failure of the TIFF reader shows: which throw (and what), which give a null image or
 // false, on files made to fail, including headers that lie about the sizes behind them.
+#include <cpl_conv.h>
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -176,6 +177,12 @@ TEST(TiffReaderFailures, headersThatLieAboutTheirSizesGiveNullReads) {
       {"strip_larger_than_the_file.tif", {1000, 1000, 1, 0, {8}, {3000000000u}}},
       {"two_billion_strips.tif", {100, 2000000000, 1, 1}},
       {"chopped_strip.tif", {100000, 100000}},
+      // codecs that decode a few bytes into far more: what decoding the strip allocates must be
+      // backed by its bytes too
+      {"lzw_scanline_of_10GB.tif", {2000000000, 1, 5, 0, {8}, {16}, 5}},
+      {"lzw_strip_of_10GB.tif", {60000, 60000, 3, 0, {8}, {16}, 5}},
+      {"jpeg_strip_of_10GB.tif", {60000, 60000, 3, 0, {8}, {16}, 7}},
+      {"g4_strip_of_5GB.tif", {70000, 70000, 1, 0, {8}, {16}, 4}},
   };
   TemporaryFolder folder;
   for (const Case& c : cases) {
@@ -199,6 +206,59 @@ TEST(TiffReaderFailures, headersThatLieAboutTheirSizesGiveNullReads) {
                                                     std::nullopt)
                     .buckets.size() <= 4u);
     EXPECT_GE(capture.count(log::LogLevel::ERROR, "Cannot scan " + path + ": "), 1u);
+  }
+}
+
+// Files GDAL reads that only look like lies when GDAL's view of them is taken for the file: one
+// compressed strip that GDAL presents as a block per row, with or without its byte count, a
+// colour space that GDAL presents as four bands, a bilevel page in a few hundred bytes.
+TEST(TiffReaderFailures, filesThatGdalPresentsOtherwiseAreNoLie) {
+  // as many rows as GDAL makes blocks of one strip, more than a few kilobytes can list
+  constexpr int kSide = 3000;
+  const auto create = [](const std::string& path, int bands, std::vector<std::string> options) {
+    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+    char** list = nullptr;
+    for (const std::string& option : options) list = CSLAddString(list, option.c_str());
+    testing::GdalDatasetPtr dataset(
+        driver->Create(path.c_str(), kSide, kSide, bands, GDT_Byte, list));
+    CSLDestroy(list);
+    for (int b = 1; b <= bands; ++b) dataset->GetRasterBand(b)->Fill(1);
+  };
+  const auto withoutByteCounts = [](const std::string& path) {
+    const std::string pixels(kSide * kSide, '\x01');
+    size_t size = 0;
+    void* compressed = CPLZLibDeflate(pixels.data(), pixels.size(), -1, nullptr, 0, &size);
+    StripTiff layout{kSide, kSide, 1, 0, {testing::kTiffPixelOffset}, {}, 8};
+    layout.pixels.assign(static_cast<const char*>(compressed), size);
+    CPLFree(compressed);
+    writeTextFile(path, stripTiffBytes(layout));
+  };
+  const struct {
+    std::string name;
+    MakeFile make;
+  } cases[] = {
+      {"one_deflate_strip.tif",
+       [&](const std::string& path) {
+         create(path, 1, {"COMPRESS=DEFLATE", "BLOCKYSIZE=3000"});
+       }},
+      {"one_strip_without_byte_count.tif", withoutByteCounts},
+      {"cielab.tif", [&](const std::string& path) { create(path, 3, {"PHOTOMETRIC=CIELAB"}); }},
+      {"ccitt_g4.tif",
+       [&](const std::string& path) {
+         create(path, 1, {"NBITS=1", "COMPRESS=CCITTFAX4", "BLOCKYSIZE=3000"});
+       }},
+  };
+  TemporaryFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder.file(c.name);
+    c.make(path);
+    const TiffReader reader(path, false);
+    LogCapture capture(log::LogLevel::ERROR);
+    const std::unique_ptr<image::ImageBase> image = reader.readFull();
+    EXPECT_TRUE(image && image->rows() == kSide);
+    EXPECT_NE(reader.read(2976, 2976, 24, 24, 1.0), nullptr);
+    EXPECT_EQ(capture.count(log::LogLevel::ERROR, "Cannot read " + path), 0u);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "Common/coordinates/ProjectedCoordinates.h"
@@ -12,8 +13,11 @@
 #include "Common/imageio/src/commonIo/SetBands.h"
 #include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
 #include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
+#include "Common/imageio/src/io/ImageIo.h"
 #include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/ioimage/testing/DisguisedFiles.h"
+#include "Velmora/sys/testing/LoopbackServer.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
@@ -134,8 +138,9 @@ TEST(TiffReader, userGeoTiffModeOpensNothingButGeoTiffFiles) {
   // A VRT under a GeoTIFF's name makes GDAL read whatever file or URL it names.
   const std::string disguised = folder.file("input.tif");
   ASSERT_TRUE(makeVrtImageFile(disguised, {real}));
-  EXPECT_EQ(TiffReader(disguised, false).rows(), 12);
-  // A real GeoTIFF behind a virtual file system: GDAL would open it in any mode.
+  EXPECT_THAT(expectThrowText([&] { TiffReader(disguised, false); }),
+              ::testing::StartsWith("Cannot open image at " + disguised));
+  // A real GeoTIFF behind a virtual file system: the memory files open in the other mode.
   const std::string inMemory = "/vsimem/user_mode_test.tif";
   {
     testing::GdalDatasetPtr source = openDataset(real);
@@ -148,7 +153,7 @@ TEST(TiffReader, userGeoTiffModeOpensNothingButGeoTiffFiles) {
   const TiffReader user(real, false, OpenMode::USER_GEOTIFF);
   EXPECT_EQ(user.rows(), 12);
   EXPECT_EQ(user.openMode(), OpenMode::USER_GEOTIFF);
-  EXPECT_EQ(TiffReader(real, false).openMode(), OpenMode::ANY_DRIVER);
+  EXPECT_EQ(TiffReader(real, false).openMode(), OpenMode::RASTER_FILE);
   for (const std::string& path :
        {disguised, inMemory, std::string("/VSIMEM/user_mode_test.tif"),
         std::string("/vsicurl/http://127.0.0.1:9/input.tif"), "/vsizip/" + real + ".zip/a.tif"}) {
@@ -159,6 +164,75 @@ TEST(TiffReader, userGeoTiffModeOpensNothingButGeoTiffFiles) {
                 ::testing::StartsWith("Cannot open image at " + path));
   }
   VSIUnlink(inMemory.c_str());
+}
+
+// A file named like a raster that holds a VRT makes GDAL read what the VRT names: a local file
+// as pixels, or a URL. Neither mode nor the loading functions open it, and nothing goes to the
+// network.
+TEST(TiffReader, aVrtUnderARasterNameIsRefusedAndFetchesNothing) {
+  velmora::sys::testing::LoopbackServer server;
+  if (!server.started()) GTEST_SKIP() << "cannot listen on the loopback interface";
+  TemporaryFolder folder;
+  const std::string notes = folder.file("notes.txt");
+  testing::writeTextFile(notes, std::string(64, 'x'));
+  const std::string reading = folder.file("reading.tif");
+  testing::writeTextFile(reading, velmora::ioimage::testing::rasterVrtReading(notes, 8, 8));
+  const std::string fetching = folder.file("fetching.tif");
+  testing::writeTextFile(fetching,
+                         velmora::ioimage::testing::rasterVrtFetching(server.url("remote.tif")));
+  for (const std::string& path : {reading, fetching}) {
+    SCOPED_TRACE(path);
+    for (const OpenMode mode : {OpenMode::RASTER_FILE, OpenMode::USER_GEOTIFF}) {
+      EXPECT_THAT(expectThrowText([&] { TiffReader(path, false, mode).readFull(); }),
+                  ::testing::StartsWith("Cannot open image at " + path));
+    }
+    quarn::testing::LogCapture capture;
+    EXPECT_EQ(loadImage(path), nullptr);
+    unsigned char buffer[64];
+    EXPECT_THROW(loadImageToBuffer(path, image::StorageType::UINT8, 0, 0, sizeof(buffer), buffer),
+                 FileAccessError);
+  }
+  EXPECT_EQ(server.connections(), 0);
+}
+
+// GDAL opens the overview file beside a raster, or the one its ".aux.xml" names, with any
+// driver: one that is no TIFF refuses the raster, named in the message.
+TEST(TiffReader, overviewFilesThatAreNoTiffsRefuseTheirRaster) {
+  TemporaryFolder folder;
+  const std::string notes = folder.file("notes.txt");
+  testing::writeTextFile(notes, std::string(64, 'x'));
+  const std::string vrt = velmora::ioimage::testing::rasterVrtReading(notes, 8, 8);
+  const std::string beside = folder.file("beside.tif");
+  writeRaster(beside, RasterLayout{16, 16});
+  testing::writeTextFile(beside + ".ovr", vrt);
+  const std::string named = folder.file("named.tif");
+  writeRaster(named, RasterLayout{16, 16});
+  testing::writeTextFile(folder.file("overviews.vrt"), vrt);
+  testing::writeTextFile(named + ".aux.xml",
+                         "<PAMDataset><Metadata domain=\"OVERVIEWS\"><MDI key=\"OVERVIEW_FILE\">"
+                         ":::BASE:::overviews.vrt</MDI></Metadata></PAMDataset>");
+  const struct {
+    std::string path;
+    std::string overviews;
+  } cases[] = {{beside, beside + ".ovr"}, {named, folder.file("overviews.vrt")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    for (const OpenMode mode : {OpenMode::RASTER_FILE, OpenMode::USER_GEOTIFF}) {
+      EXPECT_EQ(expectThrowText([&] { TiffReader(c.path, false, mode); }),
+                "Cannot open image at " + c.path + ": " + c.path + " has the overview file " +
+                    c.overviews + ", which is not a TIFF on this machine");
+    }
+  }
+  // Overviews that GDAL built stay the raster's.
+  const std::string built = folder.file("built.tif");
+  writeRaster(built, RasterLayout{64, 64});
+  {
+    const int levels[] = {2};
+    testing::GdalDatasetPtr dataset = openDataset(built);
+    ASSERT_EQ(dataset->BuildOverviews("NEAREST", 1, levels, 0, nullptr, nullptr, nullptr), CE_None);
+  }
+  ASSERT_TRUE(std::filesystem::exists(built + ".ovr"));
+  EXPECT_TRUE(TiffReader(built, false, OpenMode::USER_GEOTIFF).hasOverviews());
 }
 
 TEST(TiffReader, bandsFollowColourInterpretation) {
@@ -345,6 +419,64 @@ TEST(SetBands, describesLayers) {
     EXPECT_TRUE(setBands(img, {band(BandType::RED), band(BandType::GREEN), band(BandType::BLUE)}));
     EXPECT_EQ(img.layers[2].band.type, BandType::BLUE);
   }
+}
+
+TEST(SetBands, fileChannelsCarryADescriptionOnePerChannelOrAsTheLumaOfThreeComponents) {
+  struct Case {
+    std::size_t described, channels;
+    bool eightBit;
+    BandReading expected;
+  };
+  const Case cases[] = {
+      {0, 3, true, BandReading::PER_CHANNEL},  {3, 3, true, BandReading::PER_CHANNEL},
+      {1, 1, false, BandReading::PER_CHANNEL}, {5, 5, false, BandReading::PER_CHANNEL},
+      {1, 3, true, BandReading::LUMA},         {1, 3, false, BandReading::MISMATCH},
+      {1, 4, true, BandReading::MISMATCH},     {2, 3, true, BandReading::MISMATCH},
+      {3, 1, true, BandReading::MISMATCH}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.described) + " bands, " + std::to_string(c.channels) +
+                 " channels, 8-bit " + std::to_string(c.eightBit));
+    EXPECT_EQ(bandReading(c.described, c.channels, c.eightBit), c.expected);
+  }
+}
+
+// A thermal core's grey or palette rendering becomes the one band the camera is described with;
+// other images keep their layers.
+TEST(SetBands, aOneBandCameraReadsItsThreeComponentsAsTheirLuma) {
+  image::Metadata thermal;
+  thermal.bandNames = {"LWIR"};
+  thermal.centralWavelengths = {11000};
+  thermal.wavelengthFwhms = {6000};
+  // Equal components, then palette colours: the grey conversion's weights 11, 16, 5 over 32.
+  const unsigned char pixels[4][3] = {{100, 100, 100}, {255, 0, 0}, {0, 255, 0}, {200, 120, 40}};
+  const unsigned char luma[4] = {100, 87, 127, 135};
+  image::Image<unsigned char> rendering;
+  rendering.allocate(3, 2, 2, true, 0);
+  const BandType colours[] = {BandType::RED, BandType::GREEN, BandType::BLUE};
+  for (std::size_t k = 0; k < 3; ++k) {
+    rendering.layers[k].band.type = colours[k];
+    for (int i = 0; i < 4; ++i) rendering.layers[k].data(i / 2, i % 2) = pixels[i][k];
+  }
+  EXPECT_TRUE(setDescribedBands(rendering, thermal));
+  ASSERT_EQ(rendering.numLayers(), 1u);
+  EXPECT_EQ(rendering.layers[0].band.type, BandType::THERMAL_IR);
+  EXPECT_EQ(rendering.layers[0].band.centralWavelength, 11000);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rendering.layers[0].data(i / 2, i % 2), luma[i]);
+  }
+
+  // Three described bands, or samples wider than 8 bits, keep every layer.
+  image::Metadata colour;
+  colour.bandNames = {"Red", "Green", "Blue"};
+  auto threeBands = threeLayerImage();
+  EXPECT_TRUE(setDescribedBands(threeBands, colour));
+  ASSERT_EQ(threeBands.numLayers(), 3u);
+  EXPECT_EQ(threeBands.layers[2].band.type, BandType::BLUE);
+  image::Image<unsigned short> wide;
+  wide.allocate(3, 2, 2, true, 7);
+  EXPECT_TRUE(setDescribedBands(wide, thermal));
+  EXPECT_EQ(wide.numLayers(), 3u);
 }
 
 const std::string kMicaSenseBlue =

@@ -344,16 +344,18 @@ TEST(ProcessingTiler, failedTileReadFailsTheRun) {
   }
 }
 
-// The file is swapped for a VRT of the same name after the caller opened it: the tilers' own
-// readers must refuse it as the caller's reader would have.
+// The file is swapped for a PNG of the same name after the caller opened it: the tilers' own
+// readers must open it as the caller's reader would have, a raster file read, a user's GeoTIFF
+// refused.
 TEST(Tiler, readingThreadsOpenTheInputInTheCallersMode) {
-  for (const OpenMode mode : {OpenMode::ANY_DRIVER, OpenMode::USER_GEOTIFF}) {
+  for (const OpenMode mode : {OpenMode::RASTER_FILE, OpenMode::USER_GEOTIFF}) {
     SCOPED_TRACE(static_cast<int>(mode));
     Fixture f(RasterLayout{64, 48, 1, GDT_UInt16, true, true});
     const GeoTiffReader reader(f.input, false, true, mode);
     const std::string moved = f.folder.file("moved.tif");
     ASSERT_EQ(std::rename(f.input.c_str(), moved.c_str()), 0);
-    ASSERT_TRUE(makeVrtImageFile(f.input, {moved}));
+    ASSERT_TRUE(testing::GdalDatasetPtr(GetGDALDriverManager()->GetDriverByName("PNG")->CreateCopy(
+        f.input.c_str(), testing::openDataset(moved).get(), FALSE, nullptr, nullptr, nullptr)));
 
     auto writer = f.makeWriter(reader, {48, 64}, 1.0);
     CopyProcessor processor{{48, 64}};
@@ -361,7 +363,7 @@ TEST(Tiler, readingThreadsOpenTheInputInTheCallersMode) {
     SumProcessor summer;
     summer.window = {48, 64};
     ProcessingTiler<SumProcessor> processingTiler(reader, summer, {16, 16});
-    if (mode == OpenMode::ANY_DRIVER) {
+    if (mode == OpenMode::RASTER_FILE) {
       EXPECT_TRUE(tiler.runMultiThreaded({}));
       EXPECT_TRUE(processingTiler.runMultiThreaded({}, ThreadCounts{2, 2}));
       EXPECT_EQ(summer.tiles, 12u);
@@ -369,13 +371,13 @@ TEST(Tiler, readingThreadsOpenTheInputInTheCallersMode) {
       const std::string refused = "Cannot open image at " + f.input;
       try {
         tiler.runMultiThreaded({});
-        ADD_FAILURE() << "the tiler read the VRT";
+        ADD_FAILURE() << "the tiler read the PNG";
       } catch (const std::runtime_error& e) {
         EXPECT_THAT(e.what(), ::testing::StartsWith(refused));
       }
       try {
         processingTiler.runMultiThreaded({}, ThreadCounts{2, 2});
-        ADD_FAILURE() << "the processing tiler read the VRT";
+        ADD_FAILURE() << "the processing tiler read the PNG";
       } catch (const std::runtime_error& e) {
         EXPECT_THAT(e.what(), ::testing::StartsWith(refused));
       }

@@ -272,3 +272,29 @@ TEST(ConcurrentQueue, reportsItsCapacity) {
   EXPECT_EQ(ConcurrentQueue<int>(0).capacity(), 0u);
   EXPECT_EQ(ConcurrentQueue<int>(UINT64_MAX).capacity(), UINT64_MAX);
 }
+
+TEST(ConcurrentQueue, popForTakesAnItemGivesUpOnAnEmptyQueueAndSeesTheClose) {
+  using TimedPop = ConcurrentQueue<int>::TimedPop;
+  for (std::uint64_t capacity : {0u, 1u}) {
+    SCOPED_TRACE(capacity);
+    ConcurrentQueue<int> queue(capacity);
+    int out = -1;
+    EXPECT_EQ(queue.popFor(out, 1ms), TimedPop::TIMED_OUT);
+    EXPECT_EQ(out, -1);
+    // A hand-off granted to a pop that gave up is withdrawn: the push still waits for a pop.
+    auto push = startAsync([&] { return queue.push(4); });
+    if (capacity == 0) {
+      EXPECT_TRUE(isBlocked(push));
+    }
+    EXPECT_EQ(queue.popFor(out, 10s), TimedPop::TAKEN);
+    EXPECT_EQ(out, 4);
+    EXPECT_TRUE(getWithin(push, "push taken by a timed pop"));
+    auto waiting = startAsync([&] {
+      int item = -1;
+      return queue.popFor(item, 10s);
+    });
+    EXPECT_TRUE(isBlocked(waiting));
+    queue.close(false);
+    EXPECT_EQ(getWithin(waiting, "timed pop woken by the close"), TimedPop::CLOSED);
+  }
+}

@@ -9,9 +9,12 @@
 #include <functional>
 #include <locale>
 #include <mutex>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Common/utils/Log.h"
@@ -249,12 +252,15 @@ TEST_F(ConfigTest, GetAsDouble) {
   EXPECT_DOUBLE_EQ(config.getAsDouble("s", "d", 9.0), 1.5);
   EXPECT_DOUBLE_EQ(config.getAsDouble("s", "missing", 9.0), 9.0);
   EXPECT_DOUBLE_EQ(config.getAsDouble("s", "empty", 9.0), 9.0);
-  EXPECT_DOUBLE_EQ(config.getAsDouble("s", "lead", 9.0), 2.25);
   EXPECT_EQ(count(LogLevel::WARNING), 0);
+  EXPECT_DOUBLE_EQ(config.getAsDouble("s", "lead", 9.0), 2.25);
   EXPECT_DOUBLE_EQ(config.getAsDouble("s", "bad", 9.5), 9.5);
   const auto warnings = texts(LogLevel::WARNING);
-  ASSERT_EQ(warnings.size(), 1u);
+  ASSERT_EQ(warnings.size(), 2u);
   EXPECT_EQ(warnings[0],
+            "WARNING: Ignoring the text after the number in section:[s], key:[lead], "
+            "value:[2.25xyz]: [2.25] used as a double, not the default [9].\n");
+  EXPECT_EQ(warnings[1],
             "WARNING: Cannot convert section:[s], key:[bad], value:[abc] into a double. "
             "Default [9.5] used instead\n");
 }
@@ -293,7 +299,6 @@ TEST_F(ConfigTest, GetAsTypes) {
   m_log.clear();
   EXPECT_TRUE(config.getAs<bool>("s", "one", false));
   EXPECT_FALSE(config.getAs<bool>("s", "zero", true));
-  EXPECT_EQ(config.getAs<int>("s", "i", 0), 12);
   EXPECT_EQ(config.getAs<int>("s", "neg", 0), -7);
   EXPECT_EQ(config.getAs<unsigned long>("s", "ul", 0ul), 4000000000ul);
   EXPECT_FLOAT_EQ(config.getAs<float>("s", "f", 0.0f), 0.25f);
@@ -303,16 +308,138 @@ TEST_F(ConfigTest, GetAsTypes) {
   EXPECT_EQ(config.getAs<int>("s", "spaced", 0), 42);
   EXPECT_EQ(count(LogLevel::WARNING), 0);
 
+  EXPECT_EQ(config.getAs<int>("s", "i", 0), 12);
   EXPECT_TRUE(config.getAs<bool>("s", "word", true));
   EXPECT_EQ(config.getAs<int>("s", "badint", -3), -3);
   const auto warnings = texts(LogLevel::WARNING);
-  ASSERT_EQ(warnings.size(), 2u);
+  ASSERT_EQ(warnings.size(), 3u);
   EXPECT_EQ(warnings[0],
-            "WARNING: Cannot convert section:[s], key:[word], value:[true] into an int. "
-            "Default [1] used instead.\n");
+            "WARNING: Ignoring the text after the number in section:[s], key:[i], value:[12abc]: "
+            "[12] used as an int, not the default [0].\n");
   EXPECT_EQ(warnings[1],
+            "WARNING: Cannot convert section:[s], key:[word], value:[true] into a bool (0 or 1). "
+            "Default [1] used instead.\n");
+  EXPECT_EQ(warnings[2],
             "WARNING: Cannot convert section:[s], key:[badint], value:[x12] into an int. "
             "Default [-3] used instead.\n");
+}
+
+// Every text that is not one whole value of the key's type says so in one WARNING: a text that
+// does not convert keeps the default, a number followed by more text is read as that number.
+TEST_F(ConfigTest, BadTextsByKeyType) {
+  enum class Getter { BOOL, INT, UNSIGNED, FLOAT, DOUBLE, GET_AS_DOUBLE };
+  const auto read = [](Getter getter, const Config& config) {
+    std::ostringstream value;
+    switch (getter) {
+      case Getter::BOOL:
+        value << config.getAs<bool>("s", "k", true);
+        break;
+      case Getter::INT:
+        value << config.getAs<int>("s", "k", 7);
+        break;
+      case Getter::UNSIGNED:
+        value << config.getAs<unsigned long>("s", "k", 8ul);
+        break;
+      case Getter::FLOAT:
+        value << config.getAs<float>("s", "k", 0.5f);
+        break;
+      case Getter::DOUBLE:
+        value << config.getAs<double>("s", "k", 2.5);
+        break;
+      case Getter::GET_AS_DOUBLE:
+        value << config.getAsDouble("s", "k", 2.5);
+        break;
+    }
+    return value.str();
+  };
+  const std::string kept = "Cannot convert section:[s], key:[k], value:[";
+  const std::string ignored = "Ignoring the text after the number in section:[s], key:[k], value:[";
+  struct Case {
+    Getter getter;
+    const char* text;
+    const char* value;
+    std::string warning;
+  };
+  const Case cases[] = {
+      {Getter::UNSIGNED, "-1", "8",
+       kept + "-1] into an unsigned integer. Default [8] used instead."},
+      {Getter::UNSIGNED, "18446744073709551616", "8",
+       kept + "18446744073709551616] into an unsigned integer. Default [8] used instead."},
+      {Getter::UNSIGNED, "eight", "8",
+       kept + "eight] into an unsigned integer. Default [8] used instead."},
+      {Getter::UNSIGNED, "12abc", "12",
+       ignored + "12abc]: [12] used as an unsigned integer, not the default [8]."},
+      {Getter::INT, "3000000000", "7", kept + "3000000000] into an int. Default [7] used instead."},
+      {Getter::INT, "-3000000000", "7",
+       kept + "-3000000000] into an int. Default [7] used instead."},
+      {Getter::INT, "1.5", "1", ignored + "1.5]: [1] used as an int, not the default [7]."},
+      {Getter::BOOL, "true", "1", kept + "true] into a bool (0 or 1). Default [1] used instead."},
+      {Getter::BOOL, "2", "1", kept + "2] into a bool (0 or 1). Default [1] used instead."},
+      {Getter::BOOL, "0x", "0", ignored + "0x]: [0] used as a bool (0 or 1), not the default [1]."},
+      {Getter::FLOAT, "1e39", "0.5", kept + "1e39] into a float. Default [0.5] used instead."},
+      {Getter::FLOAT, "nan", "0.5", kept + "nan] into a float. Default [0.5] used instead."},
+      {Getter::DOUBLE, "inf", "2.5", kept + "inf] into a double. Default [2.5] used instead."},
+      {Getter::DOUBLE, "1e400", "2.5", kept + "1e400] into a double. Default [2.5] used instead."},
+      {Getter::DOUBLE, "0,5", "0", ignored + "0,5]: [0] used as a double, not the default [2.5]."},
+      {Getter::GET_AS_DOUBLE, "NaN", "2.5",
+       kept + "NaN] into a double. Default [2.5] used instead"},
+      {Getter::GET_AS_DOUBLE, "-inf", "2.5",
+       kept + "-inf] into a double. Default [2.5] used instead"},
+      {Getter::GET_AS_DOUBLE, "3.5 m", "3.5",
+       ignored + "3.5 m]: [3.5] used as a double, not the default [2.5]."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Config config;
+    config.addValue("s", "k", c.text);
+    m_log.clear();
+    EXPECT_EQ(read(c.getter, config), c.value);
+    EXPECT_EQ(texts(LogLevel::WARNING), std::vector<std::string>{"WARNING: " + c.warning + "\n"});
+  }
+}
+
+TEST_F(ConfigTest, BadTextReportedOncePerConfigurationAndCopies) {
+  Config config;
+  config.addValue("s", "k", "-1");
+  const Config copy(config);
+  m_log.clear();
+  EXPECT_EQ(config.getAs<unsigned long>("s", "k", 4ul), 4u);
+  EXPECT_EQ(copy.getAs<unsigned long>("s", "k", 5ul), 5u);
+  EXPECT_EQ(count(LogLevel::WARNING), 1);
+  // Another text is another report.
+  config.addValue("s", "k", "-2");
+  EXPECT_EQ(config.getAs<unsigned long>("s", "k", 4ul), 4u);
+  EXPECT_EQ(count(LogLevel::WARNING), 2);
+}
+
+TEST_F(ConfigTest, GetChoice) {
+  Config config;
+  ASSERT_TRUE(config.addFromString("[s]\nword = yes\nupper = Yes\nempty =\n"));
+  const std::vector<std::string> words = {"auto", "yes", "no"};
+  m_log.clear();
+  EXPECT_EQ(config.getChoice("s", "word", words, "auto"), std::optional<std::size_t>(1));
+  EXPECT_EQ(config.getChoice("s", "empty", words, "auto"), std::nullopt);
+  EXPECT_EQ(config.getChoice("s", "absent", words, "auto"), std::nullopt);
+  EXPECT_EQ(count(LogLevel::WARNING), 0);
+  EXPECT_EQ(config.getChoice("s", "upper", words, "no"), std::nullopt);
+  EXPECT_EQ(
+      texts(LogLevel::WARNING),
+      std::vector<std::string>{"WARNING: Cannot convert section:[s], key:[upper], "
+                               "value:[Yes] into one of auto, yes, no. [no] used instead.\n"});
+}
+
+TEST_F(ConfigTest, UnreadKeys) {
+  Config config;
+  ASSERT_TRUE(config.addFromString(
+      "[config]\nregister = 1\n[s]\nread = 1\nasked = 2\ntypo = 3\nbad = x\n[t]\nother = 4\n"));
+  const Config copy(config);
+  config.getAs<int>("s", "read", 0);
+  copy.hasKey("s", "asked");
+  config.getAs<int>("s", "bad", 0);  // read, although it did not convert
+  config.getAsString("s", "absent", "");
+  using Keys = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(config.unreadKeys(), (Keys{{"s", "typo"}, {"t", "other"}}));
+  EXPECT_EQ(copy.unreadKeys(), config.unreadKeys());
 }
 
 TEST_F(ConfigTest, GetIfPresent) {

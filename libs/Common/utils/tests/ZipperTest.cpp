@@ -10,11 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "Common/utils/Log.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/testing/SmallDisk.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace {
@@ -171,6 +174,30 @@ TEST_F(ZipperTest, failedCopyIsFalseAndLogged) {
       "Error zipping into file /vsizip/{" + archive + "}/a.shp with " + input() + "/a.shp";
   EXPECT_NE(log.texts(LogLevel::ERROR).back().find(expected), std::string::npos)
       << log.texts(LogLevel::ERROR).back();
+}
+
+// On a disk that fills up, packing fails and leaves nothing where the archive was to be.
+TEST_F(ZipperTest, aFullDiskLeavesNoPartialArchive) {
+  std::mt19937 random(7);
+  std::string noise(256 * 1024, '\0');
+  for (char& byte : noise) byte = static_cast<char>(random());
+  writeFile(input() + "/noise.bin", noise);
+  const std::string source = input();
+  const auto result =
+      velmora::sys::testing::runOnSmallDisk(64 * 1024, [&](const std::string& disk) {
+        const bool packed = compressFolder(source, disk + "/out.zip");
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(disk))
+          left.push_back(entry.path().string());
+        if (packed || !left.empty()) {
+          std::cerr << "packed " << packed << ", left " << left.size() << " entries\n";
+        }
+        return !packed && left.empty();
+      });
+  if (result == velmora::sys::testing::ChildResult::SKIPPED) {
+    GTEST_SKIP() << "cannot make a small disk";
+  }
+  EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);
 }
 
 TEST_F(ZipperTest, folderWithTrailingSeparatorStillPacks) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <thread>
 #include <unordered_map>
 
@@ -324,10 +325,13 @@ struct Inputs {
   const OptimizeOnMeshParameters& parameters;
 };
 
-bool isPixelType(std::uint32_t type) { return type == 1 || type == 3 || type >= 5; }
+bool isPixelType(MeshAdjustmentType type) {
+  return type == MeshAdjustmentType::ROTATIONS_FIXED_HEIGHTS_PIXELS ||
+         type == MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS ||
+         type >= MeshAdjustmentType::POSES_HEIGHTS_PIXELS;
+}
 
-constexpr std::uint32_t kFixedPoseType = 0;
-constexpr std::uint32_t kDisconnectedType = 6;
+constexpr MeshAdjustmentType kDisconnectedType = MeshAdjustmentType::POSES_FACE_HEIGHTS_PIXELS;
 
 // Sums the groups' solver summaries under the call's mutex.
 class ResultsCollector {
@@ -386,7 +390,7 @@ class MeshAdjustment {
  private:
   using Group = GroupProblem<Role>;
 
-  std::uint32_t type() const { return m_in.parameters.type; }
+  MeshAdjustmentType type() const { return m_in.parameters.type; }
 
   Vertices verticesOf(const surface::GroundMesh::Face& face) const {
     const auto& vertices = m_in.mesh.vertices();
@@ -461,7 +465,7 @@ class MeshAdjustment {
       group.measurements.reserve(group.measurementCount);
       if (type() == kDisconnectedType) {
         group.disconnectedFacePriors.reserve(group.faceCount);
-      } else if (type() == kFixedPoseType) {
+      } else if (type() == MeshAdjustmentType::HEIGHTS_PLANE_GAP) {
         group.bendingPriors.reserve(3 * group.faceCount);
       } else {
         group.facePriors.reserve(group.faceCount);
@@ -496,9 +500,30 @@ class MeshAdjustment {
     }
     if (counts.rejected == counts.total) {
       QUARN_LOG(log::LogLevel::CRITICAL) << "bundle adjustment: could not setup ceres";
+      logUnadjustedCameras();
       return false;
     }
     return true;
+  }
+
+  // The run goes on without this adjustment: say which cameras keep their poses.
+  void logUnadjustedCameras() const {
+    if (log::getLogLevel() < log::LogLevel::WARNING) return;
+    constexpr std::size_t kShown = 10;
+    std::vector<std::uint64_t> cameras;
+    for (std::uint64_t i = 0; i < m_nodeCount; ++i) {
+      if (m_in.graph.nodes()[i].payload.enabled && m_in.fixedNodes.count(i) == 0) {
+        cameras.push_back(i);
+      }
+    }
+    std::ostringstream ids;
+    for (std::size_t k = 0; k < std::min(cameras.size(), kShown); ++k) {
+      ids << (k == 0 ? "" : ", ") << cameras[k];
+    }
+    if (cameras.size() > kShown) ids << " and " << cameras.size() - kShown << " more";
+    QUARN_LOG(log::LogLevel::WARNING)
+        << "Bundle adjustment admitted no measurement; " << cameras.size()
+        << " cameras keep their poses unadjusted: " << ids.str();
   }
 
   void addBlockMeasurement(const AdmittedMeasurement& m, const surface::GroundMesh::Face& face) {
@@ -523,13 +548,14 @@ class MeshAdjustment {
     }
     Group& group = m_problems[face.group];
     const Heights z = heightsOf(face.group, *face.face);
-    const bool fixedHeights = type() == 1 || type() == 2;
+    const bool fixedHeights = type() == MeshAdjustmentType::ROTATIONS_FIXED_HEIGHTS_PIXELS ||
+                              type() == MeshAdjustmentType::ROTATIONS_FIXED_HEIGHTS_PLANE_GAP;
     if (face.added != 0 && (fixedHeights || !face.sameGroup)) {
       for (double* height : z) group.problem.SetParameterBlockConstant(height);
       return;
     }
     if (fixedHeights || !face.sameGroup) return;
-    if (type() == kFixedPoseType) {
+    if (type() == MeshAdjustmentType::HEIGHTS_PLANE_GAP) {
       addBendingPriors(group, face, z);
       return;
     }
@@ -823,8 +849,13 @@ OptimizeOnMeshResults optimize(const Inputs& in) {
 
 }  // namespace
 
+bool isMeshAdjustmentType(MeshAdjustmentType type) {
+  return type <= MeshAdjustmentType::ROTATIONS_ALTITUDES_HEIGHTS_PIXELS;
+}
+
 void OptimizeOnMeshParameters::check() const {
   using velmora::sys::requireOption;
+  requireOption(isMeshAdjustmentType(type), "type", "0 to 7", static_cast<std::uint32_t>(type));
   requireOption(robustLossMeters >= 0.0, "robustLossMeters", "a non-negative number",
                 robustLossMeters);
   requireOption(robustLossPixels >= 0.0, "robustLossPixels", "a non-negative number",
@@ -848,26 +879,28 @@ OptimizeOnMeshResults optimizeGraphOnMesh(graph::CameraGraph& graph, std::uint64
                                           const PlaneCallback& planeCallback,
                                           const std::function<bool(float)>& progressCallback,
                                           const OptimizeOnMeshParameters& parameters) {
-  if (parameters.type > 7) return OptimizeOnMeshResults();
+  if (!isMeshAdjustmentType(parameters.type)) return OptimizeOnMeshResults();
   parameters.check();
   const Inputs in{graph,         nodeCount,        mesh,      plane, fixedNodes,
                   planeCallback, progressCallback, parameters};
+  using Type = MeshAdjustmentType;
   switch (parameters.type) {
-    case 0:
+    case Type::HEIGHTS_PLANE_GAP:
       return optimize<FixedPoseRole>(in);
-    case 1:
-    case 3:
+    case Type::ROTATIONS_FIXED_HEIGHTS_PIXELS:
+    case Type::ROTATIONS_HEIGHTS_PIXELS:
       return optimize<FixedLocationPixelRole>(in);
-    case 2:
-    case 4:
+    case Type::ROTATIONS_FIXED_HEIGHTS_PLANE_GAP:
+    case Type::ROTATIONS_HEIGHTS_PLANE_GAP:
       return optimize<FixedLocationPlaneRole>(in);
-    case 5:
+    case Type::POSES_HEIGHTS_PIXELS:
       return optimize<PixelRole>(in);
-    case 6:
+    case Type::POSES_FACE_HEIGHTS_PIXELS:
       return optimize<DisconnectedRole>(in);
-    default:
+    case Type::ROTATIONS_ALTITUDES_HEIGHTS_PIXELS:
       return optimize<FixedXYRole>(in);
   }
+  return OptimizeOnMeshResults();
 }
 
 }  // namespace quarn::bundle

@@ -67,23 +67,33 @@ void addGraphMatchesToMesh(const graph::CameraGraph& graph, surface::GroundMesh&
 void addEdgeMeasurementInliersToFace(const graph::CameraGraph& graph, std::uint64_t edgeId,
                                      surface::GroundMesh& mesh, std::uint64_t faceId);
 
+// What optimizeGraphOnMesh moves, and the residual of a measurement: a plane
+// gap in metres or a plane transfer error in pixels. The numbers are those
+// stored and exchanged.
+enum class MeshAdjustmentType : std::uint32_t {
+  HEIGHTS_PLANE_GAP = 0,  // mesh heights under fixed cameras
+  ROTATIONS_FIXED_HEIGHTS_PIXELS = 1,
+  ROTATIONS_FIXED_HEIGHTS_PLANE_GAP = 2,
+  ROTATIONS_HEIGHTS_PIXELS = 3,
+  ROTATIONS_HEIGHTS_PLANE_GAP = 4,
+  POSES_HEIGHTS_PIXELS = 5,  // camera rotations and locations
+  // camera rotations, locations and every face's own heights (the face's
+  // `altitudes`, flagged `altitudesSet`)
+  POSES_FACE_HEIGHTS_PIXELS = 6,
+  // camera rotations and altitudes, no x or y moving
+  ROTATIONS_ALTITUDES_HEIGHTS_PIXELS = 7,
+};
+
+// True for the eight types above.
+bool isMeshAdjustmentType(MeshAdjustmentType type);
+
 // The settings of optimizeGraphOnMesh.
 struct OptimizeOnMeshParameters {
-  // What moves, and the residual of a measurement:
-  //   0  mesh heights under fixed cameras; plane gap in metres
-  //   1  camera rotations over fixed heights; plane transfer error in pixels
-  //   2  camera rotations over fixed heights; plane gap in metres
-  //   3  camera rotations and heights; plane transfer error in pixels
-  //   4  camera rotations and heights; plane gap in metres
-  //   5  camera rotations, locations and heights; plane transfer error
-  //   6  camera rotations, locations and every face's own heights (the
-  //      face's `altitudes`, flagged `altitudesSet`); plane transfer error
-  //   7  camera rotations, altitudes and heights, no x or y moving; plane
-  //      transfer error
-  // A type above 7 does nothing. Types 5 to 7 pull the locations towards the
-  // cameras' initial positions and, for a capture whose location accuracy
-  // is known on every axis, keep them within three standard deviations.
-  std::uint32_t type = 3;
+  // A value outside the enumeration does nothing. Types 5 to 7 pull the
+  // locations towards the cameras' initial positions and, for a capture
+  // whose location accuracy is known on every axis, keep them within three
+  // standard deviations.
+  MeshAdjustmentType type = MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS;
   double robustLossMeters = 15.0;  // the robust loss's threshold for metre residuals
   double robustLossPixels = 15.0;  // and for pixel residuals
   double functionTolerance = 1e-6;
@@ -106,8 +116,8 @@ struct OptimizeOnMeshParameters {
   // Weight of the prior that keeps cameras looking straight down; none at 0.
   double centerRayPriorFactor = 0.0;
 
-  // Throws std::invalid_argument naming the first field that is negative or
-  // not a number (the type is not checked).
+  // Throws std::invalid_argument naming the first field that is outside its
+  // enumeration, negative or not a number.
   void check() const;
 };
 
@@ -148,7 +158,8 @@ using PlaneCallback = std::function<void(std::uint64_t, const surface::Plane&)>;
 // the solving thread.
 //
 // Returns the default result (unusable, NaN costs) when no measurement is
-// admitted (logged as CRITICAL) and for a type above 7. Throws
+// admitted (logged as CRITICAL) and, touching nothing, for a type outside the
+// enumeration. Throws
 // std::invalid_argument for bad parameters, std::out_of_range for a
 // measurement naming an unknown edge or feature; both before anything
 // changes. A camera that starts outside its accuracy box is logged (WARNING)

@@ -47,7 +47,7 @@ surface::Plane enginePlane(const Eigen::Vector4d& plane) {
 
 OptimizeOnMeshParameters meshParameters(double functionTolerance, std::int32_t maxIterations) {
   OptimizeOnMeshParameters parameters;
-  parameters.type = 4;
+  parameters.type = MeshAdjustmentType::ROTATIONS_HEIGHTS_PLANE_GAP;
   parameters.robustLossMeters = 15.0;
   parameters.robustLossPixels = 15.0;
   parameters.functionTolerance = functionTolerance;

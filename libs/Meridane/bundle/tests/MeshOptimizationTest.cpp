@@ -108,7 +108,7 @@ surface::GroundMesh* MeshOptimizationTest::s_mesh = nullptr;
 
 TEST_F(MeshOptimizationTest, rotationsAndHeightsOnPixelErrors) {
   perturbRotations(0.01);
-  m_parameters.type = 3;
+  m_parameters.type = MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS;
   const OptimizeOnMeshResults results = run();
   EXPECT_TRUE(results.solutionUsable);
   EXPECT_LT(results.finalCost, 0.01 * results.initialCost);
@@ -139,7 +139,7 @@ TEST_F(MeshOptimizationTest, whatEachTypeMoves) {
     const graph::CameraGraph before = m_graph;
     const surface::GroundMesh meshBefore = m_mesh;
     const std::vector<double> heightsBefore = heights();
-    m_parameters.type = c.type;
+    m_parameters.type = static_cast<MeshAdjustmentType>(c.type);
     EXPECT_TRUE(run().solutionUsable);
     bool rotationMoved = false;
     bool altitudeMoved = false;
@@ -170,7 +170,7 @@ TEST_F(MeshOptimizationTest, whatEachTypeMoves) {
 TEST_F(MeshOptimizationTest, fixedCamerasKeepTheirRotationExactly) {
   perturbRotations(0.01);
   const Eigen::Quaterniond fixed = m_graph.nodes()[2].payload.orientation;
-  m_parameters.type = 3;
+  m_parameters.type = MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS;
   m_parameters.centerRayPriorFactor = 1.0;
   EXPECT_TRUE(run({2}).solutionUsable);
   EXPECT_EQ(m_graph.nodes()[2].payload.orientation.coeffs(), fixed.coeffs());
@@ -180,7 +180,7 @@ TEST_F(MeshOptimizationTest, fixedCamerasKeepTheirRotationExactly) {
 
 TEST_F(MeshOptimizationTest, typesAboveSevenChangeNothing) {
   const graph::CameraGraph before = m_graph;
-  m_parameters.type = 8;
+  m_parameters.type = static_cast<MeshAdjustmentType>(8);
   const OptimizeOnMeshResults results = run();
   EXPECT_FALSE(results.solutionUsable);
   EXPECT_TRUE(std::isnan(results.initialCost));
@@ -190,6 +190,13 @@ TEST_F(MeshOptimizationTest, typesAboveSevenChangeNothing) {
   for (std::size_t i = 0; i < m_graph.nodes().size(); ++i) {
     EXPECT_EQ(m_graph.nodes()[i].payload.orientation.coeffs(),
               before.nodes()[i].payload.orientation.coeffs());
+  }
+  // A caller that checks its parameters first is told.
+  try {
+    m_parameters.check();
+    ADD_FAILURE() << "accepted";
+  } catch (const std::invalid_argument& error) {
+    EXPECT_STREQ(error.what(), "type must be 0 to 7, not 8");
   }
 }
 
@@ -210,7 +217,7 @@ TEST_F(MeshOptimizationTest, locationBoundsFollowTheCapturesAccuracy) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.type << " " << c.accuracy.transpose());
     SetUp();
-    m_parameters.type = c.type;
+    m_parameters.type = static_cast<MeshAdjustmentType>(c.type);
     m_parameters.minNumberOfMeasurementsDisconnectedFace = 2;
     surface::setFaceAltitudesFromVertices(m_mesh);
     graph::NodePayload& camera = m_graph.nodes()[kFree].payload;
@@ -243,7 +250,7 @@ TEST_F(MeshOptimizationTest, locationBoundsFollowTheCapturesAccuracy) {
 // Ceres puts a start outside the bounds onto them before its first step;
 // the adjustment says so.
 TEST_F(MeshOptimizationTest, aCameraStartingOutsideItsBoxIsMovedIntoItAndLogged) {
-  m_parameters.type = 5;
+  m_parameters.type = MeshAdjustmentType::POSES_HEIGHTS_PIXELS;
   graph::NodePayload& camera = m_graph.nodes()[4].payload;
   const Eigen::Vector3d truth = camera.position;
   camera.initialPosition = truth + Eigen::Vector3d(0.0, 2.0, 0.0);
@@ -264,7 +271,7 @@ TEST_F(MeshOptimizationTest, aCameraStartingOutsideItsBoxIsMovedIntoItAndLogged)
 // A face with too few measurements for type 6 takes no part, yet keeps its
 // own heights from now on, as they were.
 TEST_F(MeshOptimizationTest, disconnectedFacesBelowTheMinimumAreFlaggedUnchanged) {
-  m_parameters.type = 6;
+  m_parameters.type = MeshAdjustmentType::POSES_FACE_HEIGHTS_PIXELS;
   surface::setFaceAltitudesFromVertices(m_mesh);
   std::uint64_t sparse = 0;
   for (auto& [id, face] : m_mesh.faces()) {
@@ -313,6 +320,7 @@ TEST_F(MeshOptimizationTest, withoutAdmittedMeasurementsNothingIsSolved) {
     EXPECT_FALSE(results.solutionUsable);
     EXPECT_TRUE(std::isnan(results.initialCost));
     EXPECT_EQ(log.count(log::LogLevel::CRITICAL, "bundle adjustment: could not setup ceres"), 1u);
+    EXPECT_EQ(log.count(log::LogLevel::WARNING, "cameras keep their poses unadjusted: 0, 1"), 1u);
     EXPECT_EQ(log.count(log::LogLevel::INFO, "Mesh bundle adjustment rejected "),
               c.rejectedLine ? 1u : 0u);
     EXPECT_EQ(log.count(log::LogLevel::INFO, "summary"), 0u);
@@ -338,7 +346,7 @@ TEST_F(MeshOptimizationTest, measurementsOfUnknownCamerasOrGroupsAreRejected) {
   // beyond the node count.
   m_graph.nodes()[3].payload.enabled = false;
   m_graph.nodes()[3].payload.group = 7;
-  m_parameters.type = 3;
+  m_parameters.type = MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS;
   LogCapture log(log::LogLevel::INFO);
   const OptimizeOnMeshResults results =
       optimizeGraphOnMesh(m_graph, 4, m_mesh, surface::Plane{}, {}, {}, {}, m_parameters);
@@ -353,7 +361,7 @@ TEST_F(MeshOptimizationTest, measurementsOfUnknownCamerasOrGroupsAreRejected) {
 
 TEST_F(MeshOptimizationTest, aFalseProgressAnswerStopsTheWork) {
   perturbRotations(0.01);
-  m_parameters.type = 3;
+  m_parameters.type = MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS;
   for (const bool twoGroups : {false, true}) {
     SCOPED_TRACE(twoGroups);
     if (twoGroups) splitIntoTwoGroups();
@@ -372,7 +380,7 @@ TEST_F(MeshOptimizationTest, aFalseProgressAnswerStopsTheWork) {
 TEST_F(MeshOptimizationTest, resultsAddUpOverTheGroups) {
   perturbRotations(0.01);
   splitIntoTwoGroups();
-  m_parameters.type = 3;
+  m_parameters.type = MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS;
   m_parameters.numThreads = 1;
   LogCapture log(log::LogLevel::INFO);
   const OptimizeOnMeshResults results = run();
@@ -398,7 +406,7 @@ TEST_F(MeshOptimizationTest, resultsAddUpOverTheGroups) {
 TEST_F(MeshOptimizationTest, groupsGiveTheSameResultOnOneOrTwoThreads) {
   perturbRotations(0.01);
   splitIntoTwoGroups();
-  m_parameters.type = 3;
+  m_parameters.type = MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS;
   const graph::CameraGraph start = m_graph;
   const surface::GroundMesh startMesh = m_mesh;
   std::vector<graph::CameraGraph> graphs;
@@ -424,7 +432,7 @@ TEST_F(MeshOptimizationTest, groupsGiveTheSameResultOnOneOrTwoThreads) {
 TEST_F(MeshOptimizationTest, noWorkerThreadSolvesNothing) {
   perturbRotations(0.01);
   const graph::CameraGraph before = m_graph;
-  m_parameters.type = 3;
+  m_parameters.type = MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS;
   m_parameters.numThreads = 0;
   const OptimizeOnMeshResults results = run();
   EXPECT_FALSE(results.solutionUsable);
@@ -437,7 +445,7 @@ TEST_F(MeshOptimizationTest, noWorkerThreadSolvesNothing) {
 
 TEST_F(MeshOptimizationTest, planesDuringTheSolveOfOneGroupAndAtTheEnd) {
   perturbRotations(0.01);
-  m_parameters.type = 3;
+  m_parameters.type = MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS;
   m_parameters.projectAtEnd = true;
   for (const bool twoGroups : {false, true}) {
     SCOPED_TRACE(twoGroups);

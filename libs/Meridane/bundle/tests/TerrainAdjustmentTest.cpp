@@ -117,7 +117,7 @@ class TerrainAdjustmentTest : public ::testing::Test {
       double horizontalPrior = OptimizeOnMeshParameters().horizontalPriorFactor,
       std::int32_t maxIterations = OptimizeOnMeshParameters().maxIterations) {
     OptimizeOnMeshParameters parameters;
-    parameters.type = type;
+    parameters.type = static_cast<MeshAdjustmentType>(type);
     parameters.numThreads = threads;
     parameters.horizontalPriorFactor = horizontalPrior;
     parameters.maxIterations = maxIterations;
@@ -307,7 +307,7 @@ TEST(FixedPoseMeshTest, facesBeyondTheMeasurementsGoOnInTheirNeighboursPlane) {
   const surface::Plane level{0.0, 0.0, 1.0, -slope(45.0, 30.0)};
   addGraphMatchesToMesh(graph, mesh, level, MatchesFilterParameters(), "");
   OptimizeOnMeshParameters parameters;
-  parameters.type = 0;
+  parameters.type = MeshAdjustmentType::HEIGHTS_PLANE_GAP;
   ASSERT_TRUE(optimizeGraphOnMesh(graph, graph.nodes().size(), mesh, level, {}, {}, {}, parameters)
                   .solutionUsable);
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Common/image/Image.h"
+#include "Common/image/ImageOperations.h"
 #include "Common/imageio/src/commonIo/SetBands.h"
 #include "Common/imageio/src/io/ImageIo.h"
 #include "Common/utils/testing/LogCapture.h"
@@ -636,8 +637,7 @@ TEST(CaptureLoadingTest, BandImagesCarryTheFileBandsCompletedByTheDatabase) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.files.front());
     Loader loader(c.files, c.userXml);
-    // The thermal camera's three colour layers cannot fuse into its one band's thumbnail.
-    const auto capture = loader.load(c.files, c.type, rigFlags(true, false));
+    const auto capture = loader.load(c.files, c.type, rigFlags());
     ASSERT_NE(capture, nullptr);
     const std::vector<std::unique_ptr<image::ImageBase>> images = capture->releaseDistortedImages();
     ASSERT_EQ(images.size(), c.files.size());
@@ -647,7 +647,7 @@ TEST(CaptureLoadingTest, BandImagesCarryTheFileBandsCompletedByTheDatabase) {
       image::Metadata record;
       ASSERT_TRUE(imageio::loadMetadata(c.files[i], record, true));
       loader.manager.getCameraDatabase().updateMetadataWithBands(record);
-      imageio::setBands(*expected, record);
+      imageio::setDescribedBands(*expected, record);
       EXPECT_EQ(images[i]->bands(), expected->bands());
       EXPECT_TRUE(image::visitImage(*images[i], false, [&](const auto& typed) {
         using T = typename std::decay_t<decltype(typed)>::pixel_t;
@@ -659,6 +659,38 @@ TEST(CaptureLoadingTest, BandImagesCarryTheFileBandsCompletedByTheDatabase) {
         return true;
       }));
     }
+  }
+}
+
+// Thermal cameras write their band as a grey or palette rendering in three components: the
+// features, the thumbnail and the images reloaded for the composition all hold it as the camera's
+// one band, the luma of the components.
+TEST(CaptureLoadingTest, ThermalRenderingsLoadAsTheOneBandOfTheirCamera) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  const std::string files[] = {kThermal + "DJI_H20T.jpg", kThermal + "DJI_XT2.jpg", kXts};
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    Loader loader({file}, userDocument(kGoodRange));
+    ASSERT_EQ(loader.bands.size(), 1u);
+    EXPECT_EQ(loader.bands[0].type, BandType::THERMAL_IR);
+    const auto capture = loader.load({file}, image::StorageType::UINT8, rigFlags());
+    ASSERT_NE(capture, nullptr);
+    const std::unique_ptr<image::ImageBase> components = imageio::loadImage(file);
+    ASSERT_NE(components, nullptr);
+    ASSERT_EQ(components->numLayers(), 3u);
+    const image::Image<unsigned char> luma = image::convertToGrayscale(*components);
+    const auto holdsTheLuma = [&](const image::ImageBase& image) {
+      if (image.numLayers() != 1 || image.bands()[0].type != BandType::THERMAL_IR) return false;
+      return (image::imageCast<unsigned char>(image).layers[0].data == luma.layers[0].data).all();
+    };
+    EXPECT_TRUE(holdsTheLuma(*capture->getFeaturesImage()));
+    ASSERT_NE(capture->getThumbnail().image, nullptr);
+    EXPECT_EQ(capture->getThumbnail().image->numLayers(), 1u);
+    EXPECT_EQ(capture->getThumbnail().image->bands()[0].type, BandType::THERMAL_IR);
+    const std::vector<std::unique_ptr<image::ImageBase>> reloaded =
+        loader.manager.loadOriginalDistortedImages({file});
+    ASSERT_EQ(reloaded.size(), 1u);
+    EXPECT_TRUE(holdsTheLuma(*reloaded[0]));
   }
 }
 

@@ -267,7 +267,7 @@ void adjust(BrightonRigScene& scene, unsigned threads) {
   }
   initializeGroundMesh({lower.array() - 50.0, upper.array() + 50.0}, scene.plane, scene.mesh);
   OptimizeOnMeshParameters optimization;
-  optimization.type = 3;
+  optimization.type = bundle::MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS;
   optimization.locationPriorFactor = 0.1;
   optimization.centerRayPriorFactor = 0.0;
   optimization.maxSolverTimeSeconds = std::numeric_limits<double>::max();

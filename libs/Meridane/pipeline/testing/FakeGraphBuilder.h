@@ -26,6 +26,7 @@ class FakeGraphBuilder final : public GraphBuilderInterface {
 
   // --- set by the test
   DatasetReport report;  // both the dataset and the processed report
+  ImageUse imageUse;
   std::set<std::string> knownCorrectionTypes = {"Camera"};
   std::size_t chunkSize = 2;
   std::size_t featuresPerCapture = 40;
@@ -58,6 +59,7 @@ class FakeGraphBuilder final : public GraphBuilderInterface {
   void setProjectedCoordinateSystem(const std::string& text) override;
   DatasetReport getDatasetReport() const override { return report; }
   DatasetReport getProcessedDatasetReport() const override { return report; }
+  ImageUse getImageUse() const override { return imageUse; }
   void overrideRadiometricCorrectionTypes(const std::string& type) override;
   void recomputeRadiometricCorrectionTypes(WeatherCondition) override {
     ++recomputedCorrectionTypes;

@@ -21,6 +21,7 @@
 #include "Meridane/pipeline/GraphBuilderImpl.h"
 #include "Meridane/pipeline/planeEstimation.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::pipeline {
 namespace {
@@ -247,6 +248,7 @@ TEST_F(BrightonGraph, theFootprintsOnTheGroundFollowTheHeightAboveThePlane) {
 // The threshold sequence depends on the capture order alone, so the thread
 // count changes nothing but the timing.
 TEST(BrightonGraphThreads, oneAndEightThreadsGiveTheSameEdges) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::vector<std::string> all = t::brightonFiles();
   const std::vector<std::string> strip(all.begin() + 12, all.end());
   const auto one = buildGraph(strip, 1);

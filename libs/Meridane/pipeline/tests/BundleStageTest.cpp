@@ -222,7 +222,7 @@ TEST_F(BundleStage, theMeshAdjustmentSetsItsParametersByName) {
   ASSERT_TRUE(pipeline->bundleAdjustMesh());
   ASSERT_TRUE(fakes.adjustment->meshParameters.has_value());
   const OptimizeOnMeshParameters& o = *fakes.adjustment->meshParameters;
-  EXPECT_EQ(o.type, 3u);
+  EXPECT_EQ(o.type, MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS);
   EXPECT_EQ(o.robustLossPixels, 7.0);
   EXPECT_EQ(o.robustLossMeters, 3.0);
   EXPECT_EQ(o.functionTolerance, 1e-5);
@@ -262,7 +262,7 @@ TEST_F(BundleStage, theMeshAdjustmentSetsItsParametersByName) {
 }
 
 // The refinement counts its steps in 8 bits: 0 skips its loop, and a count
-// above 255 is refused as the reader refuses a value that does not convert.
+// above 255 keeps the default with a warning, as a value that does not convert.
 TEST_F(BundleStage, refinementStepsAboveTheirCounterAreRefused) {
   struct Case {
     const char* value;
@@ -278,9 +278,9 @@ TEST_F(BundleStage, refinementStepsAboveTheirCounterAreRefused) {
     const LogCapture log;
     ASSERT_TRUE(pipeline->bundleAdjustMesh());
     EXPECT_EQ(fakes.adjustment->refinement.maxSteps, c.steps);
-    const std::string warning = std::string("Cannot convert section:[mesh_bundle], ") +
+    const std::string warning = std::string("Cannot use section:[mesh_bundle], ") +
                                 "key:[max_steps], value:[" + c.value +
-                                "] into an int. Default [3] used instead.";
+                                "]: at most 255 steps. Default [3] used instead.";
     EXPECT_EQ(log.count(LogLevel::WARNING, warning), c.warned ? 1u : 0u);
   }
 }

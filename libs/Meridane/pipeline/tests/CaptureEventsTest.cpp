@@ -9,6 +9,7 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/pipeline/GraphBuilderImpl.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
+#include "Meridane/pipeline/tests/SyntheticSurvey.h"
 #include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::pipeline {
@@ -385,17 +386,69 @@ TEST(CaptureFilters, gpsAndReasonsDecideWhatIsLogged) {
     const LogCapture log(LogLevel::WARNING);
     GraphBuilderImpl::filterValidGps(items);
     EXPECT_EQ(items.size(), 2u);
-    EXPECT_EQ(log.count(LogLevel::WARNING, "Discarding capture event with files ["), 3u);
+    // one line for the three, naming their files
+    EXPECT_EQ(log.count(LogLevel::WARNING, "Discarding"), 1u);
     EXPECT_EQ(log.count(LogLevel::WARNING,
-                        "Discarding capture event with files [lat0.000000, "
-                        "second] due to missing GPS info"),
+                        "Discarding 3 capture events due to missing GPS info: [lat0.000000, "
+                        "second], [latnan, second], [lat46.000000, second]"),
               1u);
+  }
+  {
+    std::deque<CaptureItem> one = {items.front()};
+    const LogCapture log(LogLevel::WARNING);
+    GraphBuilderImpl::filterCaptures(
+        one, [](CaptureItem&) { return false; }, "a reason");
+    EXPECT_EQ(
+        log.count(LogLevel::WARNING,
+                  "Discarding capture event with files [lat0.000000, second] due to a reason"),
+        1u);
   }
   const LogCapture log(LogLevel::WARNING);
   GraphBuilderImpl::filterCaptures(
       items, [](CaptureItem&) { return false; }, "");
   EXPECT_TRUE(items.empty());
   EXPECT_TRUE(log.lines().empty());
+}
+
+// Captures that no chain of matching partners links to the largest group cannot join the
+// map: they are dropped with one warning, and later batches join the group of earlier runs.
+TEST(CaptureFilters, capturesNoMatchCouldJoinToTheLargestGroupAreDropped) {
+  const auto site = [](std::size_t count, double eastM, double northM) {
+    std::vector<Eigen::Vector2d> positions;
+    for (std::size_t i = 0; i < count; ++i) positions.emplace_back(eastM + 10.0 * i, northM);
+    return positions;
+  };
+  const auto concat = [](std::vector<Eigen::Vector2d> a, const std::vector<Eigen::Vector2d>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const auto builder = t::makeBuilder();
+  builder->setProjectedCoordinateSystem("local");
+  std::deque<ScanningMetadata> records = t::surveyRecords(
+      concat(concat(site(8, 0.0, 0.0), site(6, 10.0, 5000.0)), site(9, 0.0, 40.0)));
+  {
+    const LogCapture log(LogLevel::WARNING);
+    builder->addScanningMetadata(records, {});
+    builder->preparePendingCaptures();
+    EXPECT_EQ(builder->getParsedPathsQueue().size(), 17u);
+    EXPECT_EQ(log.count(LogLevel::WARNING,
+                        "Discarding 6 capture events due to no connection to "
+                        "the largest group of overlapping images: [c8], [c9], "
+                        "[c10] and 3 more"),
+              1u);
+  }
+  // a second batch: two more captures by the site, one far away
+  std::deque<ScanningMetadata> more = t::surveyRecords(
+      concat(site(23, -9999.0, 0.0), concat(site(2, 90.0, 0.0), site(1, 0.0, -3000.0))));
+  more.erase(more.begin(), more.begin() + 23);
+  const LogCapture log(LogLevel::WARNING);
+  builder->addScanningMetadata(more, {});
+  builder->preparePendingCaptures();
+  EXPECT_EQ(builder->getParsedPathsQueue().size(), 19u);
+  EXPECT_EQ(log.count(LogLevel::WARNING,
+                      "Discarding capture event with files [c25] due to no "
+                      "connection to the largest group of overlapping images"),
+            1u);
 }
 
 TEST(CaptureFilters, theKeyBandSetComesFromTheFirstScanWithCaptures) {

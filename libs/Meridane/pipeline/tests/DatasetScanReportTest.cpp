@@ -64,12 +64,21 @@ TEST(DatasetScanReport, micaSenseFilesGiveTwoMainCapturesAndTwoOthers) {
   EXPECT_EQ(builder->getResults().rigManager->numRigs(), 3u);
 }
 
+// A run corrects to reflectance where the report says the images allow it: the rig with its
+// sky sensor, not the RGB camera.
+TEST(DatasetScanReport, radiometricCorrectionAppliesToTheMultispectralRigAlone) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  EXPECT_TRUE(radiometricCorrectionApplies(scanned(t::panelSetFiles())->getDatasetReport()));
+  EXPECT_FALSE(radiometricCorrectionApplies(scanned(t::brightonFiles())->getDatasetReport()));
+}
+
 TEST(DatasetScanReport, theStrayBandsAreDroppedForTheirBandsWhenProcessed) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   const auto builder = scanned(t::micaSenseFiles());
   const LogCapture log(LogLevel::WARNING);
   builder->preparePendingCaptures();
-  EXPECT_EQ(log.count(LogLevel::WARNING, "due to inconsistent bands"), 2u);
+  EXPECT_EQ(log.count(LogLevel::WARNING, "Discarding 2 capture events due to inconsistent bands"),
+            1u);
   ASSERT_EQ(builder->getParsedPathsQueue().size(), 2u);
   for (const CaptureItem& item : builder->getParsedPathsQueue()) {
     EXPECT_EQ(item.imagePaths.size(), 5u);

@@ -43,12 +43,19 @@ std::size_t threadsOfThisProcess() {
   return n;
 }
 
-// Records the statuses; answers `answer` for each.
+// Records the statuses of chunks and answers `answer` for each; the questions asked while no
+// chunk comes, which the timing of the run decides, are counted and answered `answerWaiting`.
 struct Statuses {
   std::vector<Status> seen;
+  std::size_t waiting = 0;
   std::function<bool(Status)> answer = [](Status) { return true; };
+  std::function<bool()> answerWaiting = [] { return true; };
   GraphBuilderInterface::ChunkCallback callback() {
     return [this](Status status) {
+      if (status == Status::STILL_WORKING) {
+        ++waiting;
+        return answerWaiting();
+      }
       seen.push_back(status);
       return answer(status);
     };
@@ -248,6 +255,38 @@ TEST(GraphBuilding, aCancelAtTheFirstChunkLeavesTheLaterCapturesWithoutCameras) 
   Statuses again;
   survey.builder->processAll(again.callback());
   EXPECT_EQ(again.seen, std::vector<Status>{Status::NOTHING_TO_PROCESS});
+}
+
+// A stop asked while a chunk is still under way ends the run there: the stages begin no more
+// captures, and nothing is merged.
+TEST(GraphBuilding, aStopWhileTheFirstChunkIsUnderWayEndsTheRunWithoutWaitingForIt) {
+  t::Survey survey(t::lineOf(9), 3);
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool stopped = false;
+  survey.beforeExtraction = [&](std::uint64_t i) {
+    if (i != 0) return;
+    // Held until the run is stopped; the limit only keeps a broken run from hanging.
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait_for(lock, std::chrono::seconds(30), [&] { return stopped; });
+  };
+  Statuses statuses;
+  statuses.answerWaiting = [&] {
+    std::lock_guard<std::mutex> lock(mutex);
+    stopped = true;
+    changed.notify_all();
+    return false;
+  };
+  const std::size_t threadsBefore = threadsOfThisProcess();
+  survey.builder->processAll(statuses.callback());
+  EXPECT_EQ(threadsOfThisProcess(), threadsBefore);
+  EXPECT_EQ(statuses.waiting, 1u);
+  EXPECT_TRUE(statuses.seen.empty());
+  EXPECT_TRUE(nodesWithCameras(*survey.builder).empty());
+  EXPECT_EQ(survey.builder->numImagesProcessed(), 0u);
+  for (const auto& node : survey.builder->getResults().graph.nodes()) {
+    EXPECT_FALSE(node.payload.enabled);
+  }
 }
 
 // An error in a stage stops the run; what had passed the stage is merged and

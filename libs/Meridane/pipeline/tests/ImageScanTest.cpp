@@ -88,7 +88,9 @@ TEST(ImageScan, thermalImagesGiveRecordsOrWarningsNeverExceptions) {
   const LogCapture log(LogLevel::WARNING);
   std::deque<ScanningMetadata> records;
   ASSERT_NO_THROW(records = scan(t::thermalFiles()));
-  EXPECT_EQ(records.size() + log.count(LogLevel::WARNING, "Could not load"),
+  // the XT S sample lacks the data of its last blocks
+  EXPECT_EQ(records.size() + log.count(LogLevel::WARNING, "Could not load") +
+                log.count(LogLevel::WARNING, "Leaving out the damaged file "),
             t::thermalFiles().size());
   std::size_t unknown = 0;
   for (const ScanningMetadata& r : records) {
@@ -144,7 +146,8 @@ TEST(ImageScan, badFilesAreLeftOutWithTheirWarningAndTheScanGoesOn) {
       {folder + "/empty.tif", "Could not load metadata for file " + folder + "/empty.tif"},
       {folder + "/text.JPG", "Could not load metadata for file " + folder + "/text.JPG"},
       {folder + "/missing.JPG", "Could not load metadata for file " + folder + "/missing.JPG"},
-      {folder + "/truncated.JPG", "for file " + folder + "/truncated.JPG"},
+      {folder + "/truncated.JPG", "Leaving out the damaged file " + folder +
+                                      "/truncated.JPG: it is cut off inside its headers"},
       {t::sample("rasterio-testdata/tests/data/float_raster_with_nodata.tif"),
        "Error while obtaining linear transformation. Float32 datasets are not supported "
        "currently."},
@@ -165,6 +168,23 @@ TEST(ImageScan, badFilesAreLeftOutWithTheirWarningAndTheScanGoesOn) {
   }
 }
 
+// A fault that many files share is one warning that counts them and names the first few.
+TEST(ImageScan, aFaultManyFilesShareIsOneWarning) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  t::SampleCopies copies;
+  std::vector<std::string> paths;
+  for (std::size_t i = 0; i < 4; ++i) {
+    paths.push_back(copies.copy(t::brightonFiles()[i]));
+    ASSERT_EQ(t::runExiv2({"-M", "del Exif.Photo.ExposureTime", paths.back()}), 0);
+  }
+  const LogCapture log(LogLevel::WARNING);
+  EXPECT_EQ(scan(paths).size(), 4u);
+  EXPECT_EQ(log.count(LogLevel::WARNING, "Inconsistent radiometric data in "), 1u);
+  EXPECT_EQ(log.count(LogLevel::WARNING, "Inconsistent radiometric data in 4 files (" + paths[0] +
+                                             ", " + paths[1] + ", " + paths[2] + " and 1 more): "),
+            1u);
+}
+
 TEST(ImageScan, aDatabasePixelTypeOfAnUnknownNameRefusesTheFile) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::string userXml = R"(<cameraModelDB><cameras>
@@ -175,6 +195,41 @@ TEST(ImageScan, aDatabasePixelTypeOfAnUnknownNameRefusesTheFile) {
   const LogCapture log(LogLevel::WARNING);
   EXPECT_TRUE(scan({t::brightonFiles().front()}, userXml).empty());
   EXPECT_EQ(log.count(LogLevel::WARNING, "Could not infer a pixel type from string 'int16'"), 1u);
+}
+
+// The thermal camera's file holds three 8-bit components: one described band is read from them,
+// so are three; any other count cannot be, and the file is left out before anything is loaded.
+TEST(ImageScan, aCameraDescribedWithBandsItsFileCannotCarryIsRefused) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  const std::string file = t::sample("dji-thermal-rjpeg/images/DJI_H20T.jpg");
+  struct Case {
+    std::vector<std::string> bandNames;
+    bool kept;
+  };
+  const Case cases[] = {{{"LWIR"}, true},
+                        {{"LWIR", "NIR"}, false},
+                        {{"Red", "Green", "Blue"}, true},
+                        {{"Red", "Green", "Blue", "NIR"}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bandNames.size());
+    std::string bands;
+    for (const std::string& name : c.bandNames) bands += "<band name=\"" + name + "\"/>";
+    const std::string userXml =
+        "<cameraModelDB><cameras><camera name=\"ZH20T_13.5_640x512\">"
+        "<bandConfig>" +
+        bands + "</bandConfig></camera></cameras></cameraModelDB>";
+    const LogCapture log(LogLevel::WARNING);
+    const std::deque<ScanningMetadata> records = scan({file}, userXml);
+    ASSERT_EQ(records.size(), c.kept ? 1u : 0u);
+    const std::string refusal = "Could not load metadata for file " + file +
+                                ": the camera [ZH20T_13.5_640x512] is described with " +
+                                std::to_string(c.bandNames.size()) +
+                                " bands, but the file holds 3 channels";
+    EXPECT_EQ(log.count(LogLevel::WARNING, refusal), c.kept ? 0u : 1u);
+    if (c.kept) {
+      EXPECT_EQ(records.front().bands.size(), c.bandNames.size());
+    }
+  }
 }
 
 TEST(ImageScan, databaseRangesSetTheNormalisationAndTheRangeSetting) {

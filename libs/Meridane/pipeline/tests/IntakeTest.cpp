@@ -259,7 +259,7 @@ TEST(Intake, processingTakesThePendingFiles) {
   });
   std::vector<ProcessChunkStatus> statuses;
   const auto record = [&statuses](ProcessChunkStatus status) {
-    statuses.push_back(status);
+    if (status != ProcessChunkStatus::STILL_WORKING) statuses.push_back(status);
     return true;
   };
   builder->processAll(record);
@@ -274,6 +274,7 @@ TEST(Intake, processingTakesThePendingFiles) {
 }
 
 TEST(Intake, aProgressHandlerThatStartsProcessingIsRefusedInsteadOfWaitingForItself) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   auto builder = builderWithoutPanelSearch();
   std::size_t refused = 0;
   std::future<void> done = std::async(std::launch::async, [&] {

@@ -1,9 +1,15 @@
 #include "Meridane/pipeline/MetricsReport.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -231,6 +237,7 @@ TEST_F(MetricsFileTest, stagedFilesMoveWithTheirSideFilesOrVanish) {
     std::ofstream(abandoned.path()) << "partial";
     std::ofstream(abandoned.path() + ".aux.xml") << "partial statistics";
     std::ofstream(abandoned.path() + ".ovr1") << "partial first overview";
+    std::ofstream(abandoned.path() + ".ovr.lock") << "1767225600";  // a failed overview build
   }
   {
     StagedFile empty(target);
@@ -238,6 +245,43 @@ TEST_F(MetricsFileTest, stagedFilesMoveWithTheirSideFilesOrVanish) {
   }
   EXPECT_EQ(readAll(target), "new raster");
   EXPECT_EQ(filesystem::content(folder.path().toStdString()).size(), 3u);
+}
+
+// What a killed process staged: its process id is in the names.
+TEST_F(MetricsFileTest, stagingsOfEndedProcessesAreRemovedAndNothingElse) {
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string target = path("ortho.tif");
+  std::ofstream(target) << "a raster";
+  const std::string endedRun = std::to_string(ended);
+  const std::vector<std::string> abandoned = {
+      "ortho.partial-" + endedRun + "-0.tif",
+      "ortho.partial-" + endedRun + "-0.tif.ovr.lock",
+      "ortho.partial-" + endedRun + "-3.partial-" + endedRun + "-4.tif.aux.xml",
+  };
+  StagedFile running(target);
+  std::ofstream(running.path()) << "being written";
+  const std::vector<std::string> kept = {
+      "ortho.tif",
+      utils::getBasename(running.path()),
+      "ortho.partial-" + endedRun + "-0x.tif",
+      "ortho.partial-" + endedRun + ".tif",
+      "other.partial-" + endedRun + "-0.tif",
+      "orthophoto.partial-" + endedRun + "-0.tif",
+  };
+  for (const std::string& name : abandoned) std::ofstream(path(name)) << "left";
+  for (const std::string& name : kept) std::ofstream(path(name), std::ios::app);
+  EXPECT_EQ(removeAbandonedStagings(target), abandoned.size());
+  std::vector<std::string> expected = kept;
+  std::sort(expected.begin(), expected.end());
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path().toStdString())) {
+    left.push_back(entry.path().filename().string());
+  }
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, expected);
+  EXPECT_EQ(readAll(running.path()), "being written");
 }
 
 }  // namespace

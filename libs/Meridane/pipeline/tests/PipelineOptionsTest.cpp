@@ -96,13 +96,18 @@ TEST(PipelineOptions, keysOverrideTheirDefaults) {
 }
 
 TEST(PipelineOptions, anUnreadableValueWarnsAndKeepsTheDefault) {
-  const LogCapture log;
-  const PipelineOptions options = read(configOf("[pipeline]\nmax_threads = abc\n"), 6000);
-  EXPECT_EQ(options.maxThreads, std::max(1u, std::thread::hardware_concurrency()));
-  EXPECT_EQ(log.count(LogLevel::WARNING,
-                      "Cannot convert section:[pipeline], key:[max_threads], value:[abc] into an "
-                      "int."),
-            1u);
+  // a stream reads a negative count as the largest unsigned value, a thread count no machine has
+  for (const std::string value : {"abc", "-1"}) {
+    SCOPED_TRACE(value);
+    const LogCapture log;
+    const PipelineOptions options = read(configOf("[pipeline]\nmax_threads = " + value), 6000);
+    EXPECT_EQ(options.maxThreads, std::max(1u, std::thread::hardware_concurrency()));
+    EXPECT_EQ(log.count(LogLevel::WARNING,
+                        "Cannot convert section:[pipeline], key:[max_threads], "
+                        "value:[" +
+                            value + "] into an unsigned integer."),
+              1u);
+  }
 }
 
 TEST(PipelineOptions, checkNamesTheCountThatWouldStallTheRun) {
@@ -163,21 +168,23 @@ TEST(SettingsCheck, checkNamesTheUnusableField) {
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const Case cases[] = {
-      {[](Settings& s) { s.stitching.minGsd = -0.01; }, "stitching.minGsd"},
-      {[nan](Settings& s) { s.stitching.minGsd = nan; }, "stitching.minGsd"},
-      {[](Settings& s) { s.stitching.maxSizeMpx = 0.0; }, "stitching.maxSizeMpx"},
+      {[](Settings& s) { s.stitching.minGsd = -0.01; }, "Settings::minGsd (stitching/min_gsd)"},
+      {[nan](Settings& s) { s.stitching.minGsd = nan; }, "Settings::minGsd (stitching/min_gsd)"},
+      {[](Settings& s) { s.stitching.maxSizeMpx = 0.0; },
+       "Settings::maxSizeMpx (stitching/max_size_mpx)"},
       {[](Settings& s) {
          s.stitching.blendingAlgorithm = static_cast<StitchingSettings::BlendingAlgorithm>(4);
        },
-       "stitching.blendingAlgorithm"},
+       "Settings::blendingAlgorithm (stitching/blending_algorithm)"},
       {[](Settings& s) { s.stitching.useGpu = static_cast<StitchingSettings::GpuUse>(3); },
-       "stitching.useGpu"},
+       "Settings::useGpu (stitching/use_gpu)"},
       {[](Settings& s) {
          s.radiometricCorrection.weatherCondition = static_cast<WeatherCondition>(3);
        },
-       "radiometricCorrection.weatherCondition"},
-      {[](Settings& s) { s.workflow = static_cast<WorkflowType>(4); }, "workflow"},
-      {[](Settings& s) { s.dsm.pclResolutionScaleFactor = 0.0; }, "dsm.pclResolutionScaleFactor"},
+       "Settings: radiometricCorrection.weatherCondition"},
+      {[](Settings& s) { s.workflow = static_cast<WorkflowType>(4); }, "Settings: workflow"},
+      {[](Settings& s) { s.dsm.pclResolutionScaleFactor = 0.0; },
+       "Settings: dsm.pclResolutionScaleFactor"},
   };
   EXPECT_NO_THROW(Settings().check());
   for (const Case& c : cases) {
@@ -188,8 +195,7 @@ TEST(SettingsCheck, checkNamesTheUnusableField) {
       settings.check();
       ADD_FAILURE() << "no exception";
     } catch (const std::invalid_argument& error) {
-      EXPECT_EQ(std::string(error.what()).rfind("Settings: " + c.field + " must be", 0), 0u)
-          << error.what();
+      EXPECT_EQ(std::string(error.what()).rfind(c.field + " must be", 0), 0u) << error.what();
     }
   }
 }

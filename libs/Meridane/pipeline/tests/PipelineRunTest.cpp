@@ -6,7 +6,9 @@
 #include <fstream>
 #include <future>
 #include <mutex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -118,6 +120,43 @@ TEST_F(PipelineRun, aStandardRunWithCompositionEndsWithItsOrthomosaic) {
 
   run.writeJsonReport(path("metrics.json"), "0.1", "");
   EXPECT_EQ(metricsOf(path("metrics.json"))["status"], "success");
+}
+
+// A misspelt key and a value beyond its type's range are each named in one
+// WARNING, and the run is the one without them.
+TEST_F(PipelineRun, aMisspeltKeyAndAValueOutOfRangeAreNamedAndChangeNothing) {
+  const auto runWith = [this](const std::string& configText, std::vector<std::string>& warnings) {
+    const LogCapture log(LogLevel::WARNING);
+    Pipeline& run = make(settings(), configText);
+    // enough captures for an adjustment chunk of 8 before the last one
+    run.addImagePaths(images(12), {});
+    const testing::RunOutcome outcome = testing::runPipeline(run);
+    EXPECT_EQ(outcome.finalState, S::END) << outcome.error;
+    warnings = log.texts(LogLevel::WARNING);
+    std::ostringstream result;
+    for (const S state : outcome.states) result << static_cast<int>(state) << ' ';
+    for (const std::string& call : fakes.adjustment->calls) result << call << ' ';
+    for (const auto& nodes : fakes.adjustment->partialNodes) result << nodes.size() << ' ';
+    result << fakes.composition->record->numThreads << ' '
+           << fakes.composition->record->settings.tileSize << ' '
+           << run.getProcessReport().maxThreads;
+    for (const ImageExternals& camera : run.getAllExternals().externals) {
+      result << ' ' << camera.position[0] << ' ' << camera.position[1] << ' ' << camera.position[2];
+    }
+    fakes = testing::FakeComponents();
+    return result.str();
+  };
+  std::vector<std::string> cleanWarnings;
+  const std::string clean = runWith("", cleanWarnings);
+  EXPECT_TRUE(cleanWarnings.empty());
+  std::vector<std::string> warnings;
+  EXPECT_EQ(runWith("bundle_update = -4\nbundel_update = 2\n", warnings), clean);
+  EXPECT_EQ(warnings,
+            (std::vector<std::string>{
+                "WARNING: Cannot convert section:[pipeline], key:[bundle_update], value:[-4] into "
+                "an unsigned integer. Default [8] used instead.\n",
+                "WARNING: Configuration keys this run did not read (misspelt, or not used by this "
+                "workflow): [pipeline] bundel_update\n"}));
 }
 
 TEST_F(PipelineRun, theAccurateWorkflowFailsInItsCalibration) {

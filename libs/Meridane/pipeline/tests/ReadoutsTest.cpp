@@ -18,6 +18,7 @@
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
 #include "Meridane/pipeline/tests/SyntheticSurvey.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::pipeline {
 namespace {
@@ -44,6 +45,7 @@ std::string withDataPlaceholder(std::string text) {
 // The verbose report texts of two sample folders, reviewed once and kept:
 // files, cameras, band configurations, radiometry and every capture line.
 TEST(DatasetReportReadouts, theMicaSenseAndThermalTextsMatchTheReviewedOnes) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   struct Case {
     std::vector<std::string> files;
     const char* userXml;

@@ -92,23 +92,29 @@ std::vector<std::string> groupsOf(const LogCapture& log) {
   return paths;
 }
 
-TEST(TargetCandidates, theFirstThreeAndThreeBeforeTheLastCapture) {
+// From 4 to 6 captures the head and the tail overlap; each capture is searched and listed once
+// all the same.
+TEST(TargetCandidates, theFirstThreeAndThreeBeforeTheLastCaptureEachOnce) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   struct Case {
     std::size_t captures;
     std::vector<std::string> candidates;
   };
-  const Case cases[] = {{2, {"c0", "c1"}},
-                        {4, {"c0", "c1", "c2", "c0", "c1", "c2"}},
-                        {7, {"c0", "c1", "c2", "c3", "c4", "c5"}}};
+  const Case cases[] = {{2, {"panel0", "panel1"}},
+                        {4, {"panel0", "panel1", "panel2"}},
+                        {5, {"panel0", "panel1", "panel2", "panel3"}},
+                        {6, {"panel0", "panel1", "panel2", "panel3", "panel4"}},
+                        {7, {"panel0", "panel1", "panel2", "panel3", "panel4", "panel5"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.captures);
     auto builder = t::makeBuilder();
     const FakeDetector fake;
     builder->setTargetDetector(fake.detector());
     const LogCapture log(LogLevel::NOTICE);
-    builder->addScanningMetadata(captures(c.captures), {});
+    builder->addScanningMetadata(captures(c.captures, "panel"), {});
     EXPECT_EQ(groupsOf(log), c.candidates);
+    // every capture shows a panel
+    EXPECT_EQ(builder->reflectanceTargetFilePaths(), c.candidates);
   }
 }
 

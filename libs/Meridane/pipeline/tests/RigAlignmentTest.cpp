@@ -300,6 +300,7 @@ TEST(IndependentRigAlignment, layoutListsTheTargetLayersAndAllModes) {
 }
 
 TEST(IndependentRigAlignment, micaSenseRigNeedsForce) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const std::string folder = QUARN_SHARED_DATA_DIR "/micasense-rededge-3/0000SET/000/";
   std::vector<std::string> files;
   for (int b = 1; b <= 5; ++b) files.push_back(folder + "IMG_0000_" + std::to_string(b) + ".tif");

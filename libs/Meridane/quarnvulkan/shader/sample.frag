@@ -1,7 +1,7 @@
 #version 450
 // The colour that the camera owning this pixel at the current rank contributes: the ground
 // point projected through the camera model, the source image interpolated bilinearly
-// without its no-data texels, then colour-balanced (or, in full blending, weighted for the
+// without its no-data texels, then colour-balanced (and, in full blending, weighted for the
 // additive sum).
 
 #include "pushconstants.glsl"
@@ -81,7 +81,7 @@ void main() {
     // Any number of occluded fallbacks stays negligible next to one visible camera.
     if (weight == float(OCCLUDED_CAMERA_WEIGHT)) weight = 2.3283064365386963e-10;  // 2^-32
     weight /= 65535.0;
-    outColor = colour * weight;
+    outColor = colorBalance(colour, ground) * weight;
     outBlendWeight = weight;
   } else {
     outColor = colorBalance(colour, ground);

@@ -221,8 +221,10 @@ class StitchingPipeline {
   /// split, kept for the rest of the run.
   std::vector<vk::Rect2D> splitIntoRects(TileInfo const& tile);
 
-  /// Records, submits and waits for the read-back of a frame's temporary attachments.
-  void copyTemporaryTiles(vk::CommandBuffer cmd, FrameData& frame);
+  /// Records, submits and waits for the read-back of a frame's temporary attachments; false,
+  /// with the error text set and logged at ERROR, when the submission fails: the staging
+  /// buffers then do not hold this tile.
+  bool copyTemporaryTiles(vk::CommandBuffer cmd, FrameData& frame);
   /// Fills the results from the frame's staging buffers, the composite excepted.
   void convertTemporaryTiles(FrameData const& frame, TileResults& results);
 

@@ -203,7 +203,7 @@ void copyAttachmentsToStaging(VulkanBase& base, vk::CommandBuffer cmd, FrameData
   }
 }
 
-void StitchingPipeline::copyTemporaryTiles(vk::CommandBuffer cmd, FrameData& frame) {
+bool StitchingPipeline::copyTemporaryTiles(vk::CommandBuffer cmd, FrameData& frame) {
   cmd.begin(vk::CommandBufferBeginInfo(vk::CommandBufferUsageFlagBits::eOneTimeSubmit));
   copyAttachmentsToStaging(m_base, cmd, frame, AttachmentType::NearestMap, frame.nearestMapStaging);
   copyAttachmentsToStaging(m_base, cmd, frame, AttachmentType::NearestImage,
@@ -230,10 +230,15 @@ void StitchingPipeline::copyTemporaryTiles(vk::CommandBuffer cmd, FrameData& fra
     recordImageBarrier(m_base, cmd, weight, MemoryTransition::TransferSrcToColorAttachment);
   }
   cmd.end();
-  if (!submitAndWait(cmd, *frame.fence)) {
-    QUARN_LOG(log::LogLevel::ERROR) << "Failed to copy temporary nearest maps and blend weights";
+  // the staging buffers would still hold an earlier tile's pixels
+  const bool copied = submitAndWait(cmd, *frame.fence);
+  if (!copied) {
+    const std::string text = "Failed to copy temporary nearest maps and blend weights";
+    setErrorString(text);
+    QUARN_LOG(log::LogLevel::ERROR) << text;
   }
   cmd.reset();
+  return copied;
 }
 
 void StitchingPipeline::convertTemporaryTiles(FrameData const& frame, TileResults& results) {

@@ -209,7 +209,7 @@ bool StitchingPipeline::doMapping(DsmLoadResult&& in, FrameData& out) {
 
   vk::CommandBuffer cmd = getCommandBuffer(0);
   if (!recordAndSubmitMappingCommands(cmd, splitIntoRects(out.tile), out, true)) return false;
-  if (m_settings.keepTemporaryTiles) copyTemporaryTiles(cmd, out);
+  if (m_settings.keepTemporaryTiles && !copyTemporaryTiles(cmd, out)) return false;
   if (m_groundModelType == GroundModelType::Dsm && out.dsmBuffer.memory) {
     m_dsmBufferPool.giveBack(std::move(out.dsmBuffer));
     out.dsmBuffer = Image::Buffer();
@@ -391,9 +391,10 @@ bool StitchingPipeline::doSampling(FrameData&& in, FrameData& out) {
     failed = failed || sampling.stopRequested || sampling.errorOccurred;
   }
 
+  if (!failed && m_settings.keepTemporaryTiles && m_params.blendingType == BlendingType::Full)
+    failed = !copyTemporaryTiles(getCommandBuffer(1), out);
   if (!failed && m_settings.keepTemporaryTiles) {
     vk::CommandBuffer cmd = getCommandBuffer(1);
-    if (m_params.blendingType == BlendingType::Full) copyTemporaryTiles(cmd, out);
     cmd.reset();
     cmd.begin(oneTimeSubmit());
     for (std::uint64_t i = 0; i < out.frame.countFor(T::NearestImage); ++i) {

@@ -5,8 +5,9 @@
 #include "Common/utils/testing/FutureWait.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/quarnvulkan/src/MappingCommand.h"
-#include "Meridane/quarnvulkan/tests/PipelineScene.h"
+#include "Meridane/quarnvulkan/testing/FailingSubmissions.h"
 #include "Meridane/quarnvulkan/testing/VulkanTest.h"
+#include "Meridane/quarnvulkan/tests/PipelineScene.h"
 
 #include <gtest/gtest.h>
 
@@ -423,6 +424,40 @@ TEST_F(StitchingPipelineTest, aFailedImageLoadFailsThisAndEveryLaterSampling) {
     pipeline->finalizeFrame(std::move(sampled));
   }
   EXPECT_EQ(log.count(log::LogLevel::ERROR, "Sampling step failed"), 2u);
+}
+
+// A read-back of the temporary tiles that cannot be submitted fails the tile: its staging
+// buffers would hand on an earlier tile's maps and weights as this tile's.
+TEST_F(StitchingPipelineTest, aReadBackOfTemporaryTilesThatFailsFailsTheTile) {
+  struct Case {
+    BlendingType blending;
+    std::size_t commandBuffer;
+    std::uint32_t passing;  // submissions of the command buffer before the read-back
+  };
+  // fast blending reads them back in the mapping stage after its mapping submission, full
+  // blending at the end of the sampling stage
+  for (const Case& c : {Case{BlendingType::Fast, 0, 1}, Case{BlendingType::Full, 1, 0}}) {
+    const bool full = c.blending == BlendingType::Full;
+    SCOPED_TRACE(full ? "full" : "fast");
+    PipelineScene scene(c.blending);
+    scene.settings.keepTemporaryTiles = true;
+    auto pipeline = scene.makeDsmPipeline(base());
+    LogCapture log(log::LogLevel::ERROR);
+    const testing::FailingSubmissions failing(pipeline->getCommandBuffer(c.commandBuffer),
+                                              c.passing);
+    DsmLoadResult loaded;
+    ASSERT_TRUE(pipeline->loadDsm(scene.tile(0), loaded));
+    FrameData mapped;
+    EXPECT_EQ(pipeline->doMappingFunction()(std::move(loaded), mapped), full);
+    if (full) {
+      FrameData sampled;
+      EXPECT_FALSE(pipeline->doSamplingFunction()(std::move(mapped), sampled));
+    }
+    EXPECT_EQ(failing.failed(), 1u);
+    const std::string text = "Failed to copy temporary nearest maps and blend weights";
+    EXPECT_EQ(pipeline->errorString(), text);
+    EXPECT_EQ(log.count(log::LogLevel::ERROR, text), 1u);
+  }
 }
 
 TEST_F(StitchingPipelineTest, bringsBackTemporaryTilesWithMaskAndPyramid) {

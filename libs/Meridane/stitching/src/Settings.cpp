@@ -3,9 +3,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "Common/utils/Config.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
@@ -57,6 +59,18 @@ std::string word(const config::Config& config, const char* section, const char* 
   return config.getAsString(section, key, std::string());
 }
 
+// An enumeration key whose words are the names of the values 0, 1, ... in order: `value` becomes
+// the named one, and stays as it is for an absent key, an empty text or another word.
+template <typename Enum>
+void readChoice(const config::Config& config, const char* section, const char* key,
+                const std::vector<std::string>& words, Enum& value) {
+  const auto current = static_cast<std::size_t>(value);
+  const std::string kept = current < words.size() ? words[current] : kUnknown;
+  if (const auto choice = config.getChoice(section, key, words, kept)) {
+    value = static_cast<Enum>(*choice);
+  }
+}
+
 template <typename Value>
 void require(bool valid, const char* field, const char* expectation, Value value) {
   if (valid) return;
@@ -66,6 +80,26 @@ void require(bool valid, const char* field, const char* expectation, Value value
 }
 
 }  // namespace
+
+void Settings::check() const {
+  require(std::isfinite(minGsd) && minGsd >= 0.0, "Settings::minGsd (stitching/min_gsd)",
+          "a number of at least 0", minGsd);
+  require(std::isfinite(maxSizeMpx) && maxSizeMpx > 0.0,
+          "Settings::maxSizeMpx (stitching/max_size_mpx)", "a number above 0", maxSizeMpx);
+  // the tile grid counts pixels in signed 64 bits
+  require(tileSize <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()),
+          "Settings::tileSize (pipeline/tile_size)", "at most 2^63 - 1", tileSize);
+  const auto oblique = static_cast<std::int64_t>(this->oblique);
+  require(oblique == 0 || oblique == 1, "Settings::oblique (stitching/oblique)",
+          "0 (none) or 1 (dense)", oblique);
+  const auto blending = static_cast<std::int64_t>(blendingAlgorithm);
+  require(blending >= 0 && blending <= 3,
+          "Settings::blendingAlgorithm (stitching/blending_algorithm)",
+          "0 (fast), 1 (full), 2 (deghost) or 3 (none)", blending);
+  const auto gpuUse = static_cast<std::int64_t>(useGpu);
+  require(gpuUse >= 0 && gpuUse <= 2, "Settings::useGpu (stitching/use_gpu)",
+          "0 (automatic), 1 (yes) or 2 (no)", gpuUse);
+}
 
 void BlenderParameters::check() const {
   // an unknown type has no blender, and the mapping no layer to fill
@@ -82,6 +116,25 @@ void BlenderParameters::check() const {
           "BlenderParameters::farTilesMarginFactor (blender/far_tiles_margin_factor)",
           "a number above 0", farTilesMarginFactor);
 }
+
+}  // namespace quarn::stitching
+
+namespace quarn::colorbalance {
+
+void ColorBalanceParameters::check() const {
+  using stitching::require;
+  require(std::isfinite(minKernelRadius), "ColorBalanceParameters::minKernelRadius",
+          "a finite number", minKernelRadius);
+  require(std::isfinite(maxKernelRadius), "ColorBalanceParameters::maxKernelRadius",
+          "a finite number", maxKernelRadius);
+  require(std::isfinite(samplingKernelRadius),
+          "ColorBalanceParameters::samplingKernelRadius (color_balance/sampling_kernel_radius)",
+          "a finite number", samplingKernelRadius);
+}
+
+}  // namespace quarn::colorbalance
+
+namespace quarn::stitching {
 
 std::string blenderTypeToString(BlenderType type) { return nameOf(type, kBlenderTypeNames); }
 
@@ -133,20 +186,17 @@ void parseConfig(const config::Config& config, Settings& settings,
   read(config, "stitching", "max_size_mpx", s.maxSizeMpx);
   read(config, "stitching", "min_gsd", s.minGsd);
   read(config, "stitching", "vertical_center", c.verticalCenter);
-  const std::string useGpu = word(config, "stitching", "use_gpu");
-  if (useGpu == "yes") s.useGpu = Settings::GpuUse::YES;
-  if (useGpu == "no") s.useGpu = Settings::GpuUse::NO;
-  if (useGpu == "auto") s.useGpu = Settings::GpuUse::AUTOMATIC;
+  readChoice(config, "stitching", "use_gpu", {"auto", "yes", "no"}, s.useGpu);
   read(config, "stitching", "enable_occlusion", s.enableOcclusion);
-  if (word(config, "stitching", "oblique") == "dense") s.oblique = Settings::Oblique::DENSE;
+  // Only "dense" changes the mode; "none" is accepted and leaves it as it is.
+  Settings::Oblique oblique = s.oblique;
+  readChoice(config, "stitching", "oblique", {"none", "dense"}, oblique);
+  if (oblique == Settings::Oblique::DENSE) s.oblique = oblique;
   // Read after "remove_moving_objects", which it overrides; an unknown word means no blending.
-  const std::string blending = word(config, "stitching", "blending_algorithm");
-  if (!blending.empty()) {
-    using Blending = Settings::BlendingAlgorithm;
-    s.blendingAlgorithm = blending == "fast"      ? Blending::FAST
-                          : blending == "full"    ? Blending::FULL
-                          : blending == "deghost" ? Blending::DEGHOST
-                                                  : Blending::NONE;
+  if (!word(config, "stitching", "blending_algorithm").empty()) {
+    s.blendingAlgorithm = Settings::BlendingAlgorithm::NONE;
+    readChoice(config, "stitching", "blending_algorithm", {"fast", "full", "deghost", "none"},
+               s.blendingAlgorithm);
   }
 
   read(config, "color_balance", "enable", c.enable);
@@ -167,14 +217,18 @@ void parseConfig(const config::Config& config, Settings& settings,
   read(config, "blender", "color_empty_tiles", b.colorEmptyTiles);
   read(config, "blender", "write_blocky_tiff", b.writeBlockyTiff);
   read(config, "blender", "far_tiles_margin_factor", b.farTilesMarginFactor);
-  b.blenderType = blenderTypeFromString(word(config, "blender", "blender_type"), b.blenderType);
-  b.windowType = windowTypeFromString(word(config, "blender", "window_type"), b.windowType);
+  readChoice(config, "blender", "blender_type",
+             {kBlenderTypeNames.begin(), kBlenderTypeNames.end()}, b.blenderType);
+  readChoice(config, "blender", "window_type", {kWindowTypeNames.begin(), kWindowTypeNames.end()},
+             b.windowType);
   read(config, "blender", "precreate_ovr1", b.precreateOvr1);
   read(config, "blender", "pan_sharpening", b.panSharpening);
   read(config, "blender", "pan_sharpening_calculate_weights", b.panSharpeningCalculateWeights);
   read(config, "blender", "pan_sharpening_allow_negative_weights",
        b.panSharpeningAllowNegativeWeights);
 
+  s.check();
+  c.check();
   b.check();
   settings = std::move(s);
   colorBalance = std::move(c);

@@ -3,6 +3,7 @@
 // The colour balance of a tile's sampled images and their blend into the tile's composite, with
 // the mapping as its alpha.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -89,8 +90,9 @@ void applyColorBalanceOneThread(bool verticalCenter, utils::DynamicIndices<Balan
   }
 }
 
-// Balances the sampled images in place on `threads` workers; false when `stopCallback` stopped
-// it. The first error of a worker is rethrown here once all have ended.
+// Balances the sampled images in place on `threads` workers (0 is taken as 1, as the other
+// loops of a run take it); false when `stopCallback` stopped it. The first error of a worker is
+// rethrown here once all have ended.
 template <typename T, typename G>
 bool applyColorBalance(std::vector<image::Image<T>>& sampledImages, const CameraMap& cameras,
                        const std::vector<colorbalance::BalanceFunctor>& balanceFunctors,
@@ -107,8 +109,8 @@ bool applyColorBalance(std::vector<image::Image<T>>& sampledImages, const Camera
         items.push_back({band, image, row});
   utils::DynamicIndices<BalanceWorkItem> pool(stopCallback);
   pool.reset(items);
-  runOnWorkerThreads(threads, applyColorBalanceOneThread<T, G>, verticalCenter, pool, sampledImages,
-                     cameras, balanceFunctors, mapping, groundModel);
+  runOnWorkerThreads(std::max(1UL, threads), applyColorBalanceOneThread<T, G>, verticalCenter, pool,
+                     sampledImages, cameras, balanceFunctors, mapping, groundModel);
   return !pool.isCanceled();
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -203,19 +204,39 @@ void collectOnWorkerThreads(unsigned long threadCount, AbsoluteCorrectionData& d
   stitching::runOnWorkerThreads(threads, worker, nextThreadIndex, rows, perThreadData,
                                 perThreadIds);
 
+  // Which worker drew which rows depends on timing. The samples and every image's points join
+  // `data` in the order of their locations, so that what iterates them later (the colour
+  // models' systems sum in that order) does not depend on the workers.
+  const auto before = [](const GlobalLocation& a, const GlobalLocation& b) {
+    return std::make_pair(a.row(), a.col()) < std::make_pair(b.row(), b.col());
+  };
+  std::vector<std::pair<GlobalLocation, Sample*>> samples;
+  std::map<std::uint64_t, std::size_t> firstNew;  // per image, where this window's points begin
   std::set<unsigned long> ids;
   for (unsigned long i = 0; i < threads; ++i) {
-    for (auto& [location, sample] : perThreadData[i].samples) {
-      std::vector<ObservationPoint>& points = data.samples[location].points;
-      points.insert(points.end(), std::make_move_iterator(sample.points.begin()),
-                    std::make_move_iterator(sample.points.end()));
-    }
+    for (auto& [location, sample] : perThreadData[i].samples)
+      samples.emplace_back(location, &sample);
     for (auto& [id, points] : perThreadData[i].observations) {
       std::vector<ObservationPoint>& all = data.observations[id];
+      firstNew.try_emplace(id, all.size());
       all.insert(all.end(), std::make_move_iterator(points.begin()),
                  std::make_move_iterator(points.end()));
     }
     ids.insert(perThreadIds[i].begin(), perThreadIds[i].end());
+  }
+  std::sort(samples.begin(), samples.end(),
+            [&before](const auto& a, const auto& b) { return before(a.first, b.first); });
+  for (auto& [location, sample] : samples) {
+    std::vector<ObservationPoint>& points = data.samples[location].points;
+    points.insert(points.end(), std::make_move_iterator(sample->points.begin()),
+                  std::make_move_iterator(sample->points.end()));
+  }
+  for (const auto& [id, first] : firstNew) {
+    std::vector<ObservationPoint>& points = data.observations[id];
+    std::sort(points.begin() + static_cast<std::ptrdiff_t>(first), points.end(),
+              [&before](const ObservationPoint& a, const ObservationPoint& b) {
+                return before(a.location, b.location);
+              });
   }
   cameraIds.assign(ids.begin(), ids.end());
 }

@@ -181,14 +181,13 @@ GpuStitchingStatus gpuStitchingProcessing(
   deviceName = backend->deviceName();
   detail::decideCpuDeghosting(*backend, blender, gpu);
 
-  const std::vector<colorbalance::BalanceFunctor> noBalance;
   const GpuRunInputs inputs{cameras,
                             tiler,
                             tileImages,
                             cameraCenters,
                             verticalCenter,
                             axialFinder,
-                            blender.blenderType == BlenderType::NADIRS ? noBalance : balance,
+                            balance,
                             groundInput,
                             gpu,
                             radiometry,

@@ -47,6 +47,9 @@ std::uint32_t composeImage(
     RadiometryReport& radiometryReport, StitchingReport& report, geocamera::RigManager& rigManager,
     double gsd, double minElevationGsd, const std::vector<PixelPosition>& tilePositions,
     std::uint64_t passThrough) {
+  settings.check();
+  colorBalance.check();
+  blender.check();
   if (settings.oblique == Settings::Oblique::DENSE) {
     if (colorBalance.verticalCenter) {
       QUARN_LOG(log::LogLevel::DEBUG) << "Changing to center projection for oblique algorithm";

@@ -6,7 +6,6 @@
 #include <limits>
 #include <ostream>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 #include <Eigen/Geometry>
@@ -15,6 +14,7 @@
 #include "Common/utils/DynamicIndices.h"
 #include "Common/utils/Log.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
+#include "Meridane/stitching/src/workerThreads.h"
 
 namespace quarn::stitching {
 
@@ -24,19 +24,6 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr std::size_t kCacheLevels = 4;
 constexpr long kCacheFactor = 4;
 constexpr int kMaxTilePasses = 10;
-
-// Runs `work` on `threads` workers, the calling thread alone when there is one.
-template <typename Work>
-void runWorkers(unsigned long threads, Work&& work) {
-  if (threads <= 1) {
-    work();
-    return;
-  }
-  std::vector<std::thread> workers;
-  workers.reserve(threads);
-  for (unsigned long i = 0; i < threads; ++i) workers.emplace_back(work);
-  for (std::thread& worker : workers) worker.join();
-}
 
 // Where a ray from `point` along `direction` leaves raster cell (column, row) of `pxToUnits`:
 // the nearest crossing of the cell's border lines ahead of the point (at the point counts).
@@ -141,7 +128,7 @@ void SingleTileOcclusionChecker::buildOverviews(long factor, unsigned long threa
     coarse.resize((fine.rows() + factor - 1) / factor, (fine.cols() + factor - 1) / factor);
     utils::DynamicIndices<std::int64_t> rows([](float) { return true; },
                                              static_cast<std::uint64_t>(coarse.rows()));
-    runWorkers(std::max(1ul, threads), [&] {
+    runOnWorkerThreads(std::max(1ul, threads), [&] {
       std::int64_t r = 0;
       while (rows.next(r)) {
         const Eigen::Index firstRow = r * factor;
@@ -397,17 +384,21 @@ CheckerData MultiTileOcclusionChecker::makeChecker(const image::PixelCoord& tile
 
 void MultiTileOcclusionChecker::loadCheckerThreadSafe(const image::PixelCoord& tile) {
   CheckerData data = makeChecker(tile);
-  const std::lock_guard<std::mutex> lock(m_mutex);
-  if (findTileInCache(data.tileId) != m_cache.end()) {
-    QUARN_LOG(log::LogLevel::INFO) << "Trying to load tile already in occlusion cache";
-    return;
+  {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (findTileInCache(data.tileId) == m_cache.end()) {
+      if (m_cache.size() >= m_cacheCapacity) m_cache.pop_back();
+      m_cache.push_front(std::move(data));
+      return;
+    }
   }
-  if (m_cache.size() >= m_cacheCapacity) m_cache.pop_back();
-  m_cache.push_front(std::move(data));
+  // logged outside the cache's lock, which no log callback should run under
+  QUARN_LOG(log::LogLevel::INFO) << "Trying to load tile already in occlusion cache";
 }
 
 void MultiTileOcclusionChecker::loadTiles(const std::vector<long>& tileIds, unsigned long threads) {
   std::vector<std::int64_t> toLoad;
+  bool grown = false;
   {
     const std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_enabled) return;
@@ -421,17 +412,17 @@ void MultiTileOcclusionChecker::loadTiles(const std::vector<long>& tileIds, unsi
         toLoad.push_back(id);
       }
     }
-    if (m_cacheCapacity < tileIds.size()) {
-      QUARN_LOG(log::LogLevel::DEBUG) << "Increasing occlusion cache size to " << tileIds.size();
-      m_cacheCapacity = tileIds.size();
-    }
+    grown = m_cacheCapacity < tileIds.size();
+    if (grown) m_cacheCapacity = tileIds.size();
     // The tiles of this request stay; eviction takes only tiles outside it.
     moveTilesToCacheFront(cached);
   }
+  if (grown)
+    QUARN_LOG(log::LogLevel::DEBUG) << "Increasing occlusion cache size to " << tileIds.size();
   if (toLoad.empty()) return;
   utils::DynamicIndices<std::int64_t> pool;
   pool.reset(toLoad);
-  runWorkers(std::min<unsigned long>(std::max(1ul, threads), toLoad.size()), [&] {
+  runOnWorkerThreads(std::min<unsigned long>(std::max(1ul, threads), toLoad.size()), [&] {
     std::int64_t id = 0;
     while (pool.next(id)) loadCheckerThreadSafe(tileOfId(id));
   });

@@ -89,6 +89,22 @@ cv::Mat readRgb(const std::string& path) {
   return image;
 }
 
+// The plane as a DSM of gdal_create, one cell per four texels.
+void writeFlatDsm(const PlaneTexture& texture, const std::string& projection,
+                  const std::string& path) {
+  const double side = texture.texel * texture.image.cols;
+  const auto result = quarn::testing::runProgram(
+      {"gdal_create", "-q", "-of", "GTiff", "-ot", "Float32", "-outsize",
+       std::to_string(texture.image.cols / 4), std::to_string(texture.image.rows / 4), "-a_srs",
+       projection, "-a_ullr", std::to_string(texture.origin.x()),
+       std::to_string(texture.origin.y()), std::to_string(texture.origin.x() + side),
+       std::to_string(texture.origin.y() - texture.texel * texture.image.rows), "-burn",
+       std::to_string(texture.height), path});
+  if (!result.succeeded()) throw std::runtime_error("gdal_create failed for " + path);
+}
+
+}  // namespace
+
 void writeTexture(const PlaneTexture& texture, const std::string& projection,
                   const std::string& path) {
   registerGdalDrivers();
@@ -107,22 +123,6 @@ void writeTexture(const PlaneTexture& texture, const std::string& projection,
     throw std::runtime_error("cannot write " + path);
   }
 }
-
-// The plane as a DSM of gdal_create, one cell per four texels.
-void writeFlatDsm(const PlaneTexture& texture, const std::string& projection,
-                  const std::string& path) {
-  const double side = texture.texel * texture.image.cols;
-  const auto result = quarn::testing::runProgram(
-      {"gdal_create", "-q", "-of", "GTiff", "-ot", "Float32", "-outsize",
-       std::to_string(texture.image.cols / 4), std::to_string(texture.image.rows / 4), "-a_srs",
-       projection, "-a_ullr", std::to_string(texture.origin.x()),
-       std::to_string(texture.origin.y()), std::to_string(texture.origin.x() + side),
-       std::to_string(texture.origin.y() - texture.texel * texture.image.rows), "-burn",
-       std::to_string(texture.height), path});
-  if (!result.succeeded()) throw std::runtime_error("gdal_create failed for " + path);
-}
-
-}  // namespace
 
 geocamera::RigGeometry distortedGeometry(double focal, long rows, long cols,
                                          const LensDistortion& lens) {

@@ -61,6 +61,11 @@ struct PlaneTexture {
   double height = 0.0;
 };
 
+// The texture as a GeoTIFF of its three 8-bit bands in `projection` (a code or WKT that GDAL
+// takes). Throws std::runtime_error when the file cannot be written.
+void writeTexture(const PlaneTexture& texture, const std::string& projection,
+                  const std::string& path);
+
 // The camera's first band image of the plane, rows x cols of the band camera: each pixel the
 // bilinear texture value where its ray meets the plane, 0 where it meets no texture.
 cv::Mat renderCapture(const geocamera::GeolocatedCamera& camera, const PlaneTexture& texture);

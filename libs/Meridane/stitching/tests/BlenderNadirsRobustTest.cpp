@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Meridane/stitching/include/stitching/InlierMask.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace {
 
@@ -268,6 +269,7 @@ PatchOutcome blendAPatchSeenByOneOfSixViews() {
 }
 
 TEST(RobustBlending, aPatchSeenByOneOfSixViewsVanishes) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const PatchOutcome floats = blendAPatchSeenByOneOfSixViews<float>();
   EXPECT_GE(floats.robustClose, 0.99);
   EXPECT_LT(floats.plainClose, 0.1);

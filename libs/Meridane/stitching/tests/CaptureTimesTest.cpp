@@ -11,6 +11,7 @@
 #include "Common/utils/testing/ScopedTimeZone.h"
 #include "Meridane/stitching/include/stitching/Helper.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ TEST(CaptureTimes, zoneLessTimesIgnoreTextsThatAreNotOfThisMillennium) {
 }
 
 TEST(CaptureTimes, theBrightonFlightIsTheSameInEveryTimeZone) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const quarn::coordinates::ProjectedCoordinates utm(testing::kBrightonProjection);
   const CameraMap cameras = testing::brightonCameras(utm);
   ASSERT_EQ(cameras.at(0)->getUnknownZoneDateTime(), "2016:06:23 16:31:59");
@@ -99,6 +101,7 @@ TEST(CaptureTimes, theBrightonFlightIsTheSameInEveryTimeZone) {
 }
 
 TEST(CaptureTimes, theMicaSenseCapturesAreTimedInUtc) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const ScopedTimeZone zone("America/Los_Angeles");
   const quarn::coordinates::ProjectedCoordinates utm(testing::kMicaSenseProjection);
   CameraMap cameras;
@@ -110,6 +113,7 @@ TEST(CaptureTimes, theMicaSenseCapturesAreTimedInUtc) {
 }
 
 TEST(CaptureTimes, correctionTypesOfACaptureAreListedOnceWhenAllAreEqual) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const quarn::coordinates::ProjectedCoordinates utm(testing::kMicaSenseProjection);
   const auto camera = testing::micaSenseCamera(testing::micaSenseCapture(1), 3, utm);
   quarn::stitching::CorrectionTypeNames names;

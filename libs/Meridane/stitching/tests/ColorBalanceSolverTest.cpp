@@ -17,6 +17,7 @@
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace {
 
@@ -188,6 +189,7 @@ Spread medianSpread(const AbsoluteCorrectionData& data,
 }
 
 TEST(ColourBalanceSolver, overlappingWindowsOfARealImageComeToOneBrightness) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const Windows& windows = Windows::get();
   ASSERT_FALSE(windows.image.empty());
   const AbsoluteCorrectionData data = windows.observations();
@@ -259,6 +261,7 @@ TEST(ColourBalanceSolver, overlappingWindowsOfARealImageComeToOneBrightness) {
 }
 
 TEST(ColourBalanceSolver, oneAndFifteenThreadsGiveTheSameFunctors) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const AbsoluteCorrectionData data = Windows::get().observations();
   const CameraMap twenty = cameras(20);
   const quarn::colorbalance::ColorBalanceParameters params;

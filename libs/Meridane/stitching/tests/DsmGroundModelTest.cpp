@@ -20,6 +20,7 @@
 #include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/RunProgram.h"
+#include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace {
@@ -98,6 +99,7 @@ double allFacesElevation(const GroundMesh& mesh, const Eigen::Vector2d& q) {
 }
 
 TEST(DsmGroundModel, theMeshOverTheRealDsmIsRasterisedFaceByFace) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   double t[6];
   const ElevationTile dsm =
       readBand(kData + "/geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif", t);
@@ -246,6 +248,7 @@ TEST(DsmGroundModel, tilesWithoutMeshOrSize) {
 // Our 2 x 2 means of the float raster with no-data against gdal_translate -r average, with the
 // no-data cells as NaN on both sides.
 TEST(DsmGroundModel, downsampledPixelsAreGdalsAverages) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const velmora::sys::testing::TemporaryFolder folder;
   ElevationTile source =
       readBand(kData + "/rasterio-testdata/tests/data/float_raster_with_nodata.tif", nullptr);
@@ -319,6 +322,7 @@ std::string checksumOf(const std::string& path) {
 }
 
 TEST(DsmGroundModel, vrtMosaicsOfFileGroupsAreGdalbuildvrts) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const velmora::sys::testing::TemporaryFolder folder;
   const std::string tiles = kData + "/rasterio-testdata/tests/data/";
   const std::vector<std::vector<std::string>> groups = {

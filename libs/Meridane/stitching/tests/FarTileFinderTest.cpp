@@ -10,6 +10,7 @@
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace {
 
@@ -126,6 +127,7 @@ bool inFootprint(const std::array<Eigen::Vector3d, 4>& corners, const Eigen::Vec
 }
 
 TEST(FarTileFinder, everyBrightonTileWhoseCentreAnImageSeesIsKept) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const quarn::coordinates::ProjectedCoordinates utm(testing::kBrightonProjection);
   const CameraMap cameras = testing::brightonCameras(utm);
   const Box box = quarn::stitching::getCompositeImageBoundingBox(cameras, kGround);

@@ -336,6 +336,64 @@ TEST(GpuCpuComposition, correctedFourBandEightBitCapturesAreRefusedByTheGpuRun) 
   }
 }
 
+// Two RGB captures of one flat grey each, the second twice as bright, under the plain nadir
+// blender with the colour balance on: the GPU mosaic is balanced as the CPU one is, on both
+// ground models.
+TEST(GpuCpuComposition, theNadirBlendIsColourBalancedOnTheGpuAsOnTheCpu) {
+  GDALAllRegister();
+  const TemporaryFolder captures;
+  const auto cameras = [&captures] {
+    const testing::TwoCameraScene scene;
+    stitching::CameraMap made;
+    for (const auto& [id, camera] : scene.cameras) {
+      testing::CameraSetup setup;
+      setup.position = camera->adjustedLocation();
+      made[id] = testing::makeCamera(setup, captures.file("grey" + std::to_string(id)));
+    }
+    return made;
+  };
+  // 20 x 12 m in the footprints' union, in tiles as large as the GPU's occlusion pyramid needs
+  const auto tiler = [&cameras] {
+    return testing::tilerOver(cameras(), 0.05, 6.0, 256, "EPSG:32615");
+  };
+  for (const auto& [id, camera] : cameras()) {
+    image::Image<unsigned char> grey;
+    grey.allocate(3, camera->rows(), camera->cols(), true,
+                  static_cast<unsigned char>(80 * (id + 1)));
+    ASSERT_TRUE(quarn::imageio::saveImage(grey, camera->filenames().at(0)));
+  }
+  for (const Ground ground : {Ground::DSM, Ground::MESH}) {
+    SCOPED_TRACE(nameOf(ground));
+    LevelGroundRun cpu = levelRun(cameras(), tiler(), Settings::GpuUse::NO);
+    LevelGroundRun gpu = levelRun(cameras(), tiler(), Settings::GpuUse::YES);
+    for (LevelGroundRun* run : {&cpu, &gpu}) {
+      run->colorBalance.enable = true;
+      run->blender.blenderType = stitching::BlenderType::NADIRS;
+    }
+    const TemporaryFolder cpuFolder, gpuFolder;
+    ASSERT_EQ(composeOn<unsigned char>(ground, cpu, cpuFolder), 0u);
+    ASSERT_EQ(composeOn<unsigned char>(ground, gpu, gpuFolder), 0u) << gpu.report.gpuFailureReason;
+    expectTheGpuRunWasUsed(gpu.report);
+    const testing::MosaicComparison comparison =
+        testing::compareMosaics(testing::readMosaic(cpuFolder.file("mosaic.tif")),
+                                testing::readMosaic(gpuFolder.file("mosaic.tif")), 2);
+    ASSERT_EQ(comparison.bands.size(), 3u);
+    for (std::size_t band = 0; band < comparison.bands.size(); ++band) {
+      SCOPED_TRACE(band);
+      const testing::BandDifference& difference = comparison.bands[band];
+      record(nameOf(ground) + "BalancedNadirBand" + std::to_string(band) + "MeanAbs",
+             difference.meanAbsolute);
+      record(nameOf(ground) + "BalancedNadirBand" + std::to_string(band) + "P99",
+             difference.percentile99);
+      // unbalanced on the GPU: 9.1 and 23. Balanced, the two greys nearly meet, so the paths'
+      // different nadir weights hardly show: first measurement 0.54 and 3 (the CPU stores each
+      // balanced sample in 8 bits before it blends, the GPU blends in float)
+      EXPECT_LE(difference.meanAbsolute, 1.0);
+      EXPECT_LE(difference.percentile99, 4.0);
+    }
+  }
+}
+
 std::string bytesOf(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

@@ -17,6 +17,7 @@
 #include "Meridane/stitching/include/stitching/Occlusion.h"
 #include "Meridane/stitching/src/VulkanGpuStitching.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
+#include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::stitching {
@@ -55,8 +56,10 @@ Eigen::Matrix3d mosaicPxToUnits() {
   return m;
 }
 
-// Also registers GDAL's drivers, which the captures are written with.
+// Also registers GDAL's drivers, which the captures are written with. Without the samples,
+// a flat tile (the tests then skip).
 ElevationTile readWindow() {
+  if (!velmora::sys::testing::sharedDataPresent()) return ElevationTile::Zero(kSide, kSide);
   const std::vector<float> window =
       vulkan::testing::readDom1Window(kDom1Offset, kDom1Offset, kSide, kSide);
   return Eigen::Map<const ElevationTile>(window.data(), kSide, kSide);
@@ -67,7 +70,10 @@ class GpuDsmOcclusion : public vulkan::testing::VulkanTest {
   GpuDsmOcclusion()
       : tiler(kSide, kSide, kTile, kTile, "", mosaicPxToUnits()),
         heights(readWindow()),
-        checker(4, heights, mosaicPxToUnits(), 0, 0) {
+        checker(4, heights, mosaicPxToUnits(), 0, 0) {}
+
+  void SetUp() override {
+    QUARN_SKIP_WITHOUT_SHARED_DATA();
     checker.buildOverviews(4, 4);
     gpu.occlusionTileWindowSize = 3;
     gpu.dsmTileLoader = [this](int column, int row, ElevationTileRef tile) {
@@ -92,6 +98,7 @@ class GpuDsmOcclusion : public vulkan::testing::VulkanTest {
       grey.allocate(3, setup.rows, setup.cols, true, std::uint8_t(128));
       EXPECT_TRUE(imageio::saveImage(grey, cameras[id]->filenames()[0]));
     }
+    VulkanTest::SetUp();
   }
 
   // The nearest-camera maps of the middle tile rendered with `cameraIds`.

@@ -217,8 +217,8 @@ TEST(GpuStitchingProcessing, deghostingMovesToTheCpuWhenTheDeviceCannotDoIt) {
     if (!c.warning.empty()) {
       EXPECT_EQ(log.count(LogLevel::WARNING, c.warning), 1u);
     }
-    // the plain nadir blender is not balanced on the GPU
-    EXPECT_EQ(scene.script->balanceBands, c.blender == stitching::BlenderType::NADIRS ? 0u : 3u);
+    // every blender is balanced on the GPU, as on the CPU
+    EXPECT_EQ(scene.script->balanceBands, 3u);
   }
 }
 

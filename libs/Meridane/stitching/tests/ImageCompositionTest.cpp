@@ -17,6 +17,7 @@
 #include "Meridane/stitching/testing/RecordingComposition.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace {
 
@@ -139,6 +140,12 @@ TEST_F(ComposeImage, requestsAreValidatedInOrderAndAFailedOneWritesNothing) {
     t.dsmLoader = nullptr;
   };
   const Case cases[] = {
+      {"the settings before all",
+       [&](ComposeImage& t) {
+         t.settings.maxSizeMpx = 0.0;
+         emptyBox(t);
+       },
+       "Settings::maxSizeMpx (stitching/max_size_mpx) must be a number above 0 (got 0)"},
       {"empty box first",
        [&](ComposeImage& t) {
          emptyBox(t);
@@ -201,7 +208,7 @@ TEST_F(ComposeImage, requestsAreValidatedInOrderAndAFailedOneWritesNothing) {
     EXPECT_TRUE(CompositionStandIn::instance().calls().empty());
     EXPECT_FALSE(exists("ortho.tif"));
     EXPECT_FALSE(exists("dsm.tif"));
-    if (c.name == "empty box first") {
+    if (c.name == "the settings before all" || c.name == "empty box first") {
       EXPECT_EQ(log.count(LogLevel::INFO, "Ortho gsd"), 0u);
     } else {
       EXPECT_EQ(report.requestedGsd, gsd);
@@ -228,6 +235,7 @@ TEST_F(ComposeImage, aDsmRunNeedsNoOrthomosaicPathToPassTheChecks) {
 }
 
 TEST_F(ComposeImage, aRadiometryFailureEndsTheRunWithStatusSix) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const quarn::coordinates::ProjectedCoordinates utm(testing::kMicaSenseProjection);
   cameras = testing::micaSenseCameras(utm);
   wkt = testing::kMicaSenseProjection;
@@ -244,6 +252,7 @@ TEST_F(ComposeImage, aRadiometryFailureEndsTheRunWithStatusSix) {
 }
 
 TEST_F(ComposeImage, theCompositeTakesThePixelTypeAndLayersOfTheCameras) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   // brighton: 8-bit RGB on the mesh
   const quarn::coordinates::ProjectedCoordinates brightonUtm(testing::kBrightonProjection);
   cameras = testing::brightonCameras(brightonUtm);

@@ -214,30 +214,33 @@ TEST(ObservationCollection, everySampleCellIsObservedByTheNearestVisibleCameras)
   }
 }
 
-TEST(ObservationCollection, oneThreadGivesWhatSeveralDo) {
+// Whichever worker draws which rows, the samples and every image's points come in one order,
+// the one later sums follow.
+TEST(ObservationCollection, oneThreadGivesWhatSeveralDoInTheSameOrder) {
   const Scene scene;
   const TestGround ground(scene.window, scene.cameras);
   const Collected one = collect(scene, ground, 1, 3);
   const Collected several = collect(scene, ground, 5, 3);
-  ASSERT_EQ(one.data.samples.size(), several.data.samples.size());
-  for (const auto& [location, sample] : one.data.samples) {
-    const auto& other = several.data.samples.at(location).points;
-    ASSERT_EQ(sample.points.size(), other.size());
-    for (std::size_t i = 0; i < other.size(); ++i)
-      EXPECT_EQ(sample.points[i].imageId, other[i].imageId);
-  }
-  EXPECT_EQ(one.cameraIds, several.cameraIds);
-  // the per-image lists follow the workers, not the locations
-  const auto sortedLocations = [](const std::vector<ObservationPoint>& points) {
+  const auto locationsOf = [](const auto& points) {
     std::vector<std::pair<long, long>> locations;
     for (const ObservationPoint& point : points)
       locations.emplace_back(point.location.row(), point.location.col());
-    std::sort(locations.begin(), locations.end());
     return locations;
   };
+  ASSERT_EQ(one.data.samples.size(), several.data.samples.size());
+  auto other = several.data.samples.begin();
+  for (const auto& [location, sample] : one.data.samples) {
+    EXPECT_EQ(std::make_pair(location.row(), location.col()),
+              std::make_pair(other->first.row(), other->first.col()));
+    ASSERT_EQ(sample.points.size(), other->second.points.size());
+    for (std::size_t i = 0; i < sample.points.size(); ++i)
+      EXPECT_EQ(sample.points[i].imageId, other->second.points[i].imageId);
+    ++other;
+  }
+  EXPECT_EQ(one.cameraIds, several.cameraIds);
   ASSERT_EQ(one.data.observations.size(), several.data.observations.size());
   for (const auto& [id, points] : one.data.observations)
-    EXPECT_EQ(sortedLocations(points), sortedLocations(several.data.observations.at(id)));
+    EXPECT_EQ(locationsOf(points), locationsOf(several.data.observations.at(id)));
   EXPECT_EQ(one.projection, several.projection);
 }
 

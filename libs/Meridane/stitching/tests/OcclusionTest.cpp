@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Common/imageio/testing/TestRasters.h"
+#include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "Velmora/sys/testing/SharedData.h"
@@ -439,6 +440,29 @@ TEST(MultiTileOcclusion, theCacheKeepsTheMostRecentlyUsedTiles) {
   cache.getCheckerInCache(PixelCoord(3, 7));
   cache.getCheckerInCache(PixelCoord(3, 7));
   EXPECT_EQ(log.count(LogLevel::DEBUG, "Dsm tile not in cache 31 / "), 1u);
+}
+
+// A tile that cannot be loaded fails the load on any number of workers, not the process.
+TEST(MultiTileOcclusion, aLoaderErrorReachesTheCaller) {
+  const ElevationTile heights = ElevationTile::Zero(64, 64);
+  TiledRaster raster;
+  raster.heights = &heights;
+  raster.tileSize = 32;
+  const auto loader = raster.loader();
+  const MultiTileOcclusionChecker::TileLoader failing = [&loader](long column, long row,
+                                                                  ElevationTile& tile) {
+    if (column == 1 && row == 1) throw std::runtime_error("tile 3 is unreadable");
+    return loader(column, row, tile);
+  };
+  for (const unsigned long threads : {1ul, 2ul, 4ul}) {
+    SCOPED_TRACE(threads);
+    MultiTileOcclusionChecker cache(unitPixels(), 32, 64, failing);
+    EXPECT_EQ(quarn::testing::messageOf<std::runtime_error>([&] {
+                cache.loadTiles({0, 1, 2, 3}, threads);
+              }),
+              "tile 3 is unreadable");
+    EXPECT_EQ(cache.getCheckerInCache(PixelCoord(1, 1)), nullptr);
+  }
 }
 
 TEST(MultiTileOcclusion, aDisabledCheckerLoadsNothingAndBlocksNothing) {

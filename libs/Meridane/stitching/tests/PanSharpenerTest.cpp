@@ -12,6 +12,7 @@
 #include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ Layer panOf(const std::vector<Layer>& multispectral, const std::vector<double>& 
 }
 
 TEST(PanSharpener, weightsOfASyntheticPanFromRealBands) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   std::vector<Layer> layers = micasenseFlightLayers();
   layers.push_back(panOf(layers, {0.2, 0.3, 0.5}));
   PanSharpener sharpener(true, true, false);

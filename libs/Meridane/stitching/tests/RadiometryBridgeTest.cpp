@@ -15,6 +15,7 @@
 #include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Velmora/radiometry/optical/models/SunIllumination.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace {
 
@@ -136,6 +137,7 @@ TEST(RadiometryBridge, clearSkyFractionAtTheMeanUtcTimeAndTheMeanPlaceOfAllCaptu
 }
 
 TEST(RadiometryBridge, theRealMicaSenseDescriptionIsCutToItsKeptBands) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   SensorInfo info = testing::micaSenseSensorInfo(testing::micaSenseFile(1, 1));
   ASSERT_EQ(info.camera.channelCount, 1);
   const SensorInfo original = info;

@@ -20,6 +20,7 @@
 #include "Velmora/ioimage/readers/DefaultImageReader.h"
 #include "Velmora/radiometry/optical/Error.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
+#include "Velmora/sys/testing/SharedData.h"
 
 namespace {
 
@@ -81,6 +82,8 @@ double meanInside(const BandImage& band, const std::vector<Eigen::Vector2i>& pol
 // panel of the panel capture as the target of every band camera.
 class MicaSenseWrapper : public ::testing::Test {
  protected:
+  void SetUp() override { QUARN_SKIP_WITHOUT_SHARED_DATA(); }
+
   const quarn::coordinates::ProjectedCoordinates m_utm{testing::kMicaSenseProjection};
   const std::vector<float>& m_albedos = testing::kMicaSenseAlbedos;
   const std::vector<Eigen::Vector2i>& m_panel = testing::kMicaSensePanel;
@@ -402,6 +405,7 @@ TEST_F(MicaSenseWrapper, ofTwoThermalFilesForOneCameraTheFileReadFirstWins) {
 }
 
 TEST(RadiometryWrapper, noTargetsAreLoggedAsSuch) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
   const quarn::coordinates::ProjectedCoordinates utm(testing::kMicaSenseProjection);
   CameraMap map;
   map[0] = testing::micaSenseCamera({testing::micaSenseFile(1, 1)}, 0, utm);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -163,6 +166,48 @@ TEST(StitchingSettings, aWordForABooleanKeepsTheValueWithTheConfigurationsWarnin
   EXPECT_EQ(log.count(quarn::log::LogLevel::WARNING, "key:[enable_occlusion], value:[false]"), 1u);
 }
 
+// A word outside an enumeration key's words is said once: the value stays, except that an
+// unknown blending algorithm means no blending.
+TEST(StitchingSettings, anUnknownWordIsNamedWithTheValueUsedInstead) {
+  struct Case {
+    std::string text;
+    std::string warning;
+    std::function<void(Records&)> expected;
+  };
+  const Case cases[] = {
+      {"[stitching]\nuse_gpu = true",
+       "key:[use_gpu], value:[true] into one of auto, yes, no. [auto] used instead.",
+       [](Records&) {}},
+      {"[stitching]\noblique = Dense",
+       "key:[oblique], value:[Dense] into one of none, dense. [none] used instead.",
+       [](Records&) {}},
+      {"[stitching]\nblending_algorithm = Fast",
+       "key:[blending_algorithm], value:[Fast] into one of fast, full, deghost, none. [none] used "
+       "instead.",
+       [](Records& r) { r.settings.blendingAlgorithm = Blending::NONE; }},
+      {"[blender]\nblender_type = nadirs",
+       "key:[blender_type], value:[nadirs] into one of None, Linear, Window, Nadirs, NadirsRobust. "
+       "[Window] used instead.",
+       [](Records&) {}},
+      {"[blender]\nwindow_type = ratio",
+       "key:[window_type], value:[ratio] into one of Meter, Pixel, Ratio. [Pixel] used instead.",
+       [](Records&) {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const quarn::testing::LogCapture log(quarn::log::LogLevel::WARNING);
+    Records expected;
+    c.expected(expected);
+    EXPECT_EQ(describe(parsed(c.text)), describe(expected));
+    const auto warnings = log.texts(quarn::log::LogLevel::WARNING);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << warnings[0];
+  }
+  const quarn::testing::LogCapture log(quarn::log::LogLevel::WARNING);
+  parsed("[stitching]\nblending_algorithm = none\noblique = none\nuse_gpu = auto");
+  EXPECT_EQ(log.count(quarn::log::LogLevel::WARNING), 0u);
+}
+
 TEST(StitchingSettings, theRegistryRecordsAbsentKeysWithTheirDefaults) {
   const quarn::config::Config config =
       configOf("[config]\nregister = 1\n[blender]\nnum_images = 3");
@@ -188,6 +233,8 @@ TEST(StitchingSettings, unusableBlenderValuesAreRefusedWithNothingChanged) {
        "far_tiles_margin_factor"},
       {"[blender]\nfar_tiles_margin_factor = -1.5\n[pipeline]\ntile_size = 512",
        "far_tiles_margin_factor"},
+      {"[stitching]\nmax_size_mpx = 0\n[pipeline]\ntile_size = 512", "max_size_mpx"},
+      {"[stitching]\nmin_gsd = -0.5\n[pipeline]\ntile_size = 512", "min_gsd"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -205,6 +252,50 @@ TEST(StitchingSettings, unusableBlenderValuesAreRefusedWithNothingChanged) {
                 expected.settings.tileSize = 2048;
                 return expected;
               }()));
+  }
+}
+
+TEST(StitchingSettings, checksNameFieldValueAndConstraint) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    std::function<void(Records&)> spoil;
+    std::string message;
+  };
+  const Case cases[] = {
+      {[nan](Records& r) { r.settings.minGsd = nan; },
+       "Settings::minGsd (stitching/min_gsd) must be a number of at least 0 (got nan)"},
+      {[](Records& r) { r.settings.maxSizeMpx = -1.0; },
+       "Settings::maxSizeMpx (stitching/max_size_mpx) must be a number above 0 (got -1)"},
+      {[](Records& r) { r.settings.tileSize = std::uint64_t{1} << 63; },
+       "Settings::tileSize (pipeline/tile_size) must be at most 2^63 - 1 (got "
+       "9223372036854775808)"},
+      {[](Records& r) { r.settings.oblique = static_cast<Settings::Oblique>(2); },
+       "Settings::oblique (stitching/oblique) must be 0 (none) or 1 (dense) (got 2)"},
+      {[](Records& r) { r.settings.blendingAlgorithm = static_cast<Blending>(4); },
+       "Settings::blendingAlgorithm (stitching/blending_algorithm) must be 0 (fast), 1 (full), 2 "
+       "(deghost) or 3 (none) (got 4)"},
+      {[](Records& r) { r.settings.useGpu = static_cast<Settings::GpuUse>(-1); },
+       "Settings::useGpu (stitching/use_gpu) must be 0 (automatic), 1 (yes) or 2 (no) (got -1)"},
+      {[](Records& r) { r.colorBalance.maxKernelRadius = INFINITY; },
+       "ColorBalanceParameters::maxKernelRadius must be a finite number (got inf)"},
+      {[](Records& r) { r.colorBalance.samplingKernelRadius = NAN; },
+       "ColorBalanceParameters::samplingKernelRadius (color_balance/sampling_kernel_radius) must "
+       "be a finite number (got nan)"},
+  };
+  const Records valid;
+  EXPECT_NO_THROW(valid.settings.check());
+  EXPECT_NO_THROW(valid.colorBalance.check());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Records records;
+    c.spoil(records);
+    try {
+      records.settings.check();
+      records.colorBalance.check();
+      ADD_FAILURE() << "accepted";
+    } catch (const quarn::stitching::InvalidInputError& error) {
+      EXPECT_EQ(error.what(), c.message);
+    }
   }
 }
 

@@ -95,7 +95,8 @@ TEST(TileBlending, theBalanceCorrectsEachPixelByItsPositionInItsCapture) {
   const stitching::MappingData mapping = mappingOf(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (unsigned long threads : {1ul, 3ul}) {
+    for (unsigned long threads : {0ul, 1ul, 3ul}) {
+      SCOPED_TRACE(threads);
       auto sampled = sampledOf(1, 2, 100);
       // band 1 keeps its values
       const std::vector<BalanceFunctor> functors = {c.functor, functorOf(1.0, -1, {})};

@@ -126,12 +126,12 @@ TEST(ColorMapping, rangeBoundsMustBeNumbers) {
               colorMapFromIndex(image, ColorMap::Rainbow, {nan, 1.0, OutOfRangeMode::Solid},
                                 image::Equalize(false), 256);
             }),
-            "OutOfRangeProperties: minValue is NaN");
+            "OutOfRangeProperties::minValue must be a number, not nan");
   EXPECT_EQ(quarn::testing::messageOf<std::invalid_argument>([&] {
               colorMapFromIndex(image, curve(0.0, 1.0, {0.0f, 1.0f}), ColorMap::Rainbow,
                                 OutOfRangeProperties{0.0, nan, OutOfRangeMode::Transparent});
             }),
-            "OutOfRangeProperties: maxValue is NaN");
+            "OutOfRangeProperties::maxValue must be a number, not nan");
 }
 
 TEST(ColorMapping, nanPixelsAreTransparent) {

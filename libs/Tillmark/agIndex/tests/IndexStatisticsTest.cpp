@@ -312,8 +312,10 @@ TEST(IndexStatistics, constraintsMixedKindsAndCancellation) {
   EXPECT_EQ(range.min, 10.0);
   EXPECT_EQ(range.max, 1010.0);
   for (const auto& [constraints, message] :
-       {std::pair{ValueConstraints{kNaN, 1.0f}, "ValueConstraints: minValue is NaN"},
-        std::pair{ValueConstraints{0.0f, kNaN}, "ValueConstraints: maxValue is NaN"}}) {
+       {std::pair{ValueConstraints{kNaN, 1.0f},
+                  "ValueConstraints::minValue must be a number, not nan"},
+        std::pair{ValueConstraints{0.0f, kNaN},
+                  "ValueConstraints::maxValue must be a number, not nan"}}) {
     EXPECT_EQ(quarn::testing::messageOf<std::invalid_argument>([&] {
                 indexStatistics(path, {}, constraints, {0, 0}, {}, {});
               }),
@@ -343,7 +345,8 @@ TEST(IndexStatistics, constraintsMixedKindsAndCancellation) {
   }
 }
 
-// A tile that cannot be read must not pass for one outside the polygons.
+// A tile that cannot be read must not pass for one outside the polygons, nor a window for the
+// end of a line.
 TEST(IndexStatistics, anUnreadableTileGivesTheEmptyResult) {
   TemporaryFolder folder;
   image::Image<float> values;
@@ -358,11 +361,17 @@ TEST(IndexStatistics, anUnreadableTileGivesTheEmptyResult) {
   overBlock.geometries.push_back(polygon(transform, {{{400, 400}, {400, 580}, {580, 580}}}));
   GeometryGroup<LatLng> elsewhere;
   elsewhere.geometries.push_back(polygon(transform, {{{10, 10}, {10, 50}, {50, 50}, {50, 10}}}));
+  // along row 550 the window of columns 10 to 265 is read; the next reaches the block at 512
+  GeometryGroup<LatLng> lineIntoBlock;
+  lineIntoBlock.geometries.push_back(line(transform, {{550.5, 10.5}, {550.5, 590.5}}));
+  GeometryGroup<LatLng> lineElsewhere;
+  lineElsewhere.geometries.push_back(line(transform, {{10.5, 10.5}, {10.5, 50.5}}));
   const quarn::testing::LogCapture quiet(log::LogLevel::CRITICAL);
-  for (const GeometryGroup<LatLng>& group : {GeometryGroup<LatLng>{}, overBlock}) {
+  for (const GeometryGroup<LatLng>& group : {GeometryGroup<LatLng>{}, overBlock, lineIntoBlock}) {
     EXPECT_EQ(indexStatistics(path, group, kEverything, {256, 256}, {}, {2, 2}).count, 0u);
   }
   EXPECT_EQ(indexStatistics(path, elsewhere, kEverything, {256, 256}, {}, {2, 2}).count, 1600u);
+  EXPECT_EQ(indexStatistics(path, lineElsewhere, kEverything, {256, 256}, {}, {2, 2}).count, 41u);
 }
 
 TEST(IndexStatistics, aTileOfAnotherPixelTypeGivesTheEmptyResult) {

@@ -101,17 +101,23 @@ TEST(ZonationParametersFromConfig, costMetricIsL1OnlyForL1OrNothing) {
   struct Case {
     const char* text;
     CostMetricNorm expected;
+    bool warned;  // a word that is neither metric
   };
-  const Case cases[] = {{"", CostMetricNorm::L1},
-                        {"adaptel_cost_metric = L1\n", CostMetricNorm::L1},
-                        {"adaptel_cost_metric = L2\n", CostMetricNorm::L2},
-                        {"adaptel_cost_metric = l1\n", CostMetricNorm::L2}};
+  const Case cases[] = {{"", CostMetricNorm::L1, false},
+                        {"adaptel_cost_metric = L1\n", CostMetricNorm::L1, false},
+                        {"adaptel_cost_metric = L2\n", CostMetricNorm::L2, false},
+                        {"adaptel_cost_metric = l1\n", CostMetricNorm::L2, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const config::Config config = configFrom(std::string("[zonation_high]\n") + c.text);
+    const quarn::testing::LogCapture log(log::LogLevel::WARNING);
     EXPECT_EQ(
         zonationParametersFromConfig(config, LevelOfDetail::High, 3).adaptelParameters.costMetric,
         c.expected);
+    EXPECT_EQ(log.count(log::LogLevel::WARNING,
+                        "key:[adaptel_cost_metric], value:[l1] into one "
+                        "of L1, L2. [L2] used instead."),
+              c.warned ? 1u : 0u);
   }
 }
 

@@ -6,7 +6,9 @@
 
 #include <cpl_conv.h>
 #include <cpl_error.h>
+#include <cpl_http.h>
 #include <cpl_multiproc.h>
+#include <cpl_string.h>
 #include <gdal.h>
 #include <ogr_api.h>
 #include <ogr_srs_api.h>
@@ -48,13 +50,30 @@ void CPL_STDCALL forwardMessage(CPLErr error, CPLErrorNum number, const char* te
   handler(messageClassOf(error), number, text != nullptr ? text : "");
 }
 
+// The program reads files from this machine only, so GDAL never goes to the network for a file
+// or for what a file names. GDAL's network file systems open only a path equal to this option,
+// which no path is; its other requests go through the callback, which refuses them.
+constexpr const char* kOnlyCurlPath = "CPL_VSIL_CURL_ALLOWED_FILENAME";
+
+CPLHTTPResult* refuseRequest(const char* url, CSLConstList, GDALProgressFunc, void*,
+                             CPLHTTPFetchWriteFunc, void*, void*) {
+  auto* result = static_cast<CPLHTTPResult*>(CPLCalloc(1, sizeof(CPLHTTPResult)));
+  result->nStatus = 1;
+  result->pszErrBuf = CPLStrdup(CPLSPrintf("no network access for %s", url));
+  return result;
+}
+
 void setUp() {
   CPLSetConfigOption("GDAL_DISABLE_READDIR_ON_OPEN", "TRUE");
+  CPLSetConfigOption(kOnlyCurlPath, "no network access");
+  CPLHTTPSetFetchCallback(refuseRequest, nullptr);
   gPreviousHandler = CPLSetErrorHandler(forwardMessage);
   GDALAllRegister();
 }
 
 void tearDown() {
+  CPLHTTPSetFetchCallback(nullptr, nullptr);
+  CPLSetConfigOption(kOnlyCurlPath, nullptr);
   GDALDumpOpenDatasets(stderr);
   OGRCleanupAll();
   CPLDumpSharedList(nullptr);

@@ -8,7 +8,8 @@
 namespace velmora::gdal {
 
 // Reference-counted set-up of GDAL: the first init() registers the drivers
-// (GDAL does not list a file's folder when opening it) and routes GDAL's
+// (GDAL does not list a file's folder when opening it), turns GDAL's network
+// access off (its network file systems and HTTP requests fail) and routes GDAL's
 // messages to the message handler below, the finalize() that
 // matches the last init() lists datasets still open on standard error and
 // releases GDAL's process-wide state. Not thread-safe; a finalize() without

@@ -10,13 +10,15 @@
 
 namespace velmora::ioimage::readers {
 
-// The general-purpose reader driver: every raster format GDAL opens (TIFF and
-// multi-page TIFF among them), whole images or regions, any page, with the
+// The general-purpose reader driver: TIFF (multi-page TIFF among them), PNG and
+// JPEG files through GDAL, whole images or regions, any page, with the
 // georeference on request (DriverFeatures::ReadGeoreference). Its images are
 // planar, channel b - 1 holding band b, in the bands' own sample type.
 // GDAL must be set up (velmora::ioimage::init) first.
 //
-// A readable file that GDAL does not open is declined (empty result). Throws
+// A readable file that GDAL does not open with those drivers (another format,
+// or one that names other files, as a VRT does) is declined (empty result), and
+// nothing is read over the network (gdal/OutsideFiles.h). Throws
 // FileAccessError for a file or page that cannot be reached, InvalidArguments
 // for a region that is empty or outside the image, FormatError for unreadable
 // bands and FormatNotSupported for sample types outside PixelType; GDAL's

@@ -1,15 +1,9 @@
 #include "Velmora/ioimage/readers/JpegPlanes.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-
-#include <jpeglib.h>
 
 #if defined(__GNUC__) && defined(__x86_64__)
 #include <immintrin.h>
@@ -17,6 +11,7 @@
 #endif
 
 #include "Velmora/ioimage/readers/detail/JpegLimits.h"
+#include "Velmora/ioimage/readers/detail/LibjpegDecompression.h"
 #include "Velmora/ioimage/readers/detail/Messages.h"
 #include "Velmora/ioimage/types/Exceptions.h"
 
@@ -32,39 +27,7 @@ constexpr JDIMENSION kStripRows = 8;
 // call each.
 constexpr std::size_t kFileBufferBytes = 256 * 1024;
 
-// libjpeg reports fatal errors through error_exit, which must not return. It jumps back to the
-// setjmp of the function that made the call; those functions hold only trivially destructible
-// objects, so the jump skips no destructor.
-struct JumpingErrors {
-  jpeg_error_mgr manager;  // first, so that libjpeg's pointer to it is one to the whole
-  std::jmp_buf jump;
-};
-
-[[noreturn]] void jumpBack(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<JumpingErrors*>(info->err)->jump, 1);
-}
-
-// Warnings about corrupt data are not fatal, as they are not for djpeg or the reader driver,
-// and a library prints nothing.
-void dropMessage(j_common_ptr) {}
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-struct Decompression {
-  jpeg_decompress_struct info{};
-  JumpingErrors errors{};
-  Decompression() {
-    info.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = jumpBack;
-    errors.manager.output_message = dropMessage;
-  }
-  // Safe also when creation failed: libjpeg then has no memory manager to release.
-  ~Decompression() { jpeg_destroy_decompress(&info); }
-  Decompression(const Decompression&) = delete;
-  Decompression& operator=(const Decompression&) = delete;
-};
+using Decompression = detail::LibjpegDecompression;
 
 bool readHeader(Decompression& d, std::FILE* file) {
   if (setjmp(d.errors.jump) != 0) return false;
@@ -174,23 +137,19 @@ bool decodeRows(Decompression& d, int channels, unsigned char* const* planes,
 }  // namespace
 
 bool decodeJpegToPlanes(const std::string& path, const JpegPlaneAllocator& planesFor) {
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    throw FileAccessError("Cannot access file " + quoted(path) + ": " + std::strerror(errno));
-  }
-  struct stat status {};
-  if (fstat(fileno(file.get()), &status) != 0) {
-    throw FileAccessError("Cannot get file size of " + quoted(path));
-  }
+  const detail::JpegFile opened = detail::openJpegFile(path);
+  const auto& file = opened.file;
   std::setvbuf(file.get(), nullptr, _IOFBF, kFileBufferBytes);
 
+  // Warnings about damaged data are not fatal, as they are not for djpeg or the reader driver:
+  // libjpeg fills in what is missing.
   Decompression d;
   if (!readHeader(d, file.get())) return false;
   const int channels = outputChannels(d.info.jpeg_color_space);
   if (channels == 0) return false;
   const std::int64_t width = d.info.image_width;
   const std::int64_t height = d.info.image_height;
-  detail::checkJpegPixelCount(path, width, height, static_cast<std::uint64_t>(status.st_size));
+  detail::checkJpegPixelCount(path, width, height, opened.size);
 
   const std::vector<unsigned char*> planes =
       planesFor(ImageProperties{PixelType::UInt8, width, height, channels});

@@ -4,13 +4,18 @@
 #include <string>
 #include <vector>
 
+#include <cpl_http.h>
+#include <cpl_vsi.h>
 #include <gdal_priv.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <ogr_spatialref.h>
 
+#include "Velmora/ioimage/gdal/Gdal.h"
 #include "Velmora/ioimage/tests/TestFiles.h"
 #include "Velmora/ioimage/types/Exceptions.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
+#include "Velmora/sys/testing/LoopbackServer.h"
 #include "Velmora/sys/testing/SharedData.h"
 
 namespace velmora::gdal {
@@ -82,6 +87,28 @@ TEST(GdalDataset, opensRealGeoTiffs) {
   EXPECT_TRUE(getGeoTransform(*rotated).matrix().isApprox(expected.matrix(), 1e-12));
 
   EXPECT_FALSE(open("/no/such/file.tif", FileOpenType::ReadOnly));
+}
+
+// The raster file functions open files on this machine only, and GDAL, once set up, reaches the
+// network for nothing else either: a URL's server sees no connection.
+TEST(GdalDataset, nothingGoesToTheNetwork) {
+  sys::testing::LoopbackServer server;
+  if (!server.started()) GTEST_SKIP() << "cannot listen on the loopback interface";
+  const std::string url = server.url("remote.tif");
+  for (const std::string& path :
+       {"/vsicurl/" + url, "/vsizip//vsicurl/" + server.url("remote.zip") + "/a.tif"}) {
+    SCOPED_TRACE(path);
+    clearLastError();
+    EXPECT_FALSE(open(path, FileOpenType::ReadOnly));
+    EXPECT_THAT(lastErrorReason(), ::testing::EndsWith(" is not on this machine"));
+  }
+  VSIStatBufL status;
+  EXPECT_NE(VSIStatL(("/vsicurl/" + url).c_str(), &status), 0);
+  CPLHTTPResult* result = CPLHTTPFetch(url.c_str(), nullptr);
+  ASSERT_NE(result, nullptr);
+  EXPECT_NE(result->nStatus, 0);
+  CPLHTTPDestroyResult(result);
+  EXPECT_EQ(server.connections(), 0);
 }
 
 TEST(GdalDataset, pagesOfAMultipageTiff) {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 
 #include "Velmora/sys/UniqueTemporaryDir.h"
 #include "Velmora/sys/testing/RunAsUnprivileged.h"
+#include "Velmora/sys/testing/SmallDisk.h"
 
 namespace velmora::sys::file {
 namespace {
@@ -235,6 +237,34 @@ TEST_F(FileTest, copyFilesAndFlatFolders) {
   copy(at("folder"), at("copied"));
   EXPECT_TRUE(is_regular_file(at("copied/f")));
   EXPECT_FALSE(exists(at("copied/sub")));
+}
+
+// On a disk that fills up, a copy of a file or of a folder throws and leaves no part of itself.
+TEST_F(FileTest, aCopyOntoAFullDiskLeavesNothingBehind) {
+  std::string noise(256 * 1024, '\0');
+  for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 7919 % 251);
+  writeFile(root() / "copy.bin", noise);
+  fs::create_directories(root() / "folder");
+  writeFile(root() / "folder" / "small", "small");
+  writeFile(root() / "folder" / "copy.bin", noise);
+  const Path file = at("copy.bin");
+  const Path folder = at("folder");
+  const auto result = testing::runOnSmallDisk(64 * 1024, [&](const std::string& disk) {
+    bool allThrew = true;
+    for (const auto& [from, name] : {std::pair{file, "copy2.bin"}, std::pair{folder, "copied"}}) {
+      try {
+        copy(from, Path(disk + "/" + name));
+        std::cerr << "the copy of " << name << " did not throw\n";
+        allThrew = false;
+      } catch (const fs::filesystem_error&) {
+      }
+    }
+    const bool empty = fs::is_empty(disk);
+    if (!empty) std::cerr << "the copies left files behind\n";
+    return allThrew && empty;
+  });
+  if (result == ChildResult::SKIPPED) GTEST_SKIP() << "cannot make a small disk";
+  EXPECT_EQ(result, ChildResult::PASSED);
 }
 
 TEST_F(FileTest, findListsFilesWithTheExtension) {

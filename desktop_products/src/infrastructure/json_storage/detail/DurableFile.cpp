@@ -6,10 +6,12 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace json_storage::detail {
@@ -29,13 +31,42 @@ bool syncFolder(const QString& folder, QString* error) {
   return true;
 }
 
+std::atomic<WriteWatcher> gWatcher{nullptr};
+
+// Tells the watcher, if there is one, when a write begins and when it ends.
+class WatchedWrite {
+ public:
+  explicit WatchedWrite(const QString& path) : m_path(path), m_watcher(gWatcher.load()) {
+    if (m_watcher != nullptr) m_watcher(m_path, true);
+  }
+  ~WatchedWrite() {
+    if (m_watcher != nullptr) m_watcher(m_path, false);
+  }
+  WatchedWrite(const WatchedWrite&) = delete;
+  WatchedWrite& operator=(const WatchedWrite&) = delete;
+
+ private:
+  const QString& m_path;
+  const WriteWatcher m_watcher;
+};
+
 }  // namespace
 
+void setWriteWatcher(WriteWatcher watcher) { gWatcher = watcher; }
+
 WriteOutcome writeFileDurably(const QString& path, const QByteArray& contents) {
+  const WatchedWrite watched(path);
   WriteOutcome outcome;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     outcome.error = file.errorString();
+    return outcome;
+  }
+  // QSaveFile gives a new file the permissions the umask leaves, and a rewritten one those of
+  // the old file.
+  if (::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0) {
+    outcome.error = "cannot make " + path + " the owner's alone: " + systemError();
+    file.cancelWriting();
     return outcome;
   }
   outcome.written = file.write(contents);

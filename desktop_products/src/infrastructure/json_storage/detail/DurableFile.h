@@ -17,8 +17,16 @@ struct WriteOutcome {
 // Writes `contents` into a temporary file in the folder of `path`, flushes it to
 // the disk, renames it over `path` and flushes the folder, so that `path` holds
 // either its old or its new contents, whatever happens. The old contents stay
-// when anything fails.
+// when anything fails. The file is the owner's alone (mode 0600): records hold
+// the user's clients, companies and farms.
 WriteOutcome writeFileDurably(const QString& path, const QByteArray& contents);
+
+// Told on the writing thread as writeFileDurably begins (`writing` true) and
+// ends (false) a write of `path`, for a program that must know whether it was
+// stopped in the middle of one. One watcher for the process, set before any
+// store writes; none by default.
+using WriteWatcher = void (*)(const QString& path, bool writing);
+void setWriteWatcher(WriteWatcher watcher);
 
 // Reads the whole file. A missing file reads as empty; false (with `error`)
 // when the file exists but cannot be read.

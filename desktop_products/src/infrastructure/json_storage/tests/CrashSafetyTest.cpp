@@ -27,13 +27,16 @@ class CrashSafetyTest : public testing::StoreTest {};
 TEST_F(CrashSafetyTest, aKilledWriterAlwaysLeavesAStateItHad) {
   std::mt19937 random(20260321);
   std::uniform_int_distribution<int> delayMs(0, 40);
+  // beside the record folder, which must hold nothing but the store's files
+  const QString watchFile = root() + "/writing";
   int lastState = 0;
   int progressed = 0;
+  int duringWrites = 0;
   for (int round = 0; round < 50; ++round) {
     SCOPED_TRACE(round);
     QProcess writer;
     writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    writer.start(QUARN_CRASH_WRITER, {folder()});
+    writer.start(QUARN_CRASH_WRITER, {folder(), watchFile});
     ASSERT_TRUE(writer.waitForStarted(5000));
     while (!writer.readAll().contains("ready")) {
       ASSERT_TRUE(writer.waitForReadyRead(5000)) << "the writer never got ready";
@@ -42,6 +45,7 @@ TEST_F(CrashSafetyTest, aKilledWriterAlwaysLeavesAStateItHad) {
     ASSERT_EQ(writer.state(), QProcess::Running) << "the writer stopped by itself";
     ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
     ASSERT_TRUE(writer.waitForFinished(5000));
+    duringWrites += testing::readFile(watchFile) == "1";
 
     const LogCapture log(LogLevel::WARNING);
     JsonStorage store(JsonStorage::ENCODED_JSON);
@@ -62,8 +66,10 @@ TEST_F(CrashSafetyTest, aKilledWriterAlwaysLeavesAStateItHad) {
     // nothing but the record files and their backups
     EXPECT_EQ(entries().size(), 18) << entries().join(", ").toStdString();
   }
-  // many kills came after the writer had written, not only before it began
+  // many kills came after the writer had written, not only before it began,
+  // and many in the middle of writing a record file
   EXPECT_GE(progressed, 10);
+  EXPECT_GE(duringWrites, 10);
 }
 
 }  // namespace

@@ -241,6 +241,33 @@ TEST_F(RecordFileTest, aFolderThatCannotHoldFilesGivesErrorsAndAnEmptyStore) {
   EXPECT_TRUE(store.closeStorage());
 }
 
+// Records hold the user's clients, companies and farms: their files and backups are the owner's
+// alone whatever the umask, also where an older file could be read by others.
+TEST_F(RecordFileTest, recordFilesAndTheirBackupsAreTheOwnersAlone) {
+  writeFile(path("clients.json"), "[]");
+  ASSERT_EQ(::chmod(QFile::encodeName(path("clients.json")).constData(), 0644), 0);
+  const mode_t umask = ::umask(022);
+  {
+    using data::storage::testing::sampleGroup;
+    JsonStorage store(JsonStorage::ENCODED_JSON);
+    ASSERT_TRUE(store.openStorage(folder()));
+    EXPECT_TRUE(store.saveClient(*sampleGroup<data::storage::Client>(1, 9)));
+    EXPECT_TRUE(store.saveCompany(*sampleGroup<data::storage::Company>(1, 8)));
+    EXPECT_TRUE(store.saveFarm(*sampleGroup<data::storage::Farm>(1, 7)));
+    EXPECT_TRUE(store.closeStorage());
+  }
+  ::umask(umask);
+  for (const QString name : {"clients.json", "companies.json", "farms.json"}) {
+    for (const QString& file : {path(name), backupPath(name)}) {
+      SCOPED_TRACE(file.toStdString());
+      ASSERT_FALSE(readFile(file).isEmpty());
+      struct stat status {};
+      ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &status), 0);
+      EXPECT_EQ(status.st_mode & 0777, 0600u);
+    }
+  }
+}
+
 TEST_F(RecordFileTest, aFailedWriteMakesTheNextSavesAnswerFalse) {
   const QString storeFolder = blockedFolder();
   const LogCapture log(LogLevel::CRITICAL);

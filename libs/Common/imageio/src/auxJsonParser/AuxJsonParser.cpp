@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "Common/imageio/src/commonIo/ImageIoError.h"
-#include "Common/utils/FileReplacement.h"
 #include "Common/utils/Log.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/FileReplacement.h"
 
 namespace quarn::imageio {
 namespace {
@@ -218,7 +218,7 @@ struct AuxJsonParser::Impl {
       merged[layer] = histogram;
     }
     const std::string text = toJson(merged).dump();
-    filesystem::FileReplacement file(path);
+    velmora::sys::file::FileReplacement file(path);
     if (!file.write(text.data(), text.size()) || !file.commit()) {
       throw FileAccessError(file.error());
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Common/image/Image.h"
+#include "Common/image/ImageOperations.h"
 #include "Common/image/metadataHelpers.h"
 #include "Common/imageio/src/exifParser/ExifParser.h"
 #include "Common/utils/Log.h"
@@ -42,6 +43,22 @@ bool setBands(image::ImageBase& image, const std::string& path) {
     return false;
   }
   return setBands(image, metadata);
+}
+
+BandReading bandReading(std::size_t describedBands, std::size_t channels, bool eightBit) {
+  if (describedBands == 0 || describedBands == channels) return BandReading::PER_CHANNEL;
+  if (describedBands == 1 && channels == 3 && eightBit) return BandReading::LUMA;
+  return BandReading::MISMATCH;
+}
+
+bool setDescribedBands(image::ImageBase& image, const image::Metadata& metadata) {
+  const std::vector<image::Band> bands = bandsFromMetadata(metadata, false);
+  const bool eightBit = image.storageType() == image::StorageType::UINT8;
+  if (bandReading(bands.size(), image.numLayers(), eightBit) == BandReading::LUMA) {
+    auto& components = image::imageCast<unsigned char>(image);
+    components.layers = image::convertToGrayscale(components).layers;
+  }
+  return setBands(image, bands);
 }
 
 }  // namespace quarn::imageio

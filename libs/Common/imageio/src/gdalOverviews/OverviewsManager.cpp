@@ -195,7 +195,13 @@ bool OverviewsManager::createOverviews(const Progress& progress, bool force,
   const CPLErr built = target->BuildOverviews(resampling.c_str(), static_cast<int>(factors.size()),
                                               factors.data(), 0, nullptr, forwardProgress,
                                               const_cast<Progress*>(&progress), nullptr);
-  if (built != CE_None) {
+  // Blocks that the build left in GDAL's cache are written now, so that a write that fails (a
+  // full disk) fails the build; GDAL reports such writes by message only.
+  if (built == CE_None) {
+    target->FlushCache(false);
+  }
+  if (built != CE_None || CPLGetLastErrorType() == CE_Failure ||
+      CPLGetLastErrorType() == CE_Fatal) {
     QUARN_LOG(log::LogLevel::ERROR)
         << "Couldn't create overviews for " << m_path << velmora::gdal::lastErrorReason();
     return false;

@@ -21,7 +21,7 @@ class GeoTiffReader : public TiffReader {
   // library refuses that conversion, FormatError "Couldn't convert the geographic projection of
   // <path>: <reason>". `verbose` adds NOTICE lines. `mode` as for TiffReader.
   GeoTiffReader(std::string path, bool verbose, bool convertUnsupportedProjection,
-                OpenMode mode = OpenMode::ANY_DRIVER);
+                OpenMode mode = OpenMode::RASTER_FILE);
   ~GeoTiffReader() override;
 
   const geoimage::GeoImageTransformUnits& getGeoImageTransformUnits() const;

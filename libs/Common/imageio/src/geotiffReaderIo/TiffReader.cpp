@@ -23,6 +23,7 @@
 #include "Common/imageio/src/geotiffReaderIo/detail/TiffReaderImpl.h"
 #include "Common/utils/Log.h"
 #include "Velmora/ioimage/gdal/Gdal.h"
+#include "Velmora/ioimage/gdal/OutsideFiles.h"
 
 namespace quarn::imageio {
 namespace {
@@ -146,17 +147,17 @@ std::size_t sampleBytes(image::StorageType type) {
 }
 
 GDALDataset* openReadOnly(const std::string& path, OpenMode mode) {
-  if (mode == OpenMode::ANY_DRIVER) {
-    return GDALDataset::FromHandle(GDALOpen(path.c_str(), GA_ReadOnly));
+  constexpr unsigned kFlags = GDAL_OF_RASTER | GDAL_OF_VERBOSE_ERROR;
+  if (mode == OpenMode::RASTER_FILE) {
+    return velmora::gdal::openOutsideFile(path, kFlags, velmora::gdal::OutsideFileKind::Raster);
   }
-  // GDAL's virtual file systems reach archives, memory files and network URLs.
+  // GDAL's virtual file systems reach archives and memory files too.
   if (EQUALN(path.c_str(), "/vsi", 4)) {
     return nullptr;
   }
-  const char* const geoTiffOnly[] = {"GTiff", nullptr};
   const auto open = [&](const char* const* options) {
-    return GDALDataset::FromHandle(GDALOpenEx(path.c_str(), GDAL_OF_RASTER | GDAL_OF_VERBOSE_ERROR,
-                                              geoTiffOnly, options, nullptr));
+    return velmora::gdal::openOutsideFile(path, kFlags, velmora::gdal::OutsideFileKind::GeoTiff,
+                                          options);
   };
   GDALDataset* dataset = open(nullptr);
   // The driver is known, so its own option can be given: a window read that spans several
@@ -411,7 +412,7 @@ std::unique_ptr<image::ImageBase> TiffReader::readWindow(long top, long left, lo
   {
     const std::lock_guard<std::mutex> lock(d.readMutex);
     if (const std::optional<std::string> fault =
-            detail::unbackedBlocks(*d.dataset, d.band1(), d.path, left, top, width, height)) {
+            detail::unbackedBlocks(*d.dataset, d.path, left, top, width, height)) {
       QUARN_LOG(log::LogLevel::ERROR) << "Cannot read " << d.path << ": " << *fault;
       return nullptr;
     }

@@ -22,21 +22,21 @@ namespace quarn::imageio {
 struct IncludeOutOfRange_tag {};
 using IncludeOutOfRange = utils::tagged_bool_ns::TaggedBool<IncludeOutOfRange_tag>;
 
-// Which files a reader agrees to open.
+// Which files a reader agrees to open. Other GDAL drivers follow what a file says (a VRT reads
+// any local file or URL it names), so a file that is not really what its name says must not
+// reach them; nor does any file open over the network (velmora/ioimage/gdal/OutsideFiles.h).
 enum class OpenMode : std::int32_t {
-  // Whatever GDAL recognises: the system's own rasters and products.
-  ANY_DRIVER = 0,
-  // A raster the user named: GDAL's "GTiff" driver only, and no "/vsi" path. Other drivers
-  // follow what a file says (a VRT reads any local file or URL it names), so a user file that
-  // is not really a GeoTIFF must not reach them. Window reads over several compressed blocks
-  // decode them on all processors.
+  // A GeoTIFF, PNG or JPEG file, also one in GDAL's memory files ("/vsimem/").
+  RASTER_FILE = 0,
+  // A raster the user named: GDAL's "GTiff" driver only, and no "/vsi" path. Window reads over
+  // several compressed blocks decode them on all processors.
   USER_GEOTIFF = 1,
 };
 
 // A new empty image of the storage type's pixel type; null for a value outside the four.
 std::unique_ptr<image::ImageBase> makeImageOfStorageType(image::StorageType storageType);
 
-// One open TIFF (or any raster GDAL reads) with its bands and image metadata.
+// One open TIFF (or PNG or JPEG file) with its bands and image metadata.
 //
 // The file is opened read-only once, at construction, and closed at destruction; the
 // histograms a reader computed are written to the ".aux.json" side file before that. Only
@@ -47,7 +47,8 @@ std::unique_ptr<image::ImageBase> makeImageOfStorageType(image::StorageType stor
 // How failures show, by kind of operation:
 // - Construction throws (ImageIoError, under std::runtime_error; the message names the file):
 //   FileAccessError when the file cannot be read at all, FormatError when GDAL cannot open
-//   it, it has no band or more than 1,024, no pixels, or a pixel type that is not supported
+//   it or the mode refuses it (another format, a network path, overview files that are not
+//   TIFFs), it has no band or more than 1,024, no pixels, or a pixel type that is not supported
 //   (GeoTiffReader also: no geotransform, or no WKT when converting). No reader exists then.
 // - Pixel reads return null after an ERROR (or WARNING) log line naming the cause: a scale
 //   below 0.01, a window outside the raster, an output that the available memory cannot hold,
@@ -67,7 +68,7 @@ class TiffReader {
   // Opens the file; throws as described above, and in USER_GEOTIFF mode FormatError "Cannot
   // open image at " + path when it is not a GeoTIFF or the path starts with "/vsi".
   // `verbose` only matters to GeoTiffReader.
-  TiffReader(std::string path, bool verbose, OpenMode mode = OpenMode::ANY_DRIVER);
+  TiffReader(std::string path, bool verbose, OpenMode mode = OpenMode::RASTER_FILE);
   virtual ~TiffReader();
 
   TiffReader(const TiffReader&) = delete;

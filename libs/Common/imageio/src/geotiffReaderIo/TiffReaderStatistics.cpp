@@ -119,7 +119,7 @@ void scanBlocks(const ScanBands& bands, bool sampled, const Progress& progress, 
                               static_cast<std::uint64_t>(blockRows), 2 * sizeof(T)});
   std::optional<std::string> fault;
   if (!bands.isOverview) {
-    fault = detail::unbackedBlocks(*band.GetDataset(), band, bands.path, 0, 0, blockCols, 1);
+    fault = detail::unbackedBlocks(*band.GetDataset(), bands.path, 0, 0, blockCols, 1);
   }
   if (!fault && (!blockBytes || *blockBytes > detail::allocationLimitBytes())) {
     fault = "blocks of " + std::to_string(blockCols) + "x" + std::to_string(blockRows) +

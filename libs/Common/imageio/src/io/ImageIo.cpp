@@ -26,6 +26,7 @@
 #include "Common/utils/PathUtils.h"
 #include "Common/utils/StringUtils.h"
 #include "Velmora/ioimage/gdal/Gdal.h"
+#include "Velmora/ioimage/gdal/OutsideFiles.h"
 #include "Velmora/ioimage/readers/JpegPlanes.h"
 #include "Velmora/ioimage/types/Exceptions.h"
 #include "Velmora/ioimage/types/ImageFileType.h"
@@ -223,8 +224,8 @@ bool saveImage(const image::ImageBase& image, const std::string& path) {
 void loadImageToBuffer(const std::string& path, image::StorageType type, unsigned long pixelStride,
                        unsigned long lineStride, unsigned long bufferBytes, void* buffer) {
   velmora::gdal::clearLastError();
-  std::unique_ptr<GDALDataset, DatasetCloser> dataset(
-      GDALDataset::FromHandle(GDALOpen(path.c_str(), GA_ReadOnly)));
+  std::unique_ptr<GDALDataset, DatasetCloser> dataset(velmora::gdal::openOutsideFile(
+      path, GDAL_OF_RASTER | GDAL_OF_VERBOSE_ERROR, velmora::gdal::OutsideFileKind::Raster));
   if (!dataset) {
     throw FileAccessError("Could not open image at: " + path + velmora::gdal::lastErrorReason());
   }

@@ -6,8 +6,8 @@
 
 #include "Common/geoimage/GeolocatedImage.h"
 #include "Common/image/Dimensions.h"
+#include "Common/imageio/include/imageio/Overviews.h"
 #include "Common/imageio/include/imageio/tiler/TileInfo.h"
-#include "Common/imageio/src/tiffIo/TiffOverviews.h"
 
 namespace quarn::imageio {
 

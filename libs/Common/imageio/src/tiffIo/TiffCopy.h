@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "Common/imageio/src/tiffIo/TiffOverviews.h"
+#include "Common/imageio/include/imageio/Overviews.h"
 
 namespace quarn::imageio {
 

@@ -1,4 +1,4 @@
-#include "Common/imageio/src/tiffIo/TiffOverviews.h"
+#include "Common/imageio/include/imageio/Overviews.h"
 
 #include <gdal_priv.h>
 
@@ -78,7 +78,7 @@ bool addOverviews(const std::string& path, const std::function<bool(float)>& pro
   }
   const unsigned int access = mode == OverviewsMode::INTERNAL ? GDAL_OF_UPDATE : GDAL_OF_READONLY;
   velmora::gdal::clearLastError();
-  const std::unique_ptr<GDALDataset, DatasetCloser> dataset(GDALDataset::FromHandle(
+  std::unique_ptr<GDALDataset, DatasetCloser> dataset(GDALDataset::FromHandle(
       GDALOpenEx(path.c_str(), GDAL_OF_RASTER | GDAL_OF_VERBOSE_ERROR | access, nullptr,
                  threadedOpenOptions(path), nullptr)));
   if (!dataset) {
@@ -86,7 +86,17 @@ bool addOverviews(const std::string& path, const std::function<bool(float)>& pro
   }
   OverviewsManager manager;
   manager.setDataset(path, dataset.get());
-  return manager.createOverviews(progress, force, std::move(resampling));
+  const bool built = manager.createOverviews(progress, force, std::move(resampling));
+  // Closing writes the file's directories: a close that fails leaves a file that no reader
+  // opens, whatever the build said.
+  velmora::gdal::clearLastError();
+  GDALClose(GDALDataset::ToHandle(dataset.release()));
+  if (CPLGetLastErrorType() == CE_Failure || CPLGetLastErrorType() == CE_Fatal) {
+    QUARN_LOG(log::LogLevel::ERROR)
+        << "Couldn't write the overviews of " << path << velmora::gdal::lastErrorReason();
+    return false;
+  }
+  return built;
 }
 
 }  // namespace quarn::imageio

@@ -15,6 +15,7 @@
 #include "Meridane/bundle/src/meshRefinement/faceSplitting.h"
 #include "Meridane/bundle/src/meshRefinement/measurementErrors.h"
 #include "Meridane/bundle/src/meshRefinement/refinementWeights.h"
+#include "Velmora/sys/OptionCheck.h"
 
 namespace quarn::bundle {
 
@@ -26,8 +27,8 @@ constexpr int kMaxPasses = 4;
 constexpr double kCycleCostCutoffM = 20.0;
 constexpr double kStepTolerance = 1e-4;
 constexpr double kFinalTolerance = 1e-6;
-constexpr std::uint32_t kFixedPoseType = 0;
-constexpr std::uint32_t kDisconnectedFacesType = 6;
+constexpr MeshAdjustmentType kFixedPoseType = MeshAdjustmentType::HEIGHTS_PLANE_GAP;
+constexpr MeshAdjustmentType kDisconnectedFacesType = MeshAdjustmentType::POSES_FACE_HEIGHTS_PIXELS;
 constexpr double kFinalMeshRobustLossM = 5.0;
 
 struct IterationTotals {
@@ -180,6 +181,15 @@ double averagePlaneTransferPixelError(const graph::CameraGraph& graph,
   return count == 0 ? std::numeric_limits<double>::quiet_NaN() : sum / static_cast<double>(count);
 }
 
+void RefineMeshOnGraphParameters::check() const {
+  using velmora::sys::requireOption;
+  requireOption(!std::isnan(minRelativeCostChange), "minRelativeCostChange", "a number",
+                minRelativeCostChange);
+  requireOption(!std::isnan(minFaceSizeMeters), "minFaceSizeMeters", "a number", minFaceSizeMeters);
+  requireOption(!std::isnan(faceErrorThreshold), "faceErrorThreshold", "a number",
+                faceErrorThreshold);
+}
+
 bool refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundMesh& mesh,
                        const surface::Plane& plane, const std::function<bool(float)>& progress,
                        const PlaneCallback& planeCallback,
@@ -187,6 +197,9 @@ bool refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundMesh& mesh,
                        const MatchesFilterParameters& matchesFilter,
                        const RefineMeshOnGraphParameters& parameters,
                        const std::string& debugPointsPath, double) {
+  optimizeParameters.check();
+  matchesFilter.check();
+  parameters.check();
   utils::MultiStopwatchLogger timer("Global refine", false);
   timer.start("total");
   const double metricCutoff = matchesFilter.homographyErrorThresholdMeter;

@@ -29,8 +29,8 @@ namespace quarn::bundle {
 // Returns false, with what was changed so far left changed, when progress
 // asked to stop (no summary then) and when a face split finds a face over a
 // repeated vertex (an ERROR line; the pass changes nothing then). Throws
-// what addGraphMatchesToMesh and optimizeGraphOnMesh throw for bad
-// parameters or measurements.
+// std::invalid_argument for bad parameters before anything changes, and what
+// addGraphMatchesToMesh and optimizeGraphOnMesh throw for bad measurements.
 bool refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundMesh& mesh,
                        const surface::Plane& plane, const std::function<bool(float)>& progress,
                        const PlaneCallback& planeCallback,

@@ -17,6 +17,9 @@ struct RefineMeshOnGraphParameters {
   // Metres: a face whose mean gap between the rays' plane points exceeds
   // this is split.
   double faceErrorThreshold = 0.2;
+
+  // Throws std::invalid_argument naming the first field that is not a number.
+  void check() const;
 };
 
 }  // namespace quarn::bundle

@@ -63,6 +63,7 @@ using DsmTileFunction = std::function<bool(const Tiler::TileInfo& window, Elevat
 // tile by tile by `dsmLoader` (Settings::useDsmGroundModel) or on `mesh`. Returns the status the
 // composition leaves, 0 on success, or kRadiometryFailedStatus, with an ERROR line, when the
 // radiometric correction cannot be prepared. Throws InvalidInputError, writing no output, for
+// settings, colour-balance or blender parameters that fail their check() (before anything else),
 // an empty box, a missing orthomosaic path on the mesh, cameras that cannot be composed into
 // one image, no enabled camera, a DSM run without loader and a tile position outside the mosaic.
 // `minElevationGsd` is the finest GSD of the elevation output; `tilePositions` are the mosaic

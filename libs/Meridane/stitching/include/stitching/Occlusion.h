@@ -61,7 +61,8 @@ class SingleTileOcclusionChecker {
                              const Eigen::Matrix3d& pxToUnits, long columnOffset, long rowOffset);
 
   // Fills levels 1 .. levelCount, each `factor` times coarser than the one below, with the
-  // maxima of its blocks, on `threads` workers (at least one).
+  // maxima of its blocks, on `threads` workers (at least one); a worker's exception is rethrown
+  // here once all have ended.
   void buildOverviews(long factor, unsigned long threads);
 
   // Marches from the higher point towards the lower one and answers Occluded as soon as the
@@ -141,7 +142,9 @@ class MultiTileOcclusionChecker {
   // mosaic are left out. Empty when disabled.
   std::vector<long> tileIdsForRay(const Eigen::Vector3d& a, const Eigen::Vector3d& b) const;
   // Makes every listed tile cached, loading the missing ones on up to `threads` workers (0 is
-  // taken as 1); the cache grows to the largest request. Negative ids are ignored.
+  // taken as 1); the cache grows to the largest request. Negative ids are ignored. The first
+  // exception of the loader or of an overview build is rethrown here once every worker has
+  // ended; the tiles loaded by then stay cached.
   void loadTiles(const std::vector<long>& tileIds, unsigned long threads);
   // Walks the ray from tile to tile, each cached tile testing its piece. An uncached tile on
   // the way does not block; an uncached last tile makes the ray Visible with a warning. A ray

@@ -60,6 +60,11 @@ struct Settings {
   bool panSharpening = false;   // the pipeline's default of BlenderParameters::panSharpening
   GpuUse useGpu = GpuUse::AUTOMATIC;
   Gpu gpu;
+
+  // Throws InvalidInputError naming the field, its value and what it must be, when minGsd is
+  // negative or not a number, maxSizeMpx is not a number above 0, tileSize is beyond a signed
+  // 64-bit pixel count, or an enumeration holds a value outside it.
+  void check() const;
 };
 
 enum class BlenderType : std::int32_t {
@@ -133,6 +138,10 @@ struct ColorBalanceParameters {
   bool sampleVerticalPoint = true;
   std::uint64_t numNearestObservations = 2;  // observation points kept per sample location
   bool robust = true;  // outliers are rejected before each image's colour model is fitted
+
+  // Throws stitching::InvalidInputError naming the field when a kernel radius is not a finite
+  // number (no kernel could be sampled).
+  void check() const;
 };
 
 }  // namespace quarn::colorbalance
@@ -141,10 +150,11 @@ namespace quarn::stitching {
 
 // Overrides the records from the sections "pipeline", "stitching", "color_balance" and
 // "blender"; each field's incoming value is its default. A value that does not convert keeps
-// the default with the configuration's warning; a key that is absent is recorded in the
-// configuration's key registry, when it keeps one. Throws InvalidInputError naming the key,
-// with the three records unchanged, when "blender"/"window_amount" is negative,
-// "blender"/"num_images" is 0 or "blender"/"far_tiles_margin_factor" is not above 0.
+// the default with the configuration's warning; so does a word that names no value of an
+// enumeration key, except "blending_algorithm", where it selects None (also with a warning). A
+// key that is absent is recorded in the configuration's key registry, when it keeps one.
+// Throws what the three records' check() throws, naming the key, with the records unchanged
+// (for instance "blender"/"num_images" = 0).
 void parseConfig(const config::Config& config, Settings& settings,
                  colorbalance::ColorBalanceParameters& colorBalance, BlenderParameters& blender);
 

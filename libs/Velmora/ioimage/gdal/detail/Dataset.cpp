@@ -8,6 +8,7 @@
 #include <gdal_priv.h>
 
 #include "Velmora/ioimage/gdal/Gdal.h"
+#include "Velmora/ioimage/gdal/OutsideFiles.h"
 #include "Velmora/ioimage/types/Exceptions.h"
 #include "Velmora/sys/Path.h"
 #include "Velmora/sys/String.h"
@@ -70,8 +71,7 @@ DatasetHandle open(const std::string& path, FileOpenType type) {
   const unsigned flags =
       type == FileOpenType::Update ? GDAL_OF_RASTER | GDAL_OF_UPDATE : GDAL_OF_RASTER;
   clearLastError();
-  return DatasetHandle(
-      GDALDataset::FromHandle(GDALOpenEx(nativePath.c_str(), flags, nullptr, nullptr, nullptr)));
+  return DatasetHandle(openOutsideFile(nativePath, flags, OutsideFileKind::Raster));
 }
 
 unsigned countPages(GDALDataset& dataset) {

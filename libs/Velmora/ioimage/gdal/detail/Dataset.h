@@ -44,8 +44,10 @@ GDALDriver* driverNamed(const std::string& name);
 // Whether the driver advertises DCAP_CREATE.
 bool driverSupportsCreate(GDALDriver* driver);
 
-// Opens the file; an empty handle when GDAL cannot, and then lastErrorReason()
-// (Gdal.h) gives GDAL's reason. Never throws.
+// Opens the file as an outside raster (OutsideFiles.h): with the GeoTIFF, PNG
+// and JPEG drivers only, from this machine only. An empty handle when GDAL
+// cannot or the file is refused, and then lastErrorReason() (Gdal.h) gives the
+// reason. Never throws.
 DatasetHandle open(const std::string& path, FileOpenType type);
 
 // Pages of a multi-page file: half the SUBDATASETS entries, 0 below two.

@@ -14,7 +14,9 @@
 
 #include "Velmora/ioimage/gdal/detail/Dataset.h"
 #include "Velmora/ioimage/readers/tests/ReaderFixtures.h"
+#include "Velmora/ioimage/testing/DisguisedFiles.h"
 #include "Velmora/ioimage/types/Exceptions.h"
+#include "Velmora/sys/testing/LoopbackServer.h"
 
 namespace velmora::ioimage::readers {
 namespace {
@@ -140,65 +142,6 @@ TEST_F(ImageReaderGDALTest, sampleTypeOutsidePixelTypeIsNotSupported) {
       },
       "Unsupported GDAL dataset type");
   EXPECT_THROW(readImageProperties(path), FormatNotSupported);
-}
-
-TEST_F(ImageReaderGDALTest, bandsMustShareOnePixelType) {
-  struct Case {
-    const char* name;
-    const char* secondBand;
-  };
-  const Case cases[] = {
-      {"12-bit band beside a 16-bit one", R"(<VRTRasterBand dataType="UInt16" band="2"/>)"},
-      {"16-bit band beside an 8-bit one", R"(<VRTRasterBand dataType="Byte" band="2"/>)"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string path = pathInTemp("mixed.vrt");
-    writeText(path, std::string(R"(<VRTDataset rasterXSize="4" rasterYSize="3">
-  <VRTRasterBand dataType="UInt16" band="1">
-    <Metadata domain="IMAGE_STRUCTURE"><MDI key="NBITS">12</MDI></Metadata>
-  </VRTRasterBand>
-  )") + c.secondBand + "\n</VRTDataset>\n");
-    expectThrowWithMessage<FormatError>(
-        [&] {
-          m_driver.read({path, 0}, DriverFeatures::None);
-        },
-        "Error reading image with different pixel types per channel");
-    // Only band 1 counts for the properties.
-    EXPECT_EQ(readImageProperties(path),
-              (std::vector<ImageProperties>{{PixelType::UInt12, 4, 3, 2}}));
-  }
-}
-
-// A GeoPackage with two raster tables opens as a container without bands,
-// listing the tables as its pages.
-TEST_F(ImageReaderGDALTest, containerWithoutBandsIsAFormatError) {
-  const std::string path = pathInTemp("tables.gpkg");
-  const gdal::DatasetHandle memory(
-      gdal::driverNamed("MEM")->Create("", 4, 3, 1, GDT_Byte, nullptr));
-  double geoTransform[6] = {0.0, 1.0, 0.0, 3.0, 0.0, -1.0};
-  memory->SetGeoTransform(geoTransform);
-  OGRSpatialReference wgs84;
-  wgs84.importFromEPSG(4326);
-  memory->SetSpatialRef(&wgs84);
-  for (const char* table : {"a", "b"}) {
-    CPLStringList options;
-    options.SetNameValue("RASTER_TABLE", table);
-    if (std::string(table) == "b") {
-      options.SetNameValue("APPEND_SUBDATASET", "YES");
-    }
-    ASSERT_TRUE(gdal::DatasetHandle(gdal::driverNamed("GPKG")->CreateCopy(
-        path.c_str(), memory.get(), FALSE, options.List(), nullptr, nullptr)));
-  }
-  expectThrowWithMessage<FormatError>(
-      [&] {
-        m_driver.read({path, 0}, DriverFeatures::None);
-      },
-      "Error reading image without channels");
-  const std::optional<Image> table = m_driver.read({path, 1}, DriverFeatures::None);
-  ASSERT_TRUE(table);
-  EXPECT_EQ(table->metadata().properties.channels, 1);
-  EXPECT_EQ(readImageProperties(path).size(), 2u);
 }
 
 TEST_F(ImageReaderGDALTest, georeferenceOnlyWhenAskedFor) {
@@ -351,6 +294,48 @@ TEST_F(ImageReaderGDALTest, readableFileThatIsNoImageIsDeclined) {
   EXPECT_FALSE(m_driver.read({path, 0}, DriverFeatures::None));
   EXPECT_FALSE(m_driver.read({path, 0}, Rect{0, 0, 1, 1}, DriverFeatures::ReadRegion));
   EXPECT_THROW(readImageProperties(path), FileAccessError);
+}
+
+// Only GeoTIFF, PNG and JPEG files are read: the driver declines the others like any file it
+// cannot read, whatever their names, and nothing goes to the network. A VRT could mix the pixel
+// types of its bands or read a local file as pixels or fetch a URL, and a GeoPackage could hold
+// tables without bands.
+TEST_F(ImageReaderGDALTest, otherFormatsAreDeclinedAndFetchNothing) {
+  sys::testing::LoopbackServer server;
+  if (!server.started()) GTEST_SKIP() << "cannot listen on the loopback interface";
+  const std::string notes = pathInTemp("notes.txt");
+  writeText(notes, std::string(64, 'x'));
+  const std::string mixed = pathInTemp("mixed.vrt");
+  writeText(mixed, R"(<VRTDataset rasterXSize="4" rasterYSize="3">
+  <VRTRasterBand dataType="UInt16" band="1"/><VRTRasterBand dataType="Byte" band="2"/>
+</VRTDataset>)");
+  const std::string reading = pathInTemp("reading.tif");
+  writeText(reading, testing::rasterVrtReading(notes, 8, 8));
+  const std::string fetching = pathInTemp("fetching.jpg");
+  writeText(fetching, testing::rasterVrtFetching(server.url("remote.tif")));
+  const std::string tables = pathInTemp("tables.gpkg");
+  const gdal::DatasetHandle memory(
+      gdal::driverNamed("MEM")->Create("", 4, 3, 1, GDT_Byte, nullptr));
+  double geoTransform[6] = {0.0, 1.0, 0.0, 3.0, 0.0, -1.0};
+  memory->SetGeoTransform(geoTransform);
+  OGRSpatialReference wgs84;
+  wgs84.importFromEPSG(4326);
+  memory->SetSpatialRef(&wgs84);
+  for (const char* table : {"a", "b"}) {
+    CPLStringList options;
+    options.SetNameValue("RASTER_TABLE", table);
+    if (std::string(table) == "b") {
+      options.SetNameValue("APPEND_SUBDATASET", "YES");
+    }
+    ASSERT_TRUE(gdal::DatasetHandle(gdal::driverNamed("GPKG")->CreateCopy(
+        tables.c_str(), memory.get(), FALSE, options.List(), nullptr, nullptr)));
+  }
+  for (const std::string& path : {mixed, reading, fetching, tables}) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(m_driver.read({path, 0}, DriverFeatures::None));
+    EXPECT_THROW(readImageProperties(path), FileAccessError);
+  }
+  EXPECT_EQ(server.connections(), 0);
 }
 
 TEST_F(ImageReaderGDALTest, pagesSelectTheSubdatasets) {

@@ -1,11 +1,13 @@
 #include "Common/imageio/src/geotiffReaderIo/detail/ReadLimits.h"
 
-#include <cpl_string.h>
 #include <cpl_vsi.h>
+#include <tiffio.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdarg>
+#include <cstdio>
 #include <limits>
+#include <memory>
 #include <sstream>
 
 #include "Velmora/sys/System.h"
@@ -18,22 +20,146 @@ constexpr std::uint64_t kLargest = std::numeric_limits<std::uint64_t>::max();
 // Each entry of the strip or tile offset and byte-count lists takes at least two bytes.
 constexpr std::uint64_t kListBytesPerBlock = 4;
 
-// How many bytes of pixels one stored byte can give at most; 0 when there is no useful bound.
-// Deflate expands at most 1032-fold and a PackBits run of two bytes gives 128.
-std::uint64_t expansionLimit(const char* compression) {
-  if (compression == nullptr || EQUAL(compression, "NONE")) return 1;
-  if (EQUAL(compression, "PACKBITS")) return 64;
-  if (EQUAL(compression, "DEFLATE")) return 1032;
-  return 0;
-}
+// What libtiff may allocate for itself while the layout is read: far more than the lists of any
+// real file, far less than a header can ask for.
+constexpr tmsize_t kLibtiffAllocationBytes = 256 * 1024 * 1024;
 
-std::optional<std::uint64_t> blockItem(GDALRasterBand& band, const char* item, int x, int y) {
-  const char* text = band.GetMetadataItem(CPLSPrintf("%s_%d_%d", item, x, y), "TIFF");
-  if (text == nullptr) return std::nullopt;
-  return std::strtoull(text, nullptr, 10);
-}
+// A block whose codec has no known bound on how far it expands (JPEG, LZMA, WebP, LERC and the
+// rest) may still hold this many bytes of pixels, or this many times its stored bytes.
+constexpr std::uint64_t kFreeBlockBytes = 16 * 1024 * 1024;
+constexpr std::uint64_t kAssumedExpansion = 65536;
 
 std::uint64_t toUnsigned(long value) { return static_cast<std::uint64_t>(std::max(value, 0L)); }
+
+std::uint64_t saturatedProduct(std::uint64_t a, std::uint64_t b) {
+  return checkedProduct({a, b}).value_or(kLargest);
+}
+
+// The most bytes of pixels that `stored` bytes of one block decode to under the file's codec, for
+// a block whose rows take `rowBytes` each.
+std::uint64_t backedBytes(std::uint16_t compression, std::uint64_t stored, std::uint64_t rowBytes) {
+  switch (compression) {
+    case COMPRESSION_NONE:
+      return stored;
+    case COMPRESSION_PACKBITS:  // a run of two bytes gives 128
+      return saturatedProduct(stored, 64);
+    case COMPRESSION_ADOBE_DEFLATE:
+    case COMPRESSION_DEFLATE:
+      return saturatedProduct(stored, 1032);
+    case COMPRESSION_LZW:  // a code of at least 9 bits gives at most 4,096 bytes
+      return saturatedProduct(stored, 4096);
+    case COMPRESSION_ZSTD:  // a run block of 4 bytes gives at most 128 KiB
+      return saturatedProduct(stored, 32768);
+    case COMPRESSION_CCITTRLE:
+    case COMPRESSION_CCITTRLEW:
+    case COMPRESSION_CCITTFAX3:
+    case COMPRESSION_CCITTFAX4:  // a row takes at least one bit
+      return saturatedProduct(saturatedProduct(stored, 8), rowBytes);
+    default:
+      return std::max(kFreeBlockBytes, saturatedProduct(stored, kAssumedExpansion));
+  }
+}
+
+// libtiff reads the file through GDAL's file functions, so that memory files ("/vsimem/") are
+// checked like files on disk.
+struct VsiFile {
+  VSILFILE* file = nullptr;
+  std::uint64_t size = 0;
+};
+
+tmsize_t readFile(thandle_t handle, void* buffer, tmsize_t size) {
+  const auto* file = static_cast<VsiFile*>(handle);
+  return static_cast<tmsize_t>(VSIFReadL(buffer, 1, static_cast<size_t>(size), file->file));
+}
+
+tmsize_t writeNothing(thandle_t, void*, tmsize_t) { return 0; }
+
+toff_t seekFile(thandle_t handle, toff_t offset, int whence) {
+  const auto* file = static_cast<VsiFile*>(handle);
+  if (VSIFSeekL(file->file, offset, whence) != 0) return static_cast<toff_t>(-1);
+  return VSIFTellL(file->file);
+}
+
+int closeNothing(thandle_t) { return 0; }
+
+toff_t fileSize(thandle_t handle) { return static_cast<VsiFile*>(handle)->size; }
+
+int mapNothing(thandle_t, void**, toff_t*) { return 0; }
+
+void unmapNothing(thandle_t, void*, toff_t) {}
+
+// libtiff's complaints about the file stay out of the log: GDAL has said what matters when it
+// opened the file. The first error is kept for the message of a refusal.
+int keepFirstError(TIFF*, void* userData, const char*, const char* format, va_list arguments) {
+  auto* error = static_cast<std::string*>(userData);
+  if (error->empty()) {
+    char text[512];
+    std::vsnprintf(text, sizeof(text), format, arguments);
+    *error = text;
+  }
+  return 1;
+}
+
+int ignoreWarning(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+
+struct TiffCloser {
+  void operator()(TIFF* tiff) const { TIFFClose(tiff); }
+};
+
+// The first image of the TIFF at `path` as libtiff sees it, its strip and tile lists loaded one
+// entry at a time; null with `error` set when libtiff cannot read its header.
+std::unique_ptr<TIFF, TiffCloser> openLayout(const std::string& path, VsiFile& file,
+                                             std::string& error) {
+  std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> options(TIFFOpenOptionsAlloc(),
+                                                                           &TIFFOpenOptionsFree);
+  TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), kLibtiffAllocationBytes);
+  TIFFOpenOptionsSetErrorHandlerExtR(options.get(), keepFirstError, &error);
+  TIFFOpenOptionsSetWarningHandlerExtR(options.get(), ignoreWarning, nullptr);
+  std::unique_ptr<TIFF, TiffCloser> tiff(
+      TIFFClientOpenExt(path.c_str(), "rO", &file, readFile, writeNothing, seekFile, closeNothing,
+                        fileSize, mapNothing, unmapNothing, options.get()));
+  if (!tiff && error.empty()) error = "libtiff cannot read its header";
+  return tiff;
+}
+
+// The strips or tiles of the file: how they divide the image and what each holds.
+struct Layout {
+  bool tiled = false;
+  std::uint64_t blockCols = 0;  // the image width for strips
+  std::uint64_t blockRows = 0;
+  std::uint64_t planes = 1;  // one per sample when the samples lie apart
+  std::uint64_t blocksAcross = 0;
+  std::uint64_t blocksDown = 0;
+  std::uint16_t compression = COMPRESSION_NONE;
+};
+
+std::optional<Layout> readLayout(TIFF* tiff, std::uint64_t cols, std::uint64_t rows) {
+  Layout layout;
+  layout.tiled = TIFFIsTiled(tiff) != 0;
+  std::uint16_t planarConfig = PLANARCONFIG_CONTIG;
+  std::uint16_t samples = 1;
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planarConfig);
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &layout.compression);
+  layout.planes = planarConfig == PLANARCONFIG_SEPARATE ? samples : 1;
+  if (layout.tiled) {
+    std::uint32_t width = 0;
+    std::uint32_t length = 0;
+    TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &width);
+    TIFFGetField(tiff, TIFFTAG_TILELENGTH, &length);
+    layout.blockCols = width;
+    layout.blockRows = length;
+  } else {
+    std::uint32_t rowsPerStrip = 0;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+    layout.blockCols = cols;
+    layout.blockRows = std::min<std::uint64_t>(rowsPerStrip, rows);
+  }
+  if (layout.blockCols == 0 || layout.blockRows == 0) return std::nullopt;
+  layout.blocksAcross = (cols + layout.blockCols - 1) / layout.blockCols;
+  layout.blocksDown = (rows + layout.blockRows - 1) / layout.blockRows;
+  return layout;
+}
 
 }  // namespace
 
@@ -52,78 +178,77 @@ std::uint64_t allocationLimitBytes() {
   return available > 1 ? available : kLargest;
 }
 
-std::optional<std::string> unbackedBlocks(GDALDataset& dataset, GDALRasterBand& band,
-                                          const std::string& path, long left, long top, long width,
-                                          long height) {
+std::optional<std::string> unbackedBlocks(GDALDataset& dataset, const std::string& path, long left,
+                                          long top, long width, long height) {
   GDALDriver* driver = dataset.GetDriver();
+  VsiFile file;
   VSIStatBufL status;
   if (driver == nullptr || !EQUAL(driver->GetDescription(), "GTiff") ||
       VSIStatL(path.c_str(), &status) != 0) {
     return std::nullopt;
   }
-  const std::uint64_t fileBytes = static_cast<std::uint64_t>(status.st_size);
-  int blockCols = 0;
-  int blockRows = 0;
-  band.GetBlockSize(&blockCols, &blockRows);
-  const long cols = band.GetXSize();
-  const long rows = band.GetYSize();
-  if (blockCols <= 0 || blockRows <= 0) {
-    return std::string("the file declares blocks without pixels");
-  }
-  const char* interleave = dataset.GetMetadataItem("INTERLEAVE", "IMAGE_STRUCTURE");
-  const bool bandsApart = interleave != nullptr && EQUAL(interleave, "BAND");
-  const int bandCount = dataset.GetRasterCount();
-  const std::uint64_t blocksAcross =
-      (toUnsigned(cols) + toUnsigned(blockCols) - 1) / toUnsigned(blockCols);
-  const std::uint64_t blocksDown =
-      (toUnsigned(rows) + toUnsigned(blockRows) - 1) / toUnsigned(blockRows);
-  const std::optional<std::uint64_t> blockCount = checkedProduct(
-      {blocksAcross, blocksDown, bandsApart ? static_cast<std::uint64_t>(bandCount) : 1});
-  if (!blockCount || (*blockCount > 1 && *blockCount > fileBytes / kListBytesPerBlock)) {
+  file.size = static_cast<std::uint64_t>(status.st_size);
+  file.file = VSIFOpenL(path.c_str(), "rb");
+  if (file.file == nullptr) return std::string("the file cannot be read again");
+  const std::unique_ptr<VSILFILE, decltype(&VSIFCloseL)> closer(file.file, &VSIFCloseL);
+
+  std::string libtiffError;
+  const std::unique_ptr<TIFF, TiffCloser> tiff = openLayout(path, file, libtiffError);
+  if (!tiff) return "its header cannot be read: " + libtiffError;
+  const std::uint64_t cols = toUnsigned(dataset.GetRasterXSize());
+  const std::uint64_t rows = toUnsigned(dataset.GetRasterYSize());
+  const std::optional<Layout> layout = readLayout(tiff.get(), cols, rows);
+  if (!layout) return std::string("the file declares blocks without pixels");
+
+  const std::optional<std::uint64_t> blockCount =
+      checkedProduct({layout->blocksAcross, layout->blocksDown, layout->planes});
+  if (!blockCount || *blockCount > std::numeric_limits<std::uint32_t>::max() ||
+      (*blockCount > 1 && *blockCount > file.size / kListBytesPerBlock)) {
     std::ostringstream message;
-    message << "the file declares " << blocksAcross << " x " << blocksDown
-            << " blocks, more than its " << fileBytes << " bytes can list";
+    message << "the file declares " << layout->blocksAcross << " x " << layout->blocksDown
+            << (layout->planes > 1 ? " x " + std::to_string(layout->planes) : std::string())
+            << (layout->tiled ? " tiles" : " strips") << ", more than its " << file.size
+            << " bytes can list";
     return message.str();
   }
   if (width <= 0 || height <= 0) return std::nullopt;
 
-  const char* nbits = band.GetMetadataItem("NBITS", "IMAGE_STRUCTURE");
-  const std::uint64_t sampleBits =
-      nbits != nullptr
-          ? static_cast<std::uint64_t>(std::strtoull(nbits, nullptr, 10))
-          : static_cast<std::uint64_t>(GDALGetDataTypeSizeBits(band.GetRasterDataType()));
-  const std::uint64_t samples = bandsApart ? 1 : static_cast<std::uint64_t>(bandCount);
-  const std::uint64_t rowBits =
-      checkedProduct({toUnsigned(blockCols), samples, sampleBits}).value_or(kLargest - 7);
-  const std::uint64_t rowBytes = (rowBits + 7) / 8;
-  const std::uint64_t expansion =
-      expansionLimit(dataset.GetMetadataItem("COMPRESSION", "IMAGE_STRUCTURE"));
-  // Strips end at the last row; tiles are stored whole, also where they pass the edge.
-  const bool strips = blockCols == cols;
-
-  for (int b = 1; b <= (bandsApart ? bandCount : 1); ++b) {
-    GDALRasterBand& blocks = bandsApart ? *dataset.GetRasterBand(b) : band;
-    for (long y = top / blockRows; y <= (top + height - 1) / blockRows; ++y) {
-      const long blockRowsStored =
-          strips ? std::min<long>(blockRows, rows - y * blockRows) : blockRows;
+  const std::uint64_t rowBytes = TIFFScanlineSize64(tiff.get());
+  const std::uint64_t firstAcross = toUnsigned(left) / layout->blockCols;
+  const std::uint64_t lastAcross = (toUnsigned(left) + toUnsigned(width) - 1) / layout->blockCols;
+  const std::uint64_t firstDown = toUnsigned(top) / layout->blockRows;
+  const std::uint64_t lastDown = (toUnsigned(top) + toUnsigned(height) - 1) / layout->blockRows;
+  for (std::uint64_t plane = 0; plane < layout->planes; ++plane) {
+    for (std::uint64_t y = firstDown; y <= lastDown; ++y) {
+      // Strips end at the last row; tiles are stored whole, also where they pass the edge.
+      const std::uint64_t blockRows =
+          layout->tiled ? layout->blockRows
+                        : std::min(layout->blockRows, rows - y * layout->blockRows);
       const std::uint64_t pixelBytes =
-          checkedProduct({rowBytes, toUnsigned(blockRowsStored)}).value_or(kLargest);
-      for (long x = left / blockCols; x <= (left + width - 1) / blockCols; ++x) {
-        const int bx = static_cast<int>(x);
-        const int by = static_cast<int>(y);
-        const std::optional<std::uint64_t> offset = blockItem(blocks, "BLOCK_OFFSET", bx, by);
-        if (!offset || *offset == 0) continue;  // not stored: reads as no-data
-        const std::uint64_t size = blockItem(blocks, "BLOCK_SIZE", bx, by).value_or(0);
+          layout->tiled ? TIFFTileSize64(tiff.get())
+                        : TIFFVStripSize64(tiff.get(), static_cast<std::uint32_t>(blockRows));
+      for (std::uint64_t x = firstAcross; x <= lastAcross; ++x) {
+        const auto block =
+            static_cast<std::uint32_t>((plane * layout->blocksDown + y) * layout->blocksAcross + x);
+        int failed = 0;
+        const std::uint64_t offset = TIFFGetStrileOffsetWithErr(tiff.get(), block, &failed);
+        const std::uint64_t size =
+            failed != 0 ? 0 : TIFFGetStrileByteCountWithErr(tiff.get(), block, &failed);
+        if (failed != 0) {
+          return "the file does not list block " + std::to_string(block) + ": " + libtiffError;
+        }
+        if (offset == 0 || size == 0) continue;  // not stored: reads as no-data
         std::ostringstream message;
-        if (*offset > fileBytes || size > fileBytes - *offset) {
-          message << "the file is too short for its pixels: block " << bx << "," << by
-                  << " of band " << b << " takes " << size << " bytes from byte " << *offset
-                  << " of " << fileBytes;
+        if (offset > file.size || size > file.size - offset) {
+          message << "the file is too short for its pixels: block " << x << "," << y << " of plane "
+                  << plane + 1 << " takes " << size << " bytes from byte " << offset << " of "
+                  << file.size;
           return message.str();
         }
-        if (expansion != 0 && size < pixelBytes / expansion) {
-          message << "the file cannot hold its pixels: block " << bx << "," << by << " of band "
-                  << b << " stores " << size << " bytes for " << pixelBytes << " bytes of pixels";
+        if (pixelBytes > backedBytes(layout->compression, size, rowBytes)) {
+          message << "the file cannot hold its pixels: block " << x << "," << y << " of plane "
+                  << plane + 1 << " stores " << size << " bytes for " << pixelBytes
+                  << " bytes of pixels";
           return message.str();
         }
       }

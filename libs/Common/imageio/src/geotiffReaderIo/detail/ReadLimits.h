@@ -23,14 +23,15 @@ std::optional<std::uint64_t> checkedProduct(std::initializer_list<std::uint64_t>
 std::uint64_t allocationLimitBytes();
 
 // Why the file of `dataset` (at `path`) cannot hold the blocks that make up the window of
-// `width` x `height` pixels at (`left`, `top`) of `band`, as the end of an error message that
-// names the file ("the file is too short for its pixels: ..."); or nothing when it can. Only
-// GeoTIFFs are checked: a block that is stored must lie inside the file and be large enough for its
-// pixels under the file's compression (a block that is not stored, as in a sparse file, reads as
-// no-data and costs nothing), and the file must be large enough to list the offsets of all its
-// blocks. Asks the dataset, so it runs under the reader's lock.
-std::optional<std::string> unbackedBlocks(GDALDataset& dataset, GDALRasterBand& band,
-                                          const std::string& path, long left, long top, long width,
-                                          long height);
+// `width` x `height` pixels at (`left`, `top`), as the end of an error message that names the
+// file ("the file is too short for its pixels: ..."); or nothing when it can. Only GeoTIFFs are
+// checked, on the strips or tiles the file really stores (libtiff reads its header again; GDAL
+// may present a strip as many blocks of a few rows, or the samples of a colour space as other
+// bands). The file must be large enough to list the offsets of all its blocks, and each block of
+// the window that is stored must lie inside the file and be large enough for its pixels under
+// the file's codec: what decoding it allocates is backed by its bytes (a block that is not stored,
+// as in a sparse file, reads as no-data and costs nothing). Runs under the reader's lock.
+std::optional<std::string> unbackedBlocks(GDALDataset& dataset, const std::string& path, long left,
+                                          long top, long width, long height);
 
 }  // namespace quarn::imageio::detail

@@ -23,7 +23,7 @@ struct DatasetCloser {
 struct TiffReader::Impl {
   std::string path;
   bool verbose = false;
-  OpenMode openMode = OpenMode::ANY_DRIVER;
+  OpenMode openMode = OpenMode::RASTER_FILE;
   std::unique_ptr<GDALDataset, DatasetCloser> dataset;
   image::Metadata metadata;
   geoimage::GeoImageTransformUnits geoImageTransformUnits{"", Eigen::Matrix3d::Zero(), 0, 0};

@@ -63,7 +63,7 @@ TEST(BrightonRefinement, refinesTheMeshOfThePlaneAdjustment) {
   const surface::GroundMesh startMesh = mesh;
   const MatchesFilterParameters filter;
   OptimizeOnMeshParameters options;
-  options.type = 3;
+  options.type = MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS;
   options.numThreads = threads;
   const double metricBefore =
       averagePlaneIntersectionError(graph, mesh, filter.homographyErrorThresholdMeter);

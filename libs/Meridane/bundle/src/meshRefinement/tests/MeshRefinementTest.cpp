@@ -12,6 +12,7 @@
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,7 @@ class MeshRefinementTest : public ::testing::Test {
   // The pipeline's options of the mesh adjustment.
   static OptimizeOnMeshParameters pipelineOptions() {
     OptimizeOnMeshParameters options;
-    options.type = 3;
+    options.type = MeshAdjustmentType::ROTATIONS_HEIGHTS_PIXELS;
     options.numThreads = 1;
     return options;
   }
@@ -282,6 +283,19 @@ TEST_F(MeshRefinementTest, aFaceOverARepeatedVertexEndsTheRefinementWithAnError)
   testing::LogCapture capture(log::LogLevel::ERROR);
   EXPECT_FALSE(refine(RefineMeshOnGraphParameters()));
   EXPECT_EQ(capture.count(log::LogLevel::ERROR, "face has repeated vertices"), 1u);
+}
+
+TEST_F(MeshRefinementTest, unusableParametersAreRefusedBeforeTheMeshChanges) {
+  const std::size_t faces = m_mesh.faces().size();
+  RefineMeshOnGraphParameters parameters;
+  parameters.faceErrorThreshold = std::numeric_limits<double>::quiet_NaN();
+  try {
+    refine(parameters);
+    ADD_FAILURE() << "accepted";
+  } catch (const std::invalid_argument& error) {
+    EXPECT_STREQ(error.what(), "faceErrorThreshold must be a number, not nan");
+  }
+  EXPECT_EQ(m_mesh.faces().size(), faces);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "Common/utils/FileReplacement.h"
+#include "Velmora/sys/FileReplacement.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -15,7 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using quarn::filesystem::FileReplacement;
+using velmora::sys::file::FileReplacement;
 using velmora::sys::testing::ChildResult;
 using velmora::sys::testing::runOnSmallDisk;
 

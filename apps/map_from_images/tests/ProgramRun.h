@@ -1,46 +1,60 @@
 #pragma once
 
 #include <errno.h>
+#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 extern char** environ;
 
-namespace quarn::bench {
+namespace quarn::apps {
+
+// How a test starts map_from_images.
+struct Launch {
+  std::string program = QUARN_MAP_FROM_IMAGES;
+  std::string workingFolder;  // empty: this process's
+  // Runs in the child before the program starts; false ends the child with status 127. It
+  // may only make system calls (the child of a process with threads must not allocate).
+  std::function<bool()> inChild;
+};
 
 // map_from_images started from its argument vector, without a shell, its standard output and
 // standard error both read through one pipe, so that a test sees every message in the order
 // the program wrote it and can act while it runs.
 class ProgramRun {
  public:
-  explicit ProgramRun(const std::vector<std::string>& arguments) {
+  explicit ProgramRun(const std::vector<std::string>& arguments, const Launch& launch = {}) {
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(QUARN_MAP_FROM_IMAGES));
+    argv.push_back(const_cast<char*>(launch.program.c_str()));
     for (const std::string& argument : arguments)
       argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     int fds[2] = {-1, -1};
-    if (::pipe(fds) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    const int spawned = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    if (::pipe2(fds, O_CLOEXEC) != 0) return;
+    m_pid = ::fork();
+    if (m_pid == 0) {
+      ::dup2(fds[1], STDOUT_FILENO);
+      ::dup2(fds[1], STDERR_FILENO);
+      if ((launch.inChild && !launch.inChild()) ||
+          (!launch.workingFolder.empty() && ::chdir(launch.workingFolder.c_str()) != 0)) {
+        ::_exit(127);
+      }
+      ::execve(argv[0], argv.data(), environ);
+      ::_exit(127);
+    }
     ::close(fds[1]);
     m_output = fds[0];
-    if (spawned != 0) m_pid = -1;
   }
+
+  pid_t pid() const { return m_pid; }
 
   ProgramRun(const ProgramRun&) = delete;
   ProgramRun& operator=(const ProgramRun&) = delete;
@@ -111,8 +125,9 @@ struct RunResult {
   std::string output;
 };
 
-inline RunResult runMapFromImages(const std::vector<std::string>& arguments) {
-  ProgramRun run(arguments);
+inline RunResult runMapFromImages(const std::vector<std::string>& arguments,
+                                  const Launch& launch = {}) {
+  ProgramRun run(arguments, launch);
   RunResult result;
   result.status = run.wait();
   result.output = run.output();
@@ -131,4 +146,4 @@ inline std::vector<std::string> folderContent(const std::string& folder) {
   return names;
 }
 
-}  // namespace quarn::bench
+}  // namespace quarn::apps

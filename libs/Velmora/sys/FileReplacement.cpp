@@ -1,4 +1,4 @@
-#include "Common/utils/FileReplacement.h"
+#include "Velmora/sys/FileReplacement.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,9 +9,27 @@
 #include <cstdlib>
 #include <memory>
 #include <system_error>
+#include <vector>
 
-namespace quarn::filesystem {
+namespace velmora::sys::file {
 namespace {
+
+constexpr std::size_t kCopyBlockBytes = 1 << 20;
+
+struct ReadOnlyFile {
+  explicit ReadOnlyFile(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~ReadOnlyFile() {
+    if (fd >= 0) ::close(fd);
+  }
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+  const int fd;
+};
+
+CopyOutcome failedCopy(const std::string& what, int errorNumber) {
+  return {false, what + ": " + std::generic_category().message(errorNumber), errorNumber};
+}
 
 // The file a symbolic link leads to; the path itself otherwise (a dangling link included, which
 // the rename then replaces).
@@ -66,15 +84,35 @@ bool FileReplacement::write(const void* data, std::size_t size) {
   return m_fd >= 0;
 }
 
+bool FileReplacement::setPermissions(unsigned mode) {
+  if (m_fd >= 0 && ::fchmod(m_fd, static_cast<mode_t>(mode & 07777)) != 0) {
+    fail("cannot set the permissions of " + m_temporary, errno);
+    discard();
+  }
+  return m_fd >= 0;
+}
+
+const std::string& FileReplacement::newFilePath() {
+  m_writtenByName = true;
+  return m_temporary;
+}
+
 bool FileReplacement::commit() {
   if (m_fd < 0) return false;
-  if (::fsync(m_fd) != 0) {
-    fail("cannot write " + m_temporary + " through to the disk", errno);
+  // A writer that took the name may have put another file there.
+  const int written = m_writtenByName ? ::open(m_temporary.c_str(), O_RDONLY | O_CLOEXEC) : m_fd;
+  const bool synced = written >= 0 && ::fsync(written) == 0;
+  const int syncError = errno;
+  struct stat status {};
+  const bool whole = synced && ::fstat(written, &status) == 0 &&
+                     (m_writtenByName || static_cast<std::size_t>(status.st_size) == m_written);
+  if (m_writtenByName && written >= 0) ::close(written);
+  if (!synced) {
+    fail("cannot write " + m_temporary + " through to the disk", syncError);
     discard();
     return false;
   }
-  struct stat status {};
-  if (::fstat(m_fd, &status) != 0 || static_cast<std::size_t>(status.st_size) != m_written) {
+  if (!whole) {
     fail("the file " + m_temporary + " does not hold every byte written", EIO);
     discard();
     return false;
@@ -98,6 +136,7 @@ bool FileReplacement::commit() {
 void FileReplacement::fail(const std::string& what, int errorNumber) {
   if (m_error.empty()) {
     m_error = what + ": " + std::generic_category().message(errorNumber);
+    m_errorNumber = errorNumber;
   }
 }
 
@@ -112,4 +151,30 @@ void FileReplacement::discard() {
   }
 }
 
-}  // namespace quarn::filesystem
+CopyOutcome replaceWithCopy(const std::string& from, const std::string& to,
+                            bool withSourcePermissions) {
+  const ReadOnlyFile source(from);
+  struct stat status {};
+  if (source.fd < 0 || ::fstat(source.fd, &status) != 0) {
+    return failedCopy("cannot read " + from, errno);
+  }
+  FileReplacement target(to);
+  if (withSourcePermissions) target.setPermissions(static_cast<unsigned>(status.st_mode));
+  std::vector<char> block(kCopyBlockBytes);
+  long long copied = 0;
+  while (target.ok()) {
+    const ssize_t n = ::read(source.fd, block.data(), block.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return failedCopy("cannot read " + from, errno);
+    if (n == 0) break;
+    target.write(block.data(), static_cast<std::size_t>(n));
+    copied += n;
+  }
+  if (target.ok() && S_ISREG(status.st_mode) && copied != static_cast<long long>(status.st_size)) {
+    return failedCopy(from + " changed while it was copied", EIO);
+  }
+  if (!target.commit()) return {false, target.error(), target.errorNumber()};
+  return {true, {}, 0};
+}
+
+}  // namespace velmora::sys::file

@@ -17,7 +17,7 @@
 #include "Velmora/sys/UniqueTemporaryDir.h"
 #include "Velmora/sys/testing/SharedData.h"
 
-namespace quarn::bench {
+namespace quarn::apps {
 namespace {
 
 namespace fs = std::filesystem;
@@ -184,12 +184,18 @@ TEST_F(MapFromImagesInput, anUnknownCameraPrintsTheDatasetReportAndACameraFileFo
   EXPECT_NE(refused.output.find("none of the 18 images in " + images + " can be processed"),
             std::string::npos)
       << refused.output;
+  EXPECT_NE(refused.output.find("18 of the unsupported camera QF300T_3.6_4000x2250"),
+            std::string::npos)
+      << refused.output;
   EXPECT_FALSE(fs::exists(output));
 
   writeFile(path("cameras.xml"), kRenamedCameraFile);
   const RunResult processed =
       runMapFromImages({images, output, "--camera-file", path("cameras.xml")});
   EXPECT_EQ(processed.output.find("NOT Supported camera"), std::string::npos) << processed.output;
+  EXPECT_NE(processed.output.find("Images: 18 given, 18 used\nradiometric correction: off\n"),
+            std::string::npos)
+      << processed.output;
   EXPECT_NE(processed.output.find("state STITCH"), std::string::npos) << processed.output;
   if (processed.output.find(kMeshRouteUnavailable) != std::string::npos) {
     EXPECT_TRUE(folderContent(output).empty());
@@ -197,6 +203,24 @@ TEST_F(MapFromImagesInput, anUnknownCameraPrintsTheDatasetReportAndACameraFileFo
   }
   EXPECT_EQ(processed.status, 0) << processed.output;
   EXPECT_EQ(folderContent(output), (std::vector<std::string>{"elevation.tif", "orthomosaic.tif"}));
+}
+
+TEST_F(MapFromImagesInput, reflectanceIsComputedWhereTheCapturesAllowItUnlessTurnedOff) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  // A panel capture and one flight capture of a calibrated rig: too few to map, but the
+  // decision is told before any other work.
+  const std::string rig = std::string(QUARN_SHARED_DATA_DIR) + "/micasense-rededge-3";
+  for (const bool turnedOff : {false, true}) {
+    SCOPED_TRACE(turnedOff);
+    std::vector<std::string> arguments{rig, path(turnedOff ? "off" : "on")};
+    if (turnedOff) arguments.push_back("--no-radiometry");
+    const RunResult result = runMapFromImages(arguments);
+    const std::string expected = turnedOff ? "radiometric correction: off\n"
+                                           : "radiometric correction: on, the orthomosaic "
+                                             "holds reflectance\n";
+    EXPECT_NE(result.output.find(expected), std::string::npos) << result.output;
+    EXPECT_TRUE(folderContent(path(turnedOff ? "off" : "on")).empty()) << result.output;
+  }
 }
 
 TEST_F(MapFromImagesInput, aRunStoppedDuringTheCompositionLeavesTheEarlierRastersAndNothingElse) {
@@ -216,4 +240,4 @@ TEST_F(MapFromImagesInput, aRunStoppedDuringTheCompositionLeavesTheEarlierRaster
 }
 
 }  // namespace
-}  // namespace quarn::bench
+}  // namespace quarn::apps

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-namespace quarn::filesystem {
+namespace velmora::sys::file {
 
 // A new version of a file, written beside it and put in its place in one step: a reader of the
 // path sees the old file or the whole new one, never a part of it, and a failed write (a full
@@ -28,6 +28,14 @@ class FileReplacement {
   // Appends all `size` bytes, or fails (and so does every later write and the commit).
   bool write(const void* data, std::size_t size);
 
+  // Gives the new file these permission bits (`mode` & 07777) in place of the target's or, for a
+  // new target, those the umask leaves. Fails as a write does.
+  bool setPermissions(unsigned mode);
+
+  // The new file's own path, for a writer that takes a file name (GDAL's archive writer): what
+  // that writer leaves there is what commit() puts in place. write() is then not used.
+  const std::string& newFilePath();
+
   // Writes the new file through to the disk, checks that it holds every byte written, and
   // renames it over the target. False when anything failed: the target is then untouched and
   // the new file removed.
@@ -36,6 +44,8 @@ class FileReplacement {
   // The system's reason for the first failure, with the file it concerns; empty while all went
   // well.
   const std::string& error() const { return m_error; }
+  // The error number of that failure; 0 while all went well.
+  int errorNumber() const { return m_errorNumber; }
 
  private:
   void fail(const std::string& what, int errorNumber);
@@ -45,7 +55,24 @@ class FileReplacement {
   std::string m_temporary;
   int m_fd = -1;
   std::size_t m_written = 0;
+  bool m_writtenByName = false;
   std::string m_error;
+  int m_errorNumber = 0;
 };
 
-}  // namespace quarn::filesystem
+// What replaceWithCopy did: ok, or why not (the message names the file, and the system's error
+// number comes with it).
+struct CopyOutcome {
+  bool ok = false;
+  std::string error;
+  int errorNumber = 0;
+};
+
+// Puts a copy of the bytes of the file `from` in place of `to` through a FileReplacement, so a
+// failure leaves `to` as it was and no partial file. The copy takes the permission bits of
+// `from` when `withSourcePermissions`, else those of the old `to`. A regular file that changes
+// size while it is read gives no faithful copy and fails.
+CopyOutcome replaceWithCopy(const std::string& from, const std::string& to,
+                            bool withSourcePermissions);
+
+}  // namespace velmora::sys::file

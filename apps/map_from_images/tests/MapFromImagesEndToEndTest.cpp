@@ -1,8 +1,9 @@
 // map_from_images on the whole Brighton survey, checked with independent tools: gdalinfo for
 // the files, the images' own GPS positions for the placement, the published point cloud's
 // 1 m height grid for the elevation, and the published preview orthomosaic, registered with
-// OpenCV, for the picture. One run, into a folder that holds earlier rasters and is
-// overwritten, serves every check.
+// OpenCV, for the picture. One run serves every check: that of a copy installed by
+// `cmake --install` into a folder of its own, started from yet another folder, into a folder
+// that holds earlier rasters and is overwritten.
 
 #include <algorithm>
 #include <array>
@@ -30,7 +31,7 @@
 #include "Velmora/sys/UniqueTemporaryDir.h"
 #include "Velmora/sys/testing/SharedData.h"
 
-namespace quarn::bench {
+namespace quarn::apps {
 namespace {
 
 namespace fs = std::filesystem;
@@ -154,11 +155,21 @@ class MapFromImagesEndToEnd : public ::testing::Test {
     if (!velmora::sys::testing::sharedDataPresent()) return;
     GDALAllRegister();
     output = std::make_unique<velmora::sys::file::UniqueTemporaryDir>();
-    const std::string folder = output->path().toStdString();
+    const std::string folder = output->path().toStdString() + "/out";
+    const std::string prefix = output->path().toStdString() + "/installed";
+    const std::string elsewhere = output->path().toStdString() + "/elsewhere";
+    fs::create_directories(folder);
+    fs::create_directories(elsewhere);
+    installed = quarn::testing::runProgram({"cmake", "--install", QUARN_BUILD_DIR, "--strip",
+                                            "--component", "map_from_images", "--prefix", prefix})
+                    .succeeded();
     // Earlier rasters, which the run replaces only because it is told to.
     std::ofstream(folder + "/orthomosaic.tif") << "earlier";
     std::ofstream(folder + "/elevation.tif") << "earlier";
-    run = std::make_unique<RunResult>(runMapFromImages({kSurvey, folder, "--overwrite"}));
+    Launch launch;
+    launch.program = prefix + "/bin/map_from_images";
+    launch.workingFolder = elsewhere;
+    run = std::make_unique<RunResult>(runMapFromImages({kSurvey, folder, "--overwrite"}, launch));
     contentAfterRun = folderContent(folder);
   }
 
@@ -173,20 +184,25 @@ class MapFromImagesEndToEnd : public ::testing::Test {
       GTEST_SKIP() << "this build cannot compose on the ground mesh, which the standard run "
                       "needs";
     }
+    ASSERT_TRUE(installed) << "cmake --install failed";
     ASSERT_EQ(run->status, 0) << run->output;
   }
 
-  static std::string orthomosaicPath() { return output->path().toStdString() + "/orthomosaic.tif"; }
-  static std::string elevationPath() { return output->path().toStdString() + "/elevation.tif"; }
+  static std::string orthomosaicPath() {
+    return output->path().toStdString() + "/out/orthomosaic.tif";
+  }
+  static std::string elevationPath() { return output->path().toStdString() + "/out/elevation.tif"; }
 
   static std::unique_ptr<velmora::sys::file::UniqueTemporaryDir> output;
   static std::unique_ptr<RunResult> run;
   static std::vector<std::string> contentAfterRun;
+  static bool installed;
 };
 
 std::unique_ptr<velmora::sys::file::UniqueTemporaryDir> MapFromImagesEndToEnd::output;
 std::unique_ptr<RunResult> MapFromImagesEndToEnd::run;
 std::vector<std::string> MapFromImagesEndToEnd::contentAfterRun;
+bool MapFromImagesEndToEnd::installed = false;
 
 TEST_F(MapFromImagesEndToEnd, theRunReportsItsStagesAndLeavesOnlyItsTwoRasters) {
   EXPECT_EQ(contentAfterRun, (std::vector<std::string>{"elevation.tif", "orthomosaic.tif"}));
@@ -378,4 +394,4 @@ TEST_F(MapFromImagesEndToEnd, theOrthomosaicRegistersToThePublishedPreviewByASim
 }
 
 }  // namespace
-}  // namespace quarn::bench
+}  // namespace quarn::apps

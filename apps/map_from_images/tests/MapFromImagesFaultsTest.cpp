@@ -1,0 +1,229 @@
+// map_from_images facing faults around its run: an output folder it cannot write or that
+// another run holds, files that killed runs left behind, a disk that fills, a stop while the
+// camera graph is built. Each case runs the built program.
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ProgramRun.h"
+#include "Velmora/sys/UniqueTemporaryDir.h"
+#include "Velmora/sys/testing/RunAsUnprivileged.h"
+#include "Velmora/sys/testing/SharedData.h"
+#include "Velmora/sys/testing/SmallDisk.h"
+
+namespace quarn::apps {
+namespace {
+
+namespace fs = std::filesystem;
+using velmora::sys::testing::ChildResult;
+
+constexpr int kFailed = 1;
+constexpr int kRefused = 2;
+constexpr int kCancelled = 130;
+constexpr const char* kMeshRouteUnavailable = "on MeshGroundModel in this build";
+
+const std::string kBrightonImages =
+    std::string(QUARN_SHARED_DATA_DIR) + "/brighton-beach-dji/images";
+
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The id of a process that has ended.
+pid_t endedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+class MapFromImagesFaults : public ::testing::Test {
+ protected:
+  std::string path(const std::string& name) const {
+    return folder.path().toStdString() + "/" + name;
+  }
+
+  // A folder with one file named like an image that holds none: every check before the scan
+  // passes, and the scan then finds nothing it can process.
+  std::string imagesThatAreNot() const {
+    const std::string images = path("not-images");
+    fs::create_directories(images);
+    std::ofstream(images + "/DJI_0001.JPG") << "no picture";
+    return images;
+  }
+
+  velmora::sys::file::UniqueTemporaryDir folder;
+};
+
+TEST_F(MapFromImagesFaults, helpPrintsTheUsageAndUnknownOptionsAreRefusedWithIt) {
+  const RunResult help = runMapFromImages({"--help"});
+  EXPECT_EQ(help.status, 0) << help.output;
+  EXPECT_EQ(help.output.rfind("usage: map_from_images IMAGE_FOLDER OUTPUT_FOLDER", 0), 0u);
+  EXPECT_TRUE(contains(help.output, "Exit status:")) << help.output;
+
+  const RunResult unknown = runMapFromImages({imagesThatAreNot(), path("out"), "--fast"});
+  EXPECT_EQ(unknown.status, kRefused) << unknown.output;
+  EXPECT_TRUE(contains(unknown.output, "unknown option --fast\nusage: map_from_images"))
+      << unknown.output;
+  EXPECT_FALSE(fs::exists(path("out")));
+}
+
+TEST_F(MapFromImagesFaults, aConfigurationIsReadBeforeAnyImageAndOneThatCannotBeUsedIsRefused) {
+  const std::string images = imagesThatAreNot();
+  fs::create_directories(path("a-folder.ini"));
+  std::ofstream(path("no-separator.ini")) << "[pipeline]\nmax_threads 3\n";
+  std::ofstream(path("no-blending.ini")) << "[blender]\nnum_images = 0\n";
+  std::ofstream(path("threads.ini")) << "[pipeline]\nmax_threads = 3\n";
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--config", path("missing.ini")},
+       kRefused,
+       "configuration file " + path("missing.ini") + " does not exist"},
+      {{"--config", path("a-folder.ini")},
+       kRefused,
+       "configuration file " + path("a-folder.ini") + " does not exist"},
+      {{"--config", path("no-separator.ini")},
+       kRefused,
+       "the configuration file " + path("no-separator.ini") + " cannot be read or parsed"},
+      {{"--config", path("no-blending.ini")}, kRefused, "the configuration cannot be used: "},
+      // Accepted, the scan then finds no image it can process; the threads are the run's.
+      {{"--config", path("threads.ini")}, kRefused, "\nthreads 3\n"},
+      {{"--config", path("threads.ini"), "--threads", "5"}, kRefused, "\nthreads 5\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::vector<std::string> arguments{images, path("out")};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const RunResult run = runMapFromImages(arguments);
+    EXPECT_EQ(run.status, c.status) << run.output;
+    EXPECT_TRUE(contains(run.output, c.message)) << run.output;
+    // Refused configurations never reach the scan.
+    EXPECT_EQ(contains(run.output, "state scan"), contains(c.message, "threads")) << run.output;
+    EXPECT_FALSE(fs::exists(path("out")));
+  }
+}
+
+TEST_F(MapFromImagesFaults, anOutputFolderThatCannotBeWrittenIsRefusedBeforeAnyWork) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  // Permission bits do not stop root: the program runs as an ordinary user.
+  const std::string readOnly = path("read-only");
+  fs::create_directories(readOnly);
+  ::chmod(folder.path().toStdString().c_str(), 0755);
+  ::chmod(readOnly.c_str(), 0555);
+  const ChildResult result = velmora::sys::testing::runAsUnprivileged([&] {
+    bool passed = true;
+    for (const std::string& output : {readOnly, readOnly + "/new"}) {
+      const RunResult run = runMapFromImages({kBrightonImages, output});
+      const std::string expected = output == readOnly
+                                       ? "cannot write into the output folder " + output
+                                       : "cannot create the output folder " + output;
+      if (run.status != kRefused || !contains(run.output, expected) ||
+          contains(run.output, "state scan")) {
+        std::cerr << run.output;
+        passed = false;
+      }
+    }
+    return passed;
+  });
+  ::chmod(readOnly.c_str(), 0755);
+  if (result == ChildResult::SKIPPED) GTEST_SKIP() << "cannot run as an unprivileged user";
+  EXPECT_EQ(result, ChildResult::PASSED);
+  EXPECT_TRUE(fs::is_empty(readOnly));
+}
+
+TEST_F(MapFromImagesFaults, aSecondRunIntoTheSameFolderIsRefusedNamingTheFirst) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  const std::string output = path("out");
+  ProgramRun first({kBrightonImages, output});
+  ASSERT_TRUE(first.readUntil("state BUILD_GRAPH")) << first.output();
+  const RunResult second = runMapFromImages({kBrightonImages, output, "--overwrite"});
+  EXPECT_EQ(second.status, kRefused) << second.output;
+  EXPECT_TRUE(contains(second.output, "the output folder " + output +
+                                          " is in use by another run (process " +
+                                          std::to_string(first.pid()) + ")"))
+      << second.output;
+  first.signal(SIGINT);
+  EXPECT_EQ(first.wait(), kCancelled) << first.output();
+  EXPECT_TRUE(folderContent(output).empty());
+}
+
+TEST_F(MapFromImagesFaults, stagedFilesOfEndedProcessesGoAtTheStartAndNothingElse) {
+  const std::string output = path("out");
+  fs::create_directories(output);
+  const std::string ended = std::to_string(endedProcess());
+  const std::string running = std::to_string(::getpid());
+  const std::vector<std::string> abandoned = {
+      "orthomosaic.partial-" + ended + "-0.tif",
+      "orthomosaic.partial-" + ended + "-0.tif.ovr.lock",
+      "orthomosaic.partial-" + ended + "-0.partial-" + ended + "-2.tif.ovr1",
+      "elevation.partial-" + ended + "-1.tif.aux.xml",
+  };
+  const std::vector<std::string> kept = {
+      "elevation.partial-" + running + "-1.tif",  // a run still under way
+      "notes.partial-" + ended + "-0.txt",        // not a staged raster of this program
+      "orthomosaic.partial-" + ended + "-x.tif",  // not a staged name
+      "orthomosaic.partial-" + ended + "-0tif",
+  };
+  for (const auto* names : {&abandoned, &kept}) {
+    for (const std::string& name : *names) std::ofstream(output + "/" + name) << "left";
+  }
+  const RunResult run = runMapFromImages({imagesThatAreNot(), output});
+  EXPECT_EQ(run.status, kRefused) << run.output;
+  std::vector<std::string> expected = kept;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folderContent(output), expected);
+}
+
+// A disk that fills while the rasters are composed or while their overviews are added (the
+// orthomosaic's at 60 MiB, the elevation's at 80 MiB): the run fails and the folder stays
+// empty. One test per size, as each runs in a fresh process of its own.
+class MapFromImagesOnASmallDisk : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(MapFromImagesOnASmallDisk, failsTheRunAndLeavesNothing) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  const ChildResult result =
+      velmora::sys::testing::runOnSmallDisk(GetParam() << 20, [](const std::string& disk) {
+        const std::string output = disk + "/out";
+        const RunResult run = runMapFromImages({kBrightonImages, output});
+        if (contains(run.output, kMeshRouteUnavailable)) return true;
+        const bool passed = run.status == kFailed &&
+                            contains(run.output, "the run failed; nothing written") &&
+                            folderContent(output).empty();
+        if (!passed) std::cerr << "status " << run.status << "\n" << run.output;
+        return passed;
+      });
+  if (result == ChildResult::SKIPPED) GTEST_SKIP() << "cannot simulate a small disk";
+  EXPECT_EQ(result, ChildResult::PASSED);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mebibytes, MapFromImagesOnASmallDisk, ::testing::Values(60u, 80u));
+
+TEST_F(MapFromImagesFaults, aStopWhileTheCameraGraphIsBuiltCancelsTheRun) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  const std::string output = path("out");
+  ProgramRun run({kBrightonImages, output});
+  ASSERT_TRUE(run.readUntil("state BUILD_GRAPH")) << run.output();
+  run.signal(SIGINT);
+  EXPECT_EQ(run.wait(), kCancelled) << run.output();
+  EXPECT_TRUE(contains(run.output(), "cancelled; nothing written")) << run.output();
+  EXPECT_FALSE(contains(run.output(), "state BUNDLE_ADJUSTMENT")) << run.output();
+  EXPECT_FALSE(fs::exists(output));
+}
+
+}  // namespace
+}  // namespace quarn::apps

@@ -1,0 +1,237 @@
+// Survey folders with broken and foreign files beside the images: before any work the run says
+// what it uses and what it leaves out, each file once under its reason, and the map of the good
+// images is the map of the clean folder.
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/pipeline/ImageUse.h"
+#include "Meridane/pipeline/Pipeline.h"
+#include "Meridane/pipeline/testing/RunLoop.h"
+#include "Meridane/pipeline/tests/ScanTestSupport.h"
+#include "Velmora/sys/UniqueTemporaryDir.h"
+#include "Velmora/sys/testing/SharedData.h"
+
+namespace quarn::pipeline {
+namespace {
+
+namespace t = testing;
+using Reason = ImageUse::Reason;
+
+const std::string kBrightonCamera = "FC300S_3.6_4000x2250";
+constexpr double kBrightonLatitude = 46.8425;
+constexpr double kBrightonLongitude = -91.9944;
+
+std::string bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The broken and foreign files of the folders, made from brighton's images in a folder of the
+// test's own.
+struct Foreign {
+  t::SampleCopies copies;
+
+  std::string cutJpeg() {
+    const std::string path = copies.folder() + "/DJI_0020 copy.JPG";
+    const std::string whole = bytesOf(t::brightonFiles()[2]);
+    writeBytes(path, whole.substr(0, whole.size() * 3 / 5));
+    return path;
+  }
+
+  std::string emptyFile() {
+    const std::string path = copies.folder() + "/empty.JPG";
+    writeBytes(path, {});
+    return path;
+  }
+
+  std::string textFile() {
+    const std::string path = copies.folder() + "/notes.jpg";
+    writeBytes(path, "flight notes: wind 4 m/s\n");
+    return path;
+  }
+
+  std::string withoutGps() {
+    const std::string path = copies.copy(t::brightonFiles()[3], "no-gps.JPG");
+    EXPECT_EQ(t::runExiv2({"-M", "del Exif.GPSInfo.GPSLatitude", "-M",
+                           "del Exif.GPSInfo.GPSLongitude", path}),
+              0);
+    return path;
+  }
+
+  // Images of a camera that no database knows, taken at another time.
+  std::vector<std::string> unknownCamera() {
+    std::vector<std::string> paths;
+    for (const std::size_t i : {5u, 6u}) {
+      paths.push_back(copies.copy(t::brightonFiles()[i], "acme" + std::to_string(i) + ".JPG"));
+      EXPECT_EQ(
+          t::runExiv2({"-M", "set Exif.Image.Make Acme", "-M", "set Exif.Image.Model Mapper One",
+                       "-M", "set Xmp.tiff.Make Acme", "-M", "set Xmp.tiff.Model Mapper One", "-M",
+                       "set Exif.Photo.DateTimeOriginal 2021:01:01 10:00:0" + std::to_string(i),
+                       paths.back()}),
+          0);
+    }
+    return paths;
+  }
+};
+
+// Made-up records of `count` captures of a camera the database knows, with `bands`, on a grid
+// 10 m apart around (latitude, longitude).
+std::deque<GraphBuilderImpl::ScanningMetadata> otherSurvey(std::size_t count,
+                                                           std::vector<image::Band> bands,
+                                                           double latitude, double longitude) {
+  std::deque<GraphBuilderImpl::ScanningMetadata> records;
+  for (std::size_t i = 0; i < count; ++i) {
+    char time[40];
+    std::snprintf(time, sizeof time, "2021:05:04 10:%02zu:%02zu", i / 60, i % 60);
+    records.push_back(t::record("/other/IMG_" + std::to_string(i) + ".tif",
+                                "OTHER" + std::to_string(i), time, "S9", bands.front()));
+    records.back().bands = bands;
+    records.back().gps = {latitude + 9e-5 * static_cast<double>(i % 6),
+                          longitude + 1.3e-4 * static_cast<double>(i / 6), 400.0};
+  }
+  return records;
+}
+
+std::vector<image::Band> brightonBands() {
+  return t::makeBuilder()->imagePathsIntoScanningMetadata({t::brightonFiles()[0]}, {}).at(0).bands;
+}
+
+std::vector<std::string> with(std::vector<std::string> files,
+                              const std::vector<std::string>& more) {
+  files.insert(files.end(), more.begin(), more.end());
+  return files;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+class MessyFolders : public ::testing::Test {
+ protected:
+  void SetUp() override { QUARN_SKIP_WITHOUT_SHARED_DATA(); }
+
+  // Brighton's images and `extra`, with made-up records added after them.
+  static ImageUse useOf(const std::vector<std::string>& extra,
+                        std::deque<GraphBuilderImpl::ScanningMetadata> records = {}) {
+    auto builder = t::makeBuilder();
+    builder->addImagePaths(with(t::brightonFiles(), extra), {});
+    if (!records.empty()) builder->addScanningMetadata(std::move(records), {});
+    return builder->getImageUse();
+  }
+
+  // The orthomosaic of a standard run on the files, as bytes.
+  std::string orthomosaicOf(const std::vector<std::string>& files, const std::string& name) {
+    Settings settings;
+    settings.stitching.orthomosaicPath = folder.path().toStdString() + "/" + name + ".tif";
+    settings.stitching.dsmPath = folder.path().toStdString() + "/" + name + "-dsm.tif";
+    config::Config config;
+    EXPECT_TRUE(config.addFromString(
+        "[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n[stitching]\nuse_gpu = no\n"));
+    Pipeline pipeline(settings, config, "");
+    pipeline.addImagePaths(files, {});
+    const t::RunOutcome outcome = t::runPipeline(pipeline);
+    EXPECT_EQ(outcome.finalState, PipelineState::END) << outcome.error;
+    return bytesOf(settings.stitching.orthomosaicPath);
+  }
+
+  velmora::sys::file::UniqueTemporaryDir folder;
+};
+
+TEST_F(MessyFolders, eachFileLeftOutIsNamedOnceUnderItsReason) {
+  Foreign foreign;
+  struct Case {
+    const char* name;
+    std::vector<std::string> files;
+    Reason reason;
+    std::string detail;  // a part of the group's detail
+  };
+  const Case cases[] = {
+      {"a truncated JPEG",
+       {foreign.cutJpeg()},
+       Reason::UNREADABLE,
+       "its image data end before the image does"},
+      {"a zero-byte file", {foreign.emptyFile()}, Reason::UNREADABLE, ""},
+      {"a text file named .jpg", {foreign.textFile()}, Reason::UNREADABLE, ""},
+      {"an image without GPS", {foreign.withoutGps()}, Reason::NO_GPS, ""},
+      {"images of an unsupported camera", foreign.unknownCamera(), Reason::UNSUPPORTED_CAMERA,
+       "MapperOne_3.6_4000x2250"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ImageUse use = useOf(c.files);
+    EXPECT_EQ(use.filesGiven, 18u + c.files.size());
+    EXPECT_EQ(use.filesUsed, 18u);
+    ASSERT_EQ(use.leftOut.size(), 1u);
+    EXPECT_EQ(use.leftOut[0].reason, c.reason);
+    EXPECT_NE(use.leftOut[0].detail.find(c.detail), std::string::npos) << use.leftOut[0].detail;
+    EXPECT_EQ(use.leftOut[0].files, c.files);
+    const std::string text = imageUseToStr(use, 5);
+    for (const std::string& file : c.files) EXPECT_EQ(occurrences(text, file), 1u) << text;
+  }
+}
+
+// Another survey in the folder that outnumbers brighton's images: the summary names brighton's
+// camera with its count, whether the other survey flew another band set or another site.
+TEST_F(MessyFolders, aMixedFolderNamesTheDroppedCameraOrSiteWithItsCount) {
+  using image::BandType;
+  struct Case {
+    const char* name;
+    std::vector<image::Band> bands;
+    double latitude;  // of the other survey
+    Reason reason;
+    std::string detail;
+  };
+  const Case cases[] = {
+      {"another band set at the same site",
+       {t::band(BandType::NIR)},
+       kBrightonLatitude,
+       Reason::OTHER_BANDS,
+       "Red, Green, Blue of camera " + kBrightonCamera},
+      {"the same bands 5 km away", brightonBands(), kBrightonLatitude + 0.045,
+       Reason::NOT_CONNECTED, "camera " + kBrightonCamera + " around 46.84"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ImageUse use = useOf({}, otherSurvey(26, c.bands, c.latitude, kBrightonLongitude));
+    EXPECT_EQ(use.filesUsed, 26u);
+    ASSERT_EQ(use.leftOut.size(), 1u);
+    EXPECT_EQ(use.leftOut[0].reason, c.reason);
+    EXPECT_EQ(use.leftOut[0].files, t::brightonFiles());
+    EXPECT_NE(use.leftOut[0].detail.find(c.detail), std::string::npos) << use.leftOut[0].detail;
+    EXPECT_NE(imageUseToStr(use).find("\n  18 "), std::string::npos) << imageUseToStr(use);
+  }
+}
+
+// One run of a folder with every kind of broken file: its map is byte for byte the map of the
+// clean folder.
+TEST_F(MessyFolders, theMapOfTheGoodImagesIsTheMapOfTheCleanFolder) {
+  Foreign foreign;
+  const std::vector<std::string> broken =
+      with({foreign.cutJpeg(), foreign.emptyFile(), foreign.textFile(), foreign.withoutGps()},
+           foreign.unknownCamera());
+  const std::string clean = orthomosaicOf(t::brightonFiles(), "clean");
+  ASSERT_FALSE(clean.empty());
+  EXPECT_TRUE(orthomosaicOf(with(t::brightonFiles(), broken), "messy") == clean);
+}
+
+}  // namespace
+}  // namespace quarn::pipeline

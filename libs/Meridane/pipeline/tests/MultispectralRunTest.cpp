@@ -1,0 +1,126 @@
+// Runs of the pipeline on a survey of the MicaSense rig over fields of known reflectance: the
+// dataset report says the images can be corrected, and with the correction on the orthomosaic
+// holds Float32 reflectance whose NDVI is each field's; a second run on the same images writes
+// the same bytes.
+
+#include <gdal_priv.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Meridane/pipeline/Pipeline.h"
+#include "Meridane/pipeline/testing/MultispectralSurvey.h"
+#include "Meridane/pipeline/testing/RunLoop.h"
+#include "Velmora/sys/testing/SharedData.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
+
+namespace quarn::pipeline {
+namespace {
+
+namespace t = testing;
+
+constexpr double kNdviTolerance = 0.05;
+constexpr double kFieldInsetM = 2.0;  // off the field edges, where neighbours blend in
+
+std::string bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class MultispectralRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QUARN_SKIP_WITHOUT_SHARED_DATA();
+    if (!survey) {
+      images = std::make_unique<velmora::sys::testing::TemporaryFolder>();
+      t::MultispectralSurveySetup setup;
+      setup.folder = images->path();
+      survey = std::make_unique<t::MultispectralSurvey>(t::makeMultispectralSurvey(setup));
+    }
+  }
+
+  // A standard run of the survey with the radiometric correction the dataset report allows;
+  // the orthomosaic's path.
+  std::string run(const std::string& name) {
+    Settings settings;
+    settings.stitching.orthomosaicPath = output.file(name + ".tif");
+    settings.stitching.dsmPath = output.file(name + "-dsm.tif");
+    // tiles composed on several threads at once
+    settings.stitching.tileSize = 512;
+    config::Config config;
+    EXPECT_TRUE(config.addFromString(
+        "[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n[stitching]\nuse_gpu = no\n"));
+    Pipeline pipeline(settings, config, "");
+    pipeline.addImagePaths(survey->files(), {});
+    const bool applies = radiometricCorrectionApplies(pipeline.getDatasetReport());
+    EXPECT_TRUE(applies);
+    settings.radiometricCorrection.enabled = applies;
+    pipeline.setSettings(settings);
+    const t::RunOutcome outcome = t::runPipeline(pipeline);
+    EXPECT_EQ(outcome.finalState, PipelineState::END) << outcome.error;
+    return settings.stitching.orthomosaicPath;
+  }
+
+  static std::unique_ptr<velmora::sys::testing::TemporaryFolder> images;
+  static std::unique_ptr<t::MultispectralSurvey> survey;
+  velmora::sys::testing::TemporaryFolder output;
+};
+
+std::unique_ptr<velmora::sys::testing::TemporaryFolder> MultispectralRun::images;
+std::unique_ptr<t::MultispectralSurvey> MultispectralRun::survey;
+
+// The mean NDVI of the mosaic's valid pixels inside the box, from its red and NIR bands.
+double meanNdvi(GDALDataset& mosaic, int red, int nir, const Eigen::AlignedBox2d& box) {
+  double transform[6] = {};
+  mosaic.GetGeoTransform(transform);
+  const int x0 = static_cast<int>(std::ceil((box.min().x() - transform[0]) / transform[1]));
+  const int x1 = static_cast<int>(std::floor((box.max().x() - transform[0]) / transform[1]));
+  const int y0 = static_cast<int>(std::ceil((box.max().y() - transform[3]) / transform[5]));
+  const int y1 = static_cast<int>(std::floor((box.min().y() - transform[3]) / transform[5]));
+  const int width = x1 - x0;
+  const int height = y1 - y0;
+  if (width <= 0 || height <= 0) return std::nan("");
+  std::vector<float> r(static_cast<std::size_t>(width) * height);
+  std::vector<float> n(r.size());
+  if (mosaic.GetRasterBand(red)->RasterIO(GF_Read, x0, y0, width, height, r.data(), width, height,
+                                          GDT_Float32, 0, 0) != CE_None ||
+      mosaic.GetRasterBand(nir)->RasterIO(GF_Read, x0, y0, width, height, n.data(), width, height,
+                                          GDT_Float32, 0, 0) != CE_None) {
+    return std::nan("");
+  }
+  double sum = 0.0;
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    if (!(r[i] > 0.0f) || !(n[i] > 0.0f)) continue;  // no data
+    sum += (n[i] - r[i]) / (n[i] + r[i]);
+    ++count;
+  }
+  return count > r.size() / 2 ? sum / static_cast<double>(count) : std::nan("");
+}
+
+TEST_F(MultispectralRun, theReflectanceMapGivesEveryFieldItsNdviAndASecondRunTheSameBytes) {
+  const std::string first = run("first");
+  GDALAllRegister();
+  GDALDatasetUniquePtr mosaic(GDALDataset::Open(first.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+  ASSERT_TRUE(mosaic);
+  ASSERT_GE(mosaic->GetRasterCount(), 5);
+  EXPECT_EQ(mosaic->GetRasterBand(1)->GetRasterDataType(), GDT_Float32);
+  // the bands in rig camera order: blue, green, red, red edge, NIR
+  for (const t::MultispectralField& field : survey->fields) {
+    SCOPED_TRACE(::testing::Message() << "field at " << field.area.min().transpose());
+    const Eigen::AlignedBox2d inside(field.area.min() + Eigen::Vector2d::Constant(kFieldInsetM),
+                                     field.area.max() - Eigen::Vector2d::Constant(kFieldInsetM));
+    EXPECT_NEAR(meanNdvi(*mosaic, 3, 5, inside), field.ndvi(), kNdviTolerance);
+  }
+  mosaic.reset();
+  EXPECT_TRUE(bytesOf(run("second")) == bytesOf(first));
+}
+
+}  // namespace
+}  // namespace quarn::pipeline

@@ -1,0 +1,219 @@
+// A survey of a DJI Zenmuse H20T, radiometric JPEGs as the camera writes them, mapped from
+// its files by the standard workflow: the dataset report, the orthomosaic against the grey
+// field the captures were rendered from, and the elevation raster.
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gdal_priv.h>
+#include <gtest/gtest.h>
+#include <Eigen/Core>
+#include <nlohmann/json.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include "Common/utils/testing/LogCapture.h"
+#include "Common/utils/testing/RunProgram.h"
+#include "Meridane/pipeline/Pipeline.h"
+#include "Meridane/pipeline/testing/RunLoop.h"
+#include "Meridane/pipeline/testing/ThermalSurvey.h"
+#include "Meridane/pipeline/tests/ScanTestSupport.h"
+#include "Meridane/stitching/testing/MosaicReference.h"
+#include "Velmora/sys/testing/SharedData.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
+
+namespace quarn::pipeline {
+namespace {
+
+namespace reference = stitching::testing;
+using log::LogLevel;
+using quarn::testing::LogCapture;
+
+constexpr int kTilePx = 128;              // side of the tiles whose shifts are compared
+constexpr int kBlockPx = 16;              // side of the blocks whose mean grey levels are compared
+constexpr std::size_t kMinTiles = 8;      // a comparison over fewer tiles proves little
+constexpr std::size_t kMinBlocks = 1000;  // likewise for the blocks
+constexpr double kGroundToleranceM = 0.5;
+
+nlohmann::json describe(const std::string& file) {
+  const quarn::testing::ProgramResult info =
+      quarn::testing::runProgram({"gdalinfo", "-json", file}, true);
+  EXPECT_TRUE(info.succeeded()) << file;
+  return info.succeeded() ? nlohmann::json::parse(info.output) : nlohmann::json();
+}
+
+// Band 1 and the raster's last band, its alpha.
+struct GreyRaster {
+  cv::Mat grey;  // CV_8UC1
+  cv::Mat alpha;
+};
+
+GreyRaster readGreyRaster(const std::string& path) {
+  GDALAllRegister();
+  const GDALDatasetUniquePtr dataset(
+      GDALDataset::Open(path.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+  if (!dataset) throw std::runtime_error("cannot open " + path);
+  GreyRaster raster{cv::Mat(dataset->GetRasterYSize(), dataset->GetRasterXSize(), CV_8UC1),
+                    cv::Mat(dataset->GetRasterYSize(), dataset->GetRasterXSize(), CV_8UC1)};
+  const auto read = [&](int band, cv::Mat& into) {
+    if (dataset->GetRasterBand(band)->RasterIO(
+            GF_Read, 0, 0, into.cols, into.rows, into.data, into.cols, into.rows, GDT_Byte, 0,
+            static_cast<GSpacing>(into.step), nullptr) != CE_None) {
+      throw std::runtime_error("cannot read " + path);
+    }
+  };
+  read(1, raster.grey);
+  read(dataset->GetRasterCount(), raster.alpha);
+  return raster;
+}
+
+// Phase correlation reads colour; three equal channels are the grey.
+cv::Mat asColour(const cv::Mat& grey) {
+  cv::Mat colour;
+  cv::cvtColor(grey, colour, cv::COLOR_GRAY2RGB);
+  return colour;
+}
+
+// The squares of side `side` px, on a grid from the top-left corner, that lie wholly inside
+// `mask`.
+std::vector<cv::Rect> squaresInside(const cv::Mat& mask, int side) {
+  std::vector<cv::Rect> squares;
+  for (int r = 0; r + side <= mask.rows; r += side) {
+    for (int c = 0; c + side <= mask.cols; c += side) {
+      const cv::Rect square(c, r, side, side);
+      if (cv::countNonZero(mask(square)) == side * side) squares.push_back(square);
+    }
+  }
+  return squares;
+}
+
+// `image` moved by the shift that phase correlation reports for it against `reference`, so
+// that the two are laid over each other.
+cv::Mat shiftedBack(const cv::Mat& image, const cv::Point2d& shift) {
+  const cv::Matx23d move(1.0, 0.0, -shift.x, 0.0, 1.0, -shift.y);
+  cv::Mat result;
+  cv::warpAffine(image, result, move, image.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT);
+  return result;
+}
+
+class ThermalSurveyRun : public ::testing::Test {
+ protected:
+  void SetUp() override { QUARN_SKIP_WITHOUT_SHARED_DATA(); }
+
+  const velmora::sys::testing::TemporaryFolder folder;
+};
+
+TEST_F(ThermalSurveyRun, radiometricJpegsMapToAOneBandOrthomosaicOfTheirGreyField) {
+  testing::ThermalSurveySetup setup;
+  setup.templatePath = testing::sample("dji-thermal-rjpeg/images/DJI_H20T.jpg");
+  setup.fieldPath = testing::sample("rasterio-testdata/tests/data/cogeo.tif");
+  setup.folder = folder.path();
+  const testing::ThermalSurvey survey = testing::makeThermalSurvey(setup);
+  ASSERT_EQ(survey.files.size(), 30u);
+  // Files of the camera's layout: the usual tools read them, with three components.
+  for (const std::string& file : survey.files) {
+    SCOPED_TRACE(file);
+    EXPECT_TRUE(quarn::testing::runProgram({"exiv2", "-pa", file}, true).succeeded());
+    const nlohmann::json info = describe(file);
+    EXPECT_EQ(info["bands"].size(), 3u);
+    EXPECT_EQ(info["size"], nlohmann::json::array({640, 512}));
+  }
+
+  Settings settings;
+  settings.stitching.orthomosaicPath = folder.file("thermal.tif");
+  settings.stitching.dsmPath = folder.file("elevation.tif");
+  config::Config config;
+  ASSERT_TRUE(config.addFromString(
+      "[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n[stitching]\nuse_gpu = no\n"));
+  const LogCapture log(LogLevel::NOTICE);
+  Pipeline pipeline(settings, config, "");
+  pipeline.setProcessedCallback(
+      [](const std::string&, const image::ImageBase*, const GpsCoordinates&) {});
+  pipeline.setProgressCallback([](float) { return true; });
+  pipeline.addImagePaths(survey.files, {});
+
+  // The report names the camera, its one thermal band and no radiometric correction.
+  const DatasetReport report = pipeline.getDatasetReport();
+  ASSERT_EQ(report.cameras.size(), 1u);
+  EXPECT_TRUE(report.cameras[0].supported);
+  EXPECT_EQ(report.cameras[0].description.name, "ZH20T_13.5_640x512");
+  ASSERT_EQ(report.bandConfigurations.size(), 1u);
+  const auto& [bands, captures] = report.bandConfigurations[0];
+  ASSERT_EQ(bands.size(), 1u);
+  EXPECT_EQ(bands[0].type, image::BandType::THERMAL_IR);
+  EXPECT_EQ(captures.size(), 30u);
+  EXPECT_FALSE(report.radiometry.correctionPossible);
+  const std::string text = datasetReportToStr(report, false);
+  for (const char* line : {"   Supported camera [ZH20T_13.5_640x512] used in 30 captures\n",
+                           "   Main band configuration [Thermal IR] with 30 captures\n",
+                           "Radiometric correction: unsupported\n"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << "in\n" << text;
+  }
+  EXPECT_EQ(log.count(LogLevel::NOTICE, "is a thermal camera, no radiometric correction applied."),
+            1u);
+
+  const testing::RunOutcome outcome = testing::runPipeline(pipeline);
+  ASSERT_EQ(outcome.finalState, PipelineState::END) << outcome.error;
+  EXPECT_EQ(log.count(LogLevel::ERROR), 0u);
+
+  const nlohmann::json thermal = describe(settings.stitching.orthomosaicPath);
+  ASSERT_EQ(thermal["bands"].size(), 2u);
+  EXPECT_EQ(thermal["bands"][0]["type"], "Byte");
+  EXPECT_EQ(thermal["bands"][1]["colorInterpretation"], "Alpha");
+  const nlohmann::json elevation = describe(settings.stitching.dsmPath);
+  ASSERT_EQ(elevation["bands"].size(), 1u);
+  EXPECT_EQ(elevation["bands"][0]["type"], "Float32");
+  // The captures' positions are exact, so the ground is found where it lies.
+  const Eigen::ArrayXXd heights = reference::readHeights(settings.stitching.dsmPath).cast<double>();
+  const auto known = heights.isFinite();
+  ASSERT_GT(known.count(), 0);
+  const double meanHeight = known.select(heights, 0.0).sum() / static_cast<double>(known.count());
+  RecordProperty("meanGroundHeightM", std::to_string(meanHeight));
+  EXPECT_NEAR(meanHeight, setup.groundAltitudeM, kGroundToleranceM);
+
+  // The truth on the mosaic's grid, laid over it by one global offset.
+  const reference::MosaicGrid grid = reference::readMosaicGrid(settings.stitching.orthomosaicPath);
+  const double mosaicGsd = grid.pixelsToUnits(0, 0);
+  const std::string warped = folder.file("truth-on-grid.tif");
+  reference::warpOnto(survey.truthPath, grid, warped, "bilinear", true);
+  const GreyRaster truth = readGreyRaster(warped);
+  const GreyRaster ours = readGreyRaster(settings.stitching.orthomosaicPath);
+  const cv::Mat both = ours.alpha & truth.alpha;
+  const cv::Point2d offset =
+      reference::mosaicShift(asColour(ours.grey), asColour(truth.grey), both);
+  RecordProperty("globalOffsetM", std::to_string(std::hypot(offset.x, offset.y) * mosaicGsd));
+
+  // Every tile sits where the offset puts it, within two ground sample distances.
+  double worstTileM = 0.0;
+  const std::vector<cv::Rect> tiles = squaresInside(both, kTilePx);
+  for (const cv::Rect& tile : tiles) {
+    const cv::Point2d shift =
+        reference::mosaicShift(asColour(ours.grey(tile)), asColour(truth.grey(tile)), both(tile));
+    worstTileM =
+        std::max(worstTileM, std::hypot(shift.x - offset.x, shift.y - offset.y) * mosaicGsd);
+  }
+  RecordProperty("worstTileShiftM", std::to_string(worstTileM));
+  EXPECT_GE(tiles.size(), kMinTiles);
+  EXPECT_LE(worstTileM, 2.0 * survey.groundSampleDistanceM);
+
+  // The grey levels are the field's: the frames share one stretch, and reading the three
+  // components as one band keeps it. Blocks smooth away what resampling adds.
+  const cv::Mat laid = shiftedBack(ours.grey, offset);
+  const int margin = 2 + static_cast<int>(std::ceil(std::hypot(offset.x, offset.y)));
+  cv::Mat inside;
+  cv::erode(both, inside, cv::Mat::ones(2 * margin + 1, 2 * margin + 1, CV_8U));
+  const std::vector<cv::Rect> blocks = squaresInside(inside, kBlockPx);
+  double sum = 0.0;
+  for (const cv::Rect& block : blocks) {
+    sum += std::abs(cv::mean(laid(block))[0] - cv::mean(truth.grey(block))[0]);
+  }
+  ASSERT_GE(blocks.size(), kMinBlocks);
+  const double levels = sum / static_cast<double>(blocks.size());
+  RecordProperty("meanBlockLevelDifference", std::to_string(levels));
+  EXPECT_LE(levels, 2.0);
+}
+
+}  // namespace
+}  // namespace quarn::pipeline

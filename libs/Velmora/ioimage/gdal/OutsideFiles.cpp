@@ -1,0 +1,92 @@
+#include "Velmora/ioimage/gdal/OutsideFiles.h"
+
+#include <cpl_conv.h>
+#include <cpl_error.h>
+#include <cpl_vsi.h>
+#include <gdal_priv.h>
+
+#include <string_view>
+
+namespace velmora::gdal {
+namespace {
+
+// How a ".aux.xml" names an overview file in the folder of its raster.
+constexpr std::string_view kBasePrefix = ":::BASE:::";
+
+const char* const* allowedDrivers(OutsideFileKind kind) {
+  static const char* const geoTiff[] = {"GTiff", nullptr};
+  static const char* const raster[] = {"GTiff", "PNG", "JPEG", nullptr};
+  static const char* const vector[] = {"ESRI Shapefile", "GeoJSON", "LIBKML", "KML", nullptr};
+  switch (kind) {
+    case OutsideFileKind::GeoTiff:
+      return geoTiff;
+    case OutsideFileKind::Raster:
+      return raster;
+    case OutsideFileKind::Vector:
+      break;
+  }
+  return vector;
+}
+
+bool exists(const std::string& path) {
+  VSIStatBufL status;
+  return VSIStatExL(path.c_str(), &status, VSI_STAT_EXISTS_FLAG) == 0;
+}
+
+// GTiff's own test of the header alone: no other driver gets to look at the file.
+bool isTiff(const std::string& path) {
+  const char* const geoTiff[] = {"GTiff", nullptr};
+  return GDALIdentifyDriverEx(path.c_str(), GDAL_OF_RASTER, geoTiff, nullptr) != nullptr;
+}
+
+void refuse(const std::string& why) { CPLError(CE_Failure, CPLE_OpenFailed, "%s", why.c_str()); }
+
+// GDAL opens the overview file beside a raster, or the one its ".aux.xml" names, with whatever
+// driver recognises it.
+bool overviewFileIsTiff(const std::string& path, const std::string& overviews) {
+  if (!VSIIsLocal(overviews.c_str()) || !isTiff(overviews)) {
+    refuse(path + " has the overview file " + overviews + ", which is not a TIFF on this machine");
+    return false;
+  }
+  return true;
+}
+
+bool besideOverviewsAreTiffs(const std::string& path) {
+  for (const char* suffix : {".ovr", ".OVR"}) {
+    const std::string overviews = path + suffix;
+    if (exists(overviews) && !overviewFileIsTiff(path, overviews)) return false;
+  }
+  return true;
+}
+
+bool namedOverviewsAreTiffs(const std::string& path, GDALDataset& dataset) {
+  const char* named = dataset.GetMetadataItem("OVERVIEW_FILE", "OVERVIEWS");
+  if (named == nullptr) return true;
+  std::string overviews = named;
+  if (overviews.rfind(kBasePrefix, 0) == 0) {
+    const std::string name = overviews.substr(kBasePrefix.size());
+    overviews = CPLFormFilename(CPLGetPath(path.c_str()), name.c_str(), nullptr);
+  }
+  return overviewFileIsTiff(path, overviews);
+}
+
+}  // namespace
+
+GDALDataset* openOutsideFile(const std::string& path, unsigned flags, OutsideFileKind kind,
+                             const char* const* openOptions) {
+  if (!VSIIsLocal(path.c_str())) {
+    refuse(path + " is not on this machine");
+    return nullptr;
+  }
+  const bool raster = kind != OutsideFileKind::Vector;
+  if (raster && !besideOverviewsAreTiffs(path)) return nullptr;
+  GDALDataset* dataset = GDALDataset::FromHandle(
+      GDALOpenEx(path.c_str(), flags, allowedDrivers(kind), openOptions, nullptr));
+  if (dataset != nullptr && raster && !namedOverviewsAreTiffs(path, *dataset)) {
+    GDALClose(GDALDataset::ToHandle(dataset));
+    return nullptr;
+  }
+  return dataset;
+}
+
+}  // namespace velmora::gdal
