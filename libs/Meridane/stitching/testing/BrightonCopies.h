@@ -19,8 +19,19 @@ namespace quarn::stitching::testing {
 // file when a tool fails.
 std::vector<std::string> writeBrightonCopies(image::StorageType type, const std::string& folder);
 
-// The copies of `type` of this process: written on first use into a temporary folder that the
-// process removes as it ends, then shared by every caller.
+// The environment variable naming a folder where the copies of every type were written before
+// the test programs started, into "<folder>/<type>" (storageTypeToString), so that the programs
+// of one test run share one set instead of writing theirs each.
+inline constexpr const char* kBrightonCopiesFolderVariable = "QUARN_BRIGHTON_COPIES_DIR";
+
+// Writes the copies of every type but uint8 into "<folder>/<type>", where the tests read them
+// through kBrightonCopiesFolderVariable. Throws as writeBrightonCopies does.
+void writeAllBrightonCopies(const std::string& folder);
+
+// The copies of `type` of this process: those of the folder named by
+// kBrightonCopiesFolderVariable when it is set, else written on first use into a temporary
+// folder that the process removes as it ends, then shared by every caller. Throws
+// std::runtime_error naming the file when the named folder lacks a copy.
 const std::vector<std::string>& brightonCopies(image::StorageType type);
 
 // The cameras of brighton's copies of `type`, placed from the copies' own metadata as
