@@ -19,12 +19,19 @@ namespace quarn::stitching::testing {
 namespace {
 
 // gdal_translate's pixel options of each copy.
-std::vector<std::string> translationOf(image::StorageType type) {
+std::vector<std::string> translationOf(image::StorageType type,
+                                       CopyStrips strips = CopyStrips::PLAIN) {
+  // the predictor of the type's samples: differences for integers, bytes of floats
+  const auto stored = [strips](std::vector<std::string> options, const std::string& predictor) {
+    if (strips == CopyStrips::COMPRESSED)
+      options.insert(options.end(), {"-co", "COMPRESS=ZSTD", "-co", "PREDICTOR=" + predictor});
+    return options;
+  };
   switch (type) {
     case image::StorageType::UINT16:
-      return {"-ot", "UInt16", "-scale", "0", "255", "0", "65535"};
+      return stored({"-ot", "UInt16", "-scale", "0", "255", "0", "65535"}, "2");
     case image::StorageType::FLOAT32:
-      return {"-ot", "Float32", "-scale", "0", "255", "0", "1"};
+      return stored({"-ot", "Float32", "-scale", "0", "255", "0", "1"}, "3");
     case image::StorageType::INT32:
       return {"-ot", "Int32", "-co", "COMPRESS=DEFLATE"};
     case image::StorageType::UINT8:
@@ -86,8 +93,9 @@ void extractMetadata(const std::string& source, const std::string& folder) {
 
 }  // namespace
 
-std::vector<std::string> writeBrightonCopies(image::StorageType type, const std::string& folder) {
-  const std::vector<std::string> options = translationOf(type);
+std::vector<std::string> writeBrightonCopies(image::StorageType type, const std::string& folder,
+                                             CopyStrips strips) {
+  const std::vector<std::string> options = translationOf(type, strips);
   const std::vector<std::string> originals = brightonImages();
   const std::vector<std::string> copies = copyPathsIn(folder);
   std::vector<std::future<void>> writing;
@@ -120,7 +128,7 @@ void writeAllBrightonCopies(const std::string& folder) {
   for (const image::StorageType type : kCopiedTypes) {
     const std::string typeFolder = folder + "/" + image::storageTypeToString(type);
     std::filesystem::create_directories(typeFolder);
-    writeBrightonCopies(type, typeFolder);
+    writeBrightonCopies(type, typeFolder, CopyStrips::COMPRESSED);
   }
 }
 
