@@ -3,8 +3,8 @@
 // The brighton survey copied to the wider pixel types, as cameras store them: UInt16 (each
 // sample times 257), Float32 (each sample / 255) and Int32 (the samples as they are, DEFLATE
 // compressed), each copy carrying its capture's EXIF and XMP; the set written for a test run
-// compresses its UInt16 and Float32 strips too. GDAL's gdal_translate makes the
-// pixels and exiv2 the metadata, both run without a shell; the originals are only read.
+// compresses its UInt16 and Float32 strips too. GDAL's gdal_translate makes the pixels and
+// exiv2 the metadata, both run without a shell; the originals are only read.
 
 #include <string>
 #include <vector>
