@@ -22,22 +22,12 @@
 #include "Meridane/stitching/include/stitching/BalanceFunctor.h"
 #include "Meridane/stitching/include/stitching/Blender.h"
 #include "Meridane/stitching/include/stitching/ImageProjection.h"
+#include "Meridane/stitching/src/balancePosition.h"
 #include "Meridane/stitching/src/compositionPixelTraits.h"
 #include "Meridane/stitching/src/mappingData.h"
 #include "Meridane/stitching/src/workerThreads.h"
 
 namespace quarn::stitching {
-
-// Where the world's vertical through the camera centre meets the normalised image plane, as
-// the colour balance measures it: (X / Z, Y / Z) of (0, 0, -1) rotated by the orientation.
-inline Eigen::Vector2d nadirOffset(const Eigen::Quaterniond& q) {
-  const double x = q.x();
-  const double y = q.y();
-  const double z = q.z();
-  const double w = q.w();
-  const double down = 2.0 * (x * x + y * y) - 1.0;
-  return Eigen::Vector2d(-2.0 * (x * z + y * w), 2.0 * (x * w - y * z)) / down;
-}
 
 // One row of one band of one sampled image.
 struct BalanceWorkItem {
