@@ -31,3 +31,18 @@ function(add_module_test target)
 endfunction()
 
 include(GoogleTest)
+
+# add_window_test(<name> <executable target> [TIMEOUT <seconds>])
+# Registers a test program that opens windows as the CTest test <name>, run
+# whole on a virtual X server of its own (xvfb-run -a), with the time limit
+# given (120 s unless given). Every test that needs a display goes through
+# here.
+function(add_window_test name target)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TIMEOUT" "")
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT 120)
+  endif()
+  quarn_sanitizer_defaults(${target})
+  add_test(NAME ${name} COMMAND xvfb-run -a $<TARGET_FILE:${target}>)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+endfunction()

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -22,6 +23,11 @@ class Product : public QObject {
   // and the name of the single-instance lock file.
   virtual QString name() const = 0;
   virtual application::ProductId productId() const = 0;
+
+  // Web pages of the edition that notices link to.
+  virtual QUrl errorStitchingLearnMoreUrl() const = 0;
+  virtual QUrl shareToCloudDemoUrl() const = 0;
+  virtual QUrl contactSupportUrl() const = 0;
 
   // The installed edition; null before `main` installs one.
   static Product* instance();

@@ -7,8 +7,9 @@
 namespace application::testing {
 
 // An edition object for tests of the modules that read the installed edition
-// (the settings store's name, the lock file). The product name is that of
-// the emergency-response edition unless a test names another.
+// (the settings store's name, the lock file, the links of notices). The
+// product name is that of the emergency-response edition unless a test names
+// another; the links are empty unless a test sets them.
 class TestEdition : public Product {
  public:
   explicit TestEdition(QString name = QStringLiteral("VelmoraQuillon"),
@@ -16,6 +17,13 @@ class TestEdition : public Product {
       : m_name(std::move(name)), m_id(id) {}
   QString name() const override { return m_name; }
   ProductId productId() const override { return m_id; }
+  QUrl errorStitchingLearnMoreUrl() const override { return errorStitchingLearnMore; }
+  QUrl shareToCloudDemoUrl() const override { return shareToCloudDemo; }
+  QUrl contactSupportUrl() const override { return contactSupport; }
+
+  QUrl errorStitchingLearnMore;
+  QUrl shareToCloudDemo;
+  QUrl contactSupport;
 
  private:
   QString m_name;

@@ -1,9 +1,10 @@
 #pragma once
 
-// The severities and codes of the application's in-app notices. Both are
-// scoped enumerations of the namespace meta-object "notification", so that
+// The severities, answers and codes of the application's in-app notices.
+// They are enumerations of the namespace meta-object "notification", so that
 // their names can be read at run time (the log names a notice by its code's
-// name). QML reaches them by enumeration name, as Notification.Type.ERROR.
+// name). QML reaches the scoped ones by enumeration name, as
+// Notification.Type.ERROR, and the answers unscoped, as Notification.YES.
 
 #include <QObject>
 #include <QString>
@@ -15,6 +16,19 @@ Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 // Chosen by whoever raises a notice; picks the icon, the code prefix and the log level.
 enum class Type { INVALID = -1, ERROR = 0, WARNING = 1, MESSAGE = 2, QUESTION = 3, ALERT = 4 };
 Q_ENUM_NS(Type)
+
+// One bit per button or answer of a notice.
+enum Option {
+  NONE = 0,
+  OK = 1,
+  YES = 2,
+  NO = 4,
+  CANCEL = 8,
+  YES_TO_ALL = 16,
+  EXTERNAL_LINK = 32  // runs its action but leaves the notice open
+};
+Q_DECLARE_FLAGS(Options, Option)
+Q_FLAG_NS(Options)
 
 // What happened. The values are fixed: they appear in the code prefix shown to
 // the user and in the log. Values missing from the list are not used.
@@ -173,3 +187,5 @@ Q_ENUM_NS(Code)
 QString codeName(Code code);
 
 }  // namespace notification
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(notification::Options)

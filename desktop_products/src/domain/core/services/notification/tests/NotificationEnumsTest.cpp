@@ -46,6 +46,15 @@ TEST(NotificationEnums, typesAndTheirNames) {
   EXPECT_EQ(types.keyCount(), 6);
 }
 
+TEST(NotificationEnums, answersAreBitsOfAFlagType) {
+  const QMetaEnum options = QMetaEnum::fromType<Options>();
+  EXPECT_TRUE(options.isFlag());
+  EXPECT_EQ(options.keyCount(), 7);
+  EXPECT_EQ(options.keysToValue("YES|NO"), 6);
+  EXPECT_EQ(options.valueToKeys(OK | CANCEL), "OK|CANCEL");
+  EXPECT_STREQ(options.valueToKey(EXTERNAL_LINK), "EXTERNAL_LINK");
+}
+
 TEST(NotificationEnums, namespaceAsksQmlForScopedNames) {
   const QMetaObject& meta = staticMetaObject;
   const int index = meta.indexOfClassInfo("RegisterEnumClassesUnscoped");

@@ -1,0 +1,5 @@
+#include "domain/core/entities/AbstractProject.h"
+
+AbstractProject::AbstractProject(QObject* parent) : QObject(parent) {}
+
+AbstractProject::~AbstractProject() = default;

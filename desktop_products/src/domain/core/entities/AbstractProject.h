@@ -1,0 +1,57 @@
+#pragma once
+
+// What services of other subsystems see of the open project: its identity,
+// its layers and boundaries, its image manager and the busy-state controller
+// it was given. The project itself implements it.
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QUuid>
+#include <QVector>
+
+#include <memory>
+
+#include "application/desktop_common/ApplicationEnums.h"
+
+class AbstractLayerItem;
+class BoundaryModel;
+class BusyStateController;
+class ImageLayerItem;
+class ImageManager;
+class LayersListModel;
+struct ImageInformation;
+
+class AbstractProject : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit AbstractProject(QObject* parent = nullptr);
+  ~AbstractProject() override;
+
+  // The record's identifier without braces.
+  virtual QString projectId() const = 0;
+  virtual QString projectName() const = 0;
+  virtual QString projectDescription() const = 0;
+  // The name of the project's group record of that type.
+  virtual QString groupValue(application::ProjectGroupType type) const = 0;
+  // A shared reference; possibly empty.
+  virtual std::shared_ptr<ImageManager> imageManager() const = 0;
+  // The controller the project received with its dependencies; possibly null.
+  virtual BusyStateController* busyStateController() = 0;
+  virtual void goToNextProjectState() = 0;
+  virtual void setProjectState(application::ProjectState state) = 0;
+  virtual BoundaryModel* boundaryModel() const = 0;
+  virtual LayersListModel* layersModel() const = 0;
+  // The names of all layers and boundaries.
+  virtual QSet<QString> layerNames() const = 0;
+  // The project keeps the items.
+  virtual void insertLayers(const QVector<ImageLayerItem*>& items) = 0;
+  // Null when no layer is selected.
+  virtual AbstractLayerItem* selectedLayer() const = 0;
+  virtual void selectAndCenterLayer(const QUuid& id) = 0;
+  virtual ImageInformation gatherImageInformationForLayer(const QUuid& id) const = 0;
+  // The layer item of that id from the project's data or its layer
+  // providers; null when none has it.
+  virtual AbstractLayerItem* abstractLayerItem(const QUuid& id) const = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+class BusyStateController;
+
+namespace helpers::progress {
+
+// How a piece of work drives its share of the global progress bar.
+struct Config {
+  enum class Mode : std::int32_t {
+    GLOBAL = 0,  // the work starts and ends the bar itself
+    PARTIAL = 1  // someone else runs the bar; the work only adds its share
+  };
+  Mode mode = Mode::GLOBAL;
+  // The share of the whole bar this work covers: 1 for the owner, 1/n for
+  // each of n equal steps.
+  float progressFraction = 1.0F;
+  // Through which the work marks the application busy while it runs; null:
+  // it marks nothing. The updater itself does not use it.
+  BusyStateController* busyStateController = nullptr;
+};
+
+}  // namespace helpers::progress

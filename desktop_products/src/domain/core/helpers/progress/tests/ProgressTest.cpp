@@ -1,0 +1,305 @@
+// The global bar as work drives it: through ProgressService and the
+// updaters, delivered to a ProgressBackend on this thread, whose clock the
+// test sets.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "domain/core/helpers/progress/ProgressUpdater.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressBackend.h"
+#include "domain/core/services/progress/ProgressService.h"
+#include "testing/QtPrinters.h"
+
+namespace {
+
+using helpers::progress::CAN_CANCEL_PROGRESS;
+using helpers::progress::Config;
+using helpers::progress::IS_PROGRESS_BAR_VISIBLE;
+using helpers::progress::ProgressUpdater;
+using helpers::progress::USE_PRECALCULATED_TIME_ESTIMATION;
+using notification::Code;
+
+ProgressService& service() { return *ProgressService::instance(); }
+
+struct Bar {
+  Bar() {
+    backend.setClockForTesting([this] { return nowMs; });
+    service().initialize(&backend);
+  }
+  // Lets the requests reach the backend.
+  void deliver() { QCoreApplication::processEvents(); }
+  void start(helpers::progress::ProgressBarFlags flags) {
+    service().startProgress(flags);
+    service().setProgressMessage("Working");
+    deliver();
+  }
+  void at(qint64 seconds) { nowMs = seconds * 1000; }
+  void set(float value) {
+    service().setProgress(value);
+    deliver();
+  }
+  void increment(float step) {
+    service().incrementProgress(step);
+    deliver();
+  }
+  // Answers the last question shown with `option`.
+  void answer(notification::Option option) {
+    ASSERT_FALSE(notices.isEmpty());
+    const auto question = notices.last().at(0).value<NotificationDataPtr>();
+    question->callbacks.at(option)();
+    deliver();
+  }
+
+  qint64 nowMs = 0;
+  ProgressBackend backend;
+  QSignalSpy values{&backend, &ProgressBackend::valueChanged};
+  QSignalSpy cancelled{&backend, &ProgressBackend::progressCancelled};
+  QSignalSpy stopped{&backend, &ProgressBackend::progressStopped};
+  QSignalSpy notices{NotificationService::instance(), &NotificationService::notificationChanged};
+};
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+TEST(Progress, theBarAsWorkDrivesIt) {
+  const auto visible = helpers::progress::ProgressBarFlags(IS_PROGRESS_BAR_VISIBLE);
+  const auto cancellable = visible | CAN_CANCEL_PROGRESS;
+  const auto precalculated = visible | USE_PRECALCULATED_TIME_ESTIMATION;
+  struct Case {
+    const char* name;
+    std::function<void(Bar&)> run;
+    const char* text;  // the bar's text at the end
+    bool visible = true;
+    int valueChanges = -1;  // -1: not checked
+    int cancels = 0;
+    int stops = 0;
+    int notices = 0;  // questions shown
+  };
+  const Case cases[] = {
+      {"right after the start the estimate is 0", [&](Bar& b) { b.start(visible); },
+       "Working | 0% (about 0 sec(s) remaining)", true, 0},
+      {"set clamps above", [&](Bar& b) { b.start(visible), b.set(1.5F); },
+       "Working | 100% (about 0 sec(s) remaining)", true, 1},
+      {"set clamps below: no change", [&](Bar& b) { b.start(visible), b.set(-0.2F); },
+       "Working | 0% (about 0 sec(s) remaining)", true, 0},
+      {"an increment never lowers the value",
+       [&](Bar& b) { b.start(visible), b.set(0.5F), b.increment(-0.1F); },
+       "Working | 50% (about 0 sec(s) remaining)", true, 1},
+      {"steps merged on their way: a negative one still counts for nothing",
+       [&](Bar& b) {
+         b.start(visible);
+         service().incrementProgress(0.3F);
+         service().incrementProgress(-0.1F);
+         service().incrementProgress(0.2F);
+         b.deliver();
+       },
+       "Working | 50% (about 0 sec(s) remaining)", true, 1},
+      {"the same value twice changes once",
+       [&](Bar& b) { b.start(visible), b.set(0.3F), b.set(0.3F); },
+       "Working | 30% (about 0 sec(s) remaining)", true, 1},
+      {"0.25 after 30 s leaves 90 s", [&](Bar& b) { b.start(visible), b.at(30), b.set(0.25F); },
+       "Working | 25% (about 1 min(s) remaining)", true, 1},
+      {"600 s precalculated, 0.05 after 20 s: 480 s",
+       [&](Bar& b) {
+         b.start(precalculated), service().setTimeEstimation(600), b.at(20), b.set(0.05F);
+       },
+       "Working | 5% (about 8 min(s) remaining)"},
+      {"600 s precalculated, 0.02 after 20 s: 660 s",
+       [&](Bar& b) {
+         b.start(precalculated), service().setTimeEstimation(600), b.at(20), b.set(0.02F);
+       },
+       "Working | 2% (about 11 min(s) remaining)"},
+      {"600 s precalculated, 0.08 after 20 s: 300 s",
+       [&](Bar& b) {
+         b.start(precalculated), service().setTimeEstimation(600), b.at(20), b.set(0.08F);
+       },
+       "Working | 8% (about 5 min(s) remaining)"},
+      {"past a tenth the precalculated estimate is gone",
+       [&](Bar& b) {
+         b.start(precalculated), service().setTimeEstimation(600), b.at(20), b.set(0.5F);
+       },
+       "Working | 50% (about 20 sec(s) remaining)"},
+      {"3725 s", [&](Bar& b) { b.start(visible), b.at(3725), b.set(0.5F); },
+       "Working | 50% (about 1 hour(s) 2 min(s) remaining)"},
+      {"back to 0 the remaining time is unknown",
+       [&](Bar& b) { b.start(visible), b.at(30), b.set(0.5F), b.set(0.0F); }, "Working | 0%", true,
+       2},
+      {"back to 0 with a precalculated estimate",
+       [&](Bar& b) {
+         b.start(precalculated), service().setTimeEstimation(600), b.at(20), b.set(0.05F),
+             b.set(0.0F);
+       },
+       "Working | 0%", true, 2},
+      {"values that are not finite are ignored",
+       [&](Bar& b) {
+         b.start(visible), b.set(0.4F), b.set(kNaN), b.set(kInf), b.increment(kNaN),
+             b.increment(-kInf);
+         b.backend.setProgress(kNaN), b.backend.incrementProgress(kInf);
+         service().setTimeEstimation(kNaN);
+       },
+       "Working | 40% (about 0 sec(s) remaining)", true, 1},
+      {"cancel without a question",
+       [&](Bar& b) {
+         b.start(cancellable), service().setCancelNotificationCode(Code::NONE), b.deliver();
+         b.backend.askCancelProgress();
+         b.deliver();
+         EXPECT_TRUE(service().cancelled());
+         service().setCancelNotificationCode(Code::CONFIRM_CANCEL_PROCESSING);
+         b.deliver();
+       },
+       " | 0%", false, -1, 1},
+      {"cancel, answered yes",
+       [&](Bar& b) {
+         b.start(cancellable), b.set(0.42F), b.backend.askCancelProgress(),
+             b.answer(notification::YES);
+         EXPECT_TRUE(service().cancelled());
+       },
+       " | 0%", false, -1, 1, 0, 1},
+      {"cancel, answered no, and asked again",
+       [&](Bar& b) {
+         b.start(cancellable), b.set(0.42F), b.backend.askCancelProgress(),
+             b.answer(notification::NO), b.backend.askCancelProgress();
+         EXPECT_FALSE(service().cancelled());
+       },
+       "Working | 42% (about 0 sec(s) remaining)", true, -1, 0, 0, 2},
+      {"a bar without a cancel button asks nothing",
+       [&](Bar& b) { b.start(visible), b.backend.askCancelProgress(); },
+       "Working | 0% (about 0 sec(s) remaining)"},
+      {"a step's remainder fills its share",
+       [&](Bar& b) {
+         b.start(visible);
+         auto step = ProgressUpdater::create({Config::Mode::PARTIAL, 0.25F});
+         step->setProgress(0.4F);
+         step->setProgress(0.3F);  // lower: nothing
+         b.deliver();
+         EXPECT_NEAR(b.backend.value(), 0.1F, 1e-6F);
+         step.reset();
+         b.deliver();
+         EXPECT_NEAR(b.backend.value(), 0.25F, 1e-6F);
+       },
+       "Working | 25% (about 0 sec(s) remaining)"},
+      {"an owner completes its bar",
+       [&](Bar& b) {
+         auto owner = ProgressUpdater::create({});
+         owner->startGlobalProgress("Working", visible);
+         owner->stopGlobalProgress(application::Result::SUCCESS);
+         b.deliver();
+       },
+       "Working | 100% (about 0 sec(s) remaining)", true},
+      {"an owner that failed stops its bar",
+       [&](Bar& b) {
+         auto owner = ProgressUpdater::create({});
+         owner->startGlobalProgress("Working", visible);
+         owner->stopGlobalProgress(application::Result::FAILED);
+         b.deliver();
+       },
+       " | 0%", false, -1, 0, 1},
+      {"an incomplete owner stops its bar too",
+       [&](Bar& b) {
+         auto owner = ProgressUpdater::create({});
+         owner->startGlobalProgress("Trimming", visible);
+         owner->stopGlobalProgress(application::Result::INCOMPLETE);
+         b.deliver();
+       },
+       " | 0%", false, -1, 0, 1},
+      {"a cancelled owner leaves the bar to the cancel",
+       [&](Bar& b) {
+         auto owner = ProgressUpdater::create({});
+         owner->startGlobalProgress("Working", visible);
+         owner->stopGlobalProgress(application::Result::CANCELLED);
+         b.deliver();
+       },
+       "Working | 0% (about 0 sec(s) remaining)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bar bar;
+    c.run(bar);
+    EXPECT_EQ(bar.backend.text(), QString(c.text));
+    EXPECT_EQ(bar.backend.isVisible(), c.visible);
+    if (c.valueChanges >= 0) {
+      EXPECT_EQ(bar.values.count(), c.valueChanges);
+    }
+    EXPECT_EQ(bar.cancelled.count(), c.cancels);
+    EXPECT_EQ(bar.stopped.count(), c.stops);
+    int questions = 0;
+    for (const auto& notice : bar.notices) {
+      const auto record = notice.at(0).value<NotificationDataPtr>();
+      if (!record) continue;
+      ++questions;
+      EXPECT_EQ(record->type, notification::Type::QUESTION);
+      EXPECT_EQ(record->code, Code::CONFIRM_CANCEL_PROCESSING);
+      EXPECT_EQ(record->options, notification::YES | notification::NO);
+    }
+    EXPECT_EQ(questions, c.notices);
+  }
+}
+
+// The user's cancel reaches the updaters' callbacks on the service's thread,
+// while their context exists.
+TEST(Progress, theCancelReachesTheCallbacksOfLiveContexts) {
+  Bar bar;
+  bar.start(IS_PROGRESS_BAR_VISIBLE | CAN_CANCEL_PROGRESS);
+  service().setCancelNotificationCode(Code::NONE);
+  bar.deliver();
+  auto updater = ProgressUpdater::create({});
+  auto gone = ProgressUpdater::create({Config::Mode::PARTIAL, 0.5F});
+  int called = 0;
+  QObject context;
+  auto context2 = std::make_unique<QObject>();
+  updater->setProgressCancelledCallback(&context, [&] { ++called; });
+  gone->setProgressCancelledCallback(context2.get(), [&] { called += 100; });
+  updater->setProgressCancelledCallback(&context, {});  // an empty callback connects nothing
+  updater->setProgressCancelledCallback(&context, [&] { ++called; });
+  context2.reset();
+  bar.backend.askCancelProgress();
+  bar.deliver();
+  bar.deliver();
+  EXPECT_EQ(called, 1);
+  EXPECT_TRUE(service().cancelled());
+  service().startProgress(IS_PROGRESS_BAR_VISIBLE);
+  EXPECT_FALSE(service().cancelled());
+  service().setCancelNotificationCode(Code::CONFIRM_CANCEL_PROCESSING);
+  bar.deliver();
+}
+
+TEST(Progress, aCompletedBarClearsAfterASecondAndANewStartIsNotCutShort) {
+  Bar bar;
+  QSignalSpy cleared(&bar.backend, &ProgressBackend::cleared);
+  bar.start(IS_PROGRESS_BAR_VISIBLE);
+  service().completeProgress();
+  bar.deliver();
+  EXPECT_FLOAT_EQ(bar.backend.value(), 1.0F);
+  cleared.clear();
+  ASSERT_TRUE(cleared.wait(3000));
+  EXPECT_FALSE(bar.backend.isVisible());
+  EXPECT_EQ(bar.backend.value(), 0.0F);
+
+  bar.start(IS_PROGRESS_BAR_VISIBLE);
+  service().completeProgress();
+  service().startProgress(IS_PROGRESS_BAR_VISIBLE);
+  bar.deliver();
+  cleared.clear();
+  EXPECT_FALSE(cleared.wait(1500));
+  EXPECT_TRUE(bar.backend.isVisible());
+}
+
+TEST(Progress, aCodeWithoutANoticeIsNoCancelQuestion) {
+  Bar bar;
+  for (int value : {63, 160, -7, 100000}) {
+    SCOPED_TRACE(value);
+    bar.backend.setCancelNotificationCode(static_cast<Code>(value));
+    EXPECT_EQ(bar.backend.cancelNotificationCode(), Code::CONFIRM_CANCEL_PROCESSING);
+  }
+  bar.backend.setCancelNotificationCode(Code::CONFIRM_CANCEL_SATELLITE_DOWNLOAD_PREVIEW);
+  EXPECT_EQ(bar.backend.cancelNotificationCode(), Code::CONFIRM_CANCEL_SATELLITE_DOWNLOAD_PREVIEW);
+}
+
+}  // namespace

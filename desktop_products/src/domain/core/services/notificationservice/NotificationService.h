@@ -1,0 +1,76 @@
+#pragma once
+
+// The process-wide source of in-app notices. A caller composes the notice of
+// a code from the catalogue, fills its placeholders, attaches actions and
+// shows it; showing emits notificationChanged with a copy, which the
+// notification window and the service's own log slot receive. The service
+// keeps no notices.
+//
+// Notices may be raised from any thread: showNotification copies the record
+// before emitting, and receivers on the main thread get it through a queued
+// delivery in the order emitted. The singleton lives on the main thread.
+
+#include <QObject>
+#include <QString>
+
+#include "domain/core/services/notification/NotificationEnums.h"
+#include "domain/core/services/notificationservice/NotificationData.h"
+
+class NotificationService : public QObject {
+  Q_OBJECT
+
+ public:
+  // The titles shared by several codes that read differently in the
+  // emergency-response edition ("map", "marker") and in the others
+  // ("project", "annotation").
+  enum class Title {
+    MAP_CREATED_IN_NEWER_VERSION,
+    MAP_STORAGE_ERROR,
+    FAILED_TO_RENAME_MAP,
+    FAILED_TO_LOAD_MAP,
+    CONFIRM_TO_DISCARD_MAP,
+    CONFIRM_TO_DELETE_MAP,
+    CONFIRM_TO_IMPORT_MAP,
+    CONFIRM_TO_EXPORT_MAP,
+    CONFIRM_TO_DELETE_MARKER,
+    CONFIRM_TO_DISCARD_MARKER,
+    MAPS_AND_ACCOUNT_NOTIFICATION
+  };
+  Q_ENUM(Title)
+
+  // The singleton, created on first use and moved to the application's
+  // thread when one exists.
+  static NotificationService* instance();
+
+  // The record of `code` from the catalogue in the current language, with
+  // `type` and `code` set (also for a code without a notice, whose texts stay
+  // empty). `n` is the count of a plural text, 0 otherwise. Placeholders "%1"
+  // to "%4" are left for the caller; the record carries no callbacks.
+  static NotificationData composeNotification(notification::Type type, notification::Code code,
+                                              int n);
+
+  void showNotification(notification::Type type, notification::Code code);
+  void showNotificationWithPlural(notification::Type type, notification::Code code, int n);
+  // Emits a copy of `data`; an ERROR or WARNING notice gets the code prefix
+  // "R0011: " before its message.
+  static void showNotification(const NotificationData& data);
+  // Emits `data` as it is: no copy, no prefix.
+  void setNotification(const NotificationDataPtr& data);
+  // Withdraws the notice on screen; the waiting ones stay.
+  static void hideNotification();
+
+  // The translated shared title, in the installed edition's wording.
+  static QString getTitle(Title title);
+
+ public slots:
+  // "Notification: Type: ERROR, Code: R0011: (EXPORT_FAILED)" at the level of
+  // the type; INVALID and values outside the type are not logged, and the
+  // message text never is.
+  void logNotification(const NotificationDataPtr& data);
+
+ signals:
+  void notificationChanged(NotificationDataPtr notification);
+
+ private:
+  NotificationService();
+};

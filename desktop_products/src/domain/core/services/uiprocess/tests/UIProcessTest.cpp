@@ -1,0 +1,396 @@
+#include "domain/core/services/uiprocess/UIProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
+
+#include <mutex>
+#include <random>
+#include <set>
+#include <string>
+
+#include "domain/core/services/progress/ProgressBackend.h"
+#include "domain/core/services/progress/ProgressService.h"
+#include "testing/QtPrinters.h"
+
+// The tree has no layer-image record yet; a project of these tests returns
+// an empty one.
+struct ImageInformation {};
+
+namespace {
+
+constexpr int kFinishWithinMs = 20000;
+
+// A project that only hands out its busy-state controller.
+class ProjectStub : public AbstractProject {
+ public:
+  explicit ProjectStub(BusyStateController* controller) : m_controller(controller) {}
+  QString projectId() const override { return "p"; }
+  QString projectName() const override { return {}; }
+  QString projectDescription() const override { return {}; }
+  QString groupValue(application::ProjectGroupType) const override { return {}; }
+  std::shared_ptr<ImageManager> imageManager() const override { return {}; }
+  BusyStateController* busyStateController() override { return m_controller; }
+  void goToNextProjectState() override {}
+  void setProjectState(application::ProjectState) override {}
+  BoundaryModel* boundaryModel() const override { return nullptr; }
+  LayersListModel* layersModel() const override { return nullptr; }
+  QSet<QString> layerNames() const override { return {}; }
+  void insertLayers(const QVector<ImageLayerItem*>&) override {}
+  AbstractLayerItem* selectedLayer() const override { return nullptr; }
+  void selectAndCenterLayer(const QUuid&) override {}
+  ImageInformation gatherImageInformationForLayer(const QUuid&) const override { return {}; }
+  AbstractLayerItem* abstractLayerItem(const QUuid&) const override { return nullptr; }
+
+ private:
+  BusyStateController* m_controller;
+};
+
+// What the tasks did, in the order they did it, from any thread.
+class Journal {
+ public:
+  void note(const std::string& event) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_events.push_back(event);
+  }
+  std::vector<std::string> events() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_events;
+  }
+  // The index of `event`; the number of events when it is not there.
+  std::size_t position(const std::string& event) const {
+    const auto all = events();
+    return static_cast<std::size_t>(std::find(all.begin(), all.end(), event) - all.begin());
+  }
+
+ private:
+  mutable std::mutex m_mutex;
+  std::vector<std::string> m_events;
+};
+
+// Waits, without sleeping, until `condition` holds or the time is up.
+bool within(int ms, const std::function<bool()>& condition) {
+  QDeadlineTimer deadline(ms);
+  while (!condition()) {
+    if (deadline.hasExpired()) return false;
+    QThread::yieldCurrentThread();
+  }
+  return true;
+}
+
+class UIProcessTest : public ::testing::Test {
+ protected:
+  UIProcessTest() { ProgressService::instance()->initialize(&m_bar); }
+
+  std::unique_ptr<UIProcess> makeProcess(bool canCancel = true) {
+    UIProcessConfiguration configuration;
+    configuration.project = &m_project;
+    configuration.message = "Exporting";
+    configuration.canCancel = canCancel;
+    return std::make_unique<UIProcess>(std::move(configuration));
+  }
+  // Starts the process and waits for its end.
+  void run(UIProcess& process) {
+    QSignalSpy finished(&process, &UIProcess::uiProcessFinished);
+    process.start();
+    ASSERT_TRUE(finished.wait(kFinishWithinMs));
+    QCoreApplication::processEvents();  // the bar's last requests
+    EXPECT_EQ(finished.count(), 1);
+  }
+  static UIProcessTask::SyncBody note(Journal& journal, const std::string& name,
+                                      bool success = true) {
+    return [&journal, name, success](UIProcessTask&) {
+      journal.note(name);
+      return success;
+    };
+  }
+
+  ProgressBackend m_bar;
+  BusyStateController m_controller{0, nullptr};
+  ProjectStub m_project{&m_controller};
+};
+
+TEST_F(UIProcessTest, unqueuedTasksRunInParallelAndFillTheBar) {
+  auto process = makeProcess();
+  std::atomic<int> running{0};
+  QSignalSpy busy(&m_controller, &BusyStateController::isBusyChanged);
+  for (int i = 0; i < 3; ++i) {
+    process->addTask({1.0F / 3}, [&running, i](UIProcessTask& task) {
+      ++running;
+      // Each waits for the other two: they must run at the same time.
+      const bool together = within(kFinishWithinMs, [&] { return running == 3; });
+      task.result = QString::number(i);
+      return together;
+    });
+  }
+  run(*process);
+  EXPECT_EQ(process->report().resultCode(), application::Result::SUCCESS);
+  EXPECT_EQ(process->report().succeededTasks, 3);
+  ASSERT_EQ(process->report().taskResults.size(), 3U);
+  EXPECT_EQ(std::get<QString>(process->report().taskResults[2]), "2");
+  EXPECT_NEAR(m_bar.value(), 1.0F, 1e-5F);
+  EXPECT_EQ(m_bar.text(), "Exporting | 100% (about 0 sec(s) remaining)");
+  // Blocked while it ran, withdrawn at the end.
+  EXPECT_GE(busy.count(), 1);
+  EXPECT_EQ(m_controller.activeBusyHandleCount(), 0);
+  EXPECT_FALSE(m_controller.isBusy());
+}
+
+TEST_F(UIProcessTest, queuedTasksWaitForEverythingBefore) {
+  auto process = makeProcess();
+  Journal journal;
+  auto slow = std::make_shared<UIProcessTask>(UITaskConfiguration{},
+                                              UIProcessTask::SyncBody([&journal](UIProcessTask&) {
+                                                journal.note("slow started");
+                                                within(200, [] { return false; });  // takes a while
+                                                journal.note("slow ended");
+                                                return true;
+                                              }));
+  process->addTask(slow, false);
+  process->addTask(
+      std::make_shared<UIProcessTask>(UITaskConfiguration{}, note(journal, "queued 1")), true);
+  process->addTask(
+      std::make_shared<UIProcessTask>(UITaskConfiguration{}, note(journal, "queued 2")), true);
+  process->addTask(note(journal, "quick"));
+  run(*process);
+  EXPECT_LT(journal.position("slow ended"), journal.position("queued 1"));
+  EXPECT_LT(journal.position("quick"), journal.position("queued 1"));
+  EXPECT_LT(journal.position("queued 1"), journal.position("queued 2"));
+  EXPECT_EQ(process->report().succeededTasks, 4);
+}
+
+TEST_F(UIProcessTest, failuresAndTheirChildren) {
+  struct Case {
+    const char* name;
+    bool mandatory;
+    bool otherSucceeds;
+    application::Result code;
+    bool childRuns;
+  };
+  const Case cases[] = {
+      {"a failure lets its child run", false, true, application::Result::INCOMPLETE, true},
+      {"a mandatory failure stops the rest", true, true, application::Result::INCOMPLETE, false},
+      {"a mandatory failure alone", true, false, application::Result::FAILED, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto process = makeProcess();
+    Journal journal;
+    auto failing = process->addTask({0.5F, c.mandatory, true}, [&journal](UIProcessTask& task) {
+      journal.note("failing");
+      task.failureMessages().push_back("disk full");
+      return false;
+    });
+    failing->then(note(journal, "child"));
+    process->addTask({0.5F}, note(journal, "other", c.otherSucceeds));
+    process->addTask(
+        std::make_shared<UIProcessTask>(UITaskConfiguration{}, note(journal, "queued")), true);
+    run(*process);
+    EXPECT_EQ(process->report().resultCode(), c.code);
+    EXPECT_EQ(journal.position("child") < journal.events().size(), c.childRuns);
+    EXPECT_EQ(journal.position("queued") < journal.events().size(), !c.mandatory);
+    EXPECT_EQ(process->report().failureMessages, std::vector<QString>{"disk full"});
+    // The bar completes after failures.
+    EXPECT_NEAR(m_bar.value(), 1.0F, 1e-5F);
+  }
+}
+
+TEST_F(UIProcessTest, aCancelStopsTheRestButKeepsWhatAFixedStepFinished) {
+  auto process = makeProcess();
+  Journal journal;
+  std::atomic<bool> cancelled{false};
+  std::atomic<bool> fixedStarted{false};
+  auto fixed = process->addTask({0.5F, false, false}, [&](UIProcessTask& task) {
+    fixedStarted = true;
+    within(kFinishWithinMs, [&] { return cancelled.load(); });
+    task.result = QString("committed.tif");
+    return true;
+  });
+  auto polling = process->addTask({0.5F}, [&](UIProcessTask& task) {
+    const auto progress = task.progressCallback();
+    while (progress(0.1F)) QThread::yieldCurrentThread();
+    return false;
+  });
+  process->addTask(std::make_shared<UIProcessTask>(UITaskConfiguration{}, note(journal, "queued")),
+                   true);
+  QSignalSpy finished(process.get(), &UIProcess::uiProcessFinished);
+  process->start();
+  ASSERT_TRUE(within(kFinishWithinMs, [&] { return fixedStarted.load(); }));
+  // The user cancels from the bar, without a question.
+  QCoreApplication::processEvents();
+  m_bar.askCancelProgress();
+  ASSERT_TRUE(within(kFinishWithinMs, [&] {
+    QCoreApplication::processEvents();
+    return process->isCanceled();
+  }));
+  EXPECT_FALSE(fixed->isCanceled());
+  EXPECT_TRUE(polling->isCanceled());
+  cancelled = true;
+  ASSERT_TRUE(finished.wait(kFinishWithinMs));
+  const UIProcessReport& report = process->report();
+  EXPECT_EQ(report.resultCode(), application::Result::CANCELLED);
+  EXPECT_EQ(report.canceledTasks, 2);  // the queued one was never due
+  EXPECT_EQ(journal.position("queued"), journal.events().size());
+  ASSERT_EQ(report.taskFinished.size(), 2U);
+  EXPECT_TRUE(report.taskFinished[0]);  // its file stays
+  EXPECT_EQ(std::get<QString>(report.taskResults[0]), "committed.tif");
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(m_bar.isVisible());
+}
+
+TEST_F(UIProcessTest, anAsynchronousTaskEndsItsWaitAfterACancel) {
+  auto process = makeProcess();
+  std::atomic<QThread*> contextThread{nullptr};
+  std::atomic<QThread*> destroyedOn{nullptr};
+  std::atomic<int> ticksAfterCancel{0};
+  std::atomic<bool> cancelReturned{false};
+  auto never = std::make_shared<UIProcessTask>(
+      UITaskConfiguration{1.0F}, UIProcessTask::AsyncBody([&](UIProcessTask& task) {
+        QObject* context = task.context();
+        contextThread = context->thread();
+        QObject::connect(context, &QObject::destroyed,
+                         [&] { destroyedOn = QThread::currentThread(); });
+        // Work that never finishes, bound to the context on this thread.
+        auto* ticks = new QTimer(context);
+        QObject::connect(ticks, &QTimer::timeout, context, [&] {
+          if (cancelReturned) ++ticksAfterCancel;
+        });
+        ticks->start(1);
+      }));
+  process->addTask(never, false);
+  QSignalSpy finished(process.get(), &UIProcess::uiProcessFinished);
+  process->start();
+  ASSERT_TRUE(within(kFinishWithinMs, [&] { return contextThread.load() != nullptr; }));
+  process->progressCanceled();
+  cancelReturned = true;
+  // Destroyed on the task's own thread before the cancel returned.
+  EXPECT_EQ(destroyedOn.load(), contextThread.load());
+  EXPECT_NE(destroyedOn.load(), QThread::currentThread());
+  ASSERT_TRUE(finished.wait(kFinishWithinMs));
+  EXPECT_EQ(ticksAfterCancel, 0);
+  EXPECT_EQ(process->report().canceledTasks, 1);
+  EXPECT_EQ(never->context(), nullptr);
+}
+
+TEST_F(UIProcessTest, anAsynchronousTaskFinishesThroughItsContext) {
+  auto process = makeProcess();
+  process->addTask(std::make_shared<UIProcessTask>(
+                       UITaskConfiguration{1.0F}, UIProcessTask::AsyncBody([](UIProcessTask& task) {
+                         QTimer::singleShot(5, task.context(), [&task] {
+                           task.result = QStringList{"a", "b"};
+                           task.finish(true);
+                         });
+                       })),
+                   false);
+  run(*process);
+  EXPECT_EQ(process->report().resultCode(), application::Result::SUCCESS);
+  EXPECT_EQ(std::get<QStringList>(process->report().taskResults[0]), (QStringList{"a", "b"}));
+}
+
+TEST_F(UIProcessTest, aTaskAddedWhileRunningStartsAtOnce) {
+  auto process = makeProcess();
+  std::atomic<bool> lateRan{false};
+  process->addTask(
+      [&](UIProcessTask&) { return within(kFinishWithinMs, [&] { return lateRan.load(); }); });
+  QSignalSpy finished(process.get(), &UIProcess::uiProcessFinished);
+  process->start();
+  process->start();  // ignored while running
+  process->addTask([&](UIProcessTask&) {
+    lateRan = true;
+    return true;
+  });
+  ASSERT_TRUE(finished.wait(kFinishWithinMs));
+  EXPECT_FALSE(finished.wait(200));  // one end only
+  EXPECT_EQ(process->report().succeededTasks, 2);
+}
+
+TEST_F(UIProcessTest, badInputHasDefinedResults) {
+  auto process = makeProcess();
+  process->addTask(nullptr, false);
+  process->addTask(UIProcessTask::SyncBody());
+  process->addTask(
+      std::make_shared<UIProcessTask>(UITaskConfiguration{}, UIProcessTask::AsyncBody()), true);
+  auto parent = process->addTask([](UIProcessTask&) { return true; });
+  parent->then(UIProcessTask::SyncBody());
+  run(*process);
+  EXPECT_EQ(process->report().failedTasks, 3);
+  EXPECT_EQ(process->report().succeededTasks, 1);
+  EXPECT_EQ(process->report().resultCode(), application::Result::INCOMPLETE);
+}
+
+TEST_F(UIProcessTest, aDestroyedProcessCancelsEverythingAndSaysNothing) {
+  auto process = makeProcess();
+  std::atomic<bool> started{false};
+  process->addTask({1.0F, false, false}, [&](UIProcessTask& task) {
+    started = true;
+    return within(kFinishWithinMs, [&] { return task.isCanceled(); });
+  });
+  QSignalSpy finished(process.get(), &UIProcess::uiProcessFinished);
+  process->start();
+  ASSERT_TRUE(within(kFinishWithinMs, [&] { return started.load(); }));
+  process.reset();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(finished.count(), 0);
+  EXPECT_FALSE(m_bar.isVisible());
+}
+
+// 200 tasks, unqueued, queued and chained, that fail, succeed and get
+// cancelled at random: every task that was started is counted once, and a
+// queued task runs alone, after everything before it has ended.
+TEST_F(UIProcessTest, randomRunsAddUp) {
+  for (unsigned seed = 1; seed <= 5; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    auto process = makeProcess();
+    std::atomic<int> bodies{0};
+    std::atomic<int> running{0};
+    std::atomic<int> queuedNotAlone{0};
+    std::mutex namesMutex;
+    std::set<int> ran;
+    auto body = [&](int id, bool success, bool queued = false) {
+      return [&, id, success, queued](UIProcessTask& task) {
+        ++bodies;
+        if (++running != 1 && queued) ++queuedNotAlone;
+        {
+          std::lock_guard<std::mutex> lock(namesMutex);
+          EXPECT_TRUE(ran.insert(id).second) << "task " << id << " ran twice";
+        }
+        task.progressCallback()(0.5F);
+        --running;
+        return success;
+      };
+    };
+    for (int id = 0; id < 200; ++id) {
+      const unsigned kind = random() % 3;
+      UITaskConfiguration configuration{1.0F / 200, random() % 10 == 0, random() % 4 != 0};
+      const bool success = random() % 5 != 0;
+      auto task = std::make_shared<UIProcessTask>(
+          std::move(configuration), UIProcessTask::SyncBody(body(id, success, kind == 1)));
+      if (kind == 2 && id > 0) {
+        task->then({1.0F / 200}, body(1000 + id, true));
+      }
+      process->addTask(task, kind == 1);
+    }
+    const bool cancel = seed % 2 == 0;
+    QSignalSpy finished(process.get(), &UIProcess::uiProcessFinished);
+    process->start();
+    if (cancel) process->progressCanceled();
+    ASSERT_TRUE(finished.wait(kFinishWithinMs));
+    const UIProcessReport& report = process->report();
+    const int counted = report.succeededTasks + report.failedTasks + report.canceledTasks;
+    EXPECT_EQ(counted, static_cast<int>(report.taskResults.size()));
+    EXPECT_EQ(report.taskFinished.size(), report.taskResults.size());
+    EXPECT_LE(bodies.load(), counted);
+    EXPECT_EQ(queuedNotAlone.load(), 0);
+    if (!cancel) {
+      EXPECT_EQ(report.canceledTasks, 0);
+    }
+    QCoreApplication::processEvents();
+  }
+}
+
+}  // namespace

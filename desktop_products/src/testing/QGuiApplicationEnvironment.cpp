@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include <memory>
+
+namespace {
+
+// As the Qt application environment of the model tests, with a
+// QGuiApplication: fonts, images and windows want one.
+class QGuiApplicationEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { m_application = std::make_unique<QGuiApplication>(m_argc, m_argv); }
+  void TearDown() override { m_application.reset(); }
+
+ private:
+  int m_argc = 1;
+  char m_name[6] = "tests";
+  char* m_argv[2] = {m_name, nullptr};
+  std::unique_ptr<QGuiApplication> m_application;
+};
+
+const ::testing::Environment* const kQGuiApplicationEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QGuiApplicationEnvironment);
+
+}  // namespace

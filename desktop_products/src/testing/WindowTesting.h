@@ -1,0 +1,66 @@
+#pragma once
+
+// What window tests share: finding items, grabbing the window, and keeping
+// screenshots for a person to look at (PNG files in the build's
+// "screenshots" folder, named by the test).
+
+#include <QDir>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSize>
+#include <QString>
+#include <QTest>
+
+namespace desktop::testing {
+
+// The item named `name` under `root`, through the visual tree (delegates and
+// loaded items have no QObject parent to find them by); null when none is.
+inline QQuickItem* findItem(QQuickItem* root, const QString& name) {
+  if (root == nullptr) return nullptr;
+  if (root->objectName() == name) return root;
+  for (QQuickItem* child : root->childItems()) {
+    if (QQuickItem* found = findItem(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// A window of `size` on a `background` colour showing the QML file `source`
+// at (10, 10), with `backend` set as its "backend" property; the window once
+// exposed and drawn, or null when the file could not be shown.
+inline QQuickWindow* showInWindow(QQmlApplicationEngine& engine, const QString& source,
+                                  QObject* backend, QSize size, const QString& background) {
+  engine.rootContext()->setContextProperty("shownBackend", backend);
+  engine.loadData(QStringLiteral(R"(
+      import QtQuick 2.15
+      import QtQuick.Window 2.15
+      Window {
+        width: %1; height: %2; visible: true; color: "%3"
+        Loader { x: 10; y: 10; source: "%4"; onLoaded: item.backend = shownBackend }
+      })")
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(background, source)
+                      .toUtf8());
+  if (engine.rootObjects().isEmpty()) return nullptr;
+  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().last());
+  if (window == nullptr || !QTest::qWaitForWindowExposed(window)) return nullptr;
+  QTest::qWait(50);  // images load asynchronously
+  return window;
+}
+
+// The window as shown, once it has been exposed and rendered.
+inline QImage grab(QQuickWindow& window) { return window.grabWindow(); }
+
+// Writes `image` as <build>/screenshots/<name>.png; answers the path, empty
+// when it could not be written.
+inline QString saveScreenshot(const QString& name, const QImage& image) {
+  const QString folder = QStringLiteral(QUARN_SCREENSHOT_DIR);
+  if (!QDir().mkpath(folder)) return {};
+  const QString path = folder + '/' + name + ".png";
+  return image.save(path) ? path : QString();
+}
+
+}  // namespace desktop::testing
