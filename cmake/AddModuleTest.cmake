@@ -6,15 +6,17 @@ if(NOT IS_DIRECTORY "${QUARN_SHARED_DATA_DIR}")
     "the tests that read sample files are skipped.")
 endif()
 
-# add_module_test(<target> <test sources>... [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value>...])
+# add_module_test(<target> <test sources>... [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value>...]
+#                 [FIXTURES <name>...])
 # Builds <target>_tests on GoogleTest, linked with <target>, and registers
 # every test case with CTest, with the given environment and time limit
-# (120 s unless given). Tests that read the sample files begin with
+# (120 s unless given), each after the setup of the given CTest fixtures.
+# Tests that read the sample files begin with
 # QUARN_SKIP_WITHOUT_SHARED_DATA() (Velmora/sys/testing/SharedData.h);
 # QUARN_TEST_DATA_DIR names the fixtures
 # made from them (testdata/).
 function(add_module_test target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "ENVIRONMENT;FIXTURES")
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 120)
   endif()
@@ -26,8 +28,14 @@ function(add_module_test target)
   target_compile_definitions(${test_target} PRIVATE
     QUARN_SHARED_DATA_DIR="${QUARN_SHARED_DATA_DIR}"
     QUARN_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/testdata")
-  gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST
-    PROPERTIES TIMEOUT ${arg_TIMEOUT} ENVIRONMENT "${arg_ENVIRONMENT}")
+  if(arg_FIXTURES)
+    gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST
+      PROPERTIES TIMEOUT ${arg_TIMEOUT} ENVIRONMENT "${arg_ENVIRONMENT}"
+        FIXTURES_REQUIRED "${arg_FIXTURES}")
+  else()
+    gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST
+      PROPERTIES TIMEOUT ${arg_TIMEOUT} ENVIRONMENT "${arg_ENVIRONMENT}")
+  endif()
 endfunction()
 
 include(GoogleTest)

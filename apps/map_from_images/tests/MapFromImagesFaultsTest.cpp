@@ -189,9 +189,10 @@ TEST_F(MapFromImagesFaults, stagedFilesOfEndedProcessesGoAtTheStartAndNothingEls
   EXPECT_EQ(folderContent(output), expected);
 }
 
-// A disk that fills while the rasters are composed or while their overviews are added (the
-// orthomosaic's at 60 MiB, the elevation's at 80 MiB): the run fails and the folder stays
-// empty. One test per size, as each runs in a fresh process of its own.
+// A disk that fills while the rasters are composed or while their overviews are added (at
+// 60 MiB, and at 77 MiB, a little short of the 77.6 MiB that the two rasters take): the run
+// fails and the folder stays empty. One test per size, as each runs in a fresh process of its
+// own.
 class MapFromImagesOnASmallDisk : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(MapFromImagesOnASmallDisk, failsTheRunAndLeavesNothing) {
@@ -211,7 +212,7 @@ TEST_P(MapFromImagesOnASmallDisk, failsTheRunAndLeavesNothing) {
   EXPECT_EQ(result, ChildResult::PASSED);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mebibytes, MapFromImagesOnASmallDisk, ::testing::Values(60u, 80u));
+INSTANTIATE_TEST_SUITE_P(Mebibytes, MapFromImagesOnASmallDisk, ::testing::Values(60u, 77u));
 
 TEST_F(MapFromImagesFaults, aStopWhileTheCameraGraphIsBuiltCancelsTheRun) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();

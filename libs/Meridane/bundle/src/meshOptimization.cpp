@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include <ceres/ceres.h>
+#include <Eigen/Dense>
 
 #include "Common/utils/DynamicIndices.h"
 #include "Common/utils/Log.h"
@@ -286,6 +287,7 @@ struct GroupProblem {
   typename Role::Store measurements;
   SwitchableLossFunction measurementLoss;
   ResidualStore<detail::HorizontalPrior, 3, 1, 1, 1> facePriors;
+  ResidualStore<detail::BendingPrior, 1, 1, 1, 1, 1> bendingPriors;
   ResidualStore<detail::HorizontalPriorDisconnected, 3, 3> disconnectedFacePriors;
   ResidualStore<detail::LocationPrior, 3, 3> locationPriors;
   ResidualStore<detail::ZLocationPrior, 1, 1> altitudePriors;
@@ -463,6 +465,8 @@ class MeshAdjustment {
       group.measurements.reserve(group.measurementCount);
       if (type() == kDisconnectedType) {
         group.disconnectedFacePriors.reserve(group.faceCount);
+      } else if (type() == MeshAdjustmentType::HEIGHTS_PLANE_GAP) {
+        group.bendingPriors.reserve(3 * group.faceCount);
       } else {
         group.facePriors.reserve(group.faceCount);
       }
@@ -535,7 +539,8 @@ class MeshAdjustment {
   }
 
   // What a face gives the problem of one group: its heights held where the
-  // group may not move them, else a prior that keeps it level.
+  // group may not move them, else a prior that keeps it level (with fixed
+  // poses: in the plane of its neighbours).
   void addFace(const FaceInGroup& face) {
     if (type() == kDisconnectedType) {
       addDisconnectedFace(face);
@@ -550,9 +555,58 @@ class MeshAdjustment {
       return;
     }
     if (fixedHeights || !face.sameGroup) return;
+    if (type() == MeshAdjustmentType::HEIGHTS_PLANE_GAP) {
+      addBendingPriors(group, face, z);
+      return;
+    }
     ceres::CostFunction* cost =
         group.facePriors.add(detail::HorizontalPrior{m_in.parameters.horizontalPriorFactor});
     group.problem.AddResidualBlock(cost, nullptr, z[0], z[1], z[2]);
+  }
+
+  // Whether the face role sees a face of one group: the priors of an edge
+  // come from the face of the lower id that it sees.
+  bool seenInOneGroup(const surface::GroundMesh::Face& face) const {
+    const auto& v = face.vertices;
+    const auto& vertices = m_in.mesh.vertices();
+    return face.payload.enabled && v[0] != v[1] && v[1] != v[2] && v[0] != v[2] &&
+           vertices[v[1]].payload.group == vertices[v[0]].payload.group &&
+           vertices[v[2]].payload.group == vertices[v[0]].payload.group;
+  }
+
+  // Type 0: with the poses fixed, no camera needs the mesh held level; each
+  // edge that the face shares ties it to its neighbour's plane instead, so
+  // that the mesh follows the slope of the ground and, where it reaches past
+  // its measurements, goes on in the plane of its measured neighbours.
+  void addBendingPriors(Group& group, const FaceInGroup& face, const Heights& z) {
+    const auto& faces = m_in.mesh.faces();
+    const auto& vertices = m_in.mesh.vertices();
+    const surface::GroundMesh::Face& own = *face.face;
+    const std::uint64_t ownGroup = vertices[own.vertices[0]].payload.group;
+    Eigen::Matrix3d toBarycentric;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const Eigen::Vector3d& p = vertices[own.vertices[i]].payload.position;
+      toBarycentric.col(static_cast<Eigen::Index>(i)) << p.x(), p.y(), 1.0;
+    }
+    const Eigen::FullPivLU<Eigen::Matrix3d> lu(toBarycentric);
+    if (!lu.isInvertible()) return;
+    for (const std::uint64_t neighbourId : own.neighbors) {
+      const auto found = faces.find(neighbourId);
+      if (neighbourId == 0 || found == faces.end()) continue;
+      const surface::GroundMesh::Face& neighbour = found->second;
+      if (neighbourId < face.faceId && seenInOneGroup(neighbour)) continue;
+      std::uint64_t far = neighbour.vertices[0];
+      for (const std::uint64_t v : neighbour.vertices) {
+        if (v != own.vertices[0] && v != own.vertices[1] && v != own.vertices[2]) far = v;
+      }
+      if (vertices[far].payload.group != ownGroup) continue;
+      const Eigen::Vector3d& p = vertices[far].payload.position;
+      const Eigen::Vector3d b = lu.solve(Eigen::Vector3d(p.x(), p.y(), 1.0));
+      if (!b.allFinite()) continue;
+      ceres::CostFunction* cost = group.bendingPriors.add(
+          detail::BendingPrior{m_in.parameters.horizontalPriorFactor, {b.x(), b.y(), b.z()}});
+      group.problem.AddResidualBlock(cost, nullptr, z[0], z[1], z[2], heightBlock(face.group, far));
+    }
   }
 
   // Type 6: the face's own heights, held in a group that shares the face

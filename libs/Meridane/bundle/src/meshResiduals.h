@@ -351,6 +351,22 @@ struct HorizontalPrior {
   }
 };
 
+// Ties a face to its neighbour across one edge: the neighbour's far vertex
+// should lie in the face's plane. With b the far vertex's barycentric
+// coordinates in the face (x and y, fixed), weight (z3 - b0 z0 - b1 z1 -
+// b2 z2): zero for any plane, level or not.
+struct BendingPrior {
+  double weight;
+  std::array<double, 3> barycentric;
+
+  template <typename T>
+  bool operator()(const T* z0, const T* z1, const T* z2, const T* z3, T* residual) const {
+    residual[0] = T(weight) * (z3[0] - T(barycentric[0]) * z0[0] - T(barycentric[1]) * z1[0] -
+                               T(barycentric[2]) * z2[0]);
+    return true;
+  }
+};
+
 // The weighted angle, radians, between a camera's viewing axis and the
 // wanted world direction. The clamp keeps a camera already on the direction
 // at weight * 1.4e-5 rather than at the arc cosine's singular point.

@@ -101,6 +101,8 @@ TEST(MeshResiduals, automaticDerivativesMatchNumericalOnes) {
                                                       {c1});
     expectJacobiansMatch<detail::HorizontalPrior, 3, 1, 1, 1>(detail::HorizontalPrior{0.2},
                                                               {z0, z1, z2});
+    expectJacobiansMatch<detail::BendingPrior, 1, 1, 1, 1, 1>(
+        detail::BendingPrior{0.2, {0.5, -0.25, 0.75}}, {z0, z1, z2, {c.heights[0] + 1.0}});
     expectJacobiansMatch<detail::CenterRayPrior, 1, 4>(
         detail::CenterRayPrior{Eigen::Vector3d(0, 0, -1), 0.7}, {q1});
     expectJacobiansMatch<detail::RigidTransformLocationPrior, 3, 3>(
@@ -248,6 +250,30 @@ TEST(FixedPosePlaneError, vanishesWhereBothRaysMeetTheFace) {
   EXPECT_GT(residual.norm(), 0.1);
   const double above = 150.0;
   EXPECT_FALSE(error(&above, &above, &above, residual.data()));
+}
+
+// A face (0, 0), (10, 0), (0, 10) and its neighbour's far vertex at (10, 10): barycentric
+// coordinates (-1, 1, 1) in the face.
+TEST(MeshPriors, theBendingPriorIsZeroForAnyPlaneAndMeasuresAFold) {
+  struct Case {
+    const char* name;
+    std::array<double, 4> heights;  // the face's three corners, then the far vertex
+    double residual;
+  };
+  const std::vector<Case> cases = {
+      {"level", {3.0, 3.0, 3.0, 3.0}, 0.0},
+      {"tilted plane", {1.0, 3.0, 2.0, 4.0}, 0.0},
+      {"far vertex raised 2 m off the plane", {1.0, 3.0, 2.0, 6.0}, 0.4},
+      {"level face, far vertex 1 m below", {5.0, 5.0, 5.0, 4.0}, -0.2},
+  };
+  const detail::BendingPrior prior{0.2, {-1.0, 1.0, 1.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::array<double, 4>& z = c.heights;
+    double residual = 1.0;
+    ASSERT_TRUE(prior(&z[0], &z[1], &z[2], &z[3], &residual));
+    EXPECT_NEAR(residual, c.residual, 1e-12);
+  }
 }
 
 TEST(MeshPriors, valuesAtTheirEdgeCases) {

@@ -292,5 +292,46 @@ TEST_F(TerrainAdjustmentTest, oneAndFourGroupsAgree) {
   }
 }
 
+// Fixed poses over a sloping plane, the mesh reaching 40 m past the ground
+// that the cameras see in common and starting level: the faces without
+// measurements go on in the plane of their measured neighbours instead of
+// folding towards the level.
+TEST(FixedPoseMeshTest, facesBeyondTheMeasurementsGoOnInTheirNeighboursPlane) {
+  const scene::Terrain slope = [](double x, double y) { return 0.06 * x - 0.04 * y; };
+  scene::SceneOptions options;
+  options.pointsPerEdge = 300;
+  graph::CameraGraph graph = scene::cameraGrid(3, 4, 30.0, 100.0, slope, options);
+  surface::GroundMesh mesh =
+      scene::gridMesh(Eigen::Vector2d(-100.0, -90.0), Eigen::Vector2d(190.0, 150.0), 10.0,
+                      [&slope](double, double) { return slope(45.0, 30.0); });
+  const surface::Plane level{0.0, 0.0, 1.0, -slope(45.0, 30.0)};
+  addGraphMatchesToMesh(graph, mesh, level, MatchesFilterParameters(), "");
+  OptimizeOnMeshParameters parameters;
+  parameters.type = MeshAdjustmentType::HEIGHTS_PLANE_GAP;
+  ASSERT_TRUE(optimizeGraphOnMesh(graph, graph.nodes().size(), mesh, level, {}, {}, {}, parameters)
+                  .solutionUsable);
+
+  double measuredWorst = 0.0;
+  double beyondWorst = 0.0;
+  std::size_t beyond = 0;
+  for (const auto& vertex : mesh.vertices()) {
+    const Eigen::Vector3d& p = vertex.payload.position;
+    const bool measured =
+        std::any_of(vertex.faces.begin(), vertex.faces.end(), [&mesh](std::uint64_t face) {
+          return !mesh.faces().at(face).payload.measurements.empty();
+        });
+    const double error = std::abs(p.z() - slope(p.x(), p.y()));
+    if (measured) {
+      measuredWorst = std::max(measuredWorst, error);
+    } else {
+      beyondWorst = std::max(beyondWorst, error);
+      ++beyond;
+    }
+  }
+  EXPECT_GT(beyond, 100u);
+  EXPECT_LT(measuredWorst, 0.05);
+  EXPECT_LT(beyondWorst, 0.2);
+}
+
 }  // namespace
 }  // namespace quarn::bundle

@@ -130,6 +130,7 @@ TEST_F(BrightonRun, calibrationOnlyPlacesTheCamerasOverTheSiteAndEndsWithoutStit
   EXPECT_GE(metrics["calibrated_image_percentage"].get<double>(), 100.0 * 17.0 / 18.0 - 1e-9);
 }
 
+// One whole run answers for the outputs and for the metrics file.
 TEST_F(BrightonRun, onTheDsmGroundModelTheRunEndsWithItsOrthomosaicAndDsmInUtm15N) {
   Settings settings = settingsFor(true);
   settings.stitching.precreateOvr1 = true;
@@ -188,16 +189,8 @@ TEST_F(BrightonRun, onTheDsmGroundModelTheRunEndsWithItsOrthomosaicAndDsmInUtm15
   std::ifstream metricsFile(path("metrics.json"));
   const nlohmann::json metrics = nlohmann::json::parse(metricsFile);
   EXPECT_EQ(metrics["status"], "success");
-}
-
-// The captures' median GSD in centimetres, as the composition's colour-balance
-// stage measures it.
-TEST_F(BrightonRun, onTheDsmGroundModelTheMetricsFileReportsTheCapturesGsd) {
-  const testing::RunOutcome outcome = run(settingsFor(true));
-  ASSERT_EQ(outcome.finalState, S::END) << outcome.error;
-  pipeline->writeJsonReport(path("metrics.json"), "0.1", "");
-  std::ifstream metricsFile(path("metrics.json"));
-  const nlohmann::json metrics = nlohmann::json::parse(metricsFile);
+  // The captures' median GSD in centimetres, as the composition's colour-balance
+  // stage measures it.
   ASSERT_TRUE(metrics["mean_gsd"].is_number()) << metrics["mean_gsd"];
   EXPECT_GE(metrics["mean_gsd"].get<double>(), 1.2);
   EXPECT_LE(metrics["mean_gsd"].get<double>(), 2.0);

@@ -22,22 +22,12 @@
 #include "Meridane/stitching/include/stitching/Blender.h"
 #include "Meridane/stitching/include/stitching/CompositionStatus.h"
 #include "Meridane/stitching/include/stitching/ImageProjection.h"
+#include "Meridane/stitching/src/balancePosition.h"
 #include "Meridane/stitching/src/compositionPixelTraits.h"
 #include "Meridane/stitching/src/mappingData.h"
 #include "Meridane/stitching/src/workerThreads.h"
 
 namespace quarn::stitching {
-
-// Where the world's vertical through the camera centre meets the normalised image plane, as
-// the colour balance measures it: (X / Z, Y / Z) of (0, 0, -1) rotated by the orientation.
-inline Eigen::Vector2d nadirOffset(const Eigen::Quaterniond& q) {
-  const double x = q.x();
-  const double y = q.y();
-  const double z = q.z();
-  const double w = q.w();
-  const double down = 2.0 * (x * x + y * y) - 1.0;
-  return Eigen::Vector2d(-2.0 * (x * z + y * w), 2.0 * (x * w - y * z)) / down;
-}
 
 // One row of one band of one sampled image.
 struct BalanceWorkItem {
@@ -92,10 +82,8 @@ void applyColorBalanceOneThread(bool verticalCenter, utils::DynamicIndices<Balan
         throw std::out_of_range("No colour balance of band " + std::to_string(item.band) +
                                 " for image " + std::to_string(cameraId));
       // the undistorted capture pixel, the position the colour balance reads
-      const Eigen::Vector2d pixel = projector.toCapture(cameraId, row, c);
-      Eigen::Vector2d normalised =
-          (pixel - capture.imageCenter().cast<double>()) / capture.focalLength();
-      if (verticalCenter) normalised -= nadirOffset(capture.adjustedOrientation());
+      const Eigen::Vector2d normalised = normalisedImagePosition(
+          capture, projector.toCapture(cameraId, row, c), verticalCenter);
       const double balanced = functor.apply(cameraId, static_cast<double>(values(row, c)),
                                             normalised.x(), normalised.y());
       values(row, c) = CompositionPixelTraits<T>::storeBalanced(balanced);

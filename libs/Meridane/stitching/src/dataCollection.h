@@ -28,6 +28,7 @@
 #include "Meridane/stitching/include/stitching/ImageProjection.h"
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
 #include "Meridane/stitching/include/stitching/Settings.h"
+#include "Meridane/stitching/src/balancePosition.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
 #include "Meridane/stitching/src/tileMapping.h"
 #include "Meridane/stitching/src/workerThreads.h"
@@ -103,23 +104,6 @@ inline std::vector<long> sampleIndices(long offset, long count, unsigned long st
   return indices;
 }
 
-// The capture pixel over the focal length, from the image centre or, with `verticalCenter`,
-// from the image point of the vertical below the camera.
-inline Eigen::Vector2d normalisedImagePosition(const geocamera::GeolocatedCamera& camera,
-                                               const Eigen::Vector2d& capturePixel,
-                                               bool verticalCenter) {
-  Eigen::Vector2d position =
-      (capturePixel - camera.imageCenter().cast<double>()) / camera.focalLength();
-  if (verticalCenter) {
-    // the orientation turns camera-frame directions into map ones: its inverse gives the
-    // downward direction as the camera sees it
-    const Eigen::Vector3d down =
-        camera.adjustedOrientation().conjugate() * -Eigen::Vector3d::UnitZ();
-    position -= down.head<2>() / down.z();
-  }
-  return position;
-}
-
 // Low near the image border, and lower the more obliquely the camera sees the cell.
 inline double observationWeight(const geocamera::GeolocatedCamera& camera, long column, long row,
                                 const Eigen::Vector3d& viewDirection) {
@@ -188,7 +172,7 @@ void collectPointDataOneThread(std::atomic<unsigned long>& nextThreadIndex,
         if (!stitching::projectToImages(camera, point, capturePixel, observation.layerPixels))
           return true;
         observation.imageCoordinates =
-            normalisedImagePosition(camera, pixel, parameters.verticalCenter);
+            stitching::normalisedImagePosition(camera, pixel, parameters.verticalCenter);
         observation.weight = observationWeight(camera, column, row, view);
         addObservation(own, ids, perLocation, id, std::move(observation));
         return true;

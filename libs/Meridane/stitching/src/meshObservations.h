@@ -28,7 +28,8 @@ inline std::optional<ObservationPoint> meshObservation(
   if (!model.mapPixelToBands(row, col, cameraId, undistorted, observation.layerPixels, cache))
     return std::nullopt;
   const geocamera::GeolocatedCamera& camera = *model.cameras().at(cameraId);
-  observation.imageCoordinates = normalisedImagePosition(camera, imagePoint, verticalCenter);
+  observation.imageCoordinates =
+      stitching::normalisedImagePosition(camera, imagePoint, verticalCenter);
   observation.weight = observationWeight(camera, std::lround(imagePoint.x()),
                                          std::lround(imagePoint.y()), viewDirection);
   return observation;

@@ -1,6 +1,7 @@
 #include "Meridane/stitching/testing/BrightonCopies.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -18,12 +19,19 @@ namespace quarn::stitching::testing {
 namespace {
 
 // gdal_translate's pixel options of each copy.
-std::vector<std::string> translationOf(image::StorageType type) {
+std::vector<std::string> translationOf(image::StorageType type,
+                                       CopyStrips strips = CopyStrips::PLAIN) {
+  // the predictor of the type's samples: differences for integers, bytes of floats
+  const auto stored = [strips](std::vector<std::string> options, const std::string& predictor) {
+    if (strips == CopyStrips::COMPRESSED)
+      options.insert(options.end(), {"-co", "COMPRESS=ZSTD", "-co", "PREDICTOR=" + predictor});
+    return options;
+  };
   switch (type) {
     case image::StorageType::UINT16:
-      return {"-ot", "UInt16", "-scale", "0", "255", "0", "65535"};
+      return stored({"-ot", "UInt16", "-scale", "0", "255", "0", "65535"}, "2");
     case image::StorageType::FLOAT32:
-      return {"-ot", "Float32", "-scale", "0", "255", "0", "1"};
+      return stored({"-ot", "Float32", "-scale", "0", "255", "0", "1"}, "3");
     case image::StorageType::INT32:
       return {"-ot", "Int32", "-co", "COMPRESS=DEFLATE"};
     case image::StorageType::UINT8:
@@ -38,6 +46,28 @@ void run(const std::vector<std::string>& arguments, const std::string& file) {
 }
 
 std::string stemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+
+// The names of the copies in `folder`, in file order.
+std::vector<std::string> copyPathsIn(const std::string& folder) {
+  std::vector<std::string> copies;
+  for (const std::string& original : brightonImages())
+    copies.push_back(folder + "/" + stemOf(original) + ".tif");
+  return copies;
+}
+
+constexpr image::StorageType kCopiedTypes[] = {
+    image::StorageType::UINT16, image::StorageType::FLOAT32, image::StorageType::INT32};
+
+// The copies written before the program started, every one of them there.
+std::vector<std::string> copiesWrittenBefore(image::StorageType type, const std::string& folder) {
+  std::vector<std::string> copies = copyPathsIn(folder + "/" + image::storageTypeToString(type));
+  for (const std::string& copy : copies)
+    if (!std::filesystem::is_regular_file(copy))
+      throw std::runtime_error("brighton's copy " + copy +
+                               " is missing: " + kBrightonCopiesFolderVariable +
+                               " names a folder that the copies' writer has not filled");
+  return copies;
+}
 
 // An ASCII tag up to its first NUL: the camera pads its names to a fixed width, which TIFF
 // readers warn about.
@@ -63,15 +93,15 @@ void extractMetadata(const std::string& source, const std::string& folder) {
 
 }  // namespace
 
-std::vector<std::string> writeBrightonCopies(image::StorageType type, const std::string& folder) {
-  const std::vector<std::string> options = translationOf(type);
+std::vector<std::string> writeBrightonCopies(image::StorageType type, const std::string& folder,
+                                             CopyStrips strips) {
+  const std::vector<std::string> options = translationOf(type, strips);
   const std::vector<std::string> originals = brightonImages();
-  std::vector<std::string> copies;
+  const std::vector<std::string> copies = copyPathsIn(folder);
   std::vector<std::future<void>> writing;
-  for (const std::string& original : originals) {
-    copies.push_back(folder + "/" + stemOf(original) + ".tif");
-    writing.push_back(
-        std::async(std::launch::async, [&options, &folder, original, copy = copies.back()] {
+  for (std::size_t i = 0; i < originals.size(); ++i) {
+    writing.push_back(std::async(
+        std::launch::async, [&options, &folder, original = originals[i], copy = copies[i]] {
           std::vector<std::string> translate = {"gdal_translate", "-q"};
           translate.insert(translate.end(), options.begin(), options.end());
           translate.insert(translate.end(), {original, copy});
@@ -94,13 +124,25 @@ std::vector<std::string> writeBrightonCopies(image::StorageType type, const std:
   return copies;
 }
 
+void writeAllBrightonCopies(const std::string& folder) {
+  for (const image::StorageType type : kCopiedTypes) {
+    const std::string typeFolder = folder + "/" + image::storageTypeToString(type);
+    std::filesystem::create_directories(typeFolder);
+    writeBrightonCopies(type, typeFolder, CopyStrips::COMPRESSED);
+  }
+}
+
 const std::vector<std::string>& brightonCopies(image::StorageType type) {
   static std::mutex making;
-  static const velmora::sys::testing::TemporaryFolder folder;
   static std::map<image::StorageType, std::vector<std::string>> made;
   const std::lock_guard<std::mutex> lock(making);
   const auto found = made.find(type);
   if (found != made.end()) return found->second;
+  translationOf(type);  // refuses uint8 before any file is looked for
+  if (const char* written = std::getenv(kBrightonCopiesFolderVariable); written && *written)
+    return made[type] = copiesWrittenBefore(type, written);
+  // made only when this process writes its own copies
+  static const velmora::sys::testing::TemporaryFolder folder;
   const std::string typeFolder = folder.file(image::storageTypeToString(type));
   std::filesystem::create_directory(typeFolder);
   return made[type] = writeBrightonCopies(type, typeFolder);

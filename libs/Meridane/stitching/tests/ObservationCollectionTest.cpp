@@ -244,7 +244,9 @@ TEST(ObservationCollection, oneThreadGivesWhatSeveralDoInTheSameOrder) {
   EXPECT_EQ(one.projection, several.projection);
 }
 
-TEST(ObservationCollection, verticalCenterMeasuresFromThePointBelowTheCamera) {
+// With the vertical centre the position is offset by the camera's vertical as its orientation
+// turns it, the offset the balance of a tile applies the model with.
+TEST(ObservationCollection, verticalCenterOffsetsByTheVerticalTheOrientationTurns) {
   const Tiler::TileInfo window{0, 0, 80, 80};
   std::vector<stitching::testing::CameraSetup> setups(1);
   // above the centre of cell (40, 40), tilted forward by 10 degrees
@@ -253,6 +255,10 @@ TEST(ObservationCollection, verticalCenterMeasuresFromThePointBelowTheCamera) {
   const stitching::CameraMap cameras = stitching::testing::makeCameras(setups);
   const TestGround ground(window, cameras);
   const stitching::TwoDTreeCameraFinder finder(centersOf(cameras));
+  // the point below a camera tilted forward lies towards the image bottom
+  const double tangent = std::tan(10.0 * M_PI / 180.0);
+  const Eigen::Vector3d turned = setups[0].orientation * -Eigen::Vector3d::UnitZ();
+  const Eigen::Vector2d offset = turned.head<2>() / turned.z();
   for (const bool verticalCenter : {false, true}) {
     SCOPED_TRACE(verticalCenter);
     colorbalance::ColorBalanceParameters parameters;
@@ -265,8 +271,9 @@ TEST(ObservationCollection, verticalCenterMeasuresFromThePointBelowTheCamera) {
                                    cache);
     const auto& below = data.samples.at(colorbalance::GlobalLocation(40, 40)).points;
     ASSERT_EQ(below.size(), 1u);
-    const double tangent = std::tan(10.0 * M_PI / 180.0);
-    EXPECT_NEAR(below[0].imageCoordinates.norm(), verticalCenter ? 0.0 : tangent, 1e-9);
+    const Eigen::Vector2d expected =
+        Eigen::Vector2d(0.0, tangent) - (verticalCenter ? offset : Eigen::Vector2d::Zero());
+    EXPECT_NEAR((below[0].imageCoordinates - expected).norm(), 0.0, 1e-9);
   }
 }
 

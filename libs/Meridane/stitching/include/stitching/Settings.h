@@ -121,8 +121,8 @@ struct ColorBalanceParameters {
   // composition for a run that may use the GPU.
   bool mappingRequested = false;
   std::string debugTilesPath;  // empty: no colour-balance debug tiles
-  // Image coordinates are taken from the image point of the camera's vertical direction
-  // instead of the image centre.
+  // The balance's image coordinates are offset by the camera's vertical, (0, 0, -1) rotated by
+  // its orientation, instead of being taken from the image centre.
   bool verticalCenter = false;
   std::string sampleImagePath;  // empty: no sample statistics images
   // Bounds of the automatic sampling stride (pixels) and of the number of sample points.

@@ -1,0 +1,45 @@
+#include "Meridane/pipeline/testing/SurveyMapping.h"
+
+#include <vector>
+
+#include "Meridane/pipeline/Pipeline.h"
+
+namespace quarn::pipeline::testing {
+
+SurveyMapping mapSurvey(const stitching::testing::ReliefSurvey& survey, const std::string& folder,
+                        std::uint64_t threads) {
+  SurveyMapping mapping;
+  mapping.orthomosaicPath = folder + "/orthomosaic.tif";
+  mapping.elevationPath = folder + "/elevation.tif";
+  Settings settings;
+  settings.stitching.orthomosaicPath = mapping.orthomosaicPath;
+  settings.stitching.dsmPath = mapping.elevationPath;
+  config::Config config;
+  config.addFromString("[pipeline]\nmax_threads = " + std::to_string(threads) +
+                       "\nmax_mem_mb = 4096\n[stitching]\nuse_gpu = no\n");
+  Pipeline pipeline(settings, config, survey.cameraXml);
+  pipeline.setProcessedCallback(
+      [](const std::string&, const image::ImageBase*, const GpsCoordinates&) {});
+  pipeline.setProgressCallback([](float) { return true; });
+  pipeline.addImagePaths(survey.imagePaths(), {});
+  mapping.outcome = runPipeline(pipeline);
+  if (mapping.outcome.finalState != PipelineState::END) return mapping;
+
+  stitching::testing::MapScoreSetup score;
+  score.orthomosaicPath = mapping.orthomosaicPath;
+  score.elevationPath = mapping.elevationPath;
+  score.truthOrthomosaicPath = survey.orthomosaicPath;
+  score.truthElevationPath = survey.elevationPath;
+  score.flownArea = survey.flownArea;
+  std::vector<Eigen::Vector3d> truePositions;
+  std::vector<Eigen::Vector3d> gpsPositions;
+  for (const stitching::testing::SurveyPose& pose : survey.poses) {
+    truePositions.push_back(pose.position);
+    gpsPositions.push_back(pose.gpsPosition);
+  }
+  score.datum = stitching::testing::gpsDatum(truePositions, gpsPositions);
+  mapping.scores = stitching::testing::scoreMap(score);
+  return mapping;
+}
+
+}  // namespace quarn::pipeline::testing

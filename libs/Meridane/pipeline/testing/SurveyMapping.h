@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Meridane/pipeline/testing/RunLoop.h"
+#include "Meridane/stitching/testing/MapScore.h"
+#include "Meridane/stitching/testing/ReliefSurvey.h"
+
+namespace quarn::pipeline::testing {
+
+struct SurveyMapping {
+  RunOutcome outcome;
+  std::string orthomosaicPath;
+  std::string elevationPath;
+  stitching::testing::MapScores scores;  // against the truth as the GPS places it
+};
+
+// The standard workflow over the survey's images on `threads` threads, composed on the CPU into
+// `folder`, and its map scored against the survey's truth as the cameras' GPS positions place
+// it: a map cannot know better than its GPS where it lies and how large it is. The scores stay
+// empty when the run does not end in END.
+SurveyMapping mapSurvey(const stitching::testing::ReliefSurvey& survey, const std::string& folder,
+                        std::uint64_t threads);
+
+}  // namespace quarn::pipeline::testing

@@ -1,0 +1,345 @@
+#include "Meridane/stitching/testing/MapScore.h"
+
+#include <gdal_priv.h>
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include <Eigen/Dense>
+
+#include "Meridane/stitching/testing/GdalDrivers.h"
+
+namespace quarn::stitching::testing {
+
+namespace {
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+// Phase correlation peaks below this are texture the tile does not share with the truth.
+constexpr double kMinResponse = 0.05;
+constexpr int kShiftPasses = 3;
+// Height samples are taken no closer than this.
+constexpr double kHeightSpacingM = 0.25;
+
+struct Raster {
+  GDALDatasetUniquePtr dataset;
+  std::array<double, 6> transform{};
+  int cols = 0;
+  int rows = 0;
+
+  double cell() const { return transform[1]; }
+  // Projected position of raster coordinates (column, row), corner convention.
+  Eigen::Vector2d at(double column, double row) const {
+    return {transform[0] + column * transform[1], transform[3] + row * transform[5]};
+  }
+  Eigen::Vector2d pixelOf(const Eigen::Vector2d& p) const {
+    return {(p.x() - transform[0]) / transform[1], (p.y() - transform[3]) / transform[5]};
+  }
+};
+
+Raster openRaster(const std::string& path) {
+  registerGdalDrivers();
+  Raster raster;
+  raster.dataset.reset(GDALDataset::Open(path.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+  if (!raster.dataset) throw std::runtime_error("cannot open " + path);
+  if (raster.dataset->GetGeoTransform(raster.transform.data()) != CE_None ||
+      raster.transform[2] != 0.0 || raster.transform[4] != 0.0 || !(raster.transform[1] > 0.0) ||
+      !(raster.transform[5] < 0.0)) {
+    throw std::runtime_error("not a north-up georeferenced raster: " + path);
+  }
+  raster.cols = raster.dataset->GetRasterXSize();
+  raster.rows = raster.dataset->GetRasterYSize();
+  return raster;
+}
+
+void readWindow(GDALRasterBand& band, const cv::Rect& window, cv::Mat& into, GDALDataType type) {
+  if (band.RasterIO(GF_Read, window.x, window.y, window.width, window.height, into.data,
+                    window.width, window.height, type, 0, static_cast<GSpacing>(into.step),
+                    nullptr) != CE_None) {
+    throw std::runtime_error("cannot read a raster window");
+  }
+}
+
+// The grey values of bands 1 to 3 over `window`, as doubles.
+cv::Mat readGrey(const Raster& raster, const cv::Rect& window) {
+  cv::Mat grey(window.height, window.width, CV_64F, cv::Scalar(0.0));
+  const std::array<double, 3> weights = {0.299, 0.587, 0.114};
+  cv::Mat band(window.height, window.width, CV_8UC1);
+  for (int b = 0; b < 3; ++b) {
+    readWindow(*raster.dataset->GetRasterBand(b + 1), window, band, GDT_Byte);
+    cv::Mat value;
+    band.convertTo(value, CV_64F, weights[b]);
+    grey += value;
+  }
+  return grey;
+}
+
+bool fullyCovered(const Raster& raster, const cv::Rect& window) {
+  GDALRasterBand* alpha = raster.dataset->GetRasterCount() >= 4
+                              ? raster.dataset->GetRasterBand(4)
+                              : raster.dataset->GetRasterBand(1)->GetMaskBand();
+  cv::Mat mask(window.height, window.width, CV_8UC1);
+  readWindow(*alpha, window, mask, GDT_Byte);
+  return static_cast<std::size_t>(cv::countNonZero(mask)) == mask.total();
+}
+
+// The truth's grey values on the map tile's grid: `tile` pixels of `cell` from the projected
+// corner `topLeft`, the truth moved by `shift` (tile pixels, x right, y down); empty when the
+// truth does not cover the tile.
+cv::Mat truthOnTile(const Raster& truth, const Eigen::Vector2d& topLeft, double cell, int tile,
+                    const cv::Point2d& shift) {
+  const double ratio = cell / truth.cell();
+  const Eigen::Vector2d first = truth.pixelOf(topLeft);
+  const int margin = static_cast<int>(std::ceil(ratio * tile / 4.0)) + 2;
+  const int left = static_cast<int>(std::floor(first.x())) - margin;
+  const int top = static_cast<int>(std::floor(first.y())) - margin;
+  const int side = static_cast<int>(std::ceil(tile * ratio)) + 2 * margin + 1;
+  if (left < 0 || top < 0 || left + side > truth.cols || top + side > truth.rows) return {};
+  cv::Mat source = readGrey(truth, cv::Rect(left, top, side, side));
+  // Cells finer than the map's are blurred to its resolution before they are sampled.
+  if (ratio > 1.2) {
+    const double sigma = 0.5 * std::sqrt(ratio * ratio - 1.0);
+    cv::GaussianBlur(source, source, cv::Size(), sigma);
+  }
+  // OpenCV puts pixel centres at whole coordinates.
+  const cv::Matx23d map(ratio, 0.0, first.x() - left - 0.5 + ratio * (0.5 - shift.x), 0.0, ratio,
+                        first.y() - top - 0.5 + ratio * (0.5 - shift.y));
+  cv::Mat sampled;
+  cv::warpAffine(source, sampled, map, cv::Size(tile, tile),
+                 cv::INTER_LINEAR | cv::WARP_INVERSE_MAP);
+  return sampled;
+}
+
+double outsideDistance(const Eigen::AlignedBox2d& box, const Eigen::Vector2d& p) {
+  return std::sqrt(box.squaredExteriorDistance(p));
+}
+
+double median(std::vector<double> values) {
+  if (values.empty()) return kNan;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
+double quantile(std::vector<double> values, double q) {
+  if (values.empty()) return kNan;
+  const auto at = values.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                       values.size() - 1,
+                                       static_cast<std::size_t>(std::ceil(q * values.size()) - 1)));
+  std::nth_element(values.begin(), at, values.end());
+  return *at;
+}
+
+// The band of a distance outside the flown area, or -1 beyond the last edge.
+int bandOf(const std::vector<BandScore>& bands, double outside) {
+  if (outside <= 0.0) return 0;
+  for (std::size_t b = 1; b < bands.size(); ++b) {
+    if (outside > bands[b].fromM && outside <= bands[b].toM) return static_cast<int>(b);
+  }
+  return -1;
+}
+
+// The truth's height at a projected point, bilinear between cell centres; NaN outside.
+double truthHeight(const Raster& truth, const cv::Mat& heights, const Eigen::Vector2d& p) {
+  const Eigen::Vector2d pixel = truth.pixelOf(p) - Eigen::Vector2d(0.5, 0.5);
+  const int c = static_cast<int>(std::floor(pixel.x()));
+  const int r = static_cast<int>(std::floor(pixel.y()));
+  if (c < 0 || r < 0 || c + 1 >= heights.cols || r + 1 >= heights.rows) return kNan;
+  const double u = pixel.x() - c;
+  const double v = pixel.y() - r;
+  const auto h = [&](int row, int col) { return double(heights.at<float>(row, col)); };
+  return (h(r, c) * (1 - u) + h(r, c + 1) * u) * (1 - v) +
+         (h(r + 1, c) * (1 - u) + h(r + 1, c + 1) * u) * v;
+}
+
+// The true heights, whole.
+struct TrueHeights {
+  Raster raster;
+  cv::Mat heights;
+
+  explicit TrueHeights(const std::string& path) : raster(openRaster(path)) {
+    heights.create(raster.rows, raster.cols, CV_32FC1);
+    readWindow(*raster.dataset->GetRasterBand(1), cv::Rect(0, 0, raster.cols, raster.rows), heights,
+               GDT_Float32);
+  }
+  double at(const Eigen::Vector2d& p) const { return truthHeight(raster, heights, p); }
+};
+
+// Where the datum puts the true ground point that the map should show at q: its projected
+// position moved by the datum, and its height.
+Eigen::Vector3d datumGround(const GpsDatum& datum, const TrueHeights& truth,
+                            const Eigen::Vector2d& q) {
+  Eigen::Vector2d p = q;
+  for (int i = 0; i < 3; ++i) {
+    const Eigen::Vector3d mapped = datum.toMap(Eigen::Vector3d(p.x(), p.y(), truth.at(p)));
+    p -= mapped.head<2>() - q;
+  }
+  return datum.toMap(Eigen::Vector3d(p.x(), p.y(), truth.at(p)));
+}
+
+void scoreHeights(const MapScoreSetup& setup, const TrueHeights& truth, MapScores& scores) {
+  const Raster map = openRaster(setup.elevationPath);
+  GDALRasterBand& band = *map.dataset->GetRasterBand(1);
+  int hasNoData = 0;
+  const double noData = band.GetNoDataValue(&hasNoData);
+  const int stride = std::max(1, static_cast<int>(std::lround(kHeightSpacingM / map.cell())));
+  std::vector<std::vector<double>> errors(scores.bands.size());
+  cv::Mat row(1, map.cols, CV_32FC1);
+  for (int r = stride / 2; r < map.rows; r += stride) {
+    readWindow(band, cv::Rect(0, r, map.cols, 1), row, GDT_Float32);
+    for (int c = stride / 2; c < map.cols; c += stride) {
+      const double value = row.at<float>(0, c);
+      if (!std::isfinite(value) || (hasNoData && value == noData)) continue;
+      const Eigen::Vector2d p = map.at(c + 0.5, r + 0.5);
+      const int b = bandOf(scores.bands, outsideDistance(setup.flownArea, p));
+      if (b < 0) continue;
+      const double expected = datumGround(setup.datum, truth, p).z();
+      if (std::isnan(expected)) continue;
+      errors[static_cast<std::size_t>(b)].push_back(value - expected);
+    }
+  }
+  scores.heightBiasM = median(errors.front());
+  for (std::size_t b = 0; b < scores.bands.size(); ++b) {
+    std::vector<double> absolute;
+    for (double e : errors[b]) absolute.push_back(std::abs(e - scores.heightBiasM));
+    scores.bands[b].heights = absolute.size();
+    scores.bands[b].heightMedianAbsErrorM = median(absolute);
+  }
+}
+
+// The affine fit m = M p + t of where the map shows the truth's points p.
+void fitAffine(const std::vector<TileShift>& tiles, double gsd, const Eigen::Vector2d& origin,
+               MapScores& scores) {
+  Eigen::MatrixXd design(2 * tiles.size(), 6);
+  Eigen::VectorXd observed(2 * tiles.size());
+  design.setZero();
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    const Eigen::Vector2d p = tiles[i].centre - origin;
+    const Eigen::Vector2d m = p + tiles[i].shiftPx * gsd;
+    design.row(2 * i) << p.x(), p.y(), 1.0, 0.0, 0.0, 0.0;
+    design.row(2 * i + 1) << 0.0, 0.0, 0.0, p.x(), p.y(), 1.0;
+    observed(2 * i) = m.x();
+    observed(2 * i + 1) = m.y();
+  }
+  const Eigen::VectorXd x = design.colPivHouseholderQr().solve(observed);
+  Eigen::Matrix2d linear;
+  linear << x(0), x(1), x(3), x(4);
+  scores.scaleErrorX = linear(0, 0) - 1.0;
+  scores.scaleErrorY = linear(1, 1) - 1.0;
+  scores.scaleError = std::sqrt(std::abs(linear.determinant())) - 1.0;
+  scores.rotationDeg =
+      std::atan2(linear(1, 0) - linear(0, 1), linear(0, 0) + linear(1, 1)) * 180.0 / M_PI;
+}
+
+}  // namespace
+
+double GpsDatum::rotationDeg() const {
+  return std::atan2(linear(1, 0) - linear(0, 1), linear(0, 0) + linear(1, 1)) * 180.0 / M_PI;
+}
+
+GpsDatum gpsDatum(const std::vector<Eigen::Vector3d>& truePositions,
+                  const std::vector<Eigen::Vector3d>& gpsPositions) {
+  if (truePositions.size() < 3 || truePositions.size() != gpsPositions.size()) {
+    throw std::invalid_argument("a GPS datum needs three or more pairs of positions");
+  }
+  const auto n = static_cast<Eigen::Index>(truePositions.size());
+  Eigen::Matrix3Xd from(3, n);
+  Eigen::Matrix3Xd to(3, n);
+  for (Eigen::Index i = 0; i < n; ++i) {
+    from.col(i) = truePositions[static_cast<std::size_t>(i)];
+    to.col(i) = gpsPositions[static_cast<std::size_t>(i)];
+  }
+  GpsDatum datum;
+  datum.origin = from.rowwise().mean();
+  const Eigen::Matrix4d similarity = Eigen::umeyama(from, to, true);
+  datum.linear = similarity.topLeftCorner<3, 3>();
+  datum.translation =
+      similarity.topRightCorner<3, 1>() + datum.linear * datum.origin - datum.origin;
+  return datum;
+}
+
+MapScores scoreMap(const MapScoreSetup& setup) {
+  MapScores scores;
+  scores.bands.push_back({});
+  double from = 0.0;
+  for (double edge : setup.bandEdgesM) {
+    BandScore band;
+    band.fromM = from;
+    band.toM = edge;
+    scores.bands.push_back(band);
+    from = edge;
+  }
+
+  const Raster map = openRaster(setup.orthomosaicPath);
+  const Raster truth = openRaster(setup.truthOrthomosaicPath);
+  const TrueHeights trueHeights(setup.truthElevationPath);
+  scores.gsdM = map.cell();
+  const int tile = static_cast<int>(setup.tilePx);
+  cv::Mat window;
+  cv::createHanningWindow(window, cv::Size(tile, tile), CV_64F);
+  for (int top = 0; top + tile <= map.rows; top += tile) {
+    for (int left = 0; left + tile <= map.cols; left += tile) {
+      const cv::Rect area(left, top, tile, tile);
+      if (!fullyCovered(map, area)) continue;
+      if (truthOnTile(truth, map.at(left, top), map.cell(), tile, {}).empty()) continue;
+      ++scores.tilesTried;
+      const cv::Mat ours = readGrey(map, area);
+      cv::Point2d shift(0.0, 0.0);
+      double response = 0.0;
+      bool found = true;
+      // Phase correlation underestimates a shift by a share of its fraction: the truth is moved
+      // by the shift found so far and the rest measured again.
+      for (int pass = 0; pass < kShiftPasses && found; ++pass) {
+        const cv::Mat reference = truthOnTile(truth, map.at(left, top), map.cell(), tile, shift);
+        found = !reference.empty();
+        // phaseCorrelate may window its arguments in place
+        if (found) shift += cv::phaseCorrelate(reference, ours.clone(), window, &response);
+        found = found && std::hypot(shift.x, shift.y) <= tile / 4.0;
+      }
+      if (!found || response < kMinResponse) continue;
+      TileShift measured;
+      measured.centre = map.at(left + tile / 2.0, top + tile / 2.0);
+      const Eigen::Vector3d ground(measured.centre.x(), measured.centre.y(),
+                                   trueHeights.at(measured.centre));
+      if (!ground.allFinite()) continue;
+      measured.shiftPx = Eigen::Vector2d(shift.x, -shift.y) -
+                         (setup.datum.toMap(ground).head<2>() - measured.centre) / map.cell();
+      measured.outsideM = outsideDistance(setup.flownArea, measured.centre);
+      scores.tiles.push_back(measured);
+    }
+  }
+
+  std::vector<TileShift> inside;
+  for (const TileShift& t : scores.tiles) {
+    if (t.outsideM <= 0.0) inside.push_back(t);
+  }
+  if (inside.size() < 3) throw std::runtime_error("fewer than 3 tiles measured in the flown area");
+  for (const TileShift& t : inside) scores.offsetPx += t.shiftPx;
+  scores.offsetPx /= static_cast<double>(inside.size());
+  fitAffine(inside, scores.gsdM, setup.flownArea.center(), scores);
+
+  std::vector<std::vector<double>> residuals(scores.bands.size());
+  for (const TileShift& t : scores.tiles) {
+    const int b = bandOf(scores.bands, t.outsideM);
+    if (b >= 0)
+      residuals[static_cast<std::size_t>(b)].push_back((t.shiftPx - scores.offsetPx).norm());
+  }
+  for (std::size_t b = 0; b < scores.bands.size(); ++b) {
+    BandScore& band = scores.bands[b];
+    band.tiles = residuals[b].size();
+    if (residuals[b].empty()) continue;
+    double squares = 0.0;
+    for (double r : residuals[b]) squares += r * r;
+    band.rmsPx = std::sqrt(squares / residuals[b].size());
+    band.p90Px = quantile(residuals[b], 0.9);
+    band.maxPx = *std::max_element(residuals[b].begin(), residuals[b].end());
+  }
+  if (!setup.elevationPath.empty()) scoreHeights(setup, trueHeights, scores);
+  return scores;
+}
+
+}  // namespace quarn::stitching::testing

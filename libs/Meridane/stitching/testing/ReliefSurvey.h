@@ -1,0 +1,102 @@
+#pragma once
+
+// A survey over relief whose map is known: a textured ground of rolling hills flown in parallel
+// lines by a 12 MP DJI camera of the built-in database, rendered with the camera's lens
+// distortion into JPEG files that carry the EXIF and XMP tags the camera writes, with GPS
+// positions off by a seeded noise. Beside the captures: the true orthomosaic, the true heights
+// and the true poses. Everything is computed here, without the processing libraries.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <Eigen/Core>
+#include <Eigen/Geometry>
+
+#include "Meridane/surface/GroundMesh.h"
+
+namespace quarn::stitching::testing {
+
+// The ground: heights and colours as functions of the map position (metres east and north of
+// the scene's centre).
+class ReliefGround {
+ public:
+  // Heights within meanHeightM ± reliefM; colour detail down to finestDetailM.
+  ReliefGround(double meanHeightM = 0.0, double reliefM = 0.0, double finestDetailM = 1.0);
+
+  double height(const Eigen::Vector2d& p) const;
+  Eigen::Vector2d gradient(const Eigen::Vector2d& p) const;
+  // R, G, B in 0..255.
+  std::array<float, 3> colour(const Eigen::Vector2d& p) const;
+
+ private:
+  double m_meanHeight;
+  double m_relief;
+  std::vector<double> m_wavelengths;  // of the colour detail, coarse to fine
+};
+
+// Brown lens terms on normalised image coordinates, in OpenCV's order.
+struct BrownLens {
+  double k1 = -0.11;
+  double k2 = 0.045;
+  double p1 = 3e-4;
+  double p2 = -2e-4;
+  double k3 = -0.01;
+};
+
+struct ReliefSurveySetup {
+  std::string folder;  // an existing folder for the captures and the truth files
+  // Frame size and focal length against the camera's 4000 x 3000 frames: 0.2 gives 800 x 600
+  // frames whose whole resolution is what the feature detector sees of the full frames.
+  double frameScale = 1.0;
+  std::size_t lines = 4;
+  std::size_t imagesPerLine = 14;
+  double heightAboveGroundM = 60.0;  // over the mean ground height
+  double reliefM = 10.0;
+  double forwardOverlap = 0.75;
+  double sideOverlap = 0.65;
+  double gpsSigmaHorizontalM = 1.5;
+  double gpsSigmaVerticalM = 2.0;
+  double attitudeSigmaDeg = 0.5;  // of the true camera orientation about the reported one
+  unsigned seed = 7;
+  BrownLens lens;
+  int jpegQuality = 92;
+  std::size_t threads = 4;
+};
+
+// One capture: its file, where the camera truly was and looked, and what its GPS said.
+struct SurveyPose {
+  std::string path;
+  Eigen::Vector3d position = Eigen::Vector3d::Zero();               // projected x, y and height
+  Eigen::Quaterniond orientation = Eigen::Quaterniond::Identity();  // world from camera
+  Eigen::Vector3d gpsPosition = Eigen::Vector3d::Zero();
+};
+
+struct ReliefSurvey {
+  std::string projection;                            // "EPSG:32632"
+  Eigen::Vector2d centre = Eigen::Vector2d::Zero();  // projected position of the ground's origin
+  double gsdM = 0.0;                                 // of the captures over the mean ground height
+  double meanGroundHeightM = 0.0;
+  ReliefGround ground;            // in metres from `centre`
+  std::vector<SurveyPose> poses;  // in flight order
+  Eigen::AlignedBox2d flownArea;  // the box of the true camera positions, projected
+  std::string orthomosaicPath;    // the true colours, RGB GeoTIFF at gsdM
+  std::string elevationPath;      // the true heights, Float32 GeoTIFF
+  std::string posesPath;          // the poses as CSV
+  // The camera document for frames smaller than the camera's own, which the built-in database
+  // does not know: the reduced frame with the lens its tags describe. Empty for full frames.
+  std::string cameraXml;
+
+  std::vector<std::string> imagePaths() const;
+};
+
+// Renders the survey into setup.folder. Throws std::runtime_error when a file cannot be written.
+ReliefSurvey makeReliefSurvey(const ReliefSurveySetup& setup);
+
+// The true ground over `box` (projected units) as a mesh of square cells of `cellM`, two
+// triangles each, in projected units.
+surface::GroundMesh trueGroundMesh(const ReliefSurvey& survey, const Eigen::AlignedBox2d& box,
+                                   double cellM);
+
+}  // namespace quarn::stitching::testing

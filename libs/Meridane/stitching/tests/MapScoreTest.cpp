@@ -1,0 +1,153 @@
+// The scores of a map against its truth, on copies of a true orthomosaic and true heights whose
+// georeference or values are changed by known amounts.
+
+#include "Meridane/stitching/testing/MapScore.h"
+
+#include <gdal_priv.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Meridane/stitching/testing/GdalDrivers.h"
+#include "Meridane/stitching/testing/MosaicReference.h"
+#include "Meridane/stitching/testing/ReliefSurvey.h"
+#include "Velmora/sys/UniqueTemporaryDir.h"
+
+namespace {
+
+namespace testing = quarn::stitching::testing;
+
+// A copy of `source` whose geotransform is edit(transform) and whose band values all move by
+// `offset`.
+template <class Edit>
+std::string editedCopy(const std::string& source, const std::string& target, const Edit& edit,
+                       double offset = 0.0) {
+  testing::registerGdalDrivers();
+  GDALDatasetUniquePtr from(GDALDataset::Open(source.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+  GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+  GDALDatasetUniquePtr copy(
+      driver->CreateCopy(target.c_str(), from.get(), FALSE, nullptr, nullptr, nullptr));
+  std::array<double, 6> transform{};
+  copy->GetGeoTransform(transform.data());
+  edit(transform);
+  copy->SetGeoTransform(transform.data());
+  if (offset != 0.0) {
+    GDALRasterBand* band = copy->GetRasterBand(1);
+    std::vector<float> values(static_cast<std::size_t>(copy->GetRasterXSize()) *
+                              copy->GetRasterYSize());
+    EXPECT_EQ(
+        band->RasterIO(GF_Read, 0, 0, copy->GetRasterXSize(), copy->GetRasterYSize(), values.data(),
+                       copy->GetRasterXSize(), copy->GetRasterYSize(), GDT_Float32, 0, 0, nullptr),
+        CE_None);
+    for (float& value : values) value += static_cast<float>(offset);
+    EXPECT_EQ(band->RasterIO(GF_Write, 0, 0, copy->GetRasterXSize(), copy->GetRasterYSize(),
+                             values.data(), copy->GetRasterXSize(), copy->GetRasterYSize(),
+                             GDT_Float32, 0, 0, nullptr),
+              CE_None);
+  }
+  return target;
+}
+
+// The box a raster covers, in its projected units.
+Eigen::AlignedBox2d rasterBox(const std::string& path) {
+  const testing::MosaicGrid grid = testing::readMosaicGrid(path);
+  const Eigen::Vector3d corner = grid.pixelsToUnits * Eigen::Vector3d(0.0, 0.0, 1.0);
+  const Eigen::Vector3d opposite =
+      grid.pixelsToUnits * Eigen::Vector3d(double(grid.cols), double(grid.rows), 1.0);
+  Eigen::AlignedBox2d box(corner.head<2>());
+  box.extend(opposite.head<2>());
+  return box;
+}
+
+class MapScoreTest : public ::testing::Test {
+ protected:
+  // One frame of the survey at a tenth of its size: its truth rasters are 100 x 80 m.
+  static void SetUpTestSuite() {
+    s_folder = std::make_unique<velmora::sys::file::UniqueTemporaryDir>();
+    testing::ReliefSurveySetup setup;
+    setup.folder = s_folder->path().toStdString();
+    setup.frameScale = 0.1;
+    setup.lines = 1;
+    setup.imagesPerLine = 1;
+    s_survey = std::make_unique<testing::ReliefSurvey>(testing::makeReliefSurvey(setup));
+  }
+  static void TearDownTestSuite() {
+    s_survey.reset();
+    s_folder.reset();
+  }
+
+  // The map of `orthomosaic` and `elevation` scored with the whole truth as the flown area.
+  static testing::MapScores score(const std::string& orthomosaic, const std::string& elevation) {
+    testing::MapScoreSetup setup;
+    setup.orthomosaicPath = orthomosaic;
+    setup.elevationPath = elevation;
+    setup.truthOrthomosaicPath = s_survey->orthomosaicPath;
+    setup.truthElevationPath = s_survey->elevationPath;
+    const Eigen::AlignedBox2d box = rasterBox(s_survey->orthomosaicPath);
+    setup.flownArea = Eigen::AlignedBox2d(box.min() + Eigen::Vector2d::Constant(15.0),
+                                          box.max() - Eigen::Vector2d::Constant(15.0));
+    setup.tilePx = 64;
+    return testing::scoreMap(setup);
+  }
+
+  std::string path(const std::string& name) const {
+    return s_folder->path().toStdString() + "/" + name;
+  }
+
+  static std::unique_ptr<velmora::sys::file::UniqueTemporaryDir> s_folder;
+  static std::unique_ptr<testing::ReliefSurvey> s_survey;
+};
+
+std::unique_ptr<velmora::sys::file::UniqueTemporaryDir> MapScoreTest::s_folder;
+std::unique_ptr<testing::ReliefSurvey> MapScoreTest::s_survey;
+
+TEST_F(MapScoreTest, theTruthScoresPerfectly) {
+  const testing::MapScores scores = score(s_survey->orthomosaicPath, s_survey->elevationPath);
+  EXPECT_GT(scores.flown().tiles, 10u);
+  EXPECT_NEAR(scores.offsetPx.norm(), 0.0, 0.05);
+  EXPECT_LT(scores.flown().rmsPx, 0.05);
+  EXPECT_NEAR(scores.scaleError, 0.0, 1e-4);
+  EXPECT_NEAR(scores.rotationDeg, 0.0, 1e-3);
+  EXPECT_NEAR(scores.heightBiasM, 0.0, 1e-3);
+  EXPECT_NEAR(scores.flown().heightMedianAbsErrorM, 0.0, 1e-3);
+}
+
+TEST_F(MapScoreTest, aMovedMapShowsOneOffsetAndRaisedHeightsOneBias) {
+  const double gsd = s_survey->gsdM;
+  // the content 3 pixels east and 2 pixels south of where the truth has it
+  const std::string moved =
+      editedCopy(s_survey->orthomosaicPath, path("moved.tif"), [gsd](std::array<double, 6>& t) {
+        t[0] += 3.0 * gsd;
+        t[3] -= 2.0 * gsd;
+      });
+  const std::string raised = editedCopy(
+      s_survey->elevationPath, path("raised.tif"), [](std::array<double, 6>&) {}, 0.75);
+  const testing::MapScores scores = score(moved, raised);
+  EXPECT_NEAR(scores.offsetPx.x(), 3.0, 0.05);
+  EXPECT_NEAR(scores.offsetPx.y(), -2.0, 0.05);
+  EXPECT_LT(scores.flown().rmsPx, 0.05);
+  EXPECT_NEAR(scores.heightBiasM, 0.75, 1e-3);
+  EXPECT_NEAR(scores.flown().heightMedianAbsErrorM, 0.0, 1e-3);
+}
+
+TEST_F(MapScoreTest, aMapScaledAboutTheCentreShowsItsScaleAndItsSpread) {
+  // one percent larger about the middle of the flown area
+  const Eigen::Vector2d centre = rasterBox(s_survey->orthomosaicPath).center();
+  const std::string scaled = editedCopy(s_survey->orthomosaicPath, path("scaled.tif"),
+                                        [&centre](std::array<double, 6>& t) {
+                                          t[0] = centre.x() + (t[0] - centre.x()) * 1.01;
+                                          t[3] = centre.y() + (t[3] - centre.y()) * 1.01;
+                                          t[1] *= 1.01;
+                                          t[5] *= 1.01;
+                                        });
+  const testing::MapScores scores = score(scaled, "");
+  EXPECT_NEAR(scores.scaleErrorX, 0.01, 5e-4);
+  EXPECT_NEAR(scores.scaleErrorY, 0.01, 5e-4);
+  EXPECT_NEAR(scores.rotationDeg, 0.0, 0.03);
+  // the shifts grow to a percent of the distance from the centre
+  EXPECT_GT(scores.flown().maxPx, 0.01 * 20.0 / scores.gsdM);
+}
+
+}  // namespace
