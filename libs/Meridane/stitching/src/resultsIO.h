@@ -23,6 +23,7 @@
 #include "Common/imageio/src/commonIo/ImageIoError.h"
 #include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
 #include "Common/utils/Log.h"
+#include "Meridane/stitching/include/stitching/CompositionStatus.h"
 #include "Meridane/stitching/include/stitching/ElevationWriter.h"
 #include "Meridane/stitching/include/stitching/Helper.h"
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
@@ -130,18 +131,20 @@ void openOrthomosaic(const std::string& path, const image::Image<T>& tile, const
 
 // Hands a finished tile to the tile callback when there is one; otherwise writes it at its place
 // in the orthomosaic (opened with the first tile, together with its overview) and, halved, in the
-// overview. Returns 0, or kOutputWriteFailedStatus when the orthomosaic cannot be created or the
+// overview. Returns COMPOSED, or WRITE_FAILED when the orthomosaic cannot be created or the
 // tile cannot be written; both files are then discarded when their writers close.
 template <typename T>
-int writeOrthomosaic(const std::string& path, image::Image<T>& tile, const Tiler& tiler,
-                     std::size_t tileId, std::unique_ptr<imageio::TiffWriter>& orthomosaic,
-                     std::unique_ptr<imageio::TiffWriter>& overview, const CameraMap& cameras,
-                     const TileCallback& tileCallback, const BlenderParameters& blender,
-                     const std::vector<std::string>& corrections) {
+CompositionStatus writeOrthomosaic(const std::string& path, image::Image<T>& tile,
+                                   const Tiler& tiler, std::size_t tileId,
+                                   std::unique_ptr<imageio::TiffWriter>& orthomosaic,
+                                   std::unique_ptr<imageio::TiffWriter>& overview,
+                                   const CameraMap& cameras, const TileCallback& tileCallback,
+                                   const BlenderParameters& blender,
+                                   const std::vector<std::string>& corrections) {
   const Tiler::TileInfo info = tiler.getTileInfo(tileId);
   if (tileCallback) {
     tileCallback(info.colOffset, info.rowOffset, tile);
-    return 0;
+    return CompositionStatus::COMPOSED;
   }
   if (!orthomosaic) {
     try {
@@ -151,16 +154,16 @@ int writeOrthomosaic(const std::string& path, image::Image<T>& tile, const Tiler
       // an unwritable place is a failed write of the mosaic, not a failed composition step
       QUARN_LOG(log::LogLevel::ERROR) << error.what();
       if (orthomosaic) orthomosaic->markSuppressOnClose();
-      return kOutputWriteFailedStatus;
+      return CompositionStatus::WRITE_FAILED;
     }
   }
   if (!orthomosaic->write(tile, info.rowOffset, info.colOffset)) {
     orthomosaic->markSuppressOnClose();
     if (overview) overview->markSuppressOnClose();
-    return kOutputWriteFailedStatus;
+    return CompositionStatus::WRITE_FAILED;
   }
   if (overview) writeHalfResolutionTile(*overview, tile, info.rowOffset, info.colOffset);
-  return 0;
+  return CompositionStatus::COMPOSED;
 }
 
 // Grows the preview of the mosaic (about 1024 pixels along the geometric mean of its sides) by
@@ -211,7 +214,8 @@ struct TileOutputs {
   std::unique_ptr<imageio::TiffWriter> orthomosaic;  // opened with the first written tile
   std::unique_ptr<imageio::TiffWriter> overview;
   std::uint64_t countedPixels = 0;
-  int elevationStatus = 0;      // of the first elevation tile that could not be written
+  // of the first elevation tile that could not be written
+  CompositionStatus elevationStatus = CompositionStatus::COMPOSED;
   DebugTileOutputs debugTiles;  // kept when the run fails: they show where it went wrong
 
   // Marks every file to be deleted when its writer closes.
@@ -219,12 +223,12 @@ struct TileOutputs {
     for (imageio::TiffWriter* writer : {orthomosaic.get(), overview.get(), elevation.writer.get()})
       if (writer) writer->markSuppressOnClose();
   }
-  // Flushes the orthomosaic and the elevation raster: 0, or kOutputWriteFailedStatus when
-  // either could not be completed on disk.
-  int finish() {
+  // Flushes the orthomosaic and the elevation raster: COMPOSED, or WRITE_FAILED when either
+  // could not be completed on disk.
+  CompositionStatus finish() {
     for (imageio::TiffWriter* writer : {orthomosaic.get(), elevation.writer.get()})
-      if (writer && !writer->flush(true, true)) return kOutputWriteFailedStatus;
-    return 0;
+      if (writer && !writer->flush(true, true)) return CompositionStatus::WRITE_FAILED;
+    return CompositionStatus::COMPOSED;
   }
 };
 

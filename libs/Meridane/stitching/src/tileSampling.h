@@ -270,7 +270,7 @@ class SampleTileTask {
         m_captures(std::make_shared<CaptureImageCache>(samplingThreads(settings.threads))),
         m_timer("", false) {}
 
-  // Status 1 and false when the progress callback stops it; a tile stopped halfway is not
+  // CANCELLED and false when the progress callback stops it; a tile stopped halfway is not
   // passed on, its unsampled pixels would be written as opaque black.
   template <typename T, typename G>
   bool operator()(TileData<T, G>&& in, TileData<T, G>& out) {
@@ -295,7 +295,7 @@ class SampleTileTask {
         samplingThreads(m_settings->threads), out.sampledImages, m_radiometry, *m_captures,
         &m_settings->radiometryDebug);
     if (!finished || !m_context->progress->advance()) {
-      out.status = 1;
+      out.status = CompositionStatus::CANCELLED;
       return false;
     }
     return true;
