@@ -270,12 +270,13 @@ void BM_ColorBalanceStageBrighton(benchmark::State& state) {
           std::vector<quarn::colorbalance::BalanceFunctor> functors;
           quarn::stitching::TileImageMap tileImages;
           double median = 0.0;
-          const std::uint32_t status =
+          const stitching::CompositionStatus status =
               quarn::colorbalance::colorBalanceProcessing<unsigned char, stitching::DsmGroundModel>(
                   rigs, mosaic->cameras, bands.size(), bands, ground, tiler, 0.02, ids, finder,
                   [](float) { return true; }, kThreads, false, nullptr, sharpener, parameters,
                   functors, tileImages, median);
-          return status == 0 && functors.size() == bands.size();
+          return status == stitching::CompositionStatus::COMPOSED &&
+                 functors.size() == bands.size();
         });
     report(state, measured);
   }

@@ -310,7 +310,7 @@ std::uint32_t composeBrighton(stitching::CameraMap& cameras, const BrightonGroun
   stitching::RadiometryReport radiometryReport;
   const std::string ortho = kFolder.path + "/ours.tif";
   const std::string elevation = kFolder.path + "/ours_dsm.tif";
-  std::uint32_t status = 99;
+  auto status = static_cast<stitching::CompositionStatus>(99);
   if (ground.dsm) {
     std::unique_ptr<stitching::RadiometryWrapper> radiometry;
     stitching::composeImageWithGroundModel<T, stitching::DsmGroundModel>(
@@ -325,7 +325,7 @@ std::uint32_t composeBrighton(stitching::CameraMap& cameras, const BrightonGroun
         false, stitching::Settings::GpuUse::NO, {}, stitching::Settings::Oblique::NONE, report,
         status, gsd, 1.0);
   }
-  return status;
+  return toNumber(status);
 }
 
 // The step times of a run's report, in kSteps order.
@@ -628,7 +628,7 @@ void BM_ReplayedGpuDriver(benchmark::State& state) {
                   {}, coverage, device, panSharpener, kGsd, 1.0);
           result.seconds = secondsSince(start);
           result.outputMegapixels = scene.megapixels();
-          return status.status == 0;
+          return status.status == stitching::GpuStatus::COMPOSED;
         });
     report(state, measured);
   }

@@ -49,8 +49,9 @@ bundle::OptimizeOnMeshParameters pipelineOptions() {
 
 bool refine(scene::LevelledBrighton& b) {
   return bundle::refineMeshOnGraph(
-      b.survey.graph, b.mesh, b.plane, {}, {}, pipelineOptions(), bundle::MatchesFilterParameters(),
-      bundle::RefineMeshOnGraphParameters(), "", std::numeric_limits<double>::max());
+             b.survey.graph, b.mesh, b.plane, {}, {}, pipelineOptions(),
+             bundle::MatchesFilterParameters(), bundle::RefineMeshOnGraphParameters(), "",
+             std::numeric_limits<double>::max()) == quarn::utils::WorkOutcome::FINISHED;
 }
 
 // A time row of the summary, seconds; NaN when it is missing.

@@ -31,25 +31,25 @@
 #include <utility>
 #include <vector>
 
+#include "Common/utils/Progress.h"
+
 namespace quarn {
 namespace utils {
 
 template <typename T>
 class DynamicIndices {
  public:
-  using ProgressCallback = std::function<bool(float)>;
-
   // An empty pool: it hands out nothing until a reset. The callback is
   // copied; an empty one raises std::bad_function_call at the first report.
-  explicit DynamicIndices(const ProgressCallback& progressCallback = alwaysContinue())
+  explicit DynamicIndices(const Progress& progressCallback = alwaysContinue())
       : m_progressCallback(progressCallback) {}
 
   // A pool holding 0 .. count - 1.
-  DynamicIndices(const ProgressCallback& progressCallback, std::uint64_t count)
+  DynamicIndices(const Progress& progressCallback, std::uint64_t count)
       : DynamicIndices(progressCallback) {
     reset(count, 0);
   }
-  DynamicIndices(std::uint64_t count, const ProgressCallback& progressCallback)
+  DynamicIndices(std::uint64_t count, const Progress& progressCallback)
       : DynamicIndices(progressCallback, count) {}
 
   DynamicIndices(const DynamicIndices&) = delete;
@@ -99,7 +99,7 @@ class DynamicIndices {
   }
 
  private:
-  static ProgressCallback alwaysContinue() {
+  static Progress alwaysContinue() {
     return [](float) { return true; };
   }
 
@@ -113,7 +113,7 @@ class DynamicIndices {
   bool m_canceled = false;
   mutable std::mutex m_mutex;
   std::vector<T> m_remaining;
-  ProgressCallback m_progressCallback;
+  Progress m_progressCallback;
 };
 
 extern template class DynamicIndices<std::uint64_t>;

@@ -2,12 +2,6 @@
 
 namespace quarn::utils {
 
-std::function<bool(float)> nestedProgress(const std::function<bool(float)>& progress, float start,
-                                          float width) {
-  if (!progress) return {};
-  return [progress, start, width](float p) { return progress(p * width + start); };
-}
-
 namespace detail {
 
 void logStepStats(log::LogLevel level, const char* title, std::size_t count,

@@ -27,14 +27,10 @@
 #include <string>
 
 #include "Common/utils/Log.h"
+#include "Common/utils/Progress.h"
 #include "Common/utils/Stopwatch.h"
 
 namespace quarn::utils {
-
-// A function that answers progress(p * width + start) for a fraction p of
-// the sub-range; empty when `progress` is empty.
-std::function<bool(float)> nestedProgress(const std::function<bool(float)>& progress, float start,
-                                          float width);
 
 template <typename Steps>
 struct ProgressStep {
@@ -67,7 +63,7 @@ class ProgressSteps {
 
  public:
   // `progress` may be empty; then every step's function is empty too.
-  explicit ProgressSteps(const std::function<bool(float)>& progress)
+  explicit ProgressSteps(const Progress& progress)
       : m_progress(progress), m_runStart(Clock::now()) {
     Stats::instance();  // registers the step set's statistics on first use
   }
@@ -92,7 +88,7 @@ class ProgressSteps {
   // from its start fraction to the next step's (to 1 for the last step).
   // Reports nothing by itself. Throws std::invalid_argument for a value that
   // is not in the table.
-  std::function<bool(float)> start(Steps step) {
+  Progress start(Steps step) {
     const std::size_t i = indexOf(step);
     m_stepStarts[i] = Clock::now();
     const float begin = Table::rows[i].start;
@@ -140,7 +136,7 @@ class ProgressSteps {
     throw std::invalid_argument(std::string("A step that is not in the table of ") + Table::title);
   }
 
-  std::function<bool(float)> m_progress;
+  Progress m_progress;
   Clock::time_point m_runStart;
   std::array<Clock::time_point, kCount> m_stepStarts{};
 };

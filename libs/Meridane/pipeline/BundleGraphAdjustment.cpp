@@ -30,7 +30,7 @@ bool BundleGraphAdjustment::optimizeGraphRelativeRotation(
 OptimizeOnPlaneResults BundleGraphAdjustment::optimizeGraphOnPlaneFull(
     graph::CameraGraph& graph, std::uint64_t numNodes, std::uint64_t numEdges,
     Eigen::Vector4d& plane, bool disableDisconnected, const PlaneCallback& onProjection,
-    const ProgressCallback& progress) {
+    const utils::Progress& progress) {
   return bundle::optimizeGraphOnPlaneFull(graph, numNodes, numEdges, plane, disableDisconnected,
                                           onProjection, progress);
 }
@@ -51,9 +51,9 @@ void BundleGraphAdjustment::addGraphMatchesToMesh(const graph::CameraGraph& grap
   bundle::addGraphMatchesToMesh(graph, mesh, plane, filter, debugPath);
 }
 
-bool BundleGraphAdjustment::refineMeshOnGraph(
+utils::WorkOutcome BundleGraphAdjustment::refineMeshOnGraph(
     graph::CameraGraph& graph, surface::GroundMesh& mesh, const surface::Plane& plane,
-    const ProgressCallback& progress, const PlaneCallback& onProjection,
+    const utils::Progress& progress, const PlaneCallback& onProjection,
     const OptimizeOnMeshParameters& optimization, const MatchesFilterParameters& filter,
     const RefineMeshOnGraphParameters& refinement, const std::string& pointsPath, double limit) {
   return bundle::refineMeshOnGraph(graph, mesh, plane, progress, onProjection, optimization, filter,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/utils/Progress.h"
 #include "Meridane/pipeline/GraphAdjustment.h"
 
 namespace quarn::pipeline {
@@ -25,7 +26,7 @@ class BundleGraphAdjustment final : public GraphAdjustment {
                                                   std::uint64_t numEdges, Eigen::Vector4d& plane,
                                                   bool disableDisconnected,
                                                   const PlaneCallback& onProjection,
-                                                  const ProgressCallback& progress) override;
+                                                  const utils::Progress& progress) override;
   bool optimizeGraphOnPlanePartial(const std::set<std::uint64_t>& nodes, graph::CameraGraph& graph,
                                    std::uint64_t numNodes, std::uint64_t numEdges,
                                    Eigen::Vector4d& plane, const PlaneCallback& onProjection,
@@ -34,13 +35,13 @@ class BundleGraphAdjustment final : public GraphAdjustment {
   void addGraphMatchesToMesh(const graph::CameraGraph& graph, surface::GroundMesh& mesh,
                              const surface::Plane& plane, const MatchesFilterParameters& filter,
                              const std::string& debugPath) override;
-  bool refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundMesh& mesh,
-                         const surface::Plane& plane, const ProgressCallback& progress,
-                         const PlaneCallback& onProjection,
-                         const OptimizeOnMeshParameters& optimization,
-                         const MatchesFilterParameters& filter,
-                         const RefineMeshOnGraphParameters& refinement,
-                         const std::string& pointsPath, double limit) override;
+  utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundMesh& mesh,
+                                       const surface::Plane& plane, const utils::Progress& progress,
+                                       const PlaneCallback& onProjection,
+                                       const OptimizeOnMeshParameters& optimization,
+                                       const MatchesFilterParameters& filter,
+                                       const RefineMeshOnGraphParameters& refinement,
+                                       const std::string& pointsPath, double limit) override;
 
   BundleReport generateReport(const graph::CameraGraph& graph, surface::GroundMesh& mesh,
                               const QualityParameters& quality) override;

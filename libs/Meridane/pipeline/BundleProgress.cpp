@@ -3,6 +3,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "Common/utils/Progress.h"
+
 namespace quarn::pipeline {
 
 namespace {
@@ -53,13 +55,14 @@ std::pair<float, float> progressBounds(const BundleStepWeights& weights, BundleP
   return {first, weights.at(value)};
 }
 
-std::function<bool(float)> stepProgress(std::function<bool(float)> callback,
-                                        std::pair<float, float> bounds) {
+utils::Progress stepProgress(utils::Progress callback, std::pair<float, float> bounds) {
   if (!callback) return [](float) { return true; };
   auto stopped = std::make_shared<bool>(false);
-  return [callback = std::move(callback), bounds, stopped](float fraction) {
+  const utils::Progress inBounds =
+      utils::nestedProgress(callback, bounds.first, bounds.second - bounds.first);
+  return [inBounds, stopped](float fraction) {
     if (*stopped) return false;
-    *stopped = !callback(bounds.first + fraction * (bounds.second - bounds.first));
+    *stopped = !inBounds(fraction);
     return !*stopped;
   };
 }

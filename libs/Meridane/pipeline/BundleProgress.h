@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Common/utils/Progress.h"
 #include "Meridane/pipeline/PipelineState.h"
 
 namespace quarn::pipeline {
@@ -50,8 +51,7 @@ std::pair<float, float> progressBounds(const BundleStepWeights& weights, BundleP
 // `callback` and answers what the callback answers. Once the callback has
 // answered false, every later report answers false without calling it, so a
 // stop cannot be undone. An empty callback makes every report answer true.
-std::function<bool(float)> stepProgress(std::function<bool(float)> callback,
-                                        std::pair<float, float> bounds);
+utils::Progress stepProgress(utils::Progress callback, std::pair<float, float> bounds);
 
 // Whether an incremental adjustment of numImages images re-estimates the
 // ground plane: when the image count has reached 1.6 times that of the last

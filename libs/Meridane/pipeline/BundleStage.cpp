@@ -275,12 +275,16 @@ bool Pipeline::bundleAdjustMesh() {
     graph::saveCamerasTo3dFile(bundle.graph, utils::composePath(folder, "cameras_after_plane.obj"));
   }
   adjustment.addGraphMatchesToMesh(bundle.graph, bundle.mesh, bundle.plane, filter, "");
-  const bool ok = adjustment.refineMeshOnGraph(
+  const utils::WorkOutcome refined = adjustment.refineMeshOnGraph(
       bundle.graph, bundle.mesh, bundle.plane,
       stepProgress(m_progressCallback, getProgressBounds(BundleProgressSteps::STEP_MESH_BUNDLE)),
       updateProjectionCallback(), optimization, filter, refinement,
       save3d ? utils::composePath(folder, "points3d.obj") : std::string(), kLargestDouble);
-  if (!ok) {
+  if (refined == utils::WorkOutcome::CANCELLED) {
+    QUARN_LOG(log::LogLevel::NOTICE) << "Bundle adjustment on mesh was cancelled";
+    return false;
+  }
+  if (refined != utils::WorkOutcome::FINISHED) {
     QUARN_LOG(log::LogLevel::ERROR) << "Bundle adjustment on mesh failed";
     return false;
   }

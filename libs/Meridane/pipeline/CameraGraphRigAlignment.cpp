@@ -21,6 +21,7 @@
 #include "Common/imageio/src/io/ImageIo.h"
 #include "Common/utils/DynamicIndices.h"
 #include "Common/utils/Log.h"
+#include "Common/utils/Progress.h"
 #include "Meridane/bundle/src/meshOptimization.h"
 #include "Meridane/bundle/src/rigOptimization.h"
 #include "Meridane/matching/Match.h"
@@ -471,9 +472,9 @@ bool alignRigs(const graph::CameraGraph& graph, const surface::GroundMesh& mesh,
   bool success = true;
   for (auto& [rigId, rig] : rigs) {
     QUARN_LOG(log::LogLevel::NOTICE) << "Aligning rig " << rigId;
-    const auto rigProgress = [&progress, base, step](float p) {
-      return !progress || progress(base + step * p);
-    };
+    // the rig's worker pool asks its progress unchecked
+    const utils::Progress rigProgress = progress ? utils::nestedProgress(progress, base, step)
+                                                 : utils::Progress([](float) { return true; });
     const RigAlignmentInputs inputs{graph, mesh, plane, cameras, rigId, rig};
     std::set<std::uint64_t> used;
     const RigOutcome outcome =

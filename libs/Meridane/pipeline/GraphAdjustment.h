@@ -7,6 +7,7 @@
 
 #include <Eigen/Core>
 
+#include "Common/utils/Progress.h"
 #include "Meridane/graph/Payloads.h"
 #include "Meridane/pipeline/BundleTypes.h"
 #include "Meridane/surface/GroundMesh.h"
@@ -26,7 +27,6 @@ class GraphAdjustment {
   // Receives a capture id and the ground plane to project its image on.
   using PlaneCallback = std::function<void(std::uint64_t, const surface::Plane&)>;
   // Fraction done, 0 to 1; false asks to stop.
-  using ProgressCallback = std::function<bool(float)>;
 
   virtual ~GraphAdjustment() = default;
 
@@ -49,7 +49,7 @@ class GraphAdjustment {
   virtual OptimizeOnPlaneResults optimizeGraphOnPlaneFull(
       graph::CameraGraph& graph, std::uint64_t numNodes, std::uint64_t numEdges,
       Eigen::Vector4d& plane, bool disableDisconnected, const PlaneCallback& onProjection,
-      const ProgressCallback& progress) = 0;
+      const utils::Progress& progress) = 0;
   // Adjusts only `nodes`; `plane` is only read.
   virtual bool optimizeGraphOnPlanePartial(const std::set<std::uint64_t>& nodes,
                                            graph::CameraGraph& graph, std::uint64_t numNodes,
@@ -62,15 +62,17 @@ class GraphAdjustment {
                                      const surface::Plane& plane,
                                      const MatchesFilterParameters& filter,
                                      const std::string& debugPath) = 0;
-  // Refines cameras and mesh together; false on failure or when progress
-  // asked to stop. Writes the 3-D points to pointsPath unless it is empty.
-  virtual bool refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundMesh& mesh,
-                                 const surface::Plane& plane, const ProgressCallback& progress,
-                                 const PlaneCallback& onProjection,
-                                 const OptimizeOnMeshParameters& optimization,
-                                 const MatchesFilterParameters& filter,
-                                 const RefineMeshOnGraphParameters& refinement,
-                                 const std::string& pointsPath, double limit) = 0;
+  // Refines cameras and mesh together: FINISHED, CANCELLED when progress
+  // asked to stop, FAILED otherwise. Writes the 3-D points to pointsPath
+  // unless it is empty.
+  virtual utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundMesh& mesh,
+                                               const surface::Plane& plane,
+                                               const utils::Progress& progress,
+                                               const PlaneCallback& onProjection,
+                                               const OptimizeOnMeshParameters& optimization,
+                                               const MatchesFilterParameters& filter,
+                                               const RefineMeshOnGraphParameters& refinement,
+                                               const std::string& pointsPath, double limit) = 0;
 
   // One record per graph node.
   virtual BundleReport generateReport(const graph::CameraGraph& graph, surface::GroundMesh& mesh,

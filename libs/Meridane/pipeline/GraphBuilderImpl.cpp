@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Common/utils/Log.h"
+#include "Common/utils/Progress.h"
 #include "Common/utils/System.h"
 #include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
 #include "Velmora/radiometry/reflectancetarget/TargetFinder.h"
@@ -94,8 +95,8 @@ void GraphBuilderImpl::addImagePaths(const std::vector<std::string>& paths,
                                      const std::function<bool(float)>& progress) {
   const IntakeLock intake(*this);
   QUARN_LOG(log::LogLevel::NOTICE) << "Adding image paths for " << paths.size() << " files";
-  std::function<bool(float)> scanProgress;
-  if (progress) scanProgress = [&progress](float done) { return progress(0.7f * done); };
+  // the scan takes 70 % of the intake, target detection the rest
+  const utils::Progress scanProgress = utils::nestedProgress(progress, 0.0f, 0.7f);
   queueRecords(scanImageFiles(paths, scanProgress), progress);
 }
 
@@ -117,10 +118,7 @@ void GraphBuilderImpl::queueRecords(ScanResult scan, const std::function<bool(fl
     std::lock_guard<std::mutex> lock(m_builderMutex);
     preview = previewOf(pending);
   }
-  std::function<bool(float)> detectionProgress;
-  if (progress) {
-    detectionProgress = [&progress](float done) { return progress(0.7f + 0.3f * done); };
-  }
+  const utils::Progress detectionProgress = utils::nestedProgress(progress, 0.7f, 0.3f);
   detectReflectanceTargets(preview.candidates, detectionProgress);
   {
     std::lock_guard<std::mutex> lock(m_builderMutex);

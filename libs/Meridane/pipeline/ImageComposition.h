@@ -50,9 +50,9 @@ class ImageComposition {
  public:
   virtual ~ImageComposition() = default;
   // Writes the orthomosaic at settings.orthomosaicPath and, unless empty, the
-  // DSM at settings.dsmPath. 0 on success; another status on failure or when
-  // progress asked to stop.
-  virtual std::uint32_t composeImage(const CompositionRequest& request) = 0;
+  // DSM at settings.dsmPath. COMPOSED on success; CANCELLED when progress asked to stop;
+  // another status, which says what failed, otherwise.
+  virtual CompositionStatus composeImage(const CompositionRequest& request) = 0;
 };
 
 }  // namespace quarn::pipeline

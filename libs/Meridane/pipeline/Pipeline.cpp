@@ -329,7 +329,7 @@ void Pipeline::setProjectionCallback(const ProjectionCallback& callback) {
   m_graphBuilder->setProjectionCallback(callback);
 }
 
-void Pipeline::setProgressCallback(const ProgressCallback& callback) {
+void Pipeline::setProgressCallback(const utils::Progress& callback) {
   m_progressCallback = callback;
 }
 

@@ -15,6 +15,7 @@
 #include "Common/coordinates/LatLng.h"
 #include "Common/geometry/GeometryGroup.h"
 #include "Common/utils/Config.h"
+#include "Common/utils/Progress.h"
 #include "Common/utils/Stopwatch.h"
 #include "Meridane/pipeline/BundleProgress.h"
 #include "Meridane/pipeline/Exports.h"
@@ -49,7 +50,6 @@ namespace quarn::pipeline {
 // callback, which the composition calls from its own threads.
 class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
  public:
-  using ProgressCallback = std::function<bool(float)>;
   using ProcessedCallback = GraphBuilderInterface::ProcessedCallback;
   using ProjectionCallback = GraphBuilderInterface::ProjectionCallback;
 
@@ -109,7 +109,7 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
   void setProjectionCallback(const ProjectionCallback& callback);
   // Fraction of the current state's work; false asks the stage to stop. Only
   // while no state runs.
-  void setProgressCallback(const ProgressCallback& callback);
+  void setProgressCallback(const utils::Progress& callback);
   // Finished mosaic tiles, from the composition's threads. Only while no state
   // runs.
   void setTilesCallback(const TilesCallback& callback);
@@ -217,7 +217,7 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
   std::atomic<bool> m_waitForImages{false};
   std::atomic<bool> m_writeTimeReport{false};
   std::uint64_t m_lastGlobalUpdateStep = 0;
-  ProgressCallback m_progressCallback = [](float) { return true; };
+  utils::Progress m_progressCallback = [](float) { return true; };
   TilesCallback m_tilesCallback;
   PipelineState m_lastExecutedState = PipelineState::ERROR;
   ProcessReport m_processReport;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Common/utils/Config.h"
+#include "Common/utils/Progress.h"
 #include "Meridane/geocamera/RigManager.h"
 #include "Meridane/graph/Payloads.h"
 #include "Meridane/pipeline/BundleTypes.h"
@@ -21,8 +22,6 @@ namespace quarn::pipeline {
 // `numThreads` workers and joins them before it returns.
 class RigAlignment {
  public:
-  using ProgressCallback = std::function<bool(float)>;
-
   virtual ~RigAlignment() = default;
 
   // Whether every rig is aligned on its own (options of the section
@@ -35,7 +34,7 @@ class RigAlignment {
   virtual void alignRigsIndependently(const config::Config& config, geocamera::RigManager& rigs,
                                       const surface::Plane& plane, surface::GroundMesh& mesh,
                                       CameraMap& cameras, graph::CameraGraph& graph,
-                                      const ProgressCallback& progress,
+                                      const utils::Progress& progress,
                                       std::uint64_t numThreads) = 0;
   // Fills `record`; false when the rig relatives could not be computed. An
   // empty errorFilePath writes no statistics file.
@@ -43,7 +42,7 @@ class RigAlignment {
                          const surface::Plane& plane, CameraMap& cameras,
                          const BundleReport& bundleReport, geocamera::RigManager& rigs,
                          ProcessReport::RigRelativesOptimization& record,
-                         const ProgressCallback& progress, const std::string& errorFilePath,
+                         const utils::Progress& progress, const std::string& errorFilePath,
                          std::uint64_t numThreads) = 0;
   // The camera graphs the rigs are aligned on, positions relative to the
   // same graph centre as `graph`.

@@ -15,7 +15,7 @@ bool RigAlignmentImpl::shouldUseIndependentAlignment(const config::Config& confi
 void RigAlignmentImpl::alignRigsIndependently(
     const config::Config& config, geocamera::RigManager& rigs, const surface::Plane& plane,
     surface::GroundMesh& mesh, CameraMap& cameras, graph::CameraGraph& graph,
-    const ProgressCallback& progress, std::uint64_t numThreads) {
+    const utils::Progress& progress, std::uint64_t numThreads) {
   pipeline::alignRigsIndependently(config, rigs, plane, mesh, cameras, graph, progress, numThreads);
 }
 
@@ -23,7 +23,7 @@ bool RigAlignmentImpl::alignRigs(graph::CameraGraph& graph, surface::GroundMesh&
                                  const surface::Plane& plane, CameraMap& cameras,
                                  const BundleReport& bundleReport, geocamera::RigManager& rigs,
                                  ProcessReport::RigRelativesOptimization& record,
-                                 const ProgressCallback& progress, const std::string& errorFilePath,
+                                 const utils::Progress& progress, const std::string& errorFilePath,
                                  std::uint64_t numThreads) {
   return pipeline::alignRigs(graph, mesh, plane, cameras, bundleReport, rigs, record, progress,
                              errorFilePath, numThreads);

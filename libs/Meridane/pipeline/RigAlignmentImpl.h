@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/utils/Progress.h"
 #include "Meridane/pipeline/RigAlignment.h"
 
 namespace quarn::pipeline {
@@ -14,10 +15,10 @@ class RigAlignmentImpl : public RigAlignment {
   void alignRigsIndependently(const config::Config& config, geocamera::RigManager& rigs,
                               const surface::Plane& plane, surface::GroundMesh& mesh,
                               CameraMap& cameras, graph::CameraGraph& graph,
-                              const ProgressCallback& progress, std::uint64_t numThreads) override;
+                              const utils::Progress& progress, std::uint64_t numThreads) override;
   bool alignRigs(graph::CameraGraph& graph, surface::GroundMesh& mesh, const surface::Plane& plane,
                  CameraMap& cameras, const BundleReport& bundleReport, geocamera::RigManager& rigs,
-                 ProcessReport::RigRelativesOptimization& record, const ProgressCallback& progress,
+                 ProcessReport::RigRelativesOptimization& record, const utils::Progress& progress,
                  const std::string& errorFilePath, std::uint64_t numThreads) override;
   std::vector<graph::CameraGraph> getGraphsToAlignRigs(const graph::CameraGraph& graph,
                                                        const surface::GroundMesh& mesh,

@@ -177,9 +177,13 @@ PipelineEvent Pipeline::executeStitch() {
       minElevationGsd,
       *m_tiles,
       m_maxThreads};
-  const std::uint32_t status = composer.composeImage(request);
-  if (status != 0) {
-    QUARN_LOG(log::LogLevel::ERROR) << "Orthomosaic composition failed with status " << status;
+  const CompositionStatus status = composer.composeImage(request);
+  if (status == CompositionStatus::CANCELLED) {
+    QUARN_LOG(log::LogLevel::NOTICE) << "Orthomosaic composition " << status;
+    return PipelineEvent::FAILURE;
+  }
+  if (status != CompositionStatus::COMPOSED) {
+    QUARN_LOG(log::LogLevel::ERROR) << "Orthomosaic composition failed: " << status;
     return PipelineEvent::FAILURE;
   }
   // The DSM first: should its move fail, the old orthomosaic stays as well.

@@ -39,7 +39,7 @@ std::vector<stitching::PixelPosition> tilesNearTheCaptures(const CompositionRequ
 
 }  // namespace
 
-std::uint32_t StitchingComposition::composeImage(const CompositionRequest& request) {
+CompositionStatus StitchingComposition::composeImage(const CompositionRequest& request) {
   const GraphBuilderReturn& results = request.results;
   if (!results.rigManager) {
     throw std::logic_error("Cannot compose the orthomosaic: the captures have no rig manager");

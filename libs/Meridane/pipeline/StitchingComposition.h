@@ -19,7 +19,7 @@ namespace quarn::pipeline {
 // Meridane::stitchingCompositionUnavailable). Stateless.
 class StitchingComposition final : public ImageComposition {
  public:
-  std::uint32_t composeImage(const CompositionRequest& request) override;
+  CompositionStatus composeImage(const CompositionRequest& request) override;
 };
 
 }  // namespace quarn::pipeline

@@ -36,5 +36,6 @@ using RadiometryReport = stitching::RadiometryReport;
 
 // The one report of a composition, filled by the stitching core and the composition.
 using StitchingReport = stitching::StitchingReport;
+using CompositionStatus = stitching::CompositionStatus;
 
 }  // namespace quarn::pipeline

@@ -184,7 +184,7 @@ std::vector<PixelPosition> AbsoluteDifferenceAdaptelGrower::growAdaptel(const Pi
 }
 
 Adaptels::Adaptels(const Raster& indexMap, std::unique_ptr<AbstractAdaptelGrower> grower,
-                   const ProgressCallback& progress)
+                   const utils::Progress& progress)
     : m_grower(std::move(grower)) {
   if (!m_grower) {
     throw ZonationError("Adaptels need a grower");
@@ -216,7 +216,7 @@ Adaptels::Adaptels(const Raster& indexMap, std::unique_ptr<AbstractAdaptelGrower
 }
 
 bool Adaptels::computeAdaptels(const Raster& indexMap, const PixelPosition& initialSeed,
-                               const ProgressCallback& progress) {
+                               const utils::Progress& progress) {
   if (!isInside(initialSeed, indexMap)) {
     throw ZonationError("intialSeed is outside indexMap");
   }

@@ -74,13 +74,13 @@ class Adaptels {
   // false answer stops the run with adaptelCount() 0 (no error). Throws "No valid pixels to
   // process in indexMap" for an empty or all-NaN map.
   Adaptels(const Raster& indexMap, std::unique_ptr<AbstractAdaptelGrower> grower,
-           const ProgressCallback& progress);
+           const utils::Progress& progress);
 
   // Grows adaptels from initialSeed, and from the unlabelled valid neighbours of every
   // adaptel grown, until no seed is left; false when progress asked to stop. Throws
   // "intialSeed is outside indexMap".
   bool computeAdaptels(const Raster& indexMap, const PixelPosition& initialSeed,
-                       const ProgressCallback& progress);
+                       const utils::Progress& progress);
 
   const LabelRaster& labels() const { return m_labels; }
   // Adaptels grown, which is also the next label; 0 after a stopped run.

@@ -7,6 +7,7 @@
 #include "Common/geometry/GeometryGroup.h"
 #include "Common/geometry/Polygon.h"
 #include "Common/image/Dimensions.h"
+#include "Common/utils/Progress.h"
 
 namespace quarn::zonation {
 
@@ -29,9 +30,7 @@ using ZonePoint = image::Dimensions;
 using ZonePolygon = geometry::Polygon<ZonePoint>;
 using ZoneGroup = geometry::GeometryGroup<ZonePoint>;
 
-// Called with the fraction done (0 to 1); returns true to go on, false to stop. May be empty:
-// then nothing is reported and nothing can be stopped. A stop is no error: the operation
-// returns its empty result.
-using ProgressCallback = std::function<bool(float)>;
+// The zonation's progress callbacks (utils::Progress) may be empty: then nothing is reported and
+// nothing can be stopped. A stop is no error: the operation returns its empty result.
 
 }  // namespace quarn::zonation

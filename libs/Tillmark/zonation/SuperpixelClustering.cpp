@@ -39,7 +39,7 @@ ClassLabels identityLabelling(std::size_t count) {
 }  // namespace
 
 adaptels::Adaptels computeSuperpixelsOn(const Raster& indexMap, const AdaptelParameters& parameters,
-                                        const ProgressCallback& progress) {
+                                        const utils::Progress& progress) {
   parameters.check();
   return adaptels::Adaptels(
       normalizeToZeroOne(indexMap),
@@ -133,7 +133,7 @@ std::vector<SuperpixelCluster> createSuperpixelClustersFromLabels(const Superpix
 }
 
 ClassifiedZones clusterSuperpixels(const SuperpixelStats& stats, unsigned long numClasses,
-                                   unsigned long minAreaPixels, const ProgressCallback& progress) {
+                                   unsigned long minAreaPixels, const utils::Progress& progress) {
   const std::uint64_t superpixelCount = stats.size();
   ClassifiedZones zones({}, superpixelCount);
   unsigned long extra = 0;
@@ -151,9 +151,8 @@ ClassifiedZones clusterSuperpixels(const SuperpixelStats& stats, unsigned long n
 
     // Attempt a reports into [1 - 2^-a, 1 - 2^-(a+1)).
     const auto weight = static_cast<float>(std::ldexp(1.0, -static_cast<int>(extra)));
-    const ProgressCallback attemptProgress = [&progress, weight](float fraction) {
-      return !progress || progress(weight * 0.5f * fraction + (1.0f - weight));
-    };
+    const utils::Progress attemptProgress =
+        utils::nestedProgress(progress, 1.0f - weight, weight * 0.5f);
     if (!mergeSmallZonesAndSurplusClasses(zones, minAreaPixels, numClasses, stats,
                                           attemptProgress)) {
       return ClassifiedZones({}, 0);

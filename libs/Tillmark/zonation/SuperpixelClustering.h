@@ -18,7 +18,7 @@ namespace quarn::zonation {
 // content threshold is relative to the raster's own value range. A stop requested through
 // progress gives adaptelCount() 0.
 adaptels::Adaptels computeSuperpixelsOn(const Raster& indexMap, const AdaptelParameters& parameters,
-                                        const ProgressCallback& progress);
+                                        const utils::Progress& progress);
 
 // The statistics of the superpixels, taken on indexMap itself.
 SuperpixelStats computeStatsOn(const adaptels::Adaptels& superpixels, const Raster& indexMap);
@@ -32,7 +32,7 @@ SuperpixelStats computeStatsOn(const adaptels::Adaptels& superpixels, const Rast
 // "Number of clusters must be at least 2" when numClasses is 1 and there is more than one
 // superpixel.
 ClassifiedZones clusterSuperpixels(const SuperpixelStats& stats, unsigned long numClasses,
-                                   unsigned long minAreaPixels, const ProgressCallback& progress);
+                                   unsigned long minAreaPixels, const utils::Progress& progress);
 
 // Class labels 0 to numClusters - 1, one per superpixel: the nearest of the centres that
 // weightedKmeans finds from seeds at the centres of numClusters equal bins over the value

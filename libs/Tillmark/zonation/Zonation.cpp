@@ -83,12 +83,6 @@ std::uint64_t smoothingKernelOf(unsigned long metres, float gsd) {
   return kernel % 2 == 0 ? kernel + 1 : kernel;
 }
 
-ProgressCallback stageCallback(const ProgressCallback& callback, float base, float span) {
-  return [&callback, base, span](float fraction) {
-    return !callback || callback(base + fraction * span);
-  };
-}
-
 std::string coarseGsdMessage(float gsd, float processingGsd) {
   std::ostringstream message;
   message.imbue(std::locale::classic());
@@ -225,14 +219,14 @@ ZonationParameters zonationParametersFromConfig(const config::Config& config, Le
 
 ZoneGroup computeZoneMap(const Raster& raster, float gsd, unsigned long numClasses,
                          LevelOfDetail level, const std::string& valueAttributeKey,
-                         const config::Config& config, const ProgressCallback& callback) {
+                         const config::Config& config, const utils::Progress& callback) {
   return computeZoneMap(raster, gsd, zonationParametersFromConfig(config, level, numClasses),
                         valueAttributeKey, ZonationDebugHelper(), callback);
 }
 
 ZoneGroup computeZoneMap(const Raster& raster, float gsd, const ZonationParameters& parameters,
                          const std::string& valueAttributeKey,
-                         const ZonationDebugHelper& debugHelper, const ProgressCallback& callback) {
+                         const ZonationDebugHelper& debugHelper, const utils::Progress& callback) {
   if (callback) callback(0.04f);
   parameters.check();
   detail::throwIf(detail::gsdProblem(gsd));
@@ -250,7 +244,7 @@ ZoneGroup computeZoneMap(const Raster& raster, float gsd, const ZonationParamete
   Raster classRaster;
   {
     const adaptels::Adaptels superpixels = computeSuperpixelsOn(
-        filtered, parameters.adaptelParameters, stageCallback(callback, 0.08f, 0.15f));
+        filtered, parameters.adaptelParameters, utils::nestedProgress(callback, 0.08f, 0.15f));
     if (superpixels.adaptelCount() == 0) {
       QUARN_LOG(log::LogLevel::INFO) << "Zonation was cancelled";
       return {};
@@ -261,7 +255,7 @@ ZoneGroup computeZoneMap(const Raster& raster, float gsd, const ZonationParamete
     const ClassifiedZones zones =
         clusterSuperpixels(stats, parameters.numClasses,
                            areaM2ToAreaPixels(parameters.minAreaM2, parameters.processingGsd),
-                           stageCallback(callback, 0.23f, 0.75f));
+                           utils::nestedProgress(callback, 0.23f, 0.75f));
     if (zones.numZones() == 0) {
       return {};
     }

@@ -42,7 +42,7 @@ ZonationParameters zonationParametersFromConfig(const config::Config& config, Le
 // configured parameters: zonationParametersFromConfig, then the second overload.
 ZoneGroup computeZoneMap(const Raster& raster, float gsd, unsigned long numClasses,
                          LevelOfDetail level, const std::string& valueAttributeKey,
-                         const config::Config& config, const ProgressCallback& callback);
+                         const config::Config& config, const utils::Progress& callback);
 
 // The zones of raster (gsd metres per pixel): one multipolygon geometry per class value,
 // holding the value (a double) under valueAttributeKey, its points pixel corners of the
@@ -56,7 +56,7 @@ ZoneGroup computeZoneMap(const Raster& raster, float gsd, unsigned long numClass
 // through and no partial result is returned.
 ZoneGroup computeZoneMap(const Raster& raster, float gsd, const ZonationParameters& parameters,
                          const std::string& valueAttributeKey,
-                         const ZonationDebugHelper& debugHelper, const ProgressCallback& callback);
+                         const ZonationDebugHelper& debugHelper, const utils::Progress& callback);
 
 // Whether an input of imageGsd metres per pixel is too coarse for the processing GSD: coarser
 // than twice the processing GSD with at least 887251 pixels, or coarser than ten times it.

@@ -28,7 +28,7 @@ void mergeSmallestZone(ClassifiedZones& zones, const SuperpixelStats& stats) {
 
 bool mergeSmallZonesAndSurplusClasses(ClassifiedZones& zones, unsigned long minAreaPixels,
                                       unsigned long numClasses, const SuperpixelStats& stats,
-                                      const ProgressCallback& progress) {
+                                      const utils::Progress& progress) {
   const auto initialZones = static_cast<float>(zones.numZones());
   float lastReported = 0.0f;
   while (zones.numZones() > 0) {
@@ -77,7 +77,7 @@ Raster toIndexRaster(const ClassifiedZones& zones, const LabelRaster& labels) {
 Raster removeSmallAreasFromRaster(const Raster& raster, unsigned long minAreaPixels) {
   const adaptels::Adaptels regions(
       raster, std::make_unique<adaptels::AbsoluteDifferenceAdaptelGrower>(kEqualValueEpsilon),
-      ProgressCallback());
+      utils::Progress());
   const SuperpixelStats stats =
       adaptels::computeAdaptelStats(regions.labels(), regions.adaptelCount(), raster);
 
@@ -91,7 +91,7 @@ Raster removeSmallAreasFromRaster(const Raster& raster, unsigned long minAreaPix
   const ClassifiedZones zones(createSuperpixelClustersFromLabels(stats, classLabels), stats.size());
   ClassifiedZones merged = zones;
   mergeSmallZonesAndSurplusClasses(merged, minAreaPixels, merged.numClasses(), stats,
-                                   ProgressCallback());
+                                   utils::Progress());
   // Merging that made a value disappear would lose a class: keep the areas as they are.
   const ClassifiedZones& kept = zones.numClasses() > merged.numClasses() ? zones : merged;
   return toIndexRaster(kept, regions.labels());

@@ -15,7 +15,7 @@ namespace quarn::zonation {
 // hundredth; a false answer returns false at once with the zones partly merged.
 bool mergeSmallZonesAndSurplusClasses(ClassifiedZones& zones, unsigned long minAreaPixels,
                                       unsigned long numClasses, const SuperpixelStats& stats,
-                                      const ProgressCallback& progress);
+                                      const utils::Progress& progress);
 
 // One merge step of mergeSmallZonesAndSurplusClasses.
 void mergeSmallestZone(ClassifiedZones& zones, const SuperpixelStats& stats);

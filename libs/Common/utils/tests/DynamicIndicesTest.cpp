@@ -83,7 +83,7 @@ TEST(DynamicIndices, reportsFallOnTheHandOutsThatLeaveAMultipleOfTheInterval) {
 }
 
 TEST(DynamicIndices, anEmptyCallbackThrowsAtTheReportAndReleasesTheLock) {
-  DynamicIndices<std::uint64_t> pool(DynamicIndices<std::uint64_t>::ProgressCallback(), 2);
+  DynamicIndices<std::uint64_t> pool(quarn::utils::Progress(), 2);
   std::uint64_t item = 0;
   EXPECT_THROW(pool.next(item), std::bad_function_call);
   // a lock left held would block here for ever

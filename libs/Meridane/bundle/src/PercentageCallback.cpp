@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Common/utils/Progress.h"
+
 namespace quarn::bundle {
 
 namespace {
@@ -11,8 +13,7 @@ constexpr float kLogCurveScale = 4.394449f;
 
 }  // namespace
 
-PercentageCallbackBundle::PercentageCallbackBundle(
-    const std::function<bool(float)>& progressFunction)
+PercentageCallbackBundle::PercentageCallbackBundle(const utils::Progress& progressFunction)
     : m_progressFunction(progressFunction),
       // An hour back, so that the first update reports at once.
       m_lastReportTime(std::chrono::system_clock::now() - std::chrono::hours(1)) {}
@@ -33,8 +34,9 @@ bool PercentageCallbackBundle::update(float p) {
   const auto elapsed =
       std::chrono::duration_cast<std::chrono::microseconds>(now - m_lastReportTime);
   if (!(static_cast<double>(elapsed.count()) / 1e6 > m_minReportIntervalSeconds)) return true;
-  const float fraction = m_stepBegin + p * (m_stepEnd - m_stepBegin);
-  const bool answer = callback(fraction);
+  const utils::Progress report = utils::nestedProgress(
+      [this](float fraction) { return callback(fraction); }, m_stepBegin, m_stepEnd - m_stepBegin);
+  const bool answer = report(p);
   m_cancelled = !answer;
   return answer;
 }
@@ -44,12 +46,12 @@ bool PercentageCallbackBundle::callback(float fraction) {
   return m_progressFunction ? m_progressFunction(fraction) : true;
 }
 
-std::function<bool(float)> PercentageCallbackBundle::getFunctor() {
+utils::Progress PercentageCallbackBundle::getFunctor() {
   return [this](float p) { return update(p); };
 }
 
 PercentageCallbackCeres::PercentageCallbackCeres(int maxIterations,
-                                                 const std::function<bool(float)>& progressFunction)
+                                                 const utils::Progress& progressFunction)
     : m_maxIterations(maxIterations), m_progressFunction(progressFunction) {}
 
 ceres::CallbackReturnType PercentageCallbackCeres::operator()(

@@ -9,6 +9,8 @@
 
 #include <ceres/iteration_callback.h>
 
+#include "Common/utils/Progress.h"
+
 namespace quarn::bundle {
 
 // Maps fractions of the current step (a sub-range of the run) to fractions of
@@ -21,7 +23,7 @@ namespace quarn::bundle {
 class PercentageCallbackBundle {
  public:
   // The function is copied; an empty one answers every report with true.
-  explicit PercentageCallbackBundle(const std::function<bool(float)>& progressFunction);
+  explicit PercentageCallbackBundle(const utils::Progress& progressFunction);
 
   void newStep(float begin, float end);
   void newStep(const std::pair<float, float>& range);
@@ -41,10 +43,10 @@ class PercentageCallbackBundle {
   bool wasCancelled() const { return m_cancelled; }
 
   // A function that calls update() on this object.
-  std::function<bool(float)> getFunctor();
+  utils::Progress getFunctor();
 
  private:
-  std::function<bool(float)> m_progressFunction;
+  utils::Progress m_progressFunction;
   double m_minReportIntervalSeconds = 0.1;
   float m_stepBegin = 0.0f;
   float m_stepEnd = 1.0f;
@@ -59,14 +61,14 @@ class PercentageCallbackCeres : public ceres::IterationCallback {
  public:
   // `maxIterations` is positive; the function must not be empty (an empty
   // one raises std::bad_function_call at the first iteration).
-  PercentageCallbackCeres(int maxIterations, const std::function<bool(float)>& progressFunction);
+  PercentageCallbackCeres(int maxIterations, const utils::Progress& progressFunction);
   ~PercentageCallbackCeres() override = default;
 
   ceres::CallbackReturnType operator()(const ceres::IterationSummary& summary) override;
 
  private:
   int m_maxIterations;
-  std::function<bool(float)> m_progressFunction;
+  utils::Progress m_progressFunction;
 };
 
 }  // namespace quarn::bundle

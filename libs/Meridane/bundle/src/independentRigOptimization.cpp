@@ -57,8 +57,6 @@ namespace {
 
 std::atomic<std::uint64_t> g_rayMeshFallbacks{0};
 
-using Progress = std::function<bool(float)>;
-
 using PointStore = detail::ResidualStore<PointResidual, 2, 3, 4>;
 using PairStore = detail::ResidualStore<ReprojectionResidual, 4, 3, 4, 3, 4>;
 
@@ -258,7 +256,7 @@ void addCrossPairResiduals(Run& run, const graph::CaptureGraph& capture) {
 // `progress` with the share done before each item; a false answer throws
 // utils::CanceledException. A worker's exception is rethrown here once all
 // workers have ended.
-void shareOut(std::size_t count, std::uint64_t numThreads, const Progress& progress,
+void shareOut(std::size_t count, std::uint64_t numThreads, const utils::Progress& progress,
               const std::function<void(std::size_t)>& build) {
   const auto ask = [&progress](float done) {
     if (progress && !progress(done)) throw utils::CanceledException();
@@ -344,7 +342,7 @@ void IndependentRigOptimizationConfig::check() const {
 bool alignLayers(const IndependentRigOptimizationConfig& config, const surface::Plane& plane,
                  const surface::GroundMesh& mesh, graph::MultiLayerGraph& mlg,
                  const std::vector<std::uint64_t>& referenceLayers,
-                 const std::vector<std::uint64_t>& targetLayers, const Progress& progress,
+                 const std::vector<std::uint64_t>& targetLayers, const utils::Progress& progress,
                  std::uint64_t numThreads) {
   config.check();
   std::vector<const graph::CaptureGraph*> captures;
@@ -381,7 +379,7 @@ bool alignLayers(const IndependentRigOptimizationConfig& config, const surface::
   }
   const std::size_t captureCount = mlg.captures().size();
 
-  Progress stepProgress = steps.start(AlignSteps::createPointResiduals);
+  utils::Progress stepProgress = steps.start(AlignSteps::createPointResiduals);
   const float share = 1.0f / static_cast<float>(targetLayers.size());
   float start = 0.0f;
   for (std::size_t i = 0; i < targetLayers.size(); ++i) {

@@ -274,9 +274,10 @@ void adjust(BrightonRigScene& scene, unsigned threads) {
   optimization.numThreads = threads;
   const MatchesFilterParameters filter;
   adjustment.addGraphMatchesToMesh(graph, scene.mesh, scene.plane, filter, "");
-  if (!adjustment.refineMeshOnGraph(graph, scene.mesh, scene.plane, {}, {}, optimization, filter,
-                                    RefineMeshOnGraphParameters(), "",
-                                    std::numeric_limits<double>::max())) {
+  if (adjustment.refineMeshOnGraph(graph, scene.mesh, scene.plane, {}, {}, optimization, filter,
+                                   RefineMeshOnGraphParameters(), "",
+                                   std::numeric_limits<double>::max()) !=
+      utils::WorkOutcome::FINISHED) {
     throw std::runtime_error("the survey does not adjust on its mesh");
   }
   const QualityParameters quality;

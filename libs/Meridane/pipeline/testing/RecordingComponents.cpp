@@ -8,7 +8,7 @@
 
 namespace quarn::pipeline::testing {
 
-bool RecordingGraphAdjustment::report(const ProgressCallback& progress) {
+bool RecordingGraphAdjustment::report(const utils::Progress& progress) {
   if (!progressToReport || !progress) return true;
   const bool answer = progress(*progressToReport);
   progressAnswers.push_back(answer);
@@ -45,7 +45,7 @@ bool RecordingGraphAdjustment::optimizeGraphRelativeRotation(
 
 OptimizeOnPlaneResults RecordingGraphAdjustment::optimizeGraphOnPlaneFull(
     graph::CameraGraph&, std::uint64_t numNodes, std::uint64_t numEdges, Eigen::Vector4d& plane,
-    bool disableDisconnected, const PlaneCallback&, const ProgressCallback& progress) {
+    bool disableDisconnected, const PlaneCallback&, const utils::Progress& progress) {
   calls.push_back("optimizeGraphOnPlaneFull");
   planeFullSizes.emplace_back(numNodes, numEdges);
   planeFullDisablesDisconnected.push_back(disableDisconnected);
@@ -71,9 +71,9 @@ void RecordingGraphAdjustment::addGraphMatchesToMesh(const graph::CameraGraph&,
   matchesFilter = filter;
 }
 
-bool RecordingGraphAdjustment::refineMeshOnGraph(
+utils::WorkOutcome RecordingGraphAdjustment::refineMeshOnGraph(
     graph::CameraGraph&, surface::GroundMesh& mesh, const surface::Plane&,
-    const ProgressCallback& progress, const PlaneCallback&,
+    const utils::Progress& progress, const PlaneCallback&,
     const OptimizeOnMeshParameters& optimization, const MatchesFilterParameters&,
     const RefineMeshOnGraphParameters& refinementParameters, const std::string& points, double) {
   calls.push_back("refineMeshOnGraph");
@@ -81,7 +81,8 @@ bool RecordingGraphAdjustment::refineMeshOnGraph(
   refinement = refinementParameters;
   pointsPath = points;
   meshFacesAtRefinement = mesh.faces().size();
-  return report(progress) && meshRefined;
+  if (!report(progress)) return utils::WorkOutcome::CANCELLED;
+  return meshRefined ? utils::WorkOutcome::FINISHED : utils::WorkOutcome::FAILED;
 }
 
 BundleReport RecordingGraphAdjustment::generateReport(const graph::CameraGraph& graph,
@@ -124,7 +125,7 @@ bool RecordingRigAlignment::shouldUseIndependentAlignment(const config::Config& 
 void RecordingRigAlignment::alignRigsIndependently(const config::Config&, geocamera::RigManager&,
                                                    const surface::Plane&, surface::GroundMesh&,
                                                    CameraMap&, graph::CameraGraph&,
-                                                   const ProgressCallback& progress,
+                                                   const utils::Progress& progress,
                                                    std::uint64_t threads) {
   calls.push_back("alignRigsIndependently");
   numThreads = threads;
@@ -136,8 +137,8 @@ bool RecordingRigAlignment::alignRigs(graph::CameraGraph&, surface::GroundMesh&,
                                       const surface::Plane&, CameraMap&, const BundleReport&,
                                       geocamera::RigManager&,
                                       ProcessReport::RigRelativesOptimization& record,
-                                      const ProgressCallback& progress,
-                                      const std::string& errorFile, std::uint64_t threads) {
+                                      const utils::Progress& progress, const std::string& errorFile,
+                                      std::uint64_t threads) {
   calls.push_back("alignRigs");
   errorFilePath = errorFile;
   numThreads = threads;
@@ -190,7 +191,7 @@ surface::Box2d RecordingStitchingCore::getCompositeImageLimits(
   return {low.array() - margin, high.array() + margin};
 }
 
-std::uint32_t RecordingComposition::composeImage(const CompositionRequest& request) {
+CompositionStatus RecordingComposition::composeImage(const CompositionRequest& request) {
   Record made;
   made.settings = request.settings;
   made.blender = request.blender;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/utils/Progress.h"
 #include "Meridane/pipeline/PipelineComponents.h"
 #include "Meridane/pipeline/testing/FakeGraphBuilder.h"
 
@@ -59,19 +60,20 @@ class RecordingGraphAdjustment final : public GraphAdjustment {
   OptimizeOnPlaneResults optimizeGraphOnPlaneFull(graph::CameraGraph&, std::uint64_t numNodes,
                                                   std::uint64_t numEdges, Eigen::Vector4d& plane,
                                                   bool disableDisconnected, const PlaneCallback&,
-                                                  const ProgressCallback& progress) override;
+                                                  const utils::Progress& progress) override;
   bool optimizeGraphOnPlanePartial(const std::set<std::uint64_t>& nodes, graph::CameraGraph&,
                                    std::uint64_t, std::uint64_t, Eigen::Vector4d&,
                                    const PlaneCallback&,
                                    const OptimizeOnPlaneParameters& parameters) override;
   void addGraphMatchesToMesh(const graph::CameraGraph&, surface::GroundMesh&, const surface::Plane&,
                              const MatchesFilterParameters& filter, const std::string&) override;
-  bool refineMeshOnGraph(graph::CameraGraph&, surface::GroundMesh& mesh, const surface::Plane&,
-                         const ProgressCallback& progress, const PlaneCallback&,
-                         const OptimizeOnMeshParameters& optimization,
-                         const MatchesFilterParameters&,
-                         const RefineMeshOnGraphParameters& refinementParameters,
-                         const std::string& points, double) override;
+  utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph&, surface::GroundMesh& mesh,
+                                       const surface::Plane&, const utils::Progress& progress,
+                                       const PlaneCallback&,
+                                       const OptimizeOnMeshParameters& optimization,
+                                       const MatchesFilterParameters&,
+                                       const RefineMeshOnGraphParameters& refinementParameters,
+                                       const std::string& points, double) override;
   // One record per node: its enabled flag and 100 inliers.
   BundleReport generateReport(const graph::CameraGraph& graph, surface::GroundMesh&,
                               const QualityParameters& qualityParameters) override;
@@ -79,7 +81,7 @@ class RecordingGraphAdjustment final : public GraphAdjustment {
                          const QualityParameters&) override;
 
  private:
-  bool report(const ProgressCallback& progress);
+  bool report(const utils::Progress& progress);
 };
 
 class RecordingRigAlignment final : public RigAlignment {
@@ -101,10 +103,10 @@ class RecordingRigAlignment final : public RigAlignment {
                                      const CameraMap&, const graph::CameraGraph&) override;
   void alignRigsIndependently(const config::Config&, geocamera::RigManager&, const surface::Plane&,
                               surface::GroundMesh&, CameraMap&, graph::CameraGraph&,
-                              const ProgressCallback& progress, std::uint64_t threads) override;
+                              const utils::Progress& progress, std::uint64_t threads) override;
   bool alignRigs(graph::CameraGraph&, surface::GroundMesh&, const surface::Plane&, CameraMap&,
                  const BundleReport&, geocamera::RigManager&,
-                 ProcessReport::RigRelativesOptimization& record, const ProgressCallback& progress,
+                 ProcessReport::RigRelativesOptimization& record, const utils::Progress& progress,
                  const std::string& errorFile, std::uint64_t threads) override;
   std::vector<graph::CameraGraph> getGraphsToAlignRigs(const graph::CameraGraph& graph,
                                                        const surface::GroundMesh&,
@@ -176,7 +178,7 @@ class RecordingStitchingCore final : public StitchingCore {
 // `status` (or throws std::runtime_error "composition aborted").
 class RecordingComposition final : public ImageComposition {
  public:
-  std::uint32_t status = 0;
+  CompositionStatus status = CompositionStatus::COMPOSED;
   bool throwAfterWriting = false;
 
   struct Record {
@@ -196,7 +198,7 @@ class RecordingComposition final : public ImageComposition {
   };
   std::optional<Record> record;
 
-  std::uint32_t composeImage(const CompositionRequest& request) override;
+  CompositionStatus composeImage(const CompositionRequest& request) override;
 };
 
 // A fake graph builder and the recording stand-ins, wired as pipeline

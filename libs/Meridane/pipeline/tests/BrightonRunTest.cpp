@@ -51,7 +51,7 @@ class BrightonRun : public ::testing::Test {
   // A run of the 18 captures on 8 threads, composed on the CPU.
   testing::RunOutcome run(
       const Settings& settings,
-      const Pipeline::ProgressCallback& progress = [](float) { return true; }) {
+      const quarn::utils::Progress& progress = [](float) { return true; }) {
     config::Config config;
     EXPECT_TRUE(config.addFromString(
         "[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n[stitching]\nuse_gpu = no\n"));

@@ -306,6 +306,15 @@ TEST_F(BundleStage, theMeshAdjustmentBuildsTheMeshAndJudgesTheCameras) {
   EXPECT_FALSE(pipeline->bundleAdjustMesh());
   EXPECT_EQ(log.count(LogLevel::ERROR, "Bundle adjustment on mesh failed"), 1u);
   EXPECT_EQ(pipeline->getProcessReport().bundleReport.cameras.size(), 4u);
+
+  // a stop asked through the progress is told apart from a failure
+  fakes.adjustment->meshRefined = true;
+  fakes.adjustment->progressToReport = 0.5f;
+  pipeline->setProgressCallback([](float) { return false; });
+  const LogCapture cancelLog;
+  EXPECT_FALSE(pipeline->bundleAdjustMesh());
+  EXPECT_EQ(cancelLog.count(LogLevel::NOTICE, "Bundle adjustment on mesh was cancelled"), 1u);
+  EXPECT_EQ(cancelLog.count(LogLevel::ERROR), 0u);
 }
 
 TEST_F(BundleStage, aGraphWithoutNodesNeedsNoMesh) {

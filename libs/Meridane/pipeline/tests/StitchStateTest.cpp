@@ -187,11 +187,13 @@ TEST_F(StitchState, aFailedCompositionKeepsTheExistingLayersAndRemovesOnlyItsOwn
   std::ofstream(path("ortho.tif")) << "old layer";
   std::ofstream(path("dsm.tif")) << "old elevation";
   std::ofstream(path("notes.txt")) << "the user's";
-  fakes.composition->status = 3;
+  fakes.composition->status = CompositionStatus::COLOR_BALANCE_FAILED;
   Pipeline& run = readyToStitch(settings());
   const LogCapture log;
   EXPECT_EQ(run.executeState(), PipelineEvent::FAILURE);
-  EXPECT_EQ(log.count(LogLevel::ERROR, "Orthomosaic composition failed with status 3"), 1u);
+  EXPECT_EQ(log.count(LogLevel::ERROR,
+                      "Orthomosaic composition failed: colour balancing failed (status 7)"),
+            1u);
   EXPECT_TRUE(run.getStitchedImagePath().empty());
   EXPECT_TRUE(run.getElevationImagePath().empty());
   EXPECT_EQ(contentOf(path("ortho.tif")), "old layer");
@@ -201,10 +203,14 @@ TEST_F(StitchState, aFailedCompositionKeepsTheExistingLayersAndRemovesOnlyItsOwn
   EXPECT_EQ(run.state(), S::ERROR);
 }
 
-TEST_F(StitchState, aFailedCompositionOfANewLayerLeavesNoFile) {
-  fakes.composition->status = 1;
+// A cancel is told apart from a failure in the log, and it leaves no file either.
+TEST_F(StitchState, aCancelledCompositionOfANewLayerLeavesNoFile) {
+  fakes.composition->status = CompositionStatus::CANCELLED;
   Pipeline& run = readyToStitch(settings());
+  const LogCapture log;
   EXPECT_EQ(run.executeState(), PipelineEvent::FAILURE);
+  EXPECT_EQ(log.count(LogLevel::NOTICE, "Orthomosaic composition cancelled (status 1)"), 1u);
+  EXPECT_EQ(log.count(LogLevel::ERROR), 0u);
   EXPECT_TRUE(filesystem::content(folder.path().toStdString()).empty());
 }
 

@@ -62,17 +62,17 @@ ElevationTile reducedMosaicHeights(const ElevationWriter& elevation, const Tiler
   return heights;
 }
 
-int writeElevationTile(const ElevationWriter& elevation, const Tiler::TileInfo& tile,
-                       const ElevationWindow& window, const image::Mask& mask) {
+CompositionStatus writeElevationTile(const ElevationWriter& elevation, const Tiler::TileInfo& tile,
+                                     const ElevationWindow& window, const image::Mask& mask) {
   const image::Image<float> heights =
       makeElevationTile<DsmGroundModel>(elevation, tile, window, mask);
   imageio::TiffWriter& writer = *elevation.writer;
   if (heights.rows() < 1 || heights.cols() < 1 || window.rowOffset + window.rows > writer.rows() ||
       window.colOffset + window.cols > writer.cols())
-    return 0;
-  if (writer.write(heights, window.rowOffset, window.colOffset)) return 0;
+    return CompositionStatus::COMPOSED;
+  if (writer.write(heights, window.rowOffset, window.colOffset)) return CompositionStatus::COMPOSED;
   writer.markSuppressOnClose();
-  return kOutputWriteFailedStatus;
+  return CompositionStatus::WRITE_FAILED;
 }
 
 }  // namespace
@@ -184,19 +184,20 @@ image::Image<float> makeElevationTile<DsmGroundModel>(const ElevationWriter& ele
 }
 
 template <>
-int writeGpuTileElevation<DsmGroundModel>(const ElevationWriter& elevation,
-                                          const Tiler::TileInfo& tile,
-                                          const image::Mask& validity) {
-  if (!elevation.writer) return 0;
+CompositionStatus writeGpuTileElevation<DsmGroundModel>(const ElevationWriter& elevation,
+                                                        const Tiler::TileInfo& tile,
+                                                        const image::Mask& validity) {
+  if (!elevation.writer) return CompositionStatus::COMPOSED;
   const ElevationWindow window = elevationWindowOf(elevation, tile);
   return writeElevationTile(elevation, tile, window,
                             resizeValidityMask(window.rows, window.cols, validity));
 }
 
 template <>
-int writeCpuTileElevation<DsmGroundModel>(const ElevationWriter& elevation,
-                                          const Tiler::TileInfo& tile, const MappingData& mapping) {
-  if (!elevation.writer) return 0;
+CompositionStatus writeCpuTileElevation<DsmGroundModel>(const ElevationWriter& elevation,
+                                                        const Tiler::TileInfo& tile,
+                                                        const MappingData& mapping) {
+  if (!elevation.writer) return CompositionStatus::COMPOSED;
   const ElevationWindow window = elevationWindowOf(elevation, tile);
   return writeElevationTile(
       elevation, tile, window,

@@ -52,18 +52,18 @@ bool writeMaskedPixels(imageio::TiffWriter& writer, const image::Image<float>& h
   return true;
 }
 
-int writeMeshElevation(const ElevationWriter& elevation, const Tiler::TileInfo& tile,
-                       const ElevationWindow& window, const image::Mask& mask) {
+CompositionStatus writeMeshElevation(const ElevationWriter& elevation, const Tiler::TileInfo& tile,
+                                     const ElevationWindow& window, const image::Mask& mask) {
   imageio::TiffWriter& writer = *elevation.writer;
   if (window.rows < 1 || window.cols < 1 || window.rowOffset + window.rows > writer.rows() ||
       window.colOffset + window.cols > writer.cols() || mask.rows() != window.rows ||
       mask.cols() != window.cols || !mask.any())
-    return 0;
+    return CompositionStatus::COMPOSED;
   const image::Image<float> heights =
       makeElevationTile<MeshGroundModel>(elevation, tile, window, mask);
-  if (writeMaskedPixels(writer, heights, mask, window)) return 0;
+  if (writeMaskedPixels(writer, heights, mask, window)) return CompositionStatus::COMPOSED;
   writer.markSuppressOnClose();
-  return kOutputWriteFailedStatus;
+  return CompositionStatus::WRITE_FAILED;
 }
 
 }  // namespace
@@ -98,20 +98,20 @@ image::Image<float> makeElevationTile<MeshGroundModel>(const ElevationWriter& el
 }
 
 template <>
-int writeGpuTileElevation<MeshGroundModel>(const ElevationWriter& elevation,
-                                           const Tiler::TileInfo& tile,
-                                           const image::Mask& validity) {
-  if (!elevation.writer) return 0;
+CompositionStatus writeGpuTileElevation<MeshGroundModel>(const ElevationWriter& elevation,
+                                                         const Tiler::TileInfo& tile,
+                                                         const image::Mask& validity) {
+  if (!elevation.writer) return CompositionStatus::COMPOSED;
   const ElevationWindow window = elevationWindowOf(elevation, tile);
   return writeMeshElevation(elevation, tile, window,
                             resizeValidityMask(window.rows, window.cols, validity));
 }
 
 template <>
-int writeCpuTileElevation<MeshGroundModel>(const ElevationWriter& elevation,
-                                           const Tiler::TileInfo& tile,
-                                           const MappingData& mapping) {
-  if (!elevation.writer) return 0;
+CompositionStatus writeCpuTileElevation<MeshGroundModel>(const ElevationWriter& elevation,
+                                                         const Tiler::TileInfo& tile,
+                                                         const MappingData& mapping) {
+  if (!elevation.writer) return CompositionStatus::COMPOSED;
   const ElevationWindow window = elevationWindowOf(elevation, tile);
   return writeMeshElevation(
       elevation, tile, window,

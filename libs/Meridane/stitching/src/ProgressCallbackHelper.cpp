@@ -5,6 +5,8 @@
 #include <map>
 #include <utility>
 
+#include "Common/utils/Progress.h"
+
 namespace quarn::stitching {
 
 namespace {
@@ -36,14 +38,13 @@ const std::map<ProgressStep, Share>& shares() {
 
 }  // namespace
 
-std::function<bool(float)> ProgressCallbackHelper::getStepCallback(
-    const std::function<bool(float)>& callback, ProgressStep step, double from, double to) {
+utils::Progress ProgressCallbackHelper::getStepCallback(const utils::Progress& callback,
+                                                        ProgressStep step, double from, double to) {
   const Share share = shares().at(step);
-  return [callback, share, from, to](float fraction) {
-    if (!callback) return true;
-    const double overall = (fraction * (to - from) + from) * share.weight + share.offset;
-    return callback(static_cast<float>(overall));
-  };
+  // the stages ask their callback without testing it first
+  if (!callback) return [](float) { return true; };
+  return utils::nestedProgress(callback, static_cast<float>(share.offset + from * share.weight),
+                               static_cast<float>((to - from) * share.weight));
 }
 
 }  // namespace quarn::stitching

@@ -21,6 +21,7 @@
 #include "Common/utils/Log.h"
 #include "Meridane/stitching/include/stitching/BalanceFunctor.h"
 #include "Meridane/stitching/include/stitching/Blender.h"
+#include "Meridane/stitching/include/stitching/CompositionStatus.h"
 #include "Meridane/stitching/include/stitching/ImageProjection.h"
 #include "Meridane/stitching/src/balancePosition.h"
 #include "Meridane/stitching/src/compositionPixelTraits.h"
@@ -170,22 +171,20 @@ bool applyColorBalance(std::vector<image::Image<T>>& sampledImages, const Camera
 }
 
 // Balances (with functors), blends into `composite` and sets its alpha where mapping layer 0
-// names a camera, adding those pixels to `countedPixels`: 0; 1 when the balance was stopped,
-// with nothing blended or counted.
+// names a camera, adding those pixels to `countedPixels`: COMPOSED; CANCELLED when the balance
+// was stopped, with nothing blended or counted.
 template <typename T, typename G>
-std::uint32_t balanceAndBlendTile(image::Image<T>& composite, const MappingData& mapping,
-                                  std::vector<image::Image<T>>& sampledImages,
-                                  const CameraMap& cameras,
-                                  const std::vector<colorbalance::BalanceFunctor>& balanceFunctors,
-                                  const colorbalance::ColorBalanceParameters& colorBalance,
-                                  Blender<T>& blender,
-                                  const std::function<bool(float)>& stopCallback,
-                                  unsigned long threads, const G& groundModel,
-                                  std::uint64_t& countedPixels) {
+CompositionStatus balanceAndBlendTile(
+    image::Image<T>& composite, const MappingData& mapping,
+    std::vector<image::Image<T>>& sampledImages, const CameraMap& cameras,
+    const std::vector<colorbalance::BalanceFunctor>& balanceFunctors,
+    const colorbalance::ColorBalanceParameters& colorBalance, Blender<T>& blender,
+    const std::function<bool(float)>& stopCallback, unsigned long threads, const G& groundModel,
+    std::uint64_t& countedPixels) {
   if (!balanceFunctors.empty() &&
       !applyColorBalance(sampledImages, cameras, balanceFunctors, mapping, groundModel,
                          stopCallback, colorBalance.verticalCenter, threads))
-    return 1;
+    return CompositionStatus::CANCELLED;
   blender.blend(sampledImages, composite);
 
   const long rows = composite.rows();
@@ -199,7 +198,7 @@ std::uint32_t balanceAndBlendTile(image::Image<T>& composite, const MappingData&
   if (!image::maskToAlpha(composite, mask, false))
     QUARN_LOG(log::LogLevel::ERROR) << "Wrong image mask";
   countedPixels += static_cast<std::uint64_t>(mask.count());
-  return 0;
+  return CompositionStatus::COMPOSED;
 }
 
 }  // namespace quarn::stitching

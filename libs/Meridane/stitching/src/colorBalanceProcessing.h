@@ -19,7 +19,7 @@
 #include "Meridane/stitching/include/stitching/BalanceFunctor.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
 #include "Meridane/stitching/include/stitching/ColorBalanceObservations.h"
-#include "Meridane/stitching/include/stitching/CompositionSequence.h"
+#include "Meridane/stitching/include/stitching/CompositionStatus.h"
 #include "Meridane/stitching/include/stitching/DsmGroundModel.h"
 #include "Meridane/stitching/include/stitching/PanSharpener.h"
 #include "Meridane/stitching/include/stitching/ProgressCallbackHelper.h"
@@ -53,9 +53,6 @@ void mergeImageGsds(stitching::GsdMap& gsds, const stitching::GsdMap& tileGsds);
 // The upper median of the images' smallest GSDs; none without a GSD.
 std::optional<double> medianImageGsd(const stitching::GsdMap& gsds);
 
-// Status of a balance stopped through its progress callback, or whose solve fitted nothing.
-constexpr std::uint32_t kColorBalanceStoppedStatus = 1;
-
 // Runs `work`, the workers of one step of the balance; false, with the error logged at
 // WARNING, when one of them failed. An unreadable capture (InvalidInputError) is no failure of
 // the balance but of the run's input: it passes.
@@ -70,13 +67,14 @@ std::vector<stitching::PanSharpener::SamplesLayer> panSharpeningSampleLayers(
 // The colour-balance stage of a composition: samples a grid over the tiles `tileIds`, measures
 // every sample in the images that see it, and fits one correction per band into `functors`;
 // on the way the ids of the images covering each tile into `tileImages` and the median image
-// GSD into `medianGsd`; the pan sharpener's weights from the same samples. Returns 0; 1 when
-// the progress callback stopped it or the solve fitted nothing; 7 when balancing failed (no
-// image GSD, a failed worker or solve). An unreadable capture throws InvalidInputError.
-// G is the ground of a tile built from `groundInput`: a DsmGroundModel (its DSM tiles and
-// occlusion checker) or a MeshGroundModel (its mesh, without an occlusion test).
+// GSD into `medianGsd`; the pan sharpener's weights from the same samples. Returns COMPOSED;
+// CANCELLED when the progress callback stopped it or the solve fitted nothing;
+// COLOR_BALANCE_FAILED when balancing failed (no image GSD, a failed worker or solve). An
+// unreadable capture throws InvalidInputError. G is the ground of a tile built from `groundInput`:
+// a DsmGroundModel (its DSM tiles and occlusion checker) or a MeshGroundModel (its mesh, without an
+// occlusion test).
 template <typename T, typename G, typename F>
-std::uint32_t colorBalanceProcessing(
+stitching::CompositionStatus colorBalanceProcessing(
     geocamera::RigManager& rigManager, const stitching::CameraMap& cameras, std::uint64_t bandCount,
     const std::vector<image::Band>& bands, const stitching::DsmGroundModelInputData& groundInput,
     const stitching::Tiler& tiler, double gsd, const std::vector<unsigned long>& tileIds,
@@ -84,12 +82,14 @@ std::uint32_t colorBalanceProcessing(
     bool removeOutliers, const stitching::RadiometryWrapper* radiometry,
     stitching::PanSharpener& panSharpener, const ColorBalanceParameters& parameters,
     std::vector<BalanceFunctor>& functors, stitching::TileImageMap& tileImages, double& medianGsd) {
+  using stitching::CompositionStatus;
   using stitching::ProgressCallbackHelper;
   using stitching::ProgressStep;
   const std::vector<std::size_t> panBands =
       panSharpener.getRelevantBandsForWeightCalculation(bands);
   const bool wantsWeights = !panBands.empty();
-  if (!parameters.enable && !parameters.mappingRequested && !wantsWeights) return 0;
+  if (!parameters.enable && !parameters.mappingRequested && !wantsWeights)
+    return CompositionStatus::COMPOSED;
 
   const auto collected = ProgressCallbackHelper::getStepCallback(
       progress, ProgressStep::COLOR_BALANCE_COLLECTION, 0.0, 1.0);
@@ -119,7 +119,7 @@ std::uint32_t colorBalanceProcessing(
           collectPointData(parameters, cameras, ground, finder, threadCount, data, tile, ids,
                            cache);
         }))
-      return stitching::kColorBalanceFailedStatus;
+      return CompositionStatus::COLOR_BALANCE_FAILED;
     cache.removeNullEntries();
     if (!ids.empty()) {
       tileImages[tileId].assign(ids.begin(), ids.end());
@@ -128,20 +128,20 @@ std::uint32_t colorBalanceProcessing(
                          tile, cameras, tiler.getPxToUnitsMatrix(), ground, cache.get()));
     }
     if (!collected(static_cast<float>(tileId) / static_cast<float>(tiler.numberTiles())))
-      return kColorBalanceStoppedStatus;
+      return CompositionStatus::CANCELLED;
   }
-  if (!collected(1.0f)) return kColorBalanceStoppedStatus;
+  if (!collected(1.0f)) return CompositionStatus::CANCELLED;
 
   const std::optional<double> median = medianImageGsd(imageGsds);
   if (!median) {
     QUARN_LOG(log::LogLevel::ERROR) << "Failed to compute image gsds";
-    return stitching::kColorBalanceFailedStatus;
+    return CompositionStatus::COLOR_BALANCE_FAILED;
   }
   medianGsd = *median;
   QUARN_LOG(log::LogLevel::INFO) << "Median image gsd: " << medianGsd;
   if (!parameters.enable && !wantsWeights) {
     QUARN_LOG(log::LogLevel::INFO) << "Doing only mapping for color balance";
-    return 0;
+    return CompositionStatus::COMPOSED;
   }
 
   const float radius = computeSampleKernelRadius(
@@ -151,8 +151,8 @@ std::uint32_t colorBalanceProcessing(
         finished = loadAllObservations<T>(cameras, rigManager, radiometry, bandCount, threadCount,
                                           data, loaded, radius);
       }))
-    return stitching::kColorBalanceFailedStatus;
-  if (!finished) return kColorBalanceStoppedStatus;
+    return CompositionStatus::COLOR_BALANCE_FAILED;
+  if (!finished) return CompositionStatus::CANCELLED;
   if (removeOutliers)
     markOutliersInObservations(data, parameters.numNearestObservations, threadCount);
   moveObservationPointsToSamples(data, bandCount);
@@ -163,7 +163,7 @@ std::uint32_t colorBalanceProcessing(
   if (!parameters.enable) {
     QUARN_LOG(log::LogLevel::INFO)
         << "Doing only mapping and pan sharpening weight calculation for color balance";
-    return 0;
+    return CompositionStatus::COMPOSED;
   }
 
   try {
@@ -171,18 +171,18 @@ std::uint32_t colorBalanceProcessing(
   } catch (const std::exception& error) {
     QUARN_LOG(log::LogLevel::WARNING) << "Color balance failed: " << error.what();
     functors.clear();
-    return stitching::kColorBalanceFailedStatus;
+    return CompositionStatus::COLOR_BALANCE_FAILED;
   } catch (...) {
     QUARN_LOG(log::LogLevel::WARNING) << "Color balance failed for unknown reason";
     functors.clear();
-    return stitching::kColorBalanceFailedStatus;
+    return CompositionStatus::COLOR_BALANCE_FAILED;
   }
-  if (functors.empty()) return kColorBalanceStoppedStatus;
+  if (functors.empty()) return CompositionStatus::CANCELLED;
   if (!parameters.sampleImagePath.empty()) {
     image::Image<T> scratch;
     stitching::saveSampleImages<T>(data, tiler, bands, parameters.sampleImagePath, scratch);
   }
-  return 0;
+  return CompositionStatus::COMPOSED;
 }
 
 }  // namespace quarn::colorbalance

@@ -27,7 +27,7 @@ void composeImageWithGroundModel(
     const TileCallback& tileCallback, std::uint64_t threads, bool fillOcclusionHoles,
     const std::string& orthomosaicPath, const std::string& dsmPath, bool deghost,
     Settings::GpuUse useGpu, const Settings::Gpu& gpu, Settings::Oblique oblique,
-    StitchingReport& report, std::uint32_t& status, double gsd, double minElevationGsd) {
+    StitchingReport& report, CompositionStatus& status, double gsd, double minElevationGsd) {
   if constexpr (kComposes<T> && std::is_same_v<G, DsmGroundModel>) {
     const CompositionRequest<T> request{composite,
                                         rigManager,
@@ -67,7 +67,7 @@ void composeImageWithGroundModel(
     const std::function<bool(float)>& progress, const OutputCallback& outputCallback,
     const TileCallback& tileCallback, std::uint64_t threads, const std::string& orthomosaicPath,
     const std::string& dsmPath, bool deghost, Settings::GpuUse useGpu, const Settings::Gpu& gpu,
-    Settings::Oblique oblique, StitchingReport& report, std::uint32_t& status, double gsd,
+    Settings::Oblique oblique, StitchingReport& report, CompositionStatus& status, double gsd,
     double minElevationGsd) {
   if constexpr (kComposes<T> && std::is_same_v<G, MeshGroundModel>) {
     DsmGroundModelInputData ground;  // the mesh alone: no DSM tiles, nothing occludes

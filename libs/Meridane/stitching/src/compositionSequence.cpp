@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 
 #include <vulkan/vulkan.hpp>
 
 #include "Common/utils/Log.h"
 #include "Common/utils/Stopwatch.h"
+#include "Meridane/quarnvulkan/src/Errors.h"
 #include "Meridane/quarnvulkan/src/helper.h"
 
 namespace quarn::stitching {
@@ -23,25 +25,41 @@ void applyWindowRule(BlenderParameters& blender, double meanCameraDistance, doub
 
 namespace {
 
-// The GPU stage's outcome; a throwing stage is a failed one whose status is not taken.
-bool tryGpu(const CompositionStages& stages, StitchingReport& report, std::uint32_t& status) {
+constexpr const char* kUnknownGpuFailure = "Unknown GPU failure reason";
+
+// The GPU stage's outcome; a throwing stage is a failed one whose status is not taken. When the
+// GPU was not used, `reason` says why, for the fallback's warning. The report keeps the GPU's own
+// texts: a Vulkan result name or the renderer's message; other errors stay unknown to it.
+bool tryGpu(const CompositionStages& stages, StitchingReport& report, CompositionStatus& status,
+            std::string& reason) {
   try {
     const GpuStageResult result = stages.gpu();
-    report.gpuUsed = result.status < 2;
-    status = result.status;
+    report.gpuUsed = gpuWasUsed(result.status);
+    if (report.gpuUsed)
+      status = result.status == GpuStatus::CANCELLED ? CompositionStatus::CANCELLED
+                                                     : CompositionStatus::COMPOSED;
     if (!result.message.empty()) report.gpuFailureReason = result.message;
+    reason = describe(result.status) + (result.message.empty() ? "" : ": " + result.message);
   } catch (const vk::SystemError& error) {
     QUARN_LOG(log::LogLevel::NOTICE) << "GPU processing failed: " << error.what();
     report.gpuFailureReason = vulkan::toString(error);
     report.gpuUsed = false;
+    reason = error.what();
+  } catch (const vulkan::GpuError& error) {
+    QUARN_LOG(log::LogLevel::NOTICE) << "GPU processing failed: " << error.what();
+    report.gpuFailureReason = error.what();
+    report.gpuUsed = false;
+    reason = error.what();
   } catch (const std::exception& error) {
     QUARN_LOG(log::LogLevel::NOTICE) << "GPU processing failed: " << error.what();
-    report.gpuFailureReason = "Unknown GPU failure reason";
+    report.gpuFailureReason = kUnknownGpuFailure;
     report.gpuUsed = false;
+    reason = error.what();
   } catch (...) {
     QUARN_LOG(log::LogLevel::NOTICE) << "GPU processing failed with unkown exception.";
-    report.gpuFailureReason = "Unknown GPU failure reason";
+    report.gpuFailureReason = kUnknownGpuFailure;
     report.gpuUsed = false;
+    reason = kUnknownGpuFailure;
   }
   report.panSharpening = stages.panSharpened();
   return report.gpuUsed;
@@ -49,17 +67,17 @@ bool tryGpu(const CompositionStages& stages, StitchingReport& report, std::uint3
 
 }  // namespace
 
-std::uint32_t runCompositionStages(const CompositionStages& stages, Settings::GpuUse useGpu,
-                                   StitchingReport& report) {
+CompositionStatus runCompositionStages(const CompositionStages& stages, Settings::GpuUse useGpu,
+                                       StitchingReport& report) {
   report.gpuRequested = useGpu != Settings::GpuUse::NO;
   utils::MultiStopwatchLogger timer("Stitching time", false);
-  std::uint32_t status = 0;
+  CompositionStatus status = CompositionStatus::COMPOSED;
   {
     const auto step = timer.newStep("colorBalanceTotal");
     status = stages.colorBalance();
   }
-  if (status != 0) {
-    if (status == kColorBalanceFailedStatus)
+  if (status != CompositionStatus::COMPOSED) {
+    if (status == CompositionStatus::COLOR_BALANCE_FAILED)
       QUARN_LOG(log::LogLevel::NOTICE)
           << "Color balance failed. You may use Full Blending to skip color balance.";
     return status;
@@ -71,10 +89,13 @@ std::uint32_t runCompositionStages(const CompositionStages& stages, Settings::Gp
     bool gpuUsed = false;
     if (report.gpuRequested) {
       const utils::StopwatchLogger gpuTimer("GPU PROCESSING");
-      gpuUsed = tryGpu(stages, report, status);
+      std::string reason;
+      gpuUsed = tryGpu(stages, report, status, reason);
       if (!gpuUsed) {
-        if (useGpu == Settings::GpuUse::YES) return kGpuForcedFailedStatus;
-        QUARN_LOG(log::LogLevel::NOTICE) << "Falling back to CPU processing.";
+        if (useGpu == Settings::GpuUse::YES) return CompositionStatus::GPU_FORCED_FAILED;
+        // below the default threshold the user would never learn why the run is slower
+        QUARN_LOG(log::LogLevel::WARNING)
+            << "Falling back to CPU processing. The GPU was not used: " << reason;
       }
     }
     if (!gpuUsed) {
@@ -83,7 +104,7 @@ std::uint32_t runCompositionStages(const CompositionStages& stages, Settings::Gp
     }
     report.panSharpening = stages.panSharpened();
   }
-  if (status == 0) {
+  if (status == CompositionStatus::COMPOSED) {
     for (const auto& [name, milliseconds] : timer.getDurationForAllKeys())
       report.stepTimes.emplace_back(name, milliseconds / 60000.0);
   }

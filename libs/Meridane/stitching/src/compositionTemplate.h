@@ -19,6 +19,7 @@
 #include "Meridane/stitching/include/stitching/BalanceFunctor.h"
 #include "Meridane/stitching/include/stitching/CameraFinders.h"
 #include "Meridane/stitching/include/stitching/CompositionSequence.h"
+#include "Meridane/stitching/include/stitching/CompositionStatus.h"
 #include "Meridane/stitching/include/stitching/DebugFolders.h"
 #include "Meridane/stitching/include/stitching/Helper.h"
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
@@ -62,9 +63,9 @@ struct CompositionRequest {
 // Runs the stages of one request with finder `finder`; `Steps` makes the CPU path's sample and
 // blend steps. Returns the run's status.
 template <typename T, typename G, typename F, typename Steps>
-std::uint32_t processWithCameraFinder(const CompositionRequest<T>& request, const F& finder,
-                                      colorbalance::ColorBalanceParameters colorBalance,
-                                      std::unique_ptr<RadiometryWrapper>& radiometry) {
+CompositionStatus processWithCameraFinder(const CompositionRequest<T>& request, const F& finder,
+                                          colorbalance::ColorBalanceParameters colorBalance,
+                                          std::unique_ptr<RadiometryWrapper>& radiometry) {
   const BlenderParameters& blender = request.blender;
   QUARN_LOG(log::LogLevel::NOTICE) << "Using blender: " << blenderTypeToString(blender.blenderType);
   if (blender.blenderType == BlenderType::WINDOW)
@@ -111,16 +112,16 @@ std::uint32_t processWithCameraFinder(const CompositionRequest<T>& request, cons
         request.orthomosaicPath, request.elevationPath, colorBalance.debugTilesPath,
         request.tileCallback, gpu, corrections, request.report.coverage, request.report.gpuDevice,
         panSharpener, request.gsd, request.elevationGsd);
-    return GpuStageResult{static_cast<std::uint32_t>(result.status), result.message};
+    return GpuStageResult{result.status, result.message};
   };
   stages.cpu = [&] {
-    return static_cast<std::uint32_t>(cpuStitchingProcessing<T, G, F, Steps>(
+    return cpuStitchingProcessing<T, G, F, Steps>(
         request.rigManager, request.cameras, request.groundInput, request.tiler, request.tileIds,
         finder, request.gsd, request.elevationGsd, colorBalance, balance, request.blender,
         request.progress, request.outputCallback, request.threads, request.fillOcclusionHoles,
         request.deghost, request.orthomosaicPath, request.elevationPath, request.tileCallback,
         corrections, radiometry, request.radiometryDebug, request.report.coverage,
-        request.report.stepTimes, panSharpener));
+        request.report.stepTimes, panSharpener);
   };
   stages.panSharpened = [&] { return panSharpener.used(); };
   return runCompositionStages(stages, request.useGpu, request.report);
@@ -152,10 +153,10 @@ void refuseUncomposableRequest(const CompositionRequest<T>& request,
 // The entry's body on ground model G: an axial finder in oblique dense mode, otherwise a 2-D
 // tree over the camera centres on the ground, which also sizes the window blender.
 template <typename T, typename G, typename Steps>
-std::uint32_t composeOnGround(const CompositionRequest<T>& request,
-                              const colorbalance::ColorBalanceParameters& colorBalance,
-                              std::unique_ptr<RadiometryWrapper>& radiometrySlot,
-                              Settings::Oblique oblique) {
+CompositionStatus composeOnGround(const CompositionRequest<T>& request,
+                                  const colorbalance::ColorBalanceParameters& colorBalance,
+                                  std::unique_ptr<RadiometryWrapper>& radiometrySlot,
+                                  Settings::Oblique oblique) {
   refuseUncomposableRequest(request, colorBalance);
   std::unique_ptr<RadiometryWrapper> radiometry = std::move(radiometrySlot);
   if (oblique == Settings::Oblique::DENSE) {
@@ -180,10 +181,10 @@ std::uint32_t composeOnGround(const CompositionRequest<T>& request,
 // The typed entry on a DSM. Throws InvalidInputError, before anything is written, for a request
 // that no stage could compose (detail::refuseUncomposableRequest).
 template <typename T, typename Steps>
-std::uint32_t composeOnDsm(const CompositionRequest<T>& request,
-                           const colorbalance::ColorBalanceParameters& colorBalance,
-                           std::unique_ptr<RadiometryWrapper>& radiometrySlot,
-                           Settings::Oblique oblique) {
+CompositionStatus composeOnDsm(const CompositionRequest<T>& request,
+                               const colorbalance::ColorBalanceParameters& colorBalance,
+                               std::unique_ptr<RadiometryWrapper>& radiometrySlot,
+                               Settings::Oblique oblique) {
   return detail::composeOnGround<T, DsmGroundModel, Steps>(request, colorBalance, radiometrySlot,
                                                            oblique);
 }
@@ -194,10 +195,10 @@ std::uint32_t composeOnDsm(const CompositionRequest<T>& request,
 // compose, for a missing mesh or one without faces ("Ground mesh has no faces"), whose heights
 // and camera centres would all be undefined, and for face ids beyond the face grid.
 template <typename T, typename Steps>
-std::uint32_t composeOnMesh(const CompositionRequest<T>& request,
-                            const colorbalance::ColorBalanceParameters& colorBalance,
-                            std::unique_ptr<RadiometryWrapper>& radiometrySlot,
-                            Settings::Oblique oblique) {
+CompositionStatus composeOnMesh(const CompositionRequest<T>& request,
+                                const colorbalance::ColorBalanceParameters& colorBalance,
+                                std::unique_ptr<RadiometryWrapper>& radiometrySlot,
+                                Settings::Oblique oblique) {
   const surface::GroundMesh* mesh = request.groundInput.mesh;
   if (mesh == nullptr || mesh->faces().empty()) throw InvalidInputError("Ground mesh has no faces");
   checkMeshFaceIds(*mesh);

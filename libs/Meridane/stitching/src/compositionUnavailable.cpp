@@ -11,7 +11,7 @@ void composeImageWithGroundModel(
     BlenderParameters&, std::unique_ptr<RadiometryWrapper>&, RadiometryReport&,
     const RadiometryDebugParameters&, const std::function<bool(float)>&, const OutputCallback&,
     const TileCallback&, std::uint64_t, bool, const std::string&, const std::string&, bool,
-    Settings::GpuUse, const Settings::Gpu&, Settings::Oblique, StitchingReport&, std::uint32_t&,
+    Settings::GpuUse, const Settings::Gpu&, Settings::Oblique, StitchingReport&, CompositionStatus&,
     double, double) {
   refuseComposition<T, G>();
 }
@@ -24,7 +24,7 @@ void composeImageWithGroundModel(
     RadiometryReport&, const RadiometryDebugParameters&, const std::function<bool(float)>&,
     const OutputCallback&, const TileCallback&, std::uint64_t, const std::string&,
     const std::string&, bool, Settings::GpuUse, const Settings::Gpu&, Settings::Oblique,
-    StitchingReport&, std::uint32_t&, double, double) {
+    StitchingReport&, CompositionStatus&, double, double) {
   refuseComposition<T, G>();
 }
 

@@ -20,6 +20,7 @@
 #include "Common/utils/PipelineExecutor.h"
 #include "Meridane/geocamera/RigManager.h"
 #include "Meridane/stitching/include/stitching/BalanceFunctor.h"
+#include "Meridane/stitching/include/stitching/CompositionStatus.h"
 #include "Meridane/stitching/include/stitching/ElevationWriter.h"
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
@@ -35,11 +36,6 @@
 #include "Meridane/stitching/src/tileSampling.h"
 
 namespace quarn::stitching {
-
-// Status of a run stopped through the progress callback.
-constexpr std::int32_t kStoppedStatus = 1;
-// Status of a run in which a pipeline step threw.
-constexpr std::int32_t kStepFailedStatus = 8;
 
 // Identifier of every preview image the CPU path hands to the output callback.
 inline const std::string kPreviewIdentifier = "00000000-0000-0000-0000-000000000001";
@@ -61,16 +57,18 @@ struct CpuStepInputs {
 // The one write of a finished tile on either path: pan-sharpened, then into the orthomosaic (or
 // handed to the tile callback). Returns the orthomosaic write's status.
 template <typename T>
-int writeSharpenedTile(PanSharpener& panSharpener, const std::string& orthomosaicPath,
-                       image::Image<T>& tile, const Tiler& tiler, std::size_t tileId,
-                       TileOutputs& outputs, const CameraMap& cameras,
-                       const TileCallback& tileCallback, const BlenderParameters& blender,
-                       const std::vector<std::string>& corrections) {
+CompositionStatus writeSharpenedTile(PanSharpener& panSharpener, const std::string& orthomosaicPath,
+                                     image::Image<T>& tile, const Tiler& tiler, std::size_t tileId,
+                                     TileOutputs& outputs, const CameraMap& cameras,
+                                     const TileCallback& tileCallback,
+                                     const BlenderParameters& blender,
+                                     const std::vector<std::string>& corrections) {
   panSharpenTile(panSharpener, tileId, tile);
-  const int status =
+  const CompositionStatus status =
       writeOrthomosaic(orthomosaicPath, tile, tiler, tileId, outputs.orthomosaic, outputs.overview,
                        cameras, tileCallback, blender, corrections);
-  return status != 0 ? status : outputs.tileWritten(tiler.getTileInfo(tileId));
+  return status != CompositionStatus::COMPOSED ? status
+                                               : outputs.tileWritten(tiler.getTileInfo(tileId));
 }
 
 // Opens the run's elevation raster (none for an empty path) at the elevation GSD that the
@@ -99,15 +97,16 @@ BlendedTileWriters<T, G> makeTileWriters(const CpuStepInputs& inputs) {
   BlendedTileWriters<T, G> writers;
   TileOutputs& outputs = inputs.outputs;
   writers.writeElevation = [&outputs](const TileData<T, G>& tile) {
-    const int status = writeCpuTileElevation<G>(outputs.elevation, tile.tileInfo, tile.mapping);
-    if (outputs.elevationStatus == 0) outputs.elevationStatus = status;
+    const CompositionStatus status =
+        writeCpuTileElevation<G>(outputs.elevation, tile.tileInfo, tile.mapping);
+    if (outputs.elevationStatus == CompositionStatus::COMPOSED) outputs.elevationStatus = status;
   };
   writers.writeOrthomosaic = [inputs](TileData<T, G>& tile) {
-    const int status = writeSharpenedTile(
+    const CompositionStatus status = writeSharpenedTile(
         inputs.panSharpener, inputs.settings.orthomosaicPath, tile.composite, inputs.context.tiler,
         tile.tileId, inputs.outputs, inputs.context.cameras, inputs.tileCallback,
         inputs.settings.blender, inputs.corrections);
-    return static_cast<std::uint32_t>(status != 0 ? status : inputs.outputs.elevationStatus);
+    return status != CompositionStatus::COMPOSED ? status : inputs.outputs.elevationStatus;
   };
   const DebugTileFolders folders = debugTileFolders(inputs.settings);
   const Tiler& tiler = inputs.context.tiler;
@@ -196,13 +195,13 @@ std::uint64_t largestTileBytes(const Tiler& tiler, const std::vector<unsigned lo
 // Composes the tiles `tileIds` of `tiler` into the orthomosaic at `orthomosaicPath` (or hands
 // them to `tileCallback`) and their heights into the elevation raster at `elevationPath` (none
 // when empty). `Steps` makes the sample and blend steps from CpuStepInputs (static members
-// `sample<T, G>` and `blend<T, G>`; tests give stand-ins). Returns 0; 1 when the progress callback
-// stopped the run; 4 when an output could not be written; 8 when a step threw. On every status but
-// 0 no output file is left behind and the report's coverage and step durations are unchanged.
-// Throws InvalidInputError, before writing anything, for blender parameters that check() refuses
-// and camera ids of 2^32 - 1 or more.
+// `sample<T, G>` and `blend<T, G>`; tests give stand-ins). Returns COMPOSED; CANCELLED when the
+// progress callback stopped the run; WRITE_FAILED when an output could not be written;
+// STEP_FAILED when a step threw. On every status but COMPOSED no output file is left behind and the
+// report's coverage and step durations are unchanged. Throws InvalidInputError, before writing
+// anything, for blender parameters that check() refuses and camera ids of 2^32 - 1 or more.
 template <typename T, typename G, typename F, typename Steps = CpuTileSteps>
-std::int32_t cpuStitchingProcessing(
+CompositionStatus cpuStitchingProcessing(
     geocamera::RigManager& rigManager, const CameraMap& cameras,
     const DsmGroundModelInputData& groundInput, const Tiler& tiler,
     const std::vector<unsigned long>& tileIds, const F& finder, double gsd,
@@ -267,10 +266,10 @@ std::int32_t cpuStitchingProcessing(
   image::Image<T> preview;
   Record finished;
   while (blended.pop(finished)) {
-    if (finished.status != 0) {
+    if (finished.status != CompositionStatus::COMPOSED) {
       executor.runStepFunctions();
       executor.joinThreads();
-      return static_cast<std::int32_t>(finished.status);
+      return finished.status;
     }
     if (previewCallback && blender.debugTiles) {
       std::unique_ptr<geoimage::GeolocatedImage> image;
@@ -283,13 +282,13 @@ std::int32_t cpuStitchingProcessing(
   saveDebugVrtFiles(outputs.debugTiles, debugTileFolders(settings));
   if (executor.errorOccurred) {
     QUARN_LOG(log::LogLevel::WARNING) << name << " threw, reporting unknown error";
-    return kStepFailedStatus;
+    return CompositionStatus::STEP_FAILED;
   }
   if (executor.stopRequested) {
     QUARN_LOG(log::LogLevel::NOTICE) << name << " failed, reporting user cancelled";
-    return kStoppedStatus;
+    return CompositionStatus::CANCELLED;
   }
-  if (outputs.finish() != 0) return kOutputWriteFailedStatus;
+  if (outputs.finish() != CompositionStatus::COMPOSED) return CompositionStatus::WRITE_FAILED;
   guard.completed();
 
   collectStepDurations(load.timer(), stepDurations);
@@ -301,7 +300,7 @@ std::int32_t cpuStitchingProcessing(
   executor.logTimings("cpuStitchingProcessing", log::LogLevel::INFO);
   QUARN_LOG(log::LogLevel::INFO) << "Band image grids: largest interpolation error "
                                  << map.bandImageGrids().largestError() << " px";
-  return 0;
+  return CompositionStatus::COMPOSED;
 }
 
 }  // namespace quarn::stitching

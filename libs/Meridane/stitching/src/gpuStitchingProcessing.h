@@ -20,6 +20,7 @@
 #include "Common/utils/Log.h"
 #include "Meridane/stitching/include/stitching/BalanceFunctor.h"
 #include "Meridane/stitching/include/stitching/Blender.h"
+#include "Meridane/stitching/include/stitching/CompositionStatus.h"
 #include "Meridane/stitching/include/stitching/DsmGroundModel.h"
 #include "Meridane/stitching/include/stitching/ElevationWriter.h"
 #include "Meridane/stitching/include/stitching/GpuStitchingRun.h"
@@ -33,12 +34,9 @@
 
 namespace quarn::stitching {
 
-// Status of a GPU run that could not be made or failed.
-constexpr int kGpuFailedStatus = 5;
-
 struct GpuStitchingStatus {
-  int status = 0;       // 0, 1 (stopped), 4 (an output could not be written) or 5
-  std::string message;  // why the run failed; empty unless 5
+  GpuStatus status = GpuStatus::COMPOSED;
+  std::string message;  // why the run failed; empty unless FAILED
 };
 
 namespace detail {
@@ -110,8 +108,8 @@ void blendGpuTilesOnCpu(std::unique_ptr<image::ImageBase>& tile, vulkan::TileRes
   std::unique_ptr<Blender<T>> blender = makeBlender<T>(parameters, rows, cols, threads, gsd);
   const std::size_t inputs = blender->numberImages();
   const auto fits = [&](long r, long c) { return r == info.height && c == info.width; };
-  bool complete = results.nearestImages.size() >= inputs &&
-                  results.blendWeights.size() == inputs && !results.nearestMaps.empty() &&
+  bool complete = results.nearestImages.size() >= inputs && results.blendWeights.size() == inputs &&
+                  !results.nearestMaps.empty() &&
                   fits(results.nearestMaps[0].rows(), results.nearestMaps[0].cols());
   for (std::size_t i = 0; complete && i < inputs; ++i)
     complete = results.nearestImages[i] &&
@@ -141,11 +139,12 @@ void blendGpuTilesOnCpu(std::unique_ptr<image::ImageBase>& tile, vulkan::TileRes
 // Composes the tiles of `tiler` on the GPU into the orthomosaic at `orthomosaicPath` (or hands
 // them to `tileCallback`), each pan-sharpened as on the CPU path, and their heights into the
 // elevation raster at `elevationPath` (none when empty). The device is reached through the backend
-// of `gpu`, whose CPU-blending flag this sets. Returns 0; 1 when the progress callback stopped the
-// run; 4 when an output could not be written; 5 with the reason when the run could not be made or
-// failed, or no tile is mapped. Throws when the device cannot be set up (the device name is still
-// reported) and when the run hands back tiles that do not fit the mosaic. On every outcome but 0 no
-// output file is left behind and neither the coverage nor the debug tile indexes are written.
+// of `gpu`, whose CPU-blending flag this sets. Returns COMPOSED; CANCELLED when the progress
+// callback stopped the run; WRITE_FAILED when an output could not be written; FAILED with the
+// reason when the run could not be made or failed, or no tile is mapped. Throws when the device
+// cannot be set up (the device name is still reported) and when the run hands back tiles that do
+// not fit the mosaic. On every outcome but COMPOSED no output file is left behind and neither the
+// coverage nor the debug tile indexes are written.
 template <typename T, typename G>
 GpuStitchingStatus gpuStitchingProcessing(
     const CameraMap& cameras, const DsmGroundModelInputData& groundInput,
@@ -163,7 +162,7 @@ GpuStitchingStatus gpuStitchingProcessing(
     // nothing would be rendered, and the progress would divide by 0
     const std::string reason = "No tiles mapped for GPU stitching";
     QUARN_LOG(log::LogLevel::ERROR) << reason;
-    return {kGpuFailedStatus, reason};
+    return {GpuStatus::FAILED, reason};
   }
   const std::function<bool(float)> stepProgress =
       ProgressCallbackHelper::getStepCallback(progress, ProgressStep::STITCHING, 0.0, 1.0);
@@ -200,7 +199,7 @@ GpuStitchingStatus gpuStitchingProcessing(
   if (!run) {
     const std::string reason = "GPU stitching pipline object could not be created";
     QUARN_LOG(log::LogLevel::ERROR) << reason;
-    return {kGpuFailedStatus, reason};
+    return {GpuStatus::FAILED, reason};
   }
 
   VrtFilepaths debugTiles;
@@ -221,22 +220,22 @@ GpuStitchingStatus gpuStitchingProcessing(
     }
     image::Image<T>& composite = detail::asMosaicTile<T>(*tile, tileId);
     const image::Mask valid = getValidityMask(composite);
-    int status = writeGpuTileElevation<G>(outputs.elevation, info, valid);
-    if (status == 0)
-      status = writeSharpenedTile(panSharpener, orthomosaicPath, composite, tiler, tileId, outputs,
-                                  cameras, tileCallback, blender, corrections);
-    if (status != 0) return {status, {}};
-    if (!stepProgress(static_cast<float>(fetched) / denominator)) return {kStoppedStatus, {}};
+    CompositionStatus written = writeGpuTileElevation<G>(outputs.elevation, info, valid);
+    if (written == CompositionStatus::COMPOSED)
+      written = writeSharpenedTile(panSharpener, orthomosaicPath, composite, tiler, tileId, outputs,
+                                   cameras, tileCallback, blender, corrections);
+    if (written != CompositionStatus::COMPOSED) return {GpuStatus::WRITE_FAILED, {}};
+    if (!stepProgress(static_cast<float>(fetched) / denominator)) return {GpuStatus::CANCELLED, {}};
     outputs.countedPixels += static_cast<std::uint64_t>(valid.count());
   }
   stopOnError.release();
   run->joinThreads();
   if (run->failed() || run->threw()) {
     QUARN_LOG(log::LogLevel::ERROR) << "GPU pipeline execution failed";
-    return {kGpuFailedStatus, run->errorString()};
+    return {GpuStatus::FAILED, run->errorString()};
   }
 
-  if (outputs.finish() != 0) return {kOutputWriteFailedStatus, {}};
+  if (outputs.finish() != CompositionStatus::COMPOSED) return {GpuStatus::WRITE_FAILED, {}};
   guard.completed();
   saveVrtFiles(debugTiles.mapping, debugTilesPath, "gpu_mapping");
   saveVrtFiles(debugTiles.weights, debugTilesPath, "gpu_weights");
@@ -245,7 +244,7 @@ GpuStitchingStatus gpuStitchingProcessing(
   saveVrtFiles(debugTiles.occlusion, debugTilesPath, "gpu_occlusion");
   coverage += static_cast<double>(outputs.countedPixels) /
               (static_cast<double>(tiler.rows()) * static_cast<double>(tiler.cols()));
-  return {0, {}};
+  return {GpuStatus::COMPOSED, {}};
 }
 
 }  // namespace quarn::stitching

@@ -36,7 +36,7 @@ void dispatchByPixelType(image::ImageBase& composite, F&& f) {
 
 }  // namespace
 
-std::uint32_t composeImage(
+CompositionStatus composeImage(
     const Settings& settings, const CameraMap& cameras, const surface::GroundMesh& mesh,
     const DsmLoader& dsmLoader, const Box& box, const std::function<bool(float)>& progress,
     const OutputCallback& outputCallback, const TileCallback& tileCallback, const std::string& wkt,
@@ -92,7 +92,7 @@ std::uint32_t composeImage(
       logCorrectionTypes(radiometryInfo.correctionTypes, rigManager.rigs());
     } catch (const std::exception& error) {
       QUARN_LOG(log::LogLevel::ERROR) << "Error creating radiometry object: " << error.what();
-      return kRadiometryFailedStatus;
+      return CompositionStatus::RADIOMETRY_FAILED;
     }
   }
 
@@ -107,7 +107,7 @@ std::uint32_t composeImage(
   }
 
   utils::MultiStopwatchLogger timer("time", true);
-  std::uint32_t status = 0;
+  CompositionStatus status = CompositionStatus::COMPOSED;
   const bool deghost = settings.blendingAlgorithm == Settings::BlendingAlgorithm::DEGHOST;
   if (settings.useDsmGroundModel) {
     const auto total = timer.newStep("Total");

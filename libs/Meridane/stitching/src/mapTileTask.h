@@ -82,14 +82,14 @@ class MapTileTask {
     if (!createMapping(tile, m_context->cameras, ground, m_finder, cache,
                        m_context->progress->callback(), m_settings->threads,
                        m_settings->fillOcclusionHoles, *out.blender, out.mapping, m_grids.get())) {
-      out.status = 1;
+      out.status = CompositionStatus::CANCELLED;
       return false;
     }
     out.projectionData = cache.get();
     out.imageGsds = computeImageGsdsOnGroundModel(tile, m_context->cameras, m_context->pxToUnits,
                                                   ground, out.projectionData);
     const bool goOn = m_context->progress->advance();
-    if (!goOn) out.status = 1;
+    if (!goOn) out.status = CompositionStatus::CANCELLED;
     return goOn;
   }
 

@@ -24,6 +24,7 @@
 #include "Common/imageio/src/commonIo/ImageIoError.h"
 #include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
 #include "Common/utils/Log.h"
+#include "Meridane/stitching/include/stitching/CompositionStatus.h"
 #include "Meridane/stitching/include/stitching/ElevationWriter.h"
 #include "Meridane/stitching/include/stitching/Helper.h"
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
@@ -131,18 +132,20 @@ void openOrthomosaic(const std::string& path, const image::Image<T>& tile, const
 
 // Hands a finished tile to the tile callback when there is one; otherwise writes it at its place
 // in the orthomosaic (opened with the first tile, together with its overview) and, halved, in the
-// overview. Returns 0, or kOutputWriteFailedStatus when the orthomosaic cannot be created or the
+// overview. Returns COMPOSED, or WRITE_FAILED when the orthomosaic cannot be created or the
 // tile cannot be written; both files are then discarded when their writers close.
 template <typename T>
-int writeOrthomosaic(const std::string& path, image::Image<T>& tile, const Tiler& tiler,
-                     std::size_t tileId, std::unique_ptr<imageio::TiffWriter>& orthomosaic,
-                     std::unique_ptr<imageio::TiffWriter>& overview, const CameraMap& cameras,
-                     const TileCallback& tileCallback, const BlenderParameters& blender,
-                     const std::vector<std::string>& corrections) {
+CompositionStatus writeOrthomosaic(const std::string& path, image::Image<T>& tile,
+                                   const Tiler& tiler, std::size_t tileId,
+                                   std::unique_ptr<imageio::TiffWriter>& orthomosaic,
+                                   std::unique_ptr<imageio::TiffWriter>& overview,
+                                   const CameraMap& cameras, const TileCallback& tileCallback,
+                                   const BlenderParameters& blender,
+                                   const std::vector<std::string>& corrections) {
   const Tiler::TileInfo info = tiler.getTileInfo(tileId);
   if (tileCallback) {
     tileCallback(info.colOffset, info.rowOffset, tile);
-    return 0;
+    return CompositionStatus::COMPOSED;
   }
   if (!orthomosaic) {
     try {
@@ -152,16 +155,16 @@ int writeOrthomosaic(const std::string& path, image::Image<T>& tile, const Tiler
       // an unwritable place is a failed write of the mosaic, not a failed composition step
       QUARN_LOG(log::LogLevel::ERROR) << error.what();
       if (orthomosaic) orthomosaic->markSuppressOnClose();
-      return kOutputWriteFailedStatus;
+      return CompositionStatus::WRITE_FAILED;
     }
   }
   if (!orthomosaic->write(tile, info.rowOffset, info.colOffset)) {
     orthomosaic->markSuppressOnClose();
     if (overview) overview->markSuppressOnClose();
-    return kOutputWriteFailedStatus;
+    return CompositionStatus::WRITE_FAILED;
   }
   if (overview) writeHalfResolutionTile(*overview, tile, info.rowOffset, info.colOffset);
-  return 0;
+  return CompositionStatus::COMPOSED;
 }
 
 // Grows the preview of the mosaic (about 1024 pixels along the geometric mean of its sides) by
@@ -212,7 +215,8 @@ struct TileOutputs {
   std::unique_ptr<imageio::TiffWriter> orthomosaic;  // opened with the first written tile
   std::unique_ptr<imageio::TiffWriter> overview;
   std::uint64_t countedPixels = 0;
-  int elevationStatus = 0;      // of the first elevation tile that could not be written
+  // of the first elevation tile that could not be written
+  CompositionStatus elevationStatus = CompositionStatus::COMPOSED;
   DebugTileOutputs debugTiles;  // kept when the run fails: they show where it went wrong
   // Per tile row not yet on disk (by its first mosaic row), the tiles of the run still to be
   // written there and the row's end.
@@ -234,21 +238,21 @@ struct TileOutputs {
   // After `tile` was written into the files: once the tile rows from the top down to it are
   // complete, their blocks go to disk, so that GDAL's cache holds the rows still being written,
   // not the whole mosaic, and the last tile is followed by little more than its own write. Rows go
-  // in order, as a flush at the end would write them: the files are the same. 0, or
-  // kOutputWriteFailedStatus when they cannot be written.
-  int tileWritten(const Tiler::TileInfo& tile) {
+  // in order, as a flush at the end would write them: the files are the same. WRITE_FAILED when
+  // they cannot be written.
+  CompositionStatus tileWritten(const Tiler::TileInfo& tile) {
     const auto row = pendingRows.find(tile.rowOffset);
     if (row == pendingRows.end() || row->second.tilesLeft == 0 || --row->second.tilesLeft > 0)
-      return 0;
+      return CompositionStatus::COMPOSED;
     long complete = -1;
     while (!pendingRows.empty() && pendingRows.begin()->second.tilesLeft == 0) {
       complete = pendingRows.begin()->second.endRow;
       pendingRows.erase(pendingRows.begin());
     }
-    if (complete < 0) return 0;
-    if (orthomosaic && !orthomosaic->flushRows(complete)) return kOutputWriteFailedStatus;
-    if (overview && !overview->flushRows(complete / 2)) return kOutputWriteFailedStatus;
-    return 0;
+    if (complete < 0) return CompositionStatus::COMPOSED;
+    if (orthomosaic && !orthomosaic->flushRows(complete)) return CompositionStatus::WRITE_FAILED;
+    if (overview && !overview->flushRows(complete / 2)) return CompositionStatus::WRITE_FAILED;
+    return CompositionStatus::COMPOSED;
   }
 
   // Marks every file to be deleted when its writer closes.
@@ -256,12 +260,12 @@ struct TileOutputs {
     for (imageio::TiffWriter* writer : {orthomosaic.get(), overview.get(), elevation.writer.get()})
       if (writer) writer->markSuppressOnClose();
   }
-  // Flushes the orthomosaic and the elevation raster: 0, or kOutputWriteFailedStatus when
-  // either could not be completed on disk.
-  int finish() {
+  // Flushes the orthomosaic and the elevation raster: COMPOSED, or WRITE_FAILED when either
+  // could not be completed on disk.
+  CompositionStatus finish() {
     for (imageio::TiffWriter* writer : {orthomosaic.get(), elevation.writer.get()})
-      if (writer && !writer->flush(true, true)) return kOutputWriteFailedStatus;
-    return 0;
+      if (writer && !writer->flush(true, true)) return CompositionStatus::WRITE_FAILED;
+    return CompositionStatus::COMPOSED;
   }
 };
 

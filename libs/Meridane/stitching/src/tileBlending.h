@@ -22,8 +22,8 @@ template <typename T, typename G>
 struct BlendedTileWriters {
   // The tile's heights into the elevation raster, valid where mapping layer 0 names a camera.
   std::function<void(const TileData<T, G>&)> writeElevation;
-  // The composite into the orthomosaic: 0, or 4 when it could not be written.
-  std::function<std::uint32_t(TileData<T, G>&)> writeOrthomosaic;
+  // The composite into the orthomosaic: COMPOSED, or WRITE_FAILED when it could not be written.
+  std::function<CompositionStatus(TileData<T, G>&)> writeOrthomosaic;
   // Debug tiles of the sampled images before balancing, and of the blended tile; none when
   // empty.
   std::function<void(const TileData<T, G>&)> writeUnbalancedDebug = nullptr;
@@ -45,7 +45,7 @@ class BlendTileTask {
         m_countedPixels(countedPixels),
         m_timer("", false) {}
 
-  // The progress answer; status 1 and false, writing nothing, when the balance was stopped, so
+  // The progress answer; CANCELLED and false, writing nothing, when the balance was stopped, so
   // that no unblended tile reaches the files. The status is the orthomosaic writer's otherwise.
   bool operator()(TileData<T, G>&& in, TileData<T, G>& out) {
     const auto step = m_timer.newStep("blendTile");
@@ -65,7 +65,7 @@ class BlendTileTask {
         out.composite, out.mapping, out.sampledImages, m_context->cameras, m_balanceFunctors,
         m_settings->colorBalance, *out.blender, m_context->progress->callback(),
         m_settings->threads, *out.groundModel, m_countedPixels);
-    if (out.status == 1) return false;
+    if (out.status == CompositionStatus::CANCELLED) return false;
     if (m_writers.writeBlendedDebug) m_writers.writeBlendedDebug(out);
     m_writers.writeElevation(out);
     // what only blending reads goes before the tile waits for the writer and the drain
@@ -74,7 +74,7 @@ class BlendTileTask {
     out.mapping = {};
     out.status = m_writers.writeOrthomosaic(out);
     const bool goOn = m_context->progress->advance();
-    if (!goOn) out.status = 1;
+    if (!goOn) out.status = CompositionStatus::CANCELLED;
     return goOn;
   }
 

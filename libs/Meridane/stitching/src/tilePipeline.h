@@ -20,6 +20,7 @@
 #include "Common/utils/Log.h"
 #include "Common/utils/Stopwatch.h"
 #include "Meridane/stitching/include/stitching/Blender.h"
+#include "Meridane/stitching/include/stitching/CompositionStatus.h"
 #include "Meridane/stitching/include/stitching/DsmGroundModel.h"
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
@@ -109,7 +110,7 @@ struct TileData {
   image::Image<T> composite;
   ImageProjectionDataMap projectionData;
   std::map<unsigned long, std::vector<double>> imageGsds;
-  std::uint32_t status = 0;                        // 1: stopped; 4: the tile could not be written
+  CompositionStatus status = CompositionStatus::COMPOSED;  // CANCELLED, or WRITE_FAILED
   std::unique_ptr<TileAdmission::Slot> admission;  // held from loading to blending, when bounded
 };
 
@@ -151,7 +152,7 @@ class LoadTileTask {
     out.groundModel =
         std::make_unique<G>(m_groundInput, m_context->cameras, m_context->pxToUnits, out.tileInfo);
     const bool goOn = m_context->progress->advance();
-    out.status = goOn ? 0 : 1;
+    out.status = goOn ? CompositionStatus::COMPOSED : CompositionStatus::CANCELLED;
     return goOn;
   }
 

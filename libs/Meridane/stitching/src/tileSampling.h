@@ -289,7 +289,7 @@ class SampleTileTask {
         m_captures(std::make_shared<CaptureImageCache>(settings.captureCacheBytes)),
         m_timer("", false) {}
 
-  // Status 1 and false when the progress callback stops it; a tile stopped halfway is not
+  // CANCELLED and false when the progress callback stops it; a tile stopped halfway is not
   // passed on, its unsampled pixels would be written as opaque black.
   template <typename T, typename G>
   bool operator()(TileData<T, G>&& in, TileData<T, G>& out) {
@@ -316,7 +316,7 @@ class SampleTileTask {
         std::max<std::uint64_t>(1, m_settings->threads), out.sampledImages, m_radiometry,
         *m_captures, &m_settings->radiometryDebug, &balance);
     if (!finished || !m_context->progress->advance()) {
-      out.status = 1;
+      out.status = CompositionStatus::CANCELLED;
       return false;
     }
     return true;

@@ -50,13 +50,13 @@ struct LevelGroundRun {
   std::uint32_t compose(const std::string& folder) {
     geocamera::RigManager rigs{cameradb::CameraXmlStrings{}};
     image::Image<T> composite = compositeOf<T>();
-    std::uint32_t status = 99;
+    auto status = static_cast<quarn::stitching::CompositionStatus>(99);
     composeImageWithGroundModel<T, DsmGroundModel>(
         composite, rigs, cameras, ground, {}, tiler, allTiles(), colorBalance, blender, radiometry,
         radiometryReport, {}, progress, {}, {}, threads, false, folder + "/" + mosaicName,
         folder + "/" + elevationName, deghost, useGpu, gpu, Settings::Oblique::NONE, report, status,
         tiler.getPxToUnitsMatrix()(0, 0), elevationGsdBound);
-    return status;
+    return toNumber(status);
   }
 
   // The same on the level ground at 0 as a mesh of two faces reaching 20 m beyond the mosaic;
@@ -73,13 +73,13 @@ struct LevelGroundRun {
     const Eigen::Vector2d margin(20.0, 20.0);
     const surface::GroundMesh mesh =
         levelMesh({corner.cwiseMin(opposite) - margin, corner.cwiseMax(opposite) + margin}, 0.0);
-    std::uint32_t status = 99;
+    auto status = static_cast<quarn::stitching::CompositionStatus>(99);
     composeImageWithGroundModel<T, MeshGroundModel>(
         composite, rigs, cameras, mesh, {}, {}, tiler, allTiles(), colorBalance, blender,
         std::move(radiometry), radiometryReport, {}, progress, {}, {}, threads,
         folder + "/" + mosaicName, folder + "/" + elevationName, deghost, useGpu, gpu,
         Settings::Oblique::NONE, report, status, pxToUnits(0, 0), elevationGsdBound);
-    return status;
+    return toNumber(status);
   }
 
  private:

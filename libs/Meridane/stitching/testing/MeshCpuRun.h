@@ -63,10 +63,11 @@ struct MeshCpuRun {
     std::unique_ptr<RadiometryWrapper> radiometry;
     coverage = 0.0;
     durations.clear();
-    return cpuStitchingProcessing<T, MeshGroundModel, TwoDTreeCameraFinder, Steps>(
-        rigs, cameras, ground, tiler, tiles, finder, gsd, 1.0, colorBalance, balance, blender,
-        progress, {}, threads, false, sequential, folder + "/mosaic.tif", folder + "/dsm.tif",
-        tileCallback, {}, radiometry, {}, coverage, durations, panSharpener);
+    return static_cast<std::int32_t>(
+        toNumber(cpuStitchingProcessing<T, MeshGroundModel, TwoDTreeCameraFinder, Steps>(
+            rigs, cameras, ground, tiler, tiles, finder, gsd, 1.0, colorBalance, balance, blender,
+            progress, {}, threads, false, sequential, folder + "/mosaic.tif", folder + "/dsm.tif",
+            tileCallback, {}, radiometry, {}, coverage, durations, panSharpener)));
   }
 
   static std::vector<CameraCenter> positionsOf(const CameraMap& cameras) {

@@ -26,8 +26,9 @@ struct MeshRun : LevelGroundRun {
     const Eigen::Matrix3d& m = tiler.getPxToUnitsMatrix();
     const double margin = 256.0 * std::abs(m(0, 0));
     const Eigen::Vector2d corner(m(0, 2), m(1, 2));
-    const Eigen::Vector2d far = corner + Eigen::Vector2d(m(0, 0) * static_cast<double>(tiler.cols()),
-                                                         m(1, 1) * static_cast<double>(tiler.rows()));
+    const Eigen::Vector2d far =
+        corner + Eigen::Vector2d(m(0, 0) * static_cast<double>(tiler.cols()),
+                                 m(1, 1) * static_cast<double>(tiler.rows()));
     const Eigen::Vector2d low = corner.cwiseMin(far).array() - margin;
     const Eigen::Vector2d high = corner.cwiseMax(far).array() + margin;
     mesh = levelMesh({low, high}, 0.0);
@@ -43,13 +44,13 @@ struct MeshRun : LevelGroundRun {
     for (std::size_t i = 0; i < bands.size(); ++i) composite.layers[i].band = bands[i];
     std::vector<unsigned long> ids(tiler.numberTiles());
     std::iota(ids.begin(), ids.end(), 0UL);
-    std::uint32_t status = 99;
+    auto status = static_cast<quarn::stitching::CompositionStatus>(99);
     composeImageWithGroundModel<T, MeshGroundModel>(
         composite, rigs, cameras, mesh, {}, {}, tiler, ids, colorBalance, blender,
         std::move(radiometry), radiometryReport, {}, progress, {}, {}, threads,
         folder + "/" + mosaicName, folder + "/" + elevationName, deghost, useGpu, gpu, oblique,
         report, status, tiler.getPxToUnitsMatrix()(0, 0), elevationGsdBound);
-    return status;
+    return toNumber(status);
   }
 };
 

@@ -80,17 +80,18 @@ testing::RecordedComposition commonRecord(
   return call;
 }
 
-// Records the call and, with status 0, writes the outputs and fills the reports.
+// Records the call and, with status COMPOSED, writes the outputs and fills the reports.
 template <typename T>
 void finish(testing::RecordedComposition call, const image::Image<T>& composite, const Box& box,
             const Tiler& tiler, const RadiometryWrapper* wrapper,
-            RadiometryReport& radiometryReport, StitchingReport& report, std::uint32_t& status) {
+            RadiometryReport& radiometryReport, StitchingReport& report,
+            CompositionStatus& status) {
   call.hasRadiometryWrapper = wrapper != nullptr;
   const double gsd = call.gsd;
   const std::string orthomosaicPath = call.orthomosaicPath;
   const std::string dsmPath = call.dsmPath;
   status = testing::CompositionStandIn::instance().record(std::move(call));
-  if (status != 0) return;
+  if (status != CompositionStatus::COMPOSED) return;
   const std::string wkt = tiler.getGeoImageTransformUnits().getWkt();
   writeGeoTiff(orthomosaicPath, box, wkt, static_cast<int>(composite.numLayers()),
                gdalType(composite.storageType()));
@@ -112,7 +113,7 @@ void composeImageWithGroundModel(
     const TileCallback& tileCallback, std::uint64_t passThrough, bool fillOcclusionHoles,
     const std::string& orthomosaicPath, const std::string& dsmPath, bool deghost,
     Settings::GpuUse useGpu, const Settings::Gpu& gpu, Settings::Oblique oblique,
-    StitchingReport& report, std::uint32_t& status, double gsd, double minElevationGsd) {
+    StitchingReport& report, CompositionStatus& status, double gsd, double minElevationGsd) {
   testing::CompositionStandIn::instance().probe(inputData, tiler);
   testing::RecordedComposition call =
       commonRecord(composite, cameras, box, tiler, tileIds, colorBalance, blender, radiometryDebug,
@@ -138,7 +139,7 @@ void composeImageWithGroundModel(
     const std::function<bool(float)>& progress, const OutputCallback& outputCallback,
     const TileCallback& tileCallback, std::uint64_t passThrough, const std::string& orthomosaicPath,
     const std::string& dsmPath, bool deghost, Settings::GpuUse useGpu, const Settings::Gpu& gpu,
-    Settings::Oblique oblique, StitchingReport& report, std::uint32_t& status, double gsd,
+    Settings::Oblique oblique, StitchingReport& report, CompositionStatus& status, double gsd,
     double minElevationGsd) {
   testing::RecordedComposition call =
       commonRecord(composite, cameras, box, tiler, tileIds, colorBalance, blender, radiometryDebug,
@@ -167,7 +168,7 @@ CompositionStandIn& CompositionStandIn::instance() {
 void CompositionStandIn::reset() {
   const std::lock_guard<std::mutex> lock(m_mutex);
   m_calls.clear();
-  m_status = 0;
+  m_status = CompositionStatus::COMPOSED;
   m_dsmProbe = nullptr;
 }
 
@@ -185,7 +186,7 @@ void CompositionStandIn::probe(const DsmGroundModelInputData& inputData, const T
   if (probe) probe(inputData, tiler);
 }
 
-void CompositionStandIn::setStatus(std::uint32_t status) {
+void CompositionStandIn::setStatus(CompositionStatus status) {
   const std::lock_guard<std::mutex> lock(m_mutex);
   m_status = status;
 }
@@ -195,7 +196,7 @@ std::vector<RecordedComposition> CompositionStandIn::calls() const {
   return m_calls;
 }
 
-std::uint32_t CompositionStandIn::record(RecordedComposition call) {
+CompositionStatus CompositionStandIn::record(RecordedComposition call) {
   const std::lock_guard<std::mutex> lock(m_mutex);
   m_calls.push_back(std::move(call));
   return m_status;

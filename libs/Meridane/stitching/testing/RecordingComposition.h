@@ -56,10 +56,10 @@ class CompositionStandIn {
  public:
   static CompositionStandIn& instance();
 
-  // Forgets the calls and the probe and goes back to writing outputs with status 0.
+  // Forgets the calls and the probe and goes back to writing outputs with status COMPOSED.
   void reset();
-  // Non-zero: the compositions return this status and write nothing.
-  void setStatus(std::uint32_t status);
+  // Another status than COMPOSED: the compositions return it and write nothing.
+  void setStatus(CompositionStatus status);
   // Called by the DSM compositions with their inputs before they record the call, for tests of
   // what the inputs do.
   using DsmProbe = std::function<void(const DsmGroundModelInputData&, const Tiler&)>;
@@ -67,13 +67,13 @@ class CompositionStandIn {
   std::vector<RecordedComposition> calls() const;
 
   // Used by the stand-in's compositions.
-  std::uint32_t record(RecordedComposition call);
+  CompositionStatus record(RecordedComposition call);
   void probe(const DsmGroundModelInputData& inputData, const Tiler& tiler) const;
 
  private:
   mutable std::mutex m_mutex;
   std::vector<RecordedComposition> m_calls;
-  std::uint32_t m_status = 0;
+  CompositionStatus m_status = CompositionStatus::COMPOSED;
   DsmProbe m_dsmProbe;
 };
 

@@ -61,7 +61,7 @@ class StandInStep {
     out = std::move(in);
     Body()(out, m_inputs);
     const bool goOn = m_inputs.context.progress->advance();
-    if (!goOn) out.status = 1;
+    if (!goOn) out.status = CompositionStatus::CANCELLED;
     return goOn;
   }
   const utils::MultiStopwatchLogger& timer() const { return m_timer; }

@@ -163,9 +163,9 @@ struct StageRun {
     const auto stage = onMesh
                            ? colorbalance::colorBalanceProcessing<T, stitching::MeshGroundModel, F>
                            : colorbalance::colorBalanceProcessing<T, stitching::DsmGroundModel, F>;
-    return stage(rigs, scene.cameras, scene.bands.size(), scene.bands, input, tiler, kPixel, tiles,
-                 finder, progress, threads, false, nullptr, *sharpener, parameters, functors,
-                 tileImages, median);
+    return toNumber(stage(rigs, scene.cameras, scene.bands.size(), scene.bands, input, tiler,
+                          kPixel, tiles, finder, progress, threads, false, nullptr, *sharpener,
+                          parameters, functors, tileImages, median));
   }
 
   // 8-bit, with the axial finder or the 2-D tree

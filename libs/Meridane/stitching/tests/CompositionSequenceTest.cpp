@@ -10,13 +10,16 @@
 #include <vulkan/vulkan.hpp>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "Meridane/quarnvulkan/src/Errors.h"
 
 namespace {
 
 using quarn::stitching::BlenderParameters;
 using quarn::stitching::BlenderType;
 using quarn::stitching::CompositionStages;
+using quarn::stitching::CompositionStatus;
 using quarn::stitching::GpuStageResult;
+using quarn::stitching::GpuStatus;
 using quarn::stitching::Settings;
 using quarn::stitching::StitchingReport;
 using quarn::stitching::WindowType;
@@ -57,10 +60,10 @@ TEST(CompositionSequence, theWindowRuleSizesWindowsFromTheCameraSpacing) {
 
 // Stages that record which of them ran.
 struct Recorder {
-  std::uint32_t balanceStatus = 0;
+  CompositionStatus balanceStatus = CompositionStatus::COMPOSED;
   bool gpuThrows = false;
-  GpuStageResult gpuResult{2, ""};
-  std::uint32_t cpuStatus = 0;
+  GpuStageResult gpuResult{GpuStatus::FAILED, ""};
+  CompositionStatus cpuStatus = CompositionStatus::COMPOSED;
   std::vector<std::string> ran;
 
   CompositionStages stages() {
@@ -89,87 +92,118 @@ TEST(CompositionSequence, theStagesRunInOrderWithTheGpuFallingBackToTheCpu) {
   struct Case {
     const char* name;
     Settings::GpuUse useGpu;
-    std::uint32_t balanceStatus;
+    CompositionStatus balanceStatus;
     bool gpuThrows;
     GpuStageResult gpu;
-    std::uint32_t cpuStatus;
+    CompositionStatus cpuStatus;
     std::vector<std::string> ran;
-    std::uint32_t status;
+    CompositionStatus status;
     bool gpuUsed;
     std::string reason;
     bool durations;
+    std::string fallback;  // the WARNING before the CPU path; none when empty
   };
+  constexpr CompositionStatus kComposed = CompositionStatus::COMPOSED;
   const std::vector<std::string> all = {"balance", "radiometry", "gpu", "cpu"};
   const std::vector<std::string> cpuOnly = {"balance", "radiometry", "cpu"};
   const std::vector<std::string> noCpu = {"balance", "radiometry", "gpu"};
   const std::vector<Case> cases = {
-      {"no GPU", Settings::GpuUse::NO, 0, false, {}, 0, cpuOnly, 0, false, "", true},
+      {"no GPU",
+       Settings::GpuUse::NO,
+       kComposed,
+       false,
+       {},
+       kComposed,
+       cpuOnly,
+       kComposed,
+       false,
+       "",
+       true,
+       ""},
       {"forced GPU throws",
        Settings::GpuUse::YES,
-       0,
+       kComposed,
        true,
        {},
-       0,
+       kComposed,
        noCpu,
-       5,
+       CompositionStatus::GPU_FORCED_FAILED,
        false,
        "Unknown GPU failure reason",
-       false},
+       false,
+       ""},
       {"automatic GPU stopped",
        Settings::GpuUse::AUTOMATIC,
-       0,
+       kComposed,
        false,
-       {1, ""},
-       0,
+       {GpuStatus::CANCELLED, ""},
+       kComposed,
        noCpu,
-       1,
+       CompositionStatus::CANCELLED,
        true,
        "",
-       false},
+       false,
+       ""},
       {"automatic GPU used",
        Settings::GpuUse::AUTOMATIC,
-       0,
+       kComposed,
        false,
-       {0, ""},
-       0,
+       {GpuStatus::COMPOSED, ""},
+       kComposed,
        noCpu,
-       0,
+       kComposed,
        true,
        "",
-       true},
+       true,
+       ""},
       {"GPU failure falls back",
        Settings::GpuUse::AUTOMATIC,
-       0,
+       kComposed,
        false,
-       {2, "no device"},
-       0,
+       {GpuStatus::FAILED, "no device"},
+       kComposed,
        all,
-       0,
+       kComposed,
        false,
        "no device",
-       true},
-      {"failed CPU",
-       Settings::GpuUse::AUTOMATIC,
-       0,
        true,
-       {},
-       8,
-       all,
-       8,
-       false,
-       "Unknown GPU failure reason",
-       false},
-      {"failed balance",
+       "the GPU run could not be made or failed (status 5): no device"},
+      {"GPU write failure falls back",
        Settings::GpuUse::AUTOMATIC,
-       7,
+       kComposed,
        false,
-       {},
-       0,
-       {"balance"},
-       7,
+       {GpuStatus::WRITE_FAILED, ""},
+       kComposed,
+       all,
+       kComposed,
        false,
        "",
-       false},
+       true,
+       "an orthomosaic or elevation tile could not be written (status 4)"},
+      {"failed CPU",
+       Settings::GpuUse::AUTOMATIC,
+       kComposed,
+       true,
+       {},
+       CompositionStatus::STEP_FAILED,
+       all,
+       CompositionStatus::STEP_FAILED,
+       false,
+       "Unknown GPU failure reason",
+       false,
+       "GPU stitching is not available"},
+      {"failed balance",
+       Settings::GpuUse::AUTOMATIC,
+       CompositionStatus::COLOR_BALANCE_FAILED,
+       false,
+       {},
+       kComposed,
+       {"balance"},
+       CompositionStatus::COLOR_BALANCE_FAILED,
+       false,
+       "",
+       false,
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -180,14 +214,18 @@ TEST(CompositionSequence, theStagesRunInOrderWithTheGpuFallingBackToTheCpu) {
     recorder.cpuStatus = c.cpuStatus;
     StitchingReport report;
     report.meanGsd = -1.0;
-    const std::uint32_t status =
+    const quarn::testing::LogCapture log;
+    const CompositionStatus status =
         quarn::stitching::runCompositionStages(recorder.stages(), c.useGpu, report);
     EXPECT_EQ(status, c.status);
+    EXPECT_EQ(log.count(quarn::log::LogLevel::WARNING,
+                        "Falling back to CPU processing. The GPU was not used: " + c.fallback),
+              c.fallback.empty() ? 0u : 1u);
     EXPECT_EQ(recorder.ran, c.ran);
     EXPECT_EQ(report.gpuRequested, c.useGpu != Settings::GpuUse::NO);
     EXPECT_EQ(report.gpuUsed, c.gpuUsed);
     EXPECT_EQ(report.gpuFailureReason, c.reason);
-    EXPECT_EQ(report.meanGsd, c.balanceStatus == 0 ? 0.02 : -1.0);
+    EXPECT_EQ(report.meanGsd, c.balanceStatus == kComposed ? 0.02 : -1.0);
     if (c.durations) {
       ASSERT_EQ(report.stepTimes.size(), 2u);
       EXPECT_EQ(report.stepTimes[0].first, "colorBalanceTotal");
@@ -198,25 +236,41 @@ TEST(CompositionSequence, theStagesRunInOrderWithTheGpuFallingBackToTheCpu) {
   }
 }
 
-// What a failed GPU stage leaves in the report, by the kind of its exception.
+// What a failed GPU stage leaves in the report and the log, by the kind of its exception: the
+// renderer's own errors name their reason, and the fallback warning always gives the text.
 TEST(CompositionSequence, aFailedGpuStageNamesItsReason) {
   struct Case {
     const char* name;
     std::function<GpuStageResult()> gpu;
     std::string notice;
     std::string reason;
+    std::string warned;
   };
   const std::vector<Case> cases = {
       {"a Vulkan error",
        []() -> GpuStageResult {
          throw vk::SystemError(vk::make_error_code(vk::Result::eErrorDeviceLost), "submit");
        },
-       "GPU processing failed: submit", "ErrorDeviceLost"},
+       "GPU processing failed: submit", "ErrorDeviceLost", "submit"},
+      {"a renderer error",
+       []() -> GpuStageResult {
+         throw quarn::vulkan::GpuError("Could not create compute pipeline");
+       },
+       "GPU processing failed: Could not create compute pipeline",
+       "Could not create compute pipeline", "Could not create compute pipeline"},
+      {"no usable device",
+       []() -> GpuStageResult {
+         throw quarn::vulkan::NoSuitableDeviceError("No vulkan device found");
+       },
+       "GPU processing failed: No vulkan device found", "No vulkan device found",
+       "No vulkan device found"},
       {"another error",
        []() -> GpuStageResult { throw std::runtime_error("GPU stitching is not available"); },
-       "GPU processing failed: GPU stitching is not available", "Unknown GPU failure reason"},
+       "GPU processing failed: GPU stitching is not available", "Unknown GPU failure reason",
+       "GPU stitching is not available"},
       {"not an exception", []() -> GpuStageResult { throw 3; },
-       "GPU processing failed with unkown exception.", "Unknown GPU failure reason"},
+       "GPU processing failed with unkown exception.", "Unknown GPU failure reason",
+       "Unknown GPU failure reason"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -226,14 +280,16 @@ TEST(CompositionSequence, aFailedGpuStageNamesItsReason) {
       stages.gpu = c.gpu;
       StitchingReport report;
       const quarn::testing::LogCapture log;
-      const std::uint32_t status = quarn::stitching::runCompositionStages(stages, use, report);
+      const CompositionStatus status = quarn::stitching::runCompositionStages(stages, use, report);
       const bool forced = use == Settings::GpuUse::YES;
-      EXPECT_EQ(status, forced ? 5u : 0u);
+      EXPECT_EQ(status,
+                forced ? CompositionStatus::GPU_FORCED_FAILED : CompositionStatus::COMPOSED);
       EXPECT_EQ(recorder.ran.back(), forced ? "radiometry" : "cpu");
       EXPECT_FALSE(report.gpuUsed);
       EXPECT_EQ(report.gpuFailureReason, c.reason);
       EXPECT_EQ(log.count(quarn::log::LogLevel::NOTICE, c.notice), 1u);
-      EXPECT_EQ(log.count(quarn::log::LogLevel::NOTICE, "Falling back to CPU processing."),
+      EXPECT_EQ(log.count(quarn::log::LogLevel::WARNING,
+                          "Falling back to CPU processing. The GPU was not used: " + c.warned),
                 forced ? 0u : 1u);
     }
   }

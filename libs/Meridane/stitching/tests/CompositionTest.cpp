@@ -148,12 +148,12 @@ struct GroundRun {
     const std::vector<unsigned long> ids = allTiles();
     std::unique_ptr<stitching::RadiometryWrapper> radiometry;
     stitching::RadiometryReport radiometryReport;
-    std::uint32_t status = 99;
+    auto status = static_cast<quarn::stitching::CompositionStatus>(99);
     stitching::composeImageWithGroundModel<T, stitching::DsmGroundModel>(
         composite, rigs, cameras, ground, {}, tiler, ids, colorBalance, blender, radiometry,
         radiometryReport, {}, progress, {}, {}, threads, false, path(mosaicName), path("dsm.tif"),
         deghost, useGpu, gpu, stitching::Settings::Oblique::NONE, report, status, 0.04, 0.1);
-    return status;
+    return toNumber(status);
   }
 
   // The same tiles on `mesh`, by default the level ground at 0 in two faces.
@@ -163,13 +163,13 @@ struct GroundRun {
       stitching::Settings::Oblique oblique = stitching::Settings::Oblique::NONE) {
     image::Image<T> composite = this->composite<T>();
     stitching::RadiometryReport radiometryReport;
-    std::uint32_t status = 99;
+    auto status = static_cast<quarn::stitching::CompositionStatus>(99);
     stitching::composeImageWithGroundModel<T, stitching::MeshGroundModel>(
         composite, rigs, cameras, mesh, {}, {}, tiler, allTiles(), colorBalance, blender, nullptr,
         radiometryReport, {}, meshProgress, {}, {}, threads, path(mosaicName),
         elevationPath.empty() ? path("dsm.tif") : elevationPath, false, useGpu, gpu, oblique,
         report, status, 0.04, 0.1);
-    return status;
+    return toNumber(status);
   }
 
   std::function<bool(float)> meshProgress = [](float) { return true; };
@@ -309,7 +309,7 @@ TEST(Composition, aGpuPathThatCannotRunFallsBackToTheCpuUnlessForced) {
     EXPECT_TRUE(run.report.gpuRequested);
     EXPECT_FALSE(run.report.gpuUsed);
     EXPECT_FALSE(run.report.gpuFailureReason.empty());
-    EXPECT_EQ(log.count(quarn::log::LogLevel::NOTICE, "Falling back to CPU processing."),
+    EXPECT_EQ(log.count(quarn::log::LogLevel::WARNING, "Falling back to CPU processing."),
               forced ? 0u : 1u);
     if (forced) {
       EXPECT_EQ(outputsOf(run), std::vector<std::string>{});
@@ -355,7 +355,10 @@ TEST(Composition, aGpuRunRefusesUncorrectedFloatAndIntCaptures) {
     EXPECT_EQ(log.count(quarn::log::LogLevel::NOTICE,
                         "GPU processing failed: Invalid image format for GPU stitching"),
               1u);
-    EXPECT_EQ(log.count(quarn::log::LogLevel::NOTICE, "Falling back to CPU processing."),
+    // the user sees why, at the threshold a program logs at
+    EXPECT_EQ(log.count(quarn::log::LogLevel::WARNING,
+                        "Falling back to CPU processing. The GPU was not used: Invalid image "
+                        "format for GPU stitching"),
               forced ? 0u : 1u);
     EXPECT_EQ(run.report.gpuFailureReason, "Unknown GPU failure reason");
     EXPECT_FALSE(run.report.gpuUsed);
@@ -787,11 +790,11 @@ std::uint32_t composeMeshMosaic(GroundRun& run, bool fillOcclusionHoles) {
   run.colorBalance.debugTilesPath = run.path("debug");
   std::filesystem::create_directory(run.path("debug"));
   stitching::RadiometryReport radiometryReport;
-  return stitching::composeImage(
+  return toNumber(stitching::composeImage(
       settings, run.cameras, run.mesh, {},
       {Eigen::Vector2d(-8.0, -3.5), Eigen::Vector2d(22.0, 3.5)}, [](float) { return true; }, {}, {},
       "EPSG:32615", {}, run.colorBalance, run.blender, {}, {}, {}, radiometryReport, run.report,
-      run.rigs, 0.04, 0.1, {}, 4);
+      run.rigs, 0.04, 0.1, {}, 4));
 }
 
 // What the drivers do differently on a mesh: nothing is tested for occlusion, so the occlusion
@@ -881,7 +884,7 @@ TEST(Composition, theBrightonCapturesComposeOnTheMeshThroughComposeImage) {
                 settings, cameras, mesh, {}, box, [](float) { return true; }, {}, {},
                 stitching::testing::kBrightonProjection, {}, {}, blender, {}, {}, {},
                 radiometryReport, report, rigs, 0.1, 1.0, {}, 15),
-            0u);
+            stitching::CompositionStatus::COMPOSED);
   EXPECT_GE(blender.windowAmount, 5.0);
   EXPECT_LE(blender.windowAmount, 20.0);
   EXPECT_GT(report.coverage, 0.5);
@@ -951,7 +954,7 @@ TEST(Composition, theTypedMeshEntriesTakeTheGpuPathsOfTheEightBitOne) {
          EXPECT_EQ(run.report.gpuFailureReason, "Unknown GPU failure reason");
          EXPECT_EQ(log.count(LogLevel::NOTICE, "GPU processing failed: No vulkan device found"),
                    1u);
-         EXPECT_EQ(log.count(LogLevel::NOTICE, "Falling back to CPU processing."), 1u);
+         EXPECT_EQ(log.count(LogLevel::WARNING, "Falling back to CPU processing."), 1u);
        }},
       {"a robust blend beyond the device's attachments", GpuUse::AUTOMATIC,
        [](GroundRun& run, stitching::testing::GpuScript& script) {
@@ -981,7 +984,7 @@ TEST(Composition, theTypedMeshEntriesTakeTheGpuPathsOfTheEightBitOne) {
        [noOutput](const GroundRun& run, const stitching::testing::GpuScript& script,
                   const quarn::testing::LogCapture& log) {
          EXPECT_TRUE(script.happened("abort"));
-         EXPECT_EQ(log.count(LogLevel::NOTICE, "Falling back to CPU processing."), 0u);
+         EXPECT_EQ(log.count(LogLevel::WARNING, "Falling back to CPU processing."), 0u);
          EXPECT_EQ(log.count(LogLevel::NOTICE, "Processing block "), 0u);
          noOutput(run);
        }},
@@ -999,7 +1002,7 @@ TEST(Composition, theTypedMeshEntriesTakeTheGpuPathsOfTheEightBitOne) {
          EXPECT_EQ(run.report.gpuFailureReason, "Unknown GPU failure reason");
          EXPECT_EQ(
              log.count(LogLevel::NOTICE, "GPU processing failed: GPU tile 0 has storage type"), 1u);
-         EXPECT_EQ(log.count(LogLevel::NOTICE, "Falling back to CPU processing."), 1u);
+         EXPECT_EQ(log.count(LogLevel::WARNING, "Falling back to CPU processing."), 1u);
        }},
       {"yes with a run that fails", GpuUse::YES,
        [](GroundRun&, stitching::testing::GpuScript& script) {
@@ -1010,7 +1013,7 @@ TEST(Composition, theTypedMeshEntriesTakeTheGpuPathsOfTheEightBitOne) {
        [noOutput](const GroundRun& run, const stitching::testing::GpuScript&,
                   const quarn::testing::LogCapture& log) {
          EXPECT_EQ(run.report.gpuFailureReason, "Sampling step failed");
-         EXPECT_EQ(log.count(LogLevel::NOTICE, "Falling back to CPU processing."), 0u);
+         EXPECT_EQ(log.count(LogLevel::WARNING, "Falling back to CPU processing."), 0u);
          EXPECT_EQ(log.count(LogLevel::NOTICE, "Processing block "), 0u);
          noOutput(run);
        }},

@@ -89,13 +89,13 @@ struct EntryRun {
     parameters.verticalCenter = true;
     std::unique_ptr<stitching::RadiometryWrapper> radiometry;
     stitching::RadiometryReport radiometryReport;
-    std::uint32_t status = 99;
+    auto status = static_cast<quarn::stitching::CompositionStatus>(99);
     stitching::composeImageWithGroundModel<unsigned char, stitching::DsmGroundModel>(
         composite, rigs, cameras, ground, {}, tiler, ids, parameters, blender, radiometry,
         radiometryReport, {}, [](float) { return true; }, {}, {}, 4, false, folder + "/mosaic.tif",
         folder + "/dsm.tif", false, stitching::Settings::GpuUse::NO, {},
         stitching::Settings::Oblique::NONE, report, status, grid.pixelsToUnits(0, 0), 1.0);
-    return status;
+    return toNumber(status);
   }
 };
 

@@ -64,7 +64,7 @@ struct Scene : stitching::testing::TwoCameraScene {
   }
 
   template <typename Steps = StandInSteps<>>
-  std::int32_t compose(
+  stitching::CompositionStatus compose(
       const std::string& folder, const std::vector<unsigned long>& ids, unsigned long threads,
       bool sequential, const std::function<bool(float)>& progress = [](float) { return true; },
       const stitching::OutputCallback& preview = {}) {
@@ -106,7 +106,8 @@ TEST(CpuStitchingProcessing, everyModeAndThreadCountGivesTheSamePixels) {
     const std::string run =
         folder.path() + "/" + std::to_string(c.threads) + (c.sequential ? "s" : "p");
     std::filesystem::create_directory(run);
-    ASSERT_EQ(scene.compose(run, scene.allTiles(), c.threads, c.sequential), 0);
+    ASSERT_EQ(scene.compose(run, scene.allTiles(), c.threads, c.sequential),
+              stitching::CompositionStatus::COMPOSED);
     const stitching::testing::Pixels red = stitching::testing::readBand(run + "/mosaic.tif", 1);
     ASSERT_EQ(red.rows(), 300);
     if (reference.size() == 0) reference = red;
@@ -146,7 +147,7 @@ TEST(CpuStitchingProcessing, aStopLeavesNoOutputAndNoReport) {
     // stopped half-way, when some tiles were written
     EXPECT_EQ(scene.compose(folder.path(), scene.allTiles(), 2, sequential,
                             [&](float p) { return p < 0.55f; }),
-              stitching::kStoppedStatus);
+              quarn::stitching::CompositionStatus::CANCELLED);
     EXPECT_EQ(log.count(quarn::log::LogLevel::NOTICE, "Writing orthomosaic at "), 1u);
     EXPECT_EQ(outputsIn(folder.path()), std::vector<std::string>{});  // written, then discarded
     EXPECT_TRUE(scene.durations.empty());
@@ -162,7 +163,7 @@ TEST(CpuStitchingProcessing, aThrowingStepGivesEightAndNoOutput) {
   Scene scene;
   const quarn::testing::LogCapture log;
   EXPECT_EQ(scene.compose<StandInSteps<3>>(folder.path(), scene.allTiles(), 2, false),
-            stitching::kStepFailedStatus);
+            quarn::stitching::CompositionStatus::STEP_FAILED);
   EXPECT_EQ(log.count(quarn::log::LogLevel::NOTICE, "Writing orthomosaic at "), 1u);
   EXPECT_EQ(outputsIn(folder.path()), std::vector<std::string>{});
   EXPECT_EQ(
@@ -182,7 +183,7 @@ TEST(CpuStitchingProcessing, anUnwritableOrthomosaicGivesFourAndNoOutput) {
                 0.05, 1.0, {}, {}, scene.blender, [](float) { return true; }, {}, 2, false, false,
                 folder.file("missing/mosaic.tif"), folder.file("dsm.tif"), {}, {}, scene.radiometry,
                 {}, scene.coverage, scene.durations, scene.panSharpener)),
-            stitching::kOutputWriteFailedStatus);
+            quarn::stitching::CompositionStatus::WRITE_FAILED);
   EXPECT_FALSE(stitching::testing::exists(folder.file("dsm.tif")));
   EXPECT_TRUE(scene.durations.empty());
 }
@@ -197,9 +198,9 @@ TEST(CpuStitchingProcessing, anElevationRasterThatCannotBeCompletedGivesFourAndN
           heights = stitching::ElevationTile::Random(tile.height, tile.width) * 0.5f;
           return true;
         };
-        const std::int32_t status = scene.compose(disk, scene.allTiles(), 2, false);
+        const stitching::CompositionStatus status = scene.compose(disk, scene.allTiles(), 2, false);
         const std::vector<std::string> left = outputsIn(disk);
-        if (status == stitching::kOutputWriteFailedStatus && left.empty() &&
+        if (status == quarn::stitching::CompositionStatus::WRITE_FAILED && left.empty() &&
             scene.durations.empty())
           return true;
         std::cerr << "status " << status << ", " << left.size() << " files left\n";
@@ -221,19 +222,19 @@ TEST(CpuStitchingProcessing, previewsAndAnEmptyTileList) {
   const quarn::testing::LogCapture log;
   ASSERT_EQ(scene.compose(
                 folder.path(), {1, 2}, 1, false, [](float) { return true; }, preview),
-            0);
+            stitching::CompositionStatus::COMPOSED);
   EXPECT_TRUE(identifiers.empty());  // "debug_tiles" is off
   EXPECT_EQ(log.count(quarn::log::LogLevel::NOTICE, "Processing 12 tile(s)"), 1u);
 
   scene.blender.debugTiles = true;
   ASSERT_EQ(scene.compose(
                 folder.path(), {1, 2}, 1, false, [](float) { return true; }, preview),
-            0);
+            stitching::CompositionStatus::COMPOSED);
   EXPECT_EQ(identifiers, std::vector<std::string>(2, stitching::kPreviewIdentifier));
 
   const velmora::sys::testing::TemporaryFolder empty;
   Scene nothing;
-  EXPECT_EQ(nothing.compose(empty.path(), {}, 2, false), 0);
+  EXPECT_EQ(nothing.compose(empty.path(), {}, 2, false), stitching::CompositionStatus::COMPOSED);
   EXPECT_EQ(outputsIn(empty.path()), std::vector<std::string>{"dsm.tif"});
   EXPECT_EQ(nothing.coverage, 0.0);
 }
@@ -307,12 +308,13 @@ struct EntryCall {
 TEST(CompositionEntry, theGpuStageFallsBackToTheCpuUnlessForced) {
   struct Case {
     stitching::Settings::GpuUse useGpu;
-    std::uint32_t status;
+    stitching::CompositionStatus status;
     bool mappingRequested;
   };
-  const std::vector<Case> cases = {{stitching::Settings::GpuUse::NO, 0, false},
-                                   {stitching::Settings::GpuUse::AUTOMATIC, 0, true},
-                                   {stitching::Settings::GpuUse::YES, 5, false}};
+  const std::vector<Case> cases = {
+      {stitching::Settings::GpuUse::NO, stitching::CompositionStatus::COMPOSED, false},
+      {stitching::Settings::GpuUse::AUTOMATIC, stitching::CompositionStatus::COMPOSED, true},
+      {stitching::Settings::GpuUse::YES, stitching::CompositionStatus::GPU_FORCED_FAILED, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.useGpu));
     const velmora::sys::testing::TemporaryFolder folder;
@@ -329,8 +331,9 @@ TEST(CompositionEntry, theGpuStageFallsBackToTheCpuUnlessForced) {
         c.status);
     EXPECT_EQ(report.gpuRequested, c.useGpu != stitching::Settings::GpuUse::NO);
     EXPECT_FALSE(report.gpuUsed);
-    EXPECT_EQ(stitching::testing::exists(call.mosaic), c.status == 0);
-    if (c.status != 0) continue;
+    const bool composed = c.status == stitching::CompositionStatus::COMPOSED;
+    EXPECT_EQ(stitching::testing::exists(call.mosaic), composed);
+    if (!composed) continue;
     EXPECT_EQ(seenColorBalance.mappingRequested, c.mappingRequested);
     EXPECT_EQ(seenBalanceFunctors, 0u);  // no balance: the tiles keep their values
     EXPECT_GT(report.coverage, 0.7);
@@ -367,7 +370,7 @@ TEST(CompositionEntry, theGpuRunsDebugFolderIsCheckedBeforeTheDevice) {
       continue;
     }
     // a run without tiles: the GPU was used, and nothing was written
-    EXPECT_EQ(compose(), 0u);
+    EXPECT_EQ(compose(), stitching::CompositionStatus::COMPOSED);
     EXPECT_TRUE(call.report.gpuUsed);
     EXPECT_TRUE(script->happened("start"));
   }

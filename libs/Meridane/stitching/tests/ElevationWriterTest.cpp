@@ -92,14 +92,14 @@ TEST(ElevationWriter, tilesWriteTheirHeightsWhereMappedAndNoDataElsewhere) {
       for (long c = 0; c < 10; ++c) left.layers[0][static_cast<std::size_t>(r * 20 + c)] = 0;
     EXPECT_EQ(stitching::writeCpuTileElevation<stitching::DsmGroundModel>(
                   elevation, tiler.getTileInfo(1), left),
-              0);
+              quarn::stitching::CompositionStatus::COMPOSED);
     EXPECT_EQ(stitching::writeCpuTileElevation<stitching::DsmGroundModel>(
                   elevation, tiler.getTileInfo(4), mappingOf(20, 20, -1)),
-              0);
+              quarn::stitching::CompositionStatus::COMPOSED);
     quarn::image::Mask all = quarn::image::Mask::Constant(20, 20, true);
     EXPECT_EQ(stitching::writeGpuTileElevation<stitching::DsmGroundModel>(
                   elevation, tiler.getTileInfo(5), all),
-              0);
+              quarn::stitching::CompositionStatus::COMPOSED);
     ASSERT_TRUE(elevation.writer->flush(true, true));
   }
   const nlohmann::json info = stitching::testing::gdalInfo(path);

@@ -238,7 +238,7 @@ TEST(GpuCpuComposition, uncorrectedFloatAndIntCapturesAreRefusedAndComposedOnThe
     EXPECT_EQ(log.count(LogLevel::NOTICE,
                         "GPU processing failed: Invalid image format for GPU stitching"),
               1u);
-    EXPECT_EQ(log.count(LogLevel::NOTICE, "Falling back to CPU processing."), 1u);
+    EXPECT_EQ(log.count(LogLevel::WARNING, "Falling back to CPU processing."), 1u);
     EXPECT_TRUE(run.report.gpuRequested);
     EXPECT_FALSE(run.report.gpuUsed);
     EXPECT_NE(run.report.gpuDevice.find("llvmpipe"), std::string::npos) << run.report.gpuDevice;
@@ -322,7 +322,7 @@ TEST(GpuCpuComposition, correctedFourBandEightBitCapturesAreRefusedByTheGpuRun) 
                         "GPU processing failed: GPU stitching with radiometry does not support "
                         "Uint8 single-lens cameras with more than 3 bands"),
               1u);
-    EXPECT_EQ(log.count(LogLevel::NOTICE, "Falling back to CPU processing."), c.fallbacks);
+    EXPECT_EQ(log.count(LogLevel::WARNING, "Falling back to CPU processing."), c.fallbacks);
     EXPECT_TRUE(run.report.gpuRequested);
     EXPECT_FALSE(run.report.gpuUsed);
     EXPECT_NE(run.report.gpuDevice.find("llvmpipe"), std::string::npos) << run.report.gpuDevice;
@@ -442,11 +442,10 @@ TEST(GpuCpuComposition, withoutTheCpuDeviceOptInAutoWritesTheMosaicOfNo) {
 TEST(GpuCpuComposition, aDebugFolderOutsideTheOrthomosaicsIsRefusedBeforeTheGpuWritesThere) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   const quarn::coordinates::ProjectedCoordinates utm(testing::kBrightonProjection);
-  LevelGroundRun run =
-      levelRun(testing::brightonCameras(utm),
-               testing::tilerOver(testing::brightonCameras(utm), 0.8, 0.0, 256,
-                                  testing::kBrightonProjection),
-               Settings::GpuUse::YES);
+  LevelGroundRun run = levelRun(testing::brightonCameras(utm),
+                                testing::tilerOver(testing::brightonCameras(utm), 0.8, 0.0, 256,
+                                                   testing::kBrightonProjection),
+                                Settings::GpuUse::YES);
   const TemporaryFolder folder, elsewhere;
   run.colorBalance.debugTilesPath = elsewhere.path();
   EXPECT_THROW(run.composeOnMesh<unsigned char>(folder.path()), stitching::InvalidInputError);

@@ -111,7 +111,7 @@ TEST(GpuStitchingProcessing, tilesOfTheRunAreWrittenWithTheirHeightsAndCoverage)
   scriptEveryTile(scene);
   const quarn::testing::LogCapture log;
   const stitching::GpuStitchingStatus result = scene.compose(folder.path());
-  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.status, stitching::GpuStatus::COMPOSED);
   EXPECT_EQ(result.message, "");
   EXPECT_EQ(scene.device, "scripted device");
   EXPECT_TRUE(scene.script->validationRequested);
@@ -162,7 +162,7 @@ TEST(GpuStitchingProcessing, onTheMeshEachTileWritesTheMeshHeightsUnderItsValidP
           scene.centers, true, false, scene.blender, scene.progress, 2, false,
           folder.file("mosaic.tif"), folder.file("dsm.tif"), "", {}, scene.gpu, {}, scene.coverage,
           scene.device, panSharpener, 0.05, 1.0);
-  ASSERT_EQ(result.status, 0) << result.message;
+  ASSERT_EQ(result.status, stitching::GpuStatus::COMPOSED) << result.message;
   EXPECT_EQ(log.count(LogLevel::ERROR, "DSM loader for GPU not valid"), 0u);
   EXPECT_NEAR(scene.coverage, (300.0 - 3.0) / 300.0, 1e-12);
   const stitching::testing::Pixels heights =
@@ -210,7 +210,7 @@ TEST(GpuStitchingProcessing, deghostingMovesToTheCpuWhenTheDeviceCannotDoIt) {
     scene.script->inputAttachmentLimit = c.limit;
     scene.script->dynamicIndexing = c.dynamicIndexing;
     const quarn::testing::LogCapture log;
-    EXPECT_EQ(scene.compose(folder.path()).status, 0);
+    EXPECT_EQ(scene.compose(folder.path()).status, stitching::GpuStatus::COMPOSED);
     EXPECT_EQ(scene.script->cpuBlendingSeen, c.onCpu);
     EXPECT_EQ(scene.gpu.cpuBlending, c.onCpu);
     EXPECT_EQ(log.count(LogLevel::WARNING), c.warning.empty() ? 0u : 1u);
@@ -245,7 +245,7 @@ TEST(GpuStitchingProcessing, aTileLeftUnblendedIsBlendedHereWithAlphaFromTheMapp
   scripted.results.nearestMaps[0].row(0).setConstant(-1);
   scene.script->tiles.push_back(std::move(scripted));
 
-  ASSERT_EQ(scene.compose(folder.path()).status, 0);
+  ASSERT_EQ(scene.compose(folder.path()).status, stitching::GpuStatus::COMPOSED);
   const std::string mosaic = folder.file("mosaic.tif");
   const stitching::testing::Pixels green = stitching::testing::readBand(mosaic, 2);
   const stitching::testing::Pixels alpha = stitching::testing::readBand(mosaic, 4);
@@ -300,33 +300,37 @@ TEST(GpuStitchingProcessing, stopsAndFailuresLeaveNoFilesAndNoIndexes) {
   struct Case {
     const char* name;
     std::function<void(GpuScene&)> script;
-    int status;
+    stitching::GpuStatus status;
     std::string message;
     std::string error;  // the driver's ERROR line
     bool aborted;
   };
   const std::vector<Case> cases = {
       {"stopped after the first tile",
-       [](GpuScene& scene) { scene.progress = [](float p) { return p < 0.1f; }; }, 1, "", "", true},
+       [](GpuScene& scene) { scene.progress = [](float p) { return p < 0.1f; }; },
+       stitching::GpuStatus::CANCELLED, "", "", true},
       {"a tile that cannot be written",
-       [](GpuScene& scene) { scene.mosaicName = "missing/mosaic.tif"; }, 4, "", "", true},
+       [](GpuScene& scene) { scene.mosaicName = "missing/mosaic.tif"; },
+       stitching::GpuStatus::WRITE_FAILED, "", "", true},
       {"a run that failed on its threads",
        [](GpuScene& scene) {
          scene.script->fails = true;
          scene.script->error = "Sampling step failed";
        },
-       5, "Sampling step failed", "GPU pipeline execution failed", false},
+       stitching::GpuStatus::FAILED, "Sampling step failed", "GPU pipeline execution failed",
+       false},
       {"a run that threw on its threads",
        [](GpuScene& scene) {
          scene.script->throws = true;
          scene.script->error = "out of memory";
        },
-       5, "out of memory", "GPU pipeline execution failed", false},
-      {"a run that cannot be made", [](GpuScene& scene) { scene.script->refusesRun = true; }, 5,
-       "GPU stitching pipline object could not be created",
+       stitching::GpuStatus::FAILED, "out of memory", "GPU pipeline execution failed", false},
+      {"a run that cannot be made", [](GpuScene& scene) { scene.script->refusesRun = true; },
+       stitching::GpuStatus::FAILED, "GPU stitching pipline object could not be created",
        "GPU stitching pipline object could not be created", false},
-      {"no tile mapped", [](GpuScene& scene) { scene.tileImages.clear(); }, 5,
-       "No tiles mapped for GPU stitching", "No tiles mapped for GPU stitching", false},
+      {"no tile mapped", [](GpuScene& scene) { scene.tileImages.clear(); },
+       stitching::GpuStatus::FAILED, "No tiles mapped for GPU stitching",
+       "No tiles mapped for GPU stitching", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -365,7 +369,7 @@ TEST(GpuStitchingProcessing, emptyTilesAreLoggedAndNotCounted) {
     return true;
   };
   const quarn::testing::LogCapture log(LogLevel::INFO);
-  ASSERT_EQ(scene.compose(folder.path()).status, 0);
+  ASSERT_EQ(scene.compose(folder.path()).status, stitching::GpuStatus::COMPOSED);
   EXPECT_EQ(log.count(LogLevel::INFO, "Empty tile"), 1u);
   EXPECT_EQ(log.count(LogLevel::INFO, "Empty tile 3"), 1u);
   // one report, for the second result fetched, of the twelve tiles mapped
@@ -419,7 +423,7 @@ TEST(GpuStitchingProcessing, theDebugTilesOfASuccessfulRunAreIndexed) {
   }
   scene.script->debugTiles.mapping = {mapping};
   scene.script->debugTiles.occlusion = {{mapping[0]}, {mapping[1]}};
-  ASSERT_EQ(scene.compose(folder.path()).status, 0);
+  ASSERT_EQ(scene.compose(folder.path()).status, stitching::GpuStatus::COMPOSED);
   const std::vector<std::string> written = filesIn(debug);
   EXPECT_EQ(written, (std::vector<std::string>{"gpu_mapping_0.vrt", "gpu_mapping_0_0.tif",
                                                "gpu_mapping_0_1.tif", "gpu_occlusion_0.vrt",
@@ -503,13 +507,13 @@ TEST(GpuStitchingProcessing, aReplayedBrightonCpuRunWritesTheCpuRunsFiles) {
     double coverage = 0.0;
     quarn::colorbalance::ColorBalanceParameters debugged = colorBalance;
     debugged.debugTilesPath = debugTiles;
-    const std::int32_t status =
+    const stitching::CompositionStatus status =
         stitching::cpuStitchingProcessing<unsigned char, stitching::DsmGroundModel,
                                           stitching::TwoDTreeCameraFinder>(
             rigs, cameras, ground, tiler, ids, finder, kGsd, 1.0, debugged, balance, blender,
             [](float) { return true; }, {}, 15, false, false, folder + "/mosaic.tif",
             folder + "/dsm.tif", tiles, {}, radiometry, {}, coverage, durations, panSharpener);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, stitching::CompositionStatus::COMPOSED);
     return coverage;
   };
   const velmora::sys::testing::TemporaryFolder cpu, tiles, replay;
@@ -540,7 +544,7 @@ TEST(GpuStitchingProcessing, aReplayedBrightonCpuRunWritesTheCpuRunsFiles) {
           cameras, ground, nullptr, tiler, balance, tileImages, centers, true, false, blender,
           [](float) { return true; }, 15, false, replay.file("mosaic.tif"), replay.file("dsm.tif"),
           replayDebug, {}, gpu, {}, coverage, device, panSharpener, kGsd, 1.0);
-  ASSERT_EQ(result.status, 0);
+  ASSERT_EQ(result.status, stitching::GpuStatus::COMPOSED);
   EXPECT_EQ(coverage, cpuCoverage);
   for (const char* name : {"mosaic.tif", "dsm.tif"}) {
     const std::string written = bytesOf(replay.file(name));
@@ -623,7 +627,7 @@ TEST(GpuStitchingProcessing, tilesArePanSharpenedAsTheCpuPathSharpensThem) {
     scene.script->tiles.push_back({id, panTile(scene.tiler, id, 60), {}});
   stitching::PanSharpener gpuSharpener{true, false, false};
   const quarn::testing::LogCapture log;
-  ASSERT_EQ(scene.compose(gpuRun.path(), gpuSharpener).status, 0);
+  ASSERT_EQ(scene.compose(gpuRun.path(), gpuSharpener).status, stitching::GpuStatus::COMPOSED);
   EXPECT_TRUE(gpuSharpener.used());
   EXPECT_EQ(log.count(LogLevel::WARNING, "Using pan sharpening without weight calculation"), 1u);
 
@@ -640,7 +644,7 @@ TEST(GpuStitchingProcessing, tilesArePanSharpenedAsTheCpuPathSharpensThem) {
                 {}, {}, scene.blender, [](float) { return true; }, {}, 2, false, false,
                 cpuRun.file("mosaic.tif"), cpuRun.file("dsm.tif"), {}, {}, radiometry, {}, coverage,
                 durations, cpuSharpener)),
-            0);
+            stitching::CompositionStatus::COMPOSED);
   EXPECT_TRUE(cpuSharpener.used());
 
   const std::vector<double> sharpened = {90.0, 120.0, 150.0, 120.0, 255.0};

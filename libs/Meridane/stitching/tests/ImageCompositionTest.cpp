@@ -73,7 +73,7 @@ class ComposeImage : public ::testing::Test {
     return m_dir.path().toStdString() + "/" + name;
   }
 
-  std::uint32_t compose() {
+  quarn::stitching::CompositionStatus compose() {
     return quarn::stitching::composeImage(
         settings, cameras, mesh, dsmLoader, box, progress, {}, {}, wkt, linearTransformations,
         colorBalance, blender, radiometricCorrection, radiometryInfo, radiometryDebug,
@@ -227,8 +227,9 @@ TEST_F(ComposeImage, aDsmRunNeedsNoOrthomosaicPathToPassTheChecks) {
   settings.useDsmGroundModel = true;
   settings.orthomosaicPath.clear();
   const quarn::testing::LogCapture log(LogLevel::INFO);
-  CompositionStandIn::instance().setStatus(3);
-  EXPECT_EQ(compose(), 3u);
+  CompositionStandIn::instance().setStatus(
+      quarn::stitching::CompositionStatus::COLOR_BALANCE_FAILED);
+  EXPECT_EQ(compose(), quarn::stitching::CompositionStatus::COLOR_BALANCE_FAILED);
   EXPECT_EQ(log.count(LogLevel::INFO, "Free disk space"), 0u);
   EXPECT_EQ(onlyCall().groundModel, "DsmGroundModel");
   EXPECT_FALSE(exists("dsm.tif"));  // a chosen status writes nothing
@@ -245,7 +246,7 @@ TEST_F(ComposeImage, aRadiometryFailureEndsTheRunWithStatusSix) {
   linearTransformations = testing::micaSenseNormalizations();
   radiometryInfo.reflectanceTargets[0].rigCameraId = {4, 0};  // a rig camera nobody has
   const quarn::testing::LogCapture log(LogLevel::ERROR);
-  EXPECT_EQ(compose(), quarn::stitching::kRadiometryFailedStatus);
+  EXPECT_EQ(compose(), quarn::stitching::CompositionStatus::RADIOMETRY_FAILED);
   EXPECT_EQ(log.count(LogLevel::ERROR, "Error creating radiometry object: "), 1u);
   EXPECT_TRUE(CompositionStandIn::instance().calls().empty());
   EXPECT_FALSE(exists("ortho.tif"));
@@ -260,7 +261,7 @@ TEST_F(ComposeImage, theCompositeTakesThePixelTypeAndLayersOfTheCameras) {
   mesh = testing::levelMesh(
       {box[0] - Eigen::Vector2d(20.0, 20.0), box[1] + Eigen::Vector2d(20.0, 20.0)}, 0.0);
   gsd = 0.02;
-  ASSERT_EQ(compose(), 0u);
+  ASSERT_EQ(compose(), quarn::stitching::CompositionStatus::COMPOSED);
   RecordedComposition call = onlyCall();
   EXPECT_EQ(call.pixelType, StorageType::UINT8);
   EXPECT_EQ(call.bands.size(), 3u);
@@ -297,7 +298,7 @@ TEST_F(ComposeImage, theCompositeTakesThePixelTypeAndLayersOfTheCameras) {
       }
       std::swap(radiometryInfo, info);
       radiometryReport = {};
-      ASSERT_EQ(compose(), 0u);
+      ASSERT_EQ(compose(), quarn::stitching::CompositionStatus::COMPOSED);
       std::swap(radiometryInfo, info);
       call = onlyCall();
       EXPECT_EQ(call.pixelType, c.expected);
@@ -327,7 +328,7 @@ TEST_F(ComposeImage, everyPixelTypeReachesItsOwnEntryWithItsTilesAndReports) {
       tilePositions = {{700, 10}, {0, 0}, {300, 300}, {0, 5}};
       report = {};
       const quarn::testing::LogCapture log(LogLevel::DEBUG);
-      ASSERT_EQ(compose(), 0u);
+      ASSERT_EQ(compose(), quarn::stitching::CompositionStatus::COMPOSED);
 
       const RecordedComposition call = onlyCall();
       EXPECT_EQ(call.pixelType, type);
@@ -378,7 +379,7 @@ TEST_F(ComposeImage, bothGroundModelsReceiveTheRunsGpuSettings) {
     SCOPED_TRACE(dsm);
     CompositionStandIn::instance().reset();
     settings.useDsmGroundModel = dsm;
-    ASSERT_EQ(compose(), 0u);
+    ASSERT_EQ(compose(), quarn::stitching::CompositionStatus::COMPOSED);
     const RecordedComposition call = onlyCall();
     EXPECT_EQ(call.groundModel, dsm ? "DsmGroundModel" : "MeshGroundModel");
     EXPECT_EQ(call.gpu.validationLevel, 3);
@@ -392,7 +393,7 @@ TEST_F(ComposeImage, meshTilesFarFromEveryImageAreLeftOut) {
   mesh = testing::levelMesh(box, 0.0);
   gsd = 0.5;
   settings.tileSize = 64;
-  ASSERT_EQ(compose(), 0u);
+  ASSERT_EQ(compose(), quarn::stitching::CompositionStatus::COMPOSED);
   const RecordedComposition withImages = onlyCall();
   EXPECT_EQ(withImages.tileCount, 169u);
   EXPECT_LT(withImages.tileIds.size(), 20u);
@@ -401,7 +402,7 @@ TEST_F(ComposeImage, meshTilesFarFromEveryImageAreLeftOut) {
   // without footprints on the mesh nothing is far
   CompositionStandIn::instance().reset();
   mesh = {};
-  ASSERT_EQ(compose(), 0u);
+  ASSERT_EQ(compose(), quarn::stitching::CompositionStatus::COMPOSED);
   EXPECT_EQ(onlyCall().tileIds.size(), 169u);
 }
 
@@ -458,7 +459,7 @@ TEST_F(ComposeImage, theDsmTilesOfTheCompositionComeFromTheLoaderOneGridTileAtAT
         EXPECT_FALSE(inputData.dsmTileFunction(twoTiles, heights));
         EXPECT_EQ(log.count(LogLevel::WARNING, "Trying to load multiple dsm tiles together"), 1u);
       });
-  ASSERT_EQ(compose(), 0u);
+  ASSERT_EQ(compose(), quarn::stitching::CompositionStatus::COMPOSED);
   EXPECT_TRUE(probed);
 }
 

@@ -196,12 +196,12 @@ struct Survey {
     stitching::RadiometryReport radiometryReport;
     stitching::StitchingReport report;
     const bool onMesh = route == Route::MESH;
-    const std::uint32_t status = stitching::composeImage(
+    const stitching::CompositionStatus status = stitching::composeImage(
         settings, cameras, mesh, onMesh ? stitching::DsmLoader() : meshTiles(), box,
         [](float) { return true; }, {}, {}, stitching::testing::kBrightonProjection, {},
         colorBalance, blender, {}, {}, {}, radiometryReport, report, rigs, kGsdM, 1.0,
         onMesh ? std::vector<stitching::PixelPosition>() : everyTile(), 15);
-    EXPECT_EQ(status, 0u);
+    EXPECT_EQ(status, quarn::stitching::CompositionStatus::COMPOSED);
     Mosaic mosaic;
     for (int b = 0; b < 3; ++b)
       mosaic.colour[static_cast<std::size_t>(b)] =

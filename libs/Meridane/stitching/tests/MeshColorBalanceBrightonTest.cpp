@@ -62,7 +62,7 @@ TEST(MeshColorBalanceBrighton, theBalanceBringsTheOverlapsTogetherOnTheMesh) {
                 run.rigs, cameras, bands.size(), bands, run.ground, tiler, run.gsd, run.tiles,
                 run.finder, [](float) { return true; }, 8, false, nullptr, run.panSharpener,
                 run.colorBalance, run.balance, tileImages, median)),
-            0u);
+            quarn::stitching::CompositionStatus::COMPOSED);
   ASSERT_EQ(run.balance.size(), bands.size());
   ASSERT_EQ(run.compose<unsigned char>(folder.path()), 0);
 

@@ -76,7 +76,8 @@ struct FlatRun {
   }
 
   template <typename G>
-  std::int32_t compose(const std::string& folder, bool sequential, unsigned long threads) {
+  stitching::CompositionStatus compose(const std::string& folder, bool sequential,
+                                       unsigned long threads) {
     std::vector<stitching::CameraCenter> centers;
     for (const auto& [id, camera] : cameras) centers.emplace_back(id, camera->adjustedLocation());
     const stitching::TwoDTreeCameraFinder finder(centers);
@@ -94,9 +95,12 @@ TEST(MeshComposition, aFlatMeshComposesAsTheFlatDsmInEitherMode) {
   for (const std::string& path : {dsmFolder, meshFolder, sequentialFolder})
     std::filesystem::create_directories(path);
   FlatRun dsm(false), mesh(true), sequential(true);
-  ASSERT_EQ(dsm.compose<stitching::DsmGroundModel>(dsmFolder, false, 4), 0);
-  ASSERT_EQ(mesh.compose<stitching::MeshGroundModel>(meshFolder, false, 4), 0);
-  ASSERT_EQ(sequential.compose<stitching::MeshGroundModel>(sequentialFolder, true, 4), 0);
+  ASSERT_EQ(dsm.compose<stitching::DsmGroundModel>(dsmFolder, false, 4),
+            stitching::CompositionStatus::COMPOSED);
+  ASSERT_EQ(mesh.compose<stitching::MeshGroundModel>(meshFolder, false, 4),
+            stitching::CompositionStatus::COMPOSED);
+  ASSERT_EQ(sequential.compose<stitching::MeshGroundModel>(sequentialFolder, true, 4),
+            stitching::CompositionStatus::COMPOSED);
 
   const auto dsmMosaic = stitching::testing::readBand(dsmFolder + "/mosaic.tif", 1);
   const auto meshMosaic = stitching::testing::readBand(meshFolder + "/mosaic.tif", 1);
@@ -140,7 +144,7 @@ TEST(MeshComposition, aBrokenMeshInAWorkerFailsTheRunWithEight) {
     FlatRun broken(true);
     broken.mesh = run.mesh;
     EXPECT_EQ(broken.compose<stitching::MeshGroundModel>(folder.path(), sequential, 8),
-              stitching::kStepFailedStatus);
+              quarn::stitching::CompositionStatus::STEP_FAILED);
     EXPECT_FALSE(stitching::testing::exists(folder.file("mosaic.tif")));
     EXPECT_FALSE(stitching::testing::exists(folder.file("dsm.tif")));
   }
@@ -200,7 +204,8 @@ TEST(MeshComposition, cameraIdsBeyondTheMappingLayersAreRefused) {
     node.key() = last;
     run.cameras.insert(std::move(node));
     if (last < 0xFFFFFFFFul) {
-      EXPECT_EQ(run.compose<stitching::MeshGroundModel>(folder.path(), false, 4), 0);
+      EXPECT_EQ(run.compose<stitching::MeshGroundModel>(folder.path(), false, 4),
+                stitching::CompositionStatus::COMPOSED);
       continue;
     }
     EXPECT_THROW(run.compose<stitching::MeshGroundModel>(folder.path(), false, 4),

@@ -86,7 +86,7 @@ TEST(MeshElevationWriter, writtenHeightsAreTheMeshsAndHolesAreDeclaredNoData) {
     for (std::size_t tile = 0; tile < 6; ++tile)
       ASSERT_EQ(stitching::writeCpuTileElevation<MeshGroundModel>(
                     elevation, tiler.getTileInfo(tile), mappingOf(100, 100, 3)),
-                0);
+                quarn::stitching::CompositionStatus::COMPOSED);
     ASSERT_TRUE(elevation.writer->flush(true, true));
   }
   const nlohmann::json info = stitching::testing::gdalInfo(path);
@@ -126,20 +126,20 @@ TEST(MeshElevationWriter, aLaterTileLeavesTheSharedRowItHasNoDataFor) {
     ASSERT_EQ(stitching::elevationWindowOf(elevation, tiler.getTileInfo(0)).rows, 154);
     ASSERT_EQ(stitching::writeCpuTileElevation<MeshGroundModel>(elevation, tiler.getTileInfo(0),
                                                                 mappingOf(511, 511, 1)),
-              0);
+              quarn::stitching::CompositionStatus::COMPOSED);
     ASSERT_EQ(stitching::writeCpuTileElevation<MeshGroundModel>(elevation, tiler.getTileInfo(2),
                                                                 mappingOf(511, 511, 1)),
-              0);
+              quarn::stitching::CompositionStatus::COMPOSED);
     // tile 1: nothing mapped in its top half, and tile 2 then sees its last row only partly
     stitching::MappingData lower = mappingOf(511, 511, -1);
     for (std::size_t i = 256 * 511; i < lower.layers[0].size(); ++i) lower.layers[0][i] = 1;
     ASSERT_EQ(
         stitching::writeCpuTileElevation<MeshGroundModel>(elevation, tiler.getTileInfo(1), lower),
-        0);
+        quarn::stitching::CompositionStatus::COMPOSED);
     // an all-empty tile writes nothing at all
     ASSERT_EQ(stitching::writeGpuTileElevation<MeshGroundModel>(
                   elevation, tiler.getTileInfo(0), quarn::image::Mask::Constant(511, 511, false)),
-              0);
+              quarn::stitching::CompositionStatus::COMPOSED);
     ASSERT_TRUE(elevation.writer->flush(true, true));
   }
   const stitching::testing::Pixels heights = stitching::testing::readBand(path, 1);
@@ -166,7 +166,7 @@ TEST(MeshElevationWriter, withoutAPathNothingIsWritten) {
   EXPECT_FALSE(elevation.writer);
   EXPECT_EQ(stitching::writeCpuTileElevation<MeshGroundModel>(elevation, tiler.getTileInfo(0),
                                                               mappingOf(50, 50, 1)),
-            0);
+            quarn::stitching::CompositionStatus::COMPOSED);
   const auto window = stitching::elevationWindowOf(elevation, tiler.getTileInfo(3));
   quarn::image::Mask mask = quarn::image::Mask::Constant(window.rows, window.cols, true);
   mask(1, 2) = false;

@@ -225,7 +225,7 @@ TEST(MeshInt32Composition, theGpuPathRefusesIntPixelsAndFallsBackUnlessForced) {
     }
     EXPECT_GT(cpuRuns, 0u);
     if (c.use == Use::AUTOMATIC) {
-      EXPECT_EQ(log.count(LogLevel::NOTICE, "Falling back to CPU processing."), 1u);
+      EXPECT_EQ(log.count(LogLevel::WARNING, "Falling back to CPU processing."), 1u);
       if (c.balance)
         EXPECT_EQ(log.count(LogLevel::NOTICE,
                             "GPU processing failed: Invalid image format for GPU stitching"),
@@ -270,8 +270,7 @@ struct ThirdWriteFails {
     writers.writeOrthomosaic = [write = writers.writeOrthomosaic,
                                 writes =
                                     std::make_shared<int>(0)](stitching::TileData<T, G>& tile) {
-      return ++*writes == 3 ? static_cast<std::uint32_t>(stitching::kOutputWriteFailedStatus)
-                            : write(tile);
+      return ++*writes == 3 ? quarn::stitching::CompositionStatus::WRITE_FAILED : write(tile);
     };
     return stitching::BlendTileTask<T, G>(inputs.settings, inputs.context, inputs.balance,
                                           std::move(writers), inputs.outputs.countedPixels);
@@ -299,7 +298,7 @@ TEST(MeshInt32Composition, theCpuDriverEndsAsItsTilesEnd) {
         Case{"the third write fails",
              five,
              true,
-             stitching::kOutputWriteFailedStatus,
+             static_cast<std::int32_t>(toNumber(quarn::stitching::CompositionStatus::WRITE_FAILED)),
              {"debug"},
              false},
         Case{"no tile", {}, false, 0, {"debug", "dsm.tif"}, false}}) {

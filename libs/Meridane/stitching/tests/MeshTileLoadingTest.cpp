@@ -42,7 +42,7 @@ TEST(MeshTileLoading, everyTileGetsAFreshFaceGridOfItsClippedSize) {
     SCOPED_TRACE(c.id);
     stitching::TileData<unsigned char, MeshGroundModel> tile;
     ASSERT_TRUE(load(c.id, tile));
-    EXPECT_EQ(tile.status, 0u);
+    EXPECT_EQ(tile.status, quarn::stitching::CompositionStatus::COMPOSED);
     const Tiler::TileInfo& window = tile.tileInfo;
     EXPECT_EQ(std::vector<long>({window.rowOffset, window.colOffset, window.height, window.width}),
               std::vector<long>(
@@ -63,7 +63,7 @@ TEST(MeshTileLoading, everyTileGetsAFreshFaceGridOfItsClippedSize) {
   goOn = false;
   stitching::TileData<unsigned char, MeshGroundModel> stopped;
   EXPECT_FALSE(load(1, stopped));
-  EXPECT_EQ(stopped.status, 1u);
+  EXPECT_EQ(stopped.status, quarn::stitching::CompositionStatus::CANCELLED);
 }
 
 }  // namespace

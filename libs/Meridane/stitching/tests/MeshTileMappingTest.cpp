@@ -152,7 +152,7 @@ TEST(MeshTileMapping, theStepMapsALoadedTileAndMeasuresItsCameras) {
   stitching::TileData<unsigned char, MeshGroundModel> loaded, mapped;
   ASSERT_TRUE(load(0, loaded));
   ASSERT_TRUE(map(std::move(loaded), mapped));
-  EXPECT_EQ(mapped.status, 0u);
+  EXPECT_EQ(mapped.status, quarn::stitching::CompositionStatus::COMPOSED);
   ASSERT_TRUE(mapped.blender);
   EXPECT_EQ(mapped.composite.rows(), 80);
   EXPECT_EQ(mapped.composite.numLayers(), 3u);

@@ -77,7 +77,7 @@ TEST(OrthomosaicWriters, theFirstRgbTileOpensTheMosaicAndItsHalfSizeOverview) {
       auto tile = tileOf<unsigned char>(info.height, info.width, kRgba, 200);
       ASSERT_EQ(stitching::writeOrthomosaic(path, tile, tiler, id, mosaic, overview, cameras, {},
                                             blender, {}),
-                0);
+                quarn::stitching::CompositionStatus::COMPOSED);
     }
     ASSERT_TRUE(mosaic->flush(true, true));
   }
@@ -108,7 +108,7 @@ TEST(OrthomosaicWriters, onlyAnEightBitRgbFirstTileGetsAnOverview) {
     auto wide = tileOf<unsigned short>(64, 64, kRgba, 1000);
     EXPECT_EQ(stitching::writeOrthomosaic(folder.file("wide.tif"), wide, tiler, 0, mosaic, overview,
                                           cameras, {}, blender, {}),
-              0);
+              quarn::stitching::CompositionStatus::COMPOSED);
     EXPECT_FALSE(overview);
   }
   {
@@ -116,7 +116,7 @@ TEST(OrthomosaicWriters, onlyAnEightBitRgbFirstTileGetsAnOverview) {
     auto nir = tileOf<unsigned char>(64, 64, {BandType::NIR, BandType::ALPHA}, 9);
     EXPECT_EQ(stitching::writeOrthomosaic(folder.file("nir.tif"), nir, tiler, 0, mosaic, overview,
                                           cameras, {}, blender, {}),
-              0);
+              quarn::stitching::CompositionStatus::COMPOSED);
     EXPECT_FALSE(overview);
   }
   EXPECT_FALSE(stitching::testing::exists(folder.file("wide.tif.ovr1")));
@@ -135,7 +135,7 @@ TEST(OrthomosaicWriters, aTileCallbackTakesEveryTileAndNoFileIsMade) {
   auto tile = tileOf<unsigned char>(36, 64, kRgba, 1);
   EXPECT_EQ(stitching::writeOrthomosaic(folder.file("m.tif"), tile, tiler, 4, mosaic, overview,
                                         cameras, callback, {}, {}),
-            0);
+            quarn::stitching::CompositionStatus::COMPOSED);
   EXPECT_EQ(calls, (std::vector<std::vector<long>>{{64, 64, 36, 64}}));
   EXPECT_FALSE(mosaic);
   EXPECT_FALSE(stitching::testing::exists(folder.file("m.tif")));
@@ -153,12 +153,12 @@ TEST(OrthomosaicWriters, aTileThatCannotBeWrittenDiscardsBothFiles) {
     auto first = tileOf<unsigned char>(64, 64, kRgba, 1);
     ASSERT_EQ(stitching::writeOrthomosaic(path, first, tiler, 0, mosaic, overview, cameras, {},
                                           blender, {}),
-              0);
+              quarn::stitching::CompositionStatus::COMPOSED);
     ASSERT_TRUE(stitching::testing::exists(path + ".ovr1"));
     auto mismatched = tileOf<unsigned char>(64, 64, {BandType::RED}, 1);  // not the file's bands
     EXPECT_EQ(stitching::writeOrthomosaic(path, mismatched, tiler, 1, mosaic, overview, cameras, {},
                                           blender, {}),
-              stitching::kOutputWriteFailedStatus);
+              quarn::stitching::CompositionStatus::WRITE_FAILED);
   }
   EXPECT_FALSE(stitching::testing::exists(path));
   EXPECT_FALSE(stitching::testing::exists(path + ".ovr1"));
@@ -168,7 +168,7 @@ TEST(OrthomosaicWriters, aTileThatCannotBeWrittenDiscardsBothFiles) {
   auto tile = tileOf<unsigned char>(64, 64, kRgba, 1);
   EXPECT_EQ(stitching::writeOrthomosaic(folder.file("missing/m.tif"), tile, tiler, 0, mosaic,
                                         overview, cameras, {}, blender, {}),
-            stitching::kOutputWriteFailedStatus);
+            quarn::stitching::CompositionStatus::WRITE_FAILED);
 }
 
 TEST(OrthomosaicWriters, thePreviewGrowsByOneCornerSamplePerBlock) {

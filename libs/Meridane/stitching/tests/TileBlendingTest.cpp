@@ -160,7 +160,7 @@ TEST(TileBlending, layerZeroOfTheMappingIsTheAlphaAndTheCount) {
   EXPECT_EQ(stitching::balanceAndBlendTile<unsigned char>(
                 composite, mapping, sampled, scene.cameras, {}, colorBalance, *blender,
                 [](float) { return true; }, 2, *scene.ground, counted),
-            0u);
+            quarn::stitching::CompositionStatus::COMPOSED);
   EXPECT_EQ(counted, 5u + kSide * kSide - 2);
   ASSERT_EQ(composite.numLayers(), 4u);
   for (int layer = 0; layer < 3; ++layer)
@@ -176,7 +176,7 @@ TEST(TileBlending, layerZeroOfTheMappingIsTheAlphaAndTheCount) {
   EXPECT_EQ(stitching::balanceAndBlendTile<unsigned char>(
                 untouched, mapping, sampled, scene.cameras, {functorOf(2.0, -1, {})}, colorBalance,
                 *blender, [](float) { return false; }, 2, *scene.ground, counted),
-            1u);
+            quarn::stitching::CompositionStatus::CANCELLED);
   EXPECT_EQ(untouched.numLayers(), 3u);
   EXPECT_EQ(untouched.layers[0].data.maxCoeff(), 0);
   EXPECT_EQ(counted, 5u + kSide * kSide - 2);
@@ -211,7 +211,7 @@ class BlendStep : public ::testing::Test {
           calls.push_back("orthomosaic of " + std::to_string(tile.composite.numLayers()) +
                           " layers, " + std::to_string(tile.sampledImages.size()) +
                           " samples, mapping " + std::to_string(tile.mapping.layers.size()));
-          return 4u;
+          return quarn::stitching::CompositionStatus::WRITE_FAILED;
         }};
   }
 
@@ -231,7 +231,7 @@ TEST_F(BlendStep, writesTheBlendedTileAndReleasesItsSamples) {
   EXPECT_TRUE(blend(sampledTile(), out));
   EXPECT_EQ(calls, (std::vector<std::string>{"elevation with mapping 2",
                                              "orthomosaic of 4 layers, 0 samples, mapping 0"}));
-  EXPECT_EQ(out.status, 4u);  // the writer's
+  EXPECT_EQ(out.status, quarn::stitching::CompositionStatus::WRITE_FAILED);  // the writer's
   EXPECT_EQ(counted, static_cast<std::uint64_t>(kSide * kSide - 1));
   EXPECT_FLOAT_EQ(progress.progress(), 0.25f);
   EXPECT_EQ(blend.timer().getDurationForAllKeys().at(0).first, "blendTile");
@@ -249,7 +249,7 @@ TEST_F(BlendStep, writesTheBlendedTileAndReleasesItsSamples) {
   goOn = false;
   EXPECT_FALSE(blend(sampledTile(), out));
   EXPECT_EQ(calls.size(), 2u);
-  EXPECT_EQ(out.status, 1u);
+  EXPECT_EQ(out.status, quarn::stitching::CompositionStatus::CANCELLED);
 }
 
 TEST_F(BlendStep, aStoppedBalanceWritesNoUnblendedTile) {
@@ -260,7 +260,7 @@ TEST_F(BlendStep, aStoppedBalanceWritesNoUnblendedTile) {
   Tile out;
   EXPECT_FALSE(blend(sampledTile(), out));
   EXPECT_TRUE(calls.empty());
-  EXPECT_EQ(out.status, 1u);
+  EXPECT_EQ(out.status, quarn::stitching::CompositionStatus::CANCELLED);
   EXPECT_EQ(counted, 0u);
   EXPECT_EQ(progress.progress(), 0.0f);
 }

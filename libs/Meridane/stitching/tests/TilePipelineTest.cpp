@@ -125,7 +125,7 @@ TEST(TilePipeline, loadingGivesEachTileItsClippedWindowAndGroundModel) {
     stitching::TileData<unsigned char, stitching::DsmGroundModel> tile;
     ASSERT_TRUE(load(c.id, tile));
     EXPECT_EQ(tile.tileId, c.id);
-    EXPECT_EQ(tile.status, 0u);
+    EXPECT_EQ(tile.status, quarn::stitching::CompositionStatus::COMPOSED);
     const Tiler::TileInfo& window = tile.tileInfo;
     EXPECT_EQ(std::vector<long>({window.rowOffset, window.colOffset, window.height, window.width}),
               std::vector<long>(
@@ -137,7 +137,7 @@ TEST(TilePipeline, loadingGivesEachTileItsClippedWindowAndGroundModel) {
   goOn = false;
   stitching::TileData<unsigned char, stitching::DsmGroundModel> stopped;
   EXPECT_FALSE(load(1, stopped));
-  EXPECT_EQ(stopped.status, 1u);
+  EXPECT_EQ(stopped.status, quarn::stitching::CompositionStatus::CANCELLED);
   EXPECT_EQ(load.timer().getDurationForAllKeys().size(), 1u);
   EXPECT_EQ(load.timer().getDurationForAllKeys()[0].first, "loadTile");
 

@@ -462,7 +462,7 @@ TEST_F(TileSteps, everyMappedPixelIsSampledInEveryBandAndAlphaCoversNoBlack) {
       {[&](const Tile&) { written.push_back("elevation"); },
        [&](Tile&) {
          written.push_back("orthomosaic");
-         return 0u;
+         return quarn::stitching::CompositionStatus::COMPOSED;
        }},
       counted);
   Tile blended;
@@ -581,7 +581,7 @@ TEST_F(TileSteps, aStopWhileSamplingEndsTheTileWithoutPassingItOn) {
   const stitching::CameraMap cameras = rigs(true);
   const Run stopped = sample(cameras, 4, 1);
   EXPECT_FALSE(stopped.sampled);
-  EXPECT_EQ(stopped.tile.status, 1u);
+  EXPECT_EQ(stopped.tile.status, quarn::stitching::CompositionStatus::CANCELLED);
   EXPECT_EQ(stopped.progressReports, 2);  // no report of a sampled tile
   EXPECT_FLOAT_EQ(progress->progress(), 0.25f);
 
@@ -593,7 +593,7 @@ TEST_F(TileSteps, aStopWhileSamplingEndsTheTileWithoutPassingItOn) {
   const Run empty = sample(none, 4);
   EXPECT_TRUE(empty.sampled);
   EXPECT_TRUE(empty.tile.sampledImages.empty());
-  EXPECT_EQ(empty.tile.status, 0u);
+  EXPECT_EQ(empty.tile.status, quarn::stitching::CompositionStatus::COMPOSED);
   EXPECT_FLOAT_EQ(progress->progress(), 0.5f);
 }
 

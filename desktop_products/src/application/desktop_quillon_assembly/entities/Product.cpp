@@ -23,3 +23,5 @@ bool Product::isVelmoraQuillon() {
 }
 
 QString Product::defaultOrganizationName() { return QStringLiteral("Velmora"); }
+
+QString Product::projectFileSuffix() const { return QStringLiteral(".qln"); }

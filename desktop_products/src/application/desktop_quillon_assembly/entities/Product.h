@@ -41,4 +41,7 @@ class Product : public QObject {
 
   // The maker's name: the organisation name of the settings store.
   static QString defaultOrganizationName();
+
+  // The suffix of this edition's project files, dot included: ".qln".
+  QString projectFileSuffix() const;
 };

@@ -50,7 +50,7 @@ const char* const kDefaultResampling = "AVERAGE";
 std::mutex g_buildMutex;
 
 int CPL_STDCALL forwardProgress(double complete, const char* /*message*/, void* data) {
-  const auto* progress = static_cast<const OverviewsManager::Progress*>(data);
+  const auto* progress = static_cast<const utils::Progress*>(data);
   if (progress == nullptr || !*progress) {
     return TRUE;
   }
@@ -149,7 +149,7 @@ bool OverviewsManager::hasOverviewsNotThreadSafe() const {
   return true;
 }
 
-bool OverviewsManager::createOverviews(const Progress& progress, bool force,
+bool OverviewsManager::createOverviews(const utils::Progress& progress, bool force,
                                        std::string resampling) const {
   std::lock_guard<std::mutex> lock(m_mutex);
   if (!force && hasOverviewsNotThreadSafe()) {
@@ -219,7 +219,7 @@ bool OverviewsManager::createOverviews(const Progress& progress, bool force,
   const OverviewThreads threads;
   const CPLErr built = target->BuildOverviews(resampling.c_str(), static_cast<int>(factors.size()),
                                               factors.data(), 0, nullptr, forwardProgress,
-                                              const_cast<Progress*>(&progress), nullptr);
+                                              const_cast<utils::Progress*>(&progress), nullptr);
   // Blocks that the build left in GDAL's cache are written now, so that a write that fails (a
   // full disk) fails the build; GDAL reports such writes by message only.
   if (built == CE_None) {

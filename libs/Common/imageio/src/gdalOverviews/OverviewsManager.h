@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "Common/utils/Progress.h"
+
 class GDALDataset;
 
 namespace quarn::imageio {
@@ -39,8 +41,6 @@ std::optional<std::int64_t> overviewIndexFromMaxMPx(const OverviewPyramidDimensi
 // The dataset is not owned; destroying the manager touches neither the dataset nor any file.
 class OverviewsManager {
  public:
-  using Progress = std::function<bool(float)>;
-
   OverviewsManager() = default;
   OverviewsManager(const OverviewsManager&) = delete;
   OverviewsManager& operator=(const OverviewsManager&) = delete;
@@ -60,7 +60,7 @@ class OverviewsManager {
   // lock file cannot be created, GDAL fails, the callback cancels or the lock was taken over by
   // another builder; the pyramid is then deleted and the lock file left in place. The callback
   // runs with the mutexes held and must not call back into this manager.
-  bool createOverviews(const Progress& progress, bool force, std::string resampling) const;
+  bool createOverviews(const utils::Progress& progress, bool force, std::string resampling) const;
 
   void deleteOverviews() const;
   void deleteOverviewsNotThreadSafe() const;

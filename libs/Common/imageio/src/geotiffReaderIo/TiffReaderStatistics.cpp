@@ -14,11 +14,10 @@
 #include "Common/imageio/src/geotiffReaderIo/detail/ReadLimits.h"
 #include "Common/imageio/src/geotiffReaderIo/detail/TiffReaderImpl.h"
 #include "Common/utils/Log.h"
+#include "Common/utils/Progress.h"
 
 namespace quarn::imageio {
 namespace {
-
-using Progress = std::function<bool(float)>;
 
 constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr unsigned long kWideBucketCount = 8192;
@@ -94,7 +93,8 @@ std::optional<double> usableNoData(GDALRasterBand& band) {
 // Calls visit(value) for every valid pixel of the scanned blocks. The sampling step skips one
 // more block when it equals the blocks per row, so that samples do not stay in one column.
 template <typename T, typename Visit>
-void scanBlocks(const ScanBands& bands, bool sampled, const Progress& progress, Visit& visit) {
+void scanBlocks(const ScanBands& bands, bool sampled, const utils::Progress& progress,
+                Visit& visit) {
   GDALRasterBand& band = *bands.band;
   int blockCols = 0;
   int blockRows = 0;
@@ -171,7 +171,7 @@ void scanBlocks(const ScanBands& bands, bool sampled, const Progress& progress, 
 }
 
 template <typename Visit>
-void scanLayer(const ScanBands& bands, bool sampled, const Progress& progress, Visit visit) {
+void scanLayer(const ScanBands& bands, bool sampled, const utils::Progress& progress, Visit visit) {
   bool supported = false;
   const image::StorageType type =
       gdalTypeToStorageType(bands.band->GetRasterDataType(), &supported);
@@ -194,7 +194,8 @@ void scanLayer(const ScanBands& bands, bool sampled, const Progress& progress, V
   }
 }
 
-std::pair<double, double> minMaxOf(const ScanBands& bands, bool sampled, const Progress& progress) {
+std::pair<double, double> minMaxOf(const ScanBands& bands, bool sampled,
+                                   const utils::Progress& progress) {
   if (bands.band == nullptr) {
     return {0.0, 0.0};
   }
@@ -210,7 +211,7 @@ image::Histogram<unsigned long> histogramOf(const ScanBands& bands,
                                             const std::pair<double, double>& range,
                                             unsigned long bucketCount,
                                             IncludeOutOfRange includeOutOfRange,
-                                            const Progress& progress) {
+                                            const utils::Progress& progress) {
   if (bands.band == nullptr || range.first == range.second) {
     return {};
   }
@@ -231,14 +232,6 @@ image::Histogram<unsigned long> histogramOf(const ScanBands& bands,
     }
   });
   return histogram;
-}
-
-// Maps a phase's progress onto [start, start + 0.5].
-Progress halfOf(const Progress& progress, float start) {
-  if (!progress) {
-    return {};
-  }
-  return [&progress, start](float fraction) { return progress(start + 0.5f * fraction); };
 }
 
 }  // namespace
@@ -300,8 +293,9 @@ image::Histogram<unsigned long> TiffReader::cachedHistogram(
       break;
     case image::StorageType::INT32:
     case image::StorageType::FLOAT32:
-      histogram = histogramOf(bands, minMaxOf(bands, precise, halfOf(progress, 0.0f)),
-                              kWideBucketCount, includeOutOfRange, halfOf(progress, 0.5f));
+      histogram = histogramOf(
+          bands, minMaxOf(bands, precise, utils::nestedProgress(progress, 0.0f, 0.5f)),
+          kWideBucketCount, includeOutOfRange, utils::nestedProgress(progress, 0.5f, 0.5f));
       break;
   }
   d.auxJsonParser->writeHistogram(layer, histogram);

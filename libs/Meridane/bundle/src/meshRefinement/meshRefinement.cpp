@@ -190,13 +190,13 @@ void RefineMeshOnGraphParameters::check() const {
                 faceErrorThreshold);
 }
 
-bool refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundMesh& mesh,
-                       const surface::Plane& plane, const std::function<bool(float)>& progress,
-                       const PlaneCallback& planeCallback,
-                       const OptimizeOnMeshParameters& optimizeParameters,
-                       const MatchesFilterParameters& matchesFilter,
-                       const RefineMeshOnGraphParameters& parameters,
-                       const std::string& debugPointsPath, double) {
+utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundMesh& mesh,
+                                     const surface::Plane& plane, const utils::Progress& progress,
+                                     const PlaneCallback& planeCallback,
+                                     const OptimizeOnMeshParameters& optimizeParameters,
+                                     const MatchesFilterParameters& matchesFilter,
+                                     const RefineMeshOnGraphParameters& parameters,
+                                     const std::string& debugPointsPath, double) {
   optimizeParameters.check();
   matchesFilter.check();
   parameters.check();
@@ -210,9 +210,9 @@ bool refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundMesh& mesh,
   summary.faces = mesh.faces().size();
   double current = summary.initialMetric;
   PercentageCallbackBundle wrapper(progress);
-  const auto cancelled = [&timer]() {
+  const auto endedEarly = [&timer](utils::WorkOutcome outcome) {
     timer.stop("total");
-    return false;
+    return outcome;
   };
 
   // The step counter is as wide as maxSteps, so that no value wraps it.
@@ -230,7 +230,7 @@ bool refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundMesh& mesh,
                                           planeCallback, wrapper.getFunctor(), stepOptions));
     timer.stop("graph");
     const double m = averagePlaneIntersectionError(graph, mesh, metricCutoff);
-    if (wrapper.wasCancelled()) return cancelled();
+    if (wrapper.wasCancelled()) return endedEarly(utils::WorkOutcome::CANCELLED);
     const double ratio = (current - m) / current;
     QUARN_LOG(log::LogLevel::INFO) << "Measurement error reduction ratio: " << ratio;
     if (!(ratio > parameters.minRelativeCostChange)) {
@@ -246,7 +246,7 @@ bool refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundMesh& mesh,
     } catch (const std::runtime_error& error) {
       QUARN_LOG(log::LogLevel::ERROR) << "Mesh refinement failed: " << error.what();
       timer.stop("mesh");
-      return cancelled();
+      return endedEarly(utils::WorkOutcome::FAILED);
     }
     summary.faces = mesh.faces().size();
     done = 1.0 > a && ((m - a) / m < 10.0 * parameters.minRelativeCostChange || a < 0.5);
@@ -276,7 +276,7 @@ bool refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundMesh& mesh,
     summary.graph.add(optimizeGraphOnMesh(graph, graph.nodes().size(), mesh, plane, {},
                                           planeCallback, wrapper.getFunctor(), options));
     timer.stop("graph");
-    if (wrapper.wasCancelled()) return cancelled();
+    if (wrapper.wasCancelled()) return endedEarly(utils::WorkOutcome::CANCELLED);
   }
 
   surface::clearMeshMeasurements(mesh);
@@ -295,7 +295,7 @@ bool refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundMesh& mesh,
   if (log::getLogLevel() >= log::LogLevel::NOTICE) {
     QUARN_LOG(log::LogLevel::NOTICE) << summaryText(summary);
   }
-  return true;
+  return utils::WorkOutcome::FINISHED;
 }
 
 }  // namespace quarn::bundle

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "Common/utils/Progress.h"
 #include "Meridane/bundle/src/meshOptimization.h"
 #include "Meridane/bundle/src/meshRefinement/refinementParameters.h"
 #include "Meridane/graph/Payloads.h"
@@ -26,18 +27,19 @@ namespace quarn::bundle {
 // empty, receives the last re-measuring's points. The trailing value is not
 // read.
 //
-// Returns false, with what was changed so far left changed, when progress
-// asked to stop (no summary then) and when a face split finds a face over a
-// repeated vertex (an ERROR line; the pass changes nothing then). Throws
-// std::invalid_argument for bad parameters before anything changes, and what
-// addGraphMatchesToMesh and optimizeGraphOnMesh throw for bad measurements.
-bool refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundMesh& mesh,
-                       const surface::Plane& plane, const std::function<bool(float)>& progress,
-                       const PlaneCallback& planeCallback,
-                       const OptimizeOnMeshParameters& optimizeParameters,
-                       const MatchesFilterParameters& matchesFilter,
-                       const RefineMeshOnGraphParameters& parameters,
-                       const std::string& debugPointsPath, double);
+// Returns FINISHED; with what was changed so far left changed, CANCELLED when
+// progress asked to stop (no summary then) and FAILED when a face split finds
+// a face over a repeated vertex (an ERROR line; the pass changes nothing
+// then). Throws std::invalid_argument for bad parameters before anything
+// changes, and what addGraphMatchesToMesh and optimizeGraphOnMesh throw for
+// bad measurements.
+utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundMesh& mesh,
+                                     const surface::Plane& plane, const utils::Progress& progress,
+                                     const PlaneCallback& planeCallback,
+                                     const OptimizeOnMeshParameters& optimizeParameters,
+                                     const MatchesFilterParameters& matchesFilter,
+                                     const RefineMeshOnGraphParameters& parameters,
+                                     const std::string& debugPointsPath, double);
 
 // optimizeGraphOnMesh of every node with type 0: the mesh heights move, the
 // cameras stay.

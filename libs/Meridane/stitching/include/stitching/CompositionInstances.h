@@ -46,8 +46,8 @@ template <typename T, typename G>
       BlenderParameters&, std::unique_ptr<RadiometryWrapper>&, RadiometryReport&,                  \
       const RadiometryDebugParameters&, const std::function<bool(float)>&, const OutputCallback&,  \
       const TileCallback&, std::uint64_t, bool, const std::string&, const std::string&, bool,      \
-      Settings::GpuUse, const Settings::Gpu&, Settings::Oblique, StitchingReport&, std::uint32_t&, \
-      double, double);
+      Settings::GpuUse, const Settings::Gpu&, Settings::Oblique, StitchingReport&,                 \
+      CompositionStatus&, double, double);
 #define QUARN_STITCHING_MESH_COMPOSITION(KIND, T)                                              \
   KIND void composeImageWithGroundModel<T, MeshGroundModel>(                                   \
       image::Image<T>&, geocamera::RigManager&, const CameraMap&, const surface::GroundMesh&,  \
@@ -56,7 +56,8 @@ template <typename T, typename G>
       std::unique_ptr<RadiometryWrapper>, RadiometryReport&, const RadiometryDebugParameters&, \
       const std::function<bool(float)>&, const OutputCallback&, const TileCallback&,           \
       std::uint64_t, const std::string&, const std::string&, bool, Settings::GpuUse,           \
-      const Settings::Gpu&, Settings::Oblique, StitchingReport&, std::uint32_t&, double, double);
+      const Settings::Gpu&, Settings::Oblique, StitchingReport&, CompositionStatus&, double,   \
+      double);
 
 // Instantiates the definitions of both forms for pixel type T.
 #define QUARN_STITCHING_INSTANTIATE_COMPOSITIONS(T) \

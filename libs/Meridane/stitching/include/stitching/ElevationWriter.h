@@ -11,6 +11,7 @@
 #include "Common/image/Image.h"
 #include "Common/image/Mask.h"
 #include "Common/imageio/src/geotiffWriterIo/TiffWriter.h"
+#include "Meridane/stitching/include/stitching/CompositionStatus.h"
 #include "Meridane/stitching/include/stitching/DsmGroundModel.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"
 
@@ -37,9 +38,6 @@ struct ElevationWindow {
   long cols = 0;
 };
 
-// Status of a tile or a file that could not be written.
-constexpr int kOutputWriteFailedStatus = 4;
-
 // Opens the elevation file at `path` of lround(rows x scale) by lround(cols x scale) pixels,
 // declaring the float no-data value so that tiles never written read as no data. An empty path
 // gives a writer without file. Throws what the GeoTIFF writer throws when it cannot create it.
@@ -65,15 +63,15 @@ image::Image<float> makeElevationTile(const ElevationWriter& elevation, const Ti
                                       const ElevationWindow& window, const image::Mask& mask);
 
 // Writes the heights of a finished tile, valid where `validity` (the tile's validity mask at
-// mosaic resolution) or the tile's first mapping layer says so. 0, or kOutputWriteFailedStatus
+// mosaic resolution) or the tile's first mapping layer says so. COMPOSED, or WRITE_FAILED
 // when the write failed: the file is then discarded when the writer closes. A window that would
 // stick out of the file is skipped.
 template <typename G>
-int writeGpuTileElevation(const ElevationWriter& elevation, const Tiler::TileInfo& tile,
-                          const image::Mask& validity);
+CompositionStatus writeGpuTileElevation(const ElevationWriter& elevation,
+                                        const Tiler::TileInfo& tile, const image::Mask& validity);
 template <typename G>
-int writeCpuTileElevation(const ElevationWriter& elevation, const Tiler::TileInfo& tile,
-                          const MappingData& mapping);
+CompositionStatus writeCpuTileElevation(const ElevationWriter& elevation,
+                                        const Tiler::TileInfo& tile, const MappingData& mapping);
 
 // The DSM ground model's forms, shared by every pixel type.
 template <>
@@ -86,10 +84,12 @@ image::Image<float> makeElevationTile<DsmGroundModel>(const ElevationWriter& ele
                                                       const ElevationWindow& window,
                                                       const image::Mask& mask);
 template <>
-int writeGpuTileElevation<DsmGroundModel>(const ElevationWriter& elevation,
-                                          const Tiler::TileInfo& tile, const image::Mask& validity);
+CompositionStatus writeGpuTileElevation<DsmGroundModel>(const ElevationWriter& elevation,
+                                                        const Tiler::TileInfo& tile,
+                                                        const image::Mask& validity);
 template <>
-int writeCpuTileElevation<DsmGroundModel>(const ElevationWriter& elevation,
-                                          const Tiler::TileInfo& tile, const MappingData& mapping);
+CompositionStatus writeCpuTileElevation<DsmGroundModel>(const ElevationWriter& elevation,
+                                                        const Tiler::TileInfo& tile,
+                                                        const MappingData& mapping);
 
 }  // namespace quarn::stitching

@@ -20,6 +20,7 @@
 #include "Meridane/geocamera/RigCameraId.h"
 #include "Meridane/geocamera/RigManager.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
+#include "Meridane/stitching/include/stitching/CompositionStatus.h"
 #include "Meridane/stitching/include/stitching/DsmGroundModel.h"
 #include "Meridane/stitching/include/stitching/RadiometryInfo.h"
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
@@ -48,9 +49,6 @@ struct StitchingReport {
   bool panSharpening = false;  // the mosaic was pan-sharpened
 };
 
-// Status of composeImage when the radiometric correction could not be prepared.
-constexpr std::uint32_t kRadiometryFailedStatus = 6;
-
 using DsmLoader = std::function<bool(long column, long row, ElevationTile& heights)>;
 using OutputCallback =
     std::function<void(const std::string& name, std::unique_ptr<geoimage::GeolocatedImage>)>;
@@ -61,14 +59,14 @@ using DsmTileFunction = std::function<bool(const Tiler::TileInfo& window, Elevat
 
 // Composes the orthomosaic (and the DSM) of the cameras over `box` at `gsd`, on the DSM read
 // tile by tile by `dsmLoader` (Settings::useDsmGroundModel) or on `mesh`. Returns the status the
-// composition leaves, 0 on success, or kRadiometryFailedStatus, with an ERROR line, when the
+// composition leaves, COMPOSED on success, or RADIOMETRY_FAILED, with an ERROR line, when the
 // radiometric correction cannot be prepared. Throws InvalidInputError, writing no output, for
 // settings, colour-balance or blender parameters that fail their check() (before anything else),
 // an empty box, a missing orthomosaic path on the mesh, cameras that cannot be composed into
 // one image, no enabled camera, a DSM run without loader and a tile position outside the mosaic.
 // `minElevationGsd` is the finest GSD of the elevation output; `tilePositions` are the mosaic
 // pixels whose tiles a DSM run composes; `passThrough` reaches the composition unchanged.
-std::uint32_t composeImage(
+CompositionStatus composeImage(
     const Settings& settings, const CameraMap& cameras, const surface::GroundMesh& mesh,
     const DsmLoader& dsmLoader, const Box& box, const std::function<bool(float)>& progress,
     const OutputCallback& outputCallback, const TileCallback& tileCallback, const std::string& wkt,
@@ -85,7 +83,7 @@ class MeshGroundModel;
 
 // The typed compositions, defined by the composition library for T in unsigned char, unsigned
 // short, float and int. They compose the listed tiles into the orthomosaic and elevation
-// outputs, fill the reports and set `status` (0 on success); their exceptions pass.
+// outputs, fill the reports and set `status` (COMPOSED on success); their exceptions pass.
 //
 // On the DSM (G = DsmGroundModel). The wrapper slot may be emptied: the composition may take
 // the wrapper over.
@@ -100,7 +98,7 @@ void composeImageWithGroundModel(
     const TileCallback& tileCallback, std::uint64_t passThrough, bool fillOcclusionHoles,
     const std::string& orthomosaicPath, const std::string& dsmPath, bool deghost,
     Settings::GpuUse useGpu, const Settings::Gpu& gpu, Settings::Oblique oblique,
-    StitchingReport& report, std::uint32_t& status, double gsd, double minElevationGsd);
+    StitchingReport& report, CompositionStatus& status, double gsd, double minElevationGsd);
 
 // On the ground mesh (G = MeshGroundModel), which owns the wrapper from then on. The mesh is
 // only read; nothing is tested for occlusion on it. Throws InvalidInputError, writing nothing,
@@ -115,7 +113,7 @@ void composeImageWithGroundModel(
     const std::function<bool(float)>& progress, const OutputCallback& outputCallback,
     const TileCallback& tileCallback, std::uint64_t passThrough, const std::string& orthomosaicPath,
     const std::string& dsmPath, bool deghost, Settings::GpuUse useGpu, const Settings::Gpu& gpu,
-    Settings::Oblique oblique, StitchingReport& report, std::uint32_t& status, double gsd,
+    Settings::Oblique oblique, StitchingReport& report, CompositionStatus& status, double gsd,
     double minElevationGsd);
 
 }  // namespace quarn::stitching

@@ -23,11 +23,12 @@ image::Image<float> makeElevationTile<MeshGroundModel>(const ElevationWriter& el
 // Only the covered pixels are written: where tile windows share an elevation row or column,
 // a tile never overwrites its neighbour's heights with NaN.
 template <>
-int writeGpuTileElevation<MeshGroundModel>(const ElevationWriter& elevation,
-                                           const Tiler::TileInfo& tile,
-                                           const image::Mask& validity);
+CompositionStatus writeGpuTileElevation<MeshGroundModel>(const ElevationWriter& elevation,
+                                                         const Tiler::TileInfo& tile,
+                                                         const image::Mask& validity);
 template <>
-int writeCpuTileElevation<MeshGroundModel>(const ElevationWriter& elevation,
-                                           const Tiler::TileInfo& tile, const MappingData& mapping);
+CompositionStatus writeCpuTileElevation<MeshGroundModel>(const ElevationWriter& elevation,
+                                                         const Tiler::TileInfo& tile,
+                                                         const MappingData& mapping);
 
 }  // namespace quarn::stitching

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+
+#include "Common/utils/Progress.h"
 
 namespace quarn::stitching {
 
@@ -21,8 +22,8 @@ class ProgressCallbackHelper {
   // to cancel) is handed back. `callback` is copied, so the result may outlive it; an empty one
   // never cancels. The result adds no lock: it calls `callback` from whichever thread calls it.
   // Throws std::out_of_range for a step outside the enumeration.
-  static std::function<bool(float)> getStepCallback(const std::function<bool(float)>& callback,
-                                                    ProgressStep step, double from, double to);
+  static utils::Progress getStepCallback(const utils::Progress& callback, ProgressStep step,
+                                         double from, double to);
 };
 
 }  // namespace quarn::stitching

@@ -70,9 +70,10 @@ TEST(BrightonRefinement, refinesTheMeshOfThePlaneAdjustment) {
   const double pixelBefore =
       averagePlaneTransferPixelError(graph, mesh, 10.0 * filter.reprojectionErrorThreshold);
 
-  ASSERT_TRUE(refineMeshOnGraph(graph, mesh, plane, {}, {}, options, filter,
-                                RefineMeshOnGraphParameters(), "",
-                                std::numeric_limits<double>::max()));
+  ASSERT_EQ(
+      refineMeshOnGraph(graph, mesh, plane, {}, {}, options, filter, RefineMeshOnGraphParameters(),
+                        "", std::numeric_limits<double>::max()),
+      utils::WorkOutcome::FINISHED);
   const double metricAfter =
       averagePlaneIntersectionError(graph, mesh, filter.homographyErrorThresholdMeter);
   const double pixelAfter =

@@ -61,8 +61,8 @@ class MeshRefinementTest : public ::testing::Test {
     return options;
   }
 
-  bool refine(const RefineMeshOnGraphParameters& parameters,
-              const std::function<bool(float)>& progress = {}) {
+  utils::WorkOutcome refine(const RefineMeshOnGraphParameters& parameters,
+                            const utils::Progress& progress = {}) {
     return refineMeshOnGraph(m_graph, m_mesh, m_plane, progress, {}, pipelineOptions(),
                              MatchesFilterParameters(), parameters, "",
                              std::numeric_limits<double>::max());
@@ -130,7 +130,7 @@ TEST_F(MeshRefinementTest, refinesTheLevelMeshIntoTheTerrain) {
   const double initial = metricCost();
   const double rmsBefore = heightRmsM();
   testing::LogCapture capture(log::LogLevel::INFO);
-  ASSERT_TRUE(refine(RefineMeshOnGraphParameters()));
+  ASSERT_EQ(refine(RefineMeshOnGraphParameters()), utils::WorkOutcome::FINISHED);
   const double final = metricCost();
   const double rmsAfter = heightRmsM();
   std::cout << "metric cost " << initial << " -> " << final << " m; height RMS against the DSM "
@@ -199,7 +199,7 @@ TEST_F(MeshRefinementTest, summaryOfNoStep) {
   testing::LogCapture capture(log::LogLevel::NOTICE);
   RefineMeshOnGraphParameters parameters;
   parameters.maxSteps = 0;
-  ASSERT_TRUE(refine(parameters));
+  ASSERT_EQ(refine(parameters), utils::WorkOutcome::FINISHED);
   std::ostringstream finished;
   finished << "Finished mesh refinement with: \nSteps 0\nFaces " << faces << "\nAverage cost "
            << initial;
@@ -249,10 +249,12 @@ TEST_F(MeshRefinementTest, oneStepReportsItsShareThenTheFinalPhase) {
   testing::LogCapture capture(log::LogLevel::NOTICE);
   RefineMeshOnGraphParameters parameters;
   parameters.maxSteps = 1;
-  ASSERT_TRUE(refine(parameters, [&reports](float p) {
-    reports.push_back(p);
-    return true;
-  }));
+  ASSERT_EQ(refine(parameters,
+                   [&reports](float p) {
+                     reports.push_back(p);
+                     return true;
+                   }),
+            utils::WorkOutcome::FINISHED);
   EXPECT_NE(finishedMessage(capture).find("Steps 1\n"), std::string::npos);
   ASSERT_FALSE(reports.empty());
   EXPECT_LE(reports.front(), 0.4f);
@@ -265,13 +267,15 @@ TEST_F(MeshRefinementTest, oneStepReportsItsShareThenTheFinalPhase) {
       std::all_of(firstFinal, reports.end(), [](float p) { return p >= 0.4f && p <= 1.0f; }));
 }
 
-TEST_F(MeshRefinementTest, cancelDuringTheFirstAdjustmentGivesFalseWithoutSummary) {
+TEST_F(MeshRefinementTest, cancelDuringTheFirstAdjustmentIsACancelWithoutSummary) {
   testing::LogCapture capture(log::LogLevel::NOTICE);
   int asked = 0;
-  EXPECT_FALSE(refine(RefineMeshOnGraphParameters(), [&asked](float) {
-    ++asked;
-    return false;
-  }));
+  EXPECT_EQ(refine(RefineMeshOnGraphParameters(),
+                   [&asked](float) {
+                     ++asked;
+                     return false;
+                   }),
+            utils::WorkOutcome::CANCELLED);
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(finishedMessage(capture).empty());
   EXPECT_TRUE(maskedSummary(capture).empty());
@@ -281,7 +285,7 @@ TEST_F(MeshRefinementTest, aFaceOverARepeatedVertexEndsTheRefinementWithAnError)
   const std::uint64_t last = m_mesh.vertices().size() - 1;
   m_mesh.addFace(last, last, last - 1, {});
   testing::LogCapture capture(log::LogLevel::ERROR);
-  EXPECT_FALSE(refine(RefineMeshOnGraphParameters()));
+  EXPECT_EQ(refine(RefineMeshOnGraphParameters()), utils::WorkOutcome::FAILED);
   EXPECT_EQ(capture.count(log::LogLevel::ERROR, "face has repeated vertices"), 1u);
 }
 

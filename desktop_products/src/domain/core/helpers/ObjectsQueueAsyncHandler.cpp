@@ -1,0 +1,1 @@
+#include "domain/core/helpers/ObjectsQueueAsyncHandler.h"
