@@ -340,18 +340,6 @@ std::string reducedFrameDocument(const SurveyCamera& camera, double frameScale) 
   return text.str();
 }
 
-std::string wktOf(const std::string& projection) {
-  OGRSpatialReference reference;
-  if (reference.SetFromUserInput(projection.c_str()) != OGRERR_NONE) {
-    throw std::runtime_error("unknown projection " + projection);
-  }
-  char* text = nullptr;
-  reference.exportToWkt(&text);
-  const std::string wkt = text;
-  CPLFree(text);
-  return wkt;
-}
-
 // A north-up raster of `bands` bands of `type` over the box with square cells, filled row
 // block by row block by fill(firstRow, rowCount, buffer): band-interleaved by pixel.
 template <class Fill>

@@ -62,18 +62,6 @@ Eigen::Vector3d meetPlane(const Eigen::Vector3d& centre, const Eigen::Vector3d& 
   return centre + along * ray;
 }
 
-std::string wktOf(const std::string& projection) {
-  OGRSpatialReference reference;
-  if (reference.SetFromUserInput(projection.c_str()) != OGRERR_NONE) {
-    throw std::runtime_error("unknown projection " + projection);
-  }
-  char* text = nullptr;
-  reference.exportToWkt(&text);
-  const std::string wkt = text;
-  CPLFree(text);
-  return wkt;
-}
-
 // Bands 1 to 3 of an 8-bit raster as R, G, B.
 cv::Mat readRgb(const std::string& path) {
   registerGdalDrivers();
@@ -104,6 +92,18 @@ void writeFlatDsm(const PlaneTexture& texture, const std::string& projection,
 }
 
 }  // namespace
+
+std::string wktOf(const std::string& projection) {
+  OGRSpatialReference reference;
+  if (reference.SetFromUserInput(projection.c_str()) != OGRERR_NONE) {
+    throw std::runtime_error("unknown projection " + projection);
+  }
+  char* text = nullptr;
+  reference.exportToWkt(&text);
+  const std::string wkt = text;
+  CPLFree(text);
+  return wkt;
+}
 
 void writeTexture(const PlaneTexture& texture, const std::string& projection,
                   const std::string& path) {

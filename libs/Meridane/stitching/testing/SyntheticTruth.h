@@ -63,6 +63,10 @@ struct PlaneTexture {
 
 // The texture as a GeoTIFF of its three 8-bit bands in `projection` (a code or WKT that GDAL
 // takes). Throws std::runtime_error when the file cannot be written.
+// The WKT of a projection given as GDAL takes user input ("EPSG:32633", WKT, PROJ text).
+// Throws std::runtime_error for one GDAL does not know.
+std::string wktOf(const std::string& projection);
+
 void writeTexture(const PlaneTexture& texture, const std::string& projection,
                   const std::string& path);
 
