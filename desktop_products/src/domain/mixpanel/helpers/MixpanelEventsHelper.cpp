@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "Common/utils/Log.h"
-#include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "domain/mixpanel/services/MixpanelService.h"
 
 namespace application::mixpanel {
@@ -18,6 +17,10 @@ namespace {
 
 using Properties = QMap<MixpanelProperty, QVariant>;
 using Table = QMap<MixpanelEventType, std::shared_ptr<Properties>>;
+
+// Not the unit helpers': they read the localization, which sends usage
+// events itself.
+constexpr double kSquareMetresPerHectare = 10000.0;
 
 QMutex g_mutex;
 Table g_events;
@@ -212,7 +215,7 @@ void sendPrescriptionSavedEvent(const QString& projectId, double areaM2, double 
   using P = MixpanelProperty;
   initMixpanelEvent(MixpanelEventType::PRESCRIPTION_SAVED,
                     {{P::PROJECT_ID, projectId},
-                     {P::TOTAL_AREA, MeasurementSystemHelper::areaToHectares(areaM2)},
+                     {P::TOTAL_AREA, areaM2 / kSquareMetresPerHectare},
                      {P::TOTAL_AMOUNT, amount}});
   finishMixpanelEvent(MixpanelEventType::PRESCRIPTION_SAVED);
 }
