@@ -1698,6 +1698,24 @@
     </message>
 </context>
 <context>
+    <name>NotificationWindow</name>
+    <message>
+        <location filename="../../../core/services/notificationwindow/qml/NotificationWindow.qml" line="152"/>
+        <source>Do not show this message again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Probe</name>
+    <message>
+        <location filename="../tests/LocalizationServiceTest.cpp" line="204"/>
+        <location filename="../tests/LocalizationServiceTest.cpp" line="214"/>
+        <location filename="../tests/LocalizationServiceTest.cpp" line="222"/>
+        <source>Hello</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProgressBackend</name>
     <message>
         <location filename="../../../core/services/progress/ProgressBackend.cpp" line="41"/>
@@ -1844,6 +1862,34 @@
     <message>
         <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="159"/>
         <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>notificationWindowButtons</name>
+    <message>
+        <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="17"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="18"/>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="19"/>
+        <source>Yes to all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="20"/>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="21"/>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
