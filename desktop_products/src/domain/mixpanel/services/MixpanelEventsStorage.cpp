@@ -120,6 +120,17 @@ std::deque<QJsonArray> readBulks(QFile& file) {
   std::deque<QJsonArray> bulks;
   const QByteArray content = file.readAll().trimmed();
   if (content.isEmpty()) return bulks;
+  // A whole file reads in one pass; member by member only to save what a cut
+  // left.
+  if (content.endsWith(',')) {
+    QJsonParseError error;
+    const QJsonDocument whole = QJsonDocument::fromJson('{' + content.chopped(1) + '}', &error);
+    if (error.error == QJsonParseError::NoError) {
+      const QJsonObject object = whole.object();
+      for (auto it = object.begin(); it != object.end(); ++it) bulks.push_back(it->toArray());
+      return bulks;
+    }
+  }
   ParsedFile parsed = parseMembers(content);
   if (!parsed.error.isEmpty()) {
     QUARN_LOG(LogLevel::ERROR) << "Mixpanel: Failed to parse offline json events file: "
