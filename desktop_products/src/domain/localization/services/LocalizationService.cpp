@@ -10,6 +10,7 @@
 #include <atomic>
 
 #include "Common/utils/Log.h"
+#include "application/desktop_common/EnumConversions.h"
 #include "domain/cloud/UserInfo.h"
 #include "domain/common/utils/Hardware.h"
 #include "domain/localization/services/LocalizationSettings.h"
@@ -63,11 +64,6 @@ Language languageOfSystem(QLocale::Language language) {
     default:
       return Language::EN_US;
   }
-}
-
-QString keyName(MeasurementSystem system) {
-  return QString::fromLatin1(
-      QMetaEnum::fromType<MeasurementSystem>().valueToKey(static_cast<int>(system)));
 }
 
 }  // namespace
@@ -334,9 +330,8 @@ void LocalizationService::sendLocalizationMixpanelEvent() {
   application::mixpanel::updateMixpanelEvent(
       type,
       {{P::MEASUREMENT_SYSTEM_SELECTED,
-        keyName(static_cast<MeasurementSystem>(m_measurementSystemIndex))},
+        application::enumeratorName(static_cast<MeasurementSystem>(m_measurementSystemIndex))},
        {P::COUNTRY_CODE_SELECTED, m_countryModel->getCountryCode(m_countryModel->selectedIndex())},
-       {P::LANGUAGE_SELECTED, QString::fromLatin1(QMetaEnum::fromType<Language>().valueToKey(
-                                  static_cast<int>(selected)))}});
+       {P::LANGUAGE_SELECTED, application::enumeratorName(selected)}});
   application::mixpanel::finishMixpanelEvent(type);
 }

@@ -1,10 +1,10 @@
 #include "domain/localization/services/LocalizationSettings.h"
 
 #include <QLocale>
-#include <QMetaEnum>
 
 #include <optional>
 
+#include "application/desktop_common/EnumConversions.h"
 #include "domain/cloud/UserInfo.h"
 
 namespace localization::common {
@@ -14,17 +14,12 @@ using application::MeasurementSystem;
 
 QString userId() { return QString::number(cloud::entities::UserInfo::readFromSettings().id()); }
 
-QString keyName(MeasurementSystem system) {
-  return QString::fromLatin1(
-      QMetaEnum::fromType<MeasurementSystem>().valueToKey(static_cast<int>(system)));
-}
-
 // The value of a stored key name, exactly as written; none for any other text.
 std::optional<MeasurementSystem> fromKeyName(const QString& text) {
-  bool ok = false;
-  const int value = QMetaEnum::fromType<MeasurementSystem>().keyToValue(text.toLocal8Bit(), &ok);
-  if (!ok) return std::nullopt;
-  return static_cast<MeasurementSystem>(value);
+  const auto none = static_cast<MeasurementSystem>(-1);
+  const MeasurementSystem system = application::enumeratorNamed(text, none);
+  if (system == none) return std::nullopt;
+  return system;
 }
 
 }  // namespace
@@ -90,7 +85,7 @@ MeasurementSystem LocalizationSettings::getDefaultMeasurementSystem() {
 MeasurementSystem LocalizationSettings::getMeasurementSystem() {
   const MeasurementSystem fallback = getDefaultMeasurementSystem();
   const QString text = read(toString(Section::SETTINGS), toString(Key::MEASUREMENT_SYSTEM),
-                            keyName(fallback), QString())
+                            application::enumeratorName(fallback), QString())
                            .toString();
   // A text that is no key would read as -1, which nothing can format.
   return fromKeyName(text).value_or(fallback);
@@ -106,11 +101,12 @@ MeasurementSystem LocalizationSettings::getMeasurementSystemForUser() {
 }
 
 void LocalizationSettings::setMeasurementSystem(MeasurementSystem system) {
-  write(toString(Section::SETTINGS), toString(Key::MEASUREMENT_SYSTEM), keyName(system), QString());
+  write(toString(Section::SETTINGS), toString(Key::MEASUREMENT_SYSTEM),
+        application::enumeratorName(system), QString());
 }
 
 void LocalizationSettings::setMeasurementSystemForUser(MeasurementSystem system) {
-  writeUser(Key::MEASUREMENT_SYSTEM, keyName(system));
+  writeUser(Key::MEASUREMENT_SYSTEM, application::enumeratorName(system));
 }
 
 }  // namespace localization::common

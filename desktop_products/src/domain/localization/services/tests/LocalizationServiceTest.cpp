@@ -16,6 +16,7 @@
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/common/utils/EncryptionUtils.h"
 #include "domain/localization/services/LocalizationSettings.h"
+#include "domain/mixpanel/services/MixpanelService.h"
 #include "testing/TestTranslations.h"
 
 namespace {
@@ -282,6 +283,24 @@ TEST_F(LocalizationServiceTest, pickingALanguageResortsTheCountriesAndApplyingSw
   EXPECT_EQ(userEntry(17, "Language"), "ja_JP");
   EXPECT_EQ(userEntry(17, "Country"), "BR");
   EXPECT_EQ(languages->getLanguage(languages->selectedIndex()), Language::JA_JP);
+}
+
+TEST_F(LocalizationServiceTest, theChoicesAreReportedAsAUsageEvent) {
+  m_service.switchCountry("CH", Save::NO_SAVE);
+  m_service.onApplicationPageChanged(ApplicationPage::LOCALIZATION);
+  LanguageModel* languages = m_service.languageModel();
+  languages->setSelectedIndex(languages->findLanguageIndex(Language::DE_DE));
+  m_service.setMeasurementSystemIndex(1);
+  QSignalSpy spy(MixpanelService::instance(), &MixpanelService::eventReceived);
+  m_service.sendLocalizationMixpanelEvent();
+  ASSERT_EQ(spy.count(), 1);
+  EXPECT_EQ(spy[0][0].toString(), "LOCALIZATION_SETTINGS_INITIALIZED");
+  // Registered by name only, as the signal needs it.
+  const auto& properties = *static_cast<const QMultiMap<QString, QVariant>*>(spy[0][1].constData());
+  EXPECT_EQ(properties.value("COUNTRY_CODE_SELECTED"), "CH");
+  EXPECT_EQ(properties.value("LANGUAGE_SELECTED"), "DE_DE");
+  EXPECT_EQ(properties.value("MEASUREMENT_SYSTEM_SELECTED"), "IMPERIAL");
+  EXPECT_NE(LocalizationService::language(), Language::DE_DE);  // reported, not applied
 }
 
 // The children of systemLanguagesAtStartUp, in a process whose LANG the
