@@ -52,7 +52,7 @@
 #include "Common/utils/System.h"
 #include "ForkedRun.h"
 #include "ImageLibrarySetup.h"
-#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
+#include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
 #include "Meridane/fitting/ransac/HomographyModel.h"
 #include "Meridane/fitting/ransac/Ransac.h"
 #include "Meridane/graph/Graph.h"

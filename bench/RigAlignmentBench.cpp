@@ -27,13 +27,13 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/video/tracking.hpp>
 
-#include "Common/imageio/src/io/ImageIo.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
 #include "Common/utils/Config.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/System.h"
 #include "ForkedRun.h"
 #include "ImageLibrarySetup.h"
-#include "Meridane/features/src/extract/FeatureExtraction.h"
+#include "Meridane/features/include/features/FeatureExtraction.h"
 #include "Meridane/pipeline/BandFeatures.h"
 #include "Meridane/pipeline/CameraGraphRigAlignment.h"
 #include "Meridane/pipeline/IndependentAlignmentConfig.h"

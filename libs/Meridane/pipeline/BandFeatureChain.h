@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "Common/image/ChannelToU8.h"
-#include "Meridane/features/src/extract/Feature.h"
-#include "Meridane/features/src/extract/FeatureExtraction.h"
+#include "Meridane/features/include/features/Feature.h"
+#include "Meridane/features/include/features/FeatureExtraction.h"
 
 namespace quarn::pipeline {
 

@@ -10,8 +10,8 @@
 #include <Eigen/Core>
 
 #include "Common/image/Band.h"
-#include "Meridane/features/src/extract/Feature.h"
-#include "Meridane/features/src/extract/FeatureExtraction.h"
+#include "Meridane/features/include/features/Feature.h"
+#include "Meridane/features/include/features/FeatureExtraction.h"
 #include "Meridane/rig/Rig.h"
 
 namespace quarn::pipeline {

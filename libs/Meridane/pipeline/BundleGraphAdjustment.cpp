@@ -1,6 +1,6 @@
 #include "Meridane/pipeline/BundleGraphAdjustment.h"
 
-#include "Meridane/bundle/src/meshRefinement/meshRefinement.h"
+#include "Meridane/bundle/include/bundle/meshRefinement/meshRefinement.h"
 #include "Meridane/pipeline/GraphBuilder.h"
 #include "Meridane/pipeline/planeEstimation.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Meridane/bundle/src/graphHomographyOptimization.h"
-#include "Meridane/bundle/src/meshOptimization.h"
-#include "Meridane/bundle/src/meshRefinement/refinementParameters.h"
-#include "Meridane/bundle/src/planeOptimization.h"
-#include "Meridane/bundle/src/qualityAssesment.h"
+#include "Meridane/bundle/include/bundle/graphHomographyOptimization.h"
+#include "Meridane/bundle/include/bundle/meshOptimization.h"
+#include "Meridane/bundle/include/bundle/meshRefinement/refinementParameters.h"
+#include "Meridane/bundle/include/bundle/planeOptimization.h"
+#include "Meridane/bundle/include/bundle/qualityAssesment.h"
 
 // The parameter and result records of the bundle adjustment as the pipeline
 // fills and reads them: the bundle library's own records. The pipeline

@@ -18,12 +18,12 @@
 #include <Eigen/Geometry>
 
 #include "Common/image/metadataHelpers.h"
-#include "Common/imageio/src/io/ImageIo.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
 #include "Common/utils/DynamicIndices.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/Progress.h"
-#include "Meridane/bundle/src/meshOptimization.h"
-#include "Meridane/bundle/src/rigOptimization.h"
+#include "Meridane/bundle/include/bundle/meshOptimization.h"
+#include "Meridane/bundle/include/bundle/rigOptimization.h"
 #include "Meridane/matching/Match.h"
 #include "Meridane/pipeline/BandFeatureChain.h"
 #include "Meridane/pipeline/BandFeatures.h"

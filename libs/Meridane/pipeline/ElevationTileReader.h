@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
+#include "Common/imageio/include/imageio/TiffReader.h"
 #include "Meridane/pipeline/StitchingCore.h"
 #include "Meridane/pipeline/StitchingTypes.h"
 

@@ -12,7 +12,7 @@
 
 #include "Common/image/metadataHelpers.h"
 #include "Common/utils/StringUtils.h"
-#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
+#include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
 #include "Meridane/pipeline/BandsClassifier.h"
 #include "Meridane/pipeline/GraphBuilderImpl.h"
 

@@ -9,7 +9,7 @@
 #include "Common/utils/Log.h"
 #include "Common/utils/Progress.h"
 #include "Common/utils/System.h"
-#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
+#include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
 #include "Velmora/radiometry/reflectancetarget/TargetFinder.h"
 
 namespace quarn::pipeline {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
+#include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
 #include "Meridane/pipeline/BandsClassifier.h"
 #include "Meridane/pipeline/GraphBuilderImpl.h"
 #include "Meridane/pipeline/radiometryHelper.h"

@@ -14,8 +14,8 @@
 #include <variant>
 
 #include "Common/image/metadataHelpers.h"
-#include "Common/imageio/src/commonIo/SetBands.h"
-#include "Common/imageio/src/exifParser/ExifParser.h"
+#include "Common/imageio/include/imageio/ExifParser.h"
+#include "Common/imageio/include/imageio/SetBands.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/StringUtils.h"
 #include "Meridane/geocamera/CameraConversions.h"

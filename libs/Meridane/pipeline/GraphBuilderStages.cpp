@@ -19,7 +19,7 @@
 #include "Common/utils/Stopwatch.h"
 #include "Common/utils/StringUtils.h"
 #include "Meridane/cameralens/Projection.h"
-#include "Meridane/features/src/extract/FeatureExtraction.h"
+#include "Meridane/features/include/features/FeatureExtraction.h"
 #include "Meridane/pipeline/BandFeatures.h"
 #include "Meridane/pipeline/EdgeBuilding.h"
 #include "Meridane/pipeline/GraphBuilderImpl.h"

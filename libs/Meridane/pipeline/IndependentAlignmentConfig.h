@@ -19,7 +19,7 @@
 #include <cstdint>
 
 #include "Common/utils/Config.h"
-#include "Meridane/bundle/src/independentRigOptimization.h"
+#include "Meridane/bundle/include/bundle/independentRigOptimization.h"
 
 namespace quarn::pipeline {
 

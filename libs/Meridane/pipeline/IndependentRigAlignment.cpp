@@ -13,12 +13,12 @@
 #include <Eigen/Geometry>
 #include <opencv2/core.hpp>
 
-#include "Common/imageio/src/io/ImageIo.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
 #include "Common/utils/CanceledException.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/ProgressCallback.h"
 #include "Common/utils/Stopwatch.h"
-#include "Meridane/bundle/src/independentRigOptimization.h"
+#include "Meridane/bundle/include/bundle/independentRigOptimization.h"
 #include "Meridane/matching/Match.h"
 #include "Meridane/pipeline/BandFeatures.h"
 #include "Meridane/pipeline/IndependentAlignmentConfig.h"

@@ -7,7 +7,7 @@
 #include "Common/utils/Log.h"
 #include "Common/utils/PathUtils.h"
 #include "Common/utils/System.h"
-#include "Meridane/cameradb/src/Cameradb/Cameradb.h"
+#include "Meridane/cameradb/include/cameradb/Cameradb.h"
 #include "Meridane/pipeline/MetricsReport.h"
 #include "Meridane/pipeline/PipelineErrors.h"
 #include "Meridane/pipeline/SceneOperations.h"

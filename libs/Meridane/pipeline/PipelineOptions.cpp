@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "Common/utils/Log.h"
-#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
+#include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
 #include "Meridane/pipeline/PipelineErrors.h"
 #include "Velmora/sys/File.h"
 #include "Velmora/sys/System.h"

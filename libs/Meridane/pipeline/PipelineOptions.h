@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Common/utils/Config.h"
-#include "Meridane/cameradb/src/Cameradb/Cameradb.h"
-#include "Meridane/features/src/extract/FeatureExtraction.h"
+#include "Meridane/cameradb/include/cameradb/Cameradb.h"
+#include "Meridane/features/include/features/FeatureExtraction.h"
 #include "Meridane/pipeline/PipelineState.h"
 
 namespace quarn::pipeline {

@@ -12,8 +12,8 @@
 #include <opencv2/imgproc.hpp>
 
 #include "Common/image/Image.h"
-#include "Common/imageio/src/io/ImageIo.h"
-#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
+#include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
 #include "Meridane/pipeline/BundleGraphAdjustment.h"
 #include "Meridane/pipeline/GraphBuilderImpl.h"
 #include "Meridane/pipeline/SceneOperations.h"

@@ -10,7 +10,7 @@
 #include "Common/utils/Config.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
-#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
+#include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
 #include "Meridane/pipeline/GraphBuilderImpl.h"
 #include "Meridane/pipeline/Pipeline.h"
 #include "Meridane/pipeline/PipelineErrors.h"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
+#include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
 #include "Meridane/pipeline/PipelineErrors.h"
 #include "Meridane/pipeline/Settings.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"

@@ -22,11 +22,11 @@
 #include <opencv2/imgproc.hpp>
 
 #include "Common/image/Image.h"
-#include "Common/imageio/src/io/ImageIo.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
 #include "Common/utils/CanceledException.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/cameralens/Projection.h"
-#include "Meridane/features/src/extract/FeatureExtraction.h"
+#include "Meridane/features/include/features/FeatureExtraction.h"
 #include "Meridane/geocamera/testing/CaptureTestSupport.h"
 #include "Meridane/pipeline/BandFeatureChain.h"
 #include "Meridane/pipeline/BandFeatures.h"

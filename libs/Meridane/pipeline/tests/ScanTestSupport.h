@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
+#include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
 #include "Meridane/pipeline/GraphBuilderImpl.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
 

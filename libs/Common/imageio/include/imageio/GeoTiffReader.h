@@ -6,7 +6,7 @@
 #include "Common/geoimage/GeoImageTransform.h"
 #include "Common/geoimage/GeoImageTransformUnits.h"
 #include "Common/geoimage/GeolocatedImage.h"
-#include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
+#include "Common/imageio/include/imageio/TiffReader.h"
 
 namespace quarn::imageio {
 

@@ -7,7 +7,7 @@
 
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/geoimage/GeoImageTransformUnits.h"
-#include "Common/imageio/src/geotiffWriterIo/TiffWriter.h"
+#include "Common/imageio/include/imageio/TiffWriter.h"
 
 namespace quarn::imageio {
 

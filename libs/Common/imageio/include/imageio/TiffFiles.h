@@ -8,7 +8,7 @@
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/geoimage/GeolocatedImage.h"
 #include "Common/image/ImageBase.h"
-#include "Common/imageio/src/geotiffWriterIo/TiffWriterOptions.h"
+#include "Common/imageio/include/imageio/TiffWriterOptions.h"
 
 namespace quarn::imageio {
 

@@ -13,7 +13,7 @@
 #include "Common/image/ImageBase.h"
 #include "Common/image/Metadata.h"
 #include "Common/image/StorageType.h"
-#include "Common/imageio/src/gdalOverviews/OverviewsManager.h"
+#include "Common/imageio/include/imageio/OverviewsManager.h"
 #include "Common/utils/TaggedBool.h"
 
 namespace quarn::imageio {

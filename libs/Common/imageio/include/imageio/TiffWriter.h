@@ -9,7 +9,7 @@
 #include "Common/image/Band.h"
 #include "Common/image/ImageBase.h"
 #include "Common/image/StorageType.h"
-#include "Common/imageio/src/geotiffWriterIo/TiffWriterOptions.h"
+#include "Common/imageio/include/imageio/TiffWriterOptions.h"
 
 namespace quarn::imageio {
 

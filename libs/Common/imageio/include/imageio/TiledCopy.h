@@ -6,11 +6,11 @@
 
 #include "Common/geoimage/GeoImageTransformUnits.h"
 #include "Common/image/Dimensions.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/GeoTiffWriter.h"
 #include "Common/imageio/include/imageio/Overviews.h"
+#include "Common/imageio/include/imageio/TiffWriterOptions.h"
 #include "Common/imageio/include/imageio/tiler/Tiler.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
-#include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
-#include "Common/imageio/src/geotiffWriterIo/TiffWriterOptions.h"
 #include "Common/utils/Log.h"
 
 // The machinery shared by the whole-file rewrites of a GeoTIFF (the RGBA conversion and the

@@ -16,7 +16,7 @@
 #include <Eigen/Core>
 #include <Eigen/Geometry>
 
-#include "Meridane/bundle/src/planeGeometry.h"
+#include "Meridane/bundle/include/bundle/planeGeometry.h"
 #include "Meridane/graph/Payloads.h"
 
 namespace quarn::bundle {

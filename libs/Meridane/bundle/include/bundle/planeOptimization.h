@@ -13,7 +13,7 @@
 
 #include <Eigen/Core>
 
-#include "Meridane/bundle/src/meshOptimization.h"
+#include "Meridane/bundle/include/bundle/meshOptimization.h"
 #include "Meridane/graph/Payloads.h"
 #include "Meridane/surface/GroundMesh.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Meridane/bundle/src/planeGeometry.h"
+#include "Meridane/bundle/include/bundle/planeGeometry.h"
 #include "Meridane/graph/Payloads.h"
 #include "Meridane/surface/GroundMesh.h"
 

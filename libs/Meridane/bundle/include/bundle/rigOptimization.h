@@ -24,8 +24,8 @@
 #include <Eigen/Core>
 #include <Eigen/Geometry>
 
-#include "Meridane/bundle/src/planeGeometry.h"
-#include "Meridane/bundle/src/qualityAssesment.h"
+#include "Meridane/bundle/include/bundle/planeGeometry.h"
+#include "Meridane/bundle/include/bundle/qualityAssesment.h"
 #include "Meridane/graph/Payloads.h"
 #include "Meridane/surface/GroundMesh.h"
 

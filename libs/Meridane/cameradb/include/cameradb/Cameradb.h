@@ -14,9 +14,9 @@
 #include <Eigen/Core>
 
 #include "Common/image/Metadata.h"
-#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
-#include "Meridane/cameradb/src/Cameradb/PixelRange.h"
-#include "Meridane/cameradb/src/XMLparser/XMLparser.h"
+#include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
+#include "Meridane/cameradb/include/cameradb/PixelRange.h"
+#include "Meridane/cameradb/include/cameradb/XMLparser.h"
 #include "Meridane/cameralens/CameraParameters.h"
 
 namespace quarn::cameradb {

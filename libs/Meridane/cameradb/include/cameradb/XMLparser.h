@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Meridane/cameradb/src/Cameradb/CameradbError.h"
+#include "Meridane/cameradb/include/cameradb/CameradbError.h"
 
 namespace quarn::cameradb {
 

@@ -6,7 +6,7 @@
 #include "Common/image/ChannelToU8.h"
 #include "Common/image/ImageBase.h"
 #include "Common/image/Mask.h"
-#include "Meridane/features/src/extract/Feature.h"
+#include "Meridane/features/include/features/Feature.h"
 
 namespace quarn::features {
 

@@ -4,8 +4,8 @@
 // subpass dependencies, and the engine configurations that assemble them per ground model
 // and blending mode.
 
-#include "Meridane/quarnvulkan/src/Frame.h"
-#include "Meridane/quarnvulkan/src/RenderSubpass.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Frame.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/RenderSubpass.h"
 
 #include <vulkan/vulkan.hpp>
 

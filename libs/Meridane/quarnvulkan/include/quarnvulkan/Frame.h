@@ -3,8 +3,8 @@
 // The attachments of the three render passes of a tile (mapping, sampling, blending) and
 // the frame that owns their images and framebuffers.
 
-#include "Meridane/quarnvulkan/src/Image.h"
-#include "Meridane/quarnvulkan/src/VulkanBase.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Image.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/VulkanBase.h"
 
 #include <vulkan/vulkan.hpp>
 

@@ -4,7 +4,7 @@
 // array images with optional mip levels, every view the render passes need, and staging
 // memory that the copy commands fill or read.
 
-#include "Meridane/quarnvulkan/src/VulkanBase.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/VulkanBase.h"
 
 #include <vulkan/vulkan.hpp>
 

@@ -3,7 +3,7 @@
 // The compute pipeline that builds one level of a DSM's max-height pyramid from the level
 // below, and the sampler it reads through. The stitching engine records the steps.
 
-#include "Meridane/quarnvulkan/src/VulkanBase.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/VulkanBase.h"
 
 #include <vulkan/vulkan.hpp>
 

@@ -4,10 +4,10 @@
 // attachments it writes and reads in which layouts, builds its graphics pipeline from the
 // embedded programs, and lists the resources to bind for a frame.
 
-#include "Meridane/quarnvulkan/src/Frame.h"
-#include "Meridane/quarnvulkan/src/Image.h"
-#include "Meridane/quarnvulkan/src/ShaderModules.h"
-#include "Meridane/quarnvulkan/src/VulkanBase.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Frame.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Image.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/ShaderModules.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/VulkanBase.h"
 
 #include <vulkan/vulkan.hpp>
 

@@ -4,7 +4,7 @@
 // run time), and the cache that creates them on a device while an engine builds its
 // pipelines.
 
-#include "Meridane/quarnvulkan/src/VulkanBase.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/VulkanBase.h"
 
 #include <vulkan/vulkan.hpp>
 

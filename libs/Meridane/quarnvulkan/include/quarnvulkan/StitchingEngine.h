@@ -4,12 +4,12 @@
 // blending render passes of its ground model and blending mode with their pipelines and
 // samplers, the occlusion pyramid on a DSM, and the recording of each stage's commands.
 
-#include "Meridane/quarnvulkan/src/EngineConfig.h"
-#include "Meridane/quarnvulkan/src/Frame.h"
-#include "Meridane/quarnvulkan/src/Image.h"
-#include "Meridane/quarnvulkan/src/OcclusionPyramid.h"
-#include "Meridane/quarnvulkan/src/RenderSubpass.h"
-#include "Meridane/quarnvulkan/src/VulkanBase.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/EngineConfig.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Frame.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Image.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/OcclusionPyramid.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/RenderSubpass.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/VulkanBase.h"
 
 #include <vulkan/vulkan.hpp>
 

@@ -6,15 +6,15 @@
 // functions themselves and the read-back of finished tiles.
 
 #include "Common/image/Band.h"
-#include "Meridane/quarnvulkan/src/CameraRecords.h"
-#include "Meridane/quarnvulkan/src/EngineConfig.h"
-#include "Meridane/quarnvulkan/src/Frame.h"
-#include "Meridane/quarnvulkan/src/Image.h"
-#include "Meridane/quarnvulkan/src/ResourcePool.h"
-#include "Meridane/quarnvulkan/src/StitchingEngine.h"
-#include "Meridane/quarnvulkan/src/TileResults.h"
-#include "Meridane/quarnvulkan/src/Vertex.h"
-#include "Meridane/quarnvulkan/src/VulkanBase.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/CameraRecords.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/EngineConfig.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Frame.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Image.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/ResourcePool.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/StitchingEngine.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/TileResults.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Vertex.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/VulkanBase.h"
 
 #include <Eigen/Core>
 #include <Eigen/Geometry>

@@ -6,7 +6,7 @@
 
 #include "Common/utils/ConcurrentQueue.h"
 #include "Common/utils/PipelineExecutor.h"
-#include "Meridane/quarnvulkan/src/StitchingPipeline.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/StitchingPipeline.h"
 
 #include <functional>
 #include <memory>

@@ -4,7 +4,7 @@
 // camera, the device records that hold both geometries, and the 2D transform that places a
 // tile in viewport and texture coordinates.
 
-#include "Meridane/quarnvulkan/src/Image.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Image.h"
 
 #include <Eigen/Core>
 #include <Eigen/Geometry>

@@ -10,7 +10,7 @@
 #include <Eigen/Core>
 
 #include "Common/geoimage/GeoImageTransformUnits.h"
-#include "Common/imageio/src/geotiffWriterIo/TiffWriter.h"
+#include "Common/imageio/include/imageio/TiffWriter.h"
 
 namespace quarn::stitching {
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "Common/utils/Progress.h"
-#include "Meridane/bundle/src/meshOptimization.h"
-#include "Meridane/bundle/src/meshRefinement/refinementParameters.h"
+#include "Meridane/bundle/include/bundle/meshOptimization.h"
+#include "Meridane/bundle/include/bundle/meshRefinement/refinementParameters.h"
 #include "Meridane/graph/Payloads.h"
 #include "Meridane/surface/GroundMesh.h"
 #include "Meridane/surface/Plane.h"
