@@ -20,7 +20,7 @@
 #include "Common/utils/testing/NanoflannPoints.h"
 #include "ImageLibrarySetup.h"
 #include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
 #include "QuietLog.h"
 
 extern char** environ;

@@ -57,8 +57,8 @@
 #include "Meridane/fitting/ransac/Ransac.h"
 #include "Meridane/graph/Graph.h"
 #include "Meridane/matching/Match.h"
-#include "Meridane/pipeline/EdgeBuilding.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/pipeline/graphBuilding/EdgeBuilding.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
 #include "QuietLog.h"
 #include "Velmora/sys/testing/SampleFiles.h"
 

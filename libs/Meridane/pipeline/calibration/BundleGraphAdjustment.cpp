@@ -1,8 +1,8 @@
-#include "Meridane/pipeline/BundleGraphAdjustment.h"
+#include "Meridane/pipeline/calibration/BundleGraphAdjustment.h"
 
 #include "Meridane/bundle/include/bundle/meshRefinement/meshRefinement.h"
-#include "Meridane/pipeline/GraphBuilder.h"
-#include "Meridane/pipeline/planeEstimation.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilder.h"
+#include "Meridane/pipeline/graphBuilding/planeEstimation.h"
 
 namespace quarn::pipeline {
 

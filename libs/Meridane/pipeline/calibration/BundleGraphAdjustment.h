@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Common/utils/Progress.h"
-#include "Meridane/pipeline/GraphAdjustment.h"
+#include "Meridane/pipeline/calibration/GraphAdjustment.h"
 
 namespace quarn::pipeline {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Common/utils/Progress.h"
-#include "Meridane/pipeline/PipelineState.h"
+#include "Meridane/pipeline/states/PipelineState.h"
 
 namespace quarn::pipeline {
 

@@ -9,7 +9,7 @@
 
 #include "Common/utils/Progress.h"
 #include "Meridane/graph/Payloads.h"
-#include "Meridane/pipeline/BundleTypes.h"
+#include "Meridane/pipeline/calibration/BundleTypes.h"
 #include "Meridane/surface/GroundMesh.h"
 #include "Meridane/surface/Plane.h"
 

@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/ElevationTileReader.h"
+#include "Meridane/pipeline/composition/ElevationTileReader.h"
 
 #include <utility>
 

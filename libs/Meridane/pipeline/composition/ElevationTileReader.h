@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "Common/imageio/include/imageio/TiffReader.h"
-#include "Meridane/pipeline/StitchingCore.h"
-#include "Meridane/pipeline/StitchingTypes.h"
+#include "Meridane/pipeline/composition/StitchingCore.h"
+#include "Meridane/pipeline/composition/StitchingTypes.h"
 
 namespace quarn::pipeline {
 

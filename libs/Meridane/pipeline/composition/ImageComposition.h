@@ -9,8 +9,8 @@
 #include <Eigen/Core>
 
 #include "Common/geoimage/GeolocatedImage.h"
-#include "Meridane/pipeline/GraphBuilderReturn.h"
-#include "Meridane/pipeline/StitchingTypes.h"
+#include "Meridane/pipeline/composition/StitchingTypes.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderReturn.h"
 
 namespace quarn::pipeline {
 

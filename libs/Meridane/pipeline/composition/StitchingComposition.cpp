@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/StitchingComposition.h"
+#include "Meridane/pipeline/composition/StitchingComposition.h"
 
 #include <optional>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Meridane/pipeline/ImageComposition.h"
+#include "Meridane/pipeline/composition/ImageComposition.h"
 
 namespace quarn::pipeline {
 

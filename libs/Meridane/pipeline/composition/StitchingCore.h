@@ -8,8 +8,8 @@
 #include <Eigen/Core>
 
 #include "Common/utils/Config.h"
-#include "Meridane/pipeline/GraphBuilderReturn.h"
-#include "Meridane/pipeline/StitchingTypes.h"
+#include "Meridane/pipeline/composition/StitchingTypes.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderReturn.h"
 #include "Meridane/surface/GroundMesh.h"
 
 namespace quarn::pipeline {

@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/StitchingCoreImpl.h"
+#include "Meridane/pipeline/composition/StitchingCoreImpl.h"
 
 #include "Meridane/stitching/include/stitching/Bounds.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Meridane/pipeline/StitchingCore.h"
+#include "Meridane/pipeline/composition/StitchingCore.h"
 
 namespace quarn::pipeline {
 

@@ -1,8 +1,8 @@
-#include "Meridane/pipeline/GraphBuilder.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilder.h"
 
 #include <stdexcept>
 
-#include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
 
 namespace quarn::pipeline {
 

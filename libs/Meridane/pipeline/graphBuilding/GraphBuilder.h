@@ -9,7 +9,7 @@
 #include <Eigen/Core>
 
 #include "Meridane/graph/Payloads.h"
-#include "Meridane/pipeline/GraphBuilderInterface.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderInterface.h"
 
 namespace quarn::pipeline {
 

@@ -9,7 +9,7 @@
 #include "Common/utils/Log.h"
 #include "Common/utils/StringUtils.h"
 #include "Meridane/cameralens/RotationConventions.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
 
 namespace quarn::pipeline {
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
 
 namespace quarn::pipeline {
 namespace {

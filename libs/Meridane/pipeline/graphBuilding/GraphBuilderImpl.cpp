@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
 
 #include <algorithm>
 #include <cmath>

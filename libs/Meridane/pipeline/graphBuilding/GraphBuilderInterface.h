@@ -14,11 +14,11 @@
 #include "Common/image/ImageBase.h"
 #include "Meridane/cameradb/include/cameradb/Cameradb.h"
 #include "Meridane/features/include/features/FeatureExtraction.h"
-#include "Meridane/pipeline/DatasetReport.h"
-#include "Meridane/pipeline/GraphBuilderReturn.h"
-#include "Meridane/pipeline/ImageUse.h"
-#include "Meridane/pipeline/ProcessReport.h"
-#include "Meridane/pipeline/StitchingTypes.h"
+#include "Meridane/pipeline/composition/StitchingTypes.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderReturn.h"
+#include "Meridane/pipeline/scan/DatasetReport.h"
+#include "Meridane/pipeline/scan/ImageUse.h"
+#include "Meridane/pipeline/states/ProcessReport.h"
 
 namespace quarn::pipeline {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Common/utils/StringUtils.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
 #include "Meridane/surface/GroundMesh.h"
 
 namespace quarn::pipeline {

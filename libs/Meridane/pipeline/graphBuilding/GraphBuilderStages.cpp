@@ -20,11 +20,11 @@
 #include "Common/utils/StringUtils.h"
 #include "Meridane/cameralens/Projection.h"
 #include "Meridane/features/include/features/FeatureExtraction.h"
-#include "Meridane/pipeline/BandFeatures.h"
-#include "Meridane/pipeline/EdgeBuilding.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
-#include "Meridane/pipeline/ParallelForEach.h"
-#include "Meridane/pipeline/PipelineErrors.h"
+#include "Meridane/pipeline/graphBuilding/EdgeBuilding.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
+#include "Meridane/pipeline/graphBuilding/ParallelForEach.h"
+#include "Meridane/pipeline/rigAlignment/BandFeatures.h"
+#include "Meridane/pipeline/states/PipelineErrors.h"
 
 namespace quarn::pipeline {
 

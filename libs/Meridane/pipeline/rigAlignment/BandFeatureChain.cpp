@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/BandFeatureChain.h"
+#include "Meridane/pipeline/rigAlignment/BandFeatureChain.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "Common/utils/CanceledException.h"
-#include "Meridane/pipeline/ParallelForEach.h"
+#include "Meridane/pipeline/graphBuilding/ParallelForEach.h"
 
 namespace quarn::pipeline {
 

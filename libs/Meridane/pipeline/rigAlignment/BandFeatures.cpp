@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/BandFeatures.h"
+#include "Meridane/pipeline/rigAlignment/BandFeatures.h"
 
 #include <algorithm>
 

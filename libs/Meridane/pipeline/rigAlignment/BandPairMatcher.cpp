@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/BandPairMatcher.h"
+#include "Meridane/pipeline/rigAlignment/BandPairMatcher.h"
 
 #include <algorithm>
 #include <limits>

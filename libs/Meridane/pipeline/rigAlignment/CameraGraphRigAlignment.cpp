@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/CameraGraphRigAlignment.h"
+#include "Meridane/pipeline/rigAlignment/CameraGraphRigAlignment.h"
 
 #include <algorithm>
 #include <atomic>
@@ -25,9 +25,9 @@
 #include "Meridane/bundle/include/bundle/meshOptimization.h"
 #include "Meridane/bundle/include/bundle/rigOptimization.h"
 #include "Meridane/matching/Match.h"
-#include "Meridane/pipeline/BandFeatureChain.h"
-#include "Meridane/pipeline/BandFeatures.h"
-#include "Meridane/pipeline/BandPairMatcher.h"
+#include "Meridane/pipeline/rigAlignment/BandFeatureChain.h"
+#include "Meridane/pipeline/rigAlignment/BandFeatures.h"
+#include "Meridane/pipeline/rigAlignment/BandPairMatcher.h"
 
 namespace quarn::pipeline {
 

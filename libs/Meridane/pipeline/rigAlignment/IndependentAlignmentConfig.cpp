@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/IndependentAlignmentConfig.h"
+#include "Meridane/pipeline/rigAlignment/IndependentAlignmentConfig.h"
 
 #include <string>
 #include <type_traits>

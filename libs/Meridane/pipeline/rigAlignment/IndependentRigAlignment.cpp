@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/IndependentRigAlignment.h"
+#include "Meridane/pipeline/rigAlignment/IndependentRigAlignment.h"
 
 #include <algorithm>
 #include <array>
@@ -20,9 +20,9 @@
 #include "Common/utils/Stopwatch.h"
 #include "Meridane/bundle/include/bundle/independentRigOptimization.h"
 #include "Meridane/matching/Match.h"
-#include "Meridane/pipeline/BandFeatures.h"
-#include "Meridane/pipeline/IndependentAlignmentConfig.h"
-#include "Meridane/pipeline/ParallelForEach.h"
+#include "Meridane/pipeline/graphBuilding/ParallelForEach.h"
+#include "Meridane/pipeline/rigAlignment/BandFeatures.h"
+#include "Meridane/pipeline/rigAlignment/IndependentAlignmentConfig.h"
 
 namespace quarn::pipeline {
 namespace {

@@ -21,7 +21,7 @@
 #include "Common/utils/Config.h"
 #include "Meridane/geocamera/RigManager.h"
 #include "Meridane/graph/Payloads.h"
-#include "Meridane/pipeline/GraphBuilderReturn.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderReturn.h"
 #include "Meridane/surface/GroundMesh.h"
 #include "Meridane/surface/Plane.h"
 

@@ -9,9 +9,9 @@
 #include "Common/utils/Progress.h"
 #include "Meridane/geocamera/RigManager.h"
 #include "Meridane/graph/Payloads.h"
-#include "Meridane/pipeline/BundleTypes.h"
-#include "Meridane/pipeline/GraphBuilderReturn.h"
-#include "Meridane/pipeline/ProcessReport.h"
+#include "Meridane/pipeline/calibration/BundleTypes.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderReturn.h"
+#include "Meridane/pipeline/states/ProcessReport.h"
 #include "Meridane/surface/GroundMesh.h"
 #include "Meridane/surface/Plane.h"
 

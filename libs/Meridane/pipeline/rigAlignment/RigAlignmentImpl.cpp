@@ -1,7 +1,7 @@
-#include "Meridane/pipeline/RigAlignmentImpl.h"
+#include "Meridane/pipeline/rigAlignment/RigAlignmentImpl.h"
 
-#include "Meridane/pipeline/CameraGraphRigAlignment.h"
-#include "Meridane/pipeline/IndependentRigAlignment.h"
+#include "Meridane/pipeline/rigAlignment/CameraGraphRigAlignment.h"
+#include "Meridane/pipeline/rigAlignment/IndependentRigAlignment.h"
 
 namespace quarn::pipeline {
 

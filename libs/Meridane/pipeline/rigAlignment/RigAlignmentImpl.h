@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Common/utils/Progress.h"
-#include "Meridane/pipeline/RigAlignment.h"
+#include "Meridane/pipeline/rigAlignment/RigAlignment.h"
 
 namespace quarn::pipeline {
 

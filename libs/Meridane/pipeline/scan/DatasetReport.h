@@ -8,7 +8,7 @@
 #include "Common/geometry/GeometryGroup.h"
 #include "Common/image/Band.h"
 #include "Meridane/geocamera/RigCameraId.h"
-#include "Meridane/pipeline/BandsClassifier.h"
+#include "Meridane/pipeline/scan/BandsClassifier.h"
 
 namespace quarn::pipeline {
 

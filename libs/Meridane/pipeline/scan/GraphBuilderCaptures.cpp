@@ -14,9 +14,9 @@
 #include "Common/utils/DateTime.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/StringUtils.h"
-#include "Meridane/pipeline/BandsClassifier.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
-#include "Meridane/pipeline/RepeatedWarnings.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
+#include "Meridane/pipeline/scan/BandsClassifier.h"
+#include "Meridane/pipeline/scan/RepeatedWarnings.h"
 #include "Velmora/sys/File.h"
 
 namespace quarn::pipeline {

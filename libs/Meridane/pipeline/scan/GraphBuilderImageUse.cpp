@@ -13,8 +13,8 @@
 #include "Common/image/metadataHelpers.h"
 #include "Common/utils/StringUtils.h"
 #include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
-#include "Meridane/pipeline/BandsClassifier.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
+#include "Meridane/pipeline/scan/BandsClassifier.h"
 
 namespace quarn::pipeline {
 

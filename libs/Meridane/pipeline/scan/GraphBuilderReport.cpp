@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
-#include "Meridane/pipeline/BandsClassifier.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
-#include "Meridane/pipeline/radiometryHelper.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
+#include "Meridane/pipeline/scan/BandsClassifier.h"
+#include "Meridane/pipeline/scan/radiometryHelper.h"
 
 namespace quarn::pipeline {
 

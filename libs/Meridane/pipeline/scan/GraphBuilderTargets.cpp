@@ -8,8 +8,8 @@
 #include "Common/utils/Log.h"
 #include "Common/utils/StringUtils.h"
 #include "Meridane/geocamera/CameraConversions.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
-#include "Meridane/pipeline/radiometryHelper.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
+#include "Meridane/pipeline/scan/radiometryHelper.h"
 #include "Velmora/radiometry/optical/SensorConsistency.h"
 
 namespace quarn::pipeline {

@@ -1,8 +1,8 @@
-#include "Meridane/pipeline/ImageUse.h"
+#include "Meridane/pipeline/scan/ImageUse.h"
 
 #include <sstream>
 
-#include "Meridane/pipeline/RepeatedWarnings.h"
+#include "Meridane/pipeline/scan/RepeatedWarnings.h"
 
 namespace quarn::pipeline {
 namespace {

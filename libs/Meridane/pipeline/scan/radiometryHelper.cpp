@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/radiometryHelper.h"
+#include "Meridane/pipeline/scan/radiometryHelper.h"
 
 #include <algorithm>
 #include <cstddef>

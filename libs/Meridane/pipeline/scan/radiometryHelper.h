@@ -8,8 +8,8 @@
 
 #include "Meridane/geocamera/RigCameraId.h"
 #include "Meridane/geocamera/RigManager.h"
-#include "Meridane/pipeline/DatasetReport.h"
-#include "Meridane/pipeline/GraphBuilderReturn.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderReturn.h"
+#include "Meridane/pipeline/scan/DatasetReport.h"
 #include "Meridane/stitching/include/stitching/RadiometryInfo.h"
 #include "Meridane/stitching/include/stitching/WeatherCondition.h"
 #include "Velmora/radiometry/optical/ReflectanceTargetDetection.h"

@@ -13,9 +13,9 @@
 #include "Common/utils/Log.h"
 #include "Common/utils/PathUtils.h"
 #include "Meridane/graph/Cameras3dFile.h"
-#include "Meridane/pipeline/Pipeline.h"
-#include "Meridane/pipeline/PipelineErrors.h"
-#include "Meridane/pipeline/SceneOperations.h"
+#include "Meridane/pipeline/states/Pipeline.h"
+#include "Meridane/pipeline/states/PipelineErrors.h"
+#include "Meridane/pipeline/states/SceneOperations.h"
 
 namespace quarn::pipeline {
 

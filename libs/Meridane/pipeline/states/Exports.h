@@ -12,8 +12,8 @@
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/geometry/GeometryGroup.h"
 #include "Meridane/cameralens/CameraParameters.h"
-#include "Meridane/pipeline/BundleTypes.h"
-#include "Meridane/pipeline/GraphBuilderReturn.h"
+#include "Meridane/pipeline/calibration/BundleTypes.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderReturn.h"
 
 // Tables and geometries made from a result bundle. Each is one pass over the
 // bundle with its outputs reserved up front. They read the bundle without a

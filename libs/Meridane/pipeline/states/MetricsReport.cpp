@@ -1,10 +1,10 @@
-#include "Meridane/pipeline/MetricsReport.h"
+#include "Meridane/pipeline/states/MetricsReport.h"
 
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
-#include "Meridane/pipeline/PipelineErrors.h"
+#include "Meridane/pipeline/states/PipelineErrors.h"
 
 namespace quarn::pipeline {
 

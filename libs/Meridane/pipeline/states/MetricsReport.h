@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "Meridane/pipeline/GraphBuilderInterface.h"
-#include "Meridane/pipeline/ProcessReport.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderInterface.h"
+#include "Meridane/pipeline/states/ProcessReport.h"
 
 namespace quarn::pipeline {
 

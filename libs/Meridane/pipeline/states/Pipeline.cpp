@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/Pipeline.h"
+#include "Meridane/pipeline/states/Pipeline.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -8,10 +8,10 @@
 #include "Common/utils/PathUtils.h"
 #include "Common/utils/System.h"
 #include "Meridane/cameradb/include/cameradb/Cameradb.h"
-#include "Meridane/pipeline/MetricsReport.h"
-#include "Meridane/pipeline/PipelineErrors.h"
-#include "Meridane/pipeline/SceneOperations.h"
-#include "Meridane/pipeline/StagedFile.h"
+#include "Meridane/pipeline/states/MetricsReport.h"
+#include "Meridane/pipeline/states/PipelineErrors.h"
+#include "Meridane/pipeline/states/SceneOperations.h"
+#include "Meridane/pipeline/states/StagedFile.h"
 
 namespace quarn::pipeline {
 

@@ -17,13 +17,13 @@
 #include "Common/utils/Config.h"
 #include "Common/utils/Progress.h"
 #include "Common/utils/Stopwatch.h"
-#include "Meridane/pipeline/BundleProgress.h"
-#include "Meridane/pipeline/Exports.h"
-#include "Meridane/pipeline/PipelineComponents.h"
-#include "Meridane/pipeline/PipelineOptions.h"
-#include "Meridane/pipeline/PipelineState.h"
-#include "Meridane/pipeline/ProcessReport.h"
-#include "Meridane/pipeline/Settings.h"
+#include "Meridane/pipeline/calibration/BundleProgress.h"
+#include "Meridane/pipeline/states/Exports.h"
+#include "Meridane/pipeline/states/PipelineComponents.h"
+#include "Meridane/pipeline/states/PipelineOptions.h"
+#include "Meridane/pipeline/states/PipelineState.h"
+#include "Meridane/pipeline/states/ProcessReport.h"
+#include "Meridane/pipeline/states/Settings.h"
 
 namespace quarn::pipeline {
 

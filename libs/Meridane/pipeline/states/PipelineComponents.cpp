@@ -1,13 +1,13 @@
-#include "Meridane/pipeline/PipelineComponents.h"
+#include "Meridane/pipeline/states/PipelineComponents.h"
 
 #include <utility>
 
 #include "Common/utils/System.h"
-#include "Meridane/pipeline/BundleGraphAdjustment.h"
-#include "Meridane/pipeline/GraphBuilder.h"
-#include "Meridane/pipeline/RigAlignmentImpl.h"
-#include "Meridane/pipeline/StitchingComposition.h"
-#include "Meridane/pipeline/StitchingCoreImpl.h"
+#include "Meridane/pipeline/calibration/BundleGraphAdjustment.h"
+#include "Meridane/pipeline/composition/StitchingComposition.h"
+#include "Meridane/pipeline/composition/StitchingCoreImpl.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilder.h"
+#include "Meridane/pipeline/rigAlignment/RigAlignmentImpl.h"
 
 namespace quarn::pipeline {
 

@@ -4,11 +4,11 @@
 #include <functional>
 #include <memory>
 
-#include "Meridane/pipeline/GraphAdjustment.h"
-#include "Meridane/pipeline/GraphBuilderInterface.h"
-#include "Meridane/pipeline/ImageComposition.h"
-#include "Meridane/pipeline/RigAlignment.h"
-#include "Meridane/pipeline/StitchingCore.h"
+#include "Meridane/pipeline/calibration/GraphAdjustment.h"
+#include "Meridane/pipeline/composition/ImageComposition.h"
+#include "Meridane/pipeline/composition/StitchingCore.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderInterface.h"
+#include "Meridane/pipeline/rigAlignment/RigAlignment.h"
 
 namespace quarn::pipeline {
 

@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/PipelineOptions.h"
+#include "Meridane/pipeline/states/PipelineOptions.h"
 
 #include <algorithm>
 #include <iterator>
@@ -6,7 +6,7 @@
 
 #include "Common/utils/Log.h"
 #include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
-#include "Meridane/pipeline/PipelineErrors.h"
+#include "Meridane/pipeline/states/PipelineErrors.h"
 #include "Velmora/sys/File.h"
 #include "Velmora/sys/System.h"
 

@@ -7,7 +7,7 @@
 #include "Common/utils/Config.h"
 #include "Meridane/cameradb/include/cameradb/Cameradb.h"
 #include "Meridane/features/include/features/FeatureExtraction.h"
-#include "Meridane/pipeline/PipelineState.h"
+#include "Meridane/pipeline/states/PipelineState.h"
 
 namespace quarn::pipeline {
 

@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Meridane/pipeline/BundleTypes.h"
-#include "Meridane/pipeline/StitchingTypes.h"
+#include "Meridane/pipeline/calibration/BundleTypes.h"
+#include "Meridane/pipeline/composition/StitchingTypes.h"
 
 namespace quarn::pipeline {
 

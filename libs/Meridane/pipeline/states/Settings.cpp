@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/Settings.h"
+#include "Meridane/pipeline/states/Settings.h"
 
 #include <cmath>
 #include <sstream>

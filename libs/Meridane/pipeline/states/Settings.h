@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Meridane/pipeline/PipelineState.h"
-#include "Meridane/pipeline/StitchingTypes.h"
+#include "Meridane/pipeline/composition/StitchingTypes.h"
+#include "Meridane/pipeline/states/PipelineState.h"
 
 namespace quarn::pipeline {
 

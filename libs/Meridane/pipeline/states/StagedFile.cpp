@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/StagedFile.h"
+#include "Meridane/pipeline/states/StagedFile.h"
 
 #include <array>
 #include <atomic>

@@ -9,11 +9,11 @@
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/StringUtils.h"
-#include "Meridane/pipeline/ElevationTileReader.h"
-#include "Meridane/pipeline/Pipeline.h"
-#include "Meridane/pipeline/PipelineErrors.h"
-#include "Meridane/pipeline/SceneOperations.h"
-#include "Meridane/pipeline/StagedFile.h"
+#include "Meridane/pipeline/composition/ElevationTileReader.h"
+#include "Meridane/pipeline/states/Pipeline.h"
+#include "Meridane/pipeline/states/PipelineErrors.h"
+#include "Meridane/pipeline/states/SceneOperations.h"
+#include "Meridane/pipeline/states/StagedFile.h"
 
 namespace quarn::pipeline {
 

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
 
 extern char** environ;
