@@ -7,32 +7,26 @@
 #include "Meridane/stitching/include/stitching/FarTileFinder.h"
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
+#include "Meridane/stitching/include/stitching/TileSize.h"
 
 namespace quarn::pipeline {
 
 namespace {
-
-constexpr long kDefaultTileSize = 4096;
 
 // The first pixel of every tile of the mosaic grid that lies near a footprint,
 // on the grid composeImage builds for the same box, GSD and tile size.
 std::vector<stitching::PixelPosition> tilesNearTheCaptures(const CompositionRequest& request,
                                                            const stitching::Box& box) {
   const image::Dimensions size = stitching::getCompositeImageDimensions(box, request.gsd);
-  // a tile size of 0 stands for the grid's default side
-  const long tileSize = request.settings.tileSize == 0
-                            ? kDefaultTileSize
-                            : static_cast<long>(request.settings.tileSize);
+  const long tileSize = stitching::tileSide(request.settings.tileSize);
   const stitching::Tiler tiler(size.numRows(), size.numCols(), tileSize, tileSize, request.wkt,
                                stitching::getPixelsToUnitsTransform(box, request.gsd));
-  stitching::FarTileFinder finder(request.results.cameras, request.results.mesh, tiler, tileSize,
-                                  tileSize);
   std::vector<stitching::PixelPosition> positions;
-  for (unsigned long id = 0; id < tiler.numberTiles(); ++id) {
+  for (const unsigned long id :
+       stitching::tilesNearTheCaptures(request.results.cameras, request.results.mesh, tiler,
+                                       tileSize, request.blender.farTilesMarginFactor)) {
     const stitching::Tiler::TileInfo tile = tiler.getTileInfo(id);
-    if (finder.isNear(tile.rowOffset, tile.colOffset, request.blender.farTilesMarginFactor)) {
-      positions.emplace_back(tile.colOffset, tile.rowOffset);
-    }
+    positions.emplace_back(tile.colOffset, tile.rowOffset);
   }
   return positions;
 }
