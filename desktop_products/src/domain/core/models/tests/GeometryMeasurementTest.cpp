@@ -13,6 +13,7 @@
 #include <cstring>
 #include <future>
 #include <memory>
+#include <vector>
 
 #include "Common/utils/testing/FutureWait.h"
 #include "domain/core/BackgroundService.h"
@@ -141,8 +142,11 @@ TEST(GeometryMeasurement, aRequestOutlivingItsItemNeverReadsIt) {
   HeldPool pool;
   auto* item = GeometryItem::create(quarnGeometry(Kind::MultiPolygon, squaresInARow(100)), nullptr);
   delete item;
-  std::unique_ptr<char[]> reused(new char[sizeof(GeometryItem)]);
-  std::memset(reused.get(), 0x7f, sizeof(GeometryItem));
+  std::vector<std::unique_ptr<char[]>> reused;
+  for (int i = 0; i < 64; ++i) {
+    reused.emplace_back(new char[sizeof(GeometryItem)]);
+    std::memset(reused.back().get(), 0x7f, sizeof(GeometryItem));
+  }
   pool.releaseAndFinish();
   EXPECT_FALSE(core::services::BackgroundService::instance()->isRunning());
 }
