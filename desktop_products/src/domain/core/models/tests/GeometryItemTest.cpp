@@ -344,7 +344,9 @@ TEST(GeometryItem, windingOrderAndBoxes) {
     EXPECT_EQ(created(quarnGeometry(Kind::Polygon, c.polygons))->hasCorrectWindingOrder(),
               c.correct);
   }
+  EXPECT_TRUE(created(quarnGeometry(Kind::Polygon, {wrongHole}))->hasHoles());
   const auto item = created(quarnGeometry(Kind::MultiPolygon, squaresInARow(3)));
+  EXPECT_FALSE(item->hasHoles());
   const QGeoRectangle box = item->geoBoundingBox();
   EXPECT_EQ(box.topLeft(), QGeoCoordinate(kLat + 0.001, kLng));
   EXPECT_DOUBLE_EQ(box.bottomRight().longitude(), kLng + 0.005);
