@@ -32,7 +32,10 @@ inline std::pair<long, long> kernelRange(long count, float centre, float radius)
   const auto countF = static_cast<float>(count);
   const float low = std::max(0.0f, std::min(countF - 1.0f, centre - radius));
   const float high = std::max(low + 1.0f, std::min(countF, centre + radius + 1.0f));
-  return {static_cast<long>(low), static_cast<long>(std::ceil(high))};
+  // high is at least 1 and finite: its ceiling is its whole part, one more when it has a fraction
+  // (what std::ceil gives, without its call)
+  const auto whole = static_cast<long>(high);
+  return {static_cast<long>(low), static_cast<float>(whole) < high ? whole + 1 : whole};
 }
 
 }  // namespace detail
