@@ -55,6 +55,22 @@ inline KernelBox getKernelBox(const Dimensions& size, const Eigen::Vector2f& cen
 Kernel getKernel(std::vector<float>& storage, const KernelBox& box, const Eigen::Vector2f& centre,
                  float radius);
 
+// The constants of that rule for one radius, for callers that ask for many kernels of the same
+// radius.
+struct KernelRule {
+  explicit KernelRule(float radius);
+
+  float s;
+  float outer;
+  float s2;
+  float ramp2;
+  float zeroFrom;  // squared distances at or beyond it lie at R or farther: they weigh 0
+};
+
+// The same weights as getKernel of the rule's radius.
+Kernel getKernel(std::vector<float>& storage, const KernelBox& box, const Eigen::Vector2f& centre,
+                 const KernelRule& rule);
+
 // The kernel-weighted mean of the valid (non-NaN) pixels of the window of the layer, with the
 // weights renormalised over those pixels; NaN for an empty window, when the valid pixels carry a
 // total weight below 1e-8, and for a null image, a missing layer, a window that is not inside the

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include <Eigen/Core>
@@ -18,10 +19,23 @@
 
 namespace quarn::colorbalance {
 
-// The reused buffers of kernel sampling: the weights, and one value per layer.
+// The reused buffers of kernel sampling: the weights, one value per layer, and the kernel rule of
+// the last radius asked for.
 struct KernelScratch {
   std::vector<float> kernel;
   std::vector<double> values;
+
+  const image::KernelRule& ruleFor(float radius) {
+    if (!rule || !(ruleRadius == radius)) {
+      rule.emplace(radius);
+      ruleRadius = radius;
+    }
+    return *rule;
+  }
+
+ private:
+  std::optional<image::KernelRule> rule;
+  float ruleRadius = 0.0f;
 };
 
 // The part of a kernel that weighs anything: the rows and columns of `weights` from the first

@@ -61,8 +61,9 @@ void sampleKernelAverages(const std::vector<const image::Image<T>*>& bandImages,
     const float radius = std::max(1.0f, radii[i]);
     const image::KernelBox box =
         empty ? image::KernelBox() : image::getKernelBox(source.dimensions(), centre, radius);
-    const image::Kernel weights = empty ? image::Kernel(scratch.kernel.data(), 0, 0)
-                                        : image::getKernel(scratch.kernel, box, centre, radius);
+    const image::Kernel weights =
+        empty ? image::Kernel(scratch.kernel.data(), 0, 0)
+              : image::getKernel(scratch.kernel, box, centre, scratch.ruleFor(radius));
     if (scratch.values.size() < source.layers.size()) scratch.values.resize(source.layers.size());
     kernelSamples(source, box, weights, scratch.values.data());
     for (std::size_t layer = 0; layer < source.layers.size(); ++layer)
