@@ -126,6 +126,7 @@ TEST_F(MapFromImagesFaults, anOutputFolderThatCannotBeWrittenIsRefusedBeforeAnyW
   ::chmod(folder.path().toStdString().c_str(), 0755);
   ::chmod(readOnly.c_str(), 0555);
   const ChildResult result = velmora::sys::testing::runAsUnprivileged([&] {
+    velmora::sys::testing::skipChildUnlessReachable({QUARN_MAP_FROM_IMAGES, kBrightonImages});
     bool passed = true;
     for (const std::string& output : {readOnly, readOnly + "/new"}) {
       const RunResult run = runMapFromImages({kBrightonImages, output});
@@ -141,7 +142,10 @@ TEST_F(MapFromImagesFaults, anOutputFolderThatCannotBeWrittenIsRefusedBeforeAnyW
     return passed;
   });
   ::chmod(readOnly.c_str(), 0755);
-  if (result == ChildResult::SKIPPED) GTEST_SKIP() << "cannot run as an unprivileged user";
+  if (result == ChildResult::SKIPPED) {
+    GTEST_SKIP() << "cannot run as an unprivileged user, or that user cannot reach the program "
+                    "and the Brighton images (a folder above them is owner-only)";
+  }
   EXPECT_EQ(result, ChildResult::PASSED);
   EXPECT_TRUE(fs::is_empty(readOnly));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include <fcntl.h>
@@ -82,6 +83,18 @@ inline ChildResult runAsUnprivileged(const std::function<bool()>& scenario,
     exitWithResultOf(scenario);
   }
   return waitForChild(child);
+}
+
+// Inside a scenario of runAsUnprivileged: ends the child as SKIPPED unless the
+// unprivileged user can read and search (or run) every one of `paths`. A
+// checkout below an owner-only folder (mktemp -d makes one) hides the programs
+// and samples from that user; that says nothing about the code under test.
+inline void skipChildUnlessReachable(std::initializer_list<std::string> paths) {
+  for (const std::string& path : paths) {
+    if (::access(path.c_str(), R_OK | X_OK) != 0) {
+      ::_exit(kChildSkipCode);
+    }
+  }
 }
 
 }  // namespace velmora::sys::testing

@@ -16,11 +16,11 @@ bool withTiledOverviews(OverviewsMode overviewsMode) {
   return overviewsMode == OverviewsMode::INTERNAL || overviewsMode == OverviewsMode::COG;
 }
 
+}  // namespace
+
 float tilePhaseShare(OverviewsMode overviewsMode) {
   return overviewsMode == OverviewsMode::NONE ? 1.0f : 0.5f;
 }
-
-}  // namespace
 
 void requirePowerOfTwoScale(double scale) {
   const bool inRange = scale >= 1.0 && scale <= kLargestScale;
@@ -60,20 +60,6 @@ geoimage::GeoImageTransformUnits scaledGeoreference(const GeoTiffReader& reader,
                                          scale),
       static_cast<long>(static_cast<double>(reader.rows()) / scale),
       static_cast<long>(static_cast<double>(reader.cols()) / scale));
-}
-
-std::function<bool(float)> tilePhaseProgress(const std::function<bool(float)>& progress,
-                                             OverviewsMode overviewsMode) {
-  const float share = tilePhaseShare(overviewsMode);
-  return [progress, share](float fraction) { return !progress || progress(fraction * share); };
-}
-
-std::function<bool(float)> overviewPhaseProgress(const std::function<bool(float)>& progress,
-                                                 OverviewsMode overviewsMode) {
-  const float share = tilePhaseShare(overviewsMode);
-  return [progress, share](float fraction) {
-    return !progress || progress(std::min(fraction * share + 0.5f, 1.0f));
-  };
 }
 
 }  // namespace quarn::imageio::tiledcopy

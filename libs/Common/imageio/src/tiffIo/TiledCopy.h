@@ -12,6 +12,7 @@
 #include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
 #include "Common/imageio/src/geotiffWriterIo/TiffWriterOptions.h"
 #include "Common/utils/Log.h"
+#include "Common/utils/Progress.h"
 
 // The machinery shared by the whole-file rewrites of a GeoTIFF (the RGBA conversion and the
 // plain copy): the derived raster's options and georeference, the split of the progress
@@ -38,12 +39,9 @@ TiffWriterOptions derivedRasterOptions(const GeoTiffReader& reader, OverviewsMod
 // rows and columns are the input's divided by the scale, truncated.
 geoimage::GeoImageTransformUnits scaledGeoreference(const GeoTiffReader& reader, double scale);
 
-// The caller's progress mapped onto [0, 0.5] for the tiles and [0.5, 1] for the overviews, or
-// the tiles alone onto [0, 1] when no overviews are built. An empty callback stays silent.
-std::function<bool(float)> tilePhaseProgress(const std::function<bool(float)>& progress,
-                                             OverviewsMode overviewsMode);
-std::function<bool(float)> overviewPhaseProgress(const std::function<bool(float)>& progress,
-                                                 OverviewsMode overviewsMode);
+// The share of a copy's progress that goes to its tiles; the overviews, when built, take the
+// rest.
+float tilePhaseShare(OverviewsMode overviewsMode);
 
 // Writes the processor's tiles through `writer`, closes it and adds the overviews; on cancel or
 // failure the writer is closed, which deletes the file, and INFO `cancelMessage` is logged. An
@@ -53,10 +51,11 @@ bool run(const GeoTiffReader& reader, Processor& processor, std::unique_ptr<GeoT
          double scale, const std::function<bool(float)>& progress, OverviewsMode overviewsMode,
          bool jpegCompression, const char* cancelMessage) {
   const std::string outputPath = writer->getPath();
+  const float tileShare = tilePhaseShare(overviewsMode);
   bool ok = false;
   try {
     Tiler<Processor> tiler(reader, processor, *writer, image::Dimensions(0, 0), scale);
-    ok = tiler.runMultiThreaded(tilePhaseProgress(progress, overviewsMode));
+    ok = tiler.runMultiThreaded(utils::nestedProgress(progress, 0.0f, tileShare));
   } catch (...) {
     // An exception (the input cannot be opened again by the reading threads) must not leave a
     // blank raster behind either.
@@ -68,8 +67,8 @@ bool run(const GeoTiffReader& reader, Processor& processor, std::unique_ptr<GeoT
     QUARN_LOG(log::LogLevel::INFO) << cancelMessage;
     return false;
   }
-  return addOverviews(outputPath, overviewPhaseProgress(progress, overviewsMode), overviewsMode,
-                      false, jpegCompression, "");
+  return addOverviews(outputPath, utils::nestedProgress(progress, tileShare, 1.0f - tileShare),
+                      overviewsMode, false, jpegCompression, "");
 }
 
 }  // namespace quarn::imageio::tiledcopy
