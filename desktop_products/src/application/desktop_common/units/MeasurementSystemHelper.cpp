@@ -13,6 +13,7 @@
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/common/helpers/CoordinatesHelpers/GeoConversions.h"
+#include "domain/core/models/GeometryItem.h"
 #include "domain/localization/services/LocalizationService.h"
 
 namespace {
@@ -373,6 +374,11 @@ MeasurementSystemHelper::LabelValuePair MeasurementSystemHelper::formatGeometryI
       break;
   }
   return {};
+}
+
+MeasurementSystemHelper::LabelValuePair MeasurementSystemHelper::formatGeometryInformation(
+    const GeometryItem* item) {
+  return formatGeometryInformation(item->type(), item->sizeInMetric(), item->geoBoundingBox());
 }
 
 QString MeasurementSystemHelper::labelValuePairToString(const LabelValuePair& pair) {

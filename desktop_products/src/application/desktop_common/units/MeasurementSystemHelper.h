@@ -28,6 +28,7 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 
+class GeometryItem;
 class LocalizationService;
 
 class MeasurementSystemHelper : public QObject {
@@ -152,6 +153,9 @@ class MeasurementSystemHelper : public QObject {
   static LabelValuePair formatGeometryInformation(application::GeometryType type,
                                                   double sizeInMetric,
                                                   const QGeoRectangle& boundingBox);
+  // The same from an item's type, size and bounding box; the item must not
+  // be null.
+  static LabelValuePair formatGeometryInformation(const GeometryItem* item);
   static LabelValuePair formatLength(double meters);
   static LabelValuePair formatArea(double squareMeters);
   // "label: value", or empty when either is empty.

@@ -8,9 +8,11 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
+#include "domain/core/models/GeometryItem.h"
 #include "domain/localization/services/testing/ScopedLanguage.h"
 #include "testing/QtPrinters.h"
 
@@ -339,6 +341,26 @@ TEST_F(MeasurementSystemHelperTest, geometryCaptions) {
   EXPECT_EQ(H::labelValuePairToString({"Length", ""}), "");
   EXPECT_EQ(H::lengthToStringWithLabel(12.5), "Length: 12.500 m");
   EXPECT_EQ(H::areaToStringWithLabel(12.5), QString::fromUtf8("Area: 12.5000 m²"));
+}
+
+TEST_F(MeasurementSystemHelperTest, geometryItemsByTheirTypeSizeAndBox) {
+  ApplicationSettings::instance()->setCoordinatesFormat(
+      application::CoordinatesFormat::DECIMAL_DEGREES);
+  quarn::geometry::Geometry<quarn::coordinates::LatLng> point;
+  point.type = quarn::geometry::GeometryType::Point;
+  point.point = {9.0, 22.0};
+  std::unique_ptr<GeometryItem> item(GeometryItem::create(point, nullptr));
+  EXPECT_EQ(H::labelValuePairToString(H::formatGeometryInformation(item.get())),
+            "Location: 9.0000000, 22.0000000");
+  quarn::geometry::Geometry<quarn::coordinates::LatLng> line = point;
+  line.type = quarn::geometry::GeometryType::LineString;
+  line.polygons.push_back({{{47.0, 8.0}, {47.0001, 8.0}}, {}});
+  item.reset(GeometryItem::create(line, nullptr));
+  EXPECT_EQ(H::formatGeometryInformation(item.get()).value,
+            H::formatLength(item->sizeInMetric()).value);
+  EXPECT_EQ(H::formatGeometryInformation(item.get()).label, "Length");
+  const GeometryItem invalid(application::GeometryType::INVALID, nullptr);
+  EXPECT_TRUE(H::formatGeometryInformation(&invalid).label.isEmpty());
 }
 
 TEST_F(MeasurementSystemHelperTest, scaleBars) {

@@ -1,0 +1,36 @@
+#pragma once
+
+// The named attributes that a geometry item carries on its vector-file
+// geometry: its visual type and the highest and lowest vertex on the map.
+// A point is a list of two texts, latitude then longitude, each written as
+// "%f" writes it; the visual type is its enumerator name. Reentrant; may run
+// on any thread.
+
+#include <QGeoCoordinate>
+
+#include "Common/coordinates/LatLng.h"
+#include "Common/geometry/Geometry.h"
+#include "application/desktop_common/VisualGeometryType.h"
+
+namespace geometry {
+
+using LatLngGeometry = quarn::geometry::Geometry<quarn::coordinates::LatLng>;
+
+// For a polygon or multipolygon geometry, sets "highestPoint" and then
+// "lowestPoint"; other kinds are left unchanged. An invalid coordinate is
+// written as two not-a-number texts and reads back invalid.
+void addHighestLowestPointAttributes(const QGeoCoordinate& highest, const QGeoCoordinate& lowest,
+                                     LatLngGeometry& geometry);
+// Sets "visualType" to the type's enumerator name ("UNSET" for a value no
+// enumerator has).
+void addVisualTypeAttribute(LatLngGeometry& geometry, VisualGeometryType type);
+
+// True when the attribute is a list of exactly two texts; `out` then holds
+// (first, second) as (latitude, longitude). Otherwise false, `out` untouched.
+bool extractHighestPointAttribute(const LatLngGeometry& geometry, QGeoCoordinate& out);
+bool extractLowestPointAttribute(const LatLngGeometry& geometry, QGeoCoordinate& out);
+
+// The "visualType" text as a type; UNSET when absent, not a text or unknown.
+VisualGeometryType extractVisualType(const LatLngGeometry& geometry);
+
+}  // namespace geometry
