@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <functional>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -15,12 +15,12 @@
 #include "Common/geoimage/GeoImageTransformUnits.h"
 #include "Common/image/Histogram.h"
 #include "Common/image/Image.h"
-#include "Common/imageio/include/imageio/tiler/Tiler.h"
-#include "Common/imageio/src/gdalOverviews/OverviewsManager.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
-#include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/GeoTiffWriter.h"
 #include "Common/imageio/include/imageio/Overviews.h"
-#include "Common/imageio/src/tiffIo/TiffRelatedFiles.h"
+#include "Common/imageio/include/imageio/OverviewsManager.h"
+#include "Common/imageio/include/imageio/TiffRelatedFiles.h"
+#include "Common/imageio/include/imageio/tiler/Tiler.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "ForkedRun.h"

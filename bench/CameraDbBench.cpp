@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "Common/utils/Log.h"
-#include "Meridane/cameradb/src/Cameradb/Cameradb.h"
+#include "Meridane/cameradb/include/cameradb/Cameradb.h"
 
 namespace {
 

@@ -41,7 +41,7 @@
 #include "ForkedRun.h"
 #include "ImageLibrarySetup.h"
 #include "Meridane/geocamera/RigManager.h"
-#include "Meridane/quarnvulkan/src/VulkanBase.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/VulkanBase.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
 #include "Meridane/stitching/include/stitching/ImageComposition.h"
 #include "Meridane/stitching/include/stitching/PanSharpener.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Common/geoimage/GeoImageTransform.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
-#include "Common/imageio/src/tiffIo/TiffRelatedFiles.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/TiffRelatedFiles.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "ForkedRun.h"

@@ -19,8 +19,8 @@
 #include "Common/utils/TwoDTree.h"
 #include "Common/utils/testing/NanoflannPoints.h"
 #include "ImageLibrarySetup.h"
-#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
 #include "QuietLog.h"
 
 extern char** environ;

@@ -46,11 +46,11 @@
 #include <opencv2/features2d.hpp>
 
 #include "Common/image/Image.h"
-#include "Common/imageio/src/exifParser/ExifParser.h"
-#include "Common/imageio/src/io/ImageIo.h"
+#include "Common/imageio/include/imageio/ExifParser.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
 #include "ForkedRun.h"
 #include "ImageLibrarySetup.h"
-#include "Meridane/features/src/extract/FeatureExtraction.h"
+#include "Meridane/features/include/features/FeatureExtraction.h"
 #include "Meridane/geocamera/RigManager.h"
 #include "Meridane/geocamera/testing/CaptureTestSupport.h"
 #include "Meridane/matching/Match.h"

@@ -27,7 +27,7 @@
 #include "Common/utils/System.h"
 #include "ForkedRun.h"
 #include "ImageLibrarySetup.h"
-#include "Meridane/quarnvulkan/src/VulkanBase.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/VulkanBase.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
 #include "Meridane/stitching/include/stitching/CompositionInstances.h"
 #include "Meridane/stitching/include/stitching/GpuStitchingFactory.h"

@@ -12,7 +12,7 @@
 
 #include "Common/geoimage/GeoImageTransformUnits.h"
 #include "Common/image/Image.h"
-#include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
+#include "Common/imageio/include/imageio/GeoTiffWriter.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "ForkedRun.h"

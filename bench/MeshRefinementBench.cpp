@@ -22,8 +22,8 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "ForkedRun.h"
 #include "ImageLibrarySetup.h"
+#include "Meridane/bundle/include/bundle/meshRefinement/meshRefinement.h"
 #include "Meridane/bundle/src/meshRefinement/faceSplitting.h"
-#include "Meridane/bundle/src/meshRefinement/meshRefinement.h"
 #include "Meridane/bundle/testing/BrightonSurvey.h"
 #include "Meridane/bundle/testing/SyntheticScene.h"
 

@@ -34,8 +34,8 @@
 #include "Common/utils/ResourcePaths.h"
 #include "ForkedRun.h"
 #include "ImageLibrarySetup.h"
-#include "Meridane/pipeline/Exports.h"
-#include "Meridane/pipeline/Pipeline.h"
+#include "Meridane/pipeline/states/Exports.h"
+#include "Meridane/pipeline/states/Pipeline.h"
 #include "Meridane/pipeline/testing/RunLoop.h"
 #include "Meridane/pipeline/testing/SyntheticCaptures.h"
 

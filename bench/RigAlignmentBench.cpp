@@ -27,17 +27,17 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/video/tracking.hpp>
 
-#include "Common/imageio/src/io/ImageIo.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
 #include "Common/utils/Config.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/System.h"
 #include "ForkedRun.h"
 #include "ImageLibrarySetup.h"
-#include "Meridane/features/src/extract/FeatureExtraction.h"
-#include "Meridane/pipeline/BandFeatures.h"
-#include "Meridane/pipeline/CameraGraphRigAlignment.h"
-#include "Meridane/pipeline/IndependentAlignmentConfig.h"
-#include "Meridane/pipeline/IndependentRigAlignment.h"
+#include "Meridane/features/include/features/FeatureExtraction.h"
+#include "Meridane/pipeline/rigAlignment/BandFeatures.h"
+#include "Meridane/pipeline/rigAlignment/CameraGraphRigAlignment.h"
+#include "Meridane/pipeline/rigAlignment/IndependentAlignmentConfig.h"
+#include "Meridane/pipeline/rigAlignment/IndependentRigAlignment.h"
 #include "Meridane/pipeline/testing/BrightonRig.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
 

@@ -7,16 +7,17 @@ if(NOT IS_DIRECTORY "${QUARN_SHARED_DATA_DIR}")
 endif()
 
 # add_module_test(<target> <test sources>... [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value>...]
-#                 [FIXTURES <name>...])
+#                 [FIXTURES <name>... [FIXTURE_TESTS <GoogleTest filter>]])
 # Builds <target>_tests on GoogleTest, linked with <target>, and registers
 # every test case with CTest, with the given environment and time limit
-# (120 s unless given), each after the setup of the given CTest fixtures.
+# (120 s unless given), each after the setup of the given CTest fixtures; with
+# FIXTURE_TESTS only the cases that the filter selects wait for the fixtures.
 # Tests that read the sample files begin with
 # QUARN_SKIP_WITHOUT_SHARED_DATA() (Velmora/sys/testing/SharedData.h);
 # QUARN_TEST_DATA_DIR names the fixtures
 # made from them (testdata/).
 function(add_module_test target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "ENVIRONMENT;FIXTURES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT;FIXTURE_TESTS" "ENVIRONMENT;FIXTURES")
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 120)
   endif()
@@ -28,7 +29,13 @@ function(add_module_test target)
   target_compile_definitions(${test_target} PRIVATE
     QUARN_SHARED_DATA_DIR="${QUARN_SHARED_DATA_DIR}"
     QUARN_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/testdata")
-  if(arg_FIXTURES)
+  if(arg_FIXTURES AND arg_FIXTURE_TESTS)
+    gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST TEST_FILTER "${arg_FIXTURE_TESTS}"
+      PROPERTIES TIMEOUT ${arg_TIMEOUT} ENVIRONMENT "${arg_ENVIRONMENT}"
+        FIXTURES_REQUIRED "${arg_FIXTURES}")
+    gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST TEST_FILTER "-${arg_FIXTURE_TESTS}"
+      PROPERTIES TIMEOUT ${arg_TIMEOUT} ENVIRONMENT "${arg_ENVIRONMENT}")
+  elseif(arg_FIXTURES)
     gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST
       PROPERTIES TIMEOUT ${arg_TIMEOUT} ENVIRONMENT "${arg_ENVIRONMENT}"
         FIXTURES_REQUIRED "${arg_FIXTURES}")

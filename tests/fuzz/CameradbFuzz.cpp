@@ -7,8 +7,8 @@
 
 #include "Common/image/Metadata.h"
 #include "Common/utils/Log.h"
-#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
-#include "Meridane/cameradb/src/Cameradb/Cameradb.h"
+#include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
+#include "Meridane/cameradb/include/cameradb/Cameradb.h"
 #include "tests/fuzz/harness/FuzzHarness.h"
 
 namespace quarn::fuzz {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "Common/imageio/src/commonIo/ImageIoError.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/ImageIoError.h"
 #include "tests/fuzz/harness/FuzzHarness.h"
 #include "tests/fuzz/harness/Seeds.h"
 #include "tests/fuzz/harness/Setup.h"

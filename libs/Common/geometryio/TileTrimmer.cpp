@@ -8,9 +8,9 @@
 #include "Common/geometry/PixelGeometryGroup.h"
 #include "Common/geometry/Rasterization.h"
 #include "Common/image/Band.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/GeoTiffWriter.h"
 #include "Common/imageio/include/imageio/tiler/Tiler.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
-#include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
 #include "Common/utils/Log.h"
 
 namespace quarn::geometryio {

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "Common/image/metadataHelpers.h"
-#include "Common/imageio/src/commonIo/SetBands.h"
-#include "Common/imageio/src/exifParser/ExifParser.h"
-#include "Common/imageio/src/io/ImageIo.h"
+#include "Common/imageio/include/imageio/ExifParser.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
+#include "Common/imageio/include/imageio/SetBands.h"
 #include "Common/utils/DateTime.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/StringUtils.h"

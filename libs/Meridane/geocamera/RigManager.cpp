@@ -6,9 +6,9 @@
 
 #include <Eigen/LU>
 
-#include "Common/imageio/src/commonIo/SetBands.h"
-#include "Common/imageio/src/exifParser/ExifParser.h"
-#include "Common/imageio/src/io/ImageIo.h"
+#include "Common/imageio/include/imageio/ExifParser.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
+#include "Common/imageio/include/imageio/SetBands.h"
 #include "Common/utils/Log.h"
 #include "Meridane/cameralens/RotationConventions.h"
 

@@ -15,7 +15,7 @@
 #include "Common/image/ImageBase.h"
 #include "Common/image/Metadata.h"
 #include "Common/image/StorageType.h"
-#include "Meridane/cameradb/src/Cameradb/Cameradb.h"
+#include "Meridane/cameradb/include/cameradb/Cameradb.h"
 #include "Meridane/geocamera/GeolocatedCamera.h"
 #include "Meridane/rig/Rig.h"
 

@@ -8,7 +8,7 @@
 #include <Eigen/Core>
 #include <Eigen/Geometry>
 
-#include "Meridane/features/src/extract/Feature.h"
+#include "Meridane/features/include/features/Feature.h"
 #include "Meridane/graph/Graph.h"
 
 namespace quarn::graph {

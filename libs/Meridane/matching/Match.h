@@ -5,7 +5,7 @@
 
 #include <Eigen/Core>
 
-#include "Meridane/features/src/extract/Feature.h"
+#include "Meridane/features/include/features/Feature.h"
 
 namespace quarn::matching {
 

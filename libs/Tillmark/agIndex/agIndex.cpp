@@ -9,8 +9,8 @@
 
 #include "Common/image/ImageError.h"
 #include "Common/image/Mask.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
 #include "Common/imageio/include/imageio/tiler/TileInfo.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
 #include "Tillmark/agIndex/detail/IndexBands.h"
 #include "Tillmark/agIndex/detail/IndexFile.h"
 

@@ -9,10 +9,10 @@
 #include <stdexcept>
 
 #include "Common/geoimage/GeolocatedImage.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/GeoTiffWriter.h"
+#include "Common/imageio/include/imageio/TiledCopy.h"
 #include "Common/imageio/include/imageio/tiler/TileInfo.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
-#include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
-#include "Common/imageio/src/tiffIo/TiledCopy.h"
 #include "Common/utils/Colors.h"
 #include "Tillmark/agIndex/detail/IndexFile.h"
 #include "Tillmark/agIndex/detail/StagedOutput.h"

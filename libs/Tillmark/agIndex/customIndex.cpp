@@ -10,7 +10,7 @@
 
 #include "Common/image/Mask.h"
 #include "Common/image/metadataHelpers.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
 #include "Tillmark/agIndex/detail/Formula.h"
 #include "Tillmark/agIndex/detail/IndexFile.h"
 

@@ -10,7 +10,7 @@
 #include "Common/geometry/Rasterization.h"
 #include "Common/image/Image.h"
 #include "Common/image/Kernels.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
 #include "Common/utils/Log.h"
 
 namespace quarn::agIndex {

@@ -9,7 +9,7 @@
 #include "Common/geometry/PixelGeometryGroup.h"
 #include "Common/geometry/Rasterization.h"
 #include "Common/image/Image.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
 #include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Common/image/metadataHelpers.h"
-#include "Common/imageio/src/exifParser/ExifParser.h"
+#include "Common/imageio/include/imageio/ExifParser.h"
 #include "Velmora/sys/testing/SharedData.h"
 
 namespace quarn::imageio {

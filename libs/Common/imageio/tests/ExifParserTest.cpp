@@ -1,4 +1,4 @@
-#include "Common/imageio/src/exifParser/ExifParser.h"
+#include "Common/imageio/include/imageio/ExifParser.h"
 
 #include <gtest/gtest.h>
 

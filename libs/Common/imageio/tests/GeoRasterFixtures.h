@@ -8,7 +8,7 @@
 #include "Common/geoimage/GeoImageTransformUnits.h"
 #include "Common/image/Band.h"
 #include "Common/image/Image.h"
-#include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
+#include "Common/imageio/include/imageio/GeoTiffWriter.h"
 
 namespace quarn::imageio::testing {
 

@@ -1,4 +1,4 @@
-#include "Common/imageio/src/io/ImageIo.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Common/image/Image.h"
-#include "Common/imageio/src/exifParser/ExifParser.h"
-#include "Common/imageio/src/tiffIo/TiffFiles.h"
+#include "Common/imageio/include/imageio/ExifParser.h"
+#include "Common/imageio/include/imageio/TiffFiles.h"
 #include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"

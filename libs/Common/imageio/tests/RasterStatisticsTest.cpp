@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "Common/imageio/include/imageio/TiffReader.h"
 #include "Common/imageio/src/auxJsonParser/AuxJsonParser.h"
-#include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
 #include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Common/image/Image.h"
-#include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
+#include "Common/imageio/include/imageio/TiffReader.h"
 #include "Common/imageio/testing/TestRasters.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 

@@ -1,4 +1,4 @@
-#include "Common/imageio/src/commonIo/ImageIoError.h"
+#include "Common/imageio/include/imageio/ImageIoError.h"
 #include "Common/imageio/src/rgbConverter/RgbConverter.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +13,8 @@
 
 #include "Common/image/Image.h"
 #include "Common/image/RgbaConversion.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
-#include "Common/imageio/src/tiffIo/TiffRelatedFiles.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/TiffRelatedFiles.h"
 #include "Common/imageio/testing/TestRasters.h"
 #include "Common/imageio/tests/GdalInfo.h"
 #include "Common/imageio/tests/GeoRasterFixtures.h"

@@ -1,4 +1,4 @@
-#include "Common/imageio/src/commonIo/ImageIoError.h"
+#include "Common/imageio/include/imageio/ImageIoError.h"
 #include "Common/imageio/src/tiffIo/TiffCopy.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Common/image/Image.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
 #include "Common/imageio/testing/TestRasters.h"
 #include "Common/imageio/tests/GdalInfo.h"
 #include "Common/imageio/tests/GeoRasterFixtures.h"

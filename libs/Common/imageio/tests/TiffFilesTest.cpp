@@ -1,11 +1,11 @@
-#include "Common/imageio/src/tiffIo/TiffFiles.h"
+#include "Common/imageio/include/imageio/TiffFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "Common/image/Image.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
 #include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"

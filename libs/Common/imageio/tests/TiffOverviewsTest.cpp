@@ -1,5 +1,5 @@
+#include "Common/imageio/include/imageio/ImageIoError.h"
 #include "Common/imageio/include/imageio/Overviews.h"
-#include "Common/imageio/src/commonIo/ImageIoError.h"
 
 #include <cpl_string.h>
 #include <gdal.h>
@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "Common/imageio/src/gdalOverviews/OverviewsManager.h"
-#include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
+#include "Common/imageio/include/imageio/OverviewsManager.h"
+#include "Common/imageio/include/imageio/TiffReader.h"
 #include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/testing/ExceptionMessage.h"

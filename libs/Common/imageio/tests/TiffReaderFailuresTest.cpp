@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "Common/imageio/src/commonIo/ImageIoError.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
-#include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/ImageIoError.h"
+#include "Common/imageio/include/imageio/TiffReader.h"
 #include "Common/imageio/testing/TestRasters.h"
 #include "Common/imageio/tests/TiffBytes.h"
 #include "Common/utils/testing/ExceptionMessage.h"

@@ -1,5 +1,5 @@
-#include "Common/imageio/src/commonIo/ImageIoError.h"
-#include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
+#include "Common/imageio/include/imageio/ImageIoError.h"
+#include "Common/imageio/include/imageio/TiffReader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,10 +10,10 @@
 
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/image/Image.h"
-#include "Common/imageio/src/commonIo/SetBands.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
-#include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
-#include "Common/imageio/src/io/ImageIo.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/GeoTiffWriter.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
+#include "Common/imageio/include/imageio/SetBands.h"
 #include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/ioimage/testing/DisguisedFiles.h"

@@ -1,5 +1,5 @@
-#include "Common/imageio/src/commonIo/ImageIoError.h"
-#include "Common/imageio/src/geotiffWriterIo/TiffWriter.h"
+#include "Common/imageio/include/imageio/ImageIoError.h"
+#include "Common/imageio/include/imageio/TiffWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string>
 
 #include "Common/image/Image.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
-#include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/GeoTiffWriter.h"
 #include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/testing/ExceptionMessage.h"

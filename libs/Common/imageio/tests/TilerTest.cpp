@@ -13,7 +13,7 @@
 
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/image/Image.h"
-#include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
+#include "Common/imageio/include/imageio/GeoTiffWriter.h"
 #include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"

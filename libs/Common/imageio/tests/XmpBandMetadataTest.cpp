@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Common/imageio/src/exifParser/ExifParser.h"
-#include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
+#include "Common/imageio/include/imageio/ExifParser.h"
+#include "Common/imageio/include/imageio/TiffReader.h"
 #include "Common/imageio/src/geotiffReaderIo/TiffXmp.h"
 #include "Common/imageio/src/metadataIo/ImageFileMetadata.h"
 #include "Common/imageio/testing/TestRasters.h"

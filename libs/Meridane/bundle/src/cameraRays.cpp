@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Meridane/bundle/src/planeGeometry.h"
+#include "Meridane/bundle/include/bundle/planeGeometry.h"
 
 namespace quarn::bundle {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "Meridane/bundle/include/bundle/qualityAssesment.h"
 #include "Meridane/bundle/src/cameraRays.h"
-#include "Meridane/bundle/src/qualityAssesment.h"
 
 namespace quarn::bundle::detail {
 

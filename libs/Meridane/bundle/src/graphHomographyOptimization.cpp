@@ -1,4 +1,4 @@
-#include "Meridane/bundle/src/graphHomographyOptimization.h"
+#include "Meridane/bundle/include/bundle/graphHomographyOptimization.h"
 
 #include <cmath>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "Meridane/bundle/src/independentRigOptimization.h"
+#include "Meridane/bundle/include/bundle/independentRigOptimization.h"
 
 #include <array>
 #include <atomic>
@@ -13,11 +13,11 @@
 #include "Common/utils/CanceledException.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/ProgressCallback.h"
+#include "Meridane/bundle/include/bundle/meshOptimization.h"
 #include "Meridane/bundle/src/SwitchableLossFunction.h"
 #include "Meridane/bundle/src/cameraRays.h"
 #include "Meridane/bundle/src/ceresProblemSetup.h"
 #include "Meridane/bundle/src/layerAlignmentResiduals.h"
-#include "Meridane/bundle/src/meshOptimization.h"
 #include "Velmora/sys/OptionCheck.h"
 
 namespace quarn::bundle {

@@ -7,8 +7,8 @@
 
 #include <Eigen/Core>
 
-#include "Meridane/bundle/src/planeGeometry.h"
-#include "Meridane/bundle/src/qualityAssesment.h"
+#include "Meridane/bundle/include/bundle/planeGeometry.h"
+#include "Meridane/bundle/include/bundle/qualityAssesment.h"
 
 namespace quarn::bundle {
 

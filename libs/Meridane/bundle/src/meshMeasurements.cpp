@@ -11,9 +11,9 @@
 #include <Eigen/LU>
 
 #include "Common/utils/Log.h"
+#include "Meridane/bundle/include/bundle/meshOptimization.h"
+#include "Meridane/bundle/include/bundle/qualityAssesment.h"
 #include "Meridane/bundle/src/cameraRays.h"
-#include "Meridane/bundle/src/meshOptimization.h"
-#include "Meridane/bundle/src/qualityAssesment.h"
 #include "Meridane/surface/Triangulation.h"
 #include "Velmora/sys/File.h"
 #include "Velmora/sys/OptionCheck.h"

@@ -2,7 +2,7 @@
 // solved on worker threads, and a block problem that fits the groups
 // together.
 
-#include "Meridane/bundle/src/meshOptimization.h"
+#include "Meridane/bundle/include/bundle/meshOptimization.h"
 
 #include <algorithm>
 #include <array>

@@ -17,8 +17,8 @@
 #include <Eigen/Core>
 #include <Eigen/Geometry>
 
-#include "Meridane/bundle/src/planeGeometry.h"
-#include "Meridane/bundle/src/qualityAssesment.h"
+#include "Meridane/bundle/include/bundle/planeGeometry.h"
+#include "Meridane/bundle/include/bundle/qualityAssesment.h"
 
 namespace quarn::bundle {
 

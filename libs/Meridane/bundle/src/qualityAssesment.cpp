@@ -1,4 +1,4 @@
-#include "Meridane/bundle/src/qualityAssesment.h"
+#include "Meridane/bundle/include/bundle/qualityAssesment.h"
 
 #include <cmath>
 #include <stdexcept>

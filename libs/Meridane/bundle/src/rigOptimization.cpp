@@ -1,4 +1,4 @@
-#include "Meridane/bundle/src/rigOptimization.h"
+#include "Meridane/bundle/include/bundle/rigOptimization.h"
 
 #include <cmath>
 #include <optional>

@@ -18,12 +18,12 @@
 #include <ogr_spatialref.h>
 
 #include "Common/image/Image.h"
-#include "Meridane/bundle/src/graphHomographyOptimization.h"
-#include "Meridane/bundle/src/meshOptimization.h"
-#include "Meridane/bundle/src/planeOptimization.h"
-#include "Meridane/bundle/src/qualityAssesment.h"
+#include "Meridane/bundle/include/bundle/graphHomographyOptimization.h"
+#include "Meridane/bundle/include/bundle/meshOptimization.h"
+#include "Meridane/bundle/include/bundle/planeOptimization.h"
+#include "Meridane/bundle/include/bundle/qualityAssesment.h"
 #include "Meridane/bundle/testing/SyntheticScene.h"
-#include "Meridane/features/src/extract/FeatureExtraction.h"
+#include "Meridane/features/include/features/FeatureExtraction.h"
 #include "Meridane/fitting/ransac/Ransac.h"
 #include "Meridane/flatearth/HomographyEstimation.h"
 #include "Meridane/geocamera/RigManager.h"

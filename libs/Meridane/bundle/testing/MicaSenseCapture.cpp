@@ -11,7 +11,7 @@
 #include <opencv2/video/tracking.hpp>
 
 #include "Common/image/Image.h"
-#include "Common/imageio/src/io/ImageIo.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
 #include "Meridane/bundle/testing/SyntheticScene.h"
 #include "Meridane/cameralens/UndistortImage.h"
 #include "Meridane/geocamera/testing/CaptureTestSupport.h"

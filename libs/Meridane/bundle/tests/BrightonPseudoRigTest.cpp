@@ -12,11 +12,11 @@
 #include <thread>
 #include <vector>
 
-#include "Meridane/bundle/src/graphHomographyOptimization.h"
-#include "Meridane/bundle/src/independentRigOptimization.h"
-#include "Meridane/bundle/src/meshOptimization.h"
-#include "Meridane/bundle/src/planeOptimization.h"
-#include "Meridane/bundle/src/rigOptimization.h"
+#include "Meridane/bundle/include/bundle/graphHomographyOptimization.h"
+#include "Meridane/bundle/include/bundle/independentRigOptimization.h"
+#include "Meridane/bundle/include/bundle/meshOptimization.h"
+#include "Meridane/bundle/include/bundle/planeOptimization.h"
+#include "Meridane/bundle/include/bundle/rigOptimization.h"
 #include "Meridane/bundle/testing/BrightonPseudoRig.h"
 #include "Meridane/bundle/testing/SyntheticScene.h"
 #include "Velmora/sys/testing/SharedData.h"

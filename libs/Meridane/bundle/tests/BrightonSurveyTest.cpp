@@ -15,9 +15,9 @@
 #include <opencv2/calib3d.hpp>
 #include <opencv2/core/eigen.hpp>
 
-#include "Meridane/bundle/src/graphHomographyOptimization.h"
-#include "Meridane/bundle/src/planeOptimization.h"
-#include "Meridane/bundle/src/qualityAssesment.h"
+#include "Meridane/bundle/include/bundle/graphHomographyOptimization.h"
+#include "Meridane/bundle/include/bundle/planeOptimization.h"
+#include "Meridane/bundle/include/bundle/qualityAssesment.h"
 #include "Meridane/bundle/testing/BrightonSurvey.h"
 #include "Meridane/bundle/testing/SyntheticScene.h"
 #include "Velmora/sys/testing/SharedData.h"

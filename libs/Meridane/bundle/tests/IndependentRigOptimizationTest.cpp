@@ -1,4 +1,4 @@
-#include "Meridane/bundle/src/independentRigOptimization.h"
+#include "Meridane/bundle/include/bundle/independentRigOptimization.h"
 
 #include <gtest/gtest.h>
 

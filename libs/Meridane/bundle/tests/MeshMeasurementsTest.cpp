@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Common/utils/testing/ExceptionMessage.h"
-#include "Meridane/bundle/src/meshOptimization.h"
+#include "Meridane/bundle/include/bundle/meshOptimization.h"
 #include "Meridane/bundle/testing/SyntheticScene.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 

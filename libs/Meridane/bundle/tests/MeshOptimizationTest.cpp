@@ -1,4 +1,4 @@
-#include "Meridane/bundle/src/meshOptimization.h"
+#include "Meridane/bundle/include/bundle/meshOptimization.h"
 
 #include <gtest/gtest.h>
 

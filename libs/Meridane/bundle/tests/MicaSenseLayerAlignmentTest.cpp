@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "Meridane/bundle/src/independentRigOptimization.h"
+#include "Meridane/bundle/include/bundle/independentRigOptimization.h"
 #include "Meridane/bundle/testing/MicaSenseCapture.h"
 #include "Velmora/sys/testing/SharedData.h"
 

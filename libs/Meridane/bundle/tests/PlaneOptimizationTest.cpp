@@ -1,4 +1,4 @@
-#include "Meridane/bundle/src/planeOptimization.h"
+#include "Meridane/bundle/include/bundle/planeOptimization.h"
 
 #include <gtest/gtest.h>
 

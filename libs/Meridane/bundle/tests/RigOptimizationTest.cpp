@@ -1,4 +1,4 @@
-#include "Meridane/bundle/src/rigOptimization.h"
+#include "Meridane/bundle/include/bundle/rigOptimization.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <ceres/ceres.h>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "Meridane/bundle/src/meshOptimization.h"
+#include "Meridane/bundle/include/bundle/meshOptimization.h"
 #include "Meridane/bundle/testing/JacobianCheck.h"
 #include "Meridane/bundle/testing/SyntheticScene.h"
 

@@ -10,7 +10,7 @@
 #include <set>
 #include <vector>
 
-#include "Meridane/bundle/src/meshOptimization.h"
+#include "Meridane/bundle/include/bundle/meshOptimization.h"
 #include "Meridane/bundle/testing/TerrainSurvey.h"
 
 namespace quarn::bundle {

@@ -1,4 +1,4 @@
-#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
+#include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
 
 #include <gtest/gtest.h>
 #include <rapidxml/rapidxml.hpp>

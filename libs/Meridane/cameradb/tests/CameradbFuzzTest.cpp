@@ -6,7 +6,7 @@
 
 #include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/Mutation.h"
-#include "Meridane/cameradb/src/Cameradb/Cameradb.h"
+#include "Meridane/cameradb/include/cameradb/Cameradb.h"
 
 namespace quarn::cameradb {
 namespace {

@@ -1,4 +1,4 @@
-#include "Meridane/cameradb/src/Cameradb/Cameradb.h"
+#include "Meridane/cameradb/include/cameradb/Cameradb.h"
 
 #include <gtest/gtest.h>
 

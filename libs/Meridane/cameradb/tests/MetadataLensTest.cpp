@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "Meridane/cameradb/src/Cameradb/Cameradb.h"
+#include "Meridane/cameradb/include/cameradb/Cameradb.h"
 
 namespace quarn::cameradb {
 namespace {

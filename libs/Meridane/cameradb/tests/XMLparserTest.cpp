@@ -1,4 +1,4 @@
-#include "Meridane/cameradb/src/XMLparser/XMLparser.h"
+#include "Meridane/cameradb/include/cameradb/XMLparser.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
+#include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
 
 namespace quarn::cameradb {
 namespace {

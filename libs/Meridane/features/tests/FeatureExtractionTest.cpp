@@ -1,4 +1,4 @@
-#include "Meridane/features/src/extract/FeatureExtraction.h"
+#include "Meridane/features/include/features/FeatureExtraction.h"
 
 #include <algorithm>
 #include <cmath>

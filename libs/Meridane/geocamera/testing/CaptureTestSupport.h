@@ -10,8 +10,8 @@
 #include "Common/image/Band.h"
 #include "Common/image/Metadata.h"
 #include "Common/image/metadataHelpers.h"
-#include "Common/imageio/src/exifParser/ExifParser.h"
-#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
+#include "Common/imageio/include/imageio/ExifParser.h"
+#include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
 #include "Meridane/geocamera/CameraConversions.h"
 #include "Meridane/geocamera/RigManager.h"
 

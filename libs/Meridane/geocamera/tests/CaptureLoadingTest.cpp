@@ -13,8 +13,8 @@
 
 #include "Common/image/Image.h"
 #include "Common/image/ImageOperations.h"
-#include "Common/imageio/src/commonIo/SetBands.h"
-#include "Common/imageio/src/io/ImageIo.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
+#include "Common/imageio/include/imageio/SetBands.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/geocamera/RigManager.h"
 #include "Meridane/geocamera/testing/CaptureTestSupport.h"

@@ -9,7 +9,7 @@
 #include <Eigen/LU>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
+#include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
 #include "Meridane/cameralens/RotationConventions.h"
 #include "Meridane/geocamera/RigManager.h"
 #include "Meridane/rig/testing/RigTestSupport.h"

@@ -12,12 +12,12 @@
 #include <opencv2/imgproc.hpp>
 
 #include "Common/image/Image.h"
-#include "Common/imageio/src/io/ImageIo.h"
-#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
-#include "Meridane/pipeline/BundleGraphAdjustment.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
-#include "Meridane/pipeline/SceneOperations.h"
-#include "Meridane/pipeline/planeEstimation.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
+#include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
+#include "Meridane/pipeline/calibration/BundleGraphAdjustment.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
+#include "Meridane/pipeline/graphBuilding/planeEstimation.h"
+#include "Meridane/pipeline/states/SceneOperations.h"
 #include "Velmora/ioimage/metadata/ExifView.h"
 #include "Velmora/sys/testing/SampleFiles.h"
 

@@ -19,8 +19,8 @@
 #include <Eigen/Geometry>
 
 #include "Meridane/geocamera/RigManager.h"
-#include "Meridane/pipeline/BundleTypes.h"
-#include "Meridane/pipeline/GraphBuilderReturn.h"
+#include "Meridane/pipeline/calibration/BundleTypes.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderReturn.h"
 #include "Meridane/surface/GroundMesh.h"
 #include "Meridane/surface/Plane.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "Meridane/pipeline/PipelineErrors.h"
+#include "Meridane/pipeline/states/PipelineErrors.h"
 #include "Meridane/pipeline/testing/SyntheticCaptures.h"
 
 namespace quarn::pipeline::testing {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Meridane/pipeline/GraphBuilderInterface.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderInterface.h"
 
 namespace quarn::pipeline::testing {
 

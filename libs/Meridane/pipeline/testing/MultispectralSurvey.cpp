@@ -16,8 +16,8 @@
 
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/utils/testing/RunProgram.h"
-#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Meridane/stitching/testing/SyntheticTruth.h"

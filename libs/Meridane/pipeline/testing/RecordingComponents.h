@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Common/utils/Progress.h"
-#include "Meridane/pipeline/PipelineComponents.h"
+#include "Meridane/pipeline/states/PipelineComponents.h"
 #include "Meridane/pipeline/testing/FakeGraphBuilder.h"
 
 // Stand-ins for the pipeline's libraries that record what the pipeline asks

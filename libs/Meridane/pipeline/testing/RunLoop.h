@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Meridane/pipeline/Pipeline.h"
+#include "Meridane/pipeline/states/Pipeline.h"
 
 namespace quarn::pipeline::testing {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Meridane/pipeline/Pipeline.h"
+#include "Meridane/pipeline/states/Pipeline.h"
 
 namespace quarn::pipeline::testing {
 

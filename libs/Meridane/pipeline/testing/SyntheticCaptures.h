@@ -9,7 +9,7 @@
 #include <Eigen/Geometry>
 
 #include "Meridane/geocamera/GeolocatedCamera.h"
-#include "Meridane/pipeline/GraphBuilderReturn.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderReturn.h"
 
 // Captures and result bundles made up by tests and benchmarks, without image
 // files: every band camera is an 800 x 600 perspective camera of focal length

@@ -15,9 +15,9 @@
 
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "Common/image/metadataHelpers.h"
-#include "Common/imageio/src/exifParser/ExifParser.h"
-#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
-#include "Meridane/cameradb/src/Cameradb/Cameradb.h"
+#include "Common/imageio/include/imageio/ExifParser.h"
+#include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
+#include "Meridane/cameradb/include/cameradb/Cameradb.h"
 #include "Meridane/stitching/testing/MosaicReference.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 #include "Meridane/stitching/testing/SyntheticTruth.h"

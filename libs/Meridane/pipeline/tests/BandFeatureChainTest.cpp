@@ -1,7 +1,7 @@
 // The chain of band extractions with detections ahead on worker threads,
 // against extraction one image after the other.
 
-#include "Meridane/pipeline/BandFeatureChain.h"
+#include "Meridane/pipeline/rigAlignment/BandFeatureChain.h"
 
 #include <gtest/gtest.h>
 

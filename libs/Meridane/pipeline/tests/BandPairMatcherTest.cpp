@@ -1,7 +1,7 @@
 // Band pairs matched while nodes become ready, against matching one pair
 // after the other.
 
-#include "Meridane/pipeline/BandPairMatcher.h"
+#include "Meridane/pipeline/rigAlignment/BandPairMatcher.h"
 
 #include <gtest/gtest.h>
 

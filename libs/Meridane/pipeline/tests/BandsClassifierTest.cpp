@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/BandsClassifier.h"
+#include "Meridane/pipeline/scan/BandsClassifier.h"
 
 #include <cstdint>
 #include <functional>

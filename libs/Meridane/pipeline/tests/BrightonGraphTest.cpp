@@ -17,9 +17,9 @@
 #include <opencv2/core/eigen.hpp>
 
 #include "Meridane/flatearth/FlatEarth.h"
-#include "Meridane/pipeline/EdgeBuilding.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
-#include "Meridane/pipeline/planeEstimation.h"
+#include "Meridane/pipeline/graphBuilding/EdgeBuilding.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
+#include "Meridane/pipeline/graphBuilding/planeEstimation.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
 #include "Velmora/sys/testing/SharedData.h"
 

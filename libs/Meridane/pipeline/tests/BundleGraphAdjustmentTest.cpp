@@ -1,6 +1,6 @@
 // The bundle library behind the pipeline's graph adjustment.
 
-#include "Meridane/pipeline/BundleGraphAdjustment.h"
+#include "Meridane/pipeline/calibration/BundleGraphAdjustment.h"
 
 #include <cmath>
 #include <functional>

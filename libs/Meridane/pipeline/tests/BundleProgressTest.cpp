@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/BundleProgress.h"
+#include "Meridane/pipeline/calibration/BundleProgress.h"
 
 #include <stdexcept>
 #include <vector>

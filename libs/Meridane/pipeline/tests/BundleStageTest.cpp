@@ -13,7 +13,7 @@
 #include "Common/utils/CanceledException.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
-#include "Meridane/pipeline/PipelineErrors.h"
+#include "Meridane/pipeline/states/PipelineErrors.h"
 #include "Meridane/pipeline/testing/SyntheticCaptures.h"
 #include "Meridane/pipeline/tests/PipelineFixture.h"
 #include "Velmora/sys/File.h"

@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/DatasetReport.h"
+#include "Meridane/pipeline/scan/DatasetReport.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "Meridane/pipeline/DatasetReport.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
+#include "Meridane/pipeline/scan/DatasetReport.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
 #include "Velmora/sys/testing/SharedData.h"
 

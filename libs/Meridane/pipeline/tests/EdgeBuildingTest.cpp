@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/EdgeBuilding.h"
+#include "Meridane/pipeline/graphBuilding/EdgeBuilding.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Common/coordinates/ProjectedCoordinates.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
 #include "Velmora/sys/testing/SharedData.h"
 

@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/Exports.h"
+#include "Meridane/pipeline/states/Exports.h"
 
 #include <cmath>
 #include <stdexcept>

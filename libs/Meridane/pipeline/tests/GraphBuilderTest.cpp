@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/GraphBuilder.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include "Common/utils/Config.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
-#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
-#include "Meridane/pipeline/Pipeline.h"
-#include "Meridane/pipeline/PipelineErrors.h"
+#include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
+#include "Meridane/pipeline/states/Pipeline.h"
+#include "Meridane/pipeline/states/PipelineErrors.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
 #include "Velmora/sys/testing/SharedData.h"

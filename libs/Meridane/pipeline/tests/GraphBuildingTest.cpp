@@ -16,9 +16,9 @@
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/cameralens/RotationConventions.h"
-#include "Meridane/pipeline/EdgeBuilding.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
-#include "Meridane/pipeline/PipelineErrors.h"
+#include "Meridane/pipeline/graphBuilding/EdgeBuilding.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
+#include "Meridane/pipeline/states/PipelineErrors.h"
 #include "Meridane/pipeline/tests/SyntheticSurvey.h"
 
 namespace quarn::pipeline {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
 #include "Velmora/ioimage/types/PixelRange.h"
 #include "Velmora/sys/testing/SharedData.h"

@@ -14,9 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Meridane/pipeline/GraphBuilderImpl.h"
-#include "Meridane/pipeline/ImageUse.h"
-#include "Meridane/pipeline/Pipeline.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
+#include "Meridane/pipeline/scan/ImageUse.h"
+#include "Meridane/pipeline/states/Pipeline.h"
 #include "Meridane/pipeline/testing/RunLoop.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"

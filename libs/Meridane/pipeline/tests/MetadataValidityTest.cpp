@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/MetadataValidity.h"
+#include "Meridane/pipeline/scan/MetadataValidity.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/MetricsReport.h"
+#include "Meridane/pipeline/states/MetricsReport.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,8 +16,8 @@
 
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/PathUtils.h"
-#include "Meridane/pipeline/PipelineErrors.h"
-#include "Meridane/pipeline/StagedFile.h"
+#include "Meridane/pipeline/states/PipelineErrors.h"
+#include "Meridane/pipeline/states/StagedFile.h"
 #include "Velmora/sys/File.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
 #include "Velmora/sys/testing/RunAsUnprivileged.h"

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Meridane/pipeline/Pipeline.h"
+#include "Meridane/pipeline/states/Pipeline.h"
 #include "Meridane/pipeline/testing/MultispectralSurvey.h"
 #include "Meridane/pipeline/testing/RunLoop.h"
 #include "Velmora/sys/testing/SharedData.h"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/utils/Config.h"
-#include "Meridane/pipeline/Pipeline.h"
+#include "Meridane/pipeline/states/Pipeline.h"
 #include "Meridane/pipeline/testing/RecordingComponents.h"
 #include "Meridane/pipeline/testing/RunLoop.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"

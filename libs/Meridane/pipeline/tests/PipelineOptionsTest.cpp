@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/PipelineOptions.h"
+#include "Meridane/pipeline/states/PipelineOptions.h"
 
 #include <cmath>
 #include <fstream>
@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
-#include "Meridane/pipeline/PipelineErrors.h"
-#include "Meridane/pipeline/Settings.h"
+#include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
+#include "Meridane/pipeline/states/PipelineErrors.h"
+#include "Meridane/pipeline/states/Settings.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
 
 namespace quarn::pipeline {

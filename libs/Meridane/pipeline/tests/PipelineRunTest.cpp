@@ -17,7 +17,7 @@
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/FutureWait.h"
 #include "Common/utils/testing/LogCapture.h"
-#include "Meridane/pipeline/PipelineErrors.h"
+#include "Meridane/pipeline/states/PipelineErrors.h"
 #include "Meridane/pipeline/tests/PipelineFixture.h"
 #include "Velmora/sys/File.h"
 

@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/PipelineState.h"
+#include "Meridane/pipeline/states/PipelineState.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/planeEstimation.h"
+#include "Meridane/pipeline/graphBuilding/planeEstimation.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/flatearth/FlatEarth.h"
-#include "Meridane/pipeline/GraphBuilder.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilder.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
 #include "Meridane/pipeline/tests/SyntheticSurvey.h"
 
 namespace quarn::pipeline {

@@ -12,8 +12,8 @@
 #include <Eigen/Geometry>
 
 #include "Common/geometryio/ShapeFileWrapper.h"
-#include "Meridane/pipeline/DatasetReport.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
+#include "Meridane/pipeline/scan/DatasetReport.h"
 #include "Meridane/pipeline/testing/SyntheticCaptures.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
 #include "Meridane/pipeline/tests/SyntheticSurvey.h"

@@ -10,7 +10,7 @@
 
 #include "Common/utils/testing/FutureWait.h"
 #include "Common/utils/testing/LogCapture.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
 #include "Velmora/radiometry/reflectancetarget/PanelIdentification.h"
 #include "Velmora/sys/testing/SharedData.h"

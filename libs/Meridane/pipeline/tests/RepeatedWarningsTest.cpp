@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/RepeatedWarnings.h"
+#include "Meridane/pipeline/scan/RepeatedWarnings.h"
 
 #include <string>
 #include <vector>

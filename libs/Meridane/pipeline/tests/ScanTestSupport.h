@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
 
 extern char** environ;

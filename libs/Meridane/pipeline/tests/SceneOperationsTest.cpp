@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/SceneOperations.h"
+#include "Meridane/pipeline/states/SceneOperations.h"
 
 #include <cmath>
 #include <limits>

@@ -10,7 +10,7 @@
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/PathUtils.h"
 #include "Common/utils/testing/LogCapture.h"
-#include "Meridane/pipeline/ElevationTileReader.h"
+#include "Meridane/pipeline/composition/ElevationTileReader.h"
 #include "Meridane/pipeline/tests/PipelineFixture.h"
 #include "Velmora/sys/File.h"
 

@@ -1,4 +1,4 @@
-#include "Meridane/pipeline/StitchingCoreImpl.h"
+#include "Meridane/pipeline/composition/StitchingCoreImpl.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "Common/coordinates/LatLng.h"
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "Meridane/geocamera/GeolocatedCamera.h"
-#include "Meridane/pipeline/GraphBuilderImpl.h"
+#include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"
 
 // A survey without image files for the tests of graph building: single-band

@@ -16,7 +16,7 @@
 
 #include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/RunProgram.h"
-#include "Meridane/pipeline/Pipeline.h"
+#include "Meridane/pipeline/states/Pipeline.h"
 #include "Meridane/pipeline/testing/RunLoop.h"
 #include "Meridane/pipeline/testing/ThermalSurvey.h"
 #include "Meridane/pipeline/tests/ScanTestSupport.h"

@@ -1,7 +1,7 @@
-#include "Meridane/quarnvulkan/src/EngineConfig.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/EngineConfig.h"
 
-#include "Meridane/quarnvulkan/src/Errors.h"
-#include "Meridane/quarnvulkan/src/helper.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Errors.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/helper.h"
 
 #include <array>
 #include <cmath>

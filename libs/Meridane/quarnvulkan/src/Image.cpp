@@ -1,8 +1,8 @@
-#include "Meridane/quarnvulkan/src/Image.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Image.h"
 
 #include "Common/utils/Log.h"
-#include "Meridane/quarnvulkan/src/Errors.h"
-#include "Meridane/quarnvulkan/src/helper.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Errors.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/helper.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "Meridane/quarnvulkan/src/MappingCommand.h"
 
-#include "Meridane/quarnvulkan/src/helper.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/helper.h"
 
 #include <cstring>
 

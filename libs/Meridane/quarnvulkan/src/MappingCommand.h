@@ -4,11 +4,11 @@
 // geometry, the tile's camera index list, the DSM window with its occlusion pyramid, and the
 // mapping pass.
 
-#include "Meridane/quarnvulkan/src/EngineConfig.h"
-#include "Meridane/quarnvulkan/src/StitchingEngine.h"
-#include "Meridane/quarnvulkan/src/StitchingPipeline.h"
-#include "Meridane/quarnvulkan/src/Vertex.h"
-#include "Meridane/quarnvulkan/src/VulkanBase.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/EngineConfig.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/StitchingEngine.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/StitchingPipeline.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Vertex.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/VulkanBase.h"
 
 #include <vulkan/vulkan.hpp>
 

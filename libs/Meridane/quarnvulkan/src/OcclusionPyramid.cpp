@@ -1,7 +1,7 @@
-#include "Meridane/quarnvulkan/src/OcclusionPyramid.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/OcclusionPyramid.h"
 
-#include "Meridane/quarnvulkan/src/Errors.h"
-#include "Meridane/quarnvulkan/src/ShaderModules.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Errors.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/ShaderModules.h"
 
 namespace quarn::vulkan {
 

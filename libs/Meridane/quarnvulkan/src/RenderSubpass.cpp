@@ -1,8 +1,8 @@
-#include "Meridane/quarnvulkan/src/RenderSubpass.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/RenderSubpass.h"
 
-#include "Meridane/quarnvulkan/src/Errors.h"
-#include "Meridane/quarnvulkan/src/Vertex.h"
-#include "Meridane/quarnvulkan/src/helper.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Errors.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Vertex.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/helper.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
-#include "Meridane/quarnvulkan/src/ShaderModules.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/ShaderModules.h"
 
-#include "Meridane/quarnvulkan/src/Errors.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Errors.h"
 
 #include <cstring>
 

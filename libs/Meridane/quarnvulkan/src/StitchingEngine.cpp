@@ -1,9 +1,9 @@
-#include "Meridane/quarnvulkan/src/StitchingEngine.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/StitchingEngine.h"
 
-#include "Meridane/quarnvulkan/src/Errors.h"
-#include "Meridane/quarnvulkan/src/ShaderModules.h"
-#include "Meridane/quarnvulkan/src/Vertex.h"
-#include "Meridane/quarnvulkan/src/helper.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Errors.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/ShaderModules.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Vertex.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/helper.h"
 
 #include <map>
 #include <stdexcept>

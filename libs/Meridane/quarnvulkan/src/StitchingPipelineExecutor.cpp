@@ -1,4 +1,4 @@
-#include "Meridane/quarnvulkan/src/StitchingPipelineExecutor.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/StitchingPipelineExecutor.h"
 
 #include "Common/utils/Log.h"
 

@@ -4,9 +4,9 @@
 #include "Common/image/Image.h"
 #include "Common/image/Mask.h"
 #include "Common/utils/Log.h"
-#include "Meridane/quarnvulkan/src/StitchingPipeline.h"
-#include "Meridane/quarnvulkan/src/Errors.h"
-#include "Meridane/quarnvulkan/src/helper.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Errors.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/StitchingPipeline.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/helper.h"
 
 #include <cstring>
 #include <limits>

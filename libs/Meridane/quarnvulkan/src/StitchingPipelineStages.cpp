@@ -5,10 +5,10 @@
 #include "Common/utils/DynamicIndices.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/PipelineExecutor.h"
-#include "Meridane/quarnvulkan/src/Errors.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Errors.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/StitchingPipeline.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/helper.h"
 #include "Meridane/quarnvulkan/src/MappingCommand.h"
-#include "Meridane/quarnvulkan/src/StitchingPipeline.h"
-#include "Meridane/quarnvulkan/src/helper.h"
 #include "Velmora/sys/System.h"
 
 #include <algorithm>

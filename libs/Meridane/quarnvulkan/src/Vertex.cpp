@@ -1,7 +1,7 @@
-#include "Meridane/quarnvulkan/src/Vertex.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Vertex.h"
 
 #include "Common/utils/Log.h"
-#include "Meridane/quarnvulkan/src/helper.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/helper.h"
 
 namespace quarn::vulkan {
 

@@ -1,7 +1,7 @@
-#include "Meridane/quarnvulkan/src/helper.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/helper.h"
 
 #include "Common/utils/Log.h"
-#include "Meridane/quarnvulkan/src/Errors.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Errors.h"
 
 #include <algorithm>
 #include <cstring>

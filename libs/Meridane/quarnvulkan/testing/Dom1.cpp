@@ -1,6 +1,6 @@
 #include "Meridane/quarnvulkan/testing/Dom1.h"
 
-#include "Meridane/quarnvulkan/src/Errors.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Errors.h"
 
 #include <gdal_priv.h>
 

@@ -3,7 +3,7 @@
 // Host evaluations of what the engine's GPU programs compute, written from their rules in
 // single precision like the programs, to compare GPU output with.
 
-#include "Meridane/quarnvulkan/src/StitchingEngine.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/StitchingEngine.h"
 #include "Meridane/quarnvulkan/testing/TileRenderer.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "Meridane/quarnvulkan/testing/TileRenderer.h"
 
-#include "Meridane/quarnvulkan/src/Errors.h"
-#include "Meridane/quarnvulkan/src/helper.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Errors.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/helper.h"
 #include "Meridane/quarnvulkan/testing/Commands.h"
 
 #include <algorithm>

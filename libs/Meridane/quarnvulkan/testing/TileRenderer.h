@@ -5,9 +5,9 @@
 // per camera and blending, each submitted and waited for, with read-backs of the
 // attachments. For the tests and benchmarks of the engine and its programs.
 
-#include "Meridane/quarnvulkan/src/CameraRecords.h"
-#include "Meridane/quarnvulkan/src/StitchingEngine.h"
-#include "Meridane/quarnvulkan/src/Vertex.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/CameraRecords.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/StitchingEngine.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Vertex.h"
 
 #include <Eigen/Core>
 

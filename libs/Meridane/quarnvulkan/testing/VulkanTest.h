@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Meridane/quarnvulkan/src/VulkanBase.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/VulkanBase.h"
 
 #include <gtest/gtest.h>
 

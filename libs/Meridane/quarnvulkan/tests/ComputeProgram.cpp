@@ -1,6 +1,6 @@
 #include "Meridane/quarnvulkan/tests/ComputeProgram.h"
 
-#include "Meridane/quarnvulkan/src/Image.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Image.h"
 #include "Meridane/quarnvulkan/testing/Commands.h"
 
 namespace quarn::vulkan::testing {

@@ -3,8 +3,8 @@
 // Runs one of the test compute programs, which call the renderer's shader functions on
 // lists of cases, so that those functions can be checked where no graphics pass reaches.
 
-#include "Meridane/quarnvulkan/src/ShaderModules.h"
-#include "Meridane/quarnvulkan/src/VulkanBase.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/ShaderModules.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/VulkanBase.h"
 
 #include <cstdint>
 #include <cstring>

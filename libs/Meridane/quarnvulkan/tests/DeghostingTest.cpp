@@ -2,7 +2,7 @@
 // machine's CPU device lacks; its median runs here through a test compute program, and the
 // engines show that they leave the blend to the CPU.
 
-#include "Meridane/quarnvulkan/src/StitchingEngine.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/StitchingEngine.h"
 #include "Meridane/quarnvulkan/testing/VulkanTest.h"
 #include "Meridane/quarnvulkan/tests/ComputeProgram.h"
 

@@ -1,4 +1,4 @@
-#include "Meridane/quarnvulkan/src/EngineConfig.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/EngineConfig.h"
 
 #include "Common/utils/testing/ExceptionMessage.h"
 

@@ -1,8 +1,8 @@
-#include "Meridane/quarnvulkan/src/Frame.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Frame.h"
 
 #include "Common/utils/testing/ExceptionMessage.h"
-#include "Meridane/quarnvulkan/src/EngineConfig.h"
-#include "Meridane/quarnvulkan/src/Errors.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/EngineConfig.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Errors.h"
 #include "Meridane/quarnvulkan/testing/VulkanTest.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "Meridane/quarnvulkan/src/Image.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Image.h"
 
 #include "Common/utils/testing/ExceptionMessage.h"
-#include "Meridane/quarnvulkan/src/Errors.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Errors.h"
 #include "Meridane/quarnvulkan/testing/Commands.h"
 #include "Meridane/quarnvulkan/testing/VulkanTest.h"
 

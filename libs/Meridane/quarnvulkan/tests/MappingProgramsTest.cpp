@@ -1,7 +1,7 @@
 // The mapping programs rendered through the engine on this machine's device, against the
 // host evaluation of their rules.
 
-#include "Meridane/quarnvulkan/src/StitchingEngine.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/StitchingEngine.h"
 #include "Meridane/quarnvulkan/testing/Dom1.h"
 #include "Meridane/quarnvulkan/testing/HostReference.h"
 #include "Meridane/quarnvulkan/testing/SyntheticCamera.h"

@@ -1,6 +1,6 @@
-#include "Meridane/quarnvulkan/src/OcclusionPyramid.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/OcclusionPyramid.h"
 
-#include "Meridane/quarnvulkan/src/StitchingEngine.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/StitchingEngine.h"
 #include "Meridane/quarnvulkan/testing/Dom1.h"
 #include "Meridane/quarnvulkan/testing/HostReference.h"
 #include "Meridane/quarnvulkan/testing/TileRenderer.h"

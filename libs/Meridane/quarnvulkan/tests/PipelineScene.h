@@ -3,7 +3,7 @@
 // A small stitching run for the pipeline tests: cameras looking down on flat ground at
 // altitude 0 over one 32 x 32 m tile of 1 m pixels, each camera's image one flat colour.
 
-#include "Meridane/quarnvulkan/src/StitchingPipeline.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/StitchingPipeline.h"
 #include "Meridane/quarnvulkan/testing/SyntheticCamera.h"
 
 #include <atomic>

@@ -1,9 +1,9 @@
-#include "Meridane/quarnvulkan/src/RenderSubpass.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/RenderSubpass.h"
 
 #include "Common/utils/testing/ExceptionMessage.h"
-#include "Meridane/quarnvulkan/src/EngineConfig.h"
-#include "Meridane/quarnvulkan/src/Errors.h"
-#include "Meridane/quarnvulkan/src/StitchingEngine.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/EngineConfig.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Errors.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/StitchingEngine.h"
 #include "Meridane/quarnvulkan/testing/VulkanTest.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // against the camera library's projection, colours against a host bilinear interpolation.
 
 #include "Meridane/cameralens/Projection.h"
-#include "Meridane/quarnvulkan/src/StitchingEngine.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/StitchingEngine.h"
 #include "Meridane/quarnvulkan/testing/Dom1.h"
 #include "Meridane/quarnvulkan/testing/HostReference.h"
 #include "Meridane/quarnvulkan/testing/SyntheticCamera.h"

@@ -1,4 +1,4 @@
-#include "Meridane/quarnvulkan/src/ShaderModules.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/ShaderModules.h"
 
 #include "Meridane/quarnvulkan/testing/VulkanTest.h"
 

@@ -1,7 +1,7 @@
-#include "Meridane/quarnvulkan/src/StitchingEngine.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/StitchingEngine.h"
 
 #include "Common/utils/testing/ExceptionMessage.h"
-#include "Meridane/quarnvulkan/src/Errors.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Errors.h"
 #include "Meridane/quarnvulkan/testing/VulkanTest.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "Meridane/quarnvulkan/src/StitchingPipelineExecutor.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/StitchingPipelineExecutor.h"
 
 #include "Common/image/Image.h"
 #include "Common/utils/testing/LogCapture.h"
-#include "Meridane/quarnvulkan/tests/PipelineScene.h"
 #include "Meridane/quarnvulkan/testing/VulkanTest.h"
+#include "Meridane/quarnvulkan/tests/PipelineScene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Meridane/quarnvulkan/src/StitchingPipeline.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/StitchingPipeline.h"
 
 #include "Common/image/Image.h"
 #include "Common/utils/testing/ExceptionMessage.h"
@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <atomic>
+#include <cmath>
 #include <future>
 #include <limits>
 #include <map>

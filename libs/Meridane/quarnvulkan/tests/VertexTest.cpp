@@ -1,7 +1,7 @@
-#include "Meridane/quarnvulkan/src/Vertex.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Vertex.h"
 
 #include "Common/utils/testing/LogCapture.h"
-#include "Meridane/quarnvulkan/src/Errors.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "Meridane/quarnvulkan/src/VulkanBase.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/VulkanBase.h"
 
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Errors.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/helper.h"
 #include "Meridane/quarnvulkan/src/DriverManifest.h"
-#include "Meridane/quarnvulkan/src/Errors.h"
-#include "Meridane/quarnvulkan/src/helper.h"
 #include "Meridane/quarnvulkan/testing/VulkanTest.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 
 #include <Eigen/Geometry>
 
-#include "Common/imageio/src/geotiffWriterIo/TiffWriter.h"
+#include "Common/imageio/include/imageio/TiffWriter.h"
 #include "Common/utils/DynamicIndices.h"
 #include "Common/utils/Log.h"
 #include "Velmora/sys/System.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Common/geoimage/GeoImageTransformUnits.h"
-#include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
+#include "Common/imageio/include/imageio/GeoTiffWriter.h"
 #include "Common/utils/Log.h"
 #include "Meridane/stitching/src/mappingData.h"
 

@@ -66,4 +66,16 @@ bool FarTileFinder::isNear(long rowOffset, long colOffset, double marginFactor) 
   return !m_query.nearest(x, y, 1, marginFactor * m_halfDiagonalSquared).empty();
 }
 
+std::vector<unsigned long> tilesNearTheCaptures(const CameraMap& cameras,
+                                                const surface::GroundMesh& mesh, const Tiler& tiler,
+                                                long tileSide, double marginFactor) {
+  FarTileFinder finder(cameras, mesh, tiler, tileSide, tileSide);
+  std::vector<unsigned long> ids;
+  for (unsigned long id = 0; id < tiler.numberTiles(); ++id) {
+    const Tiler::TileInfo tile = tiler.getTileInfo(id);
+    if (finder.isNear(tile.rowOffset, tile.colOffset, marginFactor)) ids.push_back(id);
+  }
+  return ids;
+}
+
 }  // namespace quarn::stitching

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Common/utils/Log.h"
-#include "Meridane/quarnvulkan/src/VulkanBase.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/VulkanBase.h"
 #include "Meridane/stitching/include/stitching/GpuStitchingFactory.h"
 #include "Meridane/stitching/include/stitching/GpuStitchingRun.h"
 

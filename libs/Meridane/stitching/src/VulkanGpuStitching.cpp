@@ -8,8 +8,8 @@
 
 #include "Common/image/Image.h"
 #include "Common/image/Mask.h"
-#include "Common/imageio/src/commonIo/SetBands.h"
-#include "Common/imageio/src/io/ImageIo.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
+#include "Common/imageio/include/imageio/SetBands.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/Stopwatch.h"
 #include "Meridane/stitching/include/stitching/GpuStitchingFactory.h"

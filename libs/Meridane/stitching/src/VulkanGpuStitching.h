@@ -16,9 +16,9 @@
 #include <Eigen/Core>
 
 #include "Common/image/Band.h"
-#include "Meridane/quarnvulkan/src/StitchingPipeline.h"
-#include "Meridane/quarnvulkan/src/StitchingPipelineExecutor.h"
-#include "Meridane/quarnvulkan/src/VulkanBase.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/StitchingPipeline.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/StitchingPipelineExecutor.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/VulkanBase.h"
 #include "Meridane/stitching/include/stitching/GpuStitchingRun.h"
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
 #include "Meridane/stitching/include/stitching/Settings.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-// The definitions of the typed compositions of the composition library: 8-bit, 16-bit, float
-// and int pixels on a DSM and on the ground mesh. Each (pixel type, ground model) is
-// instantiated in a source file of its own.
+// The definitions of the typed compositions of the composition: 8-bit, 16-bit, float and int
+// pixels on a DSM and on the ground mesh. Each (pixel type, ground model) is instantiated in a
+// source file of its own.
 
 #include <memory>
 #include <type_traits>
@@ -17,67 +17,41 @@ constexpr bool kComposes = std::is_same_v<T, unsigned char> || std::is_same_v<T,
                            std::is_same_v<T, float> || std::is_same_v<T, int>;
 
 template <typename T, typename G>
-void composeImageWithGroundModel(
-    image::Image<T>& composite, geocamera::RigManager& rigManager, const CameraMap& cameras,
-    const DsmGroundModelInputData& inputData, const Box&, Tiler& tiler,
-    const std::vector<unsigned long>& tileIds, colorbalance::ColorBalanceParameters colorBalance,
-    BlenderParameters& blender, std::unique_ptr<RadiometryWrapper>& radiometryWrapper,
-    RadiometryReport& radiometryReport, const RadiometryDebugParameters& radiometryDebug,
-    const std::function<bool(float)>& progress, const OutputCallback& outputCallback,
-    const TileCallback& tileCallback, std::uint64_t threads, bool fillOcclusionHoles,
-    const std::string& orthomosaicPath, const std::string& dsmPath, bool deghost,
-    Settings::GpuUse useGpu, const Settings::Gpu& gpu, Settings::Oblique oblique,
-    StitchingReport& report, CompositionStatus& status, double gsd, double minElevationGsd) {
-  if constexpr (kComposes<T> && std::is_same_v<G, DsmGroundModel>) {
-    const CompositionRequest<T> request{composite,
-                                        rigManager,
-                                        cameras,
-                                        inputData,
-                                        tiler,
-                                        tileIds,
-                                        blender,
-                                        radiometryReport,
-                                        radiometryDebug,
-                                        progress,
-                                        outputCallback,
-                                        tileCallback,
-                                        threads,
-                                        fillOcclusionHoles,
-                                        orthomosaicPath,
-                                        dsmPath,
-                                        deghost,
-                                        useGpu,
-                                        gpu,
-                                        report,
-                                        gsd,
-                                        minElevationGsd};
-    status = composeOnDsm<T, CpuTileSteps>(request, colorBalance, radiometryWrapper, oblique);
-  } else {
-    refuseComposition<T, G>();
-  }
-}
-
-template <typename T, typename G>
-void composeImageWithGroundModel(
-    image::Image<T>& composite, geocamera::RigManager& rigManager, const CameraMap& cameras,
-    const surface::GroundMesh& mesh, const DsmTileFunction&, const Box&, Tiler& tiler,
-    const std::vector<unsigned long>& tileIds, colorbalance::ColorBalanceParameters colorBalance,
-    BlenderParameters& blender, std::unique_ptr<RadiometryWrapper> radiometryWrapper,
-    RadiometryReport& radiometryReport, const RadiometryDebugParameters& radiometryDebug,
-    const std::function<bool(float)>& progress, const OutputCallback& outputCallback,
-    const TileCallback& tileCallback, std::uint64_t threads, const std::string& orthomosaicPath,
-    const std::string& dsmPath, bool deghost, Settings::GpuUse useGpu, const Settings::Gpu& gpu,
-    Settings::Oblique oblique, StitchingReport& report, CompositionStatus& status, double gsd,
-    double minElevationGsd) {
-  if constexpr (kComposes<T> && std::is_same_v<G, MeshGroundModel>) {
-    DsmGroundModelInputData ground;  // the mesh alone: no DSM tiles, nothing occludes
-    ground.mesh = &mesh;
-    const CompositionRequest<T> request{
-        composite,        rigManager,      cameras,  ground,         tiler,        tileIds, blender,
-        radiometryReport, radiometryDebug, progress, outputCallback, tileCallback, threads, false,
-        orthomosaicPath,  dsmPath,         deghost,  useGpu,         gpu,          report,  gsd,
-        minElevationGsd};
-    status = composeOnMesh<T, CpuTileSteps>(request, colorBalance, radiometryWrapper, oblique);
+TypedCompositionResult composeTypedAs(TypedCompositionRequest& request) {
+  if constexpr (kComposes<T>) {
+    image::Image<T>& composite = image::imageCast<T>(request.composite);
+    DsmGroundModelInputData meshGround;  // the mesh alone: no DSM tiles, nothing occludes
+    meshGround.mesh = request.mesh;
+    constexpr bool onDsm = std::is_same_v<G, DsmGroundModel>;
+    const CompositionRequest<T> typed{composite,
+                                      request.rigManager,
+                                      request.cameras,
+                                      onDsm ? *request.dsmInputs : meshGround,
+                                      request.tiler,
+                                      request.tileIds,
+                                      request.blender,
+                                      request.radiometryReport,
+                                      request.radiometryDebug,
+                                      request.progress,
+                                      request.outputCallback,
+                                      request.tileCallback,
+                                      request.passThrough,
+                                      onDsm && request.fillOcclusionHoles,
+                                      request.orthomosaicPath,
+                                      request.dsmPath,
+                                      request.deghost,
+                                      request.useGpu,
+                                      request.gpu,
+                                      request.report,
+                                      request.gsd,
+                                      request.minElevationGsd};
+    if constexpr (onDsm) {
+      return {composeOnDsm<T, CpuTileSteps>(typed, request.colorBalance, request.radiometryWrapper,
+                                            request.oblique)};
+    } else {
+      return {composeOnMesh<T, CpuTileSteps>(typed, request.colorBalance, request.radiometryWrapper,
+                                             request.oblique)};
+    }
   } else {
     refuseComposition<T, G>();
   }

@@ -8,8 +8,8 @@
 
 #include "Common/utils/Log.h"
 #include "Common/utils/Stopwatch.h"
-#include "Meridane/quarnvulkan/src/Errors.h"
-#include "Meridane/quarnvulkan/src/helper.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Errors.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/helper.h"
 
 namespace quarn::stitching {
 

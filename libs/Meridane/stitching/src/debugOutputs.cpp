@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "Common/image/ChannelToU8.h"
-#include "Common/imageio/src/io/ImageIo.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/PathUtils.h"
 #include "Meridane/stitching/include/stitching/DsmGroundModel.h"

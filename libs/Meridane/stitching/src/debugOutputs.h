@@ -19,7 +19,7 @@
 #include "Common/image/Band.h"
 #include "Common/image/Image.h"
 #include "Common/image/ImageBase.h"
-#include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
+#include "Common/imageio/include/imageio/GeoTiffWriter.h"
 #include "Common/utils/Stopwatch.h"
 #include "Meridane/geocamera/GeolocatedCamera.h"
 #include "Meridane/stitching/include/stitching/Blender.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "Common/image/Image.h"
-#include "Common/imageio/src/io/ImageIo.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
 #include "Common/utils/Log.h"
 #include "Meridane/stitching/src/debugOutputs.h"
 

@@ -18,7 +18,7 @@
 #include <vulkan/vulkan.hpp>
 
 #include "Meridane/cameralens/CameraParameters.h"
-#include "Meridane/quarnvulkan/src/StitchingPipeline.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/StitchingPipeline.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
 #include "Meridane/stitching/include/stitching/GpuStitchingFactory.h"
 #include "Meridane/stitching/include/stitching/GpuStitchingRun.h"

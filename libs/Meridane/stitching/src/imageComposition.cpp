@@ -11,11 +11,11 @@
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
 #include "Meridane/stitching/include/stitching/Occlusion.h"
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
+#include "Meridane/stitching/include/stitching/TileSize.h"
 
 namespace quarn::stitching {
 namespace {
 
-constexpr long kDefaultTileSize = 4096;
 constexpr double kMillisecondsPerMinute = 60000.0;
 
 template <typename Vector>
@@ -78,8 +78,7 @@ CompositionStatus composeImage(
     throw InvalidInputError("Missing path to write orthomosaic");
   }
 
-  const long tileSize =
-      settings.tileSize == 0 ? kDefaultTileSize : static_cast<long>(settings.tileSize);
+  const long tileSize = tileSide(settings.tileSize);
   const Eigen::Matrix3d pxToUnits = getPixelsToUnitsTransform(box, gsd);
   Tiler tiler(rows, cols, tileSize, 0, wkt, pxToUnits);
 
@@ -153,14 +152,8 @@ CompositionStatus composeImage(
           minElevationGsd);
     });
   } else {
-    FarTileFinder finder(cameras, mesh, tiler, tileSize, tileSize);
-    std::vector<unsigned long> tileIds;
-    for (unsigned long id = 0; id < tiler.numberTiles(); ++id) {
-      const Tiler::TileInfo tile = tiler.getTileInfo(id);
-      if (finder.isNear(tile.rowOffset, tile.colOffset, blender.farTilesMarginFactor)) {
-        tileIds.push_back(id);
-      }
-    }
+    const std::vector<unsigned long> tileIds =
+        tilesNearTheCaptures(cameras, mesh, tiler, tileSize, blender.farTilesMarginFactor);
 
     const auto total = timer.newStep("Total");
     dispatchByPixelType(*composite, [&](auto& typed) {

@@ -5,12 +5,11 @@
 
 #include "Common/utils/Log.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
+#include "Meridane/stitching/include/stitching/TileSize.h"
 
 namespace quarn::stitching {
 
 namespace {
-
-constexpr long kDefaultTileSize = 4096;
 
 long ceilDiv(long value, long divisor) { return (value + divisor - 1) / divisor; }
 
@@ -26,7 +25,7 @@ long checkedSize(long value, const char* name) {
 
 Tiler::Tiler(long rows, long cols, long tileRows, long tileCols, const std::string& wkt,
              const Eigen::Matrix3d& pxToUnits)
-    : m_tileRows(checkedSize(tileRows, "tile rows") == 0 ? kDefaultTileSize : tileRows),
+    : m_tileRows(checkedSize(tileRows, "tile rows") == 0 ? tileSide(0) : tileRows),
       m_tileCols(checkedSize(tileCols, "tile columns") == 0 ? m_tileRows : tileCols),
       m_transform(wkt, pxToUnits, checkedSize(rows, "rows"), checkedSize(cols, "columns")) {
   QUARN_LOG(log::LogLevel::INFO) << "Creating tiler for original of " << cols << "x" << rows

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "Common/image/Image.h"
-#include "Common/imageio/src/io/ImageIo.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
 #include "Meridane/stitching/testing/DatasetCaptures.h"
 #include "Meridane/stitching/testing/MosaicReference.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"

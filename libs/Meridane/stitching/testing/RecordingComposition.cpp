@@ -6,7 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "Common/image/Image.h"
+#include "Common/image/ImageBase.h"
 #include "Meridane/stitching/include/stitching/CompositionInstances.h"
 
 namespace quarn::stitching {
@@ -42,121 +42,67 @@ void writeGeoTiff(const std::string& path, const Box& box, const std::string& wk
   for (int b = 1; b <= bands; ++b) dataset->GetRasterBand(b)->Fill(1.0);
 }
 
-template <typename T>
-testing::RecordedComposition commonRecord(
-    const image::Image<T>& composite, const CameraMap& cameras, const Box& box, const Tiler& tiler,
-    const std::vector<unsigned long>& tileIds,
-    const colorbalance::ColorBalanceParameters& colorBalance, const BlenderParameters& blender,
-    const RadiometryDebugParameters& radiometryDebug, const std::function<bool(float)>& progress,
-    const OutputCallback& outputCallback, const TileCallback& tileCallback,
-    std::uint64_t passThrough, const std::string& orthomosaicPath, const std::string& dsmPath,
-    bool deghost, Settings::GpuUse useGpu, Settings::Oblique oblique, double gsd,
-    double minElevationGsd) {
+// Records the call and, with status COMPOSED, writes the outputs and fills the reports.
+TypedCompositionResult recordComposition(TypedCompositionRequest& request) {
+  const bool onDsm = request.dsmInputs != nullptr;
+  if (onDsm) testing::CompositionStandIn::instance().probe(*request.dsmInputs, request.tiler);
+  const image::ImageBase& composite = request.composite;
   testing::RecordedComposition call;
   call.pixelType = composite.storageType();
+  call.groundModel = onDsm ? groundModelName<DsmGroundModel>() : groundModelName<MeshGroundModel>();
   call.bands = composite.bands();
-  call.cameraCount = cameras.size();
-  call.enabledCameraCount = static_cast<std::size_t>(std::count_if(
-      cameras.begin(), cameras.end(), [](const auto& camera) { return camera.second->enabled(); }));
-  call.box = box;
-  call.mosaicRows = tiler.rows();
-  call.mosaicCols = tiler.cols();
-  call.tileCount = tiler.numberTiles();
-  call.tileIds = tileIds;
-  call.colorBalance = colorBalance;
-  call.blender = blender;
-  call.radiometryDebug = radiometryDebug;
-  call.hasProgress = static_cast<bool>(progress);
-  call.hasOutputCallback = static_cast<bool>(outputCallback);
-  call.hasTileCallback = static_cast<bool>(tileCallback);
-  call.passThrough = passThrough;
-  call.orthomosaicPath = orthomosaicPath;
-  call.dsmPath = dsmPath;
-  call.deghost = deghost;
-  call.useGpu = useGpu;
-  call.oblique = oblique;
-  call.gsd = gsd;
-  call.minElevationGsd = minElevationGsd;
-  return call;
+  call.cameraCount = request.cameras.size();
+  call.enabledCameraCount = static_cast<std::size_t>(
+      std::count_if(request.cameras.begin(), request.cameras.end(),
+                    [](const auto& camera) { return camera.second->enabled(); }));
+  call.box = request.box;
+  call.mosaicRows = request.tiler.rows();
+  call.mosaicCols = request.tiler.cols();
+  call.tileCount = request.tiler.numberTiles();
+  call.tileIds = request.tileIds;
+  call.colorBalance = request.colorBalance;
+  call.blender = request.blender;
+  call.hasRadiometryWrapper = request.radiometryWrapper != nullptr;
+  call.radiometryDebug = request.radiometryDebug;
+  call.hasProgress = static_cast<bool>(request.progress);
+  call.hasOutputCallback = static_cast<bool>(request.outputCallback);
+  call.hasTileCallback = static_cast<bool>(request.tileCallback);
+  call.passThrough = request.passThrough;
+  if (onDsm) {
+    call.fillOcclusionHoles = request.fillOcclusionHoles;
+    call.hasOcclusionChecker = request.dsmInputs->occlusionChecker != nullptr;
+    call.hasDsmTileFunction = static_cast<bool>(request.dsmInputs->dsmTileFunction);
+  } else {
+    call.hasDsmTileFunction = request.dsmTile != nullptr && static_cast<bool>(*request.dsmTile);
+  }
+  call.gpu = request.gpu;
+  const surface::GroundMesh* mesh = onDsm ? request.dsmInputs->mesh : request.mesh;
+  call.meshVertexCount = mesh == nullptr ? 0 : mesh->vertices().size();
+  call.orthomosaicPath = request.orthomosaicPath;
+  call.dsmPath = request.dsmPath;
+  call.deghost = request.deghost;
+  call.useGpu = request.useGpu;
+  call.oblique = request.oblique;
+  call.gsd = request.gsd;
+  call.minElevationGsd = request.minElevationGsd;
+
+  const TypedCompositionResult result{testing::CompositionStandIn::instance().record(call)};
+  if (result.status != CompositionStatus::COMPOSED) return result;
+  const std::string wkt = request.tiler.getGeoImageTransformUnits().getWkt();
+  writeGeoTiff(call.orthomosaicPath, request.box, wkt, static_cast<int>(composite.numLayers()),
+               gdalType(composite.storageType()));
+  if (!call.dsmPath.empty()) writeGeoTiff(call.dsmPath, request.box, wkt, 1, GDT_Float32);
+  request.report.outputGsd = call.gsd;
+  if (request.radiometryWrapper != nullptr) {
+    request.radiometryReport = request.radiometryWrapper->getRadiometryReport();
+  }
+  return result;
 }
 
-// Records the call and, with status COMPOSED, writes the outputs and fills the reports.
-template <typename T>
-void finish(testing::RecordedComposition call, const image::Image<T>& composite, const Box& box,
-            const Tiler& tiler, const RadiometryWrapper* wrapper,
-            RadiometryReport& radiometryReport, StitchingReport& report,
-            CompositionStatus& status) {
-  call.hasRadiometryWrapper = wrapper != nullptr;
-  const double gsd = call.gsd;
-  const std::string orthomosaicPath = call.orthomosaicPath;
-  const std::string dsmPath = call.dsmPath;
-  status = testing::CompositionStandIn::instance().record(std::move(call));
-  if (status != CompositionStatus::COMPOSED) return;
-  const std::string wkt = tiler.getGeoImageTransformUnits().getWkt();
-  writeGeoTiff(orthomosaicPath, box, wkt, static_cast<int>(composite.numLayers()),
-               gdalType(composite.storageType()));
-  if (!dsmPath.empty()) writeGeoTiff(dsmPath, box, wkt, 1, GDT_Float32);
-  report.outputGsd = gsd;
-  if (wrapper != nullptr) radiometryReport = wrapper->getRadiometryReport();
-}
+// Every program that links the stand-in composes through it.
+[[maybe_unused]] const TypedComposer kReplacedComposer = replaceTypedComposer(&recordComposition);
 
 }  // namespace
-
-template <typename T, typename G>
-void composeImageWithGroundModel(
-    image::Image<T>& composite, geocamera::RigManager&, const CameraMap& cameras,
-    const DsmGroundModelInputData& inputData, const Box& box, Tiler& tiler,
-    const std::vector<unsigned long>& tileIds, colorbalance::ColorBalanceParameters colorBalance,
-    BlenderParameters& blender, std::unique_ptr<RadiometryWrapper>& radiometryWrapper,
-    RadiometryReport& radiometryReport, const RadiometryDebugParameters& radiometryDebug,
-    const std::function<bool(float)>& progress, const OutputCallback& outputCallback,
-    const TileCallback& tileCallback, std::uint64_t passThrough, bool fillOcclusionHoles,
-    const std::string& orthomosaicPath, const std::string& dsmPath, bool deghost,
-    Settings::GpuUse useGpu, const Settings::Gpu& gpu, Settings::Oblique oblique,
-    StitchingReport& report, CompositionStatus& status, double gsd, double minElevationGsd) {
-  testing::CompositionStandIn::instance().probe(inputData, tiler);
-  testing::RecordedComposition call =
-      commonRecord(composite, cameras, box, tiler, tileIds, colorBalance, blender, radiometryDebug,
-                   progress, outputCallback, tileCallback, passThrough, orthomosaicPath, dsmPath,
-                   deghost, useGpu, oblique, gsd, minElevationGsd);
-  call.groundModel = groundModelName<G>();
-  call.fillOcclusionHoles = fillOcclusionHoles;
-  call.hasOcclusionChecker = inputData.occlusionChecker != nullptr;
-  call.hasDsmTileFunction = static_cast<bool>(inputData.dsmTileFunction);
-  call.meshVertexCount = inputData.mesh == nullptr ? 0 : inputData.mesh->vertices().size();
-  call.gpu = gpu;
-  finish(std::move(call), composite, box, tiler, radiometryWrapper.get(), radiometryReport, report,
-         status);
-}
-
-template <typename T, typename G>
-void composeImageWithGroundModel(
-    image::Image<T>& composite, geocamera::RigManager&, const CameraMap& cameras,
-    const surface::GroundMesh& mesh, const DsmTileFunction& dsmTile, const Box& box, Tiler& tiler,
-    const std::vector<unsigned long>& tileIds, colorbalance::ColorBalanceParameters colorBalance,
-    BlenderParameters& blender, std::unique_ptr<RadiometryWrapper> radiometryWrapper,
-    RadiometryReport& radiometryReport, const RadiometryDebugParameters& radiometryDebug,
-    const std::function<bool(float)>& progress, const OutputCallback& outputCallback,
-    const TileCallback& tileCallback, std::uint64_t passThrough, const std::string& orthomosaicPath,
-    const std::string& dsmPath, bool deghost, Settings::GpuUse useGpu, const Settings::Gpu& gpu,
-    Settings::Oblique oblique, StitchingReport& report, CompositionStatus& status, double gsd,
-    double minElevationGsd) {
-  testing::RecordedComposition call =
-      commonRecord(composite, cameras, box, tiler, tileIds, colorBalance, blender, radiometryDebug,
-                   progress, outputCallback, tileCallback, passThrough, orthomosaicPath, dsmPath,
-                   deghost, useGpu, oblique, gsd, minElevationGsd);
-  call.groundModel = groundModelName<G>();
-  call.hasDsmTileFunction = static_cast<bool>(dsmTile);
-  call.meshVertexCount = mesh.vertices().size();
-  call.gpu = gpu;
-  finish(std::move(call), composite, box, tiler, radiometryWrapper.get(), radiometryReport, report,
-         status);
-}
-
-QUARN_STITCHING_INSTANTIATE_COMPOSITIONS(unsigned char)
-QUARN_STITCHING_INSTANTIATE_COMPOSITIONS(unsigned short)
-QUARN_STITCHING_INSTANTIATE_COMPOSITIONS(float)
-QUARN_STITCHING_INSTANTIATE_COMPOSITIONS(int)
 
 namespace testing {
 

@@ -2,7 +2,8 @@
 
 // A stand-in for the typed compositions, for tests of their callers: every call is recorded;
 // unless a status is chosen, a small GeoTIFF is written at the orthomosaic path and at the DSM
-// path (when not empty) and the reports are filled as a composition would.
+// path (when not empty) and the reports are filled as a composition would. Every program that
+// links it composes through it: it replaces the typed composer as the program starts.
 
 #include <cstdint>
 #include <functional>

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "Common/imageio/src/io/ImageIo.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "Meridane/stitching/include/stitching/CompositionInstances.h"

@@ -10,7 +10,7 @@
 #include <vulkan/vulkan.hpp>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "Meridane/quarnvulkan/src/Errors.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/Errors.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include <unistd.h>
 
-#include "Common/imageio/src/commonIo/ImageIoError.h"
-#include "Common/imageio/src/io/ImageIo.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
+#include "Common/imageio/include/imageio/ImageIoError.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/RunProgram.h"

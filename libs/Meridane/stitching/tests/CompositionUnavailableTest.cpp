@@ -46,7 +46,22 @@ std::string refusalOf(quarn::image::StorageType type, bool dsm) {
   return "composed";
 }
 
+// The composer of a build without the composition, in place for the test's scope.
+class WithoutTheComposition {
+ public:
+  WithoutTheComposition()
+      : m_previous(
+            quarn::stitching::replaceTypedComposer(&quarn::stitching::compositionUnavailable)) {}
+  ~WithoutTheComposition() { quarn::stitching::replaceTypedComposer(m_previous); }
+  WithoutTheComposition(const WithoutTheComposition&) = delete;
+  WithoutTheComposition& operator=(const WithoutTheComposition&) = delete;
+
+ private:
+  quarn::stitching::TypedComposer m_previous;
+};
+
 TEST(CompositionUnavailable, everyTypedCompositionRefusesNamingItsPixelTypeAndGround) {
+  const WithoutTheComposition withoutTheComposition;
   struct Case {
     quarn::image::StorageType type;
     bool dsm;

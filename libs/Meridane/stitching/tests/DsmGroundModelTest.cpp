@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/imageio/src/geotiffWriterIo/Downsampling.h"
+#include "Common/imageio/include/imageio/Downsampling.h"
 #include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/RunProgram.h"

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/image/Image.h"
-#include "Common/imageio/src/io/ImageIo.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
 #include "Meridane/quarnvulkan/testing/Dom1.h"
 #include "Meridane/quarnvulkan/testing/VulkanTest.h"
 #include "Meridane/stitching/include/stitching/Occlusion.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Common/image/Image.h"
-#include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
+#include "Common/imageio/include/imageio/TiffReader.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/stitching/include/stitching/GpuStitchingRun.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/image/Image.h"
-#include "Common/imageio/src/io/ImageIo.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/quarnvulkan/testing/VulkanTest.h"

@@ -7,11 +7,11 @@
 
 #include "Common/image/Band.h"
 #include "Common/image/Dimensions.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/GeoTiffWriter.h"
+#include "Common/imageio/include/imageio/TiffWriterOptions.h"
+#include "Common/imageio/include/imageio/TiledCopy.h"
 #include "Common/imageio/include/imageio/tiler/Tiler.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
-#include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
-#include "Common/imageio/src/geotiffWriterIo/TiffWriterOptions.h"
-#include "Common/imageio/src/tiffIo/TiledCopy.h"
 #include "Common/utils/Log.h"
 #include "Tillmark/agIndex/detail/StagedOutput.h"
 

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "Common/imageio/src/tiffIo/TiffRelatedFiles.h"
+#include "Common/imageio/include/imageio/TiffRelatedFiles.h"
 #include "Common/utils/Log.h"
 
 namespace quarn::agIndex::detail {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "Common/image/Image.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
-#include "Common/imageio/src/geotiffWriterIo/TiffWriter.h"
-#include "Common/imageio/src/tiffIo/TiffFiles.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/TiffFiles.h"
+#include "Common/imageio/include/imageio/TiffWriter.h"
 #include "Common/utils/Colors.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Common/image/Image.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
-#include "Common/imageio/src/geotiffWriterIo/TiffWriter.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/TiffWriter.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Tillmark/agIndex/agIndex.h"
 #include "Tillmark/agIndex/customIndex.h"

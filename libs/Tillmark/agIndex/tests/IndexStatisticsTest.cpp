@@ -11,7 +11,7 @@
 
 #include "Common/geoimage/GeoImageTransform.h"
 #include "Common/image/Image.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Tillmark/agIndex/agIndex.h"

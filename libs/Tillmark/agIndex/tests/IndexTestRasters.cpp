@@ -11,8 +11,8 @@
 #include <stdexcept>
 
 #include "Common/image/Image.h"
-#include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
-#include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
+#include "Common/imageio/include/imageio/GeoTiffWriter.h"
+#include "Common/imageio/include/imageio/TiffReader.h"
 
 namespace quarn::agIndex::testing {
 

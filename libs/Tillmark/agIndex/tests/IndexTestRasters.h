@@ -9,7 +9,7 @@
 
 #include "Common/geoimage/GeoImageTransformUnits.h"
 #include "Common/image/ImageBase.h"
-#include "Common/imageio/src/geotiffWriterIo/TiffWriterOptions.h"
+#include "Common/imageio/include/imageio/TiffWriterOptions.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"

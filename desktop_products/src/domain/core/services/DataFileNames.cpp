@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "Common/imageio/src/tiffIo/TiffRelatedFiles.h"
+#include "Common/imageio/include/imageio/TiffRelatedFiles.h"
 #include "Common/utils/Log.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/ApplicationPaths.h"

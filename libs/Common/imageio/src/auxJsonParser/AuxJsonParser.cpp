@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "Common/imageio/src/commonIo/ImageIoError.h"
+#include "Common/imageio/include/imageio/ImageIoError.h"
 #include "Common/utils/Log.h"
 #include "Velmora/sys/File.h"
 #include "Velmora/sys/FileReplacement.h"

@@ -1,11 +1,11 @@
-#include "Common/imageio/src/commonIo/SetBands.h"
+#include "Common/imageio/include/imageio/SetBands.h"
 
 #include <algorithm>
 
 #include "Common/image/Image.h"
 #include "Common/image/ImageOperations.h"
 #include "Common/image/metadataHelpers.h"
-#include "Common/imageio/src/exifParser/ExifParser.h"
+#include "Common/imageio/include/imageio/ExifParser.h"
 #include "Common/utils/Log.h"
 
 namespace quarn::imageio {

@@ -1,4 +1,4 @@
-#include "Common/imageio/src/gdalOverviews/OverviewsManager.h"
+#include "Common/imageio/include/imageio/OverviewsManager.h"
 
 #include <gdal_priv.h>
 

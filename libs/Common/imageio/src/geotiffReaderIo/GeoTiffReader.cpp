@@ -1,4 +1,4 @@
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
 
 #include <Eigen/Geometry>
 
@@ -10,7 +10,7 @@
 
 #include "Common/coordinates/Coordinates.h"
 #include "Common/coordinates/ProjectedCoordinates.h"
-#include "Common/imageio/src/commonIo/ImageIoError.h"
+#include "Common/imageio/include/imageio/ImageIoError.h"
 #include "Common/imageio/src/geotiffReaderIo/detail/TiffReaderImpl.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/Log.h"

@@ -7,7 +7,7 @@
 #include "Common/coordinates/LatLng.h"
 #include "Common/geoimage/GeoImageTransform.h"
 #include "Common/geoimage/GeolocatedImage.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
 
 namespace quarn::imageio {
 

@@ -1,4 +1,4 @@
-#include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
+#include "Common/imageio/include/imageio/TiffReader.h"
 
 #include <cpl_vsi.h>
 #include <unistd.h>
@@ -15,9 +15,9 @@
 #include "Common/image/Image.h"
 #include "Common/image/Mask.h"
 #include "Common/image/metadataHelpers.h"
-#include "Common/imageio/src/commonIo/ImageIoError.h"
-#include "Common/imageio/src/commonIo/SetBands.h"
-#include "Common/imageio/src/exifParser/ExifParser.h"
+#include "Common/imageio/include/imageio/ExifParser.h"
+#include "Common/imageio/include/imageio/ImageIoError.h"
+#include "Common/imageio/include/imageio/SetBands.h"
 #include "Common/imageio/src/geotiffReaderIo/detail/GdalStorageType.h"
 #include "Common/imageio/src/geotiffReaderIo/detail/ReadLimits.h"
 #include "Common/imageio/src/geotiffReaderIo/detail/TiffReaderImpl.h"

@@ -1,4 +1,4 @@
-#include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
+#include "Common/imageio/include/imageio/TiffReader.h"
 
 #include <algorithm>
 #include <cmath>

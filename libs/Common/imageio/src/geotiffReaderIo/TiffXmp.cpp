@@ -4,7 +4,7 @@
 #include <gdal.h>
 
 #include "Common/image/metadataHelpers.h"
-#include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
+#include "Common/imageio/include/imageio/TiffReader.h"
 #include "Common/imageio/src/metadataIo/XmpBandMetadata.h"
 #include "Common/utils/Log.h"
 #include "Velmora/ioimage/gdal/Gdal.h"

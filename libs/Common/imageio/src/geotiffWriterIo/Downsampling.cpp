@@ -1,4 +1,4 @@
-#include "Common/imageio/src/geotiffWriterIo/Downsampling.h"
+#include "Common/imageio/include/imageio/Downsampling.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
+#include "Common/imageio/include/imageio/GeoTiffWriter.h"
 
 #include <utility>
 
-#include "Common/imageio/src/commonIo/ImageIoError.h"
+#include "Common/imageio/include/imageio/ImageIoError.h"
 #include "Common/imageio/src/geotiffWriterIo/detail/TiffWriterImpl.h"
 #include "Common/utils/Log.h"
 

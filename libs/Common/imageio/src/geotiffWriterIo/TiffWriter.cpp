@@ -1,4 +1,4 @@
-#include "Common/imageio/src/geotiffWriterIo/TiffWriter.h"
+#include "Common/imageio/include/imageio/TiffWriter.h"
 
 #include <gdal_utils.h>
 
@@ -10,10 +10,10 @@
 #include "Common/image/Image.h"
 #include "Common/image/RgbaConversion.h"
 #include "Common/image/metadataHelpers.h"
-#include "Common/imageio/src/commonIo/ImageIoError.h"
+#include "Common/imageio/include/imageio/ImageIoError.h"
+#include "Common/imageio/include/imageio/TiffRelatedFiles.h"
 #include "Common/imageio/src/geotiffWriterIo/detail/TiffWriterImpl.h"
 #include "Common/imageio/src/metadataIo/XmpBandMetadata.h"
-#include "Common/imageio/src/tiffIo/TiffRelatedFiles.h"
 #include "Common/utils/DateTime.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/Log.h"

@@ -1,4 +1,4 @@
-#include "Common/imageio/src/geotiffWriterIo/TiffWriterOptions.h"
+#include "Common/imageio/include/imageio/TiffWriterOptions.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Common/imageio/src/io/ImageIo.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
 
 #include <gdal_priv.h>
 #include <sys/mman.h>
@@ -17,11 +17,11 @@
 #include "Common/image/Metadata.h"
 #include "Common/image/RgbaConversion.h"
 #include "Common/image/metadataHelpers.h"
-#include "Common/imageio/src/commonIo/ImageIoError.h"
-#include "Common/imageio/src/commonIo/SetBands.h"
-#include "Common/imageio/src/exifParser/ExifParser.h"
+#include "Common/imageio/include/imageio/ExifParser.h"
+#include "Common/imageio/include/imageio/ImageIoError.h"
+#include "Common/imageio/include/imageio/SetBands.h"
+#include "Common/imageio/include/imageio/TiffFiles.h"
 #include "Common/imageio/src/metadataIo/ImageFileMetadata.h"
-#include "Common/imageio/src/tiffIo/TiffFiles.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/PathUtils.h"
 #include "Common/utils/StringUtils.h"

@@ -11,9 +11,9 @@
 #include "Common/image/Band.h"
 #include "Common/image/Histogram.h"
 #include "Common/image/RgbaConversion.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
-#include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
-#include "Common/imageio/src/tiffIo/TiledCopy.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/GeoTiffWriter.h"
+#include "Common/imageio/include/imageio/TiledCopy.h"
 
 namespace quarn::imageio {
 namespace {

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "Common/image/Dimensions.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
-#include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
-#include "Common/imageio/src/tiffIo/TiledCopy.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/GeoTiffWriter.h"
+#include "Common/imageio/include/imageio/TiledCopy.h"
 
 namespace quarn::imageio {
 namespace {

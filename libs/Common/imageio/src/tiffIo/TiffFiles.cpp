@@ -1,10 +1,10 @@
-#include "Common/imageio/src/tiffIo/TiffFiles.h"
+#include "Common/imageio/include/imageio/TiffFiles.h"
 
 #include <exception>
 #include <fstream>
 
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReader.h"
-#include "Common/imageio/src/geotiffWriterIo/GeoTiffWriter.h"
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/GeoTiffWriter.h"
 #include "Common/utils/Log.h"
 #include "Velmora/sys/File.h"
 

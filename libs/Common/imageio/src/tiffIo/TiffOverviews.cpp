@@ -6,10 +6,10 @@
 #include <unordered_map>
 #include <utility>
 
-#include "Common/imageio/src/commonIo/ImageIoError.h"
-#include "Common/imageio/src/gdalOverviews/OverviewsManager.h"
-#include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
-#include "Common/imageio/src/geotiffWriterIo/TiffWriterOptions.h"
+#include "Common/imageio/include/imageio/ImageIoError.h"
+#include "Common/imageio/include/imageio/OverviewsManager.h"
+#include "Common/imageio/include/imageio/TiffReader.h"
+#include "Common/imageio/include/imageio/TiffWriterOptions.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/Log.h"
 #include "Velmora/ioimage/gdal/Gdal.h"

@@ -1,4 +1,4 @@
-#include "Common/imageio/src/tiffIo/TiffRelatedFiles.h"
+#include "Common/imageio/include/imageio/TiffRelatedFiles.h"
 
 namespace quarn::imageio {
 

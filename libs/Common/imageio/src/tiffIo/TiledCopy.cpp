@@ -1,11 +1,11 @@
-#include "Common/imageio/src/tiffIo/TiledCopy.h"
+#include "Common/imageio/include/imageio/TiledCopy.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
 
-#include "Common/imageio/src/commonIo/ImageIoError.h"
+#include "Common/imageio/include/imageio/ImageIoError.h"
 
 namespace quarn::imageio::tiledcopy {
 namespace {

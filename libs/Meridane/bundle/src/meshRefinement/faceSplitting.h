@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Meridane/bundle/src/meshRefinement/refinementParameters.h"
+#include "Meridane/bundle/include/bundle/meshRefinement/refinementParameters.h"
 #include "Meridane/graph/Payloads.h"
 #include "Meridane/surface/GroundMesh.h"
 

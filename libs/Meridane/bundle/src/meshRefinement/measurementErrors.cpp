@@ -1,7 +1,7 @@
 #include "Meridane/bundle/src/meshRefinement/measurementErrors.h"
 
+#include "Meridane/bundle/include/bundle/qualityAssesment.h"
 #include "Meridane/bundle/src/cameraRays.h"
-#include "Meridane/bundle/src/qualityAssesment.h"
 
 namespace quarn::bundle {
 

@@ -1,4 +1,4 @@
-#include "Meridane/bundle/src/meshRefinement/meshRefinement.h"
+#include "Meridane/bundle/include/bundle/meshRefinement/meshRefinement.h"
 
 #include <algorithm>
 #include <cmath>

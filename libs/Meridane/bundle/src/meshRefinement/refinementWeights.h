@@ -4,7 +4,7 @@
 // refinement, from the transfer errors and face height differences that the
 // current cameras and mesh still show.
 
-#include "Meridane/bundle/src/meshOptimization.h"
+#include "Meridane/bundle/include/bundle/meshOptimization.h"
 #include "Meridane/graph/Payloads.h"
 #include "Meridane/surface/GroundMesh.h"
 #include "Meridane/surface/Plane.h"

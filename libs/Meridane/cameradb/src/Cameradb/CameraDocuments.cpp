@@ -1,4 +1,4 @@
-#include "Meridane/cameradb/src/Cameradb/CameraDocuments.h"
+#include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
 
 #include "Meridane/cameradb/src/Cameradb/detail/BuiltInDocument.h"
 

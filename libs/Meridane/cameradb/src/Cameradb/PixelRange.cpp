@@ -1,4 +1,4 @@
-#include "Meridane/cameradb/src/Cameradb/PixelRange.h"
+#include "Meridane/cameradb/include/cameradb/PixelRange.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "Meridane/cameradb/src/XMLparser/XMLparser.h"
+#include "Meridane/cameradb/include/cameradb/XMLparser.h"
 
 #include <rapidxml/rapidxml.hpp>
 

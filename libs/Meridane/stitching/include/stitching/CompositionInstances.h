@@ -1,7 +1,8 @@
 #pragma once
 
-// For the targets that define the typed compositions: the names of their pixel types and ground
-// models, and the explicit instantiations of both forms for one pixel type.
+// For the sources that define the typed compositions: the names of their pixel types and ground
+// models, the refusal of a composition that a build does not hold, and the explicit
+// instantiations of the typed composition of one pixel type and ground model.
 
 #include <stdexcept>
 #include <string>
@@ -35,31 +36,16 @@ template <typename T, typename G>
                          groundModelName<G>() + " in this build");
 }
 
+// The typed composition of pixel type T on ground model G (composeTyped's), defined in
+// compositionEntry.h and instantiated for each pair in a source file of its own.
+template <typename T, typename G>
+TypedCompositionResult composeTypedAs(TypedCompositionRequest& request);
+
 }  // namespace quarn::stitching
 
-// The instantiation (`template`) or its declaration (`extern template`) of one form of
-// composeImageWithGroundModel for pixel type T; used at namespace scope in quarn::stitching.
-#define QUARN_STITCHING_DSM_COMPOSITION(KIND, T)                                                   \
-  KIND void composeImageWithGroundModel<T, DsmGroundModel>(                                        \
-      image::Image<T>&, geocamera::RigManager&, const CameraMap&, const DsmGroundModelInputData&,  \
-      const Box&, Tiler&, const std::vector<unsigned long>&, colorbalance::ColorBalanceParameters, \
-      BlenderParameters&, std::unique_ptr<RadiometryWrapper>&, RadiometryReport&,                  \
-      const RadiometryDebugParameters&, const std::function<bool(float)>&, const OutputCallback&,  \
-      const TileCallback&, std::uint64_t, bool, const std::string&, const std::string&, bool,      \
-      Settings::GpuUse, const Settings::Gpu&, Settings::Oblique, StitchingReport&,                 \
-      CompositionStatus&, double, double);
-#define QUARN_STITCHING_MESH_COMPOSITION(KIND, T)                                              \
-  KIND void composeImageWithGroundModel<T, MeshGroundModel>(                                   \
-      image::Image<T>&, geocamera::RigManager&, const CameraMap&, const surface::GroundMesh&,  \
-      const DsmTileFunction&, const Box&, Tiler&, const std::vector<unsigned long>&,           \
-      colorbalance::ColorBalanceParameters, BlenderParameters&,                                \
-      std::unique_ptr<RadiometryWrapper>, RadiometryReport&, const RadiometryDebugParameters&, \
-      const std::function<bool(float)>&, const OutputCallback&, const TileCallback&,           \
-      std::uint64_t, const std::string&, const std::string&, bool, Settings::GpuUse,           \
-      const Settings::Gpu&, Settings::Oblique, StitchingReport&, CompositionStatus&, double,   \
-      double);
-
-// Instantiates the definitions of both forms for pixel type T.
-#define QUARN_STITCHING_INSTANTIATE_COMPOSITIONS(T) \
-  QUARN_STITCHING_DSM_COMPOSITION(template, T)      \
-  QUARN_STITCHING_MESH_COMPOSITION(template, T)
+// The explicit instantiation (`template`) or its declaration (`extern template`) of the typed
+// composition of pixel type T on each ground model; used at namespace scope in quarn::stitching.
+#define QUARN_STITCHING_DSM_COMPOSITION(KIND, T) \
+  KIND TypedCompositionResult composeTypedAs<T, DsmGroundModel>(TypedCompositionRequest&);
+#define QUARN_STITCHING_MESH_COMPOSITION(KIND, T) \
+  KIND TypedCompositionResult composeTypedAs<T, MeshGroundModel>(TypedCompositionRequest&);

@@ -10,7 +10,7 @@
 
 #include "Common/image/Image.h"
 #include "Common/image/Mask.h"
-#include "Common/imageio/src/geotiffWriterIo/TiffWriter.h"
+#include "Common/imageio/include/imageio/TiffWriter.h"
 #include "Meridane/stitching/include/stitching/CompositionStatus.h"
 #include "Meridane/stitching/include/stitching/DsmGroundModel.h"
 #include "Meridane/stitching/include/stitching/Tiler.h"

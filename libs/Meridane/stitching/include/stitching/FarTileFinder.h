@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "Common/utils/TwoDTree.h"
 #include "Meridane/stitching/include/stitching/Bounds.h"
@@ -47,5 +48,11 @@ class FarTileFinder {
   Tree m_tree;
   Tree::Query m_query;
 };
+
+// The ids, ascending, of the tiles of `tiler` (tileSide pixels square) that lie near a footprint
+// of the cameras on the mesh, as FarTileFinder::isNear tells with `marginFactor`.
+std::vector<unsigned long> tilesNearTheCaptures(const CameraMap& cameras,
+                                                const surface::GroundMesh& mesh, const Tiler& tiler,
+                                                long tileSide, double marginFactor);
 
 }  // namespace quarn::stitching

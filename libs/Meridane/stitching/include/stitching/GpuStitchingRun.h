@@ -14,7 +14,7 @@
 #include <Eigen/Core>
 
 #include "Common/image/Image.h"
-#include "Meridane/quarnvulkan/src/TileResults.h"
+#include "Meridane/quarnvulkan/include/quarnvulkan/TileResults.h"
 #include "Meridane/stitching/include/stitching/BalanceFunctor.h"
 #include "Meridane/stitching/include/stitching/Blender.h"
 #include "Meridane/stitching/include/stitching/DsmGroundModel.h"

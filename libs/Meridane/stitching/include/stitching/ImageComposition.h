@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -81,9 +82,66 @@ CompositionStatus composeImage(
 // The ground model of the mesh form of the typed compositions.
 class MeshGroundModel;
 
-// The typed compositions, defined by the composition library for T in unsigned char, unsigned
-// short, float and int. They compose the listed tiles into the orthomosaic and elevation
-// outputs, fill the reports and set `status` (COMPOSED on success); their exceptions pass.
+// Everything one typed composition takes: the composite of its pixel type, its ground (the DSM
+// inputs, or the mesh alone), the grid and the tiles to compose, the parameters and callbacks,
+// and the reports it fills in place.
+struct TypedCompositionRequest {
+  image::ImageBase& composite;  // an Image<T> of the pixel type composed
+  geocamera::RigManager& rigManager;
+  const CameraMap& cameras;
+  const DsmGroundModelInputData* dsmInputs;  // the DSM form's ground; null on the mesh
+  const surface::GroundMesh* mesh;           // the mesh form's ground; null on the DSM
+  const Box& box;
+  Tiler& tiler;
+  const std::vector<unsigned long>& tileIds;
+  colorbalance::ColorBalanceParameters colorBalance;
+  BlenderParameters& blender;
+  // The DSM form may empty the slot, taking the wrapper over; the mesh form owns it.
+  std::unique_ptr<RadiometryWrapper>& radiometryWrapper;
+  RadiometryReport& radiometryReport;
+  const RadiometryDebugParameters& radiometryDebug;
+  const std::function<bool(float)>& progress;
+  const OutputCallback& outputCallback;
+  const TileCallback& tileCallback;
+  std::uint64_t passThrough;
+  bool fillOcclusionHoles;  // DSM form only
+  const std::string& orthomosaicPath;
+  const std::string& dsmPath;
+  bool deghost;
+  Settings::GpuUse useGpu;
+  const Settings::Gpu& gpu;
+  Settings::Oblique oblique;
+  StitchingReport& report;
+  double gsd;
+  double minElevationGsd;
+  const DsmTileFunction* dsmTile;  // the mesh form's height windows; null on the DSM
+};
+
+struct TypedCompositionResult {
+  CompositionStatus status = CompositionStatus::COMPOSED;
+};
+
+// The typed composition of this build: the CPU composition with its GPU path when the build
+// holds it (QUARN_COMPOSITION), else compositionUnavailable.
+TypedCompositionResult composeTyped(TypedCompositionRequest& request);
+
+// The typed composition of a build without one: throws std::logic_error "No composition of
+// <pixel type> pixels on <ground model> in this build".
+TypedCompositionResult compositionUnavailable(TypedCompositionRequest& request);
+
+// What composeImageWithGroundModel hands its requests to: composeTyped, unless a test put
+// another in its place.
+using TypedComposer = TypedCompositionResult (*)(TypedCompositionRequest&);
+TypedComposer typedComposer();
+// Puts `composer` in the place of the current typed composer for every later composition of
+// the process, nullptr standing for composeTyped, and gives the one it replaces. For tests of
+// the compositions' callers; not to be called while a composition runs.
+TypedComposer replaceTypedComposer(TypedComposer composer);
+
+// The typed compositions, for T in unsigned char, unsigned short, float and int. They compose
+// the listed tiles into the orthomosaic and elevation outputs, fill the reports and set
+// `status` (COMPOSED on success); their exceptions pass. Each hands one TypedCompositionRequest
+// to typedComposer().
 //
 // On the DSM (G = DsmGroundModel). The wrapper slot may be emptied: the composition may take
 // the wrapper over.
@@ -98,7 +156,38 @@ void composeImageWithGroundModel(
     const TileCallback& tileCallback, std::uint64_t passThrough, bool fillOcclusionHoles,
     const std::string& orthomosaicPath, const std::string& dsmPath, bool deghost,
     Settings::GpuUse useGpu, const Settings::Gpu& gpu, Settings::Oblique oblique,
-    StitchingReport& report, CompositionStatus& status, double gsd, double minElevationGsd);
+    StitchingReport& report, CompositionStatus& status, double gsd, double minElevationGsd) {
+  static_assert(std::is_same_v<G, DsmGroundModel>, "the DSM form composes on the DSM");
+  TypedCompositionRequest request{composite,
+                                  rigManager,
+                                  cameras,
+                                  &inputData,
+                                  nullptr,
+                                  box,
+                                  tiler,
+                                  tileIds,
+                                  std::move(colorBalance),
+                                  blender,
+                                  radiometryWrapper,
+                                  radiometryReport,
+                                  radiometryDebug,
+                                  progress,
+                                  outputCallback,
+                                  tileCallback,
+                                  passThrough,
+                                  fillOcclusionHoles,
+                                  orthomosaicPath,
+                                  dsmPath,
+                                  deghost,
+                                  useGpu,
+                                  gpu,
+                                  oblique,
+                                  report,
+                                  gsd,
+                                  minElevationGsd,
+                                  nullptr};
+  status = typedComposer()(request).status;
+}
 
 // On the ground mesh (G = MeshGroundModel), which owns the wrapper from then on. The mesh is
 // only read; nothing is tested for occlusion on it. Throws InvalidInputError, writing nothing,
@@ -114,6 +203,37 @@ void composeImageWithGroundModel(
     const TileCallback& tileCallback, std::uint64_t passThrough, const std::string& orthomosaicPath,
     const std::string& dsmPath, bool deghost, Settings::GpuUse useGpu, const Settings::Gpu& gpu,
     Settings::Oblique oblique, StitchingReport& report, CompositionStatus& status, double gsd,
-    double minElevationGsd);
+    double minElevationGsd) {
+  static_assert(std::is_same_v<G, MeshGroundModel>, "the mesh form composes on the mesh");
+  TypedCompositionRequest request{composite,
+                                  rigManager,
+                                  cameras,
+                                  nullptr,
+                                  &mesh,
+                                  box,
+                                  tiler,
+                                  tileIds,
+                                  std::move(colorBalance),
+                                  blender,
+                                  radiometryWrapper,
+                                  radiometryReport,
+                                  radiometryDebug,
+                                  progress,
+                                  outputCallback,
+                                  tileCallback,
+                                  passThrough,
+                                  false,
+                                  orthomosaicPath,
+                                  dsmPath,
+                                  deghost,
+                                  useGpu,
+                                  gpu,
+                                  oblique,
+                                  report,
+                                  gsd,
+                                  minElevationGsd,
+                                  &dsmTile};
+  status = typedComposer()(request).status;
+}
 
 }  // namespace quarn::stitching

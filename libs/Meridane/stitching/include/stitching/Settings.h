@@ -11,6 +11,8 @@
 
 #include <Eigen/Core>
 
+#include "Meridane/stitching/include/stitching/TileSize.h"
+
 namespace quarn::config {
 class Config;
 }  // namespace quarn::config
@@ -50,7 +52,7 @@ struct Settings {
   std::string dsmPath;          // empty: no elevation raster is written
   double minGsd = 0.0;          // projected units per pixel; 0: no lower limit
   double maxSizeMpx = 50.0;
-  std::uint64_t tileSize = 4096;   // pixels per side of the square processing tiles; 0 is 4096
+  std::uint64_t tileSize = kDefaultTileSize;  // side of the square processing tiles; 0: default
   bool useDsmGroundModel = false;  // the ground is the DSM read tile by tile, not the mesh
   bool fillOcclusionHoles = false;
   Oblique oblique = Oblique::NONE;

@@ -10,7 +10,7 @@
 #include <Eigen/Core>
 
 #include "Common/geoimage/GeoImageTransformUnits.h"
-#include "Common/imageio/src/geotiffWriterIo/TiffWriter.h"
+#include "Common/imageio/include/imageio/TiffWriter.h"
 
 namespace quarn::stitching {
 
@@ -36,8 +36,8 @@ class Tiler {
   };
 
   // rows x cols mosaic pixels whose pixel-to-units matrix is `pxToUnits` in the system `wkt`.
-  // A tile side of 0 means 4096 rows, and a tile width of 0 the tile height. Throws
-  // InvalidInputError for a negative size.
+  // A tile side of 0 means kDefaultTileSize rows (TileSize.h), and a tile width of 0 the tile
+  // height. Throws InvalidInputError for a negative size.
   Tiler(long rows, long cols, long tileRows, long tileCols, const std::string& wkt,
         const Eigen::Matrix3d& pxToUnits);
 

@@ -8,9 +8,9 @@
 
 #include "Common/geoimage/GeoImageTransformUnits.h"
 #include "Common/image/Metadata.h"
+#include "Common/imageio/include/imageio/OverviewsManager.h"
+#include "Common/imageio/include/imageio/TiffReader.h"
 #include "Common/imageio/src/auxJsonParser/AuxJsonParser.h"
-#include "Common/imageio/src/gdalOverviews/OverviewsManager.h"
-#include "Common/imageio/src/geotiffReaderIo/TiffReader.h"
 
 namespace quarn::imageio {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/imageio/src/geotiffWriterIo/TiffWriter.h"
+#include "Common/imageio/include/imageio/TiffWriter.h"
 
 namespace quarn::imageio {
 

@@ -1,7 +1,7 @@
 // The refinement on the real survey after the plane adjustment, as the
 // pipeline runs it, against the height grid of the survey's point cloud.
 
-#include "Meridane/bundle/src/meshRefinement/meshRefinement.h"
+#include "Meridane/bundle/include/bundle/meshRefinement/meshRefinement.h"
 
 #include <gtest/gtest.h>
 

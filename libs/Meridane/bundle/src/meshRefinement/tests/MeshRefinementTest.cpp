@@ -2,7 +2,7 @@
 // shared 1 m surface model, matches with 0.5 px noise, and a level mesh to
 // start from.
 
-#include "Meridane/bundle/src/meshRefinement/meshRefinement.h"
+#include "Meridane/bundle/include/bundle/meshRefinement/meshRefinement.h"
 
 #include <gtest/gtest.h>
 

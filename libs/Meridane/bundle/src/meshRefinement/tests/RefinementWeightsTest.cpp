@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Meridane/bundle/include/bundle/qualityAssesment.h"
 #include "Meridane/bundle/src/cameraRays.h"
-#include "Meridane/bundle/src/qualityAssesment.h"
 #include "Meridane/bundle/testing/SyntheticScene.h"
 
 namespace quarn::bundle {

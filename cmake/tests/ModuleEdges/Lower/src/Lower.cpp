@@ -1,0 +1,2 @@
+#include "Lower/include/lower/Api.h"
+#include "Hidden.h"

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Common/image/Band.h"
+#include "Common/image/ImageBase.h"
+#include "Common/image/StorageType.h"
+#include "Common/imageio/include/imageio/TiffWriterOptions.h"
+
+namespace quarn::imageio {
+
+// Float rasters mark missing pixels with this value on disk.
+constexpr double kFloatNoDataValue = -10000.0;
+
+// Creates one TIFF through GDAL's "GTiff" driver and receives its pixels piece by piece.
+//
+// The side files of an older raster at the path are removed first. Float files declare the
+// no-data value kFloatNoDataValue, and masked-out or NaN pixels are written as that value.
+// Destruction flushes and closes the file; when that last flush fails the file is deleted, so
+// no half-written raster is left behind. No lock: calls on one writer must not overlap.
+class TiffWriter {
+ public:
+  // Throws ending with the path: InvalidInputError when the size or band list is empty,
+  // FileAccessError when the file cannot be created; and what options.check() throws, before
+  // any file is touched.
+  TiffWriter(std::string path, long rows, long cols, const std::vector<image::Band>& bands,
+             image::StorageType storageType, const TiffWriterOptions& options);
+  virtual ~TiffWriter();
+
+  TiffWriter(const TiffWriter&) = delete;
+  TiffWriter& operator=(const TiffWriter&) = delete;
+
+  // Writes every layer of `image` with its top-left pixel at (top, left); the layers are the
+  // writer's bands in the same order and of the writer's pixel type. False (after an ERROR log
+  // line) when the window leaves the raster, the image does not match the writer, or GDAL
+  // fails. Throws std::bad_cast when a float writer is given another pixel type.
+  bool write(const image::ImageBase& image, long top, long left);
+  // False when GDAL reports an error; then logged when logError, and the file is deleted at
+  // close when suppressOnError.
+  bool flush(bool suppressOnError, bool logError);
+  // Writes out the blocks that lie wholly within the first endRow rows (the raster's last rows
+  // included) and drops them from GDAL's cache, so that a raster written band of rows by band of
+  // rows from the top keeps few blocks in memory; the pixels, and the file's layout, are those of
+  // a flush at the end. False, with the error logged and the file marked for deletion, when GDAL
+  // cannot write them.
+  bool flushRows(long endRow);
+  // Makes GDAL delete the file when it is closed.
+  void markSuppressOnClose();
+
+  const std::string& getPath() const;
+  std::size_t numLayers() const;
+  long rows() const;
+  long cols() const;
+  // (block width, block height) of band 1.
+  std::pair<long, long> blockSize() const;
+  bool isBlocky() const;
+  image::StorageType storageType() const;
+  const std::vector<image::Band>& bands() const;
+
+ protected:
+  struct Impl;
+  Impl& impl() const { return *m_impl; }
+
+ private:
+  // The block write after the window check; `masked` is the float writer's no-data copy,
+  // which never gets the corner mark.
+  bool writeMatching(const image::ImageBase& image, long top, long left, bool masked);
+
+  std::unique_ptr<Impl> m_impl;
+};
+
+// Builds a GDAL virtual mosaic (".vrt") over the files with GDAL's default options; true when
+// GDAL produced it.
+bool makeVrtImageFile(const std::string& vrtPath, const std::vector<std::string>& files);
+
+}  // namespace quarn::imageio

@@ -1,0 +1,51 @@
+#include "Meridane/pipeline/scan/ImageUse.h"
+
+#include <sstream>
+
+#include "Meridane/pipeline/scan/RepeatedWarnings.h"
+
+namespace quarn::pipeline {
+namespace {
+
+std::string reasonText(const ImageUse::LeftOut& group) {
+  using Reason = ImageUse::Reason;
+  switch (group.reason) {
+    case Reason::UNREADABLE:
+      return "unreadable (" + group.detail + ")";
+    case Reason::DUPLICATE:
+      return "copies of files given before";
+    case Reason::UNSUPPORTED_CAMERA:
+      return "of the unsupported camera " + group.detail;
+    case Reason::NOT_A_RIG:
+      return "whose band files make no rig (" + group.detail + ")";
+    case Reason::NO_GPS:
+      return "without a GPS position";
+    case Reason::OTHER_BANDS:
+      return "of another band set than the one processed (" + group.detail + ")";
+    case Reason::NOT_CONNECTED:
+      return "not connected to the largest group of overlapping images (" + group.detail + ")";
+  }
+  return group.detail;
+}
+
+}  // namespace
+
+std::uint64_t ImageUse::filesLeftOut() const {
+  std::uint64_t count = 0;
+  for (const LeftOut& group : leftOut) count += group.files.size();
+  return count;
+}
+
+std::string imageUseToStr(const ImageUse& use, std::size_t namesShown) {
+  std::ostringstream text;
+  text << "Images: " << use.filesGiven << " given, " << use.filesUsed << " used";
+  if (!use.leftOut.empty()) text << ", " << use.filesLeftOut() << " left out:";
+  text << "\n";
+  for (const ImageUse::LeftOut& group : use.leftOut) {
+    text << "  " << group.files.size() << " " << reasonText(group) << ": "
+         << firstNames(group.files, namesShown) << "\n";
+  }
+  return text.str();
+}
+
+}  // namespace quarn::pipeline

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "Meridane/pipeline/calibration/BundleTypes.h"
+#include "Meridane/pipeline/composition/StitchingTypes.h"
+
+namespace quarn::pipeline {
+
+// Feature counts over the enabled images; all 0 when none is enabled.
+struct FeatureExtractionSummary {
+  std::uint64_t minFeatures = 0;
+  std::uint64_t maxFeatures = 0;
+  std::uint64_t medianFeatures = 0;  // element n / 2 of the ascending counts
+};
+
+// How RTK positions were used, over the enabled images.
+struct RtkUsage {
+  float usedRatio = 0.0f;      // images whose RTK position was used
+  float metadataRatio = 0.0f;  // images that carry RTK metadata
+  float medianAccuracyX = 0.0f;
+  float medianAccuracyY = 0.0f;
+  float medianAccuracyZ = 0.0f;
+};
+
+// What a processing run did, filled by its states as they go; a value type.
+struct ProcessReport {
+  struct RigRelativesOptimization {
+    bool computed = false;  // the rig alignment ran to its end
+    bool allRigsAligned = false;
+    std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> alignedIdsPerRig;  // ascending
+    std::uint64_t numRigs = 0;
+  };
+
+  std::uint64_t maxThreads = 0;
+  std::uint64_t maxMemoryMb = 0;  // memory limit of graph building
+  FeatureExtractionSummary featureExtraction;
+  RigRelativesOptimization rigRelativesOptimization;
+  BundleReport bundleReport;
+  RadiometryReport radiometryReport;
+  StitchingReport stitchingReport;
+  RtkUsage rtkUsage;
+};
+
+}  // namespace quarn::pipeline

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quarn::stitching {
+
+// Pixels per side of the mosaic's square processing tiles when no size is given.
+inline constexpr std::uint64_t kDefaultTileSize = 4096;
+
+// The side of the processing tiles for a configured tile size, 0 standing for the default.
+inline long tileSide(std::uint64_t tileSize) {
+  return static_cast<long>(tileSize == 0 ? kDefaultTileSize : tileSize);
+}
+
+}  // namespace quarn::stitching

@@ -1,0 +1,36 @@
+#include <atomic>
+#include <stdexcept>
+#include <type_traits>
+
+#include "Meridane/stitching/include/stitching/CompositionInstances.h"
+#include "Meridane/stitching/include/stitching/ImageComposition.h"
+
+namespace quarn::stitching {
+namespace {
+
+// Null stands for composeTyped; constant-initialised, so that a replacement made while the
+// program starts finds it.
+std::atomic<TypedComposer> g_replacement{nullptr};
+
+}  // namespace
+
+TypedCompositionResult compositionUnavailable(TypedCompositionRequest& request) {
+  image::visitImage(request.composite, 0, [&request](auto& typed) -> int {
+    using T = typename std::remove_reference_t<decltype(typed)>::pixel_t;
+    if (request.dsmInputs != nullptr) refuseComposition<T, DsmGroundModel>();
+    refuseComposition<T, MeshGroundModel>();
+  });
+  throw std::logic_error("No composition of the composite's pixel type in this build");
+}
+
+TypedComposer typedComposer() {
+  const TypedComposer replacement = g_replacement.load();
+  return replacement != nullptr ? replacement : &composeTyped;
+}
+
+TypedComposer replaceTypedComposer(TypedComposer composer) {
+  const TypedComposer previous = g_replacement.exchange(composer);
+  return previous != nullptr ? previous : &composeTyped;
+}
+
+}  // namespace quarn::stitching
