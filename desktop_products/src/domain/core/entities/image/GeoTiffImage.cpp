@@ -16,10 +16,7 @@ namespace {
 constexpr unsigned long kTileSizePx = 512;
 }
 
-GeoTiffImage::GeoTiffImage(QObject* parent)
-    : QObject(parent), m_transform(quarn::geoimage::GeoImageTransform::emptyGeoImageTransform()) {
-  readImage::registerMetaTypes();
-}
+GeoTiffImage::GeoTiffImage(QObject* parent) : QObject(parent) { readImage::registerMetaTypes(); }
 
 GeoTiffImage::~GeoTiffImage() {
   QUARN_LOG(LogLevel::DEBUG) << "Deleted GeoTiffImage: " << m_sourcePath.toStdString();
@@ -39,14 +36,14 @@ bool GeoTiffImage::loadImageMetadata(const QString& path) {
   } catch (const std::exception& error) {
     QUARN_LOG(LogLevel::ERROR) << "Failed to create GeoTiffReaderByLocation for image "
                                << path.toStdString() << " exception " << error.what();
-    setMetadata(Metadata());
+    m_metadata = Metadata();
     return false;
   }
   const bool hasOverviews = reader->getGeoTiffReader().hasOverviews();
   m_reader = std::move(reader);
   m_sourcePath = path;
   m_fileSizeBytes = QFileInfo(path).size();
-  setMetadata(std::move(metadata));
+  m_metadata = std::move(metadata);
   m_initialized = true;
   m_hasOverviews = hasOverviews;
   lock.unlock();
@@ -78,43 +75,30 @@ GeoTiffImage::Metadata GeoTiffImage::readMetadata(const quarn::imageio::GeoTiffR
   return metadata;
 }
 
-void GeoTiffImage::setMetadata(Metadata metadata) {
-  m_transform = std::move(metadata.transform);
-  m_availableIndices = std::move(metadata.availableIndices);
-  m_numberOfBands = metadata.numberOfBands;
-  m_storageType = metadata.storageType;
-  m_bands = std::move(metadata.bands);
-  m_kBytesInMemory = metadata.kBytesInMemory;
-  m_minValue = metadata.minValue;
-  m_maxValue = metadata.maxValue;
-  m_histogram = std::move(metadata.histogram);
-  m_extraMetadata = std::move(metadata.extraMetadata);
-}
-
 bool GeoTiffImage::isOrthomosaic(quarn::image::StorageType storageType, int numberOfBands) {
   return !(numberOfBands == 1 && storageType == quarn::image::StorageType::FLOAT32);
 }
 
 bool GeoTiffImage::isIndexAvailable(quarn::agIndex::BuiltinIndex index) const {
-  return std::find(m_availableIndices.begin(), m_availableIndices.end(), index) !=
-         m_availableIndices.end();
+  return std::find(m_metadata.availableIndices.begin(), m_metadata.availableIndices.end(), index) !=
+         m_metadata.availableIndices.end();
 }
 
-double GeoTiffImage::gsd() const { return m_transform.gsdMeters(); }
+double GeoTiffImage::gsd() const { return m_metadata.transform.gsdMeters(); }
 
 std::pair<Eigen::Vector2d, Eigen::Vector2d> GeoTiffImage::boundingBoxMeters() const {
-  return m_transform.getBoundingBoxMeters();
+  return m_metadata.transform.getBoundingBoxMeters();
 }
 
 QGeoRectangle GeoTiffImage::boundingBoxLatLng() const {
-  const auto topLeft = m_transform.pixelToLatLng(0, 0);
-  const auto bottomRight = m_transform.pixelToLatLng(double(rows()), double(cols()));
+  const auto topLeft = m_metadata.transform.pixelToLatLng(0, 0);
+  const auto bottomRight = m_metadata.transform.pixelToLatLng(double(rows()), double(cols()));
   return QGeoRectangle(QGeoCoordinate(topLeft.lat, topLeft.lng),
                        QGeoCoordinate(bottomRight.lat, bottomRight.lng));
 }
 
 const quarn::coordinates::ProjectedCoordinates& GeoTiffImage::localCoordinates() const {
-  return m_transform.getLocalCS();
+  return m_metadata.transform.getLocalCS();
 }
 
 void GeoTiffImage::setHasOverviews(bool value) {

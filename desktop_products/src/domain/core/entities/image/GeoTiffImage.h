@@ -49,25 +49,29 @@ class GeoTiffImage : public QObject {
 
   // False exactly for one 32-bit float band (a DSM or an index map).
   static bool isOrthomosaic(quarn::image::StorageType storageType, int numberOfBands);
-  bool isOrthomosaic() const { return isOrthomosaic(m_storageType, m_numberOfBands); }
-  quarn::image::StorageType storageType() const { return m_storageType; }
-  int numberOfBands() const { return m_numberOfBands; }  // bands other than alpha
-  const std::vector<quarn::image::Band>& bands() const { return m_bands; }
+  bool isOrthomosaic() const {
+    return isOrthomosaic(m_metadata.storageType, m_metadata.numberOfBands);
+  }
+  quarn::image::StorageType storageType() const { return m_metadata.storageType; }
+  int numberOfBands() const { return m_metadata.numberOfBands; }  // bands other than alpha
+  const std::vector<quarn::image::Band>& bands() const { return m_metadata.bands; }
   const std::vector<quarn::agIndex::BuiltinIndex>& availableIndices() const {
-    return m_availableIndices;
+    return m_metadata.availableIndices;
   }
   bool isIndexAvailable(quarn::agIndex::BuiltinIndex index) const;
-  quarn::image::ExtraMetadata extraMetadata() const { return m_extraMetadata; }
-  qint64 kBytesInMemory() const { return m_kBytesInMemory; }
+  quarn::image::ExtraMetadata extraMetadata() const { return m_metadata.extraMetadata; }
+  qint64 kBytesInMemory() const { return m_metadata.kBytesInMemory; }
   qint64 fileSizeBytes() const { return m_fileSizeBytes; }
-  float minValue() const { return m_minValue; }  // display range of the values
-  float maxValue() const { return m_maxValue; }
+  float minValue() const { return m_metadata.minValue; }  // display range of the values
+  float maxValue() const { return m_metadata.maxValue; }
   // Filled for single-band float rasters only.
-  quarn::image::Histogram<unsigned long> histogram() const { return m_histogram; }
-  const quarn::geoimage::GeoImageTransform& geoImageTransform() const { return m_transform; }
+  quarn::image::Histogram<unsigned long> histogram() const { return m_metadata.histogram; }
+  const quarn::geoimage::GeoImageTransform& geoImageTransform() const {
+    return m_metadata.transform;
+  }
   double gsd() const;  // metres per pixel
-  long cols() const { return m_transform.cols(); }
-  long rows() const { return m_transform.rows(); }
+  long cols() const { return m_metadata.transform.cols(); }
+  long rows() const { return m_metadata.transform.rows(); }
   std::pair<Eigen::Vector2d, Eigen::Vector2d> boundingBoxMeters() const;
   // From the top-left corner to the outer corner of the last pixel, (rows, cols).
   QGeoRectangle boundingBoxLatLng() const;
@@ -109,21 +113,11 @@ class GeoTiffImage : public QObject {
     quarn::image::ExtraMetadata extraMetadata;
   };
   static Metadata readMetadata(const quarn::imageio::GeoTiffReader& reader);
-  void setMetadata(Metadata metadata);
   ReadInfo invalidReadInfo() const;
 
   QString m_sourcePath;
   std::atomic<bool> m_initialized{false};
-  quarn::geoimage::GeoImageTransform m_transform;
-  std::vector<quarn::agIndex::BuiltinIndex> m_availableIndices;
-  int m_numberOfBands = 0;
-  quarn::image::StorageType m_storageType = quarn::image::StorageType::FLOAT32;
-  std::vector<quarn::image::Band> m_bands;
-  qint64 m_kBytesInMemory = 0;
-  float m_minValue = 0.0f;
-  float m_maxValue = 0.0f;
-  quarn::image::Histogram<unsigned long> m_histogram;
-  quarn::image::ExtraMetadata m_extraMetadata;
+  Metadata m_metadata;
   qint64 m_fileSizeBytes = 0;
   QMutex m_mutex;  // guards m_reader and the loading
   std::unique_ptr<quarn::imageio::GeoTiffReaderByLocation> m_reader;

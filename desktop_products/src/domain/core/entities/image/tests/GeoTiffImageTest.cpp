@@ -13,7 +13,7 @@
 
 #include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/RunProgram.h"
-#include "Velmora/sys/testing/SharedData.h"
+#include "domain/core/helpers/image/testing/SampleCopies.h"
 
 namespace {
 
@@ -21,22 +21,7 @@ using quarn::image::StorageType;
 using quarn::log::LogLevel;
 using ValidInfo = quarn::imageio::GeoTiffReaderByLocation::ValidInfo;
 
-// Loading keeps histograms in side files beside the raster, so every test
-// works on copies of the read-only samples.
-class GeoTiffImageSamples : public ::testing::Test {
- protected:
-  void SetUp() override {
-    QUARN_SKIP_WITHOUT_SHARED_DATA();
-    ASSERT_TRUE(m_folder.isValid());
-  }
-  QString copyOf(const char* sample) {
-    const QString source = QDir(QUARN_SHARED_DATA_DIR).filePath(sample);
-    const QString target = m_folder.filePath(QFileInfo(source).fileName());
-    EXPECT_TRUE(QFile::copy(source, target)) << sample;
-    return target;
-  }
-  QTemporaryDir m_folder;
-};
+using GeoTiffImageSamples = SampleCopies;
 
 QJsonObject gdalInfo(const QString& path) {
   const auto run =

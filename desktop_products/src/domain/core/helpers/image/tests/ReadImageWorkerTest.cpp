@@ -13,7 +13,7 @@
 
 #include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/RunProgram.h"
-#include "Velmora/sys/testing/SharedData.h"
+#include "domain/core/helpers/image/testing/SampleCopies.h"
 
 namespace {
 
@@ -23,22 +23,7 @@ using ValidInfo = ReaderByLocation::ValidInfo;
 
 constexpr int kWaitMs = 30000;
 
-// Reading keeps histograms in side files beside the raster, so the tests work
-// on copies of the read-only samples.
-class ReadImageWorkerSamples : public ::testing::Test {
- protected:
-  void SetUp() override {
-    QUARN_SKIP_WITHOUT_SHARED_DATA();
-    ASSERT_TRUE(m_folder.isValid());
-  }
-  QString copyOf(const char* sample) {
-    const QString source = QDir(QUARN_SHARED_DATA_DIR).filePath(sample);
-    const QString target = m_folder.filePath(QFileInfo(source).fileName());
-    EXPECT_TRUE(QFile::copy(source, target)) << sample;
-    return target;
-  }
-  QTemporaryDir m_folder;
-};
+using ReadImageWorkerSamples = SampleCopies;
 
 readImage::Request windowRequest(const QString& path, long top, long left, long height, long width,
                                  double scale) {
@@ -55,6 +40,26 @@ readImage::Result serve(ReadImageWorker& worker, const readImage::Request& reque
   worker.setNextReadImageRequest(request);  // same thread: served at once
   EXPECT_EQ(done.count(), 1);
   return done.isEmpty() ? readImage::Result() : done[0][0].value<readImage::Result>();
+}
+
+// Queues every request before the worker's own thread runs, so that all arrive
+// before its first turn, and collects the answers.
+std::vector<readImage::Result> serveInItsThread(const QString& path,
+                                                const std::vector<readImage::Request>& requests) {
+  auto* worker = new ReadImageWorker(path);
+  QThread thread;
+  worker->moveToThread(&thread);
+  QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+  QSignalSpy done(worker, &ReadImageWorker::readImageDone);
+  for (const readImage::Request& request : requests) worker->setNextReadImageRequest(request);
+  thread.start();
+  for (int i = 0; done.count() < int(requests.size()) && i < 100; ++i) done.wait(kWaitMs / 100);
+  thread.quit();
+  thread.wait();
+  std::vector<readImage::Result> results;
+  for (const QList<QVariant>& arguments : done)
+    results.push_back(arguments[0].value<readImage::Result>());
+  return results;
 }
 
 // Bands 1 to 3 of GDAL's own nearest-neighbour reduction of the window.
@@ -134,27 +139,14 @@ TEST_F(ReadImageWorkerSamples, invalidWindowsAreDiscardedWithTheirId) {
 
 TEST_F(ReadImageWorkerSamples, newerRequestsSupersedeAllButTheKeptOnes) {
   const QString path = copyOf("rasterio-testdata/tests/data/RGB.byte.tif");
-  auto* worker = new ReadImageWorker(path);
-  QThread thread;
-  worker->moveToThread(&thread);
-  QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
-  QSignalSpy done(worker, &ReadImageWorker::readImageDone);
-
-  // Queued before the worker's thread runs, so all arrive before the first turn.
   readImage::Request kept = windowRequest(path, 0, 0, 64, 64, 1.0);
   kept.mustBeProcessed = true;
   const readImage::Request dropped = windowRequest(path, 0, 0, 64, 64, 2.0);
   const readImage::Request newest = windowRequest(path, 0, 0, 64, 64, 4.0);
-  worker->setNextReadImageRequest(kept);
-  worker->setNextReadImageRequest(dropped);
-  worker->setNextReadImageRequest(newest);
-  thread.start();
-  for (int i = 0; done.count() < 3 && i < 100; ++i) done.wait(kWaitMs / 100);
-  thread.quit();
-  thread.wait();
+  const auto results = serveInItsThread(path, {kept, dropped, newest});
 
-  ASSERT_EQ(done.count(), 3);
-  const auto result = [&](int i) { return done[i][0].value<readImage::Result>(); };
+  ASSERT_EQ(results.size(), 3u);
+  const auto result = [&](int i) { return results[std::size_t(i)]; };
   EXPECT_EQ(result(0).error, readImage::Error::NONE);
   EXPECT_EQ(result(0).imageId, newest.imageId);
   EXPECT_EQ(result(1).error, readImage::Error::NONE);
@@ -165,26 +157,15 @@ TEST_F(ReadImageWorkerSamples, newerRequestsSupersedeAllButTheKeptOnes) {
 
 TEST_F(ReadImageWorkerSamples, threeUnkeptRequestsGiveOneResultAndTwoDiscards) {
   const QString path = copyOf("rasterio-testdata/tests/data/RGB.byte.tif");
-  auto* worker = new ReadImageWorker(path);
-  QThread thread;
-  worker->moveToThread(&thread);
-  QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
-  QSignalSpy done(worker, &ReadImageWorker::readImageDone);
-  readImage::Request requests[3];
-  for (int i = 0; i < 3; ++i) {
-    requests[i] = windowRequest(path, 0, 0, 64, 64, 1.0);
-    worker->setNextReadImageRequest(requests[i]);
-  }
-  thread.start();
-  for (int i = 0; done.count() < 3 && i < 100; ++i) done.wait(kWaitMs / 100);
-  thread.quit();
-  thread.wait();
+  std::vector<readImage::Request> requests;
+  for (int i = 0; i < 3; ++i) requests.push_back(windowRequest(path, 0, 0, 64, 64, 1.0));
+  const auto results = serveInItsThread(path, requests);
 
-  ASSERT_EQ(done.count(), 3);
-  EXPECT_EQ(done[0][0].value<readImage::Result>().imageId, requests[2].imageId);
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_EQ(results[0].imageId, requests[2].imageId);
   for (int i = 1; i < 3; ++i) {
     SCOPED_TRACE(i);
-    const auto result = done[i][0].value<readImage::Result>();
+    const auto& result = results[std::size_t(i)];
     EXPECT_EQ(result.error, readImage::Error::DISCARDED);
     EXPECT_TRUE(result.imageId.isNull());
   }
