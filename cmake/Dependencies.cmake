@@ -5,7 +5,7 @@ find_package(Boost 1.74 REQUIRED COMPONENTS system filesystem)
 find_package(GDAL 3.6 CONFIG REQUIRED)
 find_package(PROJ 9 CONFIG REQUIRED)
 find_package(Qt5 5.15 REQUIRED COMPONENTS
-  Core Concurrent Gui Test Positioning DBus Qml Quick QuickTest QuickControls2)
+  Core Concurrent Gui Network Test Positioning DBus Qml Quick QuickTest QuickControls2)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(TCMALLOC REQUIRED IMPORTED_TARGET libtcmalloc)
 # The settings protector's cipher and digest; the desktop keyring for its key.

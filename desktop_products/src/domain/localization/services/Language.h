@@ -3,7 +3,10 @@
 // The user-interface languages. Stored and exchanged by number; the names
 // are looked up at run time through the namespace meta-object "localization".
 
+#include <QList>
+#include <QLocale>
 #include <QObject>
+#include <QString>
 
 namespace localization {
 Q_NAMESPACE
@@ -26,5 +29,17 @@ enum class Language {
   PL_PL = 12
 };
 Q_ENUM_NS(Language)
+
+// The stored text form: the key with its first two letters in lower case
+// ("de_DE"); "NONE" for NONE, empty for a value that is no key.
+QString languageToString(Language language);
+// The key of the text in upper case ("de_de" gives DE_DE); NONE otherwise.
+Language stringToLanguage(const QString& text);
+
+// All of Qt's locales of the language, in Qt's order; none for NONE.
+QList<QLocale> getMatchingLocalesFor(Language language);
+// The first language, in declaration order and EN_US aside, one of whose
+// locales has exactly this BCP 47 name (de-CH gives DE_DE); EN_US otherwise.
+Language languageFromBCP47Code(const QString& code);
 
 }  // namespace localization

@@ -2,10 +2,13 @@
 // the two singletons of "com.velmora.Backend" 1.0 and the global text
 // functions of one QmlTrHelperObject.
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
+
+#include <memory>
 
 #include "application/desktop_common/qml/FileExtensionHelper.h"
 #include "application/desktop_common/qml/QmlMisc.h"
@@ -24,18 +27,20 @@ class Setup : public QObject {
                                                   "FileExtensionHelper",
                                                   &FileExtensionHelper::createQMLInstance);
     m_tr.installGlobalFunctions(*engine);
+    // Made here: the application, which installs translations, exists now.
+    m_localization = std::make_unique<LocalizationService>(QCoreApplication::instance());
     // The QML tests switch the language through this object.
     engine->rootContext()->setContextProperty("setup", this);
   }
 
  public:
   Q_INVOKABLE void switchLanguage(int language) {
-    m_localization.switchLanguage(static_cast<localization::Language>(language));
+    m_localization->switchLanguage(static_cast<localization::Language>(language));
   }
 
  private:
   QmlTrHelperObject m_tr;
-  LocalizationService m_localization;
+  std::unique_ptr<LocalizationService> m_localization;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(QmlHelpers, Setup)

@@ -9,17 +9,18 @@
 namespace localization::testing {
 
 // Makes `locale` the default QLocale and `language` the current language for
-// as long as it lives; the values in force before come back afterwards.
+// as long as it lives, without installing a translation; the values in force
+// before come back afterwards.
 class ScopedLanguage {
  public:
   ScopedLanguage(const QLocale& locale, Language language)
       : m_previousLocale(), m_previousLanguage(LocalizationService::language()) {
     QLocale::setDefault(locale);
-    m_service.switchLanguage(language);
+    LocalizationService::setLanguageForTesting(language);
   }
   ~ScopedLanguage() {
     QLocale::setDefault(m_previousLocale);
-    m_service.switchLanguage(m_previousLanguage);
+    LocalizationService::setLanguageForTesting(m_previousLanguage);
   }
   ScopedLanguage(const ScopedLanguage&) = delete;
   ScopedLanguage& operator=(const ScopedLanguage&) = delete;
@@ -27,7 +28,6 @@ class ScopedLanguage {
  private:
   QLocale m_previousLocale;
   Language m_previousLanguage;
-  LocalizationService m_service;
 };
 
 // The locales the text helpers are checked in: one that writes numbers and
