@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -193,16 +195,36 @@ TEST_F(MapFromImagesFaults, stagedFilesOfEndedProcessesGoAtTheStartAndNothingEls
   EXPECT_EQ(folderContent(output), expected);
 }
 
+// The bytes that the two rasters of a run over the Brighton images take, from one run on the
+// ordinary disk (0 when it writes no rasters). A small-disk scenario's fresh process finds them
+// in its environment, so that it sizes its disk as its parent did without a run of its own.
+std::uintmax_t brightonRasterBytes() {
+  constexpr const char* kVariable = "QUARN_BRIGHTON_RASTER_BYTES";
+  if (const char* known = std::getenv(kVariable)) return std::stoull(known);
+  const velmora::sys::file::UniqueTemporaryDir folder;
+  const std::string output = folder.path().toStdString() + "/out";
+  const RunResult run = runMapFromImages({kBrightonImages, output});
+  std::uintmax_t bytes = 0;
+  if (run.status == 0) {
+    for (const char* name : {"/orthomosaic.tif", "/elevation.tif"})
+      bytes += fs::file_size(output + name);
+  }
+  ::setenv(kVariable, std::to_string(bytes).c_str(), 1);
+  return bytes;
+}
+
 // A disk that fills while the rasters are composed or while their overviews are added (at
-// 60 MiB, and at 77 MiB, a little short of the 77.6 MiB that the two rasters take): the run
-// fails and the folder stays empty. One test per size, as each runs in a fresh process of its
-// own.
-class MapFromImagesOnASmallDisk : public ::testing::TestWithParam<std::size_t> {};
+// three quarters of what the two rasters take, and a little short of it): the run fails and the
+// folder stays empty. One test per size, as each runs in a fresh process of its own.
+class MapFromImagesOnASmallDisk : public ::testing::TestWithParam<double> {};
 
 TEST_P(MapFromImagesOnASmallDisk, failsTheRunAndLeavesNothing) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
+  const std::uintmax_t whole = brightonRasterBytes();
+  if (whole == 0) GTEST_SKIP() << "the run on the ordinary disk wrote no rasters";
+  const auto bytes = static_cast<std::size_t>(GetParam() * static_cast<double>(whole));
   const ChildResult result =
-      velmora::sys::testing::runOnSmallDisk(GetParam() << 20, [](const std::string& disk) {
+      velmora::sys::testing::runOnSmallDisk(bytes, [](const std::string& disk) {
         const std::string output = disk + "/out";
         const RunResult run = runMapFromImages({kBrightonImages, output});
         if (contains(run.output, kMeshRouteUnavailable)) return true;
@@ -216,7 +238,8 @@ TEST_P(MapFromImagesOnASmallDisk, failsTheRunAndLeavesNothing) {
   EXPECT_EQ(result, ChildResult::PASSED);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mebibytes, MapFromImagesOnASmallDisk, ::testing::Values(60u, 77u));
+INSTANTIATE_TEST_SUITE_P(ShareOfTheRasters, MapFromImagesOnASmallDisk,
+                         ::testing::Values(0.75, 0.99));
 
 TEST_F(MapFromImagesFaults, aStopWhileTheCameraGraphIsBuiltCancelsTheRun) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();

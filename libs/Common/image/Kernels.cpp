@@ -19,9 +19,14 @@ constexpr float kMinimumWeight = 1e-8f;
 
 // The kernel's rule on `count` squared distances, in place: 2 - d^2 / s2 within s, (outer - d)^2 /
 // ramp2 within outer, 0 beyond. Four at a time where the processor has SSE2, with its correctly
-// rounded square root and division: the same floats as one by one.
-void radialWeights(float* weights, std::size_t count, float s, float outer, float s2, float ramp2) {
-  const auto rule = [=](float squared) {
+// rounded square root and division: the same floats as one by one. Four squared distances at or
+// beyond zeroFrom are set to 0 at once, which is what the rule gives them.
+void radialWeights(float* weights, std::size_t count, const KernelRule& rule) {
+  const float s = rule.s;
+  const float outer = rule.outer;
+  const float s2 = rule.s2;
+  const float ramp2 = rule.ramp2;
+  const auto weigh = [=](float squared) {
     const float d = std::sqrt(squared);
     if (d < s) return 2.0f - d * d / s2;
     return d < outer ? (outer - d) * (outer - d) / ramp2 : 0.0f;
@@ -32,9 +37,15 @@ void radialWeights(float* weights, std::size_t count, float s, float outer, floa
   const __m128 vOuter = _mm_set1_ps(outer);
   const __m128 vS2 = _mm_set1_ps(s2);
   const __m128 vRamp2 = _mm_set1_ps(ramp2);
+  const __m128 vZeroFrom = _mm_set1_ps(rule.zeroFrom);
   const __m128 two = _mm_set1_ps(2.0f);
   for (; i + 4 <= count; i += 4) {
-    const __m128 d = _mm_sqrt_ps(_mm_loadu_ps(weights + i));
+    const __m128 squared = _mm_loadu_ps(weights + i);
+    if (_mm_movemask_ps(_mm_cmpge_ps(squared, vZeroFrom)) == 0xF) {
+      _mm_storeu_ps(weights + i, _mm_setzero_ps());
+      continue;
+    }
+    const __m128 d = _mm_sqrt_ps(squared);
     const __m128 inner = _mm_sub_ps(two, _mm_div_ps(_mm_mul_ps(d, d), vS2));
     const __m128 fall = _mm_sub_ps(vOuter, d);
     const __m128 ramp = _mm_div_ps(_mm_mul_ps(fall, fall), vRamp2);
@@ -43,29 +54,43 @@ void radialWeights(float* weights, std::size_t count, float s, float outer, floa
     _mm_storeu_ps(weights + i, _mm_or_ps(_mm_and_ps(isInner, inner), _mm_and_ps(isRamp, ramp)));
   }
 #endif
-  for (; i < count; ++i) weights[i] = rule(weights[i]);
+  for (; i < count; ++i) weights[i] = weigh(weights[i]);
 }
 
 }  // namespace
 
+KernelRule::KernelRule(float radius)
+    : s((2.0f * radius + 1.0f) / 6.0f),
+      outer(3.0f * s),
+      s2(s * s),
+      ramp2((outer - s) * (outer - s)) {
+  // The least float at or above outer^2 (exact in double): a squared distance from it on has a
+  // square root of at least outer, rounding being monotonic and outer a float.
+  const double outerSquared = static_cast<double>(outer) * static_cast<double>(outer);
+  zeroFrom = static_cast<float>(outerSquared);
+  if (static_cast<double>(zeroFrom) < outerSquared)
+    zeroFrom = std::nextafter(zeroFrom, std::numeric_limits<float>::infinity());
+}
+
 Kernel getKernel(std::vector<float>& storage, const KernelBox& box, const Eigen::Vector2f& centre,
                  float radius) {
+  return getKernel(storage, box, centre, KernelRule(radius));
+}
+
+Kernel getKernel(std::vector<float>& storage, const KernelBox& box, const Eigen::Vector2f& centre,
+                 const KernelRule& rule) {
   const long height = box.max().y() - box.min().y();
   const long width = box.max().x() - box.min().x();
   const auto count = static_cast<std::size_t>(height * width);
   if (storage.size() < count) storage.resize(count, 0.0f);
   Kernel kernel(storage.data(), height, width);
 
-  const float s = (2.0f * radius + 1.0f) / 6.0f;
-  const float outer = 3.0f * s;
-  if (outer < 1.0f) {
+  if (rule.outer < 1.0f) {
     kernel.setConstant(1.0f / static_cast<float>(count));
     return kernel;
   }
   const float cx = centre.x() - static_cast<float>(box.min().x());
   const float cy = centre.y() - static_cast<float>(box.min().y());
-  const float s2 = s * s;
-  const float ramp2 = (outer - s) * (outer - s);
   // The squared distances first, then the rule on all weights at once in vector registers:
   // every weight is the same float as computed one by one. The squares of the columns' offsets
   // are found once for all rows (pixel centres lie at whole numbers and a half, exact in float).
@@ -80,13 +105,19 @@ Kernel getKernel(std::vector<float>& storage, const KernelBox& box, const Eigen:
     const float dy = (static_cast<float>(i) + 0.5f) - cy;
     const float rowSquare = dy * dy;
     float* row = &kernel(i, 0);
-    for (long j = 0; j < known; ++j) row[j] = columnSquares[j] + rowSquare;
-    for (long j = known; j < width; ++j) {
+    long j = 0;
+#if defined(__SSE2__)
+    const __m128 vRowSquare = _mm_set1_ps(rowSquare);
+    for (; j + 4 <= known; j += 4)
+      _mm_storeu_ps(row + j, _mm_add_ps(_mm_loadu_ps(columnSquares + j), vRowSquare));
+#endif
+    for (; j < known; ++j) row[j] = columnSquares[j] + rowSquare;
+    for (j = known; j < width; ++j) {
       const float dx = (static_cast<float>(j) + 0.5f) - cx;
       row[j] = dx * dx + rowSquare;
     }
   }
-  radialWeights(storage.data(), count, s, outer, s2, ramp2);
+  radialWeights(storage.data(), count, rule);
   kernel /= kernel.sum();
   return kernel;
 }

@@ -32,7 +32,10 @@ inline std::pair<long, long> kernelRange(long count, float centre, float radius)
   const auto countF = static_cast<float>(count);
   const float low = std::max(0.0f, std::min(countF - 1.0f, centre - radius));
   const float high = std::max(low + 1.0f, std::min(countF, centre + radius + 1.0f));
-  return {static_cast<long>(low), static_cast<long>(std::ceil(high))};
+  // high is at least 1 and finite: its ceiling is its whole part, one more when it has a fraction
+  // (what std::ceil gives, without its call)
+  const auto whole = static_cast<long>(high);
+  return {static_cast<long>(low), static_cast<float>(whole) < high ? whole + 1 : whole};
 }
 
 }  // namespace detail
@@ -51,6 +54,22 @@ inline KernelBox getKernelBox(const Dimensions& size, const Eigen::Vector2f& cen
 // while storage is neither resized nor destroyed.
 Kernel getKernel(std::vector<float>& storage, const KernelBox& box, const Eigen::Vector2f& centre,
                  float radius);
+
+// The constants of that rule for one radius, for callers that ask for many kernels of the same
+// radius.
+struct KernelRule {
+  explicit KernelRule(float radius);
+
+  float s;
+  float outer;
+  float s2;
+  float ramp2;
+  float zeroFrom;  // squared distances at or beyond it lie at R or farther: they weigh 0
+};
+
+// The same weights as getKernel of the rule's radius.
+Kernel getKernel(std::vector<float>& storage, const KernelBox& box, const Eigen::Vector2f& centre,
+                 const KernelRule& rule);
 
 // The kernel-weighted mean of the valid (non-NaN) pixels of the window of the layer, with the
 // weights renormalised over those pixels; NaN for an empty window, when the valid pixels carry a

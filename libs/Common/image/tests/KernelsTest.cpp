@@ -16,6 +16,7 @@ using quarn::image::getKernelBox;
 using quarn::image::Image;
 using quarn::image::Kernel;
 using quarn::image::KernelBox;
+using quarn::image::KernelRule;
 
 using Values = Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
 
@@ -81,7 +82,28 @@ TEST(GetKernel, radialWeightsAreNormalised) {
   EXPECT_NEAR(kernel.sum(), 1.0f, 1e-6f);
 }
 
-// The rule weight by weight, as the kernel states it; its sums normalise the same floats.
+// The rule weight by weight over the box, as the kernel states it, normalised by the same sum.
+void expectTheRule(const Kernel& kernel, const KernelBox& kernelBox, const Eigen::Vector2f& centre,
+                   float radius, std::vector<float>& expected) {
+  const long height = kernelBox.max().y() - kernelBox.min().y();
+  const long width = kernelBox.max().x() - kernelBox.min().x();
+  expected.assign(static_cast<std::size_t>(height * width), 0.0f);
+  Kernel rule(expected.data(), height, width);
+  const float s = (2.0f * radius + 1.0f) / 6.0f;
+  const float outer = 3.0f * s;
+  for (long i = 0; i < height; ++i)
+    for (long j = 0; j < width; ++j) {
+      const float dx = (j + 0.5f) - (centre.x() - static_cast<float>(kernelBox.min().x()));
+      const float dy = (i + 0.5f) - (centre.y() - static_cast<float>(kernelBox.min().y()));
+      const float d = std::sqrt(dx * dx + dy * dy);
+      rule(i, j) = d < s       ? 2.0f - d * d / (s * s)
+                   : d < outer ? (outer - d) * (outer - d) / ((outer - s) * (outer - s))
+                               : 0.0f;
+    }
+  rule /= rule.sum();
+  ASSERT_TRUE((kernel == rule).all());
+}
+
 TEST(GetKernel, everyWeightIsTheRuleBitForBit) {
   std::mt19937 random(11);
   std::uniform_real_distribution<float> position(0.0f, 40.0f);
@@ -89,28 +111,29 @@ TEST(GetKernel, everyWeightIsTheRuleBitForBit) {
   std::vector<float> storage;
   std::vector<float> expected;
   for (int n = 0; n < 2000; ++n) {
+    SCOPED_TRACE(n);
     const Eigen::Vector2f centre(position(random), position(random));
     const float radius = spread(random);
     const KernelBox kernelBox = getKernelBox(Dimensions(40, 40), centre, radius);
-    const Kernel kernel = getKernel(storage, kernelBox, centre, radius);
-    const long height = kernelBox.max().y() - kernelBox.min().y();
-    const long width = kernelBox.max().x() - kernelBox.min().x();
-    expected.assign(static_cast<std::size_t>(height * width), 0.0f);
-    Kernel rule(expected.data(), height, width);
-    const float s = (2.0f * radius + 1.0f) / 6.0f;
-    const float outer = 3.0f * s;
-    for (long i = 0; i < height; ++i)
-      for (long j = 0; j < width; ++j) {
-        const float dx = (j + 0.5f) - (centre.x() - static_cast<float>(kernelBox.min().x()));
-        const float dy = (i + 0.5f) - (centre.y() - static_cast<float>(kernelBox.min().y()));
-        const float d = std::sqrt(dx * dx + dy * dy);
-        rule(i, j) = d < s       ? 2.0f - d * d / (s * s)
-                     : d < outer ? (outer - d) * (outer - d) / ((outer - s) * (outer - s))
-                                 : 0.0f;
-      }
-    rule /= rule.sum();
-    ASSERT_TRUE((kernel == rule).all()) << n;
+    expectTheRule(getKernel(storage, kernelBox, centre, radius), kernelBox, centre, radius,
+                  expected);
   }
+}
+
+// Radius 1, the sampling's radius wherever the mosaic is finer than the capture, with centres
+// on a quarter-pixel lattice: pixel centres then lie exactly at R = 1.5 and just inside or beyond
+// it, where whole groups of weights are set to 0 without the rule.
+TEST(GetKernel, aRuleOfOneRadiusWeighsTheRimAsTheRule) {
+  const KernelRule rule(1.0f);
+  std::vector<float> storage;
+  std::vector<float> expected;
+  for (int x = 0; x < 16; ++x)
+    for (int y = 0; y < 16; ++y) {
+      SCOPED_TRACE(testing::Message() << x << ", " << y);
+      const Eigen::Vector2f centre(10.0f + 0.25f * x, 12.0f + 0.25f * y);
+      const KernelBox kernelBox = getKernelBox(Dimensions(40, 40), centre, 1.0f);
+      expectTheRule(getKernel(storage, kernelBox, centre, rule), kernelBox, centre, 1.0f, expected);
+    }
 }
 
 TEST(GetKernel, storageGrowsButNeverShrinks) {

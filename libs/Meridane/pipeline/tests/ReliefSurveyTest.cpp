@@ -135,5 +135,21 @@ TEST_F(ReliefSurveyRun, theMapHoldsItsAccuracyUpTo20mBeyondTheFlownLines) {
   }
 }
 
+// From 20 to 40 m out only the outer line's frames see the ground, near their edges; the mesh
+// there is cut as fine as over the flown area and follows its few measurements, so that content
+// stays within a few GSD of its place instead of folding or waving.
+TEST_F(ReliefSurveyRun, theMapStaysInPlaceUpTo40mBeyondTheFlownLines) {
+  for (const SurveyRun& run : *s_runs) {
+    SCOPED_TRACE(run.name);
+    ASSERT_EQ(run.mapping.outcome.finalState, PipelineState::END) << run.mapping.outcome.error;
+    for (const truth::BandScore& band : run.mapping.scores.bands) {
+      SCOPED_TRACE(bandName(band));
+      if (band.toM <= 20.0) continue;
+      EXPECT_LE(band.p90Px, 2.5);
+      EXPECT_LE(band.heightMedianAbsErrorM, 0.6);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quarn::pipeline

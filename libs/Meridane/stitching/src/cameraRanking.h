@@ -72,8 +72,8 @@ class CameraRanking {
 
   // Calls visit(candidate) for up to k cameras nearest to `point`, nearest first, as the
   // finder's findNearestCameras gives them without a distance bound, until it answers false;
-  // `point` must lie in the box of the last startBlock. The cameras are picked one by one as the
-  // visitor asks for them, mostly two or three of the k.
+  // `point` must lie in the box of the last startBlock. The block's cameras are sorted by
+  // distance from the order the last point gave them, which mostly holds.
   template <typename Visit>
   void find(const Eigen::Vector2d& point, Visit&& visit) {
     const std::size_t members = m_x.size();
@@ -87,6 +87,58 @@ class CameraRanking {
     }
     const std::size_t kept = std::min<std::size_t>(m_k, members);
     if (!point.allFinite()) return visitTree(point, 0, visit);
+    if (!sortByDistance()) return pickOneByOne(point, kept, visit);
+    // Nearest first; equal distances are left to the tree: which of them it answers, and in
+    // which order, is its own. The cameras before them are the tree's as well, being nearer than
+    // all the others.
+    constexpr double kBeyond = std::numeric_limits<double>::infinity();
+    for (std::size_t position = 0; position < kept; ++position) {
+      const double first = m_distance[position];
+      const double second = position + 1 < members ? m_distance[position + 1] : kBeyond;
+      if (!std::isfinite(first) || !(first < second)) return visitTree(point, position, visit);
+      if (!visit(Candidate{first, m_id[position], m_center[position]})) return;
+    }
+  }
+
+ private:
+  // Sorts the members by their distances to the last point, keeping the order of equal ones;
+  // false, leaving the order alone, when a distance is not a number. Neighbouring points mostly
+  // rank the cameras alike, so that the members, kept in the last point's order, are nearly
+  // sorted already.
+  bool sortByDistance() {
+    const std::size_t members = m_distance.size();
+    bool numbers = true;
+    for (std::size_t i = 0; i < members; ++i) numbers &= !std::isnan(m_distance[i]);
+    if (!numbers) return false;
+    for (std::size_t i = 1; i < members; ++i) {
+      if (!(m_distance[i - 1] > m_distance[i])) continue;
+      const double distance = m_distance[i];
+      const double x = m_x[i];
+      const double y = m_y[i];
+      const unsigned long id = m_id[i];
+      const std::size_t center = m_center[i];
+      std::size_t j = i;
+      for (; j > 0 && m_distance[j - 1] > distance; --j) {
+        m_distance[j] = m_distance[j - 1];
+        m_x[j] = m_x[j - 1];
+        m_y[j] = m_y[j - 1];
+        m_id[j] = m_id[j - 1];
+        m_center[j] = m_center[j - 1];
+      }
+      m_distance[j] = distance;
+      m_x[j] = x;
+      m_y[j] = y;
+      m_id[j] = id;
+      m_center[j] = center;
+    }
+    return true;
+  }
+
+  // The same picks for distances that are not all numbers: the nearest camera not yet taken
+  // each time, a distance that is not a number never being the nearest.
+  template <typename Visit>
+  void pickOneByOne(const Eigen::Vector2d& point, std::size_t kept, Visit&& visit) {
+    const std::size_t members = m_x.size();
     constexpr double kTaken = std::numeric_limits<double>::infinity();
     for (std::size_t position = 0; position < kept; ++position) {
       // the nearest camera not yet taken, and the distance of the next one; without branches,
@@ -101,9 +153,6 @@ class CameraRanking {
         first = nearer ? distance : first;
         nearest = nearer ? i : nearest;
       }
-      // Equal distances are left to the tree: which of them it answers, and in which order, is
-      // its own (a distance that is not a number it leaves out). The cameras before them are
-      // the tree's as well, being nearer than all the others.
       const bool lastPick = position + 1 == members;
       if (nearest == members || !std::isfinite(first) || (!lastPick && !(first < second)))
         return visitTree(point, position, visit);
@@ -134,12 +183,12 @@ class CameraRanking {
   TwoDTreeCameraFinder::Query m_query;
   unsigned long m_k;
   std::unordered_map<unsigned long, std::size_t> m_centerOf;
-  // The block's cameras, by member.
+  // The block's cameras, by member, in the order of the last point's distances.
   std::vector<double> m_x;
   std::vector<double> m_y;
   std::vector<unsigned long> m_id;
   std::vector<std::size_t> m_center;
-  std::vector<double> m_distance;  // of the last point; infinite once taken
+  std::vector<double> m_distance;  // of the last point; infinite once taken one by one
 };
 
 }  // namespace quarn::stitching

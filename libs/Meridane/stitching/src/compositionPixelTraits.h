@@ -104,7 +104,10 @@ struct CompositionPixelTraits : image::PixelTraits<T> {
     } else {
       constexpr auto kHighest = static_cast<double>(std::numeric_limits<T>::max());
       const double inRange = value > kHighest ? kHighest : value >= 0.0 ? value : 0.0;
-      return static_cast<T>(std::round(inRange));
+      // half away from zero as std::round, without its call: the value is finite and not negative
+      const auto whole = static_cast<std::int64_t>(inRange);
+      const double fraction = inRange - static_cast<double>(whole);
+      return static_cast<T>(fraction >= 0.5 ? whole + 1 : whole);
     }
   }
 

@@ -4,9 +4,14 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include <Eigen/Core>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "Common/image/Image.h"
 #include "Common/image/Kernels.h"
@@ -14,24 +19,89 @@
 
 namespace quarn::colorbalance {
 
-// The reused buffers of kernel sampling: the weights, and one value per layer.
+// The reused buffers of kernel sampling: the weights, one value per layer, and the kernel rule of
+// the last radius asked for.
 struct KernelScratch {
   std::vector<float> kernel;
   std::vector<double> values;
+
+  const image::KernelRule& ruleFor(float radius) {
+    if (!rule || !(ruleRadius == radius)) {
+      rule.emplace(radius);
+      ruleRadius = radius;
+    }
+    return *rule;
+  }
+
+ private:
+  std::optional<image::KernelRule> rule;
+  float ruleRadius = 0.0f;
 };
 
+// The part of a kernel that weighs anything: the rows and columns of `weights` from the first
+// to past the last that hold a weight other than 0. For unsigned pixels the sums over it are the
+// sums over the whole box, since adding +0 to a sum of non-negative terms leaves it unchanged.
+struct WeighingPart {
+  long firstRow = 0;
+  long endRow = 0;
+  long firstCol = 0;
+  long endCol = 0;
+};
+
+inline WeighingPart weighingPart(const image::Kernel& weights) {
+  const long rows = weights.rows();
+  const long cols = weights.cols();
+  WeighingPart part{rows, 0, cols, 0};
+  for (long i = 0; i < rows; ++i) {
+    const float* row = &weights(i, 0);
+    long first = 0;
+    while (first < cols && row[first] == 0.0f) ++first;
+    if (first == cols) continue;
+    long end = cols;
+    while (row[end - 1] == 0.0f) --end;
+    part.firstRow = std::min(part.firstRow, i);
+    part.endRow = i + 1;
+    part.firstCol = std::min(part.firstCol, first);
+    part.endCol = std::max(part.endCol, end);
+  }
+  if (part.endRow == 0) part = WeighingPart{};
+  return part;
+}
+
 // The single-precision kernel sums of `Layers` layers of unsigned pixels, side by side; each in
-// row-major order, as on its own.
+// row-major order, as on its own. With SSE2 the layers of 8- and 16-bit pixels share the lanes of
+// one register, each lane adding its products in the same order and with the same roundings as a
+// scalar sum.
 template <typename T, std::size_t Layers>
 void unsignedSamples(const image::Image<T>& image, long first, long rows, long cols,
-                     const image::Kernel& weights, double* values) {
+                     const float* weights, long weightStride, double* values) {
   const long stride = image.cols();
   const T* pixels[Layers];
   for (std::size_t layer = 0; layer < Layers; ++layer)
     pixels[layer] = image.layers[layer].data.data() + first;
+#if defined(__SSE2__)
+  if constexpr ((Layers == 3 || Layers == 4) && sizeof(T) <= 2) {
+    __m128 sums = _mm_setzero_ps();
+    for (long i = 0; i < rows; ++i) {
+      const float* row = weights + i * weightStride;
+      const long offset = i * stride;
+      for (long j = 0; j < cols; ++j) {
+        const long at = offset + j;
+        const __m128i integers =
+            _mm_setr_epi32(pixels[0][at], pixels[1][at], pixels[2][at],
+                           Layers == 4 ? static_cast<int>(pixels[Layers - 1][at]) : 0);
+        sums = _mm_add_ps(sums, _mm_mul_ps(_mm_set1_ps(row[j]), _mm_cvtepi32_ps(integers)));
+      }
+    }
+    float lanes[4];
+    _mm_storeu_ps(lanes, sums);
+    for (std::size_t layer = 0; layer < Layers; ++layer) values[layer] = lanes[layer];
+    return;
+  }
+#endif
   float sums[Layers] = {};
-  for (long i = 0; i < rows && cols > 0; ++i) {
-    const float* row = &weights(i, 0);
+  for (long i = 0; i < rows; ++i) {
+    const float* row = weights + i * weightStride;
     for (long j = 0; j < cols; ++j)
       for (std::size_t layer = 0; layer < Layers; ++layer)
         sums[layer] += row[j] * static_cast<float>(pixels[layer][i * stride + j]);
@@ -94,21 +164,27 @@ void kernelSamples(const image::Image<T>& image, const image::KernelBox& box,
     if (weightSum > 0.0)
       for (std::size_t layer = 0; layer < layers; ++layer) values[layer] /= weightSum;
   } else {
+    // only the rows and columns that weigh anything
+    const WeighingPart part = weighingPart(weights);
+    const long partRows = part.endRow - part.firstRow;
+    const long partCols = part.endCol - part.firstCol;
+    const long start = first + part.firstRow * stride + part.firstCol;
+    const float* partWeights = partRows > 0 ? &weights(part.firstRow, part.firstCol) : nullptr;
     // the common layer counts with their sums in registers
     switch (layers) {
       case 1:
-        return unsignedSamples<T, 1>(image, first, rows, cols, weights, values);
+        return unsignedSamples<T, 1>(image, start, partRows, partCols, partWeights, cols, values);
       case 3:
-        return unsignedSamples<T, 3>(image, first, rows, cols, weights, values);
+        return unsignedSamples<T, 3>(image, start, partRows, partCols, partWeights, cols, values);
       case 4:
-        return unsignedSamples<T, 4>(image, first, rows, cols, weights, values);
+        return unsignedSamples<T, 4>(image, start, partRows, partCols, partWeights, cols, values);
       default:
         for (std::size_t layer = 0; layer < layers; ++layer) {
           float sum = 0.0f;
-          const T* pixels = image.layers[layer].data.data() + first;
-          for (long i = 0; i < rows; ++i)
-            for (long j = 0; j < cols; ++j)
-              sum += weights(i, j) * static_cast<float>(pixels[i * stride + j]);
+          const T* pixels = image.layers[layer].data.data() + start;
+          for (long i = 0; i < partRows; ++i)
+            for (long j = 0; j < partCols; ++j)
+              sum += partWeights[i * cols + j] * static_cast<float>(pixels[i * stride + j]);
           values[layer] = sum;
         }
     }

@@ -68,7 +68,8 @@ void measureObservations(const std::vector<std::unique_ptr<image::ImageBase>>& c
       }
       const Eigen::Vector2f centre = point.layerPixels.at(g).cast<float>();
       const image::KernelBox box = image::getKernelBox(image.dimensions(), centre, radius);
-      const image::Kernel weights = image::getKernel(scratch.kernel, box, centre, radius);
+      const image::Kernel weights =
+          image::getKernel(scratch.kernel, box, centre, scratch.ruleFor(radius));
       scratch.values.resize(image.layers.size());
       kernelSamples(image, box, weights, scratch.values.data());
       for (const double value : scratch.values) point.values[k++] = static_cast<float>(value);

@@ -61,8 +61,9 @@ void sampleKernelAverages(const std::vector<const image::Image<T>*>& bandImages,
     const float radius = std::max(1.0f, radii[i]);
     const image::KernelBox box =
         empty ? image::KernelBox() : image::getKernelBox(source.dimensions(), centre, radius);
-    const image::Kernel weights = empty ? image::Kernel(scratch.kernel.data(), 0, 0)
-                                        : image::getKernel(scratch.kernel, box, centre, radius);
+    const image::Kernel weights =
+        empty ? image::Kernel(scratch.kernel.data(), 0, 0)
+              : image::getKernel(scratch.kernel, box, centre, scratch.ruleFor(radius));
     if (scratch.values.size() < source.layers.size()) scratch.values.resize(source.layers.size());
     kernelSamples(source, box, weights, scratch.values.data());
     for (std::size_t layer = 0; layer < source.layers.size(); ++layer)
@@ -102,6 +103,8 @@ class SampleProjector {
 // Tile rows per work item of sampling: small enough that every worker finds work in a capture
 // that covers a part of the tile only.
 constexpr long kSampledRowsPerBand = 16;
+// Tile columns sampled together in each row of a work item.
+constexpr long kSampledColumns = 16;
 
 // One work item of sampling: load capture `capture`, or sample its tile rows from `firstRow` to
 // `endRow`.
@@ -125,23 +128,31 @@ void sampleCaptureRows(const Tiler::TileInfo& tile, const SampledCapture<T>& cap
   const SampleProjector<G> projector(groundModel, loaded.projector, capture.id);
   const auto named = static_cast<std::uint32_t>(capture.id);
   const CameraBalance* balance = capture.balance ? &*capture.balance : nullptr;
-  for (long r = firstRow; r < endRow; ++r) {
-    for (long c = capture.window.firstCol; c < capture.window.endCol; ++c) {
-      const auto pixel = static_cast<std::size_t>(r * tile.width + c);
-      bool projected = false;
-      bool inside = false;
-      Eigen::Vector2d capturePixel = Eigen::Vector2d::Zero();
-      for (std::size_t k = 0; k < sampledImages.size(); ++k) {
-        if (static_cast<std::uint32_t>(mapping.layers[k][pixel]) != named) continue;
-        if (!projected) {
-          inside = projector.toBands(r, c, bandPixels);
-          if (inside && balance) capturePixel = projector.capturePixel(r, c);
-          projected = true;
+  // Blocks of kSampledColumns columns of the rows, one after another: a block sees a small patch
+  // of the capture, which stays in the processor's cache however the capture lies on the tile,
+  // while a whole tile row may run down the capture's columns.
+  for (long block = capture.window.firstCol; block < capture.window.endCol;
+       block += kSampledColumns) {
+    const long blockEnd = std::min(capture.window.endCol, block + kSampledColumns);
+    for (long r = firstRow; r < endRow; ++r) {
+      for (long c = block; c < blockEnd; ++c) {
+        const auto pixel = static_cast<std::size_t>(r * tile.width + c);
+        bool projected = false;
+        bool inside = false;
+        Eigen::Vector2d capturePixel = Eigen::Vector2d::Zero();
+        for (std::size_t k = 0; k < sampledImages.size(); ++k) {
+          if (static_cast<std::uint32_t>(mapping.layers[k][pixel]) != named) continue;
+          if (!projected) {
+            inside = projector.toBands(r, c, bandPixels);
+            if (inside && balance) capturePixel = projector.capturePixel(r, c);
+            projected = true;
+          }
+          if (!inside) continue;
+          colorbalance::sampleKernelAverages(capture.bandImages(), bandPixels, capture.radii,
+                                             scratch,
+                                             colorbalance::SampleTarget<T>{sampledImages, k, r, c});
+          if (balance) balance->balancePixel(sampledImages[k], r, c, capturePixel);
         }
-        if (!inside) continue;
-        colorbalance::sampleKernelAverages(capture.bandImages(), bandPixels, capture.radii, scratch,
-                                           colorbalance::SampleTarget<T>{sampledImages, k, r, c});
-        if (balance) balance->balancePixel(sampledImages[k], r, c, capturePixel);
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
@@ -148,16 +149,18 @@ void splitFaceOnEdge(GroundMesh& mesh, const GroundMesh::Triple& vertices, std::
   mesh.addFace(*third, b, m, fresh);
 }
 
-void refineMeshPass(const graph::CameraGraph& graph, GroundMesh& mesh,
-                    const RefineMeshOnGraphParameters& parameters) {
+namespace {
+
+// Bisects the longest side of every face that `split` picks, longest sides
+// first, cutting a neighbour's own longest side before a side it shares.
+template <typename Pick>
+void bisectPickedFaces(GroundMesh& mesh, const Pick& split) {
   for (const auto& [id, face] : mesh.faces()) {
     if (repeatsVertex(face.vertices)) throw std::runtime_error(kRepeatedVertices);
   }
   std::unordered_map<Side, EdgeSplitCandidate, SideHash> proposed;
   for (const auto& [id, face] : mesh.faces()) {
-    if (!splitCandidate(mesh, face, parameters)) continue;
-    // NaN never exceeds the threshold.
-    if (!(faceError(graph, mesh, id) > parameters.faceErrorThreshold)) continue;
+    if (!split(id, face)) continue;
     const EdgeSplitCandidate candidate = candidateOf(mesh, face);
     proposed.emplace(candidate.side, candidate);
   }
@@ -192,6 +195,36 @@ void refineMeshPass(const graph::CameraGraph& graph, GroundMesh& mesh,
     waiting.insert(current.face);
     stack.push_back(next);
   }
+}
+
+}  // namespace
+
+void refineMeshPass(const graph::CameraGraph& graph, GroundMesh& mesh,
+                    const RefineMeshOnGraphParameters& parameters) {
+  bisectPickedFaces(mesh, [&](std::uint64_t id, const GroundMesh::Face& face) {
+    // NaN never exceeds the threshold.
+    return splitCandidate(mesh, face, parameters) &&
+           faceError(graph, mesh, id) > parameters.faceErrorThreshold;
+  });
+}
+
+double measuredFaceSide(const GroundMesh& mesh, std::uint64_t minMeasurements) {
+  std::vector<double> sides;
+  for (const auto& [id, face] : mesh.faces()) {
+    if (face.payload.measurements.size() <= minMeasurements) continue;
+    sides.push_back(sideLength(mesh, face, longestSide(mesh, face)));
+  }
+  if (sides.empty()) return std::numeric_limits<double>::quiet_NaN();
+  const auto middle = sides.begin() + static_cast<std::ptrdiff_t>(sides.size() / 2);
+  std::nth_element(sides.begin(), middle, sides.end());
+  return *middle;
+}
+
+void splitSparseFacesPass(GroundMesh& mesh, double longestSideM) {
+  bisectPickedFaces(mesh, [&](std::uint64_t, const GroundMesh::Face& face) {
+    return !face.payload.measurements.empty() &&
+           sideLength(mesh, face, longestSide(mesh, face)) > longestSideM;
+  });
 }
 
 }  // namespace quarn::bundle

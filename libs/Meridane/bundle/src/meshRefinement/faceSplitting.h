@@ -52,4 +52,14 @@ void splitFaceOnEdge(surface::GroundMesh& mesh, const surface::GroundMesh::Tripl
 void refineMeshPass(const graph::CameraGraph& graph, surface::GroundMesh& mesh,
                     const RefineMeshOnGraphParameters& parameters);
 
+// The median longest side of the faces with more than `minMeasurements`
+// measurements, the size the refinement gives well measured ground; NaN
+// when no face has that many.
+double measuredFaceSide(const surface::GroundMesh& mesh, std::uint64_t minMeasurements);
+
+// One pass over the faces too sparsely measured for refineMeshPass: every
+// face with a measurement whose longest side is longer than `longestSideM`
+// proposes it, and the sides are bisected as there.
+void splitSparseFacesPass(surface::GroundMesh& mesh, double longestSideM);
+
 }  // namespace quarn::bundle

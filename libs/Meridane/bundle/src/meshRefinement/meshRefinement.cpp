@@ -24,6 +24,7 @@ namespace {
 constexpr float kStepsShare = 0.4f;  // of the whole progress; the final phase has the rest
 constexpr int kMaxCycles = 5;
 constexpr int kMaxPasses = 4;
+constexpr int kMaxSparsePasses = 8;
 constexpr double kCycleCostCutoffM = 20.0;
 constexpr double kStepTolerance = 1e-4;
 constexpr double kFinalTolerance = 1e-6;
@@ -140,6 +141,24 @@ double refineAndOptimize(graph::CameraGraph& graph, surface::GroundMesh& mesh,
   summary.refineMs += timer.get("refine");
   summary.optimizeMs += timer.get("optimize");
   return after;
+}
+
+// With the cameras final, the faces where the ground is seen too sparsely
+// for the refinement, mostly beyond the outer lines, are cut down to the
+// size of the well measured ones: a large face there is one plane across
+// rolling ground, while smaller ones follow their few measurements and,
+// tied to each other's planes, the shape of their measured neighbours.
+void splitSparseFaces(surface::GroundMesh& mesh, const RefineMeshOnGraphParameters& parameters) {
+  const double side = measuredFaceSide(mesh, parameters.minMeasurementsPerFace);
+  if (!(side > parameters.minFaceSizeMeters)) return;
+  const std::size_t before = mesh.faces().size();
+  for (int pass = 0; pass < kMaxSparsePasses; ++pass) {
+    const std::size_t passStart = mesh.faces().size();
+    splitSparseFacesPass(mesh, side);
+    if (mesh.faces().size() == passStart) break;
+  }
+  QUARN_LOG(log::LogLevel::INFO) << "Sparsely measured faces split to " << side << ": " << before
+                                 << " -> " << mesh.faces().size();
 }
 
 }  // namespace
@@ -282,6 +301,7 @@ utils::WorkOutcome refineMeshOnGraph(graph::CameraGraph& graph, surface::GroundM
   surface::clearMeshMeasurements(mesh);
   surface::setVerticesFromFaceAltitudes(mesh);
   addGraphMatchesToMesh(graph, mesh, plane, finalFilter(matchesFilter, 1.0), debugPointsPath);
+  splitSparseFaces(mesh, parameters);
   OptimizeOnMeshParameters meshOptions = optimizeParameters;
   meshOptions.robustLossMeters = kFinalMeshRobustLossM;
   optimizeMesh(graph, mesh, plane, planeCallback, wrapper.getFunctor(), meshOptions);

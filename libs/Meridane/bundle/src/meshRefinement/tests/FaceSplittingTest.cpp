@@ -82,6 +82,16 @@ void measure(TwoCameras& cameras, GroundMesh& mesh, std::uint64_t face, std::siz
   }
 }
 
+double sideLengthOf(const GroundMesh& mesh, const GroundMesh::Face& face) {
+  double longest = 0.0;
+  for (int k = 0; k < 3; ++k) {
+    const auto& a = mesh.vertices()[face.vertices[static_cast<std::size_t>((k + 1) % 3)]];
+    const auto& b = mesh.vertices()[face.vertices[static_cast<std::size_t>((k + 2) % 3)]];
+    longest = std::max(longest, (a.payload.position - b.payload.position).norm());
+  }
+  return longest;
+}
+
 std::size_t measurementCount(const GroundMesh& mesh) {
   std::size_t count = 0;
   for (const auto& [id, face] : mesh.faces()) count += face.payload.measurements.size();
@@ -341,6 +351,82 @@ TEST(FaceSplitting, randomMeshesStayConformingOverManyPasses) {
       }
     }
   }
+}
+
+TEST(FaceSplitting, measuredFaceSideIsTheMedianLongestSideOfWellMeasuredFaces) {
+  TwoCameras cameras;
+  GroundMesh mesh;
+  for (const auto& [x, y] : std::vector<std::pair<double, double>>{
+           {0, 0}, {10, 0}, {10, 10}, {0, 10}, {20, 0}, {20, 4}, {22, 0}, {22, 2}}) {
+    addVertex(mesh, x, y);
+  }
+  const std::uint64_t square = mesh.addFace(0, 1, 2, enabledPayload());  // longest side 14.1
+  const std::uint64_t other = mesh.addFace(0, 2, 3, enabledPayload());   // 14.1
+  const std::uint64_t strip = mesh.addFace(1, 4, 5, enabledPayload());   // 10.8
+  const std::uint64_t small = mesh.addFace(4, 6, 7, enabledPayload());   // 2.8
+  EXPECT_TRUE(std::isnan(measuredFaceSide(mesh, 5)));
+  measure(cameras, mesh, square, 6, 0.0);
+  measure(cameras, mesh, other, 5, 0.0);
+  measure(cameras, mesh, strip, 6, 0.0);
+  measure(cameras, mesh, small, 6, 0.0);
+  EXPECT_NEAR(measuredFaceSide(mesh, 5), std::sqrt(116.0), 1e-9);
+  EXPECT_NEAR(measuredFaceSide(mesh, 4), std::sqrt(200.0), 1e-9);
+}
+
+// A grid of 10 m squares: two columns well measured, one with a few
+// measurements on each face, three without any. The sparse faces are cut down
+// to the given side, those without measurements only where the cuts of
+// their neighbours reach them, and the mesh stays conforming over the same
+// ground with every measurement.
+TEST(FaceSplitting, sparseFacesAreCutDownToTheMeasuredSide) {
+  TwoCameras cameras;
+  GroundMesh mesh;
+  const int rows = 4;
+  const int columns = 6;
+  for (int r = 0; r <= rows; ++r) {
+    for (int c = 0; c <= columns; ++c) addVertex(mesh, 10.0 * c, 10.0 * r);
+  }
+  const auto v = [](int r, int c) { return static_cast<std::uint64_t>(r * (columns + 1) + c); };
+  std::vector<std::uint64_t> unmeasured;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      const std::uint64_t lower = mesh.addFace(v(r, c), v(r, c + 1), v(r + 1, c), enabledPayload());
+      const std::uint64_t upper =
+          mesh.addFace(v(r, c + 1), v(r + 1, c + 1), v(r + 1, c), enabledPayload());
+      if (c < 2) {
+        measure(cameras, mesh, lower, 12, 0.0);
+        measure(cameras, mesh, upper, 12, 0.0);
+      } else if (c == 2) {
+        measure(cameras, mesh, lower, 2, 0.0);
+        measure(cameras, mesh, upper, 1, 0.0);
+      } else {
+        unmeasured.push_back(lower);
+        unmeasured.push_back(upper);
+      }
+    }
+  }
+  const double area = projectedArea(mesh);
+  const std::size_t measurements = measurementCount(mesh);
+  const double side = 7.5;
+  for (int pass = 0; pass < 8; ++pass) {
+    const std::size_t before = mesh.faces().size();
+    splitSparseFacesPass(mesh, side);
+    if (mesh.faces().size() == before) break;
+  }
+  expectConforming(mesh);
+  EXPECT_NEAR(projectedArea(mesh), area, 1e-6 * area);
+  EXPECT_EQ(measurementCount(mesh), measurements);
+  std::size_t cut = 0;
+  for (const auto& [id, face] : mesh.faces()) {
+    if (face.payload.measurements.empty()) continue;
+    EXPECT_LE(sideLengthOf(mesh, face), side) << "face " << id;
+    if (centroid(mesh, id).x() < 20.0) ++cut;
+  }
+  EXPECT_GT(cut, 16u);  // the well measured faces beside the sparse ones are cut too
+  std::size_t kept = 0;
+  for (const std::uint64_t face : unmeasured) kept += mesh.faces().count(face);
+  EXPECT_GT(kept, 0u);
+  EXPECT_LT(kept, unmeasured.size());
 }
 
 }  // namespace
