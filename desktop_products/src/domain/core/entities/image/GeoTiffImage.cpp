@@ -1,0 +1,149 @@
+#include "domain/core/entities/image/GeoTiffImage.h"
+
+#include <QMutexLocker>
+#include <algorithm>
+#include <exception>
+
+#include "Common/imageio/src/rgbConverter/RgbConverter.h"
+#include "Common/utils/Log.h"
+#include "domain/core/BackgroundService.h"
+#include "domain/core/helpers/image/ReadImageWorker.h"
+
+using quarn::log::LogLevel;
+using ValidInfo = quarn::imageio::GeoTiffReaderByLocation::ValidInfo;
+
+namespace {
+constexpr unsigned long kTileSizePx = 512;
+}
+
+GeoTiffImage::GeoTiffImage(QObject* parent) : QObject(parent) { readImage::registerMetaTypes(); }
+
+GeoTiffImage::~GeoTiffImage() {
+  QUARN_LOG(LogLevel::DEBUG) << "Deleted GeoTiffImage: " << m_sourcePath.toStdString();
+}
+
+bool GeoTiffImage::loadImageMetadata(const QString& path) {
+  QMutexLocker lock(&m_mutex);
+  std::unique_ptr<quarn::imageio::GeoTiffReaderByLocation> reader;
+  Metadata metadata;
+  try {
+    reader = std::make_unique<quarn::imageio::GeoTiffReaderByLocation>(path.toUtf8().toStdString(),
+                                                                       true, 0.0);
+    // Read everything before anything is replaced, so that a failure part-way
+    // (a histogram that cannot be computed) leaves no new reader beside old
+    // metadata.
+    metadata = readMetadata(reader->getGeoTiffReader());
+  } catch (const std::exception& error) {
+    QUARN_LOG(LogLevel::ERROR) << "Failed to create GeoTiffReaderByLocation for image "
+                               << path.toStdString() << " exception " << error.what();
+    m_metadata = Metadata();
+    return false;
+  }
+  const bool hasOverviews = reader->getGeoTiffReader().hasOverviews();
+  m_reader = std::move(reader);
+  m_sourcePath = path;
+  m_fileSizeBytes = QFileInfo(path).size();
+  m_metadata = std::move(metadata);
+  m_initialized = true;
+  m_hasOverviews = hasOverviews;
+  lock.unlock();
+  emit hasOverviewsChanged(hasOverviews);
+  return true;
+}
+
+GeoTiffImage::Metadata GeoTiffImage::readMetadata(const quarn::imageio::GeoTiffReader& reader) {
+  Metadata metadata;
+  metadata.transform = reader.getGeoImageTransform();
+  metadata.bands = reader.bands();
+  metadata.numberOfBands = int(std::count_if(
+      metadata.bands.begin(), metadata.bands.end(),
+      [](const quarn::image::Band& band) { return band.type != quarn::image::BandType::ALPHA; }));
+  metadata.storageType = reader.storageType();
+  metadata.availableIndices = quarn::agIndex::availableIndices(metadata.bands, false);
+  metadata.kBytesInMemory = qint64(reader.kBytesInMemory());
+  metadata.extraMetadata = reader.extraMetadata();
+  if (!isOrthomosaic(metadata.storageType, metadata.numberOfBands)) {
+    metadata.histogram = reader.getHistogramWithPreciseMinMax(
+        0, quarn::imageio::IncludeOutOfRange(true), {}, std::nullopt);
+    metadata.minValue = float(metadata.histogram.min);
+    metadata.maxValue = float(metadata.histogram.max);
+  } else {
+    const auto range = quarn::imageio::getMinMaxForRgbConversion(reader, {});
+    metadata.minValue = float(range.min);
+    metadata.maxValue = float(range.max);
+  }
+  return metadata;
+}
+
+bool GeoTiffImage::isOrthomosaic(quarn::image::StorageType storageType, int numberOfBands) {
+  return !(numberOfBands == 1 && storageType == quarn::image::StorageType::FLOAT32);
+}
+
+bool GeoTiffImage::isIndexAvailable(quarn::agIndex::BuiltinIndex index) const {
+  return std::find(m_metadata.availableIndices.begin(), m_metadata.availableIndices.end(), index) !=
+         m_metadata.availableIndices.end();
+}
+
+double GeoTiffImage::gsd() const { return m_metadata.transform.gsdMeters(); }
+
+std::pair<Eigen::Vector2d, Eigen::Vector2d> GeoTiffImage::boundingBoxMeters() const {
+  return m_metadata.transform.getBoundingBoxMeters();
+}
+
+QGeoRectangle GeoTiffImage::boundingBoxLatLng() const {
+  const auto topLeft = m_metadata.transform.pixelToLatLng(0, 0);
+  const auto bottomRight = m_metadata.transform.pixelToLatLng(double(rows()), double(cols()));
+  return QGeoRectangle(QGeoCoordinate(topLeft.lat, topLeft.lng),
+                       QGeoCoordinate(bottomRight.lat, bottomRight.lng));
+}
+
+const quarn::coordinates::ProjectedCoordinates& GeoTiffImage::localCoordinates() const {
+  return m_metadata.transform.getLocalCS();
+}
+
+void GeoTiffImage::setHasOverviews(bool value) {
+  m_hasOverviews = value;
+  emit hasOverviewsChanged(value);
+}
+
+GeoTiffImage::ReadInfo GeoTiffImage::invalidReadInfo() const {
+  ReadInfo info;
+  info.validity = ValidInfo::Invalid_input;
+  return info;
+}
+
+GeoTiffImage::ReadInfo GeoTiffImage::createReadInfoFromZoom(
+    const quarn::coordinates::LatLng& northWest, const quarn::coordinates::LatLng& southEast,
+    double zoom) {
+  QMutexLocker lock(&m_mutex);
+  if (!m_reader) return invalidReadInfo();
+  return m_reader->createInfoFromZoom(northWest, southEast, zoom, kTileSizePx);
+}
+
+GeoTiffImage::ReadInfo GeoTiffImage::createReadInfoFromMaxMPx(double maximumMPx) {
+  QMutexLocker lock(&m_mutex);
+  if (!m_reader) return invalidReadInfo();
+  return m_reader->createInfoFromMaxMPx(maximumMPx);
+}
+
+void GeoTiffImage::setNextReadImageRequest(const readImage::Request& request) {
+  initReadImageWorker();
+  if (m_readImageWorker) m_readImageWorker->setNextReadImageRequest(request);
+}
+
+void GeoTiffImage::initReadImageWorker() {
+  if (m_readImageWorker) return;
+  std::unique_ptr<ReadImageWorker> worker;
+  try {
+    worker = std::make_unique<ReadImageWorker>(m_sourcePath, nullptr);
+  } catch (const std::exception& error) {
+    QUARN_LOG(LogLevel::ERROR) << "Failed to create ReadImageWorkder for image "
+                               << m_sourcePath.toStdString() << " exception " << error.what();
+    return;
+  }
+  m_readImageWorker = worker.release();
+  connect(m_readImageWorker, &ReadImageWorker::readImageDone, this, &GeoTiffImage::readImageDone,
+          Qt::QueuedConnection);
+  core::services::BackgroundService::instance()->handleObjectInSeparateThread(m_readImageWorker,
+                                                                              this);
+}

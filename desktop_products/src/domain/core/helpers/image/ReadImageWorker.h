@@ -1,0 +1,51 @@
+#pragma once
+
+// Serves the window reads of one GeoTIFF in a thread of its own. A newer request
+// supersedes the queued ones unless they must be processed; each queued request
+// is answered by exactly one readImageDone, though not necessarily with the
+// result of that very request.
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QVector>
+#include <memory>
+
+#include "domain/core/helpers/image/ReadImage.h"
+
+class ReadImageWorker : public QObject {
+  Q_OBJECT
+
+ public:
+  // Opens the worker's own reader of the file; throws what the reader throws
+  // (std::runtime_error for a file that is no GeoTIFF in a projected system).
+  explicit ReadImageWorker(const QString& path, QObject* parent = nullptr);
+  ~ReadImageWorker() override;
+
+  // Any thread: drops the queued requests that need not be processed, queues
+  // this one and schedules one turn of processNextReadImageRequest.
+  void setNextReadImageRequest(const readImage::Request& request);
+  // The newest queued request, removed from the queue; a default request when
+  // the queue is empty.
+  readImage::Request getNextReadImageRequest();
+  // Reads and converts one window; false after an ERROR line. Worker thread
+  // only. Throws what the reader and the conversion throw.
+  bool readImage(const readImage::Request& request, QImage& image,
+                 quarn::geoimage::GeoImageTransform& transform);
+  // True when all three modes are set and valid; the bounds are not tested.
+  static bool validateColorMapSettings(const application::ColorMapSettings& settings);
+
+ signals:
+  void readImageDone(readImage::Result readImageResult);
+  void requestReadImage();
+
+ public slots:
+  // Serves the newest request and emits readImageDone once; reader and
+  // conversion failures become FAILED.
+  void processNextReadImageRequest();
+
+ private:
+  QMutex m_mutex;  // guards m_queue only, never held while reading
+  std::unique_ptr<quarn::imageio::GeoTiffReaderByLocation> m_reader;
+  QVector<readImage::Request> m_queue;  // oldest first
+};
