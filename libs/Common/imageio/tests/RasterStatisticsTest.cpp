@@ -279,6 +279,30 @@ TEST(RasterStatistics, floatMaximumCountsOnlyWithOutOfRange) {
   EXPECT_EQ(total(cached), 9u);
 }
 
+// 64 x 64 pixels in 16 x 16 blocks: the sampled scan reads the diagonal blocks only, so a peak in
+// the second block is seen by the full scan alone.
+TEST(RasterStatistics, thePreciseHistogramSpansTheFullScansRangeAndTheSampledOneTheSampledRange) {
+  TemporaryFolder folder;
+  const auto peakInTheSecondBlock = [](int, int r, int c) {
+    return r == 3 && c == 20 ? 1000.0 : 5.0 + (r + c) % 7;
+  };
+  const std::string precisePath = folder.file("precise.tif");
+  const std::string sampledPath = folder.file("sampled.tif");
+  writeRaster(precisePath, {64, 64, 1, GDT_Float32, 16, {}, false}, peakInTheSecondBlock);
+  writeRaster(sampledPath, {64, 64, 1, GDT_Float32, 16, {}, false}, peakInTheSecondBlock);
+  const TiffReader precise(precisePath, false);
+  const TiffReader sampled(sampledPath, false);
+  ASSERT_EQ(precise.getPreciseMinMax(0, {}), std::make_pair(5.0, 1000.0));
+  ASSERT_EQ(sampled.getSampledMinMax(0, {}), std::make_pair(5.0, 11.0));
+
+  const auto full = precise.getHistogramWithPreciseMinMax(0, kInclude, {}, std::nullopt);
+  EXPECT_EQ(full.min, 5.0);
+  EXPECT_EQ(full.max, 1000.0);
+  const auto fromSamples = sampled.getHistogramWithSampledMinMax(0, kInclude, {});
+  EXPECT_EQ(fromSamples.min, 5.0);
+  EXPECT_EQ(fromSamples.max, 11.0);
+}
+
 TEST(RasterStatistics, emptyRangesAndMissingLayers) {
   TemporaryFolder folder;
   const std::string path = folder.file("byte.tif");

@@ -294,7 +294,7 @@ image::Histogram<unsigned long> TiffReader::cachedHistogram(
     case image::StorageType::INT32:
     case image::StorageType::FLOAT32:
       histogram = histogramOf(
-          bands, minMaxOf(bands, precise, utils::nestedProgress(progress, 0.0f, 0.5f)),
+          bands, minMaxOf(bands, !precise, utils::nestedProgress(progress, 0.0f, 0.5f)),
           kWideBucketCount, includeOutOfRange, utils::nestedProgress(progress, 0.5f, 0.5f));
       break;
   }

@@ -47,15 +47,12 @@ TEST_F(GeoTiffImageSamples, metadataMatchesGdalinfo) {
     StorageType storageType;
     int bandsWithoutAlpha;
     bool orthomosaic;
-    bool exactRange;  // the histogram's range is the full scan's (one block: sampling reads all)
   };
   const Case cases[] = {
-      {"geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif", StorageType::FLOAT32, 1, false,
-       false},
-      {"rasterio-testdata/tests/data/cogeo.tif", StorageType::UINT8, 3, true, true},
-      {"rasterio-testdata/tests/data/RGB.byte.tif", StorageType::UINT8, 3, true, true},
-      {"rasterio-testdata/tests/data/float_raster_with_nodata.tif", StorageType::FLOAT32, 1, false,
-       true},
+      {"geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif", StorageType::FLOAT32, 1, false},
+      {"rasterio-testdata/tests/data/cogeo.tif", StorageType::UINT8, 3, true},
+      {"rasterio-testdata/tests/data/RGB.byte.tif", StorageType::UINT8, 3, true},
+      {"rasterio-testdata/tests/data/float_raster_with_nodata.tif", StorageType::FLOAT32, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sample);
@@ -95,8 +92,8 @@ TEST_F(GeoTiffImageSamples, metadataMatchesGdalinfo) {
     EXPECT_NEAR(std::max(ys[0], ys[1]), upperLeft[1].toDouble(), 1e-3);
     EXPECT_NEAR(std::min(ys[0], ys[1]), lowerRight[1].toDouble(), 1e-3);
 
-    if (!c.orthomosaic && c.exactRange) {
-      // Single float bands take their range from the precise histogram.
+    if (!c.orthomosaic) {
+      // Single float bands take their range from the precise histogram, a full scan.
       const QJsonObject band = bands[0].toObject();
       EXPECT_NEAR(image.minValue(), band["minimum"].toDouble(), 1e-4);
       EXPECT_NEAR(image.maxValue(), band["maximum"].toDouble(), 1e-4);
