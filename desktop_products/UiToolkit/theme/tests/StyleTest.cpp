@@ -52,7 +52,9 @@ TEST(Style, paletteAndNamedColours) {
   DarkPalette palette;
   for (const Case& c : cases) {
     const QVariant property = palette.property(c.name);
-    if (property.isValid()) EXPECT_EQ(property.value<QColor>(), c.color) << c.name;
+    if (property.isValid()) {
+      EXPECT_EQ(property.value<QColor>(), c.color) << c.name;
+    }
   }
   EXPECT_EQ(palette.property("hoverLight").value<QColor>(), DarkPalette::getNoverLight());
 }

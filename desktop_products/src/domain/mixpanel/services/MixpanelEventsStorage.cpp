@@ -4,9 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QUuid>
+#include <mutex>
 
 #include <algorithm>
 #include <map>
@@ -25,7 +24,7 @@ constexpr long long kMaxFileBytes = 20000;
 const QString kFileName = QStringLiteral("mxp.txt");
 const QString kAsideSuffix = QStringLiteral(".loaded");
 
-QMutex g_mutex;
+std::mutex g_mutex;
 std::unique_ptr<FileRotator> g_writer;
 std::string g_baseName;
 QString g_loadedFile;
@@ -179,7 +178,7 @@ void removeEventFiles(const QDir& dir, const QStringList& names) {
 
 void dumpEvents(const std::deque<QJsonObject>& events, const std::deque<QJsonArray>& bulks,
                 const std::string& folder) {
-  const QMutexLocker lock(&g_mutex);
+  const std::lock_guard<std::mutex> lock(g_mutex);
   if (!g_writer) {
     QString name = kFileName;
     if (!g_baseName.empty()) name = QString::fromStdString(g_baseName) + '.' + name;
@@ -195,7 +194,7 @@ void dumpEvents(const std::deque<QJsonObject>& events, const std::deque<QJsonArr
 }
 
 std::deque<QJsonArray> loadEvents(const QString& folder) {
-  const QMutexLocker lock(&g_mutex);
+  const std::lock_guard<std::mutex> lock(g_mutex);
   QUARN_LOG(LogLevel::DEBUG) << "Mixpanel: Loading events of base name '" << g_baseName
                              << "' from folder " << folder.toStdString();
   g_writer.reset();
@@ -231,12 +230,12 @@ std::deque<QJsonArray> loadEvents(const QString& folder) {
 }
 
 QString takeLoadedEventsFile() {
-  const QMutexLocker lock(&g_mutex);
+  const std::lock_guard<std::mutex> lock(g_mutex);
   return std::exchange(g_loadedFile, QString());
 }
 
 void removeLoadedEventsFiles(const QStringList& paths) {
-  const QMutexLocker lock(&g_mutex);
+  const std::lock_guard<std::mutex> lock(g_mutex);
   for (const QString& path : paths) {
     QFile file(path);
     if (file.exists() && !file.remove()) {
@@ -254,12 +253,12 @@ void setStorageBaseFilename(const std::string& name) {
                                  << " characters) is not a UUID; offline events are kept "
                                     "without a base name";
   }
-  const QMutexLocker lock(&g_mutex);
+  const std::lock_guard<std::mutex> lock(g_mutex);
   g_baseName = isUuid ? name : std::string();
 }
 
 void resetFileRotator() {
-  const QMutexLocker lock(&g_mutex);
+  const std::lock_guard<std::mutex> lock(g_mutex);
   g_writer.reset();
 }
 

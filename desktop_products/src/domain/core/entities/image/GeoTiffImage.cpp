@@ -1,6 +1,5 @@
 #include "domain/core/entities/image/GeoTiffImage.h"
 
-#include <QMutexLocker>
 #include <algorithm>
 #include <exception>
 
@@ -23,7 +22,7 @@ GeoTiffImage::~GeoTiffImage() {
 }
 
 bool GeoTiffImage::loadImageMetadata(const QString& path) {
-  QMutexLocker lock(&m_mutex);
+  std::unique_lock<std::mutex> lock(m_mutex);
   std::unique_ptr<quarn::imageio::GeoTiffReaderByLocation> reader;
   Metadata metadata;
   try {
@@ -115,13 +114,13 @@ GeoTiffImage::ReadInfo GeoTiffImage::invalidReadInfo() const {
 GeoTiffImage::ReadInfo GeoTiffImage::createReadInfoFromZoom(
     const quarn::coordinates::LatLng& northWest, const quarn::coordinates::LatLng& southEast,
     double zoom) {
-  QMutexLocker lock(&m_mutex);
+  std::lock_guard<std::mutex> lock(m_mutex);
   if (!m_reader) return invalidReadInfo();
   return m_reader->createInfoFromZoom(northWest, southEast, zoom, kTileSizePx);
 }
 
 GeoTiffImage::ReadInfo GeoTiffImage::createReadInfoFromMaxMPx(double maximumMPx) {
-  QMutexLocker lock(&m_mutex);
+  std::lock_guard<std::mutex> lock(m_mutex);
   if (!m_reader) return invalidReadInfo();
   return m_reader->createInfoFromMaxMPx(maximumMPx);
 }

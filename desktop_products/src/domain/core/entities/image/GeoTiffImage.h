@@ -12,11 +12,11 @@
 
 #include <QFileInfo>
 #include <QGeoRectangle>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "Common/geoimage/GeoImageTransform.h"
@@ -119,7 +119,7 @@ class GeoTiffImage : public QObject {
   std::atomic<bool> m_initialized{false};
   Metadata m_metadata;
   qint64 m_fileSizeBytes = 0;
-  QMutex m_mutex;  // guards m_reader and the loading
+  std::mutex m_mutex;  // guards m_reader and the loading
   std::unique_ptr<quarn::imageio::GeoTiffReaderByLocation> m_reader;
   std::atomic<bool> m_hasOverviews{false};
   ReadImageWorker* m_readImageWorker = nullptr;  // owned by the background service

@@ -1,6 +1,5 @@
 #include "domain/core/helpers/image/ReadImageWorker.h"
 
-#include <QMutexLocker>
 #include <exception>
 
 #include "Common/image/Image.h"
@@ -45,7 +44,7 @@ ReadImageWorker::~ReadImageWorker() = default;
 
 void ReadImageWorker::setNextReadImageRequest(const readImage::Request& request) {
   {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     QVector<readImage::Request> kept;
     for (const readImage::Request& queued : m_queue)
       if (queued.mustBeProcessed) kept.push_back(queued);
@@ -56,7 +55,7 @@ void ReadImageWorker::setNextReadImageRequest(const readImage::Request& request)
 }
 
 readImage::Request ReadImageWorker::getNextReadImageRequest() {
-  QMutexLocker lock(&m_mutex);
+  std::lock_guard<std::mutex> lock(m_mutex);
   if (m_queue.isEmpty()) return readImage::Request();
   return m_queue.takeLast();
 }

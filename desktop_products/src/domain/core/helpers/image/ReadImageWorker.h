@@ -5,11 +5,11 @@
 // is answered by exactly one readImageDone, though not necessarily with the
 // result of that very request.
 
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QVector>
 #include <memory>
+#include <mutex>
 
 #include "domain/core/helpers/image/ReadImage.h"
 
@@ -45,7 +45,7 @@ class ReadImageWorker : public QObject {
   void processNextReadImageRequest();
 
  private:
-  QMutex m_mutex;  // guards m_queue only, never held while reading
+  std::mutex m_mutex;  // guards m_queue only, never held while reading
   std::unique_ptr<quarn::imageio::GeoTiffReaderByLocation> m_reader;
   QVector<readImage::Request> m_queue;  // oldest first
 };

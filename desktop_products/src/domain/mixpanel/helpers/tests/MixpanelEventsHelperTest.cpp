@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-#include <QMutex>
-#include <QMutexLocker>
+#include <mutex>
 
 #include <thread>
 #include <vector>
@@ -25,18 +24,18 @@ class Received {
   Received() {
     m_connection = QObject::connect(MixpanelService::instance(), &MixpanelService::eventReceived,
                                     [this](const QString& name, const Properties& properties) {
-                                      const QMutexLocker lock(&m_mutex);
+                                      const std::lock_guard<std::mutex> lock(m_mutex);
                                       m_events.append({name, properties});
                                     });
   }
   ~Received() { QObject::disconnect(m_connection); }
   QVector<QPair<QString, Properties>> events() const {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_events;
   }
 
  private:
-  mutable QMutex m_mutex;
+  mutable std::mutex m_mutex;
   QVector<QPair<QString, Properties>> m_events;
   QMetaObject::Connection m_connection;
 };

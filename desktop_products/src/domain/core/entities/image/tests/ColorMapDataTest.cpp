@@ -143,7 +143,9 @@ TEST(ColorModes, namesAndStopsPerMode) {
     EXPECT_EQ(helpers::colormode::displayNameFromMode(c.mode), QString(c.name));
     const QVariantList stops = helpers::colormode::gradientColorsFromMode(c.mode);
     ASSERT_EQ(stops.size(), c.stops);
-    if (c.first) EXPECT_EQ(stops.front().value<QColor>().name(), QString(c.first));
+    if (c.first) {
+      EXPECT_EQ(stops.front().value<QColor>().name(), QString(c.first));
+    }
   }
 }
 
