@@ -89,11 +89,15 @@ QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
       // pool tasks.
       "race:qtconcurrentrun.h\n"
       "race:QtConcurrent::RunFunctionTask\n"
+      "race:QtConcurrent::StoredFunctorCall\n"
       "called_from_lib:libQt5Core.so\n"
       // The same for the memory that Qt's X11 platform plugin and its QML engine free on the
       // main thread after their own threads used it.
       "race:libQt5XcbQpa.so\n"
       "race:libQt5Qml.so\n"
+      // And for the TLS state that the network access manager's own thread creates and the
+      // manager frees on its owner's thread.
+      "race:libQt5Network.so\n"
       // Qt's event dispatcher runs on GLib, whose locks are futexes too.
       "race:libglib-2.0.so\n"
       // QSignalSpy::wait sets a plain flag that the spied signal reads on the emitting thread.
