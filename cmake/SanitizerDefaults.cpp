@@ -23,11 +23,13 @@ QUARN_SANITIZER_HOOK __asan_default_options() {
 // - the read buffer of the D-Bus connection that Qt's D-Bus thread holds;
 // - Mesa's software Vulkan driver (lavapipe) and the LLVM behind its shader compiler, which keep
 //   compiled programs and LLVM's global state. Every Vulkan object our code creates is
-//   destroyed: the Vulkan validation layer reports none left over the renderer's tests.
+//   destroyed: the Vulkan validation layer reports none left over the renderer's tests;
+// - the screen that Qt's offscreen platform plugin makes and never deletes.
 QUARN_SANITIZER_HOOK __lsan_default_suppressions() {
   return "leak:libdbus-1.so\n"
          "leak:libvulkan_lvp.so\n"
-         "leak:libLLVM-\n";
+         "leak:libLLVM-\n"
+         "leak:libqoffscreen.so\n";
 }
 
 #if defined(__SANITIZE_ADDRESS__)
