@@ -60,4 +60,9 @@ function(add_window_test name target)
   quarn_sanitizer_defaults(${target})
   add_test(NAME ${name} COMMAND xvfb-run -a $<TARGET_FILE:${target}>)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+  if(QUARN_SANITIZE STREQUAL "thread")
+    # Qt Quick's render thread hands its scene and grabbed images over through Qt's own locks,
+    # which the thread sanitizer cannot see: render on the main thread instead.
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT QSG_RENDER_LOOP=basic)
+  endif()
 endfunction()

@@ -93,10 +93,11 @@ QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
       "race:QtConcurrent::RunFunctionTask\n"
       "race:QtConcurrent::StoredFunctorCall\n"
       "called_from_lib:libQt5Core.so\n"
-      // The same for the memory that Qt's X11 platform plugin and its QML engine free on the
-      // main thread after their own threads used it.
+      // The same for the memory that Qt's X11 platform plugin, its QML engine and the Quick
+      // Controls' theme free on the main thread after their own threads used it.
       "race:libQt5XcbQpa.so\n"
       "race:libQt5Qml.so\n"
+      "race:libQt5QuickTemplates2.so\n"
       // And for the TLS state that the network access manager's own thread creates and the
       // manager frees on its owner's thread.
       "race:libQt5Network.so\n"
