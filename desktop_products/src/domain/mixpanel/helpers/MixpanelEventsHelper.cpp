@@ -48,10 +48,6 @@ QStringList asTexts(const QVariant& value) {
 }
 
 bool occurs(const QVariant& stored, const QString& text) {
-  if (stored.userType() == QMetaType::QString &&
-      stored.toString().contains(text, Qt::CaseInsensitive)) {
-    return true;
-  }
   for (const QString& entry : asTexts(stored)) {
     if (entry.contains(text, Qt::CaseInsensitive)) return true;
   }
