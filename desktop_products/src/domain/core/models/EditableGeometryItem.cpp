@@ -24,15 +24,6 @@ bool isArea(GeometryType type) {
   return type == GeometryType::POLYGON || type == GeometryType::MULTIPOLYGON;
 }
 
-bool isClockwise(const QList<QGeoCoordinate>& path) {
-  std::vector<quarn::coordinates::LatLng> points;
-  points.reserve(path.size());
-  for (const QGeoCoordinate& coordinate : path) {
-    points.push_back(helpers::coordinates::geoCoordToLatLng(coordinate));
-  }
-  return helpers::coordinates::isClockwiseWindingOrder(points);
-}
-
 QList<QGeoCoordinate> reversed(QList<QGeoCoordinate> path) {
   std::reverse(path.begin(), path.end());
   return path;
@@ -44,10 +35,11 @@ QVector<QGeoPolygon> withCorrectWinding(const QVector<QGeoPolygon>& polygons) {
   result.reserve(polygons.size());
   for (const QGeoPolygon& polygon : polygons) {
     const QList<QGeoCoordinate> outer = polygon.path();
-    QGeoPolygon wound(isClockwise(outer) ? outer : reversed(outer));
+    QGeoPolygon wound(helpers::coordinates::isClockwiseWindingOrder(outer) ? outer
+                                                                           : reversed(outer));
     for (int hole = 0; hole < polygon.holesCount(); ++hole) {
       const QList<QGeoCoordinate> path = polygon.holePath(hole);
-      wound.addHole(isClockwise(path) ? reversed(path) : path);
+      wound.addHole(helpers::coordinates::isClockwiseWindingOrder(path) ? reversed(path) : path);
     }
     result.append(wound);
   }
