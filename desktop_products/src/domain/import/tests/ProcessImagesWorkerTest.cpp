@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -17,11 +19,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Common/utils/Config.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/pipeline/testing/RecordingComponents.h"
+#include "Velmora/sys/testing/SharedData.h"
 #include "domain/import/ProcessImagesWorker.h"
 #include "domain/import/helpers/CommandLineOptionsHelper.h"
 #include "domain/import/tests/WorkerTestSupport.h"
@@ -351,6 +355,33 @@ TEST_F(ProcessImagesWorkerTest, aFailureWithoutTransitionEndsTheRunInError) {
             std::vector<std::string>{"Pipeline state changed to ERROR"});
 }
 
+// Graph building calls back from threads of its own; only the run loop's
+// thread may release the lock the loop took (the thread sanitizer build
+// checks that nobody else does).
+TEST_F(ProcessImagesWorkerTest, callbacksFromAnotherThreadLeaveThePipelineLockAlone) {
+  ProcessImagesWorker worker;
+  ScriptedPipeline& run = makePipeline(worker);
+  run.addImagePaths(images(4), {});
+  std::atomic<int> graphBuildingThreads{0};
+  run.script = [&](ScriptedPipeline& self) {
+    if (self.state() != S::BUILD_GRAPH) return self.Pipeline::executeState();
+    PipelineEvent event = PipelineEvent::FAILURE;
+    std::thread builder([&] {
+      ++graphBuildingThreads;
+      event = self.Pipeline::executeState();
+    });
+    builder.join();
+    return event;
+  };
+  worker.setSettings(runSettings());
+  QSignalSpy finished(&worker, &ProcessImagesWorker::processingImagesFinished);
+  worker.start(wholeBar());
+  ASSERT_TRUE(finished.wait(kRunWithinMs));
+  EXPECT_EQ(finished.at(0).at(0).value<application::Result>(), application::Result::SUCCESS);
+  EXPECT_GE(graphBuildingThreads, 1);
+  EXPECT_EQ(imagesProcessed, 4u);
+}
+
 TEST_F(ProcessImagesWorkerTest, aUserCancelEndsAWaitingRunCancelledWithoutReport) {
   ProgressRecorder progress;
   ProcessImagesWorker worker;
@@ -415,6 +446,57 @@ TEST_F(ProcessImagesWorkerTest, streamedBatchesAllReachTheRunBeforeWaitingEnds) 
   EXPECT_EQ(imagesProcessed, 9u);
   EXPECT_EQ(workerLines(log, LogLevel::WARNING, "skipping https://example.org/IMG_9.JPG").size(),
             3u);
+}
+
+}  // namespace
+
+namespace {
+
+// The panel and the flight capture of the MicaSense rig, as a scan leaves
+// them in the pipeline: the radiometry and rig choices apply only when the
+// backend says they are applicable.
+TEST(ProcessImagesWorkerMicaSense, radiometryAndRigChoicesApplyWhenApplicable) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  const QString folder = QStringLiteral(QUARN_SHARED_DATA_DIR "/micasense-rededge-3/0000SET/000");
+  std::vector<std::string> captures;
+  for (const QString& name : QDir(folder).entryList({"*.tif"}, QDir::Files, QDir::Name)) {
+    captures.push_back((folder + "/" + name).toStdString());
+  }
+  ASSERT_EQ(captures.size(), 10u);
+  struct Case {
+    bool radiometryApplicable, rigApplicable;
+    bool radiometry;
+    quarn::stitching::WeatherCondition weather;
+  };
+  const Case cases[] = {{true, false, true, quarn::stitching::WeatherCondition::SUNNY},
+                        {false, false, false, quarn::stitching::WeatherCondition::UNKNOWN},
+                        {false, true, false, quarn::stitching::WeatherCondition::UNKNOWN}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.radiometryApplicable << c.rigApplicable);
+    quarn::config::Config config;
+    ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 2\nmax_mem_mb = 512\n"));
+    auto made = std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(), config,
+                                                            std::string());
+    made->addImagePaths(captures, [](float) { return true; });
+    quarn::pipeline::Pipeline& run = *made;
+    ProcessImagesWorker worker;
+    worker.setPipeline(std::move(made));
+    ProcessImagesWorker::Settings settings;
+    settings.radiometryApplicable = c.radiometryApplicable;
+    settings.rigAlignmentApplicable = c.rigApplicable;
+    settings.enableRadiometry = true;
+    settings.weatherCondition = 0;
+    settings.enableAlgorithmicRigRelativesCorrection = true;
+    quarn::testing::LogCapture log(LogLevel::INFO);
+    worker.setSettings(settings);
+
+    EXPECT_EQ(run.getSettings().radiometricCorrection.enabled, c.radiometry);
+    EXPECT_EQ(run.getSettings().radiometricCorrection.weatherCondition, c.weather);
+    EXPECT_EQ(workerLines(log, LogLevel::INFO, "Radiometry Correction changed from 0 to 1").size(),
+              c.radiometryApplicable ? 1u : 0u);
+    EXPECT_EQ(workerLines(log, LogLevel::INFO, "Rig Alignment changed from").size(),
+              c.rigApplicable ? 1u : 0u);
+  }
 }
 
 }  // namespace
