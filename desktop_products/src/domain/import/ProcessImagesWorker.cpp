@@ -127,7 +127,9 @@ void ProcessImagesWorker::setSettings(const Settings& settings) {
   const OptionsHelper& hidden = OptionsHelper::instance();
   std::lock_guard<std::mutex> lock(m_pipelineMutex);
   quarn::pipeline::Settings applied = m_pipeline->getSettings();
-  m_workflowType = applied.workflow;
+  // The weights are those of the workflow the run will use, not of the one
+  // the pipeline held before.
+  m_workflowType = settings.workflowType;
 
   quarn::pipeline::StitchingSettings& stitching = applied.stitching;
   stitching.tilesDir = settings.tilesFolderPath.toStdString();

@@ -168,7 +168,9 @@ class ProcessImagesWorker : public QObject {
 
   QFuture<application::Result> m_future;
   std::function<void(application::Result)> m_finishHandler;
-  quarn::pipeline::WorkflowType m_workflowType = quarn::pipeline::WorkflowType::STANDARD;
+  // Read by the progress callback on the pipeline's threads.
+  std::atomic<quarn::pipeline::WorkflowType> m_workflowType{
+      quarn::pipeline::WorkflowType::STANDARD};
   double m_estimatedTime = 0.0;
 
   // Photo streaming: one thread, so batches are read in arrival order.

@@ -238,11 +238,10 @@ TEST_F(ProcessImagesWorkerTest, globalProgressWeighsEachStateByWorkflow) {
                  << quarn::pipeline::workflowToStr(c.workflow) << " "
                  << quarn::pipeline::pipelineStateToString(c.state) << " " << c.fraction);
     ProcessImagesWorker worker;
-    ScriptedPipeline& run = makePipeline(worker);
-    quarn::pipeline::Settings workflow = run.getSettings();
-    workflow.workflow = c.workflow;
-    run.setSettings(workflow);
-    worker.setSettings(runSettings());  // the workflow is read from the pipeline's settings
+    makePipeline(worker);  // in the standard workflow
+    ProcessImagesWorker::Settings settings = runSettings();
+    settings.workflowType = c.workflow;
+    worker.setSettings(settings);
     EXPECT_FLOAT_EQ(worker.globalProgress(c.state, c.fraction), c.expected);
   }
 }
