@@ -28,32 +28,19 @@
 
 #include "Common/utils/Config.h"
 #include "ForkedRun.h"
+#include "ProcessFigures.h"
 #include "domain/import/ProcessImagesWorker.h"
 #include "map_from_images/map_from_images_lib.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using quarn::bench::oneMinuteLoad;
+using quarn::bench::processCpuSeconds;
 
 const QString kImages = QStringLiteral(QUARN_SHARED_DATA_DIR "/brighton-beach-dji/images");
 const std::string kOutput = std::string(QUARN_BENCH_WORK_DIR) + "/processing-worker";
 constexpr int kThreads = 8;
-
-double oneMinuteLoad() {
-  std::ifstream load("/proc/loadavg");
-  double oneMinute = 0.0;
-  load >> oneMinute;
-  return oneMinute;
-}
-
-double processCpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& t) {
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
-  };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 double peakResidentMb() {
   rusage usage{};

@@ -255,6 +255,10 @@ void ProcessImagesWorker::start(const helpers::progress::Config& config) {
   ProgressService::instance()->setProgressMessage(message);
   ProgressService::instance()->setTimeEstimation(static_cast<float>(m_estimatedTime));
 
+  {
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_messageState = m_currentState;  // its text is the one shown at the start
+  }
   m_pipeline->setProgressCallback(
       [this, updater](float fraction) { return reportProgress(updater, fraction); });
   m_finishHandler = [this, updater](application::Result result) { finish(updater, result); };
@@ -354,7 +358,11 @@ bool ProcessImagesWorker::reportProgress(const std::shared_ptr<ProgressUpdater>&
     // composition reports from several threads.
     std::lock_guard<std::mutex> lock(m_stateMutex);
     updater->setProgress(globalProgress(m_currentState, std::min(fraction, 1.0F)));
-    ProgressService::instance()->setProgressMessage(progressMessage(m_currentState));
+    // The composition asks many times a second; the text changes with the state only.
+    if (m_currentState != m_messageState) {
+      m_messageState = m_currentState;
+      ProgressService::instance()->setProgressMessage(progressMessage(m_currentState));
+    }
   }
   return !m_cancel;
 }

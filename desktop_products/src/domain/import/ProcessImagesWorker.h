@@ -161,6 +161,8 @@ class ProcessImagesWorker : public QObject {
 
   mutable std::mutex m_stateMutex;
   quarn::pipeline::PipelineState m_currentState = quarn::pipeline::PipelineState::START;
+  // The state whose text the progress bar shows.
+  quarn::pipeline::PipelineState m_messageState = quarn::pipeline::PipelineState::START;
 
   std::mutex m_pipelineMutex;
   // The run loop's thread while it holds m_pipelineMutex; no thread otherwise.
