@@ -14,6 +14,7 @@
 #include "Meridane/stitching/include/stitching/Settings.h"
 #include "Meridane/stitching/include/stitching/WeatherCondition.h"
 #include "UiToolkit/qthelpers/QImageConversion.h"
+#include "Velmora/sys/ThreadSanitizer.h"
 #include "domain/common/helpers/CoordinatesHelpers/MapProjection.h"
 #include "domain/core/helpers/progress/ProgressUpdater.h"
 #include "domain/core/services/progress/ProgressService.h"
@@ -81,6 +82,9 @@ ProcessImagesWorker::~ProcessImagesWorker() {
       requestCancel();
     }
     m_future.waitForFinished();
+    velmora::sys::takeOver(this);
+    delete m_watcher;
+    m_watcher = nullptr;
     const auto handler = std::move(m_finishHandler);
     m_finishHandler = nullptr;
     handler(application::Result::CANCELLED);
@@ -194,11 +198,11 @@ void ProcessImagesWorker::setWaitForImages(bool wait) {
     return;
   }
   quarn::pipeline::Pipeline* const pipeline = m_pipeline.get();
+  velmora::sys::handOver(&m_streamingPool);
   m_streamingPool.start([this, pipeline] {
+    velmora::sys::takeOver(&m_streamingPool);
     pipeline->setWaitForImages(false);
-    std::lock_guard<std::mutex> lock(m_streamingMutex);
-    ++m_streamingSteps;
-    m_streamingChanged.notify_all();
+    streamingStepDone();
   });
 }
 
@@ -215,17 +219,27 @@ void ProcessImagesWorker::processPhotoStreamingImages(const QList<QUrl>& urls) {
   }
   if (paths.empty()) return;
   quarn::pipeline::Pipeline* const pipeline = m_pipeline.get();
+  velmora::sys::handOver(&m_streamingPool);
   m_streamingPool.start([this, pipeline, paths = std::move(paths)] {
+    velmora::sys::takeOver(&m_streamingPool);
     pipeline->addImagePaths(paths, [](float) { return true; });
+    streamingStepDone();
+  });
+}
+
+void ProcessImagesWorker::streamingStepDone() {
+  {
     std::lock_guard<std::mutex> lock(m_streamingMutex);
     ++m_streamingSteps;
     m_streamingChanged.notify_all();
-  });
+  }
+  velmora::sys::handOver(&m_streamingPool);
 }
 
 void ProcessImagesWorker::stopStreaming() {
   m_streamingPool.clear();
   m_streamingPool.waitForDone();
+  velmora::sys::takeOver(&m_streamingPool);
 }
 
 void ProcessImagesWorker::setEstimatedTime(double seconds) { m_estimatedTime = seconds; }
@@ -263,15 +277,25 @@ void ProcessImagesWorker::start(const helpers::progress::Config& config) {
       [this, updater](float fraction) { return reportProgress(updater, fraction); });
   m_finishHandler = [this, updater](application::Result result) { finish(updater, result); };
 
-  // A child, so that a watcher whose notification never came goes with the worker.
-  auto* const watcher = new QFutureWatcher<application::Result>(this);
+  // Without parent: a receiver of processingImagesFinished may destroy the
+  // worker while the watcher is still notifying.
+  auto* const watcher = new QFutureWatcher<application::Result>();
+  m_watcher = watcher;
   connect(watcher, &QFutureWatcher<application::Result>::finished, this,
           [this, watcher, handler = m_finishHandler] {
+            m_watcher = nullptr;
             m_finishHandler = nullptr;
-            handler(watcher->result());
+            handler(watcher->result());  // may destroy this worker
             watcher->deleteLater();
           });
-  m_future = QtConcurrent::run([this] { return runLoop(); });
+  // The thread sanitizer cannot see the pool's own hand-over of the task.
+  velmora::sys::handOver(this);
+  m_future = QtConcurrent::run([this] {
+    velmora::sys::takeOver(this);
+    const application::Result result = runLoop();
+    velmora::sys::handOver(this);
+    return result;
+  });
   watcher->setFuture(m_future);
 }
 
@@ -369,6 +393,7 @@ bool ProcessImagesWorker::reportProgress(const std::shared_ptr<ProgressUpdater>&
 
 void ProcessImagesWorker::finish(const std::shared_ptr<ProgressUpdater>& updater,
                                  application::Result result) {
+  velmora::sys::takeOver(this);
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Pipeline thread finished, result is "
                              << QMetaEnum::fromType<application::Result>().valueToKey(
                                     static_cast<int>(result));

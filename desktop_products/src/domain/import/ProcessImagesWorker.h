@@ -25,6 +25,7 @@
 //   processingImagesFinished are emitted on the main thread.
 
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QGeoCoordinate>
 #include <QImage>
 #include <QList>
@@ -137,6 +138,8 @@ class ProcessImagesWorker : public QObject {
   class LockRelease;
 
   void connectPipeline();
+  // Counts a photo-streaming step done and wakes a run waiting for it.
+  void streamingStepDone();
   // Waits for the streaming batch being read and drops those not started.
   void stopStreaming();
   void requestCancel();
@@ -169,6 +172,8 @@ class ProcessImagesWorker : public QObject {
   std::atomic<std::thread::id> m_pipelineLockHolder{};
 
   QFuture<application::Result> m_future;
+  // The running task's watcher until it has notified; it deletes itself then.
+  QFutureWatcher<application::Result>* m_watcher = nullptr;
   std::function<void(application::Result)> m_finishHandler;
   // Read by the progress callback on the pipeline's threads.
   std::atomic<quarn::pipeline::WorkflowType> m_workflowType{

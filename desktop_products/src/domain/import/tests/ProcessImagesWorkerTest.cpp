@@ -425,6 +425,27 @@ TEST_F(ProcessImagesWorkerTest, destroyingARunningWorkerReportsCancelledOnce) {
   EXPECT_TRUE(*destroyed);
 }
 
+TEST_F(ProcessImagesWorkerTest, aReceiverMayDestroyTheWorkerWhenTheRunEnds) {
+  auto* worker = new ProcessImagesWorker;
+  ScriptedPipeline& run = makePipeline(*worker);
+  run.addImagePaths(images(2), {});
+  worker->setSettings(runSettings());
+  std::vector<application::Result> results;
+  QObject::connect(worker, &ProcessImagesWorker::processingImagesFinished,
+                   [&](application::Result result) {
+                     results.push_back(result);
+                     delete worker;
+                     worker = nullptr;
+                   });
+  worker->start(wholeBar());
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (worker != nullptr && std::chrono::steady_clock::now() < end) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(results, std::vector<application::Result>{application::Result::SUCCESS});
+}
+
 TEST_F(ProcessImagesWorkerTest, streamedBatchesAllReachTheRunBeforeWaitingEnds) {
   ProcessImagesWorker worker;
   makePipeline(worker);
