@@ -46,24 +46,6 @@ QImage previewImage(const quarn::image::ImageBase& image) {
 
 }  // namespace
 
-class ProcessImagesWorker::LockRelease {
- public:
-  explicit LockRelease(ProcessImagesWorker& worker)
-      : m_mutex(worker.m_pipelineMutex),
-        m_released(worker.m_pipelineLockHolder.load() == std::this_thread::get_id()) {
-    if (m_released) m_mutex.unlock();
-  }
-  ~LockRelease() {
-    if (m_released) m_mutex.lock();
-  }
-  LockRelease(const LockRelease&) = delete;
-  LockRelease& operator=(const LockRelease&) = delete;
-
- private:
-  std::mutex& m_mutex;
-  const bool m_released;
-};
-
 ProcessImagesWorker::ProcessImagesWorker(QObject* parent) : QObject(parent) {
   qRegisterMetaType<ProcessImagesWorker::WorkerItem>("ProcessImagesWorker::WorkerItem");
   qRegisterMetaType<quarn::pipeline::ProcessReport>("quarn::pipeline::ProcessReport");
@@ -320,7 +302,6 @@ application::Result ProcessImagesWorker::runLoop() {
     bool repeatedWait = false;
     {
       std::unique_lock<std::mutex> lock(m_pipelineMutex);
-      m_pipelineLockHolder = std::this_thread::get_id();
       executed = m_pipeline->state();
       try {
         const PipelineEvent event = m_pipeline->executeState();
@@ -343,7 +324,6 @@ application::Result ProcessImagesWorker::runLoop() {
         QUARN_LOG(LogLevel::ERROR) << kPrefix << "Pipeline execute failed: unknown exception";
         next = PipelineState::ERROR;
       }
-      m_pipelineLockHolder = std::thread::id();
     }
     {
       std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -377,7 +357,6 @@ void ProcessImagesWorker::waitForNextBatch(std::uint64_t batchesSeen,
 bool ProcessImagesWorker::reportProgress(const std::shared_ptr<ProgressUpdater>& updater,
                                          float fraction) {
   {
-    LockRelease release(*this);
     // The state lock also makes the updater's callers take turns: the
     // composition reports from several threads.
     std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -461,7 +440,6 @@ void ProcessImagesWorker::onImageProcessed(const std::string& path,
                                            const quarn::image::ImageBase* image,
                                            const quarn::GpsCoordinates& position) {
   if (m_cancel) return;
-  LockRelease release(*this);
   if (image == nullptr) return;
   WorkerItem item;
   item.imageId = path;
@@ -474,7 +452,6 @@ void ProcessImagesWorker::onImageProcessed(const std::string& path,
 void ProcessImagesWorker::onProjection(const std::string& path, const Eigen::Matrix3d& homography,
                                        const quarn::coordinates::LatLng& centre, bool visible) {
   if (m_cancel) return;
-  LockRelease release(*this);
   if (currentState() == PipelineState::ERROR) return;
   WorkerItem item;
   item.imageId = path;
@@ -503,6 +480,5 @@ void ProcessImagesWorker::onTile(const std::string& name,
   item.visible = true;
   const QImage preview = previewImage(*tile->getImagePtr());
   if (preview.isNull()) return;
-  LockRelease release(*this);
   emit imageProcessed(item, preview);
 }

@@ -10,14 +10,16 @@
 // Threads and locks:
 // - The public operations are called on the main thread.
 // - The run loop holds the pipeline lock while a state executes and while it
-//   applies the transition, and records that it is the holder. A pipeline
-//   callback made on the holder's thread releases the lock for its own work
-//   and takes it again before it returns, so that main-thread calls such as
-//   setSettings need not wait for a whole state; a callback made on any other
-//   thread (graph building and composition call from their own) leaves the
-//   lock alone, since only the thread that took a mutex may release it.
+//   applies the transition; main-thread calls that reach the pipeline
+//   (setSettings) take it too, and so wait for the executing state. The
+//   callbacks leave it alone, whichever thread makes them: the libraries call
+//   some of them under locks of their own (graph building its projection
+//   lock), and taking the pipeline lock back there would invert the order in
+//   which the run takes the two. The pipeline lock is never taken while
+//   another lock is held.
 // - The state lock guards the worker's copy of the executing state; it is
-//   never held together with the pipeline lock.
+//   held only briefly, with nothing taken under it but the progress
+//   service's own lock.
 // - Photo-streaming batches are read on a pool thread of the worker's own,
 //   one at a time in the order they came.
 // - imageProcessed and updateItemGeometry are emitted on the pipeline's
@@ -44,7 +46,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "Meridane/pipeline/states/Pipeline.h"
 #include "application/desktop_common/ApplicationEnums.h"
@@ -133,10 +134,6 @@ class ProcessImagesWorker : public QObject {
   void processingImagesFinished(application::Result result);
 
  private:
-  // Releases the pipeline lock for its lifetime when the calling thread is
-  // the run loop's, which holds it.
-  class LockRelease;
-
   void connectPipeline();
   // Counts a photo-streaming step done and wakes a run waiting for it.
   void streamingStepDone();
@@ -168,8 +165,6 @@ class ProcessImagesWorker : public QObject {
   quarn::pipeline::PipelineState m_messageState = quarn::pipeline::PipelineState::START;
 
   std::mutex m_pipelineMutex;
-  // The run loop's thread while it holds m_pipelineMutex; no thread otherwise.
-  std::atomic<std::thread::id> m_pipelineLockHolder{};
 
   QFuture<application::Result> m_future;
   // The running task's watcher until it has notified; it deletes itself then.
