@@ -104,9 +104,7 @@ QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
       // Qt's event dispatcher runs on GLib, whose locks are futexes too.
       "race:libglib-2.0.so\n"
       // A queued signal hands its arguments to the receiver's thread through the event queue's
-      // futex lock: the copies QMetaType::create makes of them on the emitting thread, and an
-      // image a pool thread filled and Qt Gui frees for its receiver, look raced.
-      "race:QMetaType::create\n"
+      // futex lock: an image a pool thread filled and Qt Gui frees for its receiver looks raced.
       "race:libQt5Gui.so\n"
       // QSignalSpy::wait sets a plain flag that the spied signal reads on the emitting thread.
       "race:qsignalspy.h\n"
