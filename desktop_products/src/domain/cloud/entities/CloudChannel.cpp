@@ -96,7 +96,7 @@ void CloudChannel::send(std::shared_ptr<CloudRequest> request,
     m_unfinished.insert(replyHandle);
   }
   if (!leavesTheMachine(request->url)) {
-    if (!request->url.isEmpty() && request->url.scheme() != QLatin1String("https")) {
+    if (!request->url.scheme().isEmpty() && request->url.scheme() != QLatin1String("https")) {
       QUARN_LOG(LogLevel::ERROR) << "CloudChannel: refusing a request that is not https: "
                                  << request->url.toString(QUrl::RemoveQuery).toStdString();
     } else {
