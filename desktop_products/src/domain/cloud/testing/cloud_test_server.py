@@ -186,12 +186,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if status in (204, 304):  # no body
             self.reply(status, b"")
             return
-        own_status, payload = endpoint_answer(self.command, self.path, self.headers, form)
         if status != 200:
-            payload = b"{}"
-        else:
-            status = own_status
-        self.reply(status, payload)
+            self.reply(status, b"{}")
+            return
+        self.reply(*endpoint_answer(self.command, self.path, self.headers, form))
 
     do_POST = answer
     do_GET = answer
@@ -206,7 +204,7 @@ def make_authority(folder, san, expired):
     else:
         subprocess.run(
             ["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
-             "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=" + san,
+             "-subj", "/CN=" + san.split(":", 1)[1], "-addext", "subjectAltName=" + san,
              "-keyout", key, "-out", cert],
             check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.makedirs(os.path.join(folder, "authority"), exist_ok=True)
@@ -222,8 +220,8 @@ def make_expired_authority(cert_path, key_path, san):
     from cryptography.x509.oid import NameOID
     import ipaddress
     key = rsa.generate_private_key(public_exponent=65537, key_size=2048)
-    name = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, "127.0.0.1")])
     kind, value = san.split(":", 1)
+    name = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, value)])
     general = x509.IPAddress(ipaddress.ip_address(value)) if kind == "IP" else x509.DNSName(value)
     now = datetime.datetime.now(datetime.timezone.utc)
     certificate = (x509.CertificateBuilder().subject_name(name).issuer_name(name)
