@@ -223,9 +223,10 @@ void CloudChannel::handleNetworkReply(QNetworkReply* reply,
           break;
       }
       // Token bodies hold secrets; other servers' texts may echo them.
-      const QString details = helpers::UrlHelper::isAuthEndpoint(request->url)
-                                  ? QStringLiteral("(not logged)")
-                                  : helpers::request::maskedForLog(reply->readAll());
+      const QString details =
+          helpers::UrlHelper::isAuthEndpoint(request->url)
+              ? QStringLiteral("(not logged)")
+              : helpers::request::maskedForLog(reply->isOpen() ? reply->readAll() : QByteArray());
       QUARN_LOG(LogLevel::ERROR) << "CloudChannel: "
                                  << " error occured while sending request: "
                                  << reply->errorString().toStdString()

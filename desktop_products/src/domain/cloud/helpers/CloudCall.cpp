@@ -1,5 +1,7 @@
 #include "domain/cloud/helpers/CloudCall.h"
 
+#include <QPointer>
+
 #include "domain/cloud/helpers/ConnectOnce.h"
 
 namespace cloud::helpers {
@@ -10,10 +12,13 @@ std::shared_ptr<entities::CloudReplyHandle> startCall(
     ContextEnds contextEnds) {
   auto handle = std::make_shared<entities::CloudReplyHandle>();
   if (contextEnds == ContextEnds::ABORT_REQUEST) handle->setContext(context);
-  connectOnce(
-      handle.get(), &entities::CloudReplyHandle::currentRequestFinished, context,
-      [handle, onFinished = std::move(onFinished)](
-          cloud::GenericStatus status, const QByteArray& body) { onFinished(status, body); });
+  // A context being destroyed is still a receiver while it aborts the
+  // request, but its guard is already clear.
+  connectOnce(handle.get(), &entities::CloudReplyHandle::currentRequestFinished, context,
+              [handle, guard = QPointer<QObject>(context), onFinished = std::move(onFinished)](
+                  cloud::GenericStatus status, const QByteArray& body) {
+                if (guard) onFinished(status, body);
+              });
   channel.send(std::move(request), handle);
   return handle;
 }

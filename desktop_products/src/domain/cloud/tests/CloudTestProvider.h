@@ -4,6 +4,7 @@
 // certificate folder and a token given at once, refused at once, or held
 // until the test answers.
 
+#include <QPointer>
 #include <QSslConfiguration>
 
 #include <atomic>
@@ -24,7 +25,7 @@ class CloudTestProvider : public interfaces::AuthenticationProviderInterface {
       : m_ssl(services::CertificateLoader(certificateFolder).load()) {}
 
   QSslConfiguration generateSslConfiguration() override { return m_ssl; }
-  void requestAccessToken(QObject*,
+  void requestAccessToken(QObject* context,
                           std::function<void(cloud::GenericStatus, QString)> callback) override {
     ++tokenRequests;
     if (mode == Mode::GIVE) {
@@ -33,17 +34,20 @@ class CloudTestProvider : public interfaces::AuthenticationProviderInterface {
       callback(GenericStatus::AUTHENTICATION_ERROR, {});
     } else {
       std::lock_guard<std::mutex> lock(m_mutex);
-      m_held.push_back(std::move(callback));
+      m_held.push_back({context, std::move(callback)});
     }
   }
-  // Gives the token to the callbacks held so far.
+  // Gives the token to the callbacks held so far whose context lives (on
+  // the contexts' thread).
   void release() {
-    std::vector<std::function<void(cloud::GenericStatus, QString)>> held;
+    std::vector<Held> held;
     {
       std::lock_guard<std::mutex> lock(m_mutex);
       held.swap(m_held);
     }
-    for (auto& callback : held) callback(GenericStatus::SUCCESS, token);
+    for (Held& waiter : held) {
+      if (waiter.context) waiter.callback(GenericStatus::SUCCESS, token);
+    }
   }
 
   std::atomic<Mode> mode{Mode::GIVE};
@@ -51,9 +55,13 @@ class CloudTestProvider : public interfaces::AuthenticationProviderInterface {
   std::atomic<int> tokenRequests{0};
 
  private:
+  struct Held {
+    QPointer<QObject> context;
+    std::function<void(cloud::GenericStatus, QString)> callback;
+  };
   const QSslConfiguration m_ssl;
   std::mutex m_mutex;
-  std::vector<std::function<void(cloud::GenericStatus, QString)>> m_held;
+  std::vector<Held> m_held;
 };
 
 }  // namespace cloud::testing
