@@ -14,6 +14,7 @@
 #include <QSslCertificate>
 #include <QString>
 #include <QStringList>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QVector>
 
@@ -50,6 +51,13 @@ class CloudTestServer {
   CloudTestServer& operator=(const CloudTestServer&) = delete;
 
   bool started() const { return m_port > 0 && !m_authorities.isEmpty(); }
+  // An https base on a loopback port that nothing listens on (empty when no
+  // port could be had).
+  static QString refusedBase() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost)) return {};
+    return QStringLiteral("https://127.0.0.1:%1").arg(probe.serverPort());
+  }
   QString webBase() const { return QStringLiteral("https://127.0.0.1:%1").arg(m_port); }
   // The test authority: the server's own certificate.
   const QList<QSslCertificate>& authorities() const { return m_authorities; }

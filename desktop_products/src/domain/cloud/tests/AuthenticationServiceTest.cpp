@@ -317,9 +317,14 @@ TEST_F(AuthenticationServiceTest, offlineLoginFailsAtOnceAndKeepsTheStoredToken)
   ASSERT_EQ(m_session.signIn(), AuthenticationStatus::SUCCESS);
   const OAuth2Token before = OAuth2Token::readFromSettings();
   const int requests = m_server.requests().size();
-  cloud::testing::useBase(QString());
-  EXPECT_EQ(m_session.signIn(), AuthenticationStatus::NETWORK_ERROR);
-  EXPECT_EQ(OAuth2Token::readFromSettings(), before);
+  const QString refused = CloudTestServer::refusedBase();
+  ASSERT_FALSE(refused.isEmpty());
+  for (const QString& base : {QString(), refused}) {
+    SCOPED_TRACE(base.toStdString());
+    cloud::testing::useBase(base);
+    EXPECT_EQ(m_session.signIn(), AuthenticationStatus::NETWORK_ERROR);
+    EXPECT_EQ(OAuth2Token::readFromSettings(), before);
+  }
   EXPECT_EQ(m_server.requests().size(), requests);
 }
 

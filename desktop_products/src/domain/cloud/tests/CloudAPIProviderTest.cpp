@@ -4,7 +4,6 @@
 
 #include <QJsonDocument>
 #include <QMetaEnum>
-#include <QTcpServer>
 #include <QTest>
 
 #include <optional>
@@ -63,10 +62,8 @@ TEST_F(CloudAPIProviderTest, livenessAnswersOnceByWhateverComesFirst) {
 }
 
 TEST_F(CloudAPIProviderTest, offlineIsFalseAtOnce) {
-  QTcpServer closed;
-  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-  const QString refused = QStringLiteral("https://127.0.0.1:%1").arg(closed.serverPort());
-  closed.close();
+  const QString refused = CloudTestServer::refusedBase();
+  ASSERT_FALSE(refused.isEmpty());
   for (const QString& base : {QString(), refused}) {
     SCOPED_TRACE(base.toStdString());
     cloud::testing::useBase(base);

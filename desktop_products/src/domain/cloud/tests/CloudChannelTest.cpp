@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -156,6 +155,8 @@ TEST_F(CloudChannelTest, requestsLeaveInOrderFromTheChannelsThread) {
     auto handle = std::make_shared<CloudReplyHandle>();
     watches.push_back(std::make_unique<Watch>(handle));
     channel.send(requests.back(), handle);
+    // The token was at hand: the request left before send returned.
+    EXPECT_EQ(log.count(LogLevel::NOTICE, "sending request to"), n + 1u);
   }
   // From a worker thread: it leaves, and finishes, in the channel's thread.
   auto workerHandle = std::make_shared<CloudReplyHandle>();
@@ -178,10 +179,8 @@ TEST_F(CloudChannelTest, requestsLeaveInOrderFromTheChannelsThread) {
 }
 
 TEST_F(CloudChannelTest, statusesKeepTheHttpCode) {
-  QTcpServer closed;
-  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-  const QString refusedBase = QStringLiteral("https://127.0.0.1:%1").arg(closed.serverPort());
-  closed.close();
+  const QString refusedBase = CloudTestServer::refusedBase();
+  ASSERT_FALSE(refusedBase.isEmpty());
   QTemporaryDir empty;
   CloudTestProvider untrusting(empty.path());
   struct Case {
