@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "Alternate.h"
+#include "Common/utils/System.h"
 #include "ForkedRun.h"
 #include "QuietLog.h"
 #include "domain/cloud/entities/CloudChannel.h"
@@ -81,34 +82,44 @@ bool channelGet(CloudChannel& channel, const QUrl& url) {
   return ok;
 }
 
+// The same GET on a bare access manager, with the channel's TLS
+// configuration, bearer header and time-out.
+struct BareGet {
+  explicit BareGet(cloud::services::AuthenticationService& authentication)
+      : ssl(authentication.generateSslConfiguration()),
+        bearer("Bearer " +
+               cloud::entities::OAuth2Token::readFromSettings().accessToken().toUtf8()) {}
+  bool operator()(const QUrl& url) {
+    QNetworkRequest request(url);
+    request.setSslConfiguration(ssl);
+    request.setRawHeader("Authorization", bearer);
+    request.setTransferTimeout(CloudChannel::kTransferTimeoutMs);
+    QNetworkReply* reply = manager.get(request);
+    while (!reply->isFinished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const bool ok = reply->error() == QNetworkReply::NoError;
+    reply->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return ok;
+  }
+  QNetworkAccessManager manager;
+  const QSslConfiguration ssl;
+  const QByteArray bearer;
+};
+
 void BM_authenticatedGets(benchmark::State& state) {
   Peer& p = peer();
   if (!p.ready) {
     state.SkipWithError("the test server did not start");
     return;
   }
-  cloud::services::AuthenticationService& authentication = p.session->authentication();
-  CloudChannel channel(&authentication, true);
-  QNetworkAccessManager bare;
+  CloudChannel channel(&p.session->authentication(), true);
+  BareGet bare(p.session->authentication());
   const QUrl url(p.server.webBase() + "/bench");
-  const QByteArray bearer =
-      "Bearer " + cloud::entities::OAuth2Token::readFromSettings().accessToken().toUtf8();
-  const QSslConfiguration ssl = authentication.generateSslConfiguration();
   int failures = 0;
   quarn::bench::alternate(
       state, static_cast<int>(state.range(0)),
       [&](int) { failures += channelGet(channel, url) ? 0 : 1; },
-      [&](int) {
-        QNetworkRequest request(url);
-        request.setSslConfiguration(ssl);
-        request.setRawHeader("Authorization", bearer);
-        request.setTransferTimeout(CloudChannel::kTransferTimeoutMs);
-        QNetworkReply* reply = bare.get(request);
-        while (!reply->isFinished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        failures += reply->error() == QNetworkReply::NoError ? 0 : 1;
-        reply->deleteLater();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      });
+      [&](int) { failures += bare(url) ? 0 : 1; });
   state.counters["failures"] = failures;
 }
 BENCHMARK(BM_authenticatedGets)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -162,6 +173,20 @@ void BM_waitersOnOneRefresh(benchmark::State& state) {
 }
 BENCHMARK(BM_waitersOnOneRefresh)->Arg(200)->Iterations(10)->Unit(benchmark::kMillisecond);
 
+// The resident growth of `calls` calls of `get` after a warm-up, in kB.
+template <typename Get>
+long growthKb(int calls, Get get, int& failures) {
+  for (int n = 0; n < 500; ++n) failures += get() ? 0 : 1;
+  // Freed memory the allocator keeps would read as growth.
+  QCoreApplication::processEvents();
+  quarn::system::releaseFreeMemoryToSystem();
+  const long before = quarn::bench::statusKb("VmRSS");
+  for (int n = 0; n < calls; ++n) failures += get() ? 0 : 1;
+  QCoreApplication::processEvents();
+  quarn::system::releaseFreeMemoryToSystem();
+  return quarn::bench::statusKb("VmRSS") - before;
+}
+
 void BM_residentGrowth(benchmark::State& state) {
   Peer& p = peer();
   if (!p.ready) {
@@ -169,16 +194,15 @@ void BM_residentGrowth(benchmark::State& state) {
     return;
   }
   CloudChannel channel(&p.session->authentication(), true);
+  BareGet bare(p.session->authentication());
   const QUrl url(p.server.webBase() + "/bench");
   int failures = 0;
   const int calls = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    for (int n = 0; n < 500; ++n) failures += channelGet(channel, url) ? 0 : 1;  // warm-up
-    QCoreApplication::processEvents();
-    const long before = quarn::bench::statusKb("VmRSS");
-    for (int n = 0; n < calls; ++n) failures += channelGet(channel, url) ? 0 : 1;
-    QCoreApplication::processEvents();
-    state.counters["rss_growth_kb"] = quarn::bench::statusKb("VmRSS") - before;
+    state.counters["peer_rss_growth_kb"] = growthKb(
+        calls, [&] { return bare(url); }, failures);
+    state.counters["rss_growth_kb"] = growthKb(
+        calls, [&] { return channelGet(channel, url); }, failures);
   }
   state.counters["failures"] = failures;
 }

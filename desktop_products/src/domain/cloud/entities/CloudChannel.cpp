@@ -58,6 +58,9 @@ struct BodyVisitor {
   }
 };
 
+// Marks an access manager that takes no new requests.
+constexpr const char* kRetiredProperty = "quarnRetired";
+
 bool leavesTheMachine(const QUrl& url) {
   return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
 }
@@ -83,7 +86,7 @@ CloudChannel::~CloudChannel() {
   }
   // The replies go with the access manager; their ends must not reach a
   // half-destroyed channel.
-  for (QNetworkReply* reply : m_networkManager->findChildren<QNetworkReply*>()) {
+  for (QNetworkReply* reply : findChildren<QNetworkReply*>()) {
     reply->disconnect(this);
   }
   for (const auto& handle : unfinished) handle->finishCurrentRequest(GenericStatus::CANCELED, {});
@@ -168,20 +171,21 @@ void CloudChannel::transmit(const Pair& pair, const QString& token) {
                               << request->url.toString().toStdString()
                               << "; request id: " << request->id.toString().toStdString();
   const Payload payload = std::visit(BodyVisitor{networkRequest, handle.get()}, request->body);
+  QNetworkAccessManager* manager = accessManager();
   QNetworkReply* reply = nullptr;
   switch (request->method) {
     case CloudRequest::Method::GET:
-      reply = m_networkManager->get(networkRequest);
+      reply = manager->get(networkRequest);
       break;
     case CloudRequest::Method::POST:
-      reply = payload.multiPart ? m_networkManager->post(networkRequest, payload.multiPart)
-              : payload.device  ? m_networkManager->post(networkRequest, payload.device)
-                                : m_networkManager->post(networkRequest, payload.bytes);
+      reply = payload.multiPart ? manager->post(networkRequest, payload.multiPart)
+              : payload.device  ? manager->post(networkRequest, payload.device)
+                                : manager->post(networkRequest, payload.bytes);
       break;
     case CloudRequest::Method::PUT:
-      reply = payload.multiPart ? m_networkManager->put(networkRequest, payload.multiPart)
-              : payload.device  ? m_networkManager->put(networkRequest, payload.device)
-                                : m_networkManager->put(networkRequest, payload.bytes);
+      reply = payload.multiPart ? manager->put(networkRequest, payload.multiPart)
+              : payload.device  ? manager->put(networkRequest, payload.device)
+                                : manager->put(networkRequest, payload.bytes);
       break;
   }
   handleNetworkReply(reply, handle, request);
@@ -197,6 +201,16 @@ QNetworkRequest CloudChannel::generateNetworkRequest(const CloudRequest& request
   networkRequest.setTransferTimeout(m_transferTimeoutMs);
   if (m_authenticated) networkRequest.setRawHeader("Authorization", "Bearer " + token.toUtf8());
   return networkRequest;
+}
+
+QNetworkAccessManager* CloudChannel::accessManager() {
+  if (++m_sentOnManager <= kRequestsPerManager) return m_networkManager;
+  QNetworkAccessManager* retired = m_networkManager;
+  retired->setProperty(kRetiredProperty, true);
+  if (retired->findChildren<QNetworkReply*>().isEmpty()) retired->deleteLater();
+  m_networkManager = new QNetworkAccessManager(this);
+  m_sentOnManager = 1;
+  return m_networkManager;
 }
 
 void CloudChannel::handleNetworkReply(QNetworkReply* reply,
@@ -232,8 +246,14 @@ void CloudChannel::handleNetworkReply(QNetworkReply* reply,
                                  << reply->errorString().toStdString()
                                  << "; complete error message: " << details.toStdString();
     }
+    QObject* manager = reply->parent();
     reply->setParent(nullptr);
     reply->deleteLater();
+    // After the reply, which may still use its manager while it goes.
+    if (manager != nullptr && manager->property(kRetiredProperty).toBool() &&
+        manager->findChildren<QNetworkReply*>().isEmpty()) {
+      manager->deleteLater();
+    }
     finish(replyHandle, status, body);
   });
 }

@@ -41,6 +41,7 @@ class CloudChannel : public QObject {
 
  public:
   static constexpr int kTransferTimeoutMs = 30000;
+  static constexpr int kRequestsPerManager = 200;
 
   // `authProvider` is not owned, must not be null and must outlive the
   // channel.
@@ -61,6 +62,7 @@ class CloudChannel : public QObject {
   void enqueue(Pair pair, const QString& token);
   void drainQueue();
   void transmit(const Pair& pair, const QString& token);
+  QNetworkAccessManager* accessManager();
   QNetworkRequest generateNetworkRequest(const CloudRequest& request, const QString& token);
   void handleNetworkReply(QNetworkReply* reply, std::shared_ptr<CloudReplyHandle> replyHandle,
                           std::shared_ptr<CloudRequest> request);
@@ -73,7 +75,12 @@ class CloudChannel : public QObject {
   interfaces::AuthenticationProviderInterface* const m_authProvider;
   const bool m_authenticated;
   const int m_transferTimeoutMs;
-  QNetworkAccessManager* const m_networkManager;
+  // Channel thread only. Qt's access manager keeps state of every request
+  // it sent until it is destroyed, so a channel moves to a fresh one after
+  // kRequestsPerManager requests; the one before goes once its last reply
+  // finished.
+  QNetworkAccessManager* m_networkManager;
+  int m_sentOnManager = 0;
 
   std::mutex m_queueMutex;  // guards the members below
   QString m_accessToken;

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <optional>
 #include <thread>
 
@@ -418,6 +419,33 @@ TEST_F(CloudChannelTest, sendsAndCancelsFromFourThreads) {
       EXPECT_EQ(status, GenericStatus::CANCELED);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CloudChannelTest, aLongLivedChannelMovesToFreshAccessManagers) {
+  CloudChannel channel(&m_provider, true);
+  const int count = 2 * CloudChannel::kRequestsPerManager + 5;
+  std::vector<std::unique_ptr<Watch>> watches;
+  std::vector<std::shared_ptr<CloudReplyHandle>> handles;
+  for (int n = 0; n < count; ++n) {
+    handles.push_back(std::make_shared<CloudReplyHandle>());
+    watches.push_back(std::make_unique<Watch>(handles.back()));
+    channel.send(makeRequest(url("/many")), handles.back());
+  }
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return std::all_of(watches.begin(), watches.end(),
+                           [](const auto& watch) { return watch->outcome().finishes == 1; });
+      },
+      60000));
+  for (auto& watch : watches) EXPECT_EQ(watch->outcome().status, GenericStatus::SUCCESS);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // The retired managers went with their last replies.
+  EXPECT_EQ(channel.findChildren<QNetworkAccessManager*>().size(), 1);
+  EXPECT_EQ(m_server.requests("/many").size(), count);
 }
 
 }  // namespace
