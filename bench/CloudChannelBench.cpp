@@ -10,7 +10,7 @@
 //   refreshes alone (round_trips: their times' ratio; the target is within
 //   three);
 // - the resident growth over 10,000 calls after a warm-up (rss_growth_kb; the
-//   target is under 2 MB).
+//   target is under 2 MB), of the channel and of a bare access manager.
 
 #include <benchmark/benchmark.h>
 
@@ -187,6 +187,9 @@ long growthKb(int calls, Get get, int& failures) {
   return quarn::bench::statusKb("VmRSS") - before;
 }
 
+// state.range(1): 0 for the channel, 1 for a bare access manager. Run each
+// in a process of its own (--benchmark_filter=BM_residentGrowth/10000/0$):
+// what the other side holds would blur the figure.
 void BM_residentGrowth(benchmark::State& state) {
   Peer& p = peer();
   if (!p.ready) {
@@ -198,14 +201,17 @@ void BM_residentGrowth(benchmark::State& state) {
   const QUrl url(p.server.webBase() + "/bench");
   int failures = 0;
   const int calls = static_cast<int>(state.range(0));
+  const bool bareSide = state.range(1) == 1;
   for (auto _ : state) {
-    state.counters["peer_rss_growth_kb"] = growthKb(
-        calls, [&] { return bare(url); }, failures);
     state.counters["rss_growth_kb"] = growthKb(
-        calls, [&] { return channelGet(channel, url); }, failures);
+        calls, [&] { return bareSide ? bare(url) : channelGet(channel, url); }, failures);
   }
   state.counters["failures"] = failures;
 }
-BENCHMARK(BM_residentGrowth)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_residentGrowth)
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -100,8 +100,9 @@ void CloudChannel::send(std::shared_ptr<CloudRequest> request,
   }
   if (!leavesTheMachine(request->url)) {
     if (!request->url.scheme().isEmpty() && request->url.scheme() != QLatin1String("https")) {
-      QUARN_LOG(LogLevel::ERROR) << "CloudChannel: refusing a request that is not https: "
-                                 << request->url.toString(QUrl::RemoveQuery).toStdString();
+      QUARN_LOG(LogLevel::ERROR)
+          << "CloudChannel: refusing a request that is not https: "
+          << request->url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toStdString();
     } else {
       QUARN_LOG(LogLevel::INFO) << "CloudChannel: no service address, request "
                                 << request->id.toString().toStdString() << " not sent";
