@@ -66,8 +66,8 @@ void OverviewsGenerator::operateOnOverviewsNoWarning(GeoTiffImage* image,
   generateOverviews(image, config);
 }
 
-void OverviewsGenerator::checkOverviewsSufficientDiskSpace(GeoTiffImage* image,
-                                                           const helpers::progress::Config& config) {
+void OverviewsGenerator::checkOverviewsSufficientDiskSpace(
+    GeoTiffImage* image, const helpers::progress::Config& config) {
   const lowDiskSpaceChecker::DiskSpaceCheckResult space =
       lowDiskSpaceChecker::hasSufficientDiskSpaceForOverviewsGeneration(image->fileSizeBytes());
   if (space.sufficient) {

@@ -61,9 +61,9 @@ class OverviewsGenerator : public QObject {
  private:
   // The task body, on a pool thread. `cancelled` is shared with the user's
   // cancel callback, which may run after the task has returned.
-  application::Result generateOverviewsImpl(GeoTiffImage* image,
-                                            const helpers::progress::Config& config,
-                                            const std::shared_ptr<std::atomic<bool>>& cancelled) const;
+  application::Result generateOverviewsImpl(
+      GeoTiffImage* image, const helpers::progress::Config& config,
+      const std::shared_ptr<std::atomic<bool>>& cancelled) const;
   void onGenerationFinished(application::Result result);
   void answerLowDiskSpace(GeoTiffImage* image, const helpers::progress::Config& config,
                           bool generate);

@@ -17,8 +17,8 @@ class ImageInformation {
   Q_PROPERTY(QStringList bandNamesList MEMBER bandNamesList CONSTANT)
   Q_PROPERTY(QString dataType MEMBER dataType CONSTANT)
   Q_PROPERTY(QString radiometricCorrectionTypes MEMBER radiometricCorrectionTypes CONSTANT)
-  Q_PROPERTY(int numberOfRadiometricCorrectionTypes MEMBER numberOfRadiometricCorrectionTypes
-                 CONSTANT)
+  Q_PROPERTY(
+      int numberOfRadiometricCorrectionTypes MEMBER numberOfRadiometricCorrectionTypes CONSTANT)
   Q_PROPERTY(qint64 acquisitionTimestamp MEMBER acquisitionTimestamp CONSTANT)
   Q_PROPERTY(float acquisitionDuration MEMBER acquisitionDuration CONSTANT)
   Q_PROPERTY(int epsg MEMBER epsg CONSTANT)
@@ -31,10 +31,10 @@ class ImageInformation {
   QSize dimensions{-1, -1};  // width: columns, height: rows
   QString bandNames;         // the band display names, one a line
   QStringList bandNamesList;
-  QString dataType;  // the storage type's name
+  QString dataType;                    // the storage type's name
   QString radiometricCorrectionTypes;  // one text per correction, joined with "<br>"
   int numberOfRadiometricCorrectionTypes = 0;
-  qint64 acquisitionTimestamp = 0;  // seconds since the epoch, the acquisition's midpoint
+  qint64 acquisitionTimestamp = 0;   // seconds since the epoch, the acquisition's midpoint
   float acquisitionDuration = 0.0F;  // seconds
   int epsg = -1;
   double gsd = 0.0;  // metres per pixel

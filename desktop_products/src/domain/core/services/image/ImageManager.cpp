@@ -27,8 +27,9 @@ bool ImageManager::addGeoTiffImage(const application::Uuid& id, const QString& p
   // that QML's image thread and the main thread are not held up, and the image
   // is stored only once it is complete.
   if (!image->loadImageMetadata(path)) {
-    QUARN_LOG(LogLevel::ERROR) << "ImageManager: Trying to add GeoTiffImage with an invalid sourcePath "
-                               << path.toStdString();
+    QUARN_LOG(LogLevel::ERROR)
+        << "ImageManager: Trying to add GeoTiffImage with an invalid sourcePath "
+        << path.toStdString();
     return false;
   }
   std::lock_guard<std::mutex> lock(m_mutex);

@@ -132,7 +132,8 @@ TEST_F(OverviewsGeneratorTest, operationsShareOneCheckAndOneBuildLikeGdaladdo) {
     image->operateOnOverviews({}, recordInto(calls, 1), Mode::WITH_WARNING);
     image->operateOnOverviews({}, recordInto(calls, 2), Mode::WITH_WARNING);
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls.size() == 2; }, kWaitMs));
-    EXPECT_EQ(calls, (std::vector<std::pair<int, Result>>{{1, Result::SUCCESS}, {2, Result::SUCCESS}}));
+    EXPECT_EQ(calls,
+              (std::vector<std::pair<int, Result>>{{1, Result::SUCCESS}, {2, Result::SUCCESS}}));
     EXPECT_EQ(m_diskChecks, 1);
     EXPECT_EQ(log.count(LogLevel::DEBUG, "OverviewsGenerator: Creating overviews ..."), 1u);
     EXPECT_EQ(log.count(LogLevel::NOTICE, "(ms), result : SUCCESS"), 1u);
@@ -153,7 +154,8 @@ TEST_F(OverviewsGeneratorTest, lowSpaceAsksAndTheAnswerDecides) {
     notification::Option answer;
     Result expected;
   };
-  const Case cases[] = {{notification::CANCEL, Result::CANCELLED}, {notification::YES, Result::SUCCESS}};
+  const Case cases[] = {{notification::CANCEL, Result::CANCELLED},
+                        {notification::YES, Result::SUCCESS}};
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.answer));
     auto image = load(copyOf(kDsm));
@@ -198,7 +200,8 @@ TEST_F(OverviewsGeneratorTest, answersAfterTheImageIsGoneReachNothing) {
   setFreeSpace(1000);
   QSignalSpy notices(NotificationService::instance(), &NotificationService::notificationChanged);
   int called = 0;
-  image->operateOnOverviews({}, [&called](Result) { ++called; }, Mode::WITH_WARNING);
+  image->operateOnOverviews(
+      {}, [&called](Result) { ++called; }, Mode::WITH_WARNING);
   ASSERT_EQ(notices.count(), 1);
   const auto question = notices[0][0].value<NotificationDataPtr>();
   image.reset();
@@ -234,8 +237,8 @@ TEST_F(OverviewsGeneratorTest, aBlockingCancelStopsOnlyTheRunningBuild) {
   image->blockingCancelOverviewsGeneration();
   EXPECT_EQ(calls, (std::vector<std::pair<int, Result>>{{1, Result::CANCELLED}}));
   EXPECT_FALSE(QFile::exists(path + ".ovr"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return image->lastOverviewsGenerationResult() == Result::CANCELLED; },
-                              kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return image->lastOverviewsGenerationResult() == Result::CANCELLED; }, kWaitMs));
   // A later build runs to its end.
   image->operateOnOverviews({}, recordInto(calls, 2), Mode::WITH_WARNING);
   ASSERT_TRUE(QTest::qWaitFor([&] { return calls.size() == 2; }, kWaitMs));
@@ -250,7 +253,8 @@ TEST_F(OverviewsGeneratorTest, anOperationWithoutWarningJoinsTheRunningBuild) {
   image->operateOnOverviews({}, recordInto(calls, 1), Mode::WITH_WARNING);
   image->operateOnOverviews({}, recordInto(calls, 2), Mode::NO_WARNING);
   ASSERT_TRUE(QTest::qWaitFor([&] { return calls.size() == 2; }, kWaitMs));
-  EXPECT_EQ(calls, (std::vector<std::pair<int, Result>>{{1, Result::SUCCESS}, {2, Result::SUCCESS}}));
+  EXPECT_EQ(calls,
+            (std::vector<std::pair<int, Result>>{{1, Result::SUCCESS}, {2, Result::SUCCESS}}));
   EXPECT_EQ(log.count(LogLevel::DEBUG, "OverviewsGenerator: Creating overviews ..."), 1u);
 }
 
@@ -268,12 +272,13 @@ TEST(OverviewsGenerator, aFileThatCannotBeOpenedFails) {
   GeoTiffImage image;  // never loaded: no path
   quarn::testing::LogCapture log(LogLevel::ERROR);
   std::vector<Result> results;
-  image.operateOnOverviews({}, [&results](Result result) { results.push_back(result); },
-                           Mode::NO_WARNING);
+  image.operateOnOverviews(
+      {}, [&results](Result result) { results.push_back(result); }, Mode::NO_WARNING);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !results.empty(); }, kWaitMs));
   EXPECT_EQ(results, std::vector<Result>{Result::FAILED});
-  EXPECT_EQ(log.count(LogLevel::ERROR, "OverviewsGenerator: Failed to create GeoTiffReader while "
-                                       "trying to create overviews for image"),
+  EXPECT_EQ(log.count(LogLevel::ERROR,
+                      "OverviewsGenerator: Failed to create GeoTiffReader while "
+                      "trying to create overviews for image"),
             1u);
   EXPECT_EQ(image.lastOverviewsGenerationResult(), Result::FAILED);
   image.clearLastOverviewsGenerationResult();

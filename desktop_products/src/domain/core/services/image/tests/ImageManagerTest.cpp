@@ -114,8 +114,8 @@ TEST(ImageManager, qImagesAreStoredAndCopiedOut) {
   quarn::testing::LogCapture log(LogLevel::ERROR);
   const Uuid missing = QUuid::createUuid();
   EXPECT_TRUE(manager.getQImage(missing).isNull());
-  EXPECT_EQ(log.count(LogLevel::ERROR, "ImageManager: Cannot find QImage: " + missing.toStdString()),
-            1u);
+  EXPECT_EQ(
+      log.count(LogLevel::ERROR, "ImageManager: Cannot find QImage: " + missing.toStdString()), 1u);
 }
 
 TEST(ImageManager, removalModesTreatTheLookupImageApart) {
@@ -155,9 +155,10 @@ TEST(ImageManager, aMissingLookupImageIsLoggedAndItsAttachmentDropped) {
   manager.removeQImage(lookup, Mode::IMAGE_ONLY);
   quarn::testing::LogCapture log(LogLevel::ERROR);
   EXPECT_TRUE(manager.removeQImage(layer, Mode::WITH_ATTACHED_IMAGES));
-  EXPECT_EQ(log.count(LogLevel::ERROR, "ImageManager: Trying to remove non-existing color "
-                                       "conversion shader QImage for source image " +
-                                           layer.toStdString()),
+  EXPECT_EQ(log.count(LogLevel::ERROR,
+                      "ImageManager: Trying to remove non-existing color "
+                      "conversion shader QImage for source image " +
+                          layer.toStdString()),
             1u);
   EXPECT_TRUE(manager.getAttachedColorConversionShaderQImageId(layer).isNull());
 }
@@ -215,8 +216,9 @@ TEST(ImageManager, receiversMayCallTheManagerAgain) {
   const Uuid id = QUuid::createUuid();
   manager.addQImage(id, filled(Qt::red));
   int countSeen = -1;
-  QObject::connect(&manager, &ImageManager::qImageIdRemoved, &manager,
-                   [&] { countSeen = manager.qImageCount(); }, Qt::DirectConnection);
+  QObject::connect(
+      &manager, &ImageManager::qImageIdRemoved, &manager,
+      [&] { countSeen = manager.qImageCount(); }, Qt::DirectConnection);
   manager.removeQImage(id, Mode::IMAGE_ONLY);
   EXPECT_EQ(countSeen, 0);
 }

@@ -35,7 +35,8 @@ TEST(ImageProvider, servesTheCurrentManagersImagesUnscaled) {
   manager->addQImage(kId, image);
   ImageProvider provider;
   provider.setCurrentImageManager(manager);
-  for (const QString& id : {kId.toString(QUuid::WithoutBraces), kId.toString(QUuid::WithoutBraces) + "?"}) {
+  for (const QString& id :
+       {kId.toString(QUuid::WithoutBraces), kId.toString(QUuid::WithoutBraces) + "?"}) {
     SCOPED_TRACE(id.toStdString());
     QSize size;
     const QImage served = provider.requestImage(id, &size, QSize(2, 2));
