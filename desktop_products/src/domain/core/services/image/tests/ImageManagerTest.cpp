@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -67,6 +68,47 @@ TEST_F(ImageManagerSamples, storesOnlyImagesThatLoaded) {
   ASSERT_TRUE(manager.addGeoTiffImage(id, copyOf(kRgb)));
   EXPECT_NE(manager.getGeoTiffImage(id), first);
   EXPECT_EQ(manager.getAllGeoTiffImages().size(), 1);
+}
+
+QByteArray checksum(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+TEST_F(ImageManagerSamples, badFilesAreLoggedAndNeverStored) {
+  const QString empty = m_folder.filePath("empty.tif");
+  QFile(empty).open(QIODevice::WriteOnly);
+  // The first 4 kB of the DSM: a TIFF header whose directory points past the end.
+  const QString truncated = m_folder.filePath("truncated.tif");
+  {
+    QFile source(copyOf(kDsm));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QFile target(truncated);
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.write(source.read(4096));
+  }
+  // rotated.tif has a geotransform but no coordinate system.
+  const QString paths[] = {empty, truncated, copyOf("rasterio-testdata/tests/data/rotated.tif")};
+  ImageManager manager;
+  for (const QString& path : paths) {
+    SCOPED_TRACE(path.toStdString());
+    quarn::testing::LogCapture log(LogLevel::ERROR);
+    EXPECT_FALSE(manager.addGeoTiffImage(QUuid::createUuid(), path));
+    EXPECT_EQ(log.count(LogLevel::ERROR, "ImageManager: Trying to add GeoTiffImage"), 1u);
+  }
+  EXPECT_EQ(manager.geoTiffImageCount(), 0);
+}
+
+TEST_F(ImageManagerSamples, loadingNeverWritesTheRaster) {
+  ImageManager manager;
+  for (const char* sample : {kDsm, kRgb}) {
+    SCOPED_TRACE(sample);
+    const QString path = copyOf(sample);
+    const QByteArray before = checksum(path);
+    ASSERT_TRUE(manager.addGeoTiffImage(QUuid::createUuid(), path));
+    EXPECT_EQ(checksum(path), before);
+  }
 }
 
 TEST_F(ImageManagerSamples, theLoadRunsWithoutTheManagersLock) {
