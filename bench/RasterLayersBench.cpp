@@ -207,8 +207,9 @@ void BM_reloadDsmFromSideFile(benchmark::State& state) {
 }
 BENCHMARK(BM_reloadDsmFromSideFile)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Views of 1920 x 1080 output pixels at scales 1 to 16, at spread positions,
-// ours (the read worker's read and conversion) and gdal_translate's by turns.
+// Views of 1920 x 1080 output pixels at scales 1 to 16 (the widest clipped to
+// the raster, as the map clips its box), at spread positions, ours (the read
+// worker's read and conversion) and gdal_translate's by turns.
 void BM_viewReads(benchmark::State& state) {
   const std::string& path = layerRaster();
   const QString qPath = QString::fromStdString(path);
@@ -218,8 +219,10 @@ void BM_viewReads(benchmark::State& state) {
   for (auto _ : state) {
     const long before = quarn::bench::resetPeakKb();
     for (int scale = 1; scale <= 16; scale *= 2) {
-      const long width = long(kViewWidth) * scale;
-      const long height = long(kViewHeight) * scale;
+      const long width = std::min(long(kViewWidth) * scale, long(kLayerSide));
+      const long height = std::min(long(kViewHeight) * scale, long(kLayerSide));
+      const long outWidth = width / scale;
+      const long outHeight = height / scale;
       for (int i = 0; i < kReadsPerZoom; ++i) {
         readImage::Request request;
         request.readInfo.left = (long(i) * 7919 * scale) % (kLayerSide - width + 1);
@@ -234,7 +237,7 @@ void BM_viewReads(benchmark::State& state) {
         quarn::geoimage::GeoImageTransform transform =
             quarn::geoimage::GeoImageTransform::emptyGeoImageTransform();
         auto start = Clock::now();
-        if (!worker.readImage(request, image, transform) || image.width() != kViewWidth) {
+        if (!worker.readImage(request, image, transform) || image.width() != outWidth) {
           state.SkipWithError("read failed");
           return;
         }
@@ -243,7 +246,7 @@ void BM_viewReads(benchmark::State& state) {
         if (!runTool({"gdal_translate", "-q", "-of", "MEM", "-srcwin",
                       std::to_string(request.readInfo.left), std::to_string(request.readInfo.top),
                       std::to_string(width), std::to_string(height), "-outsize",
-                      std::to_string(kViewWidth), std::to_string(kViewHeight), path, ""})) {
+                      std::to_string(outWidth), std::to_string(outHeight), path, ""})) {
           state.SkipWithError("gdal_translate failed");
           return;
         }
