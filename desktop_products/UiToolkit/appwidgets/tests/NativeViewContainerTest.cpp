@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
+#include "UiToolkit/appwidgets/HistogramLegendItem.h"
 #include "UiToolkit/appwidgets/QmlRegistrator.h"
+#include "UiToolkit/appwidgets/tests/LegendFixtures.h"
 
 namespace {
 
@@ -98,6 +101,12 @@ TEST_F(Container, aLateForwarderLearnsOfTheViewAndRepeatsItsEnd) {
 
 TEST_F(Container, theModuleRegistersItsTypes) {
   QQmlEngine engine;
+  HistogramLegendData legendData;
+  auto colours =
+      legend::testing::colorMap(application::ColorMode::GLOW,
+                                application::ColorMapOutOfBoundsMode::SOLID, 0.0, 1.0, 0.0, 1.0);
+  engine.rootContext()->setContextProperty("legendData", &legendData);
+  engine.rootContext()->setContextProperty("colours", colours.get());
   QQmlComponent component(&engine);
   component.setData(R"(
       import QtQuick 2.15
@@ -108,14 +117,22 @@ TEST_F(Container, theModuleRegistersItsTypes) {
           x: 10
           NativeViewContainer { objectName: "container"; width: 20; height: 20 }
         }
-        HistogramLegend { objectName: "legend"; padding: 2 }
+        HistogramLegend {
+          objectName: "legend"
+          padding: 2
+          histogramLegendData: legendData
+          colorMapData: colours
+        }
       })",
                     QUrl());
   std::unique_ptr<QObject> root(component.create());
   ASSERT_TRUE(root) << component.errorString().toStdString();
   auto* container = root->findChild<NativeViewContainer*>("container");
   auto* frame = root->findChild<QQuickItem*>("frame");
-  ASSERT_TRUE(container && frame && root->findChild<QQuickItem*>("legend"));
+  auto* legend = root->findChild<HistogramLegendItem*>("legend");
+  ASSERT_TRUE(container && frame && legend);
+  EXPECT_EQ(legend->histogramLegendData(), &legendData);
+  EXPECT_EQ(legend->colorMapData(), colours.get());
   finishPass();
   QSignalSpy bounds(container, &NativeViewContainerBase::boundsChanged);
   frame->setY(4);
