@@ -55,12 +55,30 @@ CompositionStatus StitchingComposition::composeImage(const CompositionRequest& r
     tiles = tilesNearTheCaptures(request, box);
   }
 
-  return stitching::composeImage(
-      request.settings, results.cameras, results.mesh, request.elevation, box, request.progress,
-      request.tilesCallback, stitching::TileCallback(), request.wkt, results.linearTransformations,
-      request.colorBalance, request.blender, request.radiometricCorrection, radiometryInfo,
-      request.radiometryDebug, request.radiometryReport, request.stitchingReport,
-      *results.rigManager, request.gsd, request.minElevationGsd, tiles, request.numThreads);
+  const stitching::TileCallback noTileCallback;
+  return stitching::composeImage(stitching::ImageCompositionRequest{request.settings,
+                                                                    results.cameras,
+                                                                    results.mesh,
+                                                                    request.elevation,
+                                                                    box,
+                                                                    request.progress,
+                                                                    request.tilesCallback,
+                                                                    noTileCallback,
+                                                                    request.wkt,
+                                                                    results.linearTransformations,
+                                                                    request.colorBalance,
+                                                                    request.blender,
+                                                                    request.radiometricCorrection,
+                                                                    radiometryInfo,
+                                                                    request.radiometryDebug,
+                                                                    request.radiometryReport,
+                                                                    request.stitchingReport,
+                                                                    *results.rigManager,
+                                                                    request.gsd,
+                                                                    request.minElevationGsd,
+                                                                    tiles,
+                                                                    request.numThreads})
+      .status;
 }
 
 }  // namespace quarn::pipeline

@@ -36,21 +36,12 @@ void dispatchByPixelType(image::ImageBase& composite, F&& f) {
 
 }  // namespace
 
-CompositionStatus composeImage(
-    const Settings& settings, const CameraMap& cameras, const surface::GroundMesh& mesh,
-    const DsmLoader& dsmLoader, const Box& box, const std::function<bool(float)>& progress,
-    const OutputCallback& outputCallback, const TileCallback& tileCallback, const std::string& wkt,
-    const LinearTransformations& linearTransformations,
-    colorbalance::ColorBalanceParameters colorBalance, BlenderParameters& blender,
-    const RadiometricCorrectionSettings& radiometricCorrection,
-    const RadiometryInfo& radiometryInfo, const RadiometryDebugParameters& radiometryDebug,
-    RadiometryReport& radiometryReport, StitchingReport& report, geocamera::RigManager& rigManager,
-    double gsd, double minElevationGsd, const std::vector<PixelPosition>& tilePositions,
-    std::uint64_t passThrough) {
-  settings.check();
+ImageCompositionResult composeImage(const ImageCompositionRequest& request) {
+  request.settings.check();
+  colorbalance::ColorBalanceParameters colorBalance = request.colorBalance;
   colorBalance.check();
-  blender.check();
-  if (settings.oblique == Settings::Oblique::DENSE) {
+  request.blender.check();
+  if (request.settings.oblique == Settings::Oblique::DENSE) {
     if (colorBalance.verticalCenter) {
       QUARN_LOG(log::LogLevel::DEBUG) << "Changing to center projection for oblique algorithm";
     }
@@ -58,67 +49,70 @@ CompositionStatus composeImage(
   }
   const utils::StopwatchLogger stopwatch("Compose Image");
 
-  if (!(box[0].x() < box[1].x() && box[0].y() < box[1].y())) {
-    throw InvalidInputError("Wrong bounding box " + matrixText(box[0]) + " to " +
-                            matrixText(box[1]));
+  if (!(request.box[0].x() < request.box[1].x() && request.box[0].y() < request.box[1].y())) {
+    throw InvalidInputError("Wrong bounding box " + matrixText(request.box[0]) + " to " +
+                            matrixText(request.box[1]));
   }
-  if (!settings.useDsmGroundModel) logDiskSpace(settings.orthomosaicPath, true, 0, "");
+  if (!request.settings.useDsmGroundModel)
+    logDiskSpace(request.settings.orthomosaicPath, true, 0, "");
 
-  report.extent = box[1] - box[0];
-  const image::Dimensions dimensions = getCompositeImageDimensions(box, gsd);
+  request.report.extent = request.box[1] - request.box[0];
+  const image::Dimensions dimensions = getCompositeImageDimensions(request.box, request.gsd);
   const long rows = dimensions.numRows();
   const long cols = dimensions.numCols();
-  report.requestedDimensions = {cols, rows};
-  report.requestedGsd = gsd;
-  QUARN_LOG(log::LogLevel::INFO) << "Ortho gsd " << gsd;
+  request.report.requestedDimensions = {cols, rows};
+  request.report.requestedGsd = request.gsd;
+  QUARN_LOG(log::LogLevel::INFO) << "Ortho gsd " << request.gsd;
   QUARN_LOG(log::LogLevel::INFO) << "Ortho dimensions: \n    Pixels: " << cols << " " << rows
-                                 << " (cols rows)\n    Units: " << report.extent << " (x y)";
+                                 << " (cols rows)\n    Units: " << request.report.extent
+                                 << " (x y)";
 
-  if (!settings.useDsmGroundModel && settings.orthomosaicPath.empty()) {
+  if (!request.settings.useDsmGroundModel && request.settings.orthomosaicPath.empty()) {
     throw InvalidInputError("Missing path to write orthomosaic");
   }
 
-  const long tileSize = tileSide(settings.tileSize);
-  const Eigen::Matrix3d pxToUnits = getPixelsToUnitsTransform(box, gsd);
-  Tiler tiler(rows, cols, tileSize, 0, wkt, pxToUnits);
+  const long tileSize = tileSide(request.settings.tileSize);
+  const Eigen::Matrix3d pxToUnits = getPixelsToUnitsTransform(request.box, request.gsd);
+  Tiler tiler(rows, cols, tileSize, 0, request.wkt, pxToUnits);
 
   std::unique_ptr<RadiometryWrapper> wrapper;
-  if (radiometricCorrection.enabled && shouldDoAnyCorrection(radiometryInfo.correctionTypes)) {
+  if (request.radiometricCorrection.enabled &&
+      shouldDoAnyCorrection(request.radiometryInfo.correctionTypes)) {
     try {
-      wrapper = std::make_unique<RadiometryWrapper>(cameras, linearTransformations,
-                                                    radiometricCorrection, radiometryInfo,
-                                                    coordinates::ProjectedCoordinates(wkt));
-      logCorrectionTypes(radiometryInfo.correctionTypes, rigManager.rigs());
+      wrapper = std::make_unique<RadiometryWrapper>(
+          request.cameras, request.linearTransformations, request.radiometricCorrection,
+          request.radiometryInfo, coordinates::ProjectedCoordinates(request.wkt));
+      logCorrectionTypes(request.radiometryInfo.correctionTypes, request.rigManager.rigs());
     } catch (const std::exception& error) {
       QUARN_LOG(log::LogLevel::ERROR) << "Error creating radiometry object: " << error.what();
-      return CompositionStatus::RADIOMETRY_FAILED;
+      return {CompositionStatus::RADIOMETRY_FAILED};
     }
   }
 
   const std::unique_ptr<image::ImageBase> composite =
-      makeCompositeImage(cameras, wrapper != nullptr);
+      makeCompositeImage(request.cameras, wrapper != nullptr);
   if (!composite) {
     throw InvalidInputError("Cannot determine ortho bands from inconsistent input images");
   }
-  if (std::none_of(cameras.begin(), cameras.end(),
+  if (std::none_of(request.cameras.begin(), request.cameras.end(),
                    [](const auto& camera) { return camera.second->enabled(); })) {
     throw InvalidInputError("All images were disabled. Stitching cannot continue");
   }
 
   utils::MultiStopwatchLogger timer("time", true);
   CompositionStatus status = CompositionStatus::COMPOSED;
-  const bool deghost = settings.blendingAlgorithm == Settings::BlendingAlgorithm::DEGHOST;
-  if (settings.useDsmGroundModel) {
+  const bool deghost = request.settings.blendingAlgorithm == Settings::BlendingAlgorithm::DEGHOST;
+  if (request.settings.useDsmGroundModel) {
     const auto total = timer.newStep("Total");
-    if (!dsmLoader) throw InvalidInputError("DSM loader missing");
-    MultiTileOcclusionChecker occlusion(pxToUnits, tileSize, tiler.cols(), dsmLoader);
-    occlusion.setEnabled(settings.enableOcclusion);
+    if (!request.dsmLoader) throw InvalidInputError("DSM loader missing");
+    MultiTileOcclusionChecker occlusion(pxToUnits, tileSize, tiler.cols(), request.dsmLoader);
+    occlusion.setEnabled(request.settings.enableOcclusion);
 
     DsmGroundModelInputData inputData;
     inputData.occlusionChecker = &occlusion;
-    inputData.mesh = &mesh;
-    inputData.dsmTileFunction = [&occlusion, &dsmLoader, tileSize](const Tiler::TileInfo& tile,
-                                                                   ElevationTile& heights) {
+    inputData.mesh = &request.mesh;
+    inputData.dsmTileFunction = [&occlusion, &dsmLoader = request.dsmLoader, tileSize](
+                                    const Tiler::TileInfo& tile, ElevationTile& heights) {
       if (tile.height > tileSize || tile.width > tileSize) {
         QUARN_LOG(log::LogLevel::WARNING) << "Trying to load multiple dsm tiles together";
         return false;
@@ -129,8 +123,8 @@ CompositionStatus composeImage(
     };
 
     std::vector<unsigned long> tileIds;
-    tileIds.reserve(tilePositions.size());
-    for (const PixelPosition& position : tilePositions) {
+    tileIds.reserve(request.tilePositions.size());
+    for (const PixelPosition& position : request.tilePositions) {
       const unsigned long id = tiler.getTileId(position.y(), position.x());
       // an id past the grid names no tile: the composition would take it for an empty one
       if (id >= tiler.numberTiles()) {
@@ -145,34 +139,75 @@ CompositionStatus composeImage(
     dispatchByPixelType(*composite, [&](auto& typed) {
       using T = typename std::remove_reference_t<decltype(typed)>::pixel_t;
       composeImageWithGroundModel<T, DsmGroundModel>(
-          typed, rigManager, cameras, inputData, box, tiler, tileIds, colorBalance, blender,
-          wrapper, radiometryReport, radiometryDebug, progress, outputCallback, tileCallback,
-          passThrough, settings.fillOcclusionHoles, settings.orthomosaicPath, settings.dsmPath,
-          deghost, settings.useGpu, settings.gpu, settings.oblique, report, status, gsd,
-          minElevationGsd);
+          typed, request.rigManager, request.cameras, inputData, request.box, tiler, tileIds,
+          colorBalance, request.blender, wrapper, request.radiometryReport, request.radiometryDebug,
+          request.progress, request.outputCallback, request.tileCallback, request.passThrough,
+          request.settings.fillOcclusionHoles, request.settings.orthomosaicPath,
+          request.settings.dsmPath, deghost, request.settings.useGpu, request.settings.gpu,
+          request.settings.oblique, request.report, status, request.gsd, request.minElevationGsd);
     });
   } else {
-    const std::vector<unsigned long> tileIds =
-        tilesNearTheCaptures(cameras, mesh, tiler, tileSize, blender.farTilesMarginFactor);
+    const std::vector<unsigned long> tileIds = tilesNearTheCaptures(
+        request.cameras, request.mesh, tiler, tileSize, request.blender.farTilesMarginFactor);
 
     const auto total = timer.newStep("Total");
     dispatchByPixelType(*composite, [&](auto& typed) {
       using T = typename std::remove_reference_t<decltype(typed)>::pixel_t;
       composeImageWithGroundModel<T, MeshGroundModel>(
-          typed, rigManager, cameras, mesh, DsmTileFunction(), box, tiler, tileIds, colorBalance,
-          blender, std::move(wrapper), radiometryReport, radiometryDebug, progress, outputCallback,
-          tileCallback, passThrough, settings.orthomosaicPath, settings.dsmPath, deghost,
-          settings.useGpu, settings.gpu, settings.oblique, report, status, gsd, minElevationGsd);
+          typed, request.rigManager, request.cameras, request.mesh, DsmTileFunction(), request.box,
+          tiler, tileIds, colorBalance, request.blender, std::move(wrapper),
+          request.radiometryReport, request.radiometryDebug, request.progress,
+          request.outputCallback, request.tileCallback, request.passThrough,
+          request.settings.orthomosaicPath, request.settings.dsmPath, deghost,
+          request.settings.useGpu, request.settings.gpu, request.settings.oblique, request.report,
+          status, request.gsd, request.minElevationGsd);
     });
   }
 
-  report.stepTimes.emplace_back("Total", timer.get("Total") / kMillisecondsPerMinute);
+  request.report.stepTimes.emplace_back("Total", timer.get("Total") / kMillisecondsPerMinute);
   // a composition that failed early may not have written a mosaic, nor its GSD
-  if (report.outputGsd > 0.0) {
-    const image::Dimensions output = getCompositeImageDimensions(box, report.outputGsd);
-    report.outputDimensions = {output.numCols(), output.numRows()};
+  if (request.report.outputGsd > 0.0) {
+    const image::Dimensions output =
+        getCompositeImageDimensions(request.box, request.report.outputGsd);
+    request.report.outputDimensions = {output.numCols(), output.numRows()};
   }
-  return status;
+  return {status};
+}
+
+CompositionStatus composeImage(
+    const Settings& settings, const CameraMap& cameras, const surface::GroundMesh& mesh,
+    const DsmLoader& dsmLoader, const Box& box, const std::function<bool(float)>& progress,
+    const OutputCallback& outputCallback, const TileCallback& tileCallback, const std::string& wkt,
+    const LinearTransformations& linearTransformations,
+    colorbalance::ColorBalanceParameters colorBalance, BlenderParameters& blender,
+    const RadiometricCorrectionSettings& radiometricCorrection,
+    const RadiometryInfo& radiometryInfo, const RadiometryDebugParameters& radiometryDebug,
+    RadiometryReport& radiometryReport, StitchingReport& report, geocamera::RigManager& rigManager,
+    double gsd, double minElevationGsd, const std::vector<PixelPosition>& tilePositions,
+    std::uint64_t passThrough) {
+  return composeImage(ImageCompositionRequest{settings,
+                                              cameras,
+                                              mesh,
+                                              dsmLoader,
+                                              box,
+                                              progress,
+                                              outputCallback,
+                                              tileCallback,
+                                              wkt,
+                                              linearTransformations,
+                                              colorBalance,
+                                              blender,
+                                              radiometricCorrection,
+                                              radiometryInfo,
+                                              radiometryDebug,
+                                              radiometryReport,
+                                              report,
+                                              rigManager,
+                                              gsd,
+                                              minElevationGsd,
+                                              tilePositions,
+                                              passThrough})
+      .status;
 }
 
 }  // namespace quarn::stitching

@@ -58,15 +58,47 @@ using PixelPosition = Eigen::Vector2<std::int64_t>;  // column, row
 // Fills the heights of one window of the mosaic; false when it cannot.
 using DsmTileFunction = std::function<bool(const Tiler::TileInfo& window, ElevationTile& heights)>;
 
-// Composes the orthomosaic (and the DSM) of the cameras over `box` at `gsd`, on the DSM read
-// tile by tile by `dsmLoader` (Settings::useDsmGroundModel) or on `mesh`. Returns the status the
-// composition leaves, COMPOSED on success, or RADIOMETRY_FAILED, with an ERROR line, when the
-// radiometric correction cannot be prepared. Throws InvalidInputError, writing no output, for
-// settings, colour-balance or blender parameters that fail their check() (before anything else),
-// an empty box, a missing orthomosaic path on the mesh, cameras that cannot be composed into
-// one image, no enabled camera, a DSM run without loader and a tile position outside the mosaic.
-// `minElevationGsd` is the finest GSD of the elevation output; `tilePositions` are the mosaic
-// pixels whose tiles a DSM run composes; `passThrough` reaches the composition unchanged.
+// Everything one composition takes: the scene (cameras, mesh, rigs), its ground (the DSM read
+// tile by tile by `dsmLoader` when Settings::useDsmGroundModel, else the mesh), the mosaic's box
+// and GSD, the parameters and callbacks, and the reports it fills in place.
+struct ImageCompositionRequest {
+  const Settings& settings;
+  const CameraMap& cameras;
+  const surface::GroundMesh& mesh;
+  const DsmLoader& dsmLoader;
+  const Box& box;
+  const std::function<bool(float)>& progress;
+  const OutputCallback& outputCallback;
+  const TileCallback& tileCallback;
+  const std::string& wkt;
+  const LinearTransformations& linearTransformations;
+  const colorbalance::ColorBalanceParameters& colorBalance;
+  BlenderParameters& blender;
+  const RadiometricCorrectionSettings& radiometricCorrection;
+  const RadiometryInfo& radiometryInfo;
+  const RadiometryDebugParameters& radiometryDebug;
+  RadiometryReport& radiometryReport;
+  StitchingReport& report;
+  geocamera::RigManager& rigManager;
+  double gsd;
+  double minElevationGsd;                           // the finest GSD of the elevation output
+  const std::vector<PixelPosition>& tilePositions;  // mosaic pixels whose tiles a DSM run composes
+  std::uint64_t passThrough;                        // reaches the composition unchanged
+};
+
+struct ImageCompositionResult {
+  CompositionStatus status = CompositionStatus::COMPOSED;
+};
+
+// Composes the orthomosaic (and the DSM) of the request. The status is COMPOSED on success, or
+// RADIOMETRY_FAILED, with an ERROR line, when the radiometric correction cannot be prepared.
+// Throws InvalidInputError, writing no output, for settings, colour-balance or blender
+// parameters that fail their check() (before anything else), an empty box, a missing
+// orthomosaic path on the mesh, cameras that cannot be composed into one image, no enabled
+// camera, a DSM run without loader and a tile position outside the mosaic.
+ImageCompositionResult composeImage(const ImageCompositionRequest& request);
+
+// The same composition, its request given field by field.
 CompositionStatus composeImage(
     const Settings& settings, const CameraMap& cameras, const surface::GroundMesh& mesh,
     const DsmLoader& dsmLoader, const Box& box, const std::function<bool(float)>& progress,
