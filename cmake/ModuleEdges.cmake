@@ -69,17 +69,29 @@ function(_quarn_directories_below directory result)
   set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
-# quarn_forbid_private_includes(UNDER <folder>)
+# quarn_forbid_private_includes(UNDER <folder> [EXEMPT <folder>...])
 # Fails the configuration when a source of a target defined under the folder,
 # or a project header that one includes, includes a header in the src/ or
 # detail/ folder of another module. A module is the folder of a target, less
 # a trailing src/, testing/ or tests/ part: a module's test programs and test
-# support may use its own private headers, never another's. Quoted includes
-# are resolved beside the including file, then in the include folders of the
-# targets. Call it once every target under the folder is defined.
+# support may use its own private headers, never another's. The files under
+# an EXEMPT folder are not checked (programs that, like a module's tests,
+# reach its internals: benchmarks of its kernels, fuzz harnesses of its
+# parsers). Quoted includes are resolved beside the including file, then in
+# the include folders of the targets. Call it once every target under the
+# folder is defined.
 function(quarn_forbid_private_includes)
-  cmake_parse_arguments(ARG "" "UNDER" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "UNDER" "EXEMPT" ${ARGN})
   _quarn_directories_below(${ARG_UNDER} directories)
+  set(targetFolders "")
+  foreach(directory IN LISTS directories)
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    if(targets)
+      cmake_path(NORMAL_PATH directory)
+      string(REGEX REPLACE "/$" "" directory "${directory}")
+      list(APPEND targetFolders "${directory}")
+    endif()
+  endforeach()
   set(modules "")
   set(roots "")
   set(pending "")
@@ -88,7 +100,7 @@ function(quarn_forbid_private_includes)
     if(NOT targets)
       continue()
     endif()
-    _quarn_module_of_folder("${ARG_UNDER}" "${directory}" module)
+    _quarn_module_of_folder("${directory}" "${targetFolders}" module)
     list(APPEND modules "${module}")
     foreach(target IN LISTS targets)
       foreach(property INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES)
@@ -107,7 +119,8 @@ function(quarn_forbid_private_includes)
           continue()
         endif()
         cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${directory}" NORMALIZE)
-        if(EXISTS "${source}" AND source MATCHES "\\.(c|cc|cpp|cxx|h|hpp|inl)$")
+        _quarn_under_any("${source}" "${ARG_EXEMPT}" exempt)
+        if(NOT exempt AND EXISTS "${source}" AND source MATCHES "\\.(c|cc|cpp|cxx|h|hpp|inl)$")
           list(APPEND pending "${source}")
           # a generated source belongs to the module of its target
           string(MD5 key "${source}")
@@ -153,6 +166,10 @@ function(quarn_forbid_private_includes)
       if(NOT resolved OR NOT inside)
         continue()
       endif()
+      _quarn_under_any("${resolved}" "${ARG_EXEMPT}" exempt)
+      if(exempt)
+        continue()
+      endif()
       list(APPEND pending "${resolved}")
       _quarn_module_of_file("${resolved}" "${modules}" includedModule)
       if(includedModule STREQUAL fileModule OR NOT includedModule)
@@ -172,15 +189,23 @@ function(quarn_forbid_private_includes)
   endif()
 endfunction()
 
-# The module of a folder below `under` that defines targets: the folder less
-# its src/..., testing or tests part.
-function(_quarn_module_of_folder under folder result)
-  file(RELATIVE_PATH below "${under}" "${folder}")
-  string(REGEX REPLACE "(^|/)(src|testing|tests)(/.*)?$" "" below "${below}")
-  cmake_path(APPEND under "${below}" OUTPUT_VARIABLE module)
-  cmake_path(NORMAL_PATH module)
-  string(REGEX REPLACE "/$" "" module "${module}")
-  set(${result} "${module}" PARENT_SCOPE)
+# The module of a folder that defines targets: the folder less its first src,
+# testing or tests part that stands right below another folder of targets
+# (the module's sources, test support or tests), else the folder itself. A
+# src folder that only holds modules, as an application's, stays.
+function(_quarn_module_of_folder folder targetFolders result)
+  cmake_path(NORMAL_PATH folder)
+  string(REGEX REPLACE "/$" "" folder "${folder}")
+  string(REPLACE "/" ";" parts "${folder}")
+  list(POP_FRONT parts prefix)  # "" for an absolute path
+  foreach(part IN LISTS parts)
+    if(part MATCHES "^(src|testing|tests)$" AND "${prefix}" IN_LIST targetFolders)
+      set(${result} "${prefix}" PARENT_SCOPE)
+      return()
+    endif()
+    string(APPEND prefix "/${part}")
+  endforeach()
+  set(${result} "${folder}" PARENT_SCOPE)
 endfunction()
 
 function(_quarn_module_of_file file modules result)
@@ -192,4 +217,15 @@ function(_quarn_module_of_file file modules result)
     endif()
   endforeach()
   set(${result} "" PARENT_SCOPE)
+endfunction()
+
+function(_quarn_under_any file folders result)
+  foreach(folder IN LISTS folders)
+    cmake_path(IS_PREFIX folder "${file}" NORMALIZE under)
+    if(under)
+      set(${result} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${result} FALSE PARENT_SCOPE)
 endfunction()

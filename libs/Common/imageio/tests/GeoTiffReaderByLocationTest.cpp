@@ -1,4 +1,4 @@
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReaderByLocation.h"
+#include "Common/imageio/include/imageio/GeoTiffReaderByLocation.h"
 
 #include <gtest/gtest.h>
 

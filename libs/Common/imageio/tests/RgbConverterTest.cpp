@@ -1,5 +1,5 @@
 #include "Common/imageio/include/imageio/ImageIoError.h"
-#include "Common/imageio/src/rgbConverter/RgbConverter.h"
+#include "Common/imageio/include/imageio/RgbConverter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Common/imageio/src/rgbConverter/RgbConverter.h"
+#include "Common/imageio/include/imageio/RgbConverter.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "Common/imageio/src/rgbConverter/RgbConverter.h"
+#include "Common/imageio/include/imageio/RgbConverter.h"
 #include "Common/utils/Log.h"
 #include "domain/core/BackgroundService.h"
 #include "domain/core/helpers/image/ReadImageWorker.h"

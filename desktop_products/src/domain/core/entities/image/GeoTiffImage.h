@@ -24,7 +24,7 @@
 #include "Common/image/Histogram.h"
 #include "Common/image/Metadata.h"
 #include "Common/image/StorageType.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReaderByLocation.h"
+#include "Common/imageio/include/imageio/GeoTiffReaderByLocation.h"
 #include "Tillmark/agIndex/agIndex.h"
 #include "domain/core/helpers/image/ReadImage.h"
 

@@ -7,7 +7,7 @@
 #include <QObject>
 
 #include "Common/geoimage/GeoImageTransform.h"
-#include "Common/imageio/src/geotiffReaderIo/GeoTiffReaderByLocation.h"
+#include "Common/imageio/include/imageio/GeoTiffReaderByLocation.h"
 #include "application/desktop_common/Uuid.h"
 #include "domain/core/helpers/image/ColorMapSettings.h"
 
