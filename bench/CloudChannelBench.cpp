@@ -188,7 +188,7 @@ long growthKb(int calls, Get get, int& failures) {
 }
 
 // state.range(1): 0 for the channel, 1 for a bare access manager. Run each
-// in a process of its own (--benchmark_filter=BM_residentGrowth/10000/0$):
+// in a process of its own (--benchmark_filter=BM_residentGrowth/10000/0/):
 // what the other side holds would blur the figure.
 void BM_residentGrowth(benchmark::State& state) {
   Peer& p = peer();
