@@ -62,7 +62,10 @@ function(add_window_test name target)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
   if(QUARN_SANITIZE STREQUAL "thread")
     # Qt Quick's render thread hands its scene and grabbed images over through Qt's own locks,
-    # which the thread sanitizer cannot see: render on the main thread instead.
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT QSG_RENDER_LOOP=basic)
+    # which the thread sanitizer cannot see: render on the main thread instead. The QML
+    # engine's loader thread registers exit handlers that the main thread runs and frees at
+    # exit, a hand-over the sanitizer's exit bookkeeping takes for a race.
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+      "QSG_RENDER_LOOP=basic;TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/WindowTests.tsan-suppressions")
   endif()
 endfunction()

@@ -93,11 +93,14 @@ QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
       "race:QtConcurrent::RunFunctionTask\n"
       "race:QtConcurrent::StoredFunctorCall\n"
       "called_from_lib:libQt5Core.so\n"
-      // The same for the memory that Qt's X11 platform plugin, its QML engine and the Quick
-      // Controls' theme free on the main thread after their own threads used it.
+      // The same for the memory that Qt's X11 platform plugin, its QML engine, the Quick
+      // Controls and their styles (QML plugins in Qt's qml folder) free on the main thread after
+      // the engine's loader thread used it.
       "race:libQt5XcbQpa.so\n"
       "race:libQt5Qml.so\n"
       "race:libQt5QuickTemplates2.so\n"
+      "race:libQt5QuickControls2.so\n"
+      "race:/qt5/qml/\n"
       // And for the TLS state that the network access manager's own thread creates and the
       // manager frees on its owner's thread.
       "race:libQt5Network.so\n"
@@ -111,10 +114,11 @@ QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
       // glibc guards its time-zone state with an internal lock that is not seen;
       // QDateTime::currentDateTime reaches it from several threads.
       "race:tzset_internal\n"
-      // Mesa's software Vulkan driver synchronises its worker threads with futexes, and the
-      // Vulkan validation layer its own threads with locks in uninstrumented code: the memory
-      // they hand over looks raced, their lock orders inverted.
+      // Mesa's software Vulkan and OpenGL drivers synchronise their worker threads with
+      // futexes, and the Vulkan validation layer its own threads with locks in uninstrumented
+      // code: the memory they hand over looks raced, their lock orders inverted.
       "race:libvulkan_lvp.so\n"
+      "race:swrast_dri.so\n"
       "race:libVkLayer_khronos_validation.so\n"
       "deadlock:libVkLayer_khronos_validation.so\n";
 }

@@ -1,15 +1,29 @@
 #include "domain/cloud/BaseReplyHandle.h"
 
-#include <QNetworkReply>
-
 namespace cloud::entities {
 
-BaseReplyHandle::BaseReplyHandle(QNetworkReply* reply) : m_reply(reply) {}
+BaseReplyHandle::BaseReplyHandle(QObject* parent) : QObject(parent) {
+  qRegisterMetaType<cloud::GenericStatus>();
+}
 
 void BaseReplyHandle::cancel() {
-  if (m_reply == nullptr || !m_reply->isRunning()) return;
-  m_reply->setProperty(kCanceledProperty, true);
-  m_reply->abort();
+  originalCancel();
+  m_cancelRequested = true;
+  emit canceled();
+}
+
+void BaseReplyHandle::cancelWithoutCallback() {
+  m_canceledWithoutCallback = true;
+  cancel();
+}
+
+void BaseReplyHandle::setStatusCode(int statusCode) {
+  if (m_statusCode.exchange(statusCode) != statusCode) emit statusCodeChanged();
+}
+
+void BaseReplyHandle::setContext(QObject* context) {
+  if (context == nullptr) return;
+  connect(context, &QObject::destroyed, this, [this] { originalCancel(); });
 }
 
 }  // namespace cloud::entities

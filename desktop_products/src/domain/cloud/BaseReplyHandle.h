@@ -1,28 +1,58 @@
 #pragma once
 
-// The handle of one request in flight. Main thread, as the request.
+// One pending call to the cloud service, as its caller holds it: the call's
+// outcome arrives through currentRequestFinished, once; cancel() stops it.
+// Subclasses stop their own transport in originalCancel().
+//
+// A handle lives in the thread of the call that made it; its transport may
+// finish it from another (the request channel's). cancel(), the flags and
+// the status code may be used from any thread.
 
-#include <QPointer>
+#include <QByteArray>
+#include <QObject>
 
-class QNetworkReply;
+#include <atomic>
+
+#include "domain/cloud/GenericStatus.h"
 
 namespace cloud::entities {
 
-class BaseReplyHandle {
+class BaseReplyHandle : public QObject {
+  Q_OBJECT
+
  public:
-  // `reply` may be null: a request that never left the machine.
-  explicit BaseReplyHandle(QNetworkReply* reply);
-  virtual ~BaseReplyHandle() = default;
+  explicit BaseReplyHandle(QObject* parent = nullptr);
 
-  // Aborts the request; its callback then receives CANCELED. Nothing for a
-  // request that has ended.
+  // Stops the transport, then emits canceled(). The owner still receives
+  // currentRequestFinished, normally with CANCELED.
   void cancel();
+  // As cancel(), marking the call so that its owner calls nobody back.
+  void cancelWithoutCallback();
+  bool isCanceledWithoutCallback() const { return m_canceledWithoutCallback; }
+  bool isCancelRequested() const { return m_cancelRequested; }
 
-  // Set on the reply by cancel(), so that its end reads as cancelled.
-  static constexpr const char* kCanceledProperty = "quarnCanceled";
+  // The HTTP status of the last finished reply; 0 when there was none.
+  int getStatusCode() const { return m_statusCode; }
+  // Emits statusCodeChanged() only when the value changes.
+  void setStatusCode(int statusCode);
+
+  // A call made for `context` is stopped when `context` is destroyed (no
+  // flag is set and canceled() is not emitted).
+  void setContext(QObject* context);
+
+ signals:
+  void uploadProgress(qlonglong bytesSent, qlonglong bytesTotal);
+  void canceled();
+  void currentRequestFinished(cloud::GenericStatus status, QByteArray body);
+  void statusCodeChanged();
+
+ protected:
+  virtual void originalCancel() = 0;
 
  private:
-  QPointer<QNetworkReply> m_reply;
+  std::atomic<bool> m_cancelRequested{false};
+  std::atomic<bool> m_canceledWithoutCallback{false};
+  std::atomic<int> m_statusCode{0};
 };
 
 }  // namespace cloud::entities

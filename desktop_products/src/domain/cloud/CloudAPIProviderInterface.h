@@ -1,16 +1,35 @@
 #pragma once
 
+// Gives the rest of the application the clients of the cloud service and
+// tells whether the service can be reached. The default bodies offer
+// nothing: empty pointers, which callers test, and no answer to isAlive.
+
+#include <QObject>
+
+#include <functional>
 #include <memory>
 
-#include "domain/cloud/CommonAPI.h"
+namespace cloud::api {
+class CommonAPI;
+class ThirdPartyServicesAPI;
+}  // namespace cloud::api
 
 namespace cloud::interfaces {
 
-// Gives the parts of the application the cloud service's request groups.
-class CloudAPIProviderInterface {
+class CloudAPIProviderInterface : public QObject {
+  Q_OBJECT
+
  public:
-  virtual ~CloudAPIProviderInterface() = default;
-  virtual std::shared_ptr<api::CommonAPI> getCommonAPI() = 0;
+  using QObject::QObject;
+
+  virtual std::shared_ptr<api::CommonAPI> getCommonAPI() { return {}; }
+  virtual std::shared_ptr<api::ThirdPartyServicesAPI> getThirdPartyServicesAPI() { return {}; }
+  // `callback` gets whether the service answered, in the thread of
+  // `context`; never once `context` is gone.
+  virtual void isAlive(QObject* context, std::function<void(bool)> callback) {
+    Q_UNUSED(context)
+    Q_UNUSED(callback)
+  }
 };
 
 }  // namespace cloud::interfaces

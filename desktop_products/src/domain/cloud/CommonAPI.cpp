@@ -1,101 +1,89 @@
 #include "domain/cloud/CommonAPI.h"
 
-#include <QJsonDocument>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QSslConfiguration>
-#include <QTimer>
+#include <QJsonObject>
 
-#include "Common/utils/Log.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
-#include "domain/common/utils/EncryptionUtils.h"
+#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/cloud/helpers/CloudCall.h"
+#include "domain/cloud/helpers/RequestHelpers.h"
+#include "domain/cloud/helpers/UrlHelper.h"
 
 namespace cloud::api {
 namespace {
 
-using quarn::log::LogLevel;
+using entities::CloudRequest;
+using helpers::UrlHelper;
 
-const QString kMixpanelPath = QStringLiteral("/logging_proxy/api/v3/mp-bulk/");
-
-GenericStatus statusOf(const QNetworkReply& reply) {
-  const int httpStatus = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  switch (reply.error()) {
-    case QNetworkReply::NoError:
-      return httpStatus >= 200 && httpStatus < 300 ? GenericStatus::SUCCESS
-                                                   : GenericStatus::OTHER_ERROR;
-    case QNetworkReply::OperationCanceledError:
-      // Qt aborts a request that timed out the same way as a cancelled one.
-      return reply.property(entities::BaseReplyHandle::kCanceledProperty).toBool()
-                 ? GenericStatus::CANCELED
-                 : GenericStatus::NETWORK_ERROR;
-    case QNetworkReply::SslHandshakeFailedError:
-      return GenericStatus::SSL_ERROR;
-    case QNetworkReply::AuthenticationRequiredError:
-    case QNetworkReply::ContentAccessDenied:
-      return GenericStatus::AUTHENTICATION_ERROR;
-    default:
-      break;
+// A successful reply as a record: JSON_ERROR unless the body is empty or a
+// JSON object.
+template <typename Record>
+void answerWithRecord(GenericStatus status, const QByteArray& body,
+                      const std::function<void(GenericStatus, const Record&)>& callback) {
+  if (status != GenericStatus::SUCCESS) {
+    callback(status, Record());
+    return;
   }
-  // Qt numbers the errors below 100 as failures of the connection itself.
-  return reply.error() < QNetworkReply::ProxyConnectionRefusedError ? GenericStatus::NETWORK_ERROR
-                                                                    : GenericStatus::OTHER_ERROR;
+  const auto [value, parseError] = helpers::request::extractJson("CommonAPI", body);
+  if (parseError != QJsonParseError::NoError || !(value.isObject() || value.isNull())) {
+    callback(GenericStatus::JSON_ERROR, Record());
+    return;
+  }
+  callback(GenericStatus::SUCCESS, Record(value.toObject()));
+}
+
+std::shared_ptr<CloudRequest> request(CloudRequest::Method method, const QString& url,
+                                      CloudRequest::Body body = QUrlQuery()) {
+  return std::make_shared<CloudRequest>(method, QUrl(url), std::move(body));
 }
 
 }  // namespace
 
-QString CommonAPI::configuredWebBase() { return QStringLiteral(QUARN_CLOUD_WEB_BASE); }
+CommonAPI::CommonAPI(interfaces::AuthenticationProviderInterface* authentication)
+    : m_authentication(authentication),
+      m_channel(std::make_shared<entities::CloudChannel>(authentication, true)) {}
 
-CommonAPI::CommonAPI(const QString& webBase, const QList<QSslCertificate>& authorities,
-                     int transferTimeoutMs, QObject* parent)
-    : QObject(parent),
-      m_webBase(webBase),
-      m_authorities(authorities),
-      m_transferTimeoutMs(transferTimeoutMs),
-      m_network(this) {}
+CommonAPI::~CommonAPI() = default;
 
-std::shared_ptr<entities::BaseReplyHandle> CommonAPI::sendMixpanelEvents(
-    const QJsonArray& events, QObject* context,
-    const std::function<void(GenericStatus)>& callback) {
-  QNetworkReply* reply = post(kMixpanelPath, QJsonDocument(events).toJson(QJsonDocument::Compact));
-  if (reply == nullptr) {
-    // Queued, so that the caller sees the outcome after the call, as for a
-    // request that went out.
-    QTimer::singleShot(0, context, [callback] { callback(GenericStatus::NETWORK_ERROR); });
-    return std::make_shared<entities::BaseReplyHandle>(nullptr);
-  }
-  connect(reply, &QNetworkReply::finished, context, [reply, callback] {
-    const GenericStatus status = statusOf(*reply);
-    if (status != GenericStatus::SUCCESS) {
-      QUARN_LOG(LogLevel::DEBUG) << "CommonAPI: POST " << kMixpanelPath.toStdString()
-                                 << " failed: " << reply->errorString().toStdString();
-    }
-    reply->deleteLater();
-    callback(status);
-  });
-  // Without a receiver the reply would outlive the request.
-  connect(context, &QObject::destroyed, reply, &QNetworkReply::abort);
-  return std::make_shared<entities::BaseReplyHandle>(reply);
+std::shared_ptr<entities::CloudReplyHandle> CommonAPI::retrieveUserInfo(
+    QObject* context,
+    std::function<void(cloud::GenericStatus, const cloud::entities::UserInfo&)> callback) {
+  return helpers::startCall(
+      *m_channel, request(CloudRequest::Method::GET, UrlHelper::userEndpoint()), context,
+      [callback = std::move(callback)](GenericStatus status, const QByteArray& body) {
+        answerWithRecord<entities::UserInfo>(status, body, callback);
+      });
 }
 
-QNetworkReply* CommonAPI::post(const QString& path, const QByteArray& body) {
-  if (m_webBase.scheme() != QLatin1String("https") || m_webBase.host().isEmpty()) return nullptr;
-  QUrl url = m_webBase;
-  url.setPath(url.path().chopped(url.path().endsWith('/') ? 1 : 0) + path);
-  QNetworkRequest request(url);
-  request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-  const QByteArray token =
-      EncryptionUtils::decryptFromBase64(ApplicationSettings::instance()->getAccessToken());
-  request.setRawHeader("Authorization", "Bearer " + token);
-  request.setTransferTimeout(m_transferTimeoutMs);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::ManualRedirectPolicy);
-  QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-  ssl.setCaCertificates(m_authorities);  // these and no others, not the system's
-  ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-  request.setSslConfiguration(ssl);
-  QUARN_LOG(LogLevel::DEBUG) << "CommonAPI: POST " << url.toString().toStdString() << ", "
-                             << body.size() << " bytes";
-  return m_network.post(request, body);
+std::shared_ptr<entities::CloudReplyHandle> CommonAPI::retrieveLatestVersionInfo(
+    QObject* context,
+    std::function<void(cloud::GenericStatus, const cloud::entities::LatestVersionInfo&)> callback) {
+  return helpers::startCall(
+      *m_channel, request(CloudRequest::Method::GET, UrlHelper::latestVersionEndpoint()), context,
+      [callback = std::move(callback)](GenericStatus status, const QByteArray& body) {
+        answerWithRecord<entities::LatestVersionInfo>(status, body, callback);
+      });
+}
+
+std::shared_ptr<entities::CloudReplyHandle> CommonAPI::sendMixpanelEvents(
+    const QJsonArray& events, QObject* context,
+    std::function<void(cloud::GenericStatus)> callback) {
+  return helpers::startCall(
+      *m_channel, request(CloudRequest::Method::POST, UrlHelper::mixpanelEndpoint(), events),
+      context, [callback = std::move(callback)](GenericStatus status, const QByteArray&) {
+        callback(status);
+      });
+}
+
+std::shared_ptr<entities::CloudReplyHandle> CommonAPI::resendConfirmationEmail(
+    const QString& email, QObject* context, std::function<void(cloud::GenericStatus)> callback) {
+  const Product* product = Product::instance();
+  const QJsonObject body{{QStringLiteral("email"), email},
+                         {QStringLiteral("flow"), product ? product->signUpFlow() : QString()}};
+  return helpers::startCall(
+      *m_channel,
+      request(CloudRequest::Method::POST, UrlHelper::resendConfirmationEmailUrl(), body), context,
+      [callback = std::move(callback)](GenericStatus status, const QByteArray&) {
+        callback(status);
+      });
 }
 
 }  // namespace cloud::api

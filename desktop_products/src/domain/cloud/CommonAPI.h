@@ -1,30 +1,27 @@
 #pragma once
 
-// The cloud service's requests that need no account logic of their own: the
-// upload of usage events to the logging proxy.
+// The account service's calls for the signed-in user: the account record,
+// the edition's latest release, a batch of usage events for the analytics
+// proxy and a new confirmation e-mail. All go through one authenticated
+// channel (the user's bearer token, never logged).
 //
-// Requests go to the web base given at construction (the build setting
-// QUARN_CLOUD_WEB_BASE unless a caller names another) and only over https,
-// with the peer checked against the authorities given and no others. With no
-// base, or one that is not https, nothing leaves the machine: every request
-// ends at once with NETWORK_ERROR. Requests carry the signed-in user's bearer
-// token, which is never logged.
-//
-// Lives on the main thread; requests are made and end there.
+// Each call returns at once with its reply handle, through which the caller
+// may cancel; the callback runs exactly once, on the thread of `context`,
+// and not at all when `context` is destroyed first (the request then runs
+// to its end). Used from the main thread.
 
 #include <QJsonArray>
-#include <QList>
-#include <QNetworkAccessManager>
 #include <QObject>
-#include <QSslCertificate>
 #include <QString>
-#include <QUrl>
 
 #include <functional>
 #include <memory>
 
-#include "domain/cloud/BaseReplyHandle.h"
+#include "domain/cloud/AuthenticationProviderInterface.h"
 #include "domain/cloud/GenericStatus.h"
+#include "domain/cloud/UserInfo.h"
+#include "domain/cloud/entities/CloudChannel.h"
+#include "domain/cloud/entities/LatestVersionInfo.h"
 
 namespace cloud::api {
 
@@ -32,31 +29,33 @@ class CommonAPI : public QObject {
   Q_OBJECT
 
  public:
-  // The web base of the build, empty unless the build names one.
-  static QString configuredWebBase();
+  // `authentication` is not owned and must outlive this client.
+  explicit CommonAPI(interfaces::AuthenticationProviderInterface* authentication);
+  ~CommonAPI() override;
 
-  // `transferTimeoutMs`: a request without progress for that long ends with
-  // NETWORK_ERROR.
-  explicit CommonAPI(const QString& webBase = configuredWebBase(),
-                     const QList<QSslCertificate>& authorities = {}, int transferTimeoutMs = 30000,
-                     QObject* parent = nullptr);
-
-  // POSTs `events` as the JSON body to "/logging_proxy/api/v3/mp-bulk/".
-  // `callback` runs once, on `context`'s thread (not at all when `context` is
-  // gone): SUCCESS when the proxy accepted the array (2xx), CANCELED after a
-  // cancel, else the kind of failure. The response body is not used.
-  virtual std::shared_ptr<entities::BaseReplyHandle> sendMixpanelEvents(
+  // GET of the current user. JSON_ERROR (with an empty record) for a reply
+  // that is not a JSON object; an object lacking members is SUCCESS with an
+  // incomplete record, which callers test.
+  std::shared_ptr<entities::CloudReplyHandle> retrieveUserInfo(
+      QObject* context,
+      std::function<void(cloud::GenericStatus, const cloud::entities::UserInfo&)> callback);
+  // GET of the edition's latest release; replies read as for the user.
+  std::shared_ptr<entities::CloudReplyHandle> retrieveLatestVersionInfo(
+      QObject* context,
+      std::function<void(cloud::GenericStatus, const cloud::entities::LatestVersionInfo&)>
+          callback);
+  // POSTs `events`, unchanged, to the analytics proxy; the reply body is not
+  // read.
+  virtual std::shared_ptr<entities::CloudReplyHandle> sendMixpanelEvents(
       const QJsonArray& events, QObject* context,
-      const std::function<void(GenericStatus)>& callback);
+      std::function<void(cloud::GenericStatus)> callback);
+  // POSTs {"email", "flow"} (the edition's sign-up flow word).
+  std::shared_ptr<entities::CloudReplyHandle> resendConfirmationEmail(
+      const QString& email, QObject* context, std::function<void(cloud::GenericStatus)> callback);
 
  private:
-  // Null when the base does not allow a request.
-  QNetworkReply* post(const QString& path, const QByteArray& body);
-
-  QUrl m_webBase;
-  QList<QSslCertificate> m_authorities;
-  int m_transferTimeoutMs;
-  QNetworkAccessManager m_network;
+  interfaces::AuthenticationProviderInterface* const m_authentication;
+  std::shared_ptr<entities::CloudChannel> m_channel;
 };
 
 }  // namespace cloud::api

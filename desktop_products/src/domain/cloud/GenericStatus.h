@@ -1,17 +1,36 @@
 #pragma once
 
-// How a request to the cloud service ended.
+// How a call to the cloud service ended, and how a password login ended.
+// Both are scoped enumerations of the `cloud` meta-object, so that queued
+// signals and QML know them by name ("SUCCESS", "NETWORK_ERROR", ...).
+
+#include <QObject>
 
 namespace cloud {
+Q_NAMESPACE
+Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 enum class GenericStatus : int {
   SUCCESS = 0,
-  AUTHENTICATION_ERROR = 1,  // the service refused the token (401, 403)
-  NETWORK_ERROR = 2,         // nothing usable came back: no connection, a drop, a timeout
-  SSL_ERROR = 3,             // the peer was not one of the trusted authorities'
-  JSON_ERROR = 4,
+  AUTHENTICATION_ERROR = 1,  // the stored credentials were refused while refreshing the token
+  NETWORK_ERROR = 2,         // no connection, a drop, a time-out or an HTTP error status
+  SSL_ERROR = 3,             // the peer does not chain to a trusted authority
+  JSON_ERROR = 4,            // a reply body that is not what the call reads
   CANCELED = 5,
-  OTHER_ERROR = 6  // any other answer of the service (a 500, ...)
+  OTHER_ERROR = 6
 };
+Q_ENUM_NS(GenericStatus)
+
+enum class AuthenticationStatus : int {
+  SUCCESS = 0,
+  NO_CREDENTIALS_PROVIDED = 1,
+  INVALID_JSON = 2,
+  INVALID_CREDENTIALS = 3,
+  NETWORK_ERROR = 4,
+  SSL_ERROR = 5,
+  CANCELED = 6,
+  OTHER_ERROR = 7
+};
+Q_ENUM_NS(AuthenticationStatus)
 
 }  // namespace cloud

@@ -1,9 +1,11 @@
 #pragma once
 
-// The signed-in user's account record as the cloud client keeps it: a JSON
-// object stored protected in the settings.
+// The signed-in user's account record as the cloud client keeps it: the
+// current-user reply's JSON object, read on demand, stored protected in the
+// cloud settings ("LoginInfo" / "UserInfo").
 
 #include <QJsonObject>
+#include <QMetaType>
 #include <QString>
 
 namespace cloud::entities {
@@ -15,14 +17,26 @@ class UserInfo {
   // The stored record; an empty one when none is stored or it cannot be read
   // (then with an ERROR line).
   static UserInfo readFromSettings();
+  // The record as compact JSON, protected.
+  void writeToSettings() const;
 
-  // The record's "id"; 0, when absent, means that nobody is signed in.
+  // A member of another JSON type reads as its "missing" value.
+  // "id"; 0, when absent, means that nobody is signed in.
   int id() const;
-  // The record's "uuid": the user's identifier.
   QString uuid() const;
+  QString email() const;
+  QString country() const;
+  QString preferredLanguage() const;
+  bool isConfirmed() const;
+  const QJsonObject& jsonObject() const { return m_record; }
+
+  // Not empty, and holds "uuid".
+  bool isComplete() const;
 
  private:
   QJsonObject m_record;
 };
 
 }  // namespace cloud::entities
+
+Q_DECLARE_METATYPE(cloud::entities::UserInfo)

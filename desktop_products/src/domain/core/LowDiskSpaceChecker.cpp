@@ -4,6 +4,7 @@
 #include <QStorageInfo>
 
 #include <cmath>
+#include <mutex>
 
 #include "Common/utils/Log.h"
 #include "domain/core/ApplicationPaths.h"
@@ -25,6 +26,18 @@ QString dataSize(qint64 bytes) {
   return QLocale().formattedDataSize(bytes, 2, QLocale::DataSizeIecFormat);
 }
 
+std::mutex g_sourceMutex;
+FreeSpaceSource g_freeSpaceSource;  // under g_sourceMutex; empty: the volume
+
+qint64 availableBytes(const QString& path) {
+  {
+    std::lock_guard<std::mutex> lock(g_sourceMutex);
+    if (g_freeSpaceSource) return g_freeSpaceSource(path);
+  }
+  const QStorageInfo volume(path);
+  return volume.isValid() ? volume.bytesAvailable() : -1;
+}
+
 DiskSpaceCheckResult onData(qint64 need) {
   return hasSufficientDiskSpace(application::paths::dataFolder(), need);
 }
@@ -34,13 +47,17 @@ DiskSpaceCheckResult onData(qint64 need) {
 DiskSpaceCheckResult hasSufficientDiskSpace(const QString& path, qint64 neededBytes) {
   DiskSpaceCheckResult result;
   result.neededBytes = neededBytes;
-  const QStorageInfo volume(path);
-  result.availableBytes = volume.isValid() ? volume.bytesAvailable() : -1;
+  result.availableBytes = availableBytes(path);
   QUARN_LOG(quarn::log::LogLevel::DEBUG)
       << "Checking available disk space: Needed " << dataSize(neededBytes).toStdString()
       << ", available " << dataSize(result.availableBytes).toStdString();
   result.sufficient = result.availableBytes > neededBytes;
   return result;
+}
+
+void setFreeSpaceSource(FreeSpaceSource source) {
+  std::lock_guard<std::mutex> lock(g_sourceMutex);
+  g_freeSpaceSource = std::move(source);
 }
 
 qint64 estimatedOrthoSizeFromImages(qint64 imageBytes) { return ceilD(imageBytes, 2.2); }

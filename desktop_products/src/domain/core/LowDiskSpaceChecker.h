@@ -10,6 +10,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 namespace lowDiskSpaceChecker {
 
 struct DiskSpaceCheckResult {
@@ -22,6 +24,12 @@ constexpr qint64 kReserveBytes = 5368706120;
 
 // The volume holding `path` (a folder or file), asked now.
 DiskSpaceCheckResult hasSufficientDiskSpace(const QString& path, qint64 neededBytes);
+
+// Where the free bytes for a path come from: the volume, unless a source was
+// set (tests give a volume of the size they need); an empty function restores
+// the volume. Any thread.
+using FreeSpaceSource = std::function<qint64(const QString& path)>;
+void setFreeSpaceSource(FreeSpaceSource source);
 
 // The orthomosaic of images of `imageBytes` in all: 2.2 times as much.
 qint64 estimatedOrthoSizeFromImages(qint64 imageBytes);

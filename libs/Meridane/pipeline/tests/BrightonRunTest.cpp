@@ -127,7 +127,8 @@ TEST_F(BrightonRun, calibrationOnlyPlacesTheCamerasOverTheSiteAndEndsWithoutStit
   std::ifstream metricsFile(path("metrics.json"));
   const nlohmann::json metrics = nlohmann::json::parse(metricsFile);
   EXPECT_EQ(metrics["status"], "success");
-  EXPECT_GE(metrics["calibrated_image_percentage"].get<double>(), 100.0 * 17.0 / 18.0 - 1e-9);
+  // the report holds the share as a float: 17 of 18 reads 94.44444275
+  EXPECT_GE(metrics["calibrated_image_percentage"].get<double>(), 100.0 * 17.0 / 18.0 - 1e-4);
 }
 
 // One whole run answers for the outputs and for the metrics file.

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "Meridane/stitching/testing/BrightonCopies.h"
+#include "Velmora/ioimage/setup/Init.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
       return 0;
     }
     std::filesystem::create_directories(folder);
+    // the copies' metadata is read on several threads: the XMP parser's lock comes first
+    velmora::ioimage::init();
     quarn::stitching::testing::writeAllBrightonCopies(folder.string());
     return 0;
   } catch (const std::exception& error) {

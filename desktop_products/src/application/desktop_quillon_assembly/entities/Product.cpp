@@ -22,6 +22,12 @@ bool Product::isVelmoraQuillon() {
   return product != nullptr && product->productId() == application::ProductId::VELMORAQUILLON;
 }
 
+QString Product::clientId() const { return QStringLiteral(QUARN_CLOUD_CLIENT_ID); }
+
+QString Product::signUpFlow() const { return QStringLiteral("quillon"); }
+
+QString Product::productCode() const { return QStringLiteral("velmora-quillon-desktop"); }
+
 QString Product::defaultOrganizationName() { return QStringLiteral("Velmora"); }
 
 QString Product::projectFileSuffix() const { return QStringLiteral(".qln"); }

@@ -29,6 +29,15 @@ class Product : public QObject {
   virtual QUrl shareToCloudDemoUrl() const = 0;
   virtual QUrl contactSupportUrl() const = 0;
 
+  // What the cloud services know the edition by. The OAuth client id of the
+  // token service's "client_id" field is a build setting
+  // (QUARN_CLOUD_CLIENT_ID), empty unless the build names one.
+  virtual QString clientId() const;
+  // The "flow" word of a confirmation e-mail request: "quillon".
+  virtual QString signUpFlow() const;
+  // The edition's code in the release service's paths.
+  virtual QString productCode() const;
+
   // The installed edition; null before `main` installs one.
   static Product* instance();
   // Takes ownership and destroys the edition installed before, if any. Not

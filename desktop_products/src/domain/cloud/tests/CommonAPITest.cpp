@@ -8,114 +8,149 @@
 #include <optional>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "domain/cloud/entities/OAuth2Token.h"
 #include "domain/cloud/testing/CloudTestServer.h"
-#include "domain/common/utils/EncryptionUtils.h"
+#include "domain/cloud/testing/CloudTestSession.h"
 
 namespace {
 
 using cloud::GenericStatus;
 using cloud::api::CommonAPI;
+using cloud::entities::LatestVersionInfo;
+using cloud::entities::UserInfo;
 using cloud::testing::CloudTestServer;
+using cloud::testing::CloudTestSession;
 
 const QString kPath = QStringLiteral("/logging_proxy/api/v3/mp-bulk/");
-const QByteArray kToken = "secret-access-token-4711";
+const QString kUserPath = QStringLiteral("/user_account/api/v3/users/current/");
 
-class CommonAPITest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ApplicationSettings::instance()->setAccessToken(EncryptionUtils::encryptToBase64(kToken));
-  }
+const QJsonArray kEvents =
+    QJsonDocument::fromJson(R"([{"event_name":"a"},{"event_name":"b"}])").array();
 
-  // Sends a two-record array and waits for the outcome; the number of
-  // callbacks lands in `calls`.
-  std::optional<GenericStatus> send(CommonAPI& api, int* calls = nullptr) {
-    std::optional<GenericStatus> status;
-    int count = 0;
-    QObject context;
-    api.sendMixpanelEvents(kEvents, &context, [&](GenericStatus s) {
-      status = s;
-      ++count;
-    });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return status.has_value(); }, 20000));
-    QTest::qWait(50);  // a second call would come now
-    if (calls != nullptr) *calls = count;
-    return status;
-  }
+// Sends the two-record array and waits for the outcome; the number of
+// callbacks lands in `calls`.
+std::optional<GenericStatus> send(CommonAPI& api, int* calls = nullptr) {
+  std::optional<GenericStatus> status;
+  int count = 0;
+  QObject context;
+  api.sendMixpanelEvents(kEvents, &context, [&](GenericStatus s) {
+    status = s;
+    ++count;
+  });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return status.has_value(); }, 40000));
+  QTest::qWait(50);  // a second call would come now
+  if (calls != nullptr) *calls = count;
+  return status;
+}
 
-  const QJsonArray kEvents =
-      QJsonDocument::fromJson(R"([{"event_name":"a"},{"event_name":"b"}])").array();
+template <typename Record>
+struct Answer {
+  std::optional<GenericStatus> status;
+  Record record;
+  int calls = 0;
 };
 
-TEST_F(CommonAPITest, withoutAnHttpsBaseNothingLeavesTheMachine) {
+Answer<UserInfo> retrieveUser(CommonAPI& api) {
+  Answer<UserInfo> answer;
+  QObject context;
+  api.retrieveUserInfo(&context, [&](GenericStatus status, const UserInfo& record) {
+    answer.status = status;
+    answer.record = record;
+    ++answer.calls;
+  });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return answer.status.has_value(); }, 20000));
+  QTest::qWait(50);
+  return answer;
+}
+
+TEST(CommonAPITest, withoutAnHttpsBaseNothingLeavesTheMachine) {
   CloudTestServer server;
   ASSERT_TRUE(server.started());
+  CloudTestSession session(server);
+  ASSERT_EQ(session.signIn(), cloud::AuthenticationStatus::SUCCESS);
+  const int signInRequests = server.requests().size();
   const QString bases[] = {QString(), "http://127.0.0.1:" + server.webBase().section(':', 2),
                            QStringLiteral("ftp://127.0.0.1"), QStringLiteral("https://")};
+  CommonAPI api(&session.authentication());
   for (const QString& base : bases) {
     SCOPED_TRACE(base.toStdString());
-    CommonAPI api(base, server.authorities());
+    cloud::testing::useBase(base);
     int calls = 0;
     EXPECT_EQ(send(api, &calls), GenericStatus::NETWORK_ERROR);
     EXPECT_EQ(calls, 1);
   }
-  EXPECT_TRUE(server.requests().isEmpty());
+  EXPECT_EQ(server.requests().size(), signInRequests);
 }
 
-TEST_F(CommonAPITest, postsTheArrayWithTheBearerTokenAndMapsTheAnswer) {
+TEST(CommonAPITest, postsTheArrayWithTheBearerTokenAndMapsTheAnswer) {
   CloudTestServer server;
   ASSERT_TRUE(server.started());
+  CloudTestSession session(server);
+  ASSERT_EQ(session.signIn(), cloud::AuthenticationStatus::SUCCESS);
+  const QString token = cloud::entities::OAuth2Token::readFromSettings().accessToken();
   struct Case {
     QStringList answers;  // one per request that reaches the server
     GenericStatus expected;
   };
-  const Case cases[] = {{{"200"}, GenericStatus::SUCCESS},
-                        {{"204"}, GenericStatus::SUCCESS},
-                        {{"500"}, GenericStatus::OTHER_ERROR},
-                        {{"401"}, GenericStatus::AUTHENTICATION_ERROR},
-                        {{"403"}, GenericStatus::AUTHENTICATION_ERROR},
-                        {{"drop"}, GenericStatus::NETWORK_ERROR},
-                        {{"delay:3000:200"}, GenericStatus::NETWORK_ERROR}};
-  CommonAPI api(server.webBase(), server.authorities(), 1000);
+  // HTTP error statuses and broken connections are network errors alike.
+  const Case cases[] = {
+      {{"200"}, GenericStatus::SUCCESS},       {{"204"}, GenericStatus::SUCCESS},
+      {{"500"}, GenericStatus::NETWORK_ERROR}, {{"401"}, GenericStatus::NETWORK_ERROR},
+      {{"403"}, GenericStatus::NETWORK_ERROR}, {{"drop"}, GenericStatus::NETWORK_ERROR}};
+  CommonAPI api(&session.authentication());
   const quarn::testing::LogCapture log(quarn::log::LogLevel::VERBOSE);
-  int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answers.join(' ').toStdString());
     ASSERT_TRUE(server.plan(kPath, c.answers));
+    const int before = server.requests(kPath).size();
     int calls = 0;
     EXPECT_EQ(send(api, &calls), c.expected);
     EXPECT_EQ(calls, 1);
-    const QVector<QJsonObject> requests = server.requests();
-    n += c.answers.size();
-    ASSERT_EQ(requests.size(), n);
+    const QVector<QJsonObject> requests = server.requests(kPath);
+    ASSERT_EQ(requests.size(), before + c.answers.size());
     const QJsonObject request = requests.back();
     EXPECT_EQ(request["method"].toString(), "POST");
-    EXPECT_EQ(request["path"].toString(), kPath);
-    EXPECT_EQ(request["headers"]["Authorization"].toString(), "Bearer " + kToken);
+    EXPECT_EQ(request["headers"]["Authorization"].toString(), "Bearer " + token);
     EXPECT_EQ(request["headers"]["Content-Type"].toString(), "application/json");
     EXPECT_EQ(QJsonDocument::fromJson(request["body"].toString().toUtf8()).array(), kEvents);
   }
   for (const auto& line : log.lines()) {
-    EXPECT_EQ(line.text.find(kToken.toStdString()), std::string::npos) << line.text;
+    EXPECT_EQ(line.text.find(token.toStdString()), std::string::npos) << line.text;
   }
 }
 
-TEST_F(CommonAPITest, trustsOnlyTheAuthoritiesGiven) {
+TEST(CommonAPITest, trustsOnlyTheAuthoritiesGiven) {
   CloudTestServer server;
   CloudTestServer other;
   ASSERT_TRUE(server.started() && other.started());
-  CommonAPI none(server.webBase(), {});
-  EXPECT_EQ(send(none), GenericStatus::SSL_ERROR);
-  CommonAPI wrong(server.webBase(), other.authorities());
-  EXPECT_EQ(send(wrong), GenericStatus::SSL_ERROR);
+  QTemporaryDir empty;
+  struct Case {
+    const char* name;
+    QString folder;
+  };
+  const Case cases[] = {{"none", empty.path()}, {"another", other.authorityFolder()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CloudTestSession session(server, c.folder);
+    // Even the token request fails its handshake.
+    EXPECT_EQ(session.signIn(), cloud::AuthenticationStatus::NETWORK_ERROR);
+    CommonAPI api(&session.authentication());
+    session.authentication().updateToken(
+        cloud::entities::OAuth2Token(QJsonObject{{"access_token", "eyJhbGciOiJIUzI1NiJ9.e30.x"},
+                                                 {"refresh_token", "r"},
+                                                 {"expires_in", 3600}}));
+    EXPECT_EQ(send(api), GenericStatus::SSL_ERROR);
+  }
   EXPECT_TRUE(server.requests().isEmpty());
 }
 
-TEST_F(CommonAPITest, aCancelledRequestEndsCancelledOnce) {
+TEST(CommonAPITest, aCancelledRequestEndsCancelledOnce) {
   CloudTestServer server;
   ASSERT_TRUE(server.started());
+  CloudTestSession session(server);
+  ASSERT_EQ(session.signIn(), cloud::AuthenticationStatus::SUCCESS);
   ASSERT_TRUE(server.setDefault(kPath, "delay:2000:200"));
-  CommonAPI api(server.webBase(), server.authorities());
+  CommonAPI api(&session.authentication());
   QObject context;
   std::optional<GenericStatus> status;
   int calls = 0;
@@ -123,7 +158,7 @@ TEST_F(CommonAPITest, aCancelledRequestEndsCancelledOnce) {
     status = s;
     ++calls;
   });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests(kPath).isEmpty(); }, 10000));
   handle->cancel();
   ASSERT_TRUE(QTest::qWaitFor([&] { return status.has_value(); }, 10000));
   QTest::qWait(50);
@@ -132,6 +167,103 @@ TEST_F(CommonAPITest, aCancelledRequestEndsCancelledOnce) {
   handle->cancel();  // after the end: nothing
   QTest::qWait(20);
   EXPECT_EQ(calls, 1);
+}
+
+TEST(CommonAPITest, userRepliesThatAreNoObjectAreJsonErrors) {
+  CloudTestServer server;
+  ASSERT_TRUE(server.started());
+  CloudTestSession session(server);
+  ASSERT_EQ(session.signIn(), cloud::AuthenticationStatus::SUCCESS);
+  CommonAPI api(&session.authentication());
+  struct Case {
+    QString answer;
+    GenericStatus expected;
+    bool complete;
+    unsigned errorLines;
+  };
+  const Case cases[] = {
+      {"200", GenericStatus::SUCCESS, true, 0},
+      {CloudTestServer::body("{}"), GenericStatus::SUCCESS, false, 0},
+      {CloudTestServer::body(""), GenericStatus::SUCCESS, false, 0},
+      {CloudTestServer::body("not json"), GenericStatus::JSON_ERROR, false, 1},
+      {CloudTestServer::body(R"({"uuid":"a", "id": 7)"), GenericStatus::JSON_ERROR, false, 1},
+      {CloudTestServer::body("[1,2]"), GenericStatus::JSON_ERROR, false, 0},
+      {"garbage:5000000", GenericStatus::JSON_ERROR, false, 1},
+      {"404", GenericStatus::NETWORK_ERROR, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer.left(60).toStdString());
+    ASSERT_TRUE(server.plan(kUserPath, {c.answer}));
+    const quarn::testing::LogCapture log;
+    const Answer<UserInfo> answer = retrieveUser(api);
+    EXPECT_EQ(answer.status, c.expected);
+    EXPECT_EQ(answer.calls, 1);
+    EXPECT_EQ(answer.record.isComplete(), c.complete);
+    if (c.complete) {
+      EXPECT_EQ(answer.record.id(), 7);
+    }
+    EXPECT_EQ(log.count(quarn::log::LogLevel::ERROR), c.errorLines);
+  }
+  // The held token is untouched by what the account service answered.
+  EXPECT_EQ(retrieveUser(api).status, GenericStatus::SUCCESS);
+}
+
+TEST(CommonAPITest, latestVersionAndConfirmationEmailRequests) {
+  CloudTestServer server;
+  ASSERT_TRUE(server.started());
+  CloudTestSession session(server);
+  ASSERT_EQ(session.signIn(), cloud::AuthenticationStatus::SUCCESS);
+  CommonAPI api(&session.authentication());
+  QObject context;
+  std::optional<GenericStatus> versionStatus;
+  LatestVersionInfo version;
+  api.retrieveLatestVersionInfo(&context, [&](GenericStatus status, const LatestVersionInfo& v) {
+    versionStatus = status;
+    version = v;
+  });
+  std::optional<GenericStatus> emailStatus;
+  api.resendConfirmationEmail("pilot+1@example.com", &context,
+                              [&](GenericStatus status) { emailStatus = status; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return versionStatus && emailStatus; }, 20000));
+  EXPECT_EQ(versionStatus, GenericStatus::SUCCESS);
+  EXPECT_EQ(version.version(), "2.4.1");
+  EXPECT_EQ(version.releaseDate(), QDateTime(QDate(2026, 11, 2), QTime(8, 0), Qt::UTC));
+  EXPECT_EQ(emailStatus, GenericStatus::SUCCESS);
+  const QString versionPath =
+      "/rest/license_manager/v4/product_release/" + Product::instance()->productCode() + "/latest/";
+  EXPECT_EQ(server.requests(versionPath).size(), 1);
+  const auto email = server.requests("/user_account/api/v3/resend-verification-email/");
+  ASSERT_EQ(email.size(), 1);
+  EXPECT_EQ(email[0]["body"].toString(), R"({"email":"pilot+1@example.com","flow":"quillon"})");
+}
+
+TEST(CommonAPITest, aSignedOutUserGetsAuthenticationErrorAndNothingIsAsked) {
+  CloudTestServer server;
+  ASSERT_TRUE(server.started());
+  CloudTestSession session(server);
+  session.authentication().clearAllLoginData();
+  CommonAPI api(&session.authentication());
+  const Answer<UserInfo> answer = retrieveUser(api);
+  EXPECT_EQ(answer.status, GenericStatus::AUTHENTICATION_ERROR);
+  EXPECT_TRUE(server.requests(kUserPath).isEmpty());
+  EXPECT_EQ(server.requests("/oauth2/token/").size(), 1);
+}
+
+TEST(CommonAPITest, aGoneContextDropsTheCallbackButNotTheRequest) {
+  CloudTestServer server;
+  ASSERT_TRUE(server.started());
+  CloudTestSession session(server);
+  ASSERT_EQ(session.signIn(), cloud::AuthenticationStatus::SUCCESS);
+  ASSERT_TRUE(server.plan(kUserPath, {"delay:500:200"}));
+  CommonAPI api(&session.authentication());
+  int calls = 0;
+  std::shared_ptr<cloud::entities::CloudReplyHandle> handle;
+  {
+    QObject context;
+    handle = api.retrieveUserInfo(&context, [&](GenericStatus, const UserInfo&) { ++calls; });
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return handle->getStatusCode() == 200; }, 20000));
+  EXPECT_EQ(calls, 0);
 }
 
 }  // namespace

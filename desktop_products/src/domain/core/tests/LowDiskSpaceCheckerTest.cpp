@@ -84,5 +84,21 @@ TEST_F(LowDiskSpaceCheckerTest, processingStopsAtAFullDataFolder) {
   }
 }
 
+TEST_F(LowDiskSpaceCheckerTest, aSetFreeSpaceSourceStandsInForTheVolume) {
+  QStringList asked;
+  setFreeSpaceSource([&asked](const QString& path) {
+    asked.append(path);
+    return overviewsNeed(1000);
+  });
+  const DiskSpaceCheckResult tight = hasSufficientDiskSpaceForOverviewsGeneration(1000);
+  const DiskSpaceCheckResult enough = hasSufficientDiskSpaceForOverviewsGeneration(999);
+  setFreeSpaceSource({});
+  EXPECT_EQ(tight.availableBytes, overviewsNeed(1000));
+  EXPECT_FALSE(tight.sufficient);  // available must exceed the need
+  EXPECT_TRUE(enough.sufficient);
+  EXPECT_EQ(asked, (QStringList{application::paths::dataFolder(), application::paths::dataFolder()}));
+  EXPECT_EQ(hasSufficientDiskSpace(root() + "/missing/folder", 0).availableBytes, -1);
+}
+
 }  // namespace
 }  // namespace lowDiskSpaceChecker

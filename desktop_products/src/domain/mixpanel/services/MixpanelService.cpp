@@ -10,6 +10,7 @@
 #include <QtConcurrent>
 
 #include "Common/utils/Log.h"
+#include "domain/cloud/CommonAPI.h"
 #include "domain/common/utils/Hardware.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/mixpanel/services/MixpanelEnums.h"

@@ -25,6 +25,7 @@
 #include <deque>
 #include <memory>
 
+#include "domain/cloud/BaseReplyHandle.h"
 #include "domain/cloud/CloudAPIProviderInterface.h"
 
 class MixpanelService : public QObject {

@@ -102,8 +102,9 @@ void scanBlocks(const ScanBands& bands, bool sampled, const utils::Progress& pro
   if (blockCols <= 0 || blockRows <= 0) {
     return;
   }
-  const long blocksPerRow = (band.GetXSize() + blockCols - 1) / blockCols;
-  const long blockRowCount = (band.GetYSize() + blockRows - 1) / blockRows;
+  // in long: a header may declare sizes and blocks near int's limit
+  const long blocksPerRow = (long{band.GetXSize()} + blockCols - 1) / blockCols;
+  const long blockRowCount = (long{band.GetYSize()} + blockRows - 1) / blockRows;
   const long total = blocksPerRow * blockRowCount;
   long step = 1;
   if (sampled) {

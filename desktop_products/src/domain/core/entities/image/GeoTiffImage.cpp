@@ -6,6 +6,7 @@
 #include "Common/imageio/include/imageio/RgbConverter.h"
 #include "Common/utils/Log.h"
 #include "domain/core/BackgroundService.h"
+#include "domain/core/entities/image/OverviewsGenerator.h"
 #include "domain/core/helpers/image/ReadImageWorker.h"
 
 using quarn::log::LogLevel;
@@ -15,10 +16,16 @@ namespace {
 constexpr unsigned long kTileSizePx = 512;
 }
 
-GeoTiffImage::GeoTiffImage(QObject* parent) : QObject(parent) { readImage::registerMetaTypes(); }
+GeoTiffImage::GeoTiffImage(QObject* parent)
+    : QObject(parent), m_overviewsGenerator(new OverviewsGenerator(this)) {
+  readImage::registerMetaTypes();
+}
 
 GeoTiffImage::~GeoTiffImage() {
   QUARN_LOG(LogLevel::DEBUG) << "Deleted GeoTiffImage: " << m_sourcePath.toStdString();
+  // The build reads this image's path and sets its flag: it must end before
+  // the fields go, not when the generator goes with the children.
+  m_overviewsGenerator->blockingCancelOverviewsGeneration();
 }
 
 bool GeoTiffImage::loadImageMetadata(const QString& path) {
@@ -103,6 +110,28 @@ const quarn::coordinates::ProjectedCoordinates& GeoTiffImage::localCoordinates()
 void GeoTiffImage::setHasOverviews(bool value) {
   m_hasOverviews = value;
   emit hasOverviewsChanged(value);
+}
+
+void GeoTiffImage::operateOnOverviews(const helpers::progress::Config& config,
+                                      std::function<void(application::Result)> callback,
+                                      LowDiskSpaceCheckMode mode) {
+  if (mode == LowDiskSpaceCheckMode::WITH_WARNING) {
+    m_overviewsGenerator->operateOnOverviews(this, config, std::move(callback));
+  } else {
+    m_overviewsGenerator->operateOnOverviewsNoWarning(this, config, std::move(callback));
+  }
+}
+
+void GeoTiffImage::blockingCancelOverviewsGeneration() {
+  m_overviewsGenerator->blockingCancelOverviewsGeneration();
+}
+
+application::Result GeoTiffImage::lastOverviewsGenerationResult() const {
+  return m_overviewsGenerator->lastResult();
+}
+
+void GeoTiffImage::clearLastOverviewsGenerationResult() const {
+  m_overviewsGenerator->clearLastResult();
 }
 
 GeoTiffImage::ReadInfo GeoTiffImage::invalidReadInfo() const {

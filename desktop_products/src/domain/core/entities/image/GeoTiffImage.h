@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -26,8 +27,11 @@
 #include "Common/image/StorageType.h"
 #include "Common/imageio/include/imageio/GeoTiffReaderByLocation.h"
 #include "Tillmark/agIndex/agIndex.h"
+#include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/helpers/image/ReadImage.h"
+#include "domain/core/helpers/progress/ProgressConfig.h"
 
+class OverviewsGenerator;
 class ReadImageWorker;
 
 class GeoTiffImage : public QObject {
@@ -35,6 +39,11 @@ class GeoTiffImage : public QObject {
 
  public:
   using ReadInfo = quarn::imageio::GeoTiffReaderByLocation::ReadInfo;
+
+  enum class LowDiskSpaceCheckMode : std::int32_t {
+    WITH_WARNING = 0,  // check the free space and ask the user before building
+    NO_WARNING = 1     // build without the check
+  };
 
   explicit GeoTiffImage(QObject* parent = nullptr);
   ~GeoTiffImage() override;
@@ -80,6 +89,14 @@ class GeoTiffImage : public QObject {
   bool hasOverviews() const { return m_hasOverviews; }
   // Emits hasOverviewsChanged, also when the value is unchanged.
   void setHasOverviews(bool value);
+  // Calls `callback` on the main thread once the file has overviews, built
+  // when missing (see OverviewsGenerator), with the outcome.
+  void operateOnOverviews(const helpers::progress::Config& config,
+                          std::function<void(application::Result)> callback,
+                          LowDiskSpaceCheckMode mode);
+  void blockingCancelOverviewsGeneration();
+  application::Result lastOverviewsGenerationResult() const;
+  void clearLastOverviewsGenerationResult() const;
 
   // The window and power-of-two scale for a web-map view of 512-pixel tiles;
   // Invalid_input for an image that was never loaded.
@@ -123,4 +140,5 @@ class GeoTiffImage : public QObject {
   std::unique_ptr<quarn::imageio::GeoTiffReaderByLocation> m_reader;
   std::atomic<bool> m_hasOverviews{false};
   ReadImageWorker* m_readImageWorker = nullptr;  // owned by the background service
+  OverviewsGenerator* m_overviewsGenerator;      // a child
 };

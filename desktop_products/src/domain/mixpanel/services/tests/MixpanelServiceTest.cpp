@@ -22,8 +22,10 @@
 
 #include "Common/utils/testing/LogCapture.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "domain/cloud/CommonAPI.h"
+#include "domain/cloud/entities/OAuth2Token.h"
 #include "domain/cloud/testing/CloudTestServer.h"
-#include "domain/common/utils/EncryptionUtils.h"
+#include "domain/cloud/testing/CloudTestSession.h"
 #include "domain/common/utils/Hardware.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/mixpanel/services/MixpanelEnums.h"
@@ -33,10 +35,12 @@ namespace {
 
 using application::mixpanel::MixpanelEventType;
 using cloud::testing::CloudTestServer;
+using cloud::testing::CloudTestSession;
 using quarn::log::LogLevel;
 
 const QString kPath = QStringLiteral("/logging_proxy/api/v3/mp-bulk/");
-const QByteArray kToken = "bearer-token-of-the-test-0815";
+const QString kUser = QStringLiteral("pilot@example.com");
+const QString kPassword = QStringLiteral("correct horse");
 const char* const kChildVariable = "QUARN_MIXPANEL_CHILD_FOLDER";
 
 class Provider : public cloud::interfaces::CloudAPIProviderInterface {
@@ -86,7 +90,8 @@ class MixpanelServiceTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(m_server.started());
     useDataFolder(m_data.path());
-    ApplicationSettings::instance()->setAccessToken(EncryptionUtils::encryptToBase64(kToken));
+    ASSERT_EQ(m_session.signIn(kUser, kPassword), cloud::AuthenticationStatus::SUCCESS);
+    m_token = cloud::entities::OAuth2Token::readFromSettings().accessToken();
     m_service->stopProcessing();
     m_service->reset();
     m_service->initalize(&m_provider);
@@ -106,8 +111,9 @@ class MixpanelServiceTest : public ::testing::Test {
 
   CloudTestServer m_server;
   QTemporaryDir m_data;
-  Provider m_provider{
-      std::make_shared<cloud::api::CommonAPI>(m_server.webBase(), m_server.authorities(), 2000)};
+  CloudTestSession m_session{m_server};
+  Provider m_provider{std::make_shared<cloud::api::CommonAPI>(&m_session.authentication())};
+  QString m_token;
   MixpanelService* m_service = MixpanelService::instance();
 };
 
@@ -240,7 +246,7 @@ TEST_F(MixpanelServiceTest, allOfAThousandEventsArriveUnderRandomFailures) {
   }
   EXPECT_EQ(received, kEvents) << failedAfterReceipt << " records were answered with a failure";
   for (const auto& line : log.lines()) {
-    EXPECT_EQ(line.text.find(kToken.toStdString()), std::string::npos) << line.text;
+    EXPECT_EQ(line.text.find(m_token.toStdString()), std::string::npos) << line.text;
   }
 }
 
@@ -250,11 +256,8 @@ TEST_F(MixpanelServiceTest, theSessionsLastEventIsSentInTheNextRun) {
   ASSERT_TRUE(m_server.setDefault(kPath, "delay:3000:200"));
   QProcess child;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  QFile authority(m_data.filePath("authority.pem"));
-  ASSERT_TRUE(authority.open(QIODevice::WriteOnly));
-  authority.write(m_server.authorities().front().toPem());
-  authority.close();
-  environment.insert(kChildVariable, m_data.path() + '\n' + m_server.webBase());
+  environment.insert(kChildVariable,
+                     m_data.path() + '\n' + m_server.webBase() + '\n' + m_server.authorityFolder());
   child.setProcessEnvironment(environment);
   child.setProcessChannelMode(QProcess::ForwardedChannels);
   child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=MixpanelServiceChild.*"});
@@ -275,10 +278,16 @@ TEST_F(MixpanelServiceTest, theSessionsLastEventIsSentInTheNextRun) {
 
 TEST(MixpanelServiceChild, quitsWithAnEventInFlight) {
   const QStringList setup = qEnvironmentVariable(kChildVariable).split('\n');
-  if (setup.size() != 2) GTEST_SKIP() << "run by theSessionsLastEventIsSentInTheNextRun";
+  if (setup.size() != 3) GTEST_SKIP() << "run by theSessionsLastEventIsSentInTheNextRun";
+  application::testing::installTestEdition();
   useDataFolder(setup[0]);
-  Provider provider(std::make_shared<cloud::api::CommonAPI>(
-      setup[1], QSslCertificate::fromPath(QDir(setup[0]).filePath("authority.pem"))));
+  cloud::testing::useBase(setup[1]);
+  cloud::services::AuthenticationService authentication(setup[2]);
+  QSignalSpy signedIn(&authentication,
+                      &cloud::services::AuthenticationService::authenticationFinished);
+  authentication.logIn(kUser, kPassword);
+  ASSERT_TRUE(signedIn.wait(20000));
+  Provider provider(std::make_shared<cloud::api::CommonAPI>(&authentication));
   MixpanelService* service = MixpanelService::instance();
   service->initalize(&provider);
   service->startProcessing();

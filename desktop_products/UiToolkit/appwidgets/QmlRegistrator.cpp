@@ -1,0 +1,21 @@
+#include "UiToolkit/appwidgets/QmlRegistrator.h"
+
+#include <QtQml>
+
+#include "UiToolkit/appwidgets/HistogramLegendItem.h"
+#include "UiToolkit/appwidgets/NativeViewContainer.h"
+
+// Outside any namespace, as Q_INIT_RESOURCE wants.
+static void initAppWidgetsResources() { Q_INIT_RESOURCE(appwidgets); }
+
+namespace quick::app_widgets {
+
+void QmlRegistrator::registerTypes() {
+  initAppWidgetsResources();  // the colour shader, "qrc:/appwidgets/ColorMapShader.qml"
+  qRegisterMetaType<const NativeViewContainer*>("const NativeViewContainer*");
+  qmlRegisterType<NativeViewContainer>("com.velmora.AppWidgets", 1, 0, "NativeViewContainer");
+  qmlRegisterType<HistogramLegendItem>("com.velmora.AppWidgets", 1, 0, "HistogramLegend");
+  qmlRegisterAnonymousType<NativeViewSignalForwarder>("com.velmora.Backend", 1);
+}
+
+}  // namespace quick::app_widgets

@@ -1,0 +1,49 @@
+#pragma once
+
+// The cloud client's values in the section "LoginInfo" of the application's
+// main settings store: the protected access token ("h"), refresh token
+// ("n") and token type ("t"), the expiry in seconds since 1970 UTC ("s"),
+// and the protected user record ("UserInfo"). The values are stored as the
+// protector's Base64 envelopes (EncryptionUtils); this class passes bytes
+// through unchanged.
+
+#include <QByteArray>
+#include <QString>
+
+#include "application/desktop_common/settings/SettingsBase.h"
+
+namespace cloud::common {
+
+class CloudSettings : public ::common::helpers::SettingsBase {
+ public:
+  enum class Section { LOGIN_INFO };
+  enum class Key { ACCESS_TOKEN, REFRESH_TOKEN, TOKEN_EXPIRY, TOKEN_TYPE, USER_INFO };
+
+  // Created on the first call, without a lock (during start-up), and never
+  // deleted.
+  static CloudSettings* instance();
+
+  static QString toString(Section section);
+  static QString toString(Key key);
+
+  QByteArray getAccessToken();
+  void setAccessToken(const QByteArray& token);
+  QByteArray getRefreshToken();
+  void setRefreshToken(const QByteArray& token);
+  QByteArray getTokenType();
+  void setTokenType(const QByteArray& type);
+  QByteArray getUserInfo();
+  void setUserInfo(const QByteArray& info);
+  // 0 when absent.
+  qint64 getTokenExpiry();
+  void setTokenExpiry(const qint64& secondsSinceEpoch);
+
+  // Removes "s", "n" and "h"; the token type and the user record stay.
+  void clearOAuth2Token();
+
+ private:
+  QByteArray get(Key key);
+  void set(Key key, const QVariant& value);
+};
+
+}  // namespace cloud::common

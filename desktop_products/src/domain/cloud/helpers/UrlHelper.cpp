@@ -1,0 +1,65 @@
+#include "domain/cloud/helpers/UrlHelper.h"
+
+#include "application/desktop_common/settings/SettingsBase.h"
+#include "application/desktop_quillon_assembly/entities/Product.h"
+
+namespace cloud::helpers {
+namespace {
+
+using common::helpers::CommonSettings;
+
+const QString kAuthPath = QStringLiteral("/oauth2/token/");
+
+struct Base {
+  const char* production;
+  const char* development;
+  const char* developmentKey;
+};
+
+constexpr Base kWeb{QUARN_CLOUD_WEB_BASE, QUARN_CLOUD_WEB_BASE_DEV, "WebBase"};
+constexpr Base kSatellite{QUARN_CLOUD_SATELLITE_BASE, QUARN_CLOUD_SATELLITE_BASE_DEV,
+                          "SatelliteBase"};
+
+QString baseUrl(const Base& base) {
+  CommonSettings* settings = CommonSettings::instance();
+  if (!settings->useStagingServers()) return QString::fromUtf8(base.production);
+  const QString section = CommonSettings::toString(CommonSettings::Section::DEVELOPMENT);
+  return settings->read(section, base.developmentKey, QString::fromUtf8(base.development), {})
+      .toString();
+}
+
+}  // namespace
+
+QString UrlHelper::cloudUrl() { return baseUrl(kWeb); }
+
+QString UrlHelper::authEndpoint() { return cloudUrl() + kAuthPath; }
+
+QString UrlHelper::userEndpoint() {
+  return cloudUrl() + QStringLiteral("/user_account/api/v3/users/current/");
+}
+
+QString UrlHelper::latestVersionEndpoint() {
+  const Product* product = Product::instance();
+  return cloudUrl() + QStringLiteral("/rest/license_manager/v4/product_release/%1/latest/")
+                          .arg(product ? product->productCode() : QString());
+}
+
+QString UrlHelper::mixpanelEndpoint() {
+  return cloudUrl() + QStringLiteral("/logging_proxy/api/v3/mp-bulk/");
+}
+
+QString UrlHelper::resendConfirmationEmailUrl() {
+  return cloudUrl() + QStringLiteral("/user_account/api/v3/resend-verification-email/");
+}
+
+QString UrlHelper::sentinelHubTokenEndpoint() {
+  return baseUrl(kSatellite) + QStringLiteral("/tokens");
+}
+
+QString UrlHelper::sentinelHubQuotaEndpoint() {
+  return baseUrl(kSatellite) + QStringLiteral("/quotas");
+}
+
+bool UrlHelper::isAuthEndpoint(const QUrl& url) { return url.path().endsWith(kAuthPath); }
+
+}  // namespace cloud::helpers

@@ -1,0 +1,80 @@
+#pragma once
+
+// The cloud client set up against a CloudTestServer: the edition installed
+// when none is, the staging switch on with every base pointing at the
+// server, and an authentication service that trusts the server's authority
+// alone. The settings are put back when the session ends.
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+#include "application/desktop_common/settings/SettingsBase.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
+#include "domain/cloud/CloudSettings.h"
+#include "domain/cloud/services/AuthenticationService.h"
+#include "domain/cloud/testing/CloudTestServer.h"
+
+namespace cloud::testing {
+
+// Stores `value` under "Development" / `key` (removes it when null).
+inline void setDevelopmentValue(const QString& key, const QVariant& value) {
+  auto* settings = ::common::helpers::CommonSettings::instance();
+  const QString section = ::common::helpers::CommonSettings::toString(
+      ::common::helpers::CommonSettings::Section::DEVELOPMENT);
+  if (value.isNull()) {
+    settings->removeKey(section, key);
+  } else {
+    settings->write(section, key, value, {});
+  }
+}
+
+// Points the staging bases at `base` ("" for no base at all).
+inline void useBase(const QString& base) {
+  setDevelopmentValue(QStringLiteral("StagingServers"), true);
+  setDevelopmentValue(QStringLiteral("WebBase"), base);
+  setDevelopmentValue(QStringLiteral("SatelliteBase"), base);
+}
+
+class CloudTestSession {
+ public:
+  explicit CloudTestSession(CloudTestServer& server, const QString& certificateFolder = QString())
+      : m_server(server) {
+    if (Product::instance() == nullptr) application::testing::installTestEdition();
+    useBase(server.webBase());
+    m_authentication = std::make_unique<services::AuthenticationService>(
+        certificateFolder.isEmpty() ? server.authorityFolder() : certificateFolder);
+  }
+  ~CloudTestSession() {
+    m_authentication.reset();
+    for (const char* key : {"StagingServers", "WebBase", "SatelliteBase", "LivenessTimeoutMs"}) {
+      setDevelopmentValue(QString::fromLatin1(key), QVariant());
+    }
+    common::CloudSettings::instance()->clearOAuth2Token();
+  }
+  CloudTestSession(const CloudTestSession&) = delete;
+  CloudTestSession& operator=(const CloudTestSession&) = delete;
+
+  services::AuthenticationService& authentication() { return *m_authentication; }
+
+  // Signs in through the password grant, as a user the server knows; the
+  // status of the login.
+  std::optional<cloud::AuthenticationStatus> signIn(
+      const QString& username = QStringLiteral("pilot@example.com"),
+      const QString& password = QStringLiteral("correct horse")) {
+    m_server.addUser(username, password);
+    QSignalSpy finished(m_authentication.get(),
+                        &services::AuthenticationService::authenticationFinished);
+    m_authentication->logIn(username, password);
+    if (!finished.wait(20000)) return std::nullopt;
+    return finished.at(0).at(0).value<cloud::AuthenticationStatus>();
+  }
+
+ private:
+  CloudTestServer& m_server;
+  std::unique_ptr<services::AuthenticationService> m_authentication;
+};
+
+}  // namespace cloud::testing

@@ -1,0 +1,199 @@
+#include "domain/core/entities/image/OverviewsGenerator.h"
+
+#include <QElapsedTimer>
+#include <QFutureWatcher>
+#include <QMetaEnum>
+#include <QPointer>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <exception>
+
+#include "Common/imageio/include/imageio/GeoTiffReader.h"
+#include "Common/utils/Log.h"
+#include "application/desktop_common/helpers/Helpers.h"
+#include "domain/core/LowDiskSpaceChecker.h"
+#include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/helpers/progress/ProgressUpdater.h"
+#include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
+
+using application::Result;
+using quarn::log::LogLevel;
+
+namespace {
+
+const char* resultName(Result result) {
+  return QMetaEnum::fromType<Result>().valueToKey(int(result));
+}
+
+}  // namespace
+
+OverviewsGenerator::OverviewsGenerator(QObject* parent) : QObject(parent) {}
+
+OverviewsGenerator::~OverviewsGenerator() { blockingCancelOverviewsGeneration(); }
+
+void OverviewsGenerator::operateOnOverviews(GeoTiffImage* image,
+                                            const helpers::progress::Config& config,
+                                            Operation callback) {
+  m_pendingOperations.append(std::move(callback));
+  if (!m_running && !m_waitingForUser) {
+    if (!image->hasOverviews()) {
+      checkOverviewsSufficientDiskSpace(image, config);
+      return;
+    }
+    processPendingOverviewsOperations(Result::SUCCESS);
+  }
+  ProgressService::instance()->incrementProgress(config.progressFraction);
+}
+
+void OverviewsGenerator::operateOnOverviewsNoWarning(GeoTiffImage* image,
+                                                     const helpers::progress::Config& config,
+                                                     Operation callback) {
+  if (image->hasOverviews()) {
+    callback(Result::SUCCESS);
+    ProgressService::instance()->incrementProgress(config.progressFraction);
+    return;
+  }
+  m_pendingOperations.append(std::move(callback));
+  // A second build of the same file would only wait for the first one's lock
+  // and then find it done: join the running one instead.
+  if (m_running) {
+    ProgressService::instance()->incrementProgress(config.progressFraction);
+    return;
+  }
+  generateOverviews(image, config);
+}
+
+void OverviewsGenerator::checkOverviewsSufficientDiskSpace(
+    GeoTiffImage* image, const helpers::progress::Config& config) {
+  const lowDiskSpaceChecker::DiskSpaceCheckResult space =
+      lowDiskSpaceChecker::hasSufficientDiskSpaceForOverviewsGeneration(image->fileSizeBytes());
+  if (space.sufficient) {
+    generateOverviews(image, config);
+    return;
+  }
+  m_waitingForUser = true;
+  NotificationData question = NotificationService::composeNotification(
+      notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_OVERVIEWS_GENERATION, 0);
+  question.message = question.message.arg(helpers::formatDataSize(space.availableBytes, 1));
+  question.options = notification::YES | notification::CANCEL;
+  // The notice may be answered after the image and its generator are gone.
+  const QPointer<OverviewsGenerator> self(this);
+  const QPointer<GeoTiffImage> target(image);
+  question.callbacks.insert({notification::YES, [self, target, config] {
+                               if (self && target) self->answerLowDiskSpace(target, config, true);
+                             }});
+  question.callbacks.insert({notification::CANCEL, [self, target, config] {
+                               if (self && target) self->answerLowDiskSpace(target, config, false);
+                             }});
+  NotificationService::showNotification(question);
+}
+
+void OverviewsGenerator::answerLowDiskSpace(GeoTiffImage* image,
+                                            const helpers::progress::Config& config,
+                                            bool generate) {
+  if (!m_waitingForUser) return;
+  m_waitingForUser = false;
+  // A build without warning may have started while the question was open;
+  // its outcome reaches the waiting operations either way.
+  if (m_running) return;
+  if (generate) {
+    generateOverviews(image, config);
+    return;
+  }
+  m_lastResult = Result::CANCELLED;
+  processPendingOverviewsOperations(Result::CANCELLED);
+}
+
+void OverviewsGenerator::generateOverviews(GeoTiffImage* image,
+                                           const helpers::progress::Config& config) {
+  std::shared_ptr<BusyStateHandle> busy;
+  if (config.busyStateController != nullptr) {
+    busy = config.busyStateController->createNewBusyStateHandle();
+    busy->setBusyState(BusyStateController::BUSY);
+  }
+  m_running = true;
+  // A blocking cancel ended the build before; it must not stop this one.
+  m_cancelRequested = false;
+  auto cancelled = std::make_shared<std::atomic<bool>>(false);
+  auto* watcher = new QFutureWatcher<Result>(this);
+  connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, busy] {
+    onGenerationFinished(watcher->future().result());
+    watcher->deleteLater();  // and with it the busy report
+  });
+  m_future = QtConcurrent::run(QThreadPool::globalInstance(), [this, image, config, cancelled] {
+    return generateOverviewsImpl(image, config, cancelled);
+  });
+  watcher->setFuture(m_future);
+}
+
+void OverviewsGenerator::onGenerationFinished(Result result) {
+  m_running = false;
+  m_lastResult = result;
+  processPendingOverviewsOperations(result);
+}
+
+Result OverviewsGenerator::generateOverviewsImpl(
+    GeoTiffImage* image, const helpers::progress::Config& config,
+    const std::shared_ptr<std::atomic<bool>>& cancelled) const {
+  QElapsedTimer timer;
+  timer.start();
+  QUARN_LOG(LogLevel::DEBUG) << "OverviewsGenerator: "
+                             << "Creating overviews ...";
+  const std::string path = image->sourcePath().toUtf8().toStdString();
+  std::unique_ptr<quarn::imageio::GeoTiffReader> reader;
+  try {
+    reader = std::make_unique<quarn::imageio::GeoTiffReader>(path, false, true);
+  } catch (const std::exception& error) {
+    QUARN_LOG(LogLevel::ERROR) << "OverviewsGenerator: "
+                               << "Failed to create GeoTiffReader while trying to create "
+                                  "overviews for image "
+                               << path << " exception " << error.what();
+    ProgressService::instance()->incrementProgress(config.progressFraction);
+    return Result::FAILED;
+  }
+  const std::shared_ptr<helpers::progress::ProgressUpdater> updater =
+      helpers::progress::ProgressUpdater::create(config);
+  updater->setProgressCancelledCallback(const_cast<OverviewsGenerator*>(this), [cancelled] {
+    QUARN_LOG(LogLevel::DEBUG) << "OverviewsGenerator: "
+                               << "Creating overviews cancelled.";
+    *cancelled = true;
+  });
+  updater->startGlobalProgress(tr("Creating overviews…"),
+                               helpers::progress::ProgressBarFlag::CAN_CANCEL_PROGRESS |
+                                   helpers::progress::ProgressBarFlag::IS_PROGRESS_BAR_VISIBLE);
+  const auto stopRequested = [this, &cancelled] { return *cancelled || m_cancelRequested; };
+  const bool created = reader->createOverviews(
+      [&updater, &stopRequested](float fraction) {
+        updater->setProgress(fraction);
+        return !stopRequested();
+      },
+      false);
+  const Result result =
+      stopRequested() ? Result::CANCELLED : (created ? Result::SUCCESS : Result::FAILED);
+  image->setHasOverviews(result == Result::SUCCESS);
+  updater->stopGlobalProgress(result == Result::SUCCESS ? Result::SUCCESS : Result::FAILED);
+  QUARN_LOG(LogLevel::NOTICE) << "OverviewsGenerator: "
+                              << "Creating overviews took " << timer.elapsed()
+                              << " (ms), result : " << resultName(result);
+  return result;
+}
+
+void OverviewsGenerator::processPendingOverviewsOperations(Result result) {
+  const QList<Operation> operations = std::move(m_pendingOperations);
+  m_pendingOperations.clear();
+  for (const Operation& operation : operations) operation(result);
+}
+
+void OverviewsGenerator::blockingCancelOverviewsGeneration() {
+  if (!m_future.isRunning()) return;
+  QUARN_LOG(LogLevel::DEBUG) << "OverviewsGenerator: "
+                             << "Canceling overviews generation and waiting for it to finish...";
+  m_cancelRequested = true;
+  m_future.waitForFinished();
+  QUARN_LOG(LogLevel::DEBUG) << "OverviewsGenerator: "
+                             << "Overviews generation finished.";
+  processPendingOverviewsOperations(Result::CANCELLED);
+}
