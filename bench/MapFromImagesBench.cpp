@@ -29,6 +29,7 @@
 
 #include "Common/utils/testing/RunProgram.h"
 #include "ForkedRun.h"
+#include "ProcessFigures.h"
 #include "map_from_images/map_from_images_lib.h"
 
 namespace {
@@ -37,6 +38,8 @@ using Clock = std::chrono::steady_clock;
 using quarn::apps::MapFromImagesOptions;
 using quarn::apps::MapFromImagesOutcome;
 using quarn::apps::RunStatus;
+using quarn::bench::oneMinuteLoad;
+using quarn::bench::processCpuSeconds;
 
 const std::string kImages = std::string(QUARN_SHARED_DATA_DIR) + "/brighton-beach-dji/images";
 const std::string kOutput = std::string(QUARN_BENCH_WORK_DIR) + "/map-from-images";
@@ -80,23 +83,6 @@ std::string processorList(const cpu_set_t& processors) {
     if (CPU_ISSET(cpu, &processors)) list += (list.empty() ? "" : ",") + std::to_string(cpu);
   }
   return list;
-}
-
-double oneMinuteLoad() {
-  std::ifstream load("/proc/loadavg");
-  double oneMinute = 0.0;
-  load >> oneMinute;
-  return oneMinute;
-}
-
-// User and system seconds of every thread of the calling process so far.
-double processCpuSeconds() {
-  rusage self{};
-  getrusage(RUSAGE_SELF, &self);
-  const auto seconds = [](const timeval& t) {
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
-  };
-  return seconds(self.ru_utime) + seconds(self.ru_stime);
 }
 
 // One whole run on every processor this process may use, then one on its first four.

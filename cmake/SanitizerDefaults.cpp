@@ -106,6 +106,9 @@ QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
       "race:libQt5Network.so\n"
       // Qt's event dispatcher runs on GLib, whose locks are futexes too.
       "race:libglib-2.0.so\n"
+      // A queued signal hands its arguments to the receiver's thread through the event queue's
+      // futex lock: an image a pool thread filled and Qt Gui frees for its receiver looks raced.
+      "race:libQt5Gui.so\n"
       // QSignalSpy::wait sets a plain flag that the spied signal reads on the emitting thread.
       "race:qsignalspy.h\n"
       // glibc guards its time-zone state with an internal lock that is not seen;

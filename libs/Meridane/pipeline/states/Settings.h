@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Meridane/pipeline/composition/StitchingTypes.h"
@@ -15,6 +16,12 @@ struct Settings {
     double pclResolutionScaleFactor = 1.0;
     std::uint64_t smoothingMedianRadius = 2;
     std::uint64_t interpolationMeasurementCount = 7;
+  };
+  // Steers the densification of the detailed workflows, which this build
+  // does not have; kept so that a caller's values travel with the settings.
+  struct DensificationSettings {
+    std::optional<std::int64_t> imageScale;  // empty: the densification chooses
+    std::int64_t pointDensity = 2;           // cell size in pixels that needs a point
   };
 
   // With stitching.useDsmGroundModel the composition runs on the DSM ground
@@ -33,6 +40,7 @@ struct Settings {
   WorkflowType workflow = WorkflowType::STANDARD;
   // Overridden from the section "dsm" when the pipeline is built.
   DsmSettings dsm;
+  DensificationSettings densification;
 
   // Throws std::invalid_argument naming the first field whose value no run
   // can use, with the value and what it must be: what stitching.check()

@@ -1,0 +1,484 @@
+#include "domain/import/ProcessImagesWorker.h"
+
+#include <QFutureWatcher>
+#include <QMetaEnum>
+#include <QtConcurrent>
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <vector>
+
+#include "Common/utils/Log.h"
+#include "Meridane/flatearth/FlatEarth.h"
+#include "Meridane/stitching/include/stitching/Settings.h"
+#include "Meridane/stitching/include/stitching/WeatherCondition.h"
+#include "UiToolkit/qthelpers/QImageConversion.h"
+#include "Velmora/sys/ThreadSanitizer.h"
+#include "domain/common/helpers/CoordinatesHelpers/MapProjection.h"
+#include "domain/core/helpers/progress/ProgressUpdater.h"
+#include "domain/core/services/progress/ProgressService.h"
+#include "domain/import/helpers/CommandLineOptionsHelper.h"
+
+namespace {
+
+using helpers::progress::ProgressUpdater;
+using quarn::log::LogLevel;
+using quarn::pipeline::PipelineEvent;
+using quarn::pipeline::PipelineState;
+using quarn::pipeline::WorkflowType;
+using OptionsHelper = import::helpers::CommandLineOptionsHelper;
+using Blending = quarn::stitching::Settings::BlendingAlgorithm;
+using GpuUse = quarn::stitching::Settings::GpuUse;
+
+constexpr const char* kPrefix = "ProcessImagesWorker: ";
+// So many megapixels that no mosaic is limited, and still a finite count of pixels.
+constexpr double kUnlimitedMPixels = std::numeric_limits<double>::max() / 1e6;
+
+std::string stateName(PipelineState state) { return quarn::pipeline::pipelineStateToString(state); }
+
+const char* boolText(bool value) { return value ? "true" : "false"; }
+
+QImage previewImage(const quarn::image::ImageBase& image) {
+  return quarn::qthelpers::convertToQImage(image, 0.0F, 0.0F, false,
+                                           quarn::image::RgbConversionType::RGB);
+}
+
+}  // namespace
+
+ProcessImagesWorker::ProcessImagesWorker(QObject* parent) : QObject(parent) {
+  qRegisterMetaType<ProcessImagesWorker::WorkerItem>("ProcessImagesWorker::WorkerItem");
+  qRegisterMetaType<quarn::pipeline::ProcessReport>("quarn::pipeline::ProcessReport");
+  qRegisterMetaType<application::Result>("application::Result");
+  m_streamingPool.setMaxThreadCount(1);
+}
+
+ProcessImagesWorker::~ProcessImagesWorker() {
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Destroying worker...";
+  // A run whose end has not been handled yet, still running or not, ends
+  // here: the watcher's notification never comes, this object is its context.
+  if (m_finishHandler) {
+    if (isProcessing()) {
+      QUARN_LOG(LogLevel::DEBUG)
+          << kPrefix << "Requesting cancellation and waiting for processing thread to finish...";
+      requestCancel();
+    }
+    m_future.waitForFinished();
+    velmora::sys::takeOver(this);
+    delete m_watcher;
+    m_watcher = nullptr;
+    const auto handler = std::move(m_finishHandler);
+    m_finishHandler = nullptr;
+    handler(application::Result::CANCELLED);
+  }
+  stopStreaming();
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Worker destroyed.";
+}
+
+void ProcessImagesWorker::createPipeline(const quarn::config::Config& config,
+                                         const QString& cameraParametersXml) {
+  std::string xml = cameraParametersXml.toStdString();
+  if (!xml.empty() && !quarn::pipeline::isValidCameraXML(xml)) {
+    QUARN_LOG(LogLevel::WARNING) << kPrefix
+                                 << "the camera parameters file is not a camera database "
+                                    "document; using the built-in camera database";
+    xml.clear();
+  }
+  setPipeline(
+      std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(), config, xml));
+}
+
+void ProcessImagesWorker::setPipeline(std::unique_ptr<quarn::pipeline::Pipeline> pipeline) {
+  stopStreaming();
+  m_pipeline = std::move(pipeline);
+  connectPipeline();
+}
+
+void ProcessImagesWorker::connectPipeline() {
+  if (!m_pipeline) return;
+  m_pipeline->setProcessedCallback(
+      [this](const std::string& path, const quarn::image::ImageBase* image,
+             const quarn::GpsCoordinates& position) { onImageProcessed(path, image, position); });
+  m_pipeline->setProjectionCallback(
+      [this](const std::string& path, Eigen::Matrix3d homography, quarn::coordinates::LatLng centre,
+             bool visible) { onProjection(path, homography, centre, visible); });
+  m_pipeline->setTilesCallback(
+      [this](const std::string& name, std::unique_ptr<quarn::geoimage::GeolocatedImage> tile) {
+        onTile(name, std::move(tile));
+      });
+}
+
+void ProcessImagesWorker::setSettings(const Settings& settings) {
+  if (!m_pipeline) return;
+  const OptionsHelper& hidden = OptionsHelper::instance();
+  std::lock_guard<std::mutex> lock(m_pipelineMutex);
+  quarn::pipeline::Settings applied = m_pipeline->getSettings();
+  // The weights are those of the workflow the run will use, not of the one
+  // the pipeline held before.
+  m_workflowType = settings.workflowType;
+
+  quarn::pipeline::StitchingSettings& stitching = applied.stitching;
+  stitching.tilesDir = settings.tilesFolderPath.toStdString();
+  stitching.orthomosaicPath = settings.orthoImagePath.toStdString();
+  stitching.dsmPath = settings.elevationImagePath.toStdString();
+  stitching.minGsd = settings.orthoMinGsd;
+  // The stitching settings name no limit by the largest size they accept.
+  stitching.maxSizeMpx =
+      settings.orthoMaxSizeMPixels > 0.0 ? settings.orthoMaxSizeMPixels : kUnlimitedMPixels;
+  stitching.useGpu = settings.enableGPU ? GpuUse::AUTOMATIC : GpuUse::NO;
+  stitching.blendingAlgorithm = settings.enableFullBlending ? Blending::FULL : Blending::FAST;
+  // The first overview level is written with the orthomosaic, so the layer
+  // can show the whole map before the overviews are generated.
+  stitching.precreateOvr1 = true;
+  stitching.fillOcclusionHoles = hidden.fillOcclusionHoles();
+  stitching.enableOcclusion = hidden.enableOcclusionCheckForDsm();
+  stitching.panSharpening = settings.enablePanSharpening;
+  const OptionsHelper::DensificationSettings densification = hidden.densificationSettings();
+  applied.densification.imageScale = densification.imageScale;
+  applied.densification.pointDensity = densification.pointDensity;
+  const OptionsHelper::DsmSettings dsm = hidden.dsmSettings();
+  applied.dsm.pclResolutionScaleFactor = dsm.scaleFactor;
+  applied.dsm.smoothingMedianRadius = static_cast<std::uint64_t>(dsm.medianFilterRadius);
+  applied.dsm.interpolationMeasurementCount = static_cast<std::uint64_t>(dsm.measurementCount);
+  applied.workflow = settings.workflowType;
+
+  quarn::pipeline::RadiometricCorrectionSettings& radiometry = applied.radiometricCorrection;
+  if (settings.radiometryApplicable) {
+    QUARN_LOG(LogLevel::INFO) << kPrefix << "Radiometry Correction changed from "
+                              << radiometry.enabled << " to " << settings.enableRadiometry;
+    radiometry.enabled = settings.enableRadiometry;
+    if (settings.enableRadiometry) {
+      radiometry.weatherCondition =
+          static_cast<quarn::stitching::WeatherCondition>(settings.weatherCondition);
+    }
+  }
+  if (settings.rigAlignmentApplicable) {
+    QUARN_LOG(LogLevel::INFO) << kPrefix << "Rig Alignment changed from "
+                              << applied.computeRigRelatives << " to "
+                              << settings.enableAlgorithmicRigRelativesCorrection;
+    applied.computeRigRelatives = settings.enableAlgorithmicRigRelativesCorrection;
+  }
+
+  std::ostringstream summary;
+  summary << "Pipeline settings set: "
+          << "\n  Workflow type: " << quarn::pipeline::workflowToStr(applied.workflow)
+          << "\n  Radiometric Correction: " << boolText(radiometry.enabled)
+          << "\n  Weather Condition: " << quarn::stitching::toString(radiometry.weatherCondition)
+          << "\n  Rig Alignment: " << boolText(applied.computeRigRelatives)
+          << "\n  Min GSD: " << stitching.minGsd << "\n  Max Size Mpx: " << stitching.maxSizeMpx
+          << "\n  Enable GPU: " << boolText(stitching.useGpu != GpuUse::NO)
+          << "\n  Pan Sharpening: " << boolText(stitching.panSharpening)
+          << "\n  Blending algorithm: " << quarn::stitching::toString(stitching.blendingAlgorithm);
+  QUARN_LOG(LogLevel::NOTICE) << kPrefix << summary.str();
+  m_pipeline->setSettings(applied);
+}
+
+void ProcessImagesWorker::setWaitForImages(bool wait) {
+  if (!m_pipeline) return;
+  if (wait) {
+    m_pipeline->setWaitForImages(true);
+    return;
+  }
+  quarn::pipeline::Pipeline* const pipeline = m_pipeline.get();
+  velmora::sys::handOver(&m_streamingPool);
+  m_streamingPool.start([this, pipeline] {
+    velmora::sys::takeOver(&m_streamingPool);
+    pipeline->setWaitForImages(false);
+    streamingStepDone();
+  });
+}
+
+void ProcessImagesWorker::processPhotoStreamingImages(const QList<QUrl>& urls) {
+  if (!m_pipeline) return;
+  std::vector<std::string> paths;
+  for (const QUrl& url : urls) {
+    if (!url.isLocalFile()) {
+      QUARN_LOG(LogLevel::WARNING) << kPrefix << "skipping " << url.toString().toStdString()
+                                   << ", which is not a local file";
+      continue;
+    }
+    paths.push_back(url.toLocalFile().toStdString());
+  }
+  if (paths.empty()) return;
+  quarn::pipeline::Pipeline* const pipeline = m_pipeline.get();
+  velmora::sys::handOver(&m_streamingPool);
+  m_streamingPool.start([this, pipeline, paths = std::move(paths)] {
+    velmora::sys::takeOver(&m_streamingPool);
+    pipeline->addImagePaths(paths, [](float) { return true; });
+    streamingStepDone();
+  });
+}
+
+void ProcessImagesWorker::streamingStepDone() {
+  {
+    std::lock_guard<std::mutex> lock(m_streamingMutex);
+    ++m_streamingSteps;
+    m_streamingChanged.notify_all();
+  }
+  velmora::sys::handOver(&m_streamingPool);
+}
+
+void ProcessImagesWorker::stopStreaming() {
+  m_streamingPool.clear();
+  m_streamingPool.waitForDone();
+  velmora::sys::takeOver(&m_streamingPool);
+}
+
+void ProcessImagesWorker::setEstimatedTime(double seconds) { m_estimatedTime = seconds; }
+
+void ProcessImagesWorker::requestCancel() {
+  std::lock_guard<std::mutex> lock(m_streamingMutex);
+  m_cancel = true;
+  m_streamingChanged.notify_all();
+}
+
+void ProcessImagesWorker::start(const helpers::progress::Config& config) {
+  if (!m_pipeline || m_finishHandler) {
+    QUARN_LOG(LogLevel::ERROR) << kPrefix << "cannot start without a pipeline or while running";
+    return;
+  }
+  m_future = QFuture<application::Result>();
+  const std::shared_ptr<ProgressUpdater> updater = ProgressUpdater::create(config);
+  updater->setProgressCancelledCallback(
+      this, [this] {
+        QUARN_LOG(LogLevel::DEBUG)
+            << kPrefix << "Cancel triggered by user, requesting cancellation from pipeline.";
+        requestCancel();
+      });
+  const QString message = tr("Importing images…");
+  updater->startGlobalProgress(
+      message, helpers::progress::CAN_CANCEL_PROGRESS | helpers::progress::IS_PROGRESS_BAR_VISIBLE);
+  ProgressService::instance()->setProgressMessage(message);
+  ProgressService::instance()->setTimeEstimation(static_cast<float>(m_estimatedTime));
+
+  {
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_messageState = m_currentState;  // its text is the one shown at the start
+  }
+  m_pipeline->setProgressCallback(
+      [this, updater](float fraction) { return reportProgress(updater, fraction); });
+  m_finishHandler = [this, updater](application::Result result) { finish(updater, result); };
+
+  // Without parent: a receiver of processingImagesFinished may destroy the
+  // worker while the watcher is still notifying.
+  auto* const watcher = new QFutureWatcher<application::Result>();
+  m_watcher = watcher;
+  connect(watcher, &QFutureWatcher<application::Result>::finished, this,
+          [this, watcher, handler = m_finishHandler] {
+            m_watcher = nullptr;
+            m_finishHandler = nullptr;
+            handler(watcher->result());  // may destroy this worker
+            watcher->deleteLater();
+          });
+  // The thread sanitizer cannot see the pool's own hand-over of the task.
+  velmora::sys::handOver(this);
+  m_future = QtConcurrent::run([this] {
+    velmora::sys::takeOver(this);
+    const application::Result result = runLoop();
+    velmora::sys::handOver(this);
+    return result;
+  });
+  watcher->setFuture(m_future);
+}
+
+bool ProcessImagesWorker::isProcessing() const { return m_future.isRunning(); }
+
+PipelineState ProcessImagesWorker::currentState() const {
+  std::lock_guard<std::mutex> lock(m_stateMutex);
+  return m_currentState;
+}
+
+application::Result ProcessImagesWorker::runLoop() {
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Processing thread started.";
+  PipelineState next = PipelineState::START;
+  for (;;) {
+    std::uint64_t batchesSeen = 0;
+    {
+      std::lock_guard<std::mutex> lock(m_streamingMutex);
+      batchesSeen = m_streamingSteps;
+    }
+    const auto began = std::chrono::steady_clock::now();
+    PipelineState executed = PipelineState::START;
+    bool repeatedWait = false;
+    {
+      std::unique_lock<std::mutex> lock(m_pipelineMutex);
+      executed = m_pipeline->state();
+      try {
+        const PipelineEvent event = m_pipeline->executeState();
+        if (m_pipeline->applyTransition(event)) {
+          next = m_pipeline->state();
+        } else if (event == PipelineEvent::FAILURE) {
+          // Executing the state again would fail again, for ever.
+          QUARN_LOG(LogLevel::ERROR) << kPrefix << "state " << stateName(executed)
+                                     << " ended with the event FAILURE, which leads nowhere; "
+                                        "ending the run";
+          next = PipelineState::ERROR;
+        } else {
+          next = executed;
+        }
+        repeatedWait = executed == PipelineState::WAIT_FOR_IMAGES && next == executed;
+      } catch (const std::exception& error) {
+        QUARN_LOG(LogLevel::ERROR) << kPrefix << "Pipeline execute failed: " << error.what();
+        next = PipelineState::ERROR;
+      } catch (...) {
+        QUARN_LOG(LogLevel::ERROR) << kPrefix << "Pipeline execute failed: unknown exception";
+        next = PipelineState::ERROR;
+      }
+    }
+    {
+      std::lock_guard<std::mutex> lock(m_stateMutex);
+      if (next != m_currentState) {
+        QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Pipeline state changed to " << stateName(next);
+        m_currentState = next;
+      }
+    }
+    if (next == PipelineState::END || next == PipelineState::ERROR || m_cancel) break;
+    if (repeatedWait) waitForNextBatch(batchesSeen, began);
+  }
+  const bool cancelled = m_cancel;
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix
+                             << "Pipeline execution finished with state = " << stateName(next)
+                             << ", cancel = " << boolText(cancelled);
+  if (cancelled) return application::Result::CANCELLED;
+  std::lock_guard<std::mutex> lock(m_pipelineMutex);
+  if (next != PipelineState::END || m_pipeline->getStitchedImagePath().empty()) {
+    return application::Result::FAILED;
+  }
+  return application::Result::SUCCESS;
+}
+
+void ProcessImagesWorker::waitForNextBatch(std::uint64_t batchesSeen,
+                                           std::chrono::steady_clock::time_point since) {
+  std::unique_lock<std::mutex> lock(m_streamingMutex);
+  m_streamingChanged.wait_until(lock, since + kWaitForImagesPause,
+                                [&] { return m_streamingSteps != batchesSeen || m_cancel; });
+}
+
+bool ProcessImagesWorker::reportProgress(const std::shared_ptr<ProgressUpdater>& updater,
+                                         float fraction) {
+  {
+    // The state lock also makes the updater's callers take turns: the
+    // composition reports from several threads.
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    updater->setProgress(globalProgress(m_currentState, std::min(fraction, 1.0F)));
+    // The composition asks many times a second; the text changes with the state only.
+    if (m_currentState != m_messageState) {
+      m_messageState = m_currentState;
+      ProgressService::instance()->setProgressMessage(progressMessage(m_currentState));
+    }
+  }
+  return !m_cancel;
+}
+
+void ProcessImagesWorker::finish(const std::shared_ptr<ProgressUpdater>& updater,
+                                 application::Result result) {
+  velmora::sys::takeOver(this);
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Pipeline thread finished, result is "
+                             << QMetaEnum::fromType<application::Result>().valueToKey(
+                                    static_cast<int>(result));
+  m_future = QFuture<application::Result>();
+  stopStreaming();
+  m_pipeline->setProgressCallback({});
+  updater->stopGlobalProgress(result == application::Result::SUCCESS ? application::Result::SUCCESS
+                                                                     : application::Result::FAILED);
+  if (result == application::Result::SUCCESS) {
+    m_orthoImagePath = QString::fromStdString(m_pipeline->getStitchedImagePath());
+    m_elevationModelImagePath = QString::fromStdString(m_pipeline->getElevationImagePath());
+    emit processReportAvailable(m_pipeline->getProcessReport());
+  }
+  m_pipeline.reset();
+  emit processingImagesFinished(result);
+}
+
+QString ProcessImagesWorker::progressMessage(PipelineState state) const {
+  switch (state) {
+    case PipelineState::START:
+    case PipelineState::SETUP:
+    case PipelineState::BUILD_GRAPH:
+    case PipelineState::WAIT_FOR_IMAGES:
+      return tr("Importing images…");
+    case PipelineState::BUNDLE_ADJUSTMENT:
+      return tr("Bundle adjustment…");
+    case PipelineState::ACCURATE_CALIBRATION:
+      return tr("Accurate calibration…");
+    case PipelineState::DENSIFICATION:
+    case PipelineState::DSM:
+      return tr("Creating DSM…");
+    case PipelineState::STITCH:
+      return tr("Stitching images…");
+    case PipelineState::END:
+    case PipelineState::ERROR:
+      break;
+  }
+  return QString();
+}
+
+float ProcessImagesWorker::globalProgress(PipelineState state, float stateFraction) const {
+  const float p = std::isnan(stateFraction) ? 0.0F : std::clamp(stateFraction, 0.0F, 1.0F);
+  const bool standard = m_workflowType == WorkflowType::STANDARD;
+  switch (state) {
+    case PipelineState::START:
+    case PipelineState::SETUP:
+    case PipelineState::BUILD_GRAPH:
+    case PipelineState::WAIT_FOR_IMAGES:
+      return standard ? p * 0.45F : 0.0F;
+    case PipelineState::BUNDLE_ADJUSTMENT:
+    case PipelineState::ACCURATE_CALIBRATION:
+      return standard ? 0.45F + p * 0.15F : p * 0.59F;
+    case PipelineState::DENSIFICATION:
+    case PipelineState::DSM:
+    case PipelineState::STITCH:
+      return standard ? 0.6F + p * 0.4F : 0.59F + p * 0.41F;
+    case PipelineState::END:
+    case PipelineState::ERROR:
+      break;
+  }
+  return 0.0F;
+}
+
+void ProcessImagesWorker::onImageProcessed(const std::string& path,
+                                           const quarn::image::ImageBase* image,
+                                           const quarn::GpsCoordinates& position) {
+  if (m_cancel) return;
+  if (image == nullptr) return;
+  WorkerItem item;
+  item.imageId = path;
+  item.coordinate = QGeoCoordinate(position.latitude, position.longitude);
+  item.visible = false;
+  const QImage preview = previewImage(*image);
+  if (!preview.isNull()) emit imageProcessed(item, preview);
+}
+
+void ProcessImagesWorker::onProjection(const std::string& path, const Eigen::Matrix3d& homography,
+                                       const quarn::coordinates::LatLng& centre, bool visible) {
+  if (m_cancel) return;
+  if (currentState() == PipelineState::ERROR) return;
+  WorkerItem item;
+  item.imageId = path;
+  item.transform = helpers::coordinates::computeMatrix(homography, kPreviewZoom);
+  item.coordinate = QGeoCoordinate(centre.lat, centre.lng);
+  item.visible = visible;
+  emit updateItemGeometry(item);
+}
+
+void ProcessImagesWorker::onTile(const std::string& name,
+                                 std::unique_ptr<quarn::geoimage::GeolocatedImage> tile) {
+  if (m_cancel || !tile || tile->getImagePtr() == nullptr) return;
+  Eigen::Matrix3d homography;
+  quarn::coordinates::LatLng centre;
+  try {
+    if (!quarn::flatearth::computeHomographyToFlatMap(*tile, homography, centre)) return;
+  } catch (const std::exception& error) {
+    QUARN_LOG(LogLevel::WARNING) << kPrefix << "no preview of the tile " << name << ": "
+                                 << error.what();
+    return;
+  }
+  WorkerItem item;
+  item.imageId = name;
+  item.transform = helpers::coordinates::computeMatrix(homography, kPreviewZoom);
+  item.coordinate = QGeoCoordinate(centre.lat, centre.lng);
+  item.visible = true;
+  const QImage preview = previewImage(*tile->getImagePtr());
+  if (preview.isNull()) return;
+  emit imageProcessed(item, preview);
+}

@@ -1,0 +1,186 @@
+#pragma once
+
+// One processing run of the image pipeline, away from the user interface.
+// The worker owns the run's pipeline, copies the run settings into it,
+// executes its states on a thread of the global pool, turns its callbacks
+// into the signals of the live map preview, drives the global progress bar
+// and hands the outcome, the output paths and the process report back on the
+// main thread.
+//
+// Threads and locks:
+// - The public operations are called on the main thread.
+// - The run loop holds the pipeline lock while a state executes and while it
+//   applies the transition; main-thread calls that reach the pipeline
+//   (setSettings) take it too, and so wait for the executing state. The
+//   callbacks leave it alone, whichever thread makes them: the libraries call
+//   some of them under locks of their own (graph building its projection
+//   lock), and taking the pipeline lock back there would invert the order in
+//   which the run takes the two. The pipeline lock is never taken while
+//   another lock is held.
+// - The state lock guards the worker's copy of the executing state; it is
+//   held only briefly, with nothing taken under it but the progress
+//   service's own lock.
+// - Photo-streaming batches are read on a pool thread of the worker's own,
+//   one at a time in the order they came.
+// - imageProcessed and updateItemGeometry are emitted on the pipeline's
+//   threads: connect to them queued. processReportAvailable and
+//   processingImagesFinished are emitted on the main thread.
+
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QGeoCoordinate>
+#include <QImage>
+#include <QList>
+#include <QMatrix4x4>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+#include <QUrl>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "Meridane/pipeline/states/Pipeline.h"
+#include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/helpers/progress/ProgressConfig.h"
+
+namespace helpers::progress {
+class ProgressUpdater;
+}
+
+class ProcessImagesWorker : public QObject {
+  Q_OBJECT
+
+ public:
+  // One preview for the map.
+  struct WorkerItem {
+    std::string imageId;        // the image path, or the tile's name
+    QMatrix4x4 transform;       // image pixels to map pixels; identity for bare previews
+    QGeoCoordinate coordinate;  // the image's GPS position, or the centre of the tile
+    bool visible = false;       // whether the map shows the item now
+  };
+
+  // The run settings the processing backend fills.
+  struct Settings {
+    QString orthoImagePath;
+    QString elevationImagePath;
+    QString tilesFolderPath;              // the run's temporary folder
+    bool radiometryApplicable = false;    // enableRadiometry is applied only when set
+    bool rigAlignmentApplicable = false;  // enableAlgorithmicRigRelativesCorrection likewise
+    bool enableAlgorithmicRigRelativesCorrection = false;
+    bool enableRadiometry = false;
+    int weatherCondition =
+        2;  // a quarn::stitching::WeatherCondition: sunny 0, overcast 1, unknown 2
+    quarn::pipeline::WorkflowType workflowType = quarn::pipeline::WorkflowType::STANDARD;
+    double orthoMinGsd = 0.0;          // metres; 0: no limit
+    double orthoMaxSizeMPixels = 0.0;  // 0: no limit
+    bool enableGPU = false;
+    bool enableFullBlending = false;
+    bool enablePanSharpening = false;
+  };
+
+  // Zoom level of the preview transforms.
+  static constexpr double kPreviewZoom = 19.0;
+  // How long a WAIT_FOR_IMAGES step that repeats waits at most for the next
+  // photo-streaming batch before it runs again.
+  static constexpr std::chrono::milliseconds kWaitForImagesPause{100};
+
+  explicit ProcessImagesWorker(QObject* parent = nullptr);
+  // Cancels a running run, waits for it and reports it CANCELLED.
+  ~ProcessImagesWorker() override;
+
+  // A new pipeline from default settings; `cameraParametersXml` is the text
+  // of the user's camera parameters file. Empty text, or text that is not a
+  // camera database document (with a WARNING), gives the built-in database.
+  // Throws what the pipeline's constructor throws for an unusable
+  // configuration.
+  void createPipeline(const quarn::config::Config& config, const QString& cameraParametersXml);
+  void setPipeline(std::unique_ptr<quarn::pipeline::Pipeline> pipeline);
+  // Copies the run settings and the hidden processing values into the
+  // pipeline. Throws std::invalid_argument, with nothing changed, for
+  // settings no run can use.
+  void setSettings(const Settings& settings);
+  // Setting the flag takes effect at once; clearing it takes effect after
+  // the photo-streaming batches given before, so that none is left out.
+  void setWaitForImages(bool wait);
+  // Queues the local files of the URLs as one batch; other URLs are skipped
+  // with a WARNING.
+  void processPhotoStreamingImages(const QList<QUrl>& urls);
+  void setEstimatedTime(double seconds);
+  // Starts the run; needs a pipeline, and no run going on.
+  void start(const helpers::progress::Config& config);
+
+  bool isProcessing() const;
+  QString orthoImagePath() const { return m_orthoImagePath; }
+  QString elevationModelImagePath() const { return m_elevationModelImagePath; }
+  // The progress bar's text for the state.
+  QString progressMessage(quarn::pipeline::PipelineState state) const;
+  // The whole run's fraction, 0 to 1, for the state and the state's own
+  // fraction (clamped to 0..1; not a number counts as 0), weighted by the
+  // workflow of the last settings.
+  float globalProgress(quarn::pipeline::PipelineState state, float stateFraction) const;
+
+ signals:
+  void imageProcessed(ProcessImagesWorker::WorkerItem item, QImage qImage);
+  void updateItemGeometry(ProcessImagesWorker::WorkerItem item);
+  void processReportAvailable(quarn::pipeline::ProcessReport processReport);
+  void processingImagesFinished(application::Result result);
+
+ private:
+  void connectPipeline();
+  // Counts a photo-streaming step done and wakes a run waiting for it.
+  void streamingStepDone();
+  // Waits for the streaming batch being read and drops those not started.
+  void stopStreaming();
+  void requestCancel();
+  application::Result runLoop();
+  void waitForNextBatch(std::uint64_t batchesSeen, std::chrono::steady_clock::time_point since);
+  bool reportProgress(const std::shared_ptr<helpers::progress::ProgressUpdater>& updater,
+                      float fraction);
+  void finish(const std::shared_ptr<helpers::progress::ProgressUpdater>& updater,
+              application::Result result);
+  quarn::pipeline::PipelineState currentState() const;
+
+  void onImageProcessed(const std::string& path, const quarn::image::ImageBase* image,
+                        const quarn::GpsCoordinates& position);
+  void onProjection(const std::string& path, const Eigen::Matrix3d& homography,
+                    const quarn::coordinates::LatLng& centre, bool visible);
+  void onTile(const std::string& name, std::unique_ptr<quarn::geoimage::GeolocatedImage> tile);
+
+  std::atomic<bool> m_cancel{false};
+  std::unique_ptr<quarn::pipeline::Pipeline> m_pipeline;
+  QString m_orthoImagePath;
+  QString m_elevationModelImagePath;
+
+  mutable std::mutex m_stateMutex;
+  quarn::pipeline::PipelineState m_currentState = quarn::pipeline::PipelineState::START;
+  // The state whose text the progress bar shows.
+  quarn::pipeline::PipelineState m_messageState = quarn::pipeline::PipelineState::START;
+
+  std::mutex m_pipelineMutex;
+
+  QFuture<application::Result> m_future;
+  // The running task's watcher until it has notified; it deletes itself then.
+  QFutureWatcher<application::Result>* m_watcher = nullptr;
+  std::function<void(application::Result)> m_finishHandler;
+  // Read by the progress callback on the pipeline's threads.
+  std::atomic<quarn::pipeline::WorkflowType> m_workflowType{
+      quarn::pipeline::WorkflowType::STANDARD};
+  double m_estimatedTime = 0.0;
+
+  // Photo streaming: one thread, so batches are read in arrival order.
+  QThreadPool m_streamingPool;
+  std::mutex m_streamingMutex;
+  std::condition_variable m_streamingChanged;
+  std::uint64_t m_streamingSteps = 0;  // batches and flag changes done; under m_streamingMutex
+};
+
+Q_DECLARE_METATYPE(ProcessImagesWorker::WorkerItem)
+Q_DECLARE_METATYPE(quarn::pipeline::ProcessReport)
