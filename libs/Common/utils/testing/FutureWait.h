@@ -7,8 +7,9 @@
 
 namespace quarn::testing {
 
-// How long a test waits for work on another thread before it gives up.
-constexpr std::chrono::seconds kFinishWithin{5};
+// How long a test waits for work on another thread before it takes it for a hang: long enough
+// for a sanitizer build on a busy machine, where a few seconds' work takes ten times longer.
+constexpr std::chrono::seconds kFinishWithin{60};
 
 // The result of `future`. A thread still blocked at the end of a test would
 // make the future's destructor wait for ever, so a hang aborts the test
