@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -164,7 +165,9 @@ TEST_F(CloudChannelTest, requestsLeaveInOrderFromTheChannelsThread) {
   std::optional<bool> finishedInMainThread;
   QObject::connect(
       workerHandle.get(), &CloudReplyHandle::currentRequestFinished, workerHandle.get(),
-      [&] { finishedInMainThread = QThread::currentThread() == qApp->thread(); },
+      [&] {
+        finishedInMainThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+      },
       Qt::DirectConnection);
   std::thread worker([&] { channel.send(makeRequest(url("/worker")), workerHandle); });
   worker.join();
