@@ -101,9 +101,13 @@ QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
       "race:libQt5QuickTemplates2.so\n"
       "race:libQt5QuickControls2.so\n"
       "race:/qt5/qml/\n"
-      // And for the TLS state that the network access manager's own thread creates and the
-      // manager frees on its owner's thread.
+      // ...and the textures that Qt Quick's image reader thread makes of a provider's images.
+      "race:libQt5Quick.so\n"
+      // And for the TLS state (Qt's and OpenSSL's) that the network access manager's own thread
+      // creates and the manager frees on its owner's thread.
       "race:libQt5Network.so\n"
+      "race:libssl.so\n"
+      "race:libcrypto.so\n"
       // Qt's event dispatcher runs on GLib, whose locks are futexes too.
       "race:libglib-2.0.so\n"
       // A queued signal hands its arguments to the receiver's thread through the event queue's
