@@ -30,6 +30,7 @@ LoginManager::LoginManager(const quarn::config::Config& config, LocalizationServ
     : QObject(parent),
       m_localization(localization),
       m_busyStateController(busyStateController),
+      m_machine(this),
       m_config(config),
       m_cloudApi(cloudApi),
       m_authentication(authentication) {

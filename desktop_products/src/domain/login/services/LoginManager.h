@@ -104,7 +104,7 @@ class LoginManager : public QObject {
 
   LocalizationService& m_localization;
   BusyStateController* m_busyStateController;
-  QStateMachine m_machine;
+  QStateMachine m_machine;  // a child, so that the states are found among the children
   const quarn::config::Config& m_config;
   LoginPageState* m_loginPageState = nullptr;
   StartupPageState* m_startupPageState = nullptr;

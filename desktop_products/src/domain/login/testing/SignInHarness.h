@@ -11,12 +11,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTest>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include <memory>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "Common/utils/Config.h"
@@ -142,6 +145,35 @@ class SignInHarness {
   }
   LoginManager& manager() { return *m_manager; }
 
+  // Starts the manager and waits for its first page or the start page, and
+  // for the queued notifications of that step.
+  bool startAndWait(int timeoutMs = 20000) {
+    QSignalSpy page(m_manager.get(), &LoginManager::switchToPage);
+    QSignalSpy startup(m_manager.get(), &LoginManager::switchedToStartupPage);
+    m_manager->start();
+    const bool arrived =
+        QTest::qWaitFor([&] { return page.count() + startup.count() > 0; }, timeoutMs);
+    QCoreApplication::processEvents();
+    return arrived;
+  }
+  // Types the credentials and waits for the page or the start page they
+  // lead to.
+  bool signInAndWait(const QString& email, const QString& password, int timeoutMs = 20000) {
+    QSignalSpy page(m_manager.get(), &LoginManager::switchToPage);
+    QSignalSpy startup(m_manager.get(), &LoginManager::switchedToStartupPage);
+    m_manager->userEnteredCredentials(email, password);
+    const bool arrived =
+        QTest::qWaitFor([&] { return page.count() + startup.count() > 0; }, timeoutMs);
+    QCoreApplication::processEvents();
+    return arrived;
+  }
+  // Marks the requests made so far; waitForRequest looks after the mark.
+  void markRequests() { m_requestMark = requestCount(); }
+  QStringList requestedSinceMark() const { return requestedPaths().mid(m_requestMark); }
+  bool waitForRequest(const QString& path, int timeoutMs = 20000) {
+    return QTest::qWaitFor([&] { return requestedSinceMark().contains(path); }, timeoutMs);
+  }
+
   // Signs in through the token service and stores what a completed sign-in
   // leaves: the token, the account record and the e-mail.
   bool storeCompleteSignIn(const QJsonObject& account = completeAccount()) {
@@ -171,6 +203,25 @@ class SignInHarness {
     return all;
   }
 
+  // The secrets (the password, plain and form-encoded, every token issued or
+  // stored, and `extra`) found in clear in the settings files or in `logLines`.
+  QStringList secretsInClear(const std::vector<std::string>& logLines,
+                             QStringList extra = {}) const {
+    QStringList secrets = issuedSecrets + extra;
+    secrets << kPassword << QString::fromLatin1(QUrl::toPercentEncoding(kPassword));
+    const cloud::entities::OAuth2Token token = cloud::entities::OAuth2Token::readFromSettings();
+    if (!token.accessToken().isEmpty()) secrets << token.accessToken() << token.refreshToken();
+    const QByteArray files = settingsFiles();
+    QStringList found;
+    for (const QString& secret : secrets) {
+      if (files.contains(secret.toUtf8())) found << "settings: " + secret;
+      for (const std::string& line : logLines) {
+        if (line.find(secret.toStdString()) != std::string::npos) found << "log: " + secret;
+      }
+    }
+    return found;
+  }
+
   std::unique_ptr<SignInRecord> record;
   // The tokens the service issued while the harness lived.
   QStringList issuedSecrets;
@@ -183,6 +234,7 @@ class SignInHarness {
   BusyStateController m_busy{0, nullptr};
   quarn::config::Config m_config;
   std::unique_ptr<LoginManager> m_manager;
+  int m_requestMark = 0;
 };
 
 }  // namespace login::testing

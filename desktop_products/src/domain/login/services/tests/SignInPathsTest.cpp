@@ -52,55 +52,21 @@ Stored stored() {
           ApplicationSettings::instance()->getUserEmail()};
 }
 
-// No password or token, nor the encoded password of a form, in the settings
-// files or in the captured log.
-void expectNoSecretInClear(const SignInHarness& harness, const LogCapture& log,
-                           const QStringList& extra = {}) {
-  QStringList secrets = harness.issuedSecrets + extra;
-  secrets << kPassword << QString::fromLatin1(QUrl::toPercentEncoding(kPassword));
-  const OAuth2Token token = OAuth2Token::readFromSettings();
-  if (!token.accessToken().isEmpty()) secrets << token.accessToken() << token.refreshToken();
-  const QByteArray files = SignInHarness::settingsFiles();
-  for (const QString& secret : secrets) {
-    SCOPED_TRACE(secret.toStdString());
-    EXPECT_FALSE(files.contains(secret.toUtf8()));
-    for (const LogCapture::Line& line : log.lines()) {
-      EXPECT_EQ(line.text.find(secret.toStdString()), std::string::npos) << line.text;
-    }
-  }
+std::vector<std::string> texts(const LogCapture& log) {
+  std::vector<std::string> result;
+  for (const LogCapture::Line& line : log.lines()) result.push_back(line.text);
+  return result;
 }
 
 class SignInPaths : public ::testing::Test {
  public:
   void SetUp() override { ASSERT_TRUE(m_harness.started()); }
 
-  // Starts a manager and waits for its first page or the start page.
-  LoginManager& start() {
-    LoginManager& manager = m_harness.makeManager();
-    QSignalSpy page(&manager, &LoginManager::switchToPage);
-    QSignalSpy startup(&manager, &LoginManager::switchedToStartupPage);
-    manager.start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page.count() + startup.count() > 0; }, kWaitMs));
-    QCoreApplication::processEvents();  // the queued notifications of that step
-    return manager;
-  }
-  // Types the credentials on the login page and waits for where they lead.
   void signIn(const QString& email, const QString& password) {
-    LoginManager& manager = m_harness.manager();
-    QSignalSpy page(&manager, &LoginManager::switchToPage);
-    QSignalSpy startup(&manager, &LoginManager::switchedToStartupPage);
-    manager.userEnteredCredentials(email, password);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page.count() + startup.count() > 0; }, kWaitMs));
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_harness.signInAndWait(email, password));
   }
+  bool waitForRequest(const QString& path) { return m_harness.waitForRequest(path); }
 
-  // Waits until `path` has been requested since the mark.
-  bool waitForRequest(const QString& path) {
-    return QTest::qWaitFor(
-        [&] { return m_harness.requestedPaths().mid(m_requestMark).contains(path); }, kWaitMs);
-  }
-
-  int m_requestMark = 0;
   SignInHarness m_harness;
 };
 
@@ -236,12 +202,13 @@ TEST_F(SignInPaths, eachStartSituationEndsWhereItShould) {
     harness.server().setAccount(compact(login::testing::completeAccount()));
     row.before(harness);
     if (::testing::Test::HasFatalFailure()) return;
-    const int requestsBefore = m_requestMark = harness.requestCount();
-    start();
+    harness.markRequests();
+    harness.makeManager();
+    EXPECT_TRUE(harness.startAndWait());
     row.act(*this);
     // The version check does not hold the machine: its request may come later.
     if (row.paths.contains(kLatestPath)) EXPECT_TRUE(waitForRequest(kLatestPath));
-    EXPECT_EQ(harness.requestedPaths().mid(requestsBefore), row.paths);
+    EXPECT_EQ(harness.requestedSinceMark(), row.paths);
     EXPECT_EQ(harness.record->notices, row.notices);
     EXPECT_EQ(harness.record->signals_, row.signals_);
     const Stored after = stored();
@@ -249,7 +216,7 @@ TEST_F(SignInPaths, eachStartSituationEndsWhereItShould) {
     EXPECT_EQ(after.userInfo, row.after.userInfo);
     EXPECT_EQ(after.email, row.after.email);
     EXPECT_FALSE(harness.record->signals_.contains("logoffDone 0"));
-    expectNoSecretInClear(harness, log, {"wrong horse"});
+    EXPECT_EQ(harness.secretsInClear(texts(log), {"wrong horse"}), QStringList());
   }
 }
 
