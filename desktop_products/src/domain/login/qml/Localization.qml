@@ -4,6 +4,7 @@
 // back to the login page.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
 import com.velmora.Style 1.0
 
 Rectangle {
@@ -18,15 +19,11 @@ Rectangle {
     radius: 6
     color: palette.neutralDarker
     border.color: palette.neutralAlmostDark
+    Material.theme: Material.Dark
+    Material.accent: palette.primaryBlue
 
     DarkPalette { id: palette }
     StyleFonts { id: fonts }
-
-    component FieldLabel: Label {
-        color: palette.neutralAlmostLight
-        font.family: fonts.regularFamilies
-        font.pixelSize: 13
-    }
 
     Column {
         id: content
@@ -42,7 +39,12 @@ Rectangle {
             font.pixelSize: 18
         }
 
-        FieldLabel { text: qsTr("Language") }
+        Label {
+            text: qsTr("Language")
+            color: palette.neutralAlmostLight
+            font.family: fonts.regularFamilies
+            font.pixelSize: 13
+        }
         ComboBox {
             objectName: "languageBox"
             width: parent.width
@@ -52,7 +54,12 @@ Rectangle {
             onActivated: model.selectedIndex = index
         }
 
-        FieldLabel { text: qsTr("Country") }
+        Label {
+            text: qsTr("Country")
+            color: palette.neutralAlmostLight
+            font.family: fonts.regularFamilies
+            font.pixelSize: 13
+        }
         ComboBox {
             objectName: "countryBox"
             width: parent.width
@@ -62,7 +69,12 @@ Rectangle {
             onActivated: model.selectedIndex = index
         }
 
-        FieldLabel { text: qsTr("Units") }
+        Label {
+            text: qsTr("Units")
+            color: palette.neutralAlmostLight
+            font.family: fonts.regularFamilies
+            font.pixelSize: 13
+        }
         ComboBox {
             objectName: "unitsBox"
             width: parent.width

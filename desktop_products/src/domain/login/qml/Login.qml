@@ -5,6 +5,7 @@
 // emptied whenever the machine asks (a failed sign-in, a new login page).
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
 import com.velmora.Style 1.0
 
 Rectangle {
@@ -21,6 +22,8 @@ Rectangle {
     radius: 6
     color: palette.neutralDarker
     border.color: palette.neutralAlmostDark
+    Material.theme: Material.Dark
+    Material.accent: palette.primaryBlue
 
     function submit() {
         if (canSubmit) {

@@ -36,6 +36,7 @@
 #include "domain/localization/services/LocalizationService.h"
 #include "domain/localization/services/LocalizationSettings.h"
 #include "domain/login/services/LoginManager.h"
+#include "domain/mixpanel/services/MixpanelService.h"
 
 namespace login::testing {
 
@@ -109,8 +110,14 @@ class SignInRecord : public QObject {
 
 class SignInHarness {
  public:
-  SignInHarness() : m_session(m_server) {
+  // With `application`, the localization service installs translations
+  // (and sends its usage event), as in the application.
+  explicit SignInHarness(QCoreApplication* application = nullptr)
+      : m_session(m_server), m_localization(application) {
     cloud::QmlRegistrator().registerTypes();
+    // As the application does before the first start page: the manager
+    // resumes analytics sending there.
+    MixpanelService::instance()->initalize(&m_provider);
     forgetStoredSignIn();
     // The online checks wait 3 s at most.
     cloud::testing::setDevelopmentValue(QStringLiteral("LivenessTimeoutMs"), 3000);
@@ -124,6 +131,8 @@ class SignInHarness {
   }
   ~SignInHarness() {
     m_manager.reset();
+    MixpanelService::instance()->stopProcessing();
+    MixpanelService::instance()->initalize(nullptr);
     forgetStoredSignIn();
   }
   SignInHarness(const SignInHarness&) = delete;
