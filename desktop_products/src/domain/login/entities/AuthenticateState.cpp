@@ -64,7 +64,9 @@ void AuthenticateState::handleAuthenticationResponse(cloud::AuthenticationStatus
   setIdle();
   if (status == cloud::AuthenticationStatus::SUCCESS) {
     QUARN_LOG(LogLevel::DEBUG) << "AuthenticateState: Storing OAuth2 token in settings.";
-    token.writeToSettings();
+    // The service may have stored this very token already; each write syncs
+    // the store to disk.
+    if (cloud::entities::OAuth2Token::readFromSettings() != token) token.writeToSettings();
     emit finishedAuthenticationSucceeded();
     return;
   }

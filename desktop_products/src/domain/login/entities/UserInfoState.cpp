@@ -15,7 +15,9 @@ UserInfoState::UserInfoState(cloud::interfaces::CloudAPIProviderInterface* cloud
     : StateBase(busyStateController, parent), m_cloudApiProvider(cloudApiProvider) {}
 
 void UserInfoState::onEntry(QEvent* event) {
-  ApplicationSettings::instance()->setUserInfo(QByteArray());
+  // Every write syncs the store to disk; an empty record is not emptied again.
+  ApplicationSettings* settings = ApplicationSettings::instance();
+  if (!settings->getUserInfo().isEmpty()) settings->setUserInfo(QByteArray());
   StateBase::onEntry(event);
   QUARN_LOG(LogLevel::DEBUG) << "UserInfoState: Retrieving user info...";
   m_cloudApiProvider->getCommonAPI()->retrieveUserInfo(

@@ -56,6 +56,26 @@ void parseCommandLine(const QStringList& arguments) {
   }
 }
 
+// The account step alone in a machine of its own, on the harness's
+// services: entered, it asks for the account; an error ends in `end`.
+struct AccountStep {
+  explicit AccountStep(SignInHarness& harness) : provider(&harness.authentication()) {
+    state = new UserInfoState(&provider, nullptr, &machine);
+    end = new QState(&machine);
+    state->addTransition(state, &UserInfoState::finishedError, end);
+    machine.setInitialState(state);
+  }
+  bool enter() {
+    QSignalSpy entered(state, &QState::entered);
+    machine.start();
+    return entered.wait(kWaitMs);
+  }
+  cloud::services::CloudAPIProvider provider;
+  QStateMachine machine;
+  UserInfoState* state = nullptr;
+  QState* end = nullptr;
+};
+
 class SignInFlow : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(m_harness.started()); }
@@ -295,6 +315,119 @@ TEST_F(SignInFlow, statusesOutsideTheEnumerationEndTheStepQuietly) {
                                         Q_ARG(cloud::entities::UserInfo, UserInfo())));
   EXPECT_EQ(error.count(), 1);
   EXPECT_TRUE(m_harness.record->notices.isEmpty());
+}
+
+TEST_F(SignInFlow, anUntrustedServiceGetsNoPassword) {
+  cloud::testing::CloudTestServer untrusted;  // an authority the client is not given
+  ASSERT_TRUE(untrusted.started());
+  cloud::testing::useBase(untrusted.webBase());
+  LoginManager& manager = m_harness.makeManager();
+  ASSERT_TRUE(m_harness.startAndWait());
+  ASSERT_TRUE(m_harness.signInAndWait(kEmail, kPassword));
+  ASSERT_EQ(m_harness.record->notices.size(), 1);
+  // The service reports a refused certificate as a network failure.
+  EXPECT_TRUE(m_harness.record->notices.first() == "ERROR AUTHENTICATION_FAILED_SSL_PROBLEM" ||
+              m_harness.record->notices.first() == "ERROR AUTHENTICATION_FAILED_NETWORK_PROBLEM")
+      << m_harness.record->notices.first().toStdString();
+  EXPECT_TRUE(manager.canLogin());
+  EXPECT_TRUE(untrusted.requests().isEmpty());
+
+  // A stored sign-in: the online check fails, the start page follows.
+  cloud::testing::useBase(m_harness.server().webBase());
+  ASSERT_TRUE(m_harness.storeCompleteSignIn());
+  cloud::testing::useBase(untrusted.webBase());
+  LoginManager& again = m_harness.makeManager();
+  QSignalSpy startup(&again, &LoginManager::switchedToStartupPage);
+  again.start();
+  ASSERT_TRUE(startup.wait(kWaitMs));
+  EXPECT_TRUE(untrusted.requests().isEmpty());
+}
+
+TEST_F(SignInFlow, eachFailureShowsItsNotice) {
+  LoginManager& manager = m_harness.makeManager();
+  ASSERT_TRUE(m_harness.startAndWait());
+  m_harness.server().plan(kTokenPath, {"never", "never", "never", "never", "never"});
+  struct SignInCase {
+    cloud::AuthenticationStatus status;
+    const char* notice;  // "" for none
+  };
+  const SignInCase signIns[] = {
+      {cloud::AuthenticationStatus::SSL_ERROR, "ERROR AUTHENTICATION_FAILED_SSL_PROBLEM"},
+      {cloud::AuthenticationStatus::NETWORK_ERROR, "ERROR AUTHENTICATION_FAILED_NETWORK_PROBLEM"},
+      {cloud::AuthenticationStatus::INVALID_JSON, "ERROR AUTHENTICATION_FAILED"},
+      {cloud::AuthenticationStatus::NO_CREDENTIALS_PROVIDED, "ERROR AUTHENTICATION_FAILED"},
+      {cloud::AuthenticationStatus::OTHER_ERROR, "ERROR AUTHENTICATION_FAILED"}};
+  for (const SignInCase& c : signIns) {
+    SCOPED_TRACE(c.notice);
+    m_harness.record->notices.clear();
+    manager.userEnteredCredentials(kEmail, kPassword);
+    QSignalSpy page(&manager, &LoginManager::switchToPage);
+    emit m_harness.authentication().authenticationFinished(c.status, OAuth2Token());
+    ASSERT_TRUE(page.wait(kWaitMs));
+    EXPECT_EQ(m_harness.record->notices, QStringList{c.notice});
+  }
+
+  struct AccountCase {
+    cloud::GenericStatus status;
+    const char* notice;
+  };
+  const AccountCase accounts[] = {
+      {cloud::GenericStatus::SSL_ERROR, "ERROR LOGIN_FAILED_SSL_PROBLEM"},
+      {cloud::GenericStatus::NETWORK_ERROR, "ERROR LOGIN_FAILED_NETWORK_PROBLEM"},
+      {cloud::GenericStatus::AUTHENTICATION_ERROR, "ERROR LOGIN_FAILED_USER_INFO"},
+      {cloud::GenericStatus::JSON_ERROR, "ERROR LOGIN_FAILED_USER_INFO"},
+      {cloud::GenericStatus::OTHER_ERROR, "ERROR LOGIN_FAILED_USER_INFO"}};
+  m_harness.server().setDefault(login::testing::kUserPath, "never");
+  for (const AccountCase& c : accounts) {
+    SCOPED_TRACE(c.notice);
+    AccountStep step(m_harness);
+    ASSERT_TRUE(step.enter());
+    m_harness.record->notices.clear();
+    ASSERT_TRUE(QMetaObject::invokeMethod(step.state, "handleUserInfoResponse",
+                                          Qt::DirectConnection,
+                                          Q_ARG(cloud::GenericStatus, c.status),
+                                          Q_ARG(cloud::entities::UserInfo, UserInfo())));
+    EXPECT_TRUE(step.end->active() || QTest::qWaitFor([&] { return step.end->active(); }, 5000));
+    QTest::qWaitFor([&] { return !m_harness.record->notices.isEmpty(); }, kWaitMs);
+    EXPECT_EQ(m_harness.record->notices, QStringList{c.notice});
+  }
+}
+
+TEST_F(SignInFlow, anUnconfirmedAccountsResendCanFail) {
+  // In the whole flow the login page has cleared the token by the time the
+  // user answers the notice; here the step runs alone, still signed in.
+  ASSERT_TRUE(m_harness.storeCompleteSignIn());
+  QJsonObject account = login::testing::completeAccount();
+  account["is_confirmed"] = false;
+  m_harness.server().setAccount(QJsonDocument(account).toJson(QJsonDocument::Compact));
+  m_harness.makeManager();  // not started: its record takes the notices
+  AccountStep step(m_harness);
+  ASSERT_TRUE(step.enter());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return step.end->active(); }, kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !m_harness.record->notices.isEmpty(); }, kWaitMs));
+  ASSERT_EQ(m_harness.record->notices, QStringList{"ERROR LOGIN_FAILED_UNCONFIRMED_ACCOUNT"});
+  const NotificationDataPtr notice = m_harness.record->lastNotice;
+  ASSERT_TRUE(notice && notice->callbacks.count(notification::YES));
+  EXPECT_TRUE(UserInfo::readFromSettings().jsonObject().isEmpty());
+  struct Case {
+    QString answer;
+    QStringList notices;
+  };
+  const Case cases[] = {{"500", {"ERROR RESEND_CONFIRMATION_EMAIL_FAIL"}}, {"200", {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer.toStdString());
+    m_harness.record->notices.clear();
+    m_harness.markRequests();
+    m_harness.server().plan(login::testing::kResendPath, {c.answer});
+    notice->callbacks.at(notification::YES)();
+    ASSERT_TRUE(m_harness.waitForRequest(login::testing::kResendPath));
+    const QJsonObject sent = m_harness.server().requests(login::testing::kResendPath).last();
+    EXPECT_TRUE(sent["body"].toString().contains(kEmail)) << sent["body"].toString().toStdString();
+    // A success shows nothing: give its answer time to arrive.
+    QTest::qWaitFor([&] { return !m_harness.record->notices.isEmpty(); },
+                    c.notices.isEmpty() ? 2000 : kWaitMs);
+    EXPECT_EQ(m_harness.record->notices, c.notices);
+  }
 }
 
 TEST_F(SignInFlow, withoutAServiceHostNothingHangs) {
