@@ -8,7 +8,7 @@
 //   machine adds; the target is under 5 ms), and what one protected settings
 //   write costs on this disk (protected_write_ms);
 // - the resident growth over 1,000 sign-in and logout cycles after a
-//   warm-up (rss_growth_kb; the target is flat, under 2 MB).
+//   warm-up (rss_growth_kb, and that of each half; the target is flat).
 
 #include <benchmark/benchmark.h>
 
@@ -86,6 +86,15 @@ struct Peer {
     return ok;
   }
 
+  // What the harness keeps for the tests grows with every cycle.
+  void forgetRecords() {
+    harness->record->signals_.clear();
+    harness->record->pages.clear();
+    harness->record->notices.clear();
+    harness->record->lastNotice.reset();
+    harness->issuedSecrets.clear();
+  }
+
   std::unique_ptr<login::testing::SignInHarness> harness;
   int loginPages = 0;
   int startPages = 0;
@@ -109,15 +118,15 @@ struct BareSignIn {
   bool operator()() {
     QNetworkRequest tokenRequest{QUrl(cloud::helpers::UrlHelper::authEndpoint())};
     tokenRequest.setSslConfiguration(ssl);
-    tokenRequest.setHeader(QNetworkRequest::ContentTypeHeader,
-                           "application/x-www-form-urlencoded");
+    tokenRequest.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     QUrlQuery form;
     form.addQueryItem("grant_type", "password");
     form.addQueryItem("username", QString::fromLatin1(QUrl::toPercentEncoding(kEmail)));
     form.addQueryItem("password", QString::fromLatin1(QUrl::toPercentEncoding(kPassword)));
     form.addQueryItem("client_id", QString());
     form.addQueryItem("token_format", "jwt");
-    QNetworkReply* token = wait(manager.post(tokenRequest, form.toString(QUrl::FullyEncoded).toUtf8()));
+    QNetworkReply* token =
+        wait(manager.post(tokenRequest, form.toString(QUrl::FullyEncoded).toUtf8()));
     const QByteArray access =
         QJsonDocument::fromJson(token->readAll()).object()["access_token"].toString().toUtf8();
     const bool tokenOk = token->error() == QNetworkReply::NoError && !access.isEmpty();
@@ -180,14 +189,25 @@ void BM_residentGrowthOverCycles(benchmark::State& state) {
     return;
   }
   int failures = 0;
-  const auto cycle = [&] { failures += p.signIn() && p.logout() ? 0 : 1; };
+  const auto cycle = [&] {
+    failures += p.signIn() && p.logout() ? 0 : 1;
+    p.forgetRecords();
+  };
   for (auto _ : state) {
     for (int n = 0; n < 100; ++n) cycle();
     quarn::system::releaseFreeMemoryToSystem();
     const long before = quarn::bench::statusKb("VmRSS");
-    for (int n = 0; n < state.range(0); ++n) cycle();
+    const int half = static_cast<int>(state.range(0) / 2);
+    for (int n = 0; n < half; ++n) cycle();
     quarn::system::releaseFreeMemoryToSystem();
-    state.counters["rss_growth_kb"] = quarn::bench::statusKb("VmRSS") - before;
+    const long middle = quarn::bench::statusKb("VmRSS");
+    for (int n = half; n < state.range(0); ++n) cycle();
+    quarn::system::releaseFreeMemoryToSystem();
+    const long after = quarn::bench::statusKb("VmRSS");
+    state.counters["rss_growth_kb"] = after - before;
+    // Growth that stops is the allocator settling; growth that goes on is a leak.
+    state.counters["rss_growth_first_half_kb"] = middle - before;
+    state.counters["rss_growth_second_half_kb"] = after - middle;
   }
   state.counters["failures"] = failures;
 }

@@ -6,8 +6,8 @@
 // emptied on exit.
 
 #include "domain/cloud/GenericStatus.h"
-#include "domain/cloud/entities/OAuth2Token.h"
 #include "domain/cloud/entities/OAuth2Credentials.h"
+#include "domain/cloud/entities/OAuth2Token.h"
 #include "domain/login/entities/StateBase.h"
 
 namespace cloud::services {
@@ -20,8 +20,7 @@ class AuthenticateState : public StateBase {
  public:
   // `authenticationService` is not owned and must outlive the state.
   AuthenticateState(BusyStateController* busyStateController,
-                    cloud::services::AuthenticationService* authenticationService,
-                    QState* parent);
+                    cloud::services::AuthenticationService* authenticationService, QState* parent);
 
   void setCredentials(const cloud::entities::OAuth2Credentials& credentials);
   // Whether a password is held (for the checks that none lingers).

@@ -29,7 +29,8 @@ void LoginPageState::onEntry(QEvent* event) {
   QUARN_LOG(LogLevel::DEBUG) << "    hasEmail: " << int(hasEmail);
   QUARN_LOG(LogLevel::DEBUG) << "    ok to proceed without login: " << int(ok);
 
-  if (userInfo.id() == 0) m_localizationService.switchLanguage(LocalizationService::defaultLanguage());
+  if (userInfo.id() == 0)
+    m_localizationService.switchLanguage(LocalizationService::defaultLanguage());
   if (ok) {
     emit finishedAllLoginDataPresent();
   } else {

@@ -15,8 +15,7 @@ class OnlineCheckState : public StateBase {
  public:
   // `cloudApiProvider` is not owned and must outlive the state.
   OnlineCheckState(BusyStateController* busyStateController,
-                   cloud::interfaces::CloudAPIProviderInterface* cloudApiProvider,
-                   QState* parent);
+                   cloud::interfaces::CloudAPIProviderInterface* cloudApiProvider, QState* parent);
 
  signals:
   void finishedOnline();

@@ -38,8 +38,7 @@ void UserInfoState::handleUserInfoResponse(cloud::GenericStatus status,
         notices->showNotification(notification::Type::ERROR,
                                   notification::Code::LOGIN_FAILED_USER_INFO);
       } else if (!userInfo.isConfirmed()) {
-        QUARN_LOG(LogLevel::ERROR)
-            << "UserInfoState: Retrieved user information is not confirmed.";
+        QUARN_LOG(LogLevel::ERROR) << "UserInfoState: Retrieved user information is not confirmed.";
         showUnconfirmedAccountNotice(userInfo.email());
       } else {
         QUARN_LOG(LogLevel::DEBUG) << "UserInfoState: Storing user info in settings.";

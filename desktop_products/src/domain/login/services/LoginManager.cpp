@@ -25,8 +25,7 @@ using quarn::log::LogLevel;
 LoginManager::LoginManager(const quarn::config::Config& config, LocalizationService& localization,
                            BusyStateController* busyStateController,
                            cloud::interfaces::CloudAPIProviderInterface* cloudApi,
-                           cloud::services::AuthenticationService* authentication,
-                           QObject* parent)
+                           cloud::services::AuthenticationService* authentication, QObject* parent)
     : QObject(parent),
       m_localization(localization),
       m_busyStateController(busyStateController),
@@ -63,7 +62,8 @@ void LoginManager::setupState(StateBase* state) {
   connect(
       state, &StateBase::switchToPage, this,
       [this](application::ApplicationPage page) {
-        LOGIN_LOG << "Switching to page " << application::applicationPageToString(page).toStdString();
+        LOGIN_LOG << "Switching to page "
+                  << application::applicationPageToString(page).toStdString();
         emit switchToPage(page);
       },
       Qt::QueuedConnection);
@@ -92,8 +92,8 @@ void LoginManager::connectStates() {
           Qt::QueuedConnection);
   connect(m_loginPageState, &QState::exited, this, &LoginManager::canLoginChanged,
           Qt::QueuedConnection);
-  for (QState* state : {static_cast<QState*>(m_startupPageState),
-                        static_cast<QState*>(m_localizationPageState)}) {
+  for (QState* state :
+       {static_cast<QState*>(m_startupPageState), static_cast<QState*>(m_localizationPageState)}) {
     connect(state, &QState::entered, this, &LoginManager::canLogoutChanged, Qt::QueuedConnection);
     connect(state, &QState::exited, this, &LoginManager::canLogoutChanged, Qt::QueuedConnection);
   }
@@ -117,9 +117,8 @@ void LoginManager::addTransitions() {
   m_machine.setInitialState(m_loginPageState);
   m_loginPageState->addTransition(m_loginPageState, &LoginPageState::finishedStartAuthentication,
                                   m_authenticateState);
-  m_authenticateState->addTransition(m_authenticateState,
-                                     &AuthenticateState::finishedAuthenticationSucceeded,
-                                     m_userInfoState);
+  m_authenticateState->addTransition(
+      m_authenticateState, &AuthenticateState::finishedAuthenticationSucceeded, m_userInfoState);
   m_userInfoState->addTransition(m_userInfoState, &UserInfoState::finishedSuccess,
                                  m_localizationPageState);
   m_localizationPageState->addTransition(m_localizationPageState,
@@ -143,10 +142,10 @@ void LoginManager::addTransitions() {
       m_localizationPageState, &LocalizationPageState::finishedLoggedOut, m_loginPageState);
   m_startupPageState->addTransition(m_startupPageState, &StartupPageState::finishedLoggedOut,
                                     m_logoutOnlineCheckState);
-  m_logoutOnlineCheckState->addTransition(
-      m_logoutOnlineCheckState, &OnlineCheckState::finishedOnline, m_loginPageState);
-  m_logoutOnlineCheckState->addTransition(
-      m_logoutOnlineCheckState, &OnlineCheckState::finishedOffline, m_startupPageState);
+  m_logoutOnlineCheckState->addTransition(m_logoutOnlineCheckState,
+                                          &OnlineCheckState::finishedOnline, m_loginPageState);
+  m_logoutOnlineCheckState->addTransition(m_logoutOnlineCheckState,
+                                          &OnlineCheckState::finishedOffline, m_startupPageState);
 }
 
 void LoginManager::start() {

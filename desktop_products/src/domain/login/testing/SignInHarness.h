@@ -11,16 +11,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QTest>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QVector>
 
 #include <memory>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "Common/utils/Config.h"
 #include "application/desktop_common/EnumConversions.h"
@@ -50,9 +50,12 @@ inline const QString kResendPath =
 
 // The account record the server gives by default.
 inline QJsonObject completeAccount() {
-  return QJsonObject{{"id", 7},           {"uuid", "7d0f2c1e-5a4b-4c3d-9e8f-0a1b2c3d4e5f"},
-                     {"email", kEmail},   {"country", "DE"},
-                     {"preferred_language", "de"}, {"is_confirmed", true}};
+  return QJsonObject{{"id", 7},
+                     {"uuid", "7d0f2c1e-5a4b-4c3d-9e8f-0a1b2c3d4e5f"},
+                     {"email", kEmail},
+                     {"country", "DE"},
+                     {"preferred_language", "de"},
+                     {"is_confirmed", true}};
 }
 
 // Empties the stored sign-in, e-mail included, and every user's localization.
@@ -90,16 +93,17 @@ class SignInRecord : public QObject {
     connect(&manager, &LoginManager::canLogoutChanged, this, note("canLogoutChanged"));
     connect(&manager, &LoginManager::clearPassword, this, note("clearPassword"));
     connect(&manager, &LoginManager::userEmailChanged, this, note("userEmailChanged"));
-    connect(&manager, &LoginManager::logoffDone, this,
-            [this](bool success) { signals_.append(QStringLiteral("logoffDone %1").arg(success)); });
-    connect(NotificationService::instance(), &NotificationService::notificationChanged, this,
-            [this](const NotificationDataPtr& notice) {
-              if (!notice) return;
-              notices.append(QStringLiteral("%1 %2").arg(
-                  application::enumeratorName(notice->type),
-                  application::enumeratorName(notice->code)));
-              lastNotice = notice;
-            });
+    connect(&manager, &LoginManager::logoffDone, this, [this](bool success) {
+      signals_.append(QStringLiteral("logoffDone %1").arg(success));
+    });
+    connect(
+        NotificationService::instance(), &NotificationService::notificationChanged, this,
+        [this](const NotificationDataPtr& notice) {
+          if (!notice) return;
+          notices.append(QStringLiteral("%1 %2").arg(application::enumeratorName(notice->type),
+                                                     application::enumeratorName(notice->code)));
+          lastNotice = notice;
+        });
   }
 
   QStringList signals_;
@@ -122,12 +126,13 @@ class SignInHarness {
     // The online checks wait 3 s at most.
     cloud::testing::setDevelopmentValue(QStringLiteral("LivenessTimeoutMs"), 3000);
     m_server.addUser(kEmail, kPassword);
-    QObject::connect(&m_session.authentication(),
-                     &cloud::services::AuthenticationService::authenticationFinished,
-                     [this](cloud::AuthenticationStatus, const cloud::entities::OAuth2Token& token) {
-                       if (token.accessToken().isEmpty()) return;
-                       issuedSecrets << token.accessToken() << token.refreshToken();
-                     });
+    QObject::connect(
+        &m_session.authentication(),
+        &cloud::services::AuthenticationService::authenticationFinished,
+        [this](cloud::AuthenticationStatus, const cloud::entities::OAuth2Token& token) {
+          if (token.accessToken().isEmpty()) return;
+          issuedSecrets << token.accessToken() << token.refreshToken();
+        });
   }
   ~SignInHarness() {
     m_manager.reset();

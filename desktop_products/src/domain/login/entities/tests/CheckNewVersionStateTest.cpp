@@ -65,10 +65,10 @@ TEST_F(CheckNewVersion, offersOnlyANewerRelease) {
   ASSERT_TRUE(m_session.signIn());
   struct Row {
     const char* name;
-    QString latest;           // "" : the plan's answer instead
-    QString plan;             // an answer of the release path
-    const char* current;      // testing/currentVersionString, when set
-    const char* newVersion;   // testing/newVersionString, when set
+    QString latest;          // "" : the plan's answer instead
+    QString plan;            // an answer of the release path
+    const char* current;     // testing/currentVersionString, when set
+    const char* newVersion;  // testing/newVersionString, when set
     QString expected;
   };
   const Row rows[] = {

@@ -46,8 +46,8 @@ class LoginPages : public ::testing::Test {
     ASSERT_TRUE(m_harness.started());
     // The page service's part: the localization lists exist on their page.
     m_harness.makeManager();
-    QObject::connect(&m_harness.manager(), &LoginManager::switchToPage,
-                     &m_harness.localization(), &LocalizationService::onApplicationPageChanged);
+    QObject::connect(&m_harness.manager(), &LoginManager::switchToPage, &m_harness.localization(),
+                     &LocalizationService::onApplicationPageChanged);
   }
 
   // A window showing `page` bound to the manager, with the notification
@@ -116,8 +116,8 @@ TEST_F(LoginPages, loginPagePrefillsTheEmailAndWaitsForAPassword) {
   EXPECT_FALSE(button->property("enabled").toBool());
   type(window, "passwordField", "x");
   EXPECT_TRUE(button->property("enabled").toBool());
-  EXPECT_FALSE(desktop::testing::saveScreenshot("login-page", desktop::testing::grab(*window))
-                   .isEmpty());
+  EXPECT_FALSE(
+      desktop::testing::saveScreenshot("login-page", desktop::testing::grab(*window)).isEmpty());
 
   // An address it does not accept.
   item(window, "emailField")->setProperty("text", "pilot@example");
@@ -164,9 +164,9 @@ TEST_F(LoginPages, localizationPageListsTheChoicesAndApplies) {
     EXPECT_GE(item(window, box)->property("currentIndex").toInt(), 0);
   }
   EXPECT_TRUE(item(window, "logoutButton")->property("enabled").toBool());
-  EXPECT_FALSE(desktop::testing::saveScreenshot("localization-page",
-                                                desktop::testing::grab(*window))
-                   .isEmpty());
+  EXPECT_FALSE(
+      desktop::testing::saveScreenshot("localization-page", desktop::testing::grab(*window))
+          .isEmpty());
   QSignalSpy startup(&m_harness.manager(), &LoginManager::switchedToStartupPage);
   click(window, "applyButton");
   ASSERT_TRUE(startup.wait(kWaitMs));

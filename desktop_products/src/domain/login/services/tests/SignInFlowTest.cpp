@@ -309,10 +309,10 @@ TEST_F(SignInFlow, statusesOutsideTheEnumerationEndTheStepQuietly) {
   machine.start();
   ASSERT_TRUE(entered.wait(kWaitMs));
   QSignalSpy error(state, &UserInfoState::finishedError);
-  ASSERT_TRUE(QMetaObject::invokeMethod(state, "handleUserInfoResponse", Qt::DirectConnection,
-                                        Q_ARG(cloud::GenericStatus,
-                                              static_cast<cloud::GenericStatus>(42)),
-                                        Q_ARG(cloud::entities::UserInfo, UserInfo())));
+  ASSERT_TRUE(
+      QMetaObject::invokeMethod(state, "handleUserInfoResponse", Qt::DirectConnection,
+                                Q_ARG(cloud::GenericStatus, static_cast<cloud::GenericStatus>(42)),
+                                Q_ARG(cloud::entities::UserInfo, UserInfo())));
   EXPECT_EQ(error.count(), 1);
   EXPECT_TRUE(m_harness.record->notices.isEmpty());
 }
@@ -383,10 +383,9 @@ TEST_F(SignInFlow, eachFailureShowsItsNotice) {
     AccountStep step(m_harness);
     ASSERT_TRUE(step.enter());
     m_harness.record->notices.clear();
-    ASSERT_TRUE(QMetaObject::invokeMethod(step.state, "handleUserInfoResponse",
-                                          Qt::DirectConnection,
-                                          Q_ARG(cloud::GenericStatus, c.status),
-                                          Q_ARG(cloud::entities::UserInfo, UserInfo())));
+    ASSERT_TRUE(QMetaObject::invokeMethod(
+        step.state, "handleUserInfoResponse", Qt::DirectConnection,
+        Q_ARG(cloud::GenericStatus, c.status), Q_ARG(cloud::entities::UserInfo, UserInfo())));
     EXPECT_TRUE(step.end->active() || QTest::qWaitFor([&] { return step.end->active(); }, 5000));
     QTest::qWaitFor([&] { return !m_harness.record->notices.isEmpty(); }, kWaitMs);
     EXPECT_EQ(m_harness.record->notices, QStringList{c.notice});

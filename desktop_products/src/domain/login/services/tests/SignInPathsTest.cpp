@@ -87,6 +87,24 @@ TEST_F(SignInPaths, eachStartSituationEndsWhereItShould) {
   const QStringList leaveLogin = {"userEmailChanged", "canLoginChanged"};
   const QStringList toStartPage = {"switchToStartupPage", "switchedToStartupPage",
                                    "canLogoutChanged"};
+  // A sign-in whose account record the server gives as `account` and the
+  // machine refuses with `notice`.
+  const auto refusedAccount = [&](const char* name, QByteArray account, const char* notice) {
+    return Row{name,
+               [account](SignInHarness& h) { h.server().setAccount(account); },
+               typeCorrect,
+               {kTokenPath, kUserPath},
+               {notice},
+               loginPage + leaveLogin +
+                   QStringList{"clearPassword", "switchToPage LOGIN", "canLoginChanged"},
+               {false, false, kEmail}};
+  };
+  QJsonObject account = login::testing::completeAccount();
+  account["is_confirmed"] = false;
+  const QByteArray unconfirmed = compact(account);
+  account = login::testing::completeAccount();
+  account.remove("uuid");
+  const QByteArray withoutUuid = compact(account);
   const QStringList failed = {"clearPassword", "clearPassword", "switchToPage LOGIN",
                               "canLoginChanged"};
   const Row rows[] = {
@@ -118,7 +136,9 @@ TEST_F(SignInPaths, eachStartSituationEndsWhereItShould) {
        loginPage,
        {false, false, kEmail}},
       {"first sign-in, localization stored",
-       [](SignInHarness&) { login::testing::storeLocalizationFor(login::testing::completeAccount()); },
+       [](SignInHarness&) {
+         login::testing::storeLocalizationFor(login::testing::completeAccount());
+       },
        typeCorrect,
        {kTokenPath, kUserPath, kLatestPath},
        {},
@@ -146,38 +166,9 @@ TEST_F(SignInPaths, eachStartSituationEndsWhereItShould) {
        {"ERROR AUTHENTICATION_FAILED_INVALID_CREDENTIALS"},
        loginPage + leaveLogin + failed,
        {false, false, kEmail}},
-      {"unconfirmed account",
-       [](SignInHarness& h) {
-         QJsonObject account = login::testing::completeAccount();
-         account["is_confirmed"] = false;
-         h.server().setAccount(compact(account));
-       },
-       typeCorrect,
-       {kTokenPath, kUserPath},
-       {"ERROR LOGIN_FAILED_UNCONFIRMED_ACCOUNT"},
-       loginPage + leaveLogin + QStringList{"clearPassword", "switchToPage LOGIN",
-                                            "canLoginChanged"},
-       {false, false, kEmail}},
-      {"account without uuid",
-       [](SignInHarness& h) {
-         QJsonObject account = login::testing::completeAccount();
-         account.remove("uuid");
-         h.server().setAccount(compact(account));
-       },
-       typeCorrect,
-       {kTokenPath, kUserPath},
-       {"ERROR LOGIN_FAILED_USER_INFO"},
-       loginPage + leaveLogin + QStringList{"clearPassword", "switchToPage LOGIN",
-                                            "canLoginChanged"},
-       {false, false, kEmail}},
-      {"account reply that is not JSON",
-       [](SignInHarness& h) { h.server().setAccount("not json"); },
-       typeCorrect,
-       {kTokenPath, kUserPath},
-       {"ERROR LOGIN_FAILED_USER_INFO"},
-       loginPage + leaveLogin + QStringList{"clearPassword", "switchToPage LOGIN",
-                                            "canLoginChanged"},
-       {false, false, kEmail}},
+      refusedAccount("unconfirmed account", unconfirmed, "ERROR LOGIN_FAILED_UNCONFIRMED_ACCOUNT"),
+      refusedAccount("account without uuid", withoutUuid, "ERROR LOGIN_FAILED_USER_INFO"),
+      refusedAccount("account reply that is not JSON", "not json", "ERROR LOGIN_FAILED_USER_INFO"),
       {"cancelled sign-in",
        [](SignInHarness& h) { h.server().plan(kTokenPath, {"never"}); },
        [](SignInPaths& t) {
