@@ -445,8 +445,8 @@ void ProcessImagesWorker::onImageProcessed(const std::string& path,
   item.imageId = path;
   item.coordinate = QGeoCoordinate(position.latitude, position.longitude);
   item.visible = false;
-  const QImage preview = previewImage(*image);
-  if (!preview.isNull()) emit imageProcessed(item, preview);
+  QImage preview = previewImage(*image);
+  if (!preview.isNull()) queuePreview({std::move(item), std::move(preview)});
 }
 
 void ProcessImagesWorker::onProjection(const std::string& path, const Eigen::Matrix3d& homography,
@@ -458,7 +458,7 @@ void ProcessImagesWorker::onProjection(const std::string& path, const Eigen::Mat
   item.transform = helpers::coordinates::computeMatrix(homography, kPreviewZoom);
   item.coordinate = QGeoCoordinate(centre.lat, centre.lng);
   item.visible = visible;
-  emit updateItemGeometry(item);
+  queuePreview({std::move(item), QImage()});
 }
 
 void ProcessImagesWorker::onTile(const std::string& name,
@@ -478,7 +478,32 @@ void ProcessImagesWorker::onTile(const std::string& name,
   item.transform = helpers::coordinates::computeMatrix(homography, kPreviewZoom);
   item.coordinate = QGeoCoordinate(centre.lat, centre.lng);
   item.visible = true;
-  const QImage preview = previewImage(*tile->getImagePtr());
+  QImage preview = previewImage(*tile->getImagePtr());
   if (preview.isNull()) return;
-  emit imageProcessed(item, preview);
+  queuePreview({std::move(item), std::move(preview)});
+}
+
+void ProcessImagesWorker::queuePreview(PendingPreview preview) {
+  bool first = false;
+  {
+    std::lock_guard<std::mutex> lock(m_previewMutex);
+    first = m_pendingPreviews.empty();
+    m_pendingPreviews.push_back(std::move(preview));
+  }
+  // A delivery already asked for takes this one too.
+  if (first) QMetaObject::invokeMethod(this, [this] { deliverPreviews(); }, Qt::QueuedConnection);
+}
+
+void ProcessImagesWorker::deliverPreviews() {
+  std::vector<PendingPreview> previews;
+  {
+    std::lock_guard<std::mutex> lock(m_previewMutex);
+    previews.swap(m_pendingPreviews);
+  }
+  for (const PendingPreview& preview : previews) {
+    if (preview.image.isNull())
+      emit updateItemGeometry(preview.item);
+    else
+      emit imageProcessed(preview.item, preview.image);
+  }
 }
