@@ -292,3 +292,38 @@ TEST_F(MeasureFunctions, unreadableRasterThrows) {
 }
 
 }  // namespace
+
+namespace {
+
+// An orthomosaic has mean and deviation 0 and its footprint as area in both
+// modes (the colour map plays no part); a footprint that cannot be made
+// gives no area.
+TEST_F(MeasureFunctions, orthomosaicGivesItsFootprint) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  const std::string ortho = core::testing::brightonOrthomosaic(folder());
+  const std::string withoutAlpha = file("rgb.tif");
+  ASSERT_TRUE(quarn::testing::runProgram(
+                  {"gdal_translate", "-q", "-b", "1", "-b", "2", "-b", "3", ortho, withoutAlpha})
+                  .succeeded());
+  struct Case {
+    const char* name;
+    std::string path;
+    bool areaValid;
+  };
+  const Case cases[] = {{"footprint", ortho, true}, {"no alpha band", withoutAlpha, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LayerSource layer{c.path, ImageLayerType::ORTHOMOSAIC, 5.0f, 6.0f};
+    for (const Measurement& m : {application::layer::measure(layer, kRunOn),
+                                 application::layer::measureVisible(layer, kRunOn),
+                                 application::layer::measureForOrtho(layer)}) {
+      EXPECT_TRUE(m.meanValid && m.stddevValid);
+      EXPECT_EQ(m.mean, 0.0);
+      EXPECT_EQ(m.stddev, 0.0);
+      EXPECT_EQ(m.areaValid, c.areaValid);
+      if (c.areaValid) EXPECT_NEAR(m.area, 106.0 * 98.0, 0.01 * 106.0 * 98.0);
+    }
+  }
+}
+
+}  // namespace
