@@ -12,8 +12,7 @@ LayerSource layerSource(const ImageLayerItem& layer) {
   LayerSource source;
   source.path = (paths::dataFolder() + layer.fileName()).toUtf8().toStdString();
   source.type = layer.imageLayerType();
-  // Without a colour map no value is visible: NaN limits make the index
-  // statistics refuse the range.
+  // Without a colour map no value is visible.
   const ColorMapData* colorMap = layer.colorMapData();
   source.visibleMin = colorMap ? static_cast<float>(colorMap->userSetMinValue()) : std::nanf("");
   source.visibleMax = colorMap ? static_cast<float>(colorMap->userSetMaxValue()) : std::nanf("");

@@ -27,6 +27,11 @@ ValueConstraints visibleRange(const LayerSource& layer) {
   return {layer.visibleMin, layer.visibleMax};
 }
 
+// A colour map whose range is not known yet shows no pixel.
+bool rangeKnown(const LayerSource& layer) {
+  return !std::isnan(layer.visibleMin) && !std::isnan(layer.visibleMax);
+}
+
 bool isPolygonal(GeometryType type) {
   return type == GeometryType::POLYGON || type == GeometryType::MULTIPOLYGON;
 }
@@ -91,6 +96,7 @@ Measurement measure(const LayerSource& layer, const std::function<bool(float)>& 
 
 Measurement measureVisible(const LayerSource& layer,
                            const std::function<bool(float)>& keepRunning) {
+  if (layer.type != ImageLayerType::ORTHOMOSAIC && !rangeKnown(layer)) return {};
   return measureLayer(layer, visibleRange(layer), keepRunning);
 }
 
@@ -115,7 +121,7 @@ Measurement measure(const LayerSource& layer, const AnnotationShape& annotation,
 
 Measurement measureVisible(const LayerSource& layer, const AnnotationShape& annotation,
                            const std::function<bool(float)>& keepRunning) {
-  if (!isPolygonal(annotation.type)) return {};
+  if (!isPolygonal(annotation.type) || !rangeKnown(layer)) return {};
   return measureInside(layer, annotation, visibleRange(layer), keepRunning, ThreadCounts{1, 0});
 }
 

@@ -30,8 +30,8 @@ namespace application {
 struct LayerSource {
   std::string path;  // the data file, UTF-8
   ImageLayerType type = ImageLayerType::INVALID;
-  float visibleMin = 0.0f;  // the colour map's user range, both ends inside
-  float visibleMax = 0.0f;
+  float visibleMin = 0.0f;  // the colour map's user range, both ends inside;
+  float visibleMax = 0.0f;  // NaN while it is not known, and then nothing is visible
 };
 
 // What a measurement reads of an annotation.

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include <QTemporaryDir>
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include "Common/utils/testing/RunProgram.h"
 #include "Velmora/sys/testing/SharedData.h"
@@ -46,8 +46,8 @@ TEST_F(AreaHelpers, overlappingFootprintsUniteBelowTheirSum) {
   EXPECT_NEAR(*first, kBrightonM2, 0.01 * kBrightonM2);
   EXPECT_DOUBLE_EQ(helpers::area::calculateOrthomosaicArea(m_first, 15.0), *first);
 
-  const double both =
-      helpers::area::calculateUnionArea({m_first, m_second}, [](double) { return true; }, 15.0);
+  const double both = helpers::area::calculateUnionArea(
+      {m_first, m_second}, [](double) { return true; }, 15.0);
   EXPECT_NEAR(both, kBothM2, 0.01 * kBothM2);
   EXPECT_LT(both, 2 * *first);
 }
@@ -66,8 +66,8 @@ TEST_F(AreaHelpers, onlyMeasurableOrthomosaicsCount) {
     EXPECT_FALSE(helpers::area::measureOrthomosaicArea(path, 15.0).has_value());
     EXPECT_EQ(helpers::area::calculateOrthomosaicArea(path, 15.0), 0.0);
   }
-  const double area = helpers::area::calculateUnionArea({dsm, m_first, missing, withoutAlpha},
-                                                        [](double) { return true; }, 15.0);
+  const double area = helpers::area::calculateUnionArea(
+      {dsm, m_first, missing, withoutAlpha}, [](double) { return true; }, 15.0);
   EXPECT_NEAR(area, kBrightonM2, 0.01 * kBrightonM2);
 }
 
