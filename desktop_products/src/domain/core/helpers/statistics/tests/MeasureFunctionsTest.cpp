@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "Common/coordinates/Coordinates.h"
+#include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
@@ -261,6 +262,32 @@ TEST_F(MeasureFunctions, pointGivesTheValueGdallocationinfoReads) {
       EXPECT_NEAR(m.mean, std::stod(expected), c.tolerance);
     }
     expectAllInvalid(application::annotation::measureVisible(c.layer, point, kRunOn));
+  }
+}
+
+// Before the colour map knows its range (NaN limits) nothing is visible,
+// and that is no error.
+TEST_F(MeasureFunctions, unknownUserRangeShowsNothing) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  LayerSource layer = dsm();
+  AnnotationShape polygon;
+  polygon.type = GeometryType::POLYGON;
+  polygon.geometry.type = quarn::geometry::GeometryType::Polygon;
+  polygon.geometry.polygons.push_back(
+      {{dsmLatLng(356100.5, 5699100.5), dsmLatLng(356900.5, 5699100.5),
+        dsmLatLng(356500.5, 5699900.5), dsmLatLng(356100.5, 5699100.5)},
+       {}});
+  const std::pair<float, float> ranges[] = {
+      {std::nanf(""), 200.0f}, {0.0f, std::nanf("")}, {std::nanf(""), std::nanf("")}};
+  for (const auto& [minValue, maxValue] : ranges) {
+    SCOPED_TRACE(std::to_string(minValue) + " to " + std::to_string(maxValue));
+    layer.visibleMin = minValue;
+    layer.visibleMax = maxValue;
+    quarn::testing::LogCapture log(quarn::log::LogLevel::WARNING);
+    expectAllInvalid(application::layer::measureVisible(layer, kRunOn));
+    expectAllInvalid(application::annotation::measureVisible(layer, polygon, kRunOn));
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(application::layer::measure(layer, kRunOn).meanValid);
   }
 }
 
