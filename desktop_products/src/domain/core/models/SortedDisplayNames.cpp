@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QString>
 
+#include "domain/core/models/NamedItemBase.h"
+
 namespace sortedDisplayNames {
 
 namespace {
@@ -24,6 +26,10 @@ bool LessThanOperator::operator()(const QString& left, const QString& right) con
   collator.setNumericMode(true);
   collator.setCaseSensitivity(Qt::CaseInsensitive);
   return collator.compare(left, right) < 0;
+}
+
+bool LessThanOperator::operator()(const NamedItemBase* left, const NamedItemBase* right) const {
+  return (*this)(left->displayName(), right->displayName());
 }
 
 }  // namespace sortedDisplayNames

@@ -9,12 +9,15 @@
 // on first use and kept until exit; the C locale sorts as English does), so
 // it runs on the main thread only.
 
+class NamedItemBase;
 class QString;
 
 namespace sortedDisplayNames {
 
 struct LessThanOperator {
   bool operator()(const QString& left, const QString& right) const;
+  // By the items' display names.
+  bool operator()(const NamedItemBase* left, const NamedItemBase* right) const;
 };
 
 }  // namespace sortedDisplayNames

@@ -23,10 +23,13 @@ class NamesListModel : public AbstractListModel, public SortableDisplayNamesInte
     m_names.append(name);
     endInsertRows();
   }
+  // The selection stays on its name, or goes when its row does.
   void remove(int row) {
+    const int selected = selectedIndex();
     beginRemoveRows(QModelIndex(), row, row);
     m_names.removeAt(row);
     endRemoveRows();
+    if (selected >= row) setSelectedIndex(selected == row ? -1 : selected - 1);
   }
   void rename(int row, const QString& name) {
     m_names[row] = name;
