@@ -39,6 +39,10 @@ std::string stateName(PipelineState state) { return quarn::pipeline::pipelineSta
 
 const char* boolText(bool value) { return value ? "true" : "false"; }
 
+// Where the hand-over of a photo-streaming task to its pool thread is marked: a
+// task takes it over before it reads anything it holds.
+char streamingHandOver;
+
 QImage previewImage(const quarn::image::ImageBase& image) {
   return quarn::qthelpers::convertToQImage(image, 0.0F, 0.0F, false,
                                            quarn::image::RgbConversionType::RGB);
@@ -180,12 +184,7 @@ void ProcessImagesWorker::setWaitForImages(bool wait) {
     return;
   }
   quarn::pipeline::Pipeline* const pipeline = m_pipeline.get();
-  velmora::sys::handOver(&m_streamingPool);
-  m_streamingPool.start([this, pipeline] {
-    velmora::sys::takeOver(&m_streamingPool);
-    pipeline->setWaitForImages(false);
-    streamingStepDone();
-  });
+  startStreamingStep([pipeline] { pipeline->setWaitForImages(false); });
 }
 
 void ProcessImagesWorker::processPhotoStreamingImages(const QList<QUrl>& urls) {
@@ -201,12 +200,20 @@ void ProcessImagesWorker::processPhotoStreamingImages(const QList<QUrl>& urls) {
   }
   if (paths.empty()) return;
   quarn::pipeline::Pipeline* const pipeline = m_pipeline.get();
-  velmora::sys::handOver(&m_streamingPool);
-  m_streamingPool.start([this, pipeline, paths = std::move(paths)] {
-    velmora::sys::takeOver(&m_streamingPool);
+  startStreamingStep([pipeline, paths = std::move(paths)] {
     pipeline->addImagePaths(paths, [](float) { return true; });
-    streamingStepDone();
   });
+}
+
+void ProcessImagesWorker::startStreamingStep(std::function<void()> step) {
+  std::function<void()> task = [this, step = std::move(step)] {
+    velmora::sys::takeOver(&streamingHandOver);
+    step();
+    streamingStepDone();
+  };
+  // Marked once the task is made, so that all it holds is written before.
+  velmora::sys::handOver(&streamingHandOver);
+  m_streamingPool.start(std::move(task));
 }
 
 void ProcessImagesWorker::streamingStepDone() {

@@ -137,6 +137,9 @@ class ProcessImagesWorker : public QObject {
 
  private:
   void connectPipeline();
+  // Runs the step on the photo-streaming thread, after those given before,
+  // and counts it done.
+  void startStreamingStep(std::function<void()> step);
   // Counts a photo-streaming step done and wakes a run waiting for it.
   void streamingStepDone();
   // Waits for the streaming batch being read and drops those not started.
