@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "domain/core/models/AnnotationColorFilter.h"
 #include "domain/core/models/AnnotationVisualTypeFilterModel.h"
 #include "domain/core/models/AttachmentModel.h"
 #include "domain/core/models/GlobalAnnotationFilterModel.h"
@@ -330,6 +331,27 @@ TEST(AnnotationModel, loadsAHundredThousandAnnotations) {
   SortedDisplayNamesModel sorted(&model, nullptr);
   EXPECT_EQ(sorted.rowCount(), kCount);
   EXPECT_EQ(sorted.data(sorted.index(2, 0), AnnotationModel::DisplayName), "Annotation 2");
+}
+
+TEST(AnnotationModel, theColourFilterIsASnapshotOfTheItems) {
+  AnnotationModel model(nullptr);
+  EXPECT_EQ(model.getColorFilter(), nullptr);
+  fill(model, {"A", "B"});
+  const QColor yellow("#ffe600");
+  model.annotations()[1]->setColor(yellow);
+  model.createColorFilter();
+  const std::shared_ptr<AnnotationColorFilter> first = model.getColorFilter();
+  ASSERT_NE(first, nullptr);
+  AnnotationItem* later = annotation("C").release();
+  later->setColor(yellow);
+  model.addAnnotation(later);
+  first->enterColorState();
+  EXPECT_EQ(first->filterAnnotationByColorSelection({yellow}),
+            QVector<AnnotationItem*>{model.annotations()[1]});
+  model.createColorFilter();
+  EXPECT_NE(model.getColorFilter(), first);
+  model.getColorFilter()->enterColorState();
+  EXPECT_EQ(model.getColorFilter()->filterAnnotationByColorSelection({yellow}).size(), 2);
 }
 
 TEST(GlobalAnnotationModel, answersFourRoles) {
