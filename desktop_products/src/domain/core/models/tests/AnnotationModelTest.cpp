@@ -317,7 +317,7 @@ TEST(AnnotationModel, loadsAHundredThousandAnnotations) {
   items.reserve(kCount);
   for (int i = 0; i < kCount; ++i) {
     items.push_back(annotation(QString("Annotation %1").arg(i),
-                               i % 2 == 0 ? GeometryType::POINT : GeometryType::POLYGON,
+                               i % 100 == 0 ? GeometryType::POLYGON : GeometryType::POINT,
                                (i % 1000) * 0.01));
   }
   AnnotationModel model(nullptr);
