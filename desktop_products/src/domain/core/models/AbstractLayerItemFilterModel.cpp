@@ -5,13 +5,8 @@
 
 AbstractLayerItemFilterModel::AbstractLayerItemFilterModel(QObject* parent)
     : AbstractListFilterModel(parent) {
-  connect(this, &QAbstractItemModel::rowsInserted, this,
-          &AbstractLayerItemFilterModel::followSelectedItem);
-  connect(this, &QAbstractItemModel::rowsRemoved, this,
-          &AbstractLayerItemFilterModel::followSelectedItem);
-  connect(this, &QAbstractItemModel::layoutChanged, this,
-          &AbstractLayerItemFilterModel::followSelectedItem);
-  connect(this, &QAbstractItemModel::modelReset, this,
+  // Announced whenever proxy rows may have moved.
+  connect(this, &AbstractListFilterModel::selectedProxyIndexChanged, this,
           &AbstractLayerItemFilterModel::followSelectedItem);
 }
 

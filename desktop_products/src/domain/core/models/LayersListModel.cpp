@@ -9,6 +9,7 @@
 #include "domain/core/entities/image/MapImageData.h"
 #include "domain/core/models/AbstractLayerItem.h"
 #include "domain/core/models/AbstractLayerItemWithImage.h"
+#include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/annotation/AnnotationController.h"
 
@@ -23,6 +24,19 @@ const ImageLayerItem* asImageLayer(const AbstractLayerItem* item) {
 QVariantList corners(const QGeoRectangle& box) {
   return {QVariant::fromValue(box.topLeft()), QVariant::fromValue(box.topRight()),
           QVariant::fromValue(box.bottomRight()), QVariant::fromValue(box.bottomLeft())};
+}
+
+// The controller's model, null while its annotation file is missing.
+AnnotationModel* shownAnnotationModel(const AbstractLayerItem& item) {
+  const AnnotationController* controller = item.annotationController();
+  if (controller == nullptr || controller->annotationFileMissing()) return nullptr;
+  return controller->annotationModel();
+}
+
+int annotationCount(const AbstractLayerItem& item) {
+  const AnnotationController* controller = item.annotationController();
+  const AnnotationModel* model = controller != nullptr ? controller->annotationModel() : nullptr;
+  return model != nullptr ? model->rowCount() : 0;
 }
 
 }  // namespace
@@ -75,6 +89,8 @@ QVariant LayersListModel::data(const QModelIndex& index, int role) const {
       return corners(item->boundingBox());
     case ModelRole::SourceLayerMapImageData:
       return layerMapImageData(getSourceLayerId(item));
+    case ModelRole::AnnotationModel:
+      return QVariant::fromValue(shownAnnotationModel(*item));
     case ModelRole::AnnotationsVisible: {
       const AnnotationController* controller = item->annotationController();
       return controller != nullptr &&
@@ -82,9 +98,8 @@ QVariant LayersListModel::data(const QModelIndex& index, int role) const {
     }
     case ModelRole::HasShaderEffect:
       return image != nullptr && image->hasShaderEffect();
-    default:
-      return {};
   }
+  return {};
 }
 
 QHash<int, QByteArray> LayersListModel::roleNames() const {
@@ -96,6 +111,7 @@ QHash<int, QByteArray> LayersListModel::roleNames() const {
                 {int(ModelRole::ColorMapData), "colorMapData"},
                 {int(ModelRole::Bounds), "bounds"},
                 {int(ModelRole::SourceLayerMapImageData), "sourceLayerMapImageData"},
+                {int(ModelRole::AnnotationModel), "annotationModel"},
                 {int(ModelRole::AnnotationsVisible), "annotationsVisible"},
                 {int(ModelRole::HasShaderEffect), "hasShaderEffect"}});
   return names;
@@ -144,6 +160,25 @@ bool LayersListModel::contains(application::LayerType type) const {
     if (item->layerType() == type) return true;
   }
   return false;
+}
+
+AnnotationModel* LayersListModel::annotationModel(const QUuid& layerId) const {
+  const AbstractLayerItem* item = findLayer(layerId);
+  const AnnotationController* controller = item != nullptr ? item->annotationController() : nullptr;
+  return controller != nullptr ? controller->annotationModel() : nullptr;
+}
+
+int LayersListModel::totalNumberOfAnnotations() const {
+  const QVector<AbstractLayerItem*> layers = layersWithDataItems();
+  if (layers.isEmpty()) return 0;
+  if (Product::isVelmoraQuillon() || AbstractLayerItem::hasSharedAnnotationController()) {
+    return layers.first()->hasAnnotations() ? annotationCount(*layers.first()) : 0;
+  }
+  int total = 0;
+  for (const AbstractLayerItem* layer : layers) {
+    if (layer->hasAnnotations()) total += annotationCount(*layer);
+  }
+  return total;
 }
 
 void LayersListModel::updateAnnotationController() {

@@ -15,6 +15,8 @@
 
 #include "domain/core/models/AbstractLayerItemModel.h"
 
+class AnnotationModel;
+
 class LayersListModel : public AbstractLayerItemModel {
   Q_OBJECT
 
@@ -27,7 +29,7 @@ class LayersListModel : public AbstractLayerItemModel {
     ColorMapData,
     Bounds,
     SourceLayerMapImageData,
-    AnnotationModel,  // not answered yet
+    AnnotationModel,
     AnnotationsVisible,
     HasShaderEffect,
   };
@@ -62,6 +64,10 @@ class LayersListModel : public AbstractLayerItemModel {
   // Shares the annotations of the first orthomosaic with data in the
   // emergency-response edition; clears the shared set otherwise.
   void updateAnnotationController();
+  // Null when the layer or its controller is missing.
+  AnnotationModel* annotationModel(const QUuid& layerId) const;
+  // Over the layers with data; a shared set is counted once.
+  int totalNumberOfAnnotations() const;
 
   // The first image layer of `type` with data; null when none.
   Q_INVOKABLE QUuid firstLayerWithAvailableDataItem(application::ImageLayerType type) const;

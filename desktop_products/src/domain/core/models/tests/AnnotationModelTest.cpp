@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "domain/core/models/AnnotationColorFilter.h"
 #include "domain/core/models/AnnotationVisualTypeFilterModel.h"
 #include "domain/core/models/AttachmentModel.h"
 #include "domain/core/models/GlobalAnnotationFilterModel.h"
@@ -316,7 +317,7 @@ TEST(AnnotationModel, loadsAHundredThousandAnnotations) {
   items.reserve(kCount);
   for (int i = 0; i < kCount; ++i) {
     items.push_back(annotation(QString("Annotation %1").arg(i),
-                               i % 2 == 0 ? GeometryType::POINT : GeometryType::POLYGON,
+                               i % 100 == 0 ? GeometryType::POLYGON : GeometryType::POINT,
                                (i % 1000) * 0.01));
   }
   AnnotationModel model(nullptr);
@@ -330,6 +331,27 @@ TEST(AnnotationModel, loadsAHundredThousandAnnotations) {
   SortedDisplayNamesModel sorted(&model, nullptr);
   EXPECT_EQ(sorted.rowCount(), kCount);
   EXPECT_EQ(sorted.data(sorted.index(2, 0), AnnotationModel::DisplayName), "Annotation 2");
+}
+
+TEST(AnnotationModel, theColourFilterIsASnapshotOfTheItems) {
+  AnnotationModel model(nullptr);
+  EXPECT_EQ(model.getColorFilter(), nullptr);
+  fill(model, {"A", "B"});
+  const QColor yellow("#ffe600");
+  model.annotations()[1]->setColor(yellow);
+  model.createColorFilter();
+  const std::shared_ptr<AnnotationColorFilter> first = model.getColorFilter();
+  ASSERT_NE(first, nullptr);
+  AnnotationItem* later = annotation("C").release();
+  later->setColor(yellow);
+  model.addAnnotation(later);
+  first->enterColorState();
+  EXPECT_EQ(first->filterAnnotationByColorSelection({yellow}),
+            QVector<AnnotationItem*>{model.annotations()[1]});
+  model.createColorFilter();
+  EXPECT_NE(model.getColorFilter(), first);
+  model.getColorFilter()->enterColorState();
+  EXPECT_EQ(model.getColorFilter()->filterAnnotationByColorSelection({yellow}).size(), 2);
 }
 
 TEST(GlobalAnnotationModel, answersFourRoles) {

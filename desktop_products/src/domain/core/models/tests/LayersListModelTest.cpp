@@ -15,6 +15,8 @@
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/entities/image/MapImageData.h"
+#include "domain/core/models/AnnotationItem.h"
+#include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListFilterModel.h"
 #include "domain/core/models/tests/LayerModelFixtures.h"
@@ -341,6 +343,61 @@ TEST_F(LayersListModelTest, sharesTheFirstOrthomosaicsAnnotationsInThisEdition) 
     EXPECT_EQ(index->annotationController(), c.shared ? orthoOwn : indexOwn);
     AbstractLayerItem::removeSharedAnnotationController();
   }
+}
+
+// A model of `count` annotations for the layer's own controller.
+void giveAnnotations(ImageLayerItem* layer, int count) {
+  auto* model = new AnnotationModel(nullptr);
+  for (int i = 0; i < count; ++i) model->addAnnotation(new AnnotationItem(layer, nullptr));
+  layer->annotationController()->setAnnotationModel(model);
+}
+
+TEST_F(LayersListModelTest, countsAndListsTheLayersAnnotations) {
+  ImageLayerItem* ortho = image("ortho", ImageLayerType::ORTHOMOSAIC);
+  ImageLayerItem* index = image("index", ImageLayerType::INDEX);
+  ImageLayerItem* missing = image("missing", ImageLayerType::DSM, false);
+  TestLayer zonation("zones", day(0), true, LayerType::ZONATION);
+  for (AbstractLayerItem* layer :
+       std::vector<AbstractLayerItem*>{ortho, index, missing, &zonation}) {
+    add(layer);
+  }
+  QSignalSpy changed(&m_model, &QAbstractItemModel::dataChanged);
+  giveAnnotations(ortho, 2);
+  giveAnnotations(index, 3);
+  giveAnnotations(missing, 5);
+  EXPECT_EQ(changed.count(), 3);  // each new model refreshes its layer's row
+  EXPECT_EQ(role(0, Role::AnnotationModel).value<AnnotationModel*>(),
+            ortho->annotationController()->annotationModel());
+  EXPECT_EQ(role(3, Role::AnnotationModel).value<AnnotationModel*>(), nullptr);
+  EXPECT_EQ(m_model.annotationModel(index->id()), index->annotationController()->annotationModel());
+  EXPECT_EQ(m_model.annotationModel(zonation.id()), nullptr);
+  EXPECT_EQ(m_model.annotationModel(QUuid::createUuid()), nullptr);
+
+  struct Case {
+    application::ProductId edition;
+    bool shared;
+    int total;
+  };
+  const Case cases[] = {{application::ProductId::VELMORAOSTREL, false, 5},
+                        {application::ProductId::VELMORAOSTREL, true, 2},
+                        {application::ProductId::VELMORAQUILLON, false, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.edition) << " shared " << c.shared);
+    Product::setInstance(
+        std::make_unique<application::testing::TestEdition>("VelmoraQuillon", c.edition));
+    if (c.shared)
+      AbstractLayerItem::createSharedAnnotationController(ortho->annotationController());
+    EXPECT_EQ(m_model.totalNumberOfAnnotations(), c.total);
+    AbstractLayerItem::removeSharedAnnotationController();
+  }
+  EXPECT_EQ(LayersListModel(nullptr).totalNumberOfAnnotations(), 0);
+
+  // A layer whose annotation file is missing shows no annotations.
+  EXPECT_EQ(ortho->annotationController()->loadAnnotations(
+                application::paths::dataFolder() + "absent.geojson", ortho),
+            application::Result::SUCCESS);
+  ASSERT_TRUE(ortho->annotationController()->annotationFileMissing());
+  EXPECT_EQ(role(0, Role::AnnotationModel).value<AnnotationModel*>(), nullptr);
 }
 
 TEST_F(LayersListModelTest, filterModelsKeepOneKindOfLayerWithData) {
