@@ -113,9 +113,6 @@ QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
       // A queued signal hands its arguments to the receiver's thread through the event queue's
       // futex lock: an image a pool thread filled and Qt Gui frees for its receiver looks raced.
       "race:libQt5Gui.so\n"
-      // A queued call (QMetaObject::invokeMethod) is a slot object made on the posting thread
-      // and read where its receiver lives, handed over through that same lock.
-      "race:QMetaObject::invokeMethod\n"
       // QSignalSpy::wait sets a plain flag that the spied signal reads on the emitting thread.
       "race:qsignalspy.h\n"
       // glibc guards its time-zone state with an internal lock that is not seen;
