@@ -498,7 +498,7 @@ void ProcessImagesWorker::queuePreview(PendingPreview preview) {
     m_pendingPreviews.push_back(std::move(preview));
   }
   // A delivery already asked for takes this one too.
-  if (first) QMetaObject::invokeMethod(this, [this] { deliverPreviews(); }, Qt::QueuedConnection);
+  if (first) QMetaObject::invokeMethod(this, "deliverPreviews", Qt::QueuedConnection);
 }
 
 void ProcessImagesWorker::deliverPreviews() {

@@ -167,8 +167,9 @@ class ProcessImagesWorker : public QObject {
   // Any thread: queues the preview and, for the first of a batch, asks the
   // main thread to deliver them.
   void queuePreview(PendingPreview preview);
-  // Main thread: emits what the queue holds, in order.
-  void deliverPreviews();
+  // Main thread: emits what the queue holds, in order. Queued by name, as
+  // the progress service's delivery is.
+  Q_INVOKABLE void deliverPreviews();
 
   std::atomic<bool> m_cancel{false};
   std::unique_ptr<quarn::pipeline::Pipeline> m_pipeline;

@@ -19,7 +19,10 @@
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/entities/image/MapImageData.h"
 #include "domain/core/helpers/statistics/LayerAsyncStatistics.h"
+#include "domain/core/models/AnnotationItem.h"
+#include "domain/core/models/AnnotationModel.h"
 #include "domain/core/services/DataFileNames.h"
+#include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/storage/ValueConversions.h"
 
@@ -59,6 +62,20 @@ bool isShaderKind(ImageLayerType type) {
 }
 
 QString idText(const QUuid& id) { return helpers::toString(id); }
+
+// Both statistics objects of every eligible annotation the layer shows.
+template <typename Action>
+void forEachEligibleAnnotationStatistics(const AnnotationController* controller, Action action) {
+  const AnnotationModel* model = controller ? controller->annotationModel() : nullptr;
+  if (!model) return;
+  for (const AnnotationItem* annotation : model->annotations()) {
+    if (!annotation || !annotation->isEligibleForStatistics()) continue;
+    for (AbstractAsyncStatistics* statistics : {annotation->annotationAsyncStatistics(),
+                                                annotation->annotationAsyncStatisticsVisible()}) {
+      if (statistics) action(*statistics);
+    }
+  }
+}
 
 }  // namespace
 
@@ -215,6 +232,20 @@ void ImageLayerItem::resetLayerAsyncStatisticsVisible() {
 void ImageLayerItem::requestLayerStatistics() const {
   m_layerAsyncStatistics->requestStatistics();
   m_layerAsyncStatisticsVisible->requestStatistics();
+}
+
+void ImageLayerItem::requestAnnotationStatisticsIfEligible() const {
+  forEachEligibleAnnotationStatistics(
+      annotationController(),
+      [](AbstractAsyncStatistics& statistics) { statistics.requestStatistics(); });
+}
+
+void ImageLayerItem::cancelAllAsyncRequests() {
+  m_layerAsyncStatistics->cancelRequestStatistics();
+  m_layerAsyncStatisticsVisible->cancelRequestStatistics();
+  forEachEligibleAnnotationStatistics(
+      annotationController(),
+      [](AbstractAsyncStatistics& statistics) { statistics.cancelRequestStatistics(); });
 }
 
 void ImageLayerItem::setSatelliteOptions(const QJsonObject& options) {
