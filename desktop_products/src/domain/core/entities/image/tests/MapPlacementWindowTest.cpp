@@ -18,10 +18,10 @@
 #include <memory>
 #include <optional>
 
-#include "Common/utils/testing/RunProgram.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/entities/image/MapImageData.h"
+#include "domain/core/helpers/statistics/testing/LayerRasters.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/image/ImageProvider.h"
 #include "testing/WindowTesting.h"
@@ -70,42 +70,11 @@ class MapPlacementWindow : public ::testing::Test {
   }
 
   QString dsmCopy() {
-    const QString path = m_folder.filePath("dsm.tif");
-    EXPECT_TRUE(QFile::copy(QDir(QUARN_SHARED_DATA_DIR)
-                                .filePath("geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif"),
-                            path));
-    return path;
+    return QString::fromStdString(core::testing::dsmCopy(m_folder.path().toStdString()));
   }
-  // The preview orthomosaic with an alpha band, placed on the point cloud's
-  // UTM 15N bounds.
   QString brightonLayer() {
-    const QString path = m_folder.filePath("brighton.tif");
-    const std::string jpeg = QDir(QUARN_SHARED_DATA_DIR)
-                                 .filePath("brighton-beach-dji/preview_orthomosaic.jpg")
-                                 .toStdString();
-    const auto run = quarn::testing::runProgram({"gdal_translate",
-                                                 "-q",
-                                                 "-a_srs",
-                                                 "EPSG:32615",
-                                                 "-a_ullr",
-                                                 "576662",
-                                                 "5188212",
-                                                 "576768",
-                                                 "5188114",
-                                                 "-b",
-                                                 "1",
-                                                 "-b",
-                                                 "2",
-                                                 "-b",
-                                                 "3",
-                                                 "-b",
-                                                 "mask",
-                                                 "-co",
-                                                 "ALPHA=YES",
-                                                 jpeg,
-                                                 path.toStdString()});
-    EXPECT_TRUE(run.succeeded());
-    return path;
+    return QString::fromStdString(
+        core::testing::brightonOrthomosaic(m_folder.path().toStdString()));
   }
 
   // The layer's road to the map: loaded, read whole by its worker, stored in
