@@ -19,9 +19,6 @@
 #include <QTimer>
 #include <QtConcurrent>
 
-#include <gdal_priv.h>
-#include <ogr_spatialref.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -33,6 +30,7 @@
 #include "ForkedRun.h"
 #include "ImageLibrarySetup.h"
 #include "QuietLog.h"
+#include "TiledRaster.h"
 #include "Common/imageio/include/imageio/OverviewsManager.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
@@ -77,42 +75,11 @@ bool runTool(const std::vector<std::string>& command) {
   return quarn::testing::runProgram(command).succeeded();
 }
 
-// A tiled raster of side x side pixels in a UTM system, written strip by strip.
-template <typename Fill>
-bool writeRaster(const std::string& path, int side, int bands, GDALDataType type, int epsg,
-                 double gsd, Fill fill) {
-  GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
-  char** options = CSLSetNameValue(nullptr, "TILED", "YES");
-  options = CSLSetNameValue(options, "BIGTIFF", "IF_SAFER");
-  if (bands == 4) options = CSLSetNameValue(options, "ALPHA", "YES");
-  std::unique_ptr<GDALDataset> dataset(
-      driver->Create(path.c_str(), side, side, bands, type, options));
-  CSLDestroy(options);
-  if (!dataset) return false;
-  double geoTransform[] = {356000.0, gsd, 0.0, 5700000.0, 0.0, -gsd};
-  dataset->SetGeoTransform(geoTransform);
-  OGRSpatialReference system;
-  system.importFromEPSG(epsg);
-  dataset->SetSpatialRef(&system);
-  constexpr int kStrip = 256;
-  const int pixelBytes = GDALGetDataTypeSizeBytes(type) * bands;
-  std::vector<unsigned char> strip(std::size_t(side) * kStrip * pixelBytes);
-  for (int top = 0; top < side; top += kStrip) {
-    const int rows = std::min(kStrip, side - top);
-    fill(strip.data(), top, rows, side);
-    if (dataset->RasterIO(GF_Write, 0, top, side, rows, strip.data(), side, rows, type, bands,
-                          nullptr, pixelBytes, std::int64_t(pixelBytes) * side,
-                          GDALGetDataTypeSizeBytes(type), nullptr) != CE_None)
-      return false;
-  }
-  return true;
-}
-
 // Terrain of 60 to 180 m with a fine texture.
 const std::string& dsmRaster() {
   static const std::string path = [] {
     const std::string file = benchFile("dsm.tif");
-    writeRaster(file, kDsmSide, 1, GDT_Float32, 25832, 1.0,
+    quarn::bench::writeTiledRaster(file, {kDsmSide, 1, GDT_Float32, 25832, 1.0},
                 [](unsigned char* data, int top, int rows, int side) {
                   auto* values = reinterpret_cast<float*>(data);
                   for (int r = 0; r < rows; ++r) {
@@ -133,7 +100,7 @@ const std::string& dsmRaster() {
 const std::string& layerRaster() {
   static const std::string path = [] {
     const std::string file = benchFile("layer.tif");
-    writeRaster(file, kLayerSide, 4, GDT_Byte, 25832, 0.05,
+    quarn::bench::writeTiledRaster(file, {kLayerSide, 4, GDT_Byte, 25832, 0.05},
                 [](unsigned char* data, int top, int rows, int side) {
                   for (int r = 0; r < rows; ++r) {
                     for (int c = 0; c < side; ++c) {

@@ -28,9 +28,6 @@
 #include <string>
 #include <vector>
 
-#include <gdal_priv.h>
-#include <ogr_spatialref.h>
-
 #include "Alternate.h"
 #include "BenchFolder.h"
 #include "Common/coordinates/Coordinates.h"
@@ -39,6 +36,7 @@
 #include "ForkedRun.h"
 #include "ImageLibrarySetup.h"
 #include "QuietLog.h"
+#include "TiledRaster.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/helpers/area/detail/AlphaFootprint.h"
@@ -66,43 +64,19 @@ bool runTool(const std::vector<std::string>& command) {
   return quarn::testing::runProgram(command).succeeded();
 }
 
-// A tiled raster in UTM 32N written strip by strip; fill(strip, top, rows,
-// side) fills pixel-interleaved rows.
+// A tiled raster in UTM 32N of 5 cm pixels in 512-pixel blocks; throws when
+// it cannot be written.
 template <typename Fill>
-void writeRaster(const std::string& path, int side, int bands, GDALDataType type, double gsd,
-                 Fill fill) {
-  char** options = CSLSetNameValue(nullptr, "TILED", "YES");
-  options = CSLSetNameValue(options, "BLOCKXSIZE", "512");
-  options = CSLSetNameValue(options, "BLOCKYSIZE", "512");
-  options = CSLSetNameValue(options, "BIGTIFF", "IF_SAFER");
-  if (bands == 4) options = CSLSetNameValue(options, "ALPHA", "YES");
-  std::unique_ptr<GDALDataset> dataset(GetGDALDriverManager()->GetDriverByName("GTiff")->Create(
-      path.c_str(), side, side, bands, type, options));
-  CSLDestroy(options);
-  if (!dataset) throw std::runtime_error("cannot create " + path);
-  double geoTransform[] = {356000.0, gsd, 0.0, 5700000.0, 0.0, -gsd};
-  dataset->SetGeoTransform(geoTransform);
-  OGRSpatialReference system;
-  system.importFromEPSG(32632);
-  dataset->SetSpatialRef(&system);
-  constexpr int kStrip = 512;
-  const int pixelBytes = GDALGetDataTypeSizeBytes(type) * bands;
-  std::vector<unsigned char> strip(std::size_t(side) * kStrip * pixelBytes);
-  for (int top = 0; top < side; top += kStrip) {
-    const int rows = std::min(kStrip, side - top);
-    fill(strip.data(), top, rows, side);
-    if (dataset->RasterIO(GF_Write, 0, top, side, rows, strip.data(), side, rows, type, bands,
-                          nullptr, pixelBytes, std::int64_t(pixelBytes) * side,
-                          GDALGetDataTypeSizeBytes(type), nullptr) != CE_None)
-      throw std::runtime_error("cannot write " + path);
-  }
+void writeRaster(const std::string& path, int side, int bands, GDALDataType type, Fill fill) {
+  if (!quarn::bench::writeTiledRaster(path, {side, bands, type, 32632, 0.05, 512}, fill))
+    throw std::runtime_error("cannot write " + path);
 }
 
 // Terrain of 60 to 180 m with a fine texture and a few holes without value.
 const std::string& floatLayer() {
   static const std::string path = [] {
     const std::string file = benchFile("layer.tif");
-    writeRaster(file, kLayerSide, 1, GDT_Float32, 0.05,
+    writeRaster(file, kLayerSide, 1, GDT_Float32,
                 [](unsigned char* data, int top, int rows, int side) {
                   auto* values = reinterpret_cast<float*>(data);
                   for (int r = 0; r < rows; ++r) {
@@ -130,7 +104,7 @@ struct Orthomosaic {
 const Orthomosaic& orthomosaic() {
   static const Orthomosaic files = [] {
     Orthomosaic made{benchFile("ortho.tif"), benchFile("ortho_overview_alpha.tif")};
-    writeRaster(made.path, kOrthoSide, 4, GDT_Byte, 0.05,
+    writeRaster(made.path, kOrthoSide, 4, GDT_Byte,
                 [](unsigned char* data, int top, int rows, int side) {
                   const double centre = side / 2.0;
                   for (int r = 0; r < rows; ++r) {
@@ -271,7 +245,7 @@ void BM_deletionWhileComputing(benchmark::State& state) {
   std::filesystem::create_directories(data);
   ApplicationSettings::instance()->setStorageFolder(QString::fromStdString(kFolder.path));
   const std::string layerPath = data + "/layer.tif";
-  writeRaster(layerPath, kDeletionSide, 1, GDT_Float32, 0.05,
+  writeRaster(layerPath, kDeletionSide, 1, GDT_Float32,
               [](unsigned char* bytes, int top, int rows, int side) {
                 auto* values = reinterpret_cast<float*>(bytes);
                 for (int r = 0; r < rows; ++r)
