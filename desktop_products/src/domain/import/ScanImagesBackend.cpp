@@ -109,6 +109,7 @@ ScanImagesBackend::ScanImagesBackend(std::unique_ptr<quarn::pipeline::Pipeline> 
   qRegisterMetaType<ReflectanceTargetDetectionType>(
       "ScanImagesBackend::ReflectanceTargetDetectionType");
   qRegisterMetaType<ScannedImageType>("scanImages::ScannedImageType");
+  qRegisterMetaType<application::Result>("application::Result");
   connect(m_processingSettings.get(), &ProcessingSettings::enableRadiometryChanged, this,
           &ScanImagesBackend::reflectanceTargetDetectionDescriptionChanged);
   connect(m_processingSettings.get(), &ProcessingSettings::enableRadiometryChanged, this,
