@@ -48,10 +48,9 @@ QGeoCoordinate CaptureEventCircleRenderBackend::origin() const {
   return m_events.empty() ? QGeoCoordinate() : m_events.front().coordinate;
 }
 
-QVariantList CaptureEventCircleRenderBackend::eventCoordinates() const {
-  QVariantList coordinates;
-  for (const Event& event : m_events) coordinates << QVariant::fromValue(event.coordinate);
-  return coordinates;
+QGeoCoordinate CaptureEventCircleRenderBackend::eventCoordinate(int index) const {
+  if (index < 0 || index >= eventCount()) return {};
+  return m_events[static_cast<std::size_t>(index)].coordinate;
 }
 
 QGeoCoordinate CaptureEventCircleRenderBackend::selectedCoordinate() const {

@@ -25,7 +25,6 @@ class CaptureEventCircleRenderBackend : public QObject {
   Q_OBJECT
   Q_PROPERTY(int eventCount READ eventCount NOTIFY eventsChanged)
   Q_PROPERTY(QGeoCoordinate origin READ origin NOTIFY eventsChanged)
-  Q_PROPERTY(QVariantList eventCoordinates READ eventCoordinates NOTIFY eventsChanged)
   Q_PROPERTY(bool hasSelectedEvent READ hasSelectedEvent NOTIFY selectionChanged)
   Q_PROPERTY(QGeoCoordinate selectedCoordinate READ selectedCoordinate NOTIFY selectionChanged)
   Q_PROPERTY(QStringList selectedFileNames READ selectedFileNames NOTIFY selectionChanged)
@@ -52,7 +51,8 @@ class CaptureEventCircleRenderBackend : public QObject {
   int eventCount() const { return static_cast<int>(m_events.size()); }
   // The first event's position; invalid without events.
   QGeoCoordinate origin() const;
-  QVariantList eventCoordinates() const;
+  // The position of event `index`; invalid outside 0 to eventCount - 1.
+  Q_INVOKABLE QGeoCoordinate eventCoordinate(int index) const;
   bool hasSelectedEvent() const { return m_selected.has_value(); }
   QGeoCoordinate selectedCoordinate() const;
   QStringList selectedFileNames() const;
