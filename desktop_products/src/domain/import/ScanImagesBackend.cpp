@@ -328,6 +328,7 @@ void ScanImagesBackend::updateDatasetReport(const quarn::pipeline::DatasetReport
   auto installed = std::make_unique<quarn::pipeline::DatasetReport>(report);
   m_circleRenderBackend->setDatasetReport(installed.get());
   m_datasetReport = std::move(installed);
+  m_unprocessedFiles = m_scanImagesSummary->extractUnprocessedFiles(*m_datasetReport);
   updateAcquisition(*m_datasetReport);
 
   emit datasetReportChanged();
@@ -369,6 +370,7 @@ ScanProcessingData ScanImagesBackend::takeProcessingData() {
   ScanProcessingData data;
   data.processingSettings = std::move(m_processingSettings);
   data.datasetReport = std::move(m_datasetReport);
+  m_unprocessedFiles.clear();
   data.pipeline = std::move(m_pipeline);
   data.images = m_scanImagesSummary->addedImages();
   emit processingSettingsChanged();
@@ -445,8 +447,7 @@ void ScanImagesBackend::updateAnalytics() {
   figures.acquisitionDurationSeconds = m_scanImagesSummary->acquisitionDurationSeconds();
   figures.fileExtensions = m_scanImagesSummary->scannedImageFileExtensions();
   figures.multipleFolders = m_scanImagesSummary->importedImagesFromMultipleFolder();
-  figures.unprocessedFiles =
-      static_cast<int>(m_scanImagesSummary->extractUnprocessedFiles(*m_datasetReport).size());
+  figures.unprocessedFiles = static_cast<int>(m_unprocessedFiles.size());
   figures.processingTimeEstimate = estimateProcessingTime();
   figures.outputSizeEstimate = estimateOutputSize();
   import::updateScanAnalytics(*m_datasetReport, figures,
@@ -612,10 +613,11 @@ void ScanImagesBackend::updateWarningsModel() {
     m_warningsModel->addItem(trBackend("Band configuration warning."), EntryType::TEXT, bands,
                              QVariant());
   }
-  const QSet<QString> unprocessed = m_scanImagesSummary->extractUnprocessedFiles(report);
-  if (!unprocessed.isEmpty() && m_scanImagesSummary->numberOfImages() > unprocessed.size()) {
+  if (!m_unprocessedFiles.isEmpty() &&
+      m_scanImagesSummary->numberOfImages() > m_unprocessedFiles.size()) {
     m_warningsModel->addItem(trBackend("Some files in your dataset could not be processed."),
-                             EntryType::TEXT, unprocessedFilesSummary(unprocessed), QVariant());
+                             EntryType::TEXT, unprocessedFilesSummary(m_unprocessedFiles),
+                             QVariant());
   }
   emit warningsModelChanged();
 }
@@ -642,8 +644,7 @@ void ScanImagesBackend::updateErrorsModel() {
     m_errorsModel->addItem(trBackend("No GPS information found in your images."), EntryType::TEXT,
                            QString(), QVariant());
   }
-  if (m_scanImagesSummary->numberOfImages() ==
-      m_scanImagesSummary->extractUnprocessedFiles(report).size()) {
+  if (m_scanImagesSummary->numberOfImages() == m_unprocessedFiles.size()) {
     m_errorsModel->addItem(trBackend("No image was processed."), EntryType::TEXT, QString(),
                            QVariant());
   }

@@ -187,6 +187,7 @@ class ScanImagesBackend : public QObject {
   BusyStateController* m_busyStateController = nullptr;
   std::unique_ptr<quarn::pipeline::Pipeline> m_pipeline;
   std::unique_ptr<quarn::pipeline::DatasetReport> m_datasetReport;
+  QSet<QString> m_unprocessedFiles;  // of the installed report, computed once per report
   std::unique_ptr<ProcessingSettings> m_processingSettings;
   ScanImagesSummary* m_scanImagesSummary = nullptr;
   ScanImagesSummaryModel* m_warningsModel = nullptr;

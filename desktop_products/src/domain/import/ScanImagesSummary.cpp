@@ -1,6 +1,7 @@
 #include "domain/import/ScanImagesSummary.h"
 
 #include <QDir>
+#include <QHash>
 
 #include <algorithm>
 #include <unordered_set>
@@ -27,11 +28,25 @@ void logDiscarded(const QFileInfo& file) {
                              << "'";
 }
 
+// Canonical folders by folder as walked: a plain file's canonical path is
+// its folder's and its name, which saves resolving every path component of
+// every file of a large folder.
+using CanonicalFolders = QHash<QString, QString>;
+
+QString canonicalPathOf(const QFileInfo& file, CanonicalFolders& folders) {
+  if (file.isSymLink()) return file.canonicalFilePath();
+  const QString folder = file.path();
+  auto known = folders.find(folder);
+  if (known == folders.end()) known = folders.insert(folder, QFileInfo(folder).canonicalFilePath());
+  if (known->isEmpty() || !file.exists()) return {};
+  return *known + QLatin1Char('/') + file.fileName();
+}
+
 // Appends the file when it is a regular file of an accepted group not
 // collected yet.
 void collectFile(const QFileInfo& file, Extension accepted, QSet<QString>& seen,
-                 ScanImagesSummary::ScannedFiles& files) {
-  const QString canonical = file.canonicalFilePath();
+                 CanonicalFolders& folders, ScanImagesSummary::ScannedFiles& files) {
+  const QString canonical = canonicalPathOf(file, folders);
   if (canonical.isEmpty() || !file.isFile() || !FileExtensionHelper::isSupportedFile(accepted, file) ||
       seen.contains(canonical)) {
     logDiscarded(file);
@@ -66,6 +81,7 @@ ScanImagesSummary::ScannedFiles ScanImagesSummary::collectFiles(const QList<QUrl
   const Extension accepted = Product::isVelmoraQuillon() ? Extension::JPG : Extension::TIF_AND_JPG;
   ScannedFiles files;
   QSet<QString> seen;
+  CanonicalFolders folders;
   for (const QUrl& url : urls) {
     const QString path = url.toLocalFile();
     const QFileInfo info(path);
@@ -77,10 +93,10 @@ ScanImagesSummary::ScannedFiles ScanImagesSummary::collectFiles(const QList<QUrl
     if (info.isDir()) {
       fileService::scanDirectory(
           path, nameFilters,
-          [&](const QFileInfo& file) { collectFile(file, accepted, seen, files); },
+          [&](const QFileInfo& file) { collectFile(file, accepted, seen, folders, files); },
           fileService::ScanDirOptions::RECURSIVE);
     } else if (info.isFile()) {
-      collectFile(info, accepted, seen, files);
+      collectFile(info, accepted, seen, folders, files);
     }
   }
   return files;

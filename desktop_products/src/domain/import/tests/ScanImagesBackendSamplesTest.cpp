@@ -334,3 +334,20 @@ TEST_F(ScanImagesBackendSamplesTest, theThermalCamerasAreNamedWithSizeAndFocalLe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScanImagesBackendSamplesTest, hardLinksToTheSameImagesScanAsTheirImages) {
+  const LinkedSurvey survey(40);
+  auto backend = makeBackend();
+  QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
+  backend->addFilesOrFolder({local(survey.path())});
+  ASSERT_TRUE(waitForCount(completed, 1));
+  EXPECT_EQ(completed[0][0].value<Result>(), Result::SUCCESS);
+  EXPECT_EQ(backend->scanImagesSummary()->numberOfImages(), 40);
+  const quarn::pipeline::DatasetReport& report = *backend->datasetReport();
+  EXPECT_EQ(report.captures.size(), 18u);  // each image once, the other links left out
+  EXPECT_EQ(backend->scanImagesSummary()->extractUnprocessedFiles(report).size(), 22);
+}
+
+}  // namespace
