@@ -223,16 +223,17 @@ class LinkedSurvey {
 };
 
 TEST_F(ScanImagesBackendSamplesTest, aCancelledScanKeepsTheFilesAndInstallsNoReport) {
-  const LinkedSurvey survey(400);
+  const LinkedSurvey survey(2000);
   ProgressRecorder progress;
   auto backend = makeBackend();
   QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
   QSignalSpy hints(StatusMessageService::instance(), &StatusMessageService::statusMessageChanged);
   ShownNotices shown;
   bool cancelled = false;
-  QObject::connect(ProgressService::instance(), &ProgressService::requestSetProgress,
-                   backend.get(), [&](float value) {
-                     if (cancelled || value <= 0.0F) return;
+  // As soon as the scan's progress bar shows, well before 2,000 files are read.
+  QObject::connect(ProgressService::instance(), &ProgressService::requestStartProgress,
+                   backend.get(), [&](bool, bool, bool) {
+                     if (cancelled) return;
                      cancelled = true;
                      // What the progress bar does once the user confirms.
                      emit ProgressService::instance()->progressCancelled();
@@ -240,12 +241,19 @@ TEST_F(ScanImagesBackendSamplesTest, aCancelledScanKeepsTheFilesAndInstallsNoRep
                      backend->removeSelectedCaptureEvent();
                      backend->addFilesOrFolder({local(kBrighton)});
                    });
+  qint64 recordedAtCancel = -1;
+  QObject::connect(backend.get(), &ScanImagesBackend::scanningImagesCompleted, backend.get(),
+                   [&] {
+                     if (recordedAtCancel < 0) {
+                       recordedAtCancel = backend->scanImagesSummary()->numberOfImages();
+                     }
+                   });
   backend->addFilesOrFolder({local(survey.path())});
   ASSERT_TRUE(waitForCount(completed, 1));
   ASSERT_TRUE(cancelled);
   EXPECT_EQ(completed[0][0].value<Result>(), Result::CANCELLED);
   EXPECT_FALSE(backend->datasetReportAvailable());
-  EXPECT_EQ(backend->scanImagesSummary()->numberOfImages(), 400);
+  EXPECT_EQ(recordedAtCancel, 2000);
   EXPECT_GE(progress.stops, 1);
   EXPECT_EQ(progress.completions, 0);
   EXPECT_EQ(hints.count(), 1);  // the refused removal, which asked nothing
@@ -253,7 +261,7 @@ TEST_F(ScanImagesBackendSamplesTest, aCancelledScanKeepsTheFilesAndInstallsNoRep
   // The waiting drop follows: its 18 files are new, so a second scan runs.
   ASSERT_TRUE(waitForCount(completed, 2));
   EXPECT_EQ(completed[1][0].value<Result>(), Result::SUCCESS);
-  EXPECT_EQ(backend->scanImagesSummary()->numberOfImages(), 418);
+  EXPECT_EQ(backend->scanImagesSummary()->numberOfImages(), 2018);
 }
 
 TEST_F(ScanImagesBackendSamplesTest, destroyingTheBackendMidScanCancelsWithinASecond) {
