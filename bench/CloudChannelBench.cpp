@@ -10,7 +10,9 @@
 //   refreshes alone (round_trips: their times' ratio; the target is within
 //   three);
 // - the resident growth over 10,000 calls after a warm-up (rss_growth_kb; the
-//   target is under 2 MB), of the channel and of a bare access manager.
+//   target is under 2 MB), of the channel and of a bare access manager, beside
+//   the growth of the heap they hold (heap_growth_kb): the difference is freed
+//   memory that tcmalloc keeps in its caches.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,8 @@
 #include <QNetworkReply>
 
 #include <chrono>
+#include <cstddef>
+#include <gperftools/malloc_extension_c.h>
 #include <memory>
 
 #include "Alternate.h"
@@ -173,18 +177,31 @@ void BM_waitersOnOneRefresh(benchmark::State& state) {
 }
 BENCHMARK(BM_waitersOnOneRefresh)->Arg(200)->Iterations(10)->Unit(benchmark::kMillisecond);
 
-// The resident growth of `calls` calls of `get` after a warm-up, in kB.
+// The bytes the program holds on the allocator's heap now (tcmalloc's count, which leaves out
+// what the allocator keeps in its own caches).
+long heapKb() {
+  std::size_t bytes = 0;
+  MallocExtension_GetNumericProperty("generic.current_allocated_bytes", &bytes);
+  return static_cast<long>(bytes / 1024);
+}
+
+// The growth of `calls` calls of `get` after a warm-up, in kB: of the resident size, and of the
+// heap the program holds (freed memory that tcmalloc caches for reuse counts in the first only).
+struct Growth {
+  long residentKb = 0;
+  long heapKb = 0;
+};
 template <typename Get>
-long growthKb(int calls, Get get, int& failures) {
+Growth growthKb(int calls, Get get, int& failures) {
   for (int n = 0; n < 500; ++n) failures += get() ? 0 : 1;
   // Freed memory the allocator keeps would read as growth.
   QCoreApplication::processEvents();
   quarn::system::releaseFreeMemoryToSystem();
-  const long before = quarn::bench::statusKb("VmRSS");
+  const Growth before{quarn::bench::statusKb("VmRSS"), heapKb()};
   for (int n = 0; n < calls; ++n) failures += get() ? 0 : 1;
   QCoreApplication::processEvents();
   quarn::system::releaseFreeMemoryToSystem();
-  return quarn::bench::statusKb("VmRSS") - before;
+  return {quarn::bench::statusKb("VmRSS") - before.residentKb, heapKb() - before.heapKb};
 }
 
 // state.range(1): 0 for the channel, 1 for a bare access manager. Run each
@@ -203,8 +220,10 @@ void BM_residentGrowth(benchmark::State& state) {
   const int calls = static_cast<int>(state.range(0));
   const bool bareSide = state.range(1) == 1;
   for (auto _ : state) {
-    state.counters["rss_growth_kb"] = growthKb(
+    const Growth growth = growthKb(
         calls, [&] { return bareSide ? bare(url) : channelGet(channel, url); }, failures);
+    state.counters["rss_growth_kb"] = growth.residentKb;
+    state.counters["heap_growth_kb"] = growth.heapKb;
   }
   state.counters["failures"] = failures;
 }

@@ -39,6 +39,10 @@ std::string stateName(PipelineState state) { return quarn::pipeline::pipelineSta
 
 const char* boolText(bool value) { return value ? "true" : "false"; }
 
+// Where the hand-over of a photo-streaming task to its pool thread is marked: a
+// task takes it over before it reads anything it holds.
+char streamingHandOver;
+
 QImage previewImage(const quarn::image::ImageBase& image) {
   return quarn::qthelpers::convertToQImage(image, 0.0F, 0.0F, false,
                                            quarn::image::RgbConversionType::RGB);
@@ -180,12 +184,7 @@ void ProcessImagesWorker::setWaitForImages(bool wait) {
     return;
   }
   quarn::pipeline::Pipeline* const pipeline = m_pipeline.get();
-  velmora::sys::handOver(&m_streamingPool);
-  m_streamingPool.start([this, pipeline] {
-    velmora::sys::takeOver(&m_streamingPool);
-    pipeline->setWaitForImages(false);
-    streamingStepDone();
-  });
+  startStreamingStep([pipeline] { pipeline->setWaitForImages(false); });
 }
 
 void ProcessImagesWorker::processPhotoStreamingImages(const QList<QUrl>& urls) {
@@ -201,12 +200,20 @@ void ProcessImagesWorker::processPhotoStreamingImages(const QList<QUrl>& urls) {
   }
   if (paths.empty()) return;
   quarn::pipeline::Pipeline* const pipeline = m_pipeline.get();
-  velmora::sys::handOver(&m_streamingPool);
-  m_streamingPool.start([this, pipeline, paths = std::move(paths)] {
-    velmora::sys::takeOver(&m_streamingPool);
+  startStreamingStep([pipeline, paths = std::move(paths)] {
     pipeline->addImagePaths(paths, [](float) { return true; });
-    streamingStepDone();
   });
+}
+
+void ProcessImagesWorker::startStreamingStep(std::function<void()> step) {
+  std::function<void()> task = [this, step = std::move(step)] {
+    velmora::sys::takeOver(&streamingHandOver);
+    step();
+    streamingStepDone();
+  };
+  // Marked once the task is made, so that all it holds is written before.
+  velmora::sys::handOver(&streamingHandOver);
+  m_streamingPool.start(std::move(task));
 }
 
 void ProcessImagesWorker::streamingStepDone() {
@@ -445,8 +452,8 @@ void ProcessImagesWorker::onImageProcessed(const std::string& path,
   item.imageId = path;
   item.coordinate = QGeoCoordinate(position.latitude, position.longitude);
   item.visible = false;
-  const QImage preview = previewImage(*image);
-  if (!preview.isNull()) emit imageProcessed(item, preview);
+  QImage preview = previewImage(*image);
+  if (!preview.isNull()) queuePreview({std::move(item), std::move(preview)});
 }
 
 void ProcessImagesWorker::onProjection(const std::string& path, const Eigen::Matrix3d& homography,
@@ -458,7 +465,7 @@ void ProcessImagesWorker::onProjection(const std::string& path, const Eigen::Mat
   item.transform = helpers::coordinates::computeMatrix(homography, kPreviewZoom);
   item.coordinate = QGeoCoordinate(centre.lat, centre.lng);
   item.visible = visible;
-  emit updateItemGeometry(item);
+  queuePreview({std::move(item), QImage()});
 }
 
 void ProcessImagesWorker::onTile(const std::string& name,
@@ -478,7 +485,32 @@ void ProcessImagesWorker::onTile(const std::string& name,
   item.transform = helpers::coordinates::computeMatrix(homography, kPreviewZoom);
   item.coordinate = QGeoCoordinate(centre.lat, centre.lng);
   item.visible = true;
-  const QImage preview = previewImage(*tile->getImagePtr());
+  QImage preview = previewImage(*tile->getImagePtr());
   if (preview.isNull()) return;
-  emit imageProcessed(item, preview);
+  queuePreview({std::move(item), std::move(preview)});
+}
+
+void ProcessImagesWorker::queuePreview(PendingPreview preview) {
+  bool first = false;
+  {
+    std::lock_guard<std::mutex> lock(m_previewMutex);
+    first = m_pendingPreviews.empty();
+    m_pendingPreviews.push_back(std::move(preview));
+  }
+  // A delivery already asked for takes this one too.
+  if (first) QMetaObject::invokeMethod(this, "deliverPreviews", Qt::QueuedConnection);
+}
+
+void ProcessImagesWorker::deliverPreviews() {
+  std::vector<PendingPreview> previews;
+  {
+    std::lock_guard<std::mutex> lock(m_previewMutex);
+    previews.swap(m_pendingPreviews);
+  }
+  for (const PendingPreview& preview : previews) {
+    if (preview.image.isNull())
+      emit updateItemGeometry(preview.item);
+    else
+      emit imageProcessed(preview.item, preview.image);
+  }
 }

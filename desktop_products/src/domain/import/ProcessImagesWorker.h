@@ -22,9 +22,10 @@
 //   service's own lock.
 // - Photo-streaming batches are read on a pool thread of the worker's own,
 //   one at a time in the order they came.
-// - imageProcessed and updateItemGeometry are emitted on the pipeline's
-//   threads: connect to them queued. processReportAvailable and
-//   processingImagesFinished are emitted on the main thread.
+// - The pipeline's threads hand previews and geometry updates over through
+//   a queue under its own lock; imageProcessed and updateItemGeometry are
+//   emitted from it on the main thread, in the order they were made, as are
+//   processReportAvailable and processingImagesFinished.
 
 #include <QFuture>
 #include <QFutureWatcher>
@@ -46,6 +47,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "Meridane/pipeline/states/Pipeline.h"
 #include "application/desktop_common/ApplicationEnums.h"
@@ -135,6 +137,9 @@ class ProcessImagesWorker : public QObject {
 
  private:
   void connectPipeline();
+  // Runs the step on the photo-streaming thread, after those given before,
+  // and counts it done.
+  void startStreamingStep(std::function<void()> step);
   // Counts a photo-streaming step done and wakes a run waiting for it.
   void streamingStepDone();
   // Waits for the streaming batch being read and drops those not started.
@@ -153,6 +158,18 @@ class ProcessImagesWorker : public QObject {
   void onProjection(const std::string& path, const Eigen::Matrix3d& homography,
                     const quarn::coordinates::LatLng& centre, bool visible);
   void onTile(const std::string& name, std::unique_ptr<quarn::geoimage::GeolocatedImage> tile);
+
+  // A preview, or with a null image a geometry update, for the main thread.
+  struct PendingPreview {
+    WorkerItem item;
+    QImage image;
+  };
+  // Any thread: queues the preview and, for the first of a batch, asks the
+  // main thread to deliver them.
+  void queuePreview(PendingPreview preview);
+  // Main thread: emits what the queue holds, in order. Queued by name, as
+  // the progress service's delivery is.
+  Q_INVOKABLE void deliverPreviews();
 
   std::atomic<bool> m_cancel{false};
   std::unique_ptr<quarn::pipeline::Pipeline> m_pipeline;
@@ -180,6 +197,9 @@ class ProcessImagesWorker : public QObject {
   std::mutex m_streamingMutex;
   std::condition_variable m_streamingChanged;
   std::uint64_t m_streamingSteps = 0;  // batches and flag changes done; under m_streamingMutex
+
+  std::mutex m_previewMutex;
+  std::vector<PendingPreview> m_pendingPreviews;  // under m_previewMutex
 };
 
 Q_DECLARE_METATYPE(ProcessImagesWorker::WorkerItem)

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -119,6 +120,7 @@ struct RunRecord {
   std::vector<Item> previews;
   std::vector<Item> tiles;
   std::vector<Item> footprints;
+  int offMainThread = 0;  // previews and footprints emitted on another thread
   std::vector<std::string> order;
   std::vector<application::Result> results;
   quarn::pipeline::ProcessReport report;
@@ -154,13 +156,24 @@ class ProcessImagesWorkerBrighton : public ::testing::Test {
     }
     worker.setPipeline(std::move(pipeline));
     worker.setSettings(settings());
-    QObject::connect(&worker, &ProcessImagesWorker::imageProcessed, &context,
-                     [this](const Item& item, const QImage& image) {
-                       EXPECT_FALSE(image.isNull());
-                       (item.visible ? record.tiles : record.previews).push_back(item);
-                     });
-    QObject::connect(&worker, &ProcessImagesWorker::updateItemGeometry, &context,
-                     [this](const Item& item) { record.footprints.push_back(item); });
+    // Direct connections, so that the thread that emits is the one recorded.
+    QObject::connect(
+        &worker, &ProcessImagesWorker::imageProcessed, &context,
+        [this](const Item& item, const QImage& image) {
+          EXPECT_FALSE(image.isNull());
+          if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            ++record.offMainThread;
+          (item.visible ? record.tiles : record.previews).push_back(item);
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &worker, &ProcessImagesWorker::updateItemGeometry, &context,
+        [this](const Item& item) {
+          if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            ++record.offMainThread;
+          record.footprints.push_back(item);
+        },
+        Qt::DirectConnection);
     QObject::connect(&worker, &ProcessImagesWorker::processReportAvailable, &context,
                      [this](const quarn::pipeline::ProcessReport& report) {
                        record.order.push_back("report");
@@ -249,6 +262,7 @@ TEST_F(ProcessImagesWorkerBrighton, aStandardRunMapsTheSurveyWithPreviewsAndProg
   for (const QString& image : images) {
     exif[image.toStdString() + image.toStdString()] = exifPosition(image);
   }
+  EXPECT_EQ(record.offMainThread, 0);
   ASSERT_EQ(record.previews.size(), 18u);
   for (const Item& preview : record.previews) {
     SCOPED_TRACE(preview.imageId);

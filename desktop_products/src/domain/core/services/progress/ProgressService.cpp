@@ -103,7 +103,7 @@ void ProgressService::post(Request request) {
   }
   m_pending.push_back(std::move(request));
   // The first waiting request posts the one delivery.
-  QMetaObject::invokeMethod(this, &ProgressService::deliver, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
 }
 
 void ProgressService::deliver() {

@@ -77,7 +77,10 @@ class ProgressService : public QObject {
 
   ProgressService();
   void post(Request request);
-  void deliver();
+  // Queued by name, so that the queued call is made and run inside Qt: a
+  // slot object made on the posting thread would reach the service's
+  // thread through Qt's event queue, whose lock ThreadSanitizer cannot see.
+  Q_INVOKABLE void deliver();
   void onBackendCancelled();
 
   std::atomic<bool> m_cancelled{false};
