@@ -110,13 +110,14 @@ void BM_fileTaskBesideFind(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = Clock::now();
     ScanImagesSummary summary;
-    summary.addScannedFiles(ScanImagesSummary::collectFiles({QUrl::fromLocalFile(links.path())}, filters));
+    summary.addScannedFiles(
+        ScanImagesSummary::collectFiles({QUrl::fromLocalFile(links.path())}, filters));
     recorded = summary.numberOfImages();
     const auto middle = Clock::now();
     QProcess find;
-    find.start("find", {links.path(), "-type", "f", "(", "-iname", "*.jpg", "-o", "-iname",
-                        "*.jpeg", "-o", "-iname", "*.tif", "-o", "-iname", "*.tiff", ")",
-                        "-printf", "%s %p\\n"});
+    find.start("find",
+               {links.path(), "-type", "f", "(", "-iname", "*.jpg", "-o", "-iname", "*.jpeg", "-o",
+                "-iname", "*.tif", "-o", "-iname", "*.tiff", ")", "-printf", "%s %p\\n"});
     find.waitForFinished(-1);
     benchmark::DoNotOptimize(find.readAllStandardOutput().size());
     peer += Clock::now() - middle;

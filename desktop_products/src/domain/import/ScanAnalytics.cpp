@@ -49,9 +49,10 @@ void updateScanAnalytics(const quarn::pipeline::DatasetReport& report, const Sca
                          const QVariant& detection) {
   const CameraLists cameras = cameraLists(report);
   const CameraImageSize size = cameraImageSize(report);
-  const QStringList bands = report.bandConfigurations.empty()
-                                ? QStringList()
-                                : helpers::bandsToStringList(report.bandConfigurations.back().first);
+  const QStringList bands =
+      report.bandConfigurations.empty()
+          ? QStringList()
+          : helpers::bandsToStringList(report.bandConfigurations.back().first);
   QVariantList targetTypes;
   for (const std::string& type : report.radiometry.reflectanceTargetTypes) {
     const QString text = QString::fromStdString(type);

@@ -84,6 +84,19 @@ bool readsAsThermalCalibrationFile(const QString& path) {
   }
 }
 
+// What both estimation models read of the settings and the summary.
+template <typename Parameters>
+Parameters estimationParameters(const ProcessingSettings& settings,
+                                const ScanImagesSummary& summary) {
+  Parameters p;
+  p.orthoMinGsd = settings.orthoMinGsd();
+  p.accurateWorkflow = settings.workFlowType() == ProcessingSettings::WorkFlowType::ACCURATE;
+  p.enableOrthoMinGsd = settings.enableOrthoMinGsd();
+  p.datasetSizeMb = static_cast<double>(summary.fileSizeBytes() / 1048576);  // whole MiB
+  p.numberOfImages = static_cast<double>(summary.numberOfImages());
+  return p;
+}
+
 }  // namespace
 
 ScanImagesBackend::ScanImagesBackend(const quarn::config::Config& config,
@@ -162,8 +175,9 @@ void ScanImagesBackend::startFileTask(const QList<QUrl>& urls) {
   const qint64 countBefore = m_scanImagesSummary->numberOfImages();
   const std::shared_ptr<BusyStateHandle> busy = newBusyHandle();
   QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Scanning " << urls.size() << " files or folder...";
-  const Extension extension =
-      m_allowedImageExtension == Extension::INVALID ? Extension::TIF_AND_JPG : m_allowedImageExtension;
+  const Extension extension = m_allowedImageExtension == Extension::INVALID
+                                  ? Extension::TIF_AND_JPG
+                                  : m_allowedImageExtension;
   const QStringList filters = FileExtensionHelper::dirNameFilter(extension);
   m_fileTaskRunning = true;
   auto* watcher = new QFutureWatcher<ScanImagesSummary::ScannedFiles>();
@@ -239,10 +253,10 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType type) {
   application::mixpanel::initImportedImagesScannedMixpanelEvent();
   const QList<QUrl> images = m_scanImagesSummary->addedImages();
   setAllowedImageExtension(extensionFor(type));
-  application::mixpanel::updateMixpanelEvent(application::mixpanel::MixpanelEventType::PROCESSING_FINISHED,
-                                             application::mixpanel::MixpanelProperty::IMAGE_TYPE,
-                                             QVariant::fromValue(type),
-                                             application::mixpanel::ValueSetMethod::SET);
+  application::mixpanel::updateMixpanelEvent(
+      application::mixpanel::MixpanelEventType::PROCESSING_FINISHED,
+      application::mixpanel::MixpanelProperty::IMAGE_TYPE, QVariant::fromValue(type),
+      application::mixpanel::ValueSetMethod::SET);
 
   m_cancelRequested = false;
   const std::shared_ptr<BusyStateHandle> busy = newBusyHandle();
@@ -251,7 +265,9 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType type) {
         QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Canceling scanning files...";
         m_cancelRequested = true;
       });
-  m_pendingScanCompletion = [this, busy, cancelConnection] { completeScan(busy, cancelConnection); };
+  m_pendingScanCompletion = [this, busy, cancelConnection] {
+    completeScan(busy, cancelConnection);
+  };
 
   if (busy) busy->setBusyState(BusyStateController::BUSY);
   ProgressService* progress = ProgressService::instance();
@@ -320,8 +336,9 @@ void ScanImagesBackend::updateDatasetReport(const quarn::pipeline::DatasetReport
   const bool firstReport = !m_datasetReport;
   if (firstReport && m_processingSettings) {
     m_processingSettings->setEnableAlgorithmicRigRelativesCorrection(report.rigRelativesCorrection);
-    m_processingSettings->setEnableRadiometry(report.radiometry.correctionPossible &&
-                                              report.radiometry.inconsistentCorrectionTypes.empty());
+    m_processingSettings->setEnableRadiometry(
+        report.radiometry.correctionPossible &&
+        report.radiometry.inconsistentCorrectionTypes.empty());
     m_processingSettings->setEnableGPU(report.gpuAllowed);
   }
   // The map draws the stored copy: it gets the new one before the old one goes.
@@ -416,27 +433,17 @@ ScanImagesBackend::reflectanceTargetDetectionType() const {
 
 double ScanImagesBackend::estimateProcessingTime() const {
   if (!m_processingSettings) return 0.0;
-  import::ProcessingTimeEstimationModel::ProcessingParameters p;
-  p.orthoMinGsd = m_processingSettings->orthoMinGsd();
-  p.accurateWorkflow =
-      m_processingSettings->workFlowType() == ProcessingSettings::WorkFlowType::ACCURATE;
-  p.enableOrthoMinGsd = m_processingSettings->enableOrthoMinGsd();
-  p.datasetSizeMb = static_cast<double>(m_scanImagesSummary->fileSizeBytes() / 1048576);
-  p.numberOfImages = static_cast<double>(m_scanImagesSummary->numberOfImages());
+  auto p = estimationParameters<import::ProcessingTimeEstimationModel::ProcessingParameters>(
+      *m_processingSettings, *m_scanImagesSummary);
   p.imageCategory = m_scanImagesSummary->scannedImageType() == ScannedImageType::TIF ? 0 : 1;
   return import::ProcessingTimeEstimationModel::estimate(p);
 }
 
 double ScanImagesBackend::estimateOutputSize() const {
   if (!m_processingSettings) return 0.0;
-  import::ProcessingOutputSizeEstimationModel::ProcessingParameters p;
-  p.orthoMinGsd = m_processingSettings->orthoMinGsd();
-  p.accurateWorkflow =
-      m_processingSettings->workFlowType() == ProcessingSettings::WorkFlowType::ACCURATE;
-  p.enableOrthoMinGsd = m_processingSettings->enableOrthoMinGsd();
-  p.datasetSizeMb = static_cast<double>(m_scanImagesSummary->fileSizeBytes() / 1048576);
-  p.numberOfImages = static_cast<double>(m_scanImagesSummary->numberOfImages());
-  return import::ProcessingOutputSizeEstimationModel::estimateUpperSizeBoundary(p);
+  return import::ProcessingOutputSizeEstimationModel::estimateUpperSizeBoundary(
+      estimationParameters<import::ProcessingOutputSizeEstimationModel::ProcessingParameters>(
+          *m_processingSettings, *m_scanImagesSummary));
 }
 
 void ScanImagesBackend::updateAnalytics() {

@@ -53,16 +53,16 @@ struct ScanProcessingData {
 
 class ScanImagesBackend : public QObject {
   Q_OBJECT
-  Q_PROPERTY(FileExtensionHelper::Extension allowedImageExtension READ allowedImageExtension
-                 NOTIFY allowedImageExtensionChanged)
+  Q_PROPERTY(FileExtensionHelper::Extension allowedImageExtension READ allowedImageExtension NOTIFY
+                 allowedImageExtensionChanged)
   Q_PROPERTY(ScanImagesSummary* scanImagesSummary READ scanImagesSummary CONSTANT)
   Q_PROPERTY(ScanImagesSummaryModel* warningsModel READ warningsModel NOTIFY warningsModelChanged)
   Q_PROPERTY(ScanImagesSummaryModel* errorsModel READ errorsModel NOTIFY errorsModelChanged)
   Q_PROPERTY(bool datasetReportAvailable READ datasetReportAvailable NOTIFY datasetReportChanged)
   Q_PROPERTY(bool importedDataHasError READ importedDataHasError NOTIFY errorsModelChanged)
-  Q_PROPERTY(QString reflectanceTargetDetectionDescription READ
-                 reflectanceTargetDetectionDescription NOTIFY
-                     reflectanceTargetDetectionDescriptionChanged)
+  Q_PROPERTY(
+      QString reflectanceTargetDetectionDescription READ reflectanceTargetDetectionDescription
+          NOTIFY reflectanceTargetDetectionDescriptionChanged)
   Q_PROPERTY(QString alderwickThermDatFileName READ alderwickThermDatFileName CONSTANT)
   Q_PROPERTY(CaptureEventCircleRenderBackend* circleRenderBackend READ circleRenderBackend CONSTANT)
   Q_PROPERTY(ProcessingSettings* processingSettings READ processingSettings NOTIFY

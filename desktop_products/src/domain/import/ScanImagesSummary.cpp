@@ -47,8 +47,8 @@ QString canonicalPathOf(const QFileInfo& file, CanonicalFolders& folders) {
 void collectFile(const QFileInfo& file, Extension accepted, QSet<QString>& seen,
                  CanonicalFolders& folders, ScanImagesSummary::ScannedFiles& files) {
   const QString canonical = canonicalPathOf(file, folders);
-  if (canonical.isEmpty() || !file.isFile() || !FileExtensionHelper::isSupportedFile(accepted, file) ||
-      seen.contains(canonical)) {
+  if (canonical.isEmpty() || !file.isFile() ||
+      !FileExtensionHelper::isSupportedFile(accepted, file) || seen.contains(canonical)) {
     logDiscarded(file);
     return;
   }
@@ -86,8 +86,8 @@ ScanImagesSummary::ScannedFiles ScanImagesSummary::collectFiles(const QList<QUrl
     const QString path = url.toLocalFile();
     const QFileInfo info(path);
     if (!info.exists()) {
-      QUARN_LOG(LogLevel::WARNING) << kPrefix << "Ignoring non-existing file path '"
-                                   << path.toStdString() << "'";
+      QUARN_LOG(LogLevel::WARNING)
+          << kPrefix << "Ignoring non-existing file path '" << path.toStdString() << "'";
       continue;
     }
     if (info.isDir()) {
@@ -111,7 +111,8 @@ void ScanImagesSummary::addScannedFiles(const ScannedFiles& files) {
     }
     Group& group = file.tif ? m_tif : m_jpg;
     group.sizeBytes += file.sizeBytes;
-    QUARN_LOG(LogLevel::DEBUG) << kPrefix << (file.tif ? "Adding TIF image '" : "Adding JPG image '")
+    QUARN_LOG(LogLevel::DEBUG) << kPrefix
+                               << (file.tif ? "Adding TIF image '" : "Adding JPG image '")
                                << file.givenPath.toStdString() << "'";
     group.sizeByPath.insert(file.canonicalPath, file.sizeBytes);
     if (!group.folders.contains(file.folder)) group.folders << file.folder;
@@ -208,8 +209,8 @@ QString ScanImagesSummary::imagesFileStatsString() const {
   return imageFileStatsForScannedImageType(m_scannedImageType, scanImages::ShowFileType::SHOW);
 }
 
-QString ScanImagesSummary::imageFileStatsForScannedImageType(ScannedImageType type,
-                                                             scanImages::ShowFileType showFileType) const {
+QString ScanImagesSummary::imageFileStatsForScannedImageType(
+    ScannedImageType type, scanImages::ShowFileType showFileType) const {
   const QString tif = FileExtensionHelper::defaultSuffix(Extension::TIF).toUpper();
   const QString jpg = FileExtensionHelper::defaultSuffix(Extension::JPG).toUpper();
   QString fileType;

@@ -76,8 +76,8 @@ class ScanImagesSummary : public QObject {
   QString imagesImportFolders() const;
   QString imagesFileStatsString() const;
   QString imageAcquisitionString() const;
-  Q_INVOKABLE QString imageFileStatsForScannedImageType(scanImages::ScannedImageType type,
-                                                       scanImages::ShowFileType showFileType) const;
+  Q_INVOKABLE QString imageFileStatsForScannedImageType(
+      scanImages::ScannedImageType type, scanImages::ShowFileType showFileType) const;
   // A tie counts as more TIF files.
   Q_INVOKABLE bool hasMoreTifThanJpgImages() const;
 

@@ -17,13 +17,7 @@ class ScanImagesSummaryModel : public QAbstractListModel {
   enum class EntryType { ALDERWICK_THERM_DAT_MISSING = 0, UNSUPPORTED_CAMERAS = 1, TEXT = 2 };
   Q_ENUM(EntryType)
 
-  enum Role {
-    SUMMARY = Qt::UserRole + 1,
-    DESCRIPTION,
-    ENTRY_TYPE,
-    EXTRA_DATA,
-    IS_EXTRA_DATA_URL
-  };
+  enum Role { SUMMARY = Qt::UserRole + 1, DESCRIPTION, ENTRY_TYPE, EXTRA_DATA, IS_EXTRA_DATA_URL };
 
   explicit ScanImagesSummaryModel(QObject* parent = nullptr);
   ~ScanImagesSummaryModel() override;

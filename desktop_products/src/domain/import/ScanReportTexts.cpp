@@ -39,8 +39,8 @@ QString imagesWithoutGpsSummary(const quarn::pipeline::DatasetReport& report) {
   QStringList lines;
   const auto& withoutGps = report.capturesWithoutGps;
   if (!withoutGps.empty() && withoutGps.front() < report.captures.size()) {
-    const int count = static_cast<int>(withoutGps.size() *
-                                       report.captures[withoutGps.front()].filePaths.size());
+    const int count =
+        static_cast<int>(withoutGps.size() * report.captures[withoutGps.front()].filePaths.size());
     if (count != 0) {
       lines << QCoreApplication::translate(kContext, "%n image(s) without GPS information.",
                                            nullptr, count) +

@@ -12,8 +12,8 @@ class ProcessingOutputSizeEstimationModel {
  public:
   struct ProcessingParameters {
     double numberOfImages = 0.0;
-    double datasetSizeMb = 0.0;  // whole MiB, truncated
-    double orthoMinGsd = 0.0;    // metres
+    double datasetSizeMb = 0.0;      // whole MiB, truncated
+    double orthoMinGsd = 0.0;        // metres
     bool enableOrthoMinGsd = false;  // not part of the model
     bool accurateWorkflow = false;   // not part of the model
   };

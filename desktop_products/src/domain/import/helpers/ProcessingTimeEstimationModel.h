@@ -11,8 +11,8 @@ class ProcessingTimeEstimationModel {
  public:
   struct ProcessingParameters {
     double numberOfImages = 0.0;
-    double datasetSizeMb = 0.0;  // whole MiB, truncated
-    double orthoMinGsd = 0.0;    // metres
+    double datasetSizeMb = 0.0;      // whole MiB, truncated
+    double orthoMinGsd = 0.0;        // metres
     bool enableOrthoMinGsd = false;  // not part of the model
     // 0 for TIF images, 1 otherwise; the model also knows 2 and 3.
     std::int32_t imageCategory = 1;

@@ -39,6 +39,7 @@ using import::testing::installEdition;
 using import::testing::ProgressRecorder;
 using import::testing::ReceivedEvents;
 using import::testing::ShownNotices;
+using import::testing::texts;
 using import::testing::waitForCount;
 using quarn::log::LogLevel;
 using scanImages::ScannedImageType;
@@ -101,7 +102,8 @@ TEST_F(ScanImagesBackendSamplesTest, theBrightonFolderScansIntoEighteenEvents) {
   backend->importFilesOrFolder({local(kBrighton)}, 2, {0, 2});
   ASSERT_TRUE(waitForCount(completed, 1));
   EXPECT_EQ(completed[0][0].value<Result>(), Result::SUCCESS);
-  EXPECT_EQ(countLines(log, LogLevel::NOTICE, "ScanImagesBackend: Scanning 1 files or folder..."), 1);
+  EXPECT_EQ(countLines(log, LogLevel::NOTICE, "ScanImagesBackend: Scanning 1 files or folder..."),
+            1);
   EXPECT_EQ(countLines(log, LogLevel::DEBUG, "ScanImagesBackend: Scanning thread started."), 1);
   EXPECT_EQ(backend->circleRenderBackend()->eventCount(), 18);
   EXPECT_FALSE(backend->importedDataHasError());
@@ -161,13 +163,14 @@ TEST_F(ScanImagesBackendSamplesTest, theOtherEditionScansTheMicaSenseBands) {
     const QString text = warnings->data(warnings->index(row), 258).toString();
     if (summary == "Some files in your dataset could not be processed.") unprocessedText = text;
     if (summary == "Band configuration warning.") {
-      for (const QString& line : text.split("<br/>")) bandEvents += line.section(' ', 0, 0).toUInt();
+      for (const QString& line : text.split("<br/>"))
+        bandEvents += line.section(' ', 0, 0).toUInt();
     }
   }
   QStringList unprocessedSorted(unprocessed.cbegin(), unprocessed.cend());
   std::sort(unprocessedSorted.begin(), unprocessedSorted.end());
-  EXPECT_EQ(unprocessedText, unprocessed.isEmpty() ? QString()
-                                                   : unprocessedSorted.join("<br/>") + "<br/>");
+  EXPECT_EQ(unprocessedText,
+            unprocessed.isEmpty() ? QString() : unprocessedSorted.join("<br/>") + "<br/>");
   for (const auto& capture : report.captures) {
     for (const std::string& path : capture.filePaths) {
       EXPECT_FALSE(unprocessed.contains(QString::fromStdString(path)));
@@ -212,7 +215,8 @@ class LinkedSurvey {
     const QStringList names = QDir(kBrighton).entryList({"*.JPG"}, QDir::Files);
     for (int i = 0; i < copies; ++i) {
       const QString source = QDir(kBrighton).filePath(names[i % names.size()]);
-      const QString target = m_folder.filePath(QStringLiteral("IMG_%1.JPG").arg(i, 5, 10, QChar('0')));
+      const QString target =
+          m_folder.filePath(QStringLiteral("IMG_%1.JPG").arg(i, 5, 10, QChar('0')));
       EXPECT_EQ(::link(source.toLocal8Bit().constData(), target.toLocal8Bit().constData()), 0);
     }
   }
@@ -242,12 +246,11 @@ TEST_F(ScanImagesBackendSamplesTest, aCancelledScanKeepsTheFilesAndInstallsNoRep
                      backend->addFilesOrFolder({local(kBrighton)});
                    });
   qint64 recordedAtCancel = -1;
-  QObject::connect(backend.get(), &ScanImagesBackend::scanningImagesCompleted, backend.get(),
-                   [&] {
-                     if (recordedAtCancel < 0) {
-                       recordedAtCancel = backend->scanImagesSummary()->numberOfImages();
-                     }
-                   });
+  QObject::connect(backend.get(), &ScanImagesBackend::scanningImagesCompleted, backend.get(), [&] {
+    if (recordedAtCancel < 0) {
+      recordedAtCancel = backend->scanImagesSummary()->numberOfImages();
+    }
+  });
   backend->addFilesOrFolder({local(survey.path())});
   ASSERT_TRUE(waitForCount(completed, 1));
   ASSERT_TRUE(cancelled);
@@ -286,33 +289,19 @@ TEST_F(ScanImagesBackendSamplesTest, destroyingTheBackendMidScanCancelsWithinASe
   EXPECT_EQ(completed[0][0].value<Result>(), Result::CANCELLED);
 }
 
-struct Texts {
-  QStringList summaries;
-  QStringList descriptions;
-};
-
-Texts texts(const ScanImagesSummaryModel* model) {
-  Texts t;
-  for (int row = 0; model && row < model->rowCount(); ++row) {
-    t.summaries << model->data(model->index(row), 257).toString();
-    t.descriptions << model->data(model->index(row), 258).toString();
-  }
-  return t;
-}
-
 TEST_F(ScanImagesBackendSamplesTest, theChessboardImageHasNoGps) {
   const QString file = kData + "/dji-mini3pro-chessboard/DJI_0218.JPG";
   auto backend = makeBackend();
   QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
   backend->addFilesOrFolder({local(file)});
   ASSERT_TRUE(waitForCount(completed, 1));
-  EXPECT_TRUE(texts(backend->errorsModel()).summaries.contains(
-      "No GPS information found in your images."));
-  const Texts warnings = texts(backend->warningsModel());
+  EXPECT_TRUE(
+      texts(backend->errorsModel()).summaries.contains("No GPS information found in your images."));
+  const import::testing::ModelTexts warnings = texts(backend->warningsModel());
   const int row = warnings.summaries.indexOf("Images without GPS data.");
   ASSERT_GE(row, 0) << warnings.summaries.join(" | ").toStdString();
-  EXPECT_EQ(warnings.descriptions[row], "1 image(s) without GPS information.<br/><br/>" +
-                                            QFileInfo(file).canonicalFilePath());
+  EXPECT_EQ(warnings.descriptions[row],
+            "1 image(s) without GPS information.<br/><br/>" + QFileInfo(file).canonicalFilePath());
 }
 
 TEST_F(ScanImagesBackendSamplesTest, theThermalCamerasAreNamedWithSizeAndFocalLength) {
@@ -327,11 +316,10 @@ TEST_F(ScanImagesBackendSamplesTest, theThermalCamerasAreNamedWithSizeAndFocalLe
   for (const auto& camera : report.cameras) {
     if (camera.supported || camera.description.model.empty()) continue;
     ++unsupported;
-    const QString block =
-        QStringLiteral("<li>%1</li><li>%2</li><li>%3</li>")
-            .arg(QString::fromStdString(camera.description.model).toHtmlEscaped(),
-                 QString::fromStdString(camera.description.imageSize),
-                 QString::fromStdString(camera.description.focalLength));
+    const QString block = QStringLiteral("<li>%1</li><li>%2</li><li>%3</li>")
+                              .arg(QString::fromStdString(camera.description.model).toHtmlEscaped(),
+                                   QString::fromStdString(camera.description.imageSize),
+                                   QString::fromStdString(camera.description.focalLength));
     EXPECT_TRUE(cameras.contains(block)) << block.toStdString();
   }
   EXPECT_GT(unsupported, 0);

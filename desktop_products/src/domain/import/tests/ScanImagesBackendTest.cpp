@@ -21,8 +21,8 @@
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/import/ImportAnalyticsEvents.h"
 #include "domain/import/ScanImagesBackend.h"
-#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 #include "domain/import/tests/ScanTestSupport.h"
+#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 #include "testing/QtPrinters.h"
 
 namespace {
@@ -30,6 +30,7 @@ namespace {
 using import::testing::installEdition;
 using import::testing::ReceivedEvents;
 using import::testing::ShownNotices;
+using import::testing::texts;
 using quarn::pipeline::DatasetReport;
 using EntryType = ScanImagesSummaryModel::EntryType;
 
@@ -48,20 +49,6 @@ DatasetReport::Camera camera(bool supported, const std::string& model) {
   return c;
 }
 
-struct Texts {
-  QStringList summaries;
-  QStringList descriptions;
-};
-
-Texts texts(const ScanImagesSummaryModel* model) {
-  Texts t;
-  for (int row = 0; model && row < model->rowCount(); ++row) {
-    t.summaries << model->data(model->index(row), 257).toString();
-    t.descriptions << model->data(model->index(row), 258).toString();
-  }
-  return t;
-}
-
 class ScanImagesBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -76,11 +63,10 @@ class ScanImagesBackendTest : public ::testing::Test {
       paths.push_back(QFileInfo(path).canonicalFilePath().toStdString());
     }
     quarn::config::Config config;
-    auto pipeline = std::make_unique<quarn::pipeline::Pipeline>(
-        quarn::pipeline::Settings(), config, std::string(), fakes.components());
+    auto pipeline = std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(), config,
+                                                                std::string(), fakes.components());
     backend = std::make_unique<ScanImagesBackend>(std::move(pipeline), nullptr, nullptr, false);
-    backend->scanImagesSummary()->addFilesOrFolder({QUrl::fromLocalFile(folder.path())},
-                                                   {"*.jpg"});
+    backend->scanImagesSummary()->addFilesOrFolder({QUrl::fromLocalFile(folder.path())}, {"*.jpg"});
     ApplicationSettings::instance()->resetDisabledNotifications();
   }
   void TearDown() override { backend.reset(); }
@@ -157,7 +143,9 @@ TEST_F(ScanImagesBackendTest, warningsAndErrorsFollowTheReport) {
        {"Band configuration warning."},
        {}},
       {"one band configuration",
-       [](DatasetReport& r) { r.bandConfigurations = {{std::vector<quarn::image::Band>(5), {0}}}; },
+       [](DatasetReport& r) {
+         r.bandConfigurations = {{std::vector<quarn::image::Band>(5), {0}}};
+       },
        {},
        {}},
   };
@@ -182,7 +170,7 @@ TEST_F(ScanImagesBackendTest, warningTextsAreExactAndEscapeWhatComesFromTheFiles
   report.bandConfigurations = {{std::vector<quarn::image::Band>(5), {0, 1}},
                                {std::vector<quarn::image::Band>(1), {2}}};
   install(report);
-  const Texts warnings = texts(backend->warningsModel());
+  const import::testing::ModelTexts warnings = texts(backend->warningsModel());
   ASSERT_EQ(warnings.summaries.size(), 3);
   EXPECT_EQ(warnings.descriptions[0],
             "Camera found<br/><ul><li>&lt;img src=&quot;http://example.com/x.png&quot;&gt;</li>"
@@ -243,7 +231,7 @@ TEST_F(ScanImagesBackendTest, missingThermalFilesAreWarnedOnlyWithRadiometryOn) 
   report.radiometry.correctionPossible = true;
   report.radiometry.missingThermalFileSerials = {"AW-7"};
   install(report);
-  const Texts on = texts(backend->warningsModel());
+  const import::testing::ModelTexts on = texts(backend->warningsModel());
   ASSERT_EQ(on.summaries, QStringList{"alderwick_therm.dat is missing."});
   EXPECT_EQ(on.descriptions[0],
             "The alderwick_therm.dat file is missing for the Alderwick+ camera with serial number "
@@ -293,11 +281,14 @@ TEST_F(ScanImagesBackendTest, captureTimesThatDoNotParseTakeNoPart) {
     qint64 durationS;
   };
   const Case cases[] = {
-      {"two events ten minutes apart", {"2024:05:01 10:00:00", "2024:05:01 10:10:00"},
-       "2024-05-01T10:00:00", 600},
+      {"two events ten minutes apart",
+       {"2024:05:01 10:00:00", "2024:05:01 10:10:00"},
+       "2024-05-01T10:00:00",
+       600},
       {"a camera without a clock first",
        {"0000:00:00 00:00:00", "2024:05:01 10:10:00", "2024:05:01 10:00:00"},
-       "2024-05-01T10:00:00", 600},
+       "2024-05-01T10:00:00",
+       600},
       {"no valid time", {"0000:00:00 00:00:00", "", "garbage"}, "", 0},
   };
   for (const Case& c : cases) {

@@ -98,7 +98,8 @@ TEST_F(ScanImagesSummaryTest, theEditionDecidesWhichGroupsAreTaken) {
     qint64 images;
     ScannedImageType type;
   };
-  for (const Case& c : {Case{true, 1, ScannedImageType::JPG}, Case{false, 3, ScannedImageType::MIXED}}) {
+  for (const Case& c :
+       {Case{true, 1, ScannedImageType::JPG}, Case{false, 3, ScannedImageType::MIXED}}) {
     SCOPED_TRACE(c.quillon);
     installEdition(c.quillon);
     ScanImagesSummary scan;
@@ -127,8 +128,9 @@ TEST_F(ScanImagesSummaryTest, restrictingAMixedImportCountsOneGroupAndKeepsTheOt
   EXPECT_EQ(summary.fileSizeBytes(), 300);
   EXPECT_EQ(summary.imagesImportFolders(), canonical("t"));
   EXPECT_EQ(summary.scannedImageFileExtensions(), QSet<QString>{"tif"});
-  EXPECT_EQ(summary.imageFileStatsForScannedImageType(ScannedImageType::JPG, ShowFileType::NOT_SHOW),
-            "Number of images: 3\nStorage size: " + helpers::formatDataSize(3, 2));
+  EXPECT_EQ(
+      summary.imageFileStatsForScannedImageType(ScannedImageType::JPG, ShowFileType::NOT_SHOW),
+      "Number of images: 3\nStorage size: " + helpers::formatDataSize(3, 2));
 
   summary.restrictToScannedImageType(ScannedImageType::MIXED);
   EXPECT_EQ(summary.numberOfImages(), 6);
@@ -142,8 +144,7 @@ TEST_F(ScanImagesSummaryTest, foldersAreNumberedFromTwoOn) {
   EXPECT_FALSE(summary.importedImagesFromMultipleFolder());
   write("two/b.jpg", 1);
   summary.addFilesOrFolder({url("two")}, filters());
-  EXPECT_EQ(summary.imagesImportFolders(),
-            "1. " + canonical("one") + "\n2. " + canonical("two"));
+  EXPECT_EQ(summary.imagesImportFolders(), "1. " + canonical("one") + "\n2. " + canonical("two"));
 }
 
 TEST_F(ScanImagesSummaryTest, removalSubtractsTheSizeRecordedWhenAdded) {

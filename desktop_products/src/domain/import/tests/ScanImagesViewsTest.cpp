@@ -133,17 +133,19 @@ TEST_F(ScanImagesViews, theSidebarShowsTheBrightonImport) {
   const QString folder = kData + "/brighton-beach-dji/images";
   auto backend = scan({QUrl::fromLocalFile(folder)});
   ProcessingStandIn processing(backend.get());
-  QQuickWindow* window = show(
-      processing,
-      R"(ImportDetailsSidebar { x: 10; y: 10; processing: standIn; showWipUi: true })"
-      "",
-      QSize(340, 660));
+  QQuickWindow* window =
+      show(processing,
+           R"(ImportDetailsSidebar { x: 10; y: 10; processing: standIn; showWipUi: true })"
+           "",
+           QSize(340, 660));
   ASSERT_NE(window, nullptr);
   screenshot(window, "import-details-brighton");
   EXPECT_EQ(item(window, "imageSource")->property("text").toString(),
             QFileInfo(folder).canonicalFilePath());
-  EXPECT_TRUE(item(window, "imageFileStats")->property("text").toString().startsWith(
-      "File type: JPEG\nNumber of images: 18\n"));
+  EXPECT_TRUE(item(window, "imageFileStats")
+                  ->property("text")
+                  .toString()
+                  .startsWith("File type: JPEG\nNumber of images: 18\n"));
   EXPECT_FALSE(item(window, "importErrorsTitle")->isVisible());
   QQuickItem* start = item(window, "startProcessingButton");
   ASSERT_TRUE(start->isEnabled());
@@ -156,11 +158,10 @@ TEST_F(ScanImagesViews, theSidebarListsTheChessboardsErrors) {
   auto backend = scan({QUrl::fromLocalFile(kData + "/dji-mini3pro-chessboard/DJI_0218.JPG")});
   ASSERT_TRUE(backend->importedDataHasError());
   ProcessingStandIn processing(backend.get());
-  QQuickWindow* window = show(
-      processing,
-      R"(ImportDetailsSidebar { x: 10; y: 10; processing: standIn })"
-      "",
-      QSize(340, 660));
+  QQuickWindow* window = show(processing,
+                              R"(ImportDetailsSidebar { x: 10; y: 10; processing: standIn })"
+                              "",
+                              QSize(340, 660));
   ASSERT_NE(window, nullptr);
   screenshot(window, "import-details-chessboard-errors");
   EXPECT_TRUE(item(window, "importErrorsTitle")->isVisible());
@@ -174,11 +175,11 @@ TEST_F(ScanImagesViews, theTypeDialogKeepsTheChosenType) {
   auto backend = scan({QUrl::fromLocalFile(kData + "/brighton-beach-dji/images"),
                        QUrl::fromLocalFile(kData + "/micasense-rededge-3")});
   ProcessingStandIn processing(backend.get());
-  QQuickWindow* window = show(
-      processing,
-      R"(RestrictScannedImageTypeDialog { x: 10; y: 10; processing: standIn })"
-      "",
-      QSize(420, 260));
+  QQuickWindow* window =
+      show(processing,
+           R"(RestrictScannedImageTypeDialog { x: 10; y: 10; processing: standIn })"
+           "",
+           QSize(420, 260));
   ASSERT_NE(window, nullptr);
   screenshot(window, "image-type-selection");
   EXPECT_FALSE(item(window, "tifChoice")->property("checked").toBool());
@@ -192,9 +193,8 @@ TEST_F(ScanImagesViews, theTypeDialogKeepsTheChosenType) {
 TEST_F(ScanImagesViews, theWarningsDialogListsTheIssuesAndProcesses) {
   quarn::pipeline::testing::FakeComponents fakes;
   auto backend = std::make_unique<ScanImagesBackend>(
-      std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(),
-                                                  quarn::config::Config(), std::string(),
-                                                  fakes.components()),
+      std::make_unique<quarn::pipeline::Pipeline>(
+          quarn::pipeline::Settings(), quarn::config::Config(), std::string(), fakes.components()),
       nullptr, nullptr, false);
   quarn::pipeline::DatasetReport report;
   for (int i = 0; i < 3; ++i) {
@@ -215,11 +215,10 @@ TEST_F(ScanImagesViews, theWarningsDialogListsTheIssuesAndProcesses) {
   backend->updateDatasetReport();
   ASSERT_EQ(backend->warningsModel()->rowCount(), 3);
   ProcessingStandIn processing(backend.get());
-  QQuickWindow* window = show(
-      processing,
-      R"(ScanImagesWarningsDialog { x: 10; y: 10; processing: standIn })"
-      "",
-      QSize(720, 470));
+  QQuickWindow* window = show(processing,
+                              R"(ScanImagesWarningsDialog { x: 10; y: 10; processing: standIn })"
+                              "",
+                              QSize(720, 470));
   ASSERT_NE(window, nullptr);
   screenshot(window, "detected-issues");
   EXPECT_TRUE(item(window, "locateButton0")->isVisible());

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QSignalSpy>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <memory>
@@ -17,6 +18,7 @@
 
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/import/ScanImagesSummaryModel.h"
 #include "domain/mixpanel/services/MixpanelService.h"
 
 namespace import::testing {
@@ -36,12 +38,11 @@ class ReceivedEvents {
  public:
   using Properties = QMultiMap<QString, QVariant>;
   ReceivedEvents() {
-    m_connection =
-        QObject::connect(MixpanelService::instance(), &MixpanelService::eventReceived,
-                         [this](const QString& name, const Properties& properties) {
-                           const std::lock_guard<std::mutex> lock(m_mutex);
-                           m_events.append({name, properties});
-                         });
+    m_connection = QObject::connect(MixpanelService::instance(), &MixpanelService::eventReceived,
+                                    [this](const QString& name, const Properties& properties) {
+                                      const std::lock_guard<std::mutex> lock(m_mutex);
+                                      m_events.append({name, properties});
+                                    });
   }
   ~ReceivedEvents() { QObject::disconnect(m_connection); }
   QVector<Properties> named(const QString& name) const {
@@ -78,6 +79,20 @@ class ShownNotices {
  private:
   QObject m_context;
 };
+
+// The titles and texts of a warnings or errors model, by row.
+struct ModelTexts {
+  QStringList summaries;
+  QStringList descriptions;
+};
+inline ModelTexts texts(const ScanImagesSummaryModel* model) {
+  ModelTexts t;
+  for (int row = 0; model && row < model->rowCount(); ++row) {
+    t.summaries << model->data(model->index(row), 257).toString();
+    t.descriptions << model->data(model->index(row), 258).toString();
+  }
+  return t;
+}
 
 // Processes events until the spy has `count` signals or `ms` passed.
 inline bool waitForCount(QSignalSpy& spy, int count, int ms = 30000) {
