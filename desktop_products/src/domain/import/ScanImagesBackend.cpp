@@ -130,6 +130,7 @@ ScanImagesBackend::ScanImagesBackend(std::unique_ptr<quarn::pipeline::Pipeline> 
 }
 
 ScanImagesBackend::~ScanImagesBackend() {
+  m_waitingImports.clear();  // a completion run below starts nothing new
   if (m_pendingScanCompletion) {
     if (m_scanFuture.isRunning()) {
       QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Waiting for file scan to complete...";
