@@ -33,3 +33,11 @@ QString Product::productCode() const { return QStringLiteral("velmora-quillon-de
 QString Product::defaultOrganizationName() { return QStringLiteral("Velmora"); }
 
 QString Product::projectFileSuffix() const { return QStringLiteral(".qln"); }
+
+Version Product::version() { return Version::fromVersionString(QStringLiteral("1.5.1")); }
+
+void Product::setAvailableNewVersion(const QString& version) {
+  if (version == m_availableNewVersion) return;
+  m_availableNewVersion = version;
+  emit availableNewVersionChanged();
+}

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "application/desktop_common/ApplicationEnums.h"
+#include "application/desktop_quillon_assembly/entities/Version.h"
 
 // The edition the process runs as. One code base builds two editions; shared
 // code asks the installed edition object for what differs between them.
@@ -56,4 +57,20 @@ class Product : public QObject {
 
   // The suffix of this edition's project files, dot included: ".qln".
   QString projectFileSuffix() const;
+
+  // The version of this build: 1.5.1.
+  static Version version();
+
+  // A newer release the cloud service offers, as "major.minor.patch"; empty
+  // until one is found.
+  QString availableNewVersion() const { return m_availableNewVersion; }
+  // Emits availableNewVersionChanged only when `version` differs from the
+  // stored text.
+  void setAvailableNewVersion(const QString& version);
+
+ signals:
+  void availableNewVersionChanged();
+
+ private:
+  QString m_availableNewVersion;
 };

@@ -84,6 +84,13 @@ class CloudTestServer {
   }
   // "expires_in" of the tokens issued from now on.
   bool setExpiresIn(int seconds) { return command("expires " + QString::number(seconds)); }
+  // The body of the current user's record from now on (one line; need not
+  // be JSON).
+  bool setAccount(const QByteArray& body) {
+    return command("account " + QString::fromUtf8(body).simplified());
+  }
+  // The "version" of the latest release from now on.
+  bool setLatestVersion(const QString& version) { return command("latest " + version); }
 
   // Each request so far: "method", "path", "headers", "body", "form" (the
   // fields of a form body as [name, value] pairs, in order) and "answer".

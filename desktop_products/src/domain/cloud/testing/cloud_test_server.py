@@ -22,6 +22,9 @@ Commands on standard input, each acknowledged with "OK":
                                         ("200" unless set)
   user <json {"username": ..., "password": ...}>  a user who may sign in
   expires <seconds>                     "expires_in" of the tokens issued next
+  account <json>                        the current user's record from now on
+                                        (any text: a reply that is not JSON)
+  latest <version>                      the "version" of the latest release
   quit
 An answer is an HTTP status ("500"; 200 gives the endpoint's own body),
 "drop" (the connection closed in the middle of the answer), "never" (no
@@ -49,6 +52,8 @@ plans = {}
 defaults = {}
 users = {}
 token_state = {"expires_in": 3600, "issued": 0}
+account = {"body": None}  # the current user's reply body; None: USER
+latest = {"version": "2.4.1"}
 access_expiry = {}      # issued access token -> expiry (time.time())
 refresh_tokens = set()  # refresh tokens not used yet
 
@@ -109,9 +114,14 @@ def endpoint_answer(method, path, headers, form):
         status, data = token_answer(form)
         return status, json.dumps(data).encode()
     if path == "/user_account/api/v3/users/current/":
-        return 200, json.dumps(USER).encode()
+        with lock:
+            body = account["body"]
+        return 200, body.encode() if body is not None else json.dumps(USER).encode()
     if path.startswith("/rest/license_manager/v4/product_release/") and path.endswith("/latest/"):
-        return 200, b'{"version":"2.4.1","release_date":"2026-11-02T08:00:00Z"}'
+        with lock:
+            version = latest["version"]
+        return 200, json.dumps({"version": version,
+                                "release_date": "2026-11-02T08:00:00Z"}).encode()
     if path == "/tokens":
         return 200, b'{"access_token":"sentinel-hub-token","expires_in":3600}'
     if path == "/quotas":
@@ -273,6 +283,10 @@ def main():
                 users[user["username"]] = user["password"]
             elif command == "expires":
                 token_state["expires_in"] = int(rest)
+            elif command == "account":
+                account["body"] = rest
+            elif command == "latest":
+                latest["version"] = rest
         print("OK", flush=True)
     stopping.set()
     server.shutdown()

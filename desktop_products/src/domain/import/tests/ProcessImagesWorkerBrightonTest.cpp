@@ -27,6 +27,7 @@
 #include "Common/utils/Config.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/RunProgram.h"
+#include "Velmora/sys/ThreadSanitizer.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "domain/import/ProcessImagesWorker.h"
 #include "domain/import/tests/WorkerTestSupport.h"
@@ -337,6 +338,14 @@ TEST_F(ProcessImagesWorkerBrighton, threeStreamedBatchesMapEveryImage) {
   EXPECT_TRUE(QFileInfo::exists(settings().orthoImagePath));
 }
 
+// The thread sanitizer's checks make the run many times slower, and the time a
+// step takes to notice the cancel with it.
+#if defined(QUARN_THREAD_SANITIZER)
+constexpr int kSanitizerSlowdown = 20;
+#else
+constexpr int kSanitizerSlowdown = 1;
+#endif
+
 TEST_F(ProcessImagesWorkerBrighton, aCancelInGraphBuildingOrStitchingEndsWithinASecond) {
   const char* const stages[] = {"BUILD_GRAPH", "STITCH"};
   for (const char* stage : stages) {
@@ -357,8 +366,8 @@ TEST_F(ProcessImagesWorkerBrighton, aCancelInGraphBuildingOrStitchingEndsWithinA
     QElapsedTimer cancelled;
     cancelled.start();
     emit ProgressService::instance()->progressCancelled();
-    ASSERT_TRUE(waitUntil([&] { return finished(); }, 5000));
-    EXPECT_LT(cancelled.elapsed(), 1000);
+    ASSERT_TRUE(waitUntil([&] { return finished(); }, 5000 * kSanitizerSlowdown));
+    EXPECT_LT(cancelled.elapsed(), 1000 * kSanitizerSlowdown);
     QCoreApplication::processEvents();
     EXPECT_EQ(record.results, std::vector<application::Result>{application::Result::CANCELLED});
     EXPECT_EQ(record.order, std::vector<std::string>{"finished"});

@@ -5,6 +5,7 @@
 
 #include "Common/image/Band.h"
 #include "Common/image/Metadata.h"
+#include "Common/imageio/include/imageio/TiffXmp.h"
 
 namespace quarn::imageio {
 
@@ -19,10 +20,6 @@ bool overwriteXmpInTiff(const std::string& path, const std::string& packet);
 // A fresh packet holding the band and acquisition properties of `metadata`.
 bool overwriteXmpInTiff(const std::string& path, const image::Metadata& metadata);
 
-// Replaces the band description of the file: one band per band of the file (a derived no-data
-// alpha does not count), the acquisition data of the file kept. False after the WARNING "Wrong
-// number of bands to modify", the file untouched, when the counts differ. Throws what
-// TiffReader's constructor throws when the file cannot be opened as a raster.
-bool overwriteXmpInTiff(const std::string& path, const std::vector<image::Band>& bands);
+// overwriteXmpInTiff(path, bands) is public: Common/imageio/include/imageio/TiffXmp.h.
 
 }  // namespace quarn::imageio

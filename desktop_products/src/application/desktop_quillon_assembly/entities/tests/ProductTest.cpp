@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QSignalSpy>
 
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 
@@ -34,6 +35,22 @@ TEST_F(ProductTest, installedEditionAnswersAndTheOneBeforeIsDestroyed) {
 
 TEST_F(ProductTest, organisationIsTheMakersName) {
   EXPECT_EQ(Product::defaultOrganizationName(), "Velmora");
+}
+
+TEST_F(ProductTest, versionIsThisBuildsRelease) {
+  EXPECT_EQ(Product::version().toString(), "1.5.1");
+}
+
+TEST_F(ProductTest, aNewVersionIsAnnouncedOnlyWhenItChanges) {
+  TestEdition edition;
+  QSignalSpy changed(&edition, &Product::availableNewVersionChanged);
+  EXPECT_TRUE(edition.availableNewVersion().isEmpty());
+  edition.setAvailableNewVersion("1.6.0");
+  edition.setAvailableNewVersion("1.6.0");
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(edition.availableNewVersion(), "1.6.0");
+  edition.setAvailableNewVersion("1.7.0");
+  EXPECT_EQ(changed.count(), 2);
 }
 
 }  // namespace

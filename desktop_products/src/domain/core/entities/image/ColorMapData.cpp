@@ -5,6 +5,8 @@
 
 #include "Common/utils/Log.h"
 #include "domain/core/entities/image/ColorModes.h"
+#include "domain/core/helpers/image/ImageSource.h"
+#include "domain/core/services/image/ImageManager.h"
 
 using application::ColorMapEqualizationMode;
 using application::ColorMapOutOfBoundsMode;
@@ -83,6 +85,22 @@ void ColorMapData::setOutOfBoundsMode(ColorMapOutOfBoundsMode mode) {
   revalidate();
   emit outOfBoundsModeChanged();
   reportStorageChange(StoragePropertyType::OUT_OF_BOUNDS_MODE);
+}
+
+void ColorMapData::setColorConversionShaderImageSource(const QString& source) {
+  if (source == m_colorConversionShaderImageSource) return;
+  m_colorConversionShaderImageSource = source;
+  emit colorConversionShaderImageSourceChanged();
+}
+
+void ColorMapData::updateColorConversionShaderImage(
+    const QImage& lookup, const QUuid& layerId, const std::shared_ptr<ImageManager>& imageManager) {
+  if (!imageManager) return;
+  application::Uuid lookupId = imageManager->getAttachedColorConversionShaderQImageId(layerId);
+  if (lookupId.isNull()) lookupId = QUuid::createUuid();
+  imageManager->attachColorConversionShaderQImage(lookupId, lookup, layerId);
+  setColorConversionShaderImageSource(
+      imageSource::next(lookupId, m_colorConversionShaderImageSource));
 }
 
 bool ColorMapData::storeUserBound(double& stored, double imageBound, double value) {

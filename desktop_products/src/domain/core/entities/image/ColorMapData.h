@@ -5,12 +5,18 @@
 // ranges, and the source of the lookup image the map's colour shader samples.
 // Lives on the main thread with its layer item.
 
+#include <QImage>
 #include <QObject>
 #include <QString>
+#include <QUuid>
 #include <QVariantList>
+
+#include <memory>
 
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/core/helpers/image/ColorMapSettings.h"
+
+class ImageManager;
 
 // Raster extent and relief, handed to the map shader as uniforms.
 struct TurboColorModeData {
@@ -90,6 +96,13 @@ class ColorMapData : public QObject {
   // within 1e-6 of the stored one changes nothing.
   void setUserSetMinValue(double value);
   void setUserSetMaxValue(double value);
+  // Emits colorConversionShaderImageSourceChanged only on a change.
+  void setColorConversionShaderImageSource(const QString& source);
+  // Attaches `lookup` to the layer's image in the manager, under the id of
+  // the lookup image already attached (a new one the first time), and moves
+  // the source on so that QML loads it again. Nothing without a manager.
+  void updateColorConversionShaderImage(const QImage& lookup, const QUuid& layerId,
+                                        const std::shared_ptr<ImageManager>& imageManager);
   // gsd in metres per pixel.
   void setImageBasedProperties(const data::common::Interval<double>& imageMinMax,
                                const data::common::Interval<double>& tailRemovedMinMax, double gsd,

@@ -9,6 +9,8 @@
 
 #include "domain/core/entities/image/ColorLookup.h"
 #include "domain/core/entities/image/ColorModes.h"
+#include "domain/core/helpers/image/ImageSource.h"
+#include "domain/core/services/image/ImageManager.h"
 
 namespace {
 
@@ -189,6 +191,38 @@ TEST(ColorLookup, aRangeOutsideTheHistogramGivesNoLookup) {
   EXPECT_TRUE(recomputed.first.buckets.empty());
   EXPECT_EQ(recomputed.first.min, std::numeric_limits<double>::max());
   EXPECT_TRUE(helpers::histogram::generateColorConversionShaderImage(recomputed).isNull());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ColorMapDataLookupImage, keepsOneLookupIdPerLayerAndMovesTheSource) {
+  auto manager = std::make_shared<ImageManager>();
+  const QUuid layer = QUuid::createUuid();
+  auto colorMap = makeColorMap();
+  QSignalSpy spy(colorMap.get(), &ColorMapData::colorConversionShaderImageSourceChanged);
+  QImage first(1, 256, QImage::Format_ARGB32);
+  first.fill(Qt::red);
+  colorMap->updateColorConversionShaderImage(first, layer, manager);
+  const application::Uuid lookupId = manager->getAttachedColorConversionShaderQImageId(layer);
+  ASSERT_FALSE(lookupId.isNull());
+  EXPECT_EQ(colorMap->colorConversionShaderImageSource(), imageSource::fromId(lookupId));
+  EXPECT_EQ(manager->getQImage(lookupId), first);
+
+  QImage second(1, 256, QImage::Format_ARGB32);
+  second.fill(Qt::black);
+  colorMap->updateColorConversionShaderImage(second, layer, manager);
+  EXPECT_EQ(manager->getAttachedColorConversionShaderQImageId(layer), lookupId);
+  EXPECT_EQ(manager->getQImage(lookupId), second);
+  EXPECT_EQ(colorMap->colorConversionShaderImageSource(), imageSource::fromId(lookupId) + "?");
+  EXPECT_EQ(spy.count(), 2);
+
+  colorMap->updateColorConversionShaderImage(second, layer, nullptr);
+  colorMap->setColorConversionShaderImageSource(colorMap->colorConversionShaderImageSource());
+  EXPECT_EQ(spy.count(), 2);
+  colorMap->setColorConversionShaderImageSource(QString());
+  EXPECT_EQ(spy.count(), 3);
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+#include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
+
+#include <exception>
+#include <limits>
+
+#include <QFutureWatcher>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include "Common/utils/Log.h"
+#include "domain/core/helpers/statistics/MeasureFunctions.h"
+
+using quarn::log::LogLevel;
+
+namespace {
+
+double valueOrNaN(bool valid, double value) {
+  return valid ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+// The pool thread's work: an exception must not travel through the future to
+// the owner's thread, where reading the result would rethrow it.
+application::Measurement runGuarded(const std::function<application::Measurement()>& functor) {
+  try {
+    return functor();
+  } catch (const std::exception& error) {
+    QUARN_LOG(LogLevel::ERROR) << "AbstractAsyncStatistics: computation failed: " << error.what();
+  } catch (...) {
+    QUARN_LOG(LogLevel::ERROR) << "AbstractAsyncStatistics: computation failed";
+  }
+  return {};
+}
+
+}  // namespace
+
+AbstractAsyncStatistics::AbstractAsyncStatistics(const ImageLayerItem& layer, QObject* parent,
+                                                 PixelMode pixelMode)
+    : QObject(parent),
+      m_layer(layer),
+      m_pixelMode(pixelMode),
+      m_stopRequested(std::make_shared<std::atomic<bool>>(false)) {}
+
+AbstractAsyncStatistics::~AbstractAsyncStatistics() {
+  // The computations hold their inputs and the flag by value; the watchers,
+  // children of this object, go with it without waiting.
+  m_stopRequested->exchange(true);
+}
+
+void AbstractAsyncStatistics::requestStatistics() {
+  if (m_requested || m_ready) return;
+  m_stopRequested->exchange(false);
+  m_requested = true;
+
+  std::function<application::Measurement()> functor = makeCalculationFunctor();
+  auto* watcher = new QFutureWatcher<application::Measurement>(this);
+  connect(watcher, &QFutureWatcher<application::Measurement>::finished, this, [this, watcher]() {
+    onComputationFinished(watcher->result());
+    watcher->deleteLater();
+  });
+  m_future = QtConcurrent::run(QThreadPool::globalInstance(),
+                               [functor = std::move(functor)]() { return runGuarded(functor); });
+  watcher->setFuture(m_future);
+}
+
+void AbstractAsyncStatistics::cancelRequestStatistics() {
+  if (!m_requested) return;
+  m_stopRequested->exchange(true);
+  m_requested = false;
+}
+
+void AbstractAsyncStatistics::waitOnFinished() {
+  if (!m_requested) return;
+  m_future.waitForFinished();
+  onComputationFinished(m_future.result());
+}
+
+void AbstractAsyncStatistics::storeResultAndSignalReadyness(
+    const application::Measurement& measurement) {
+  onComputationFinished(measurement);
+}
+
+void AbstractAsyncStatistics::onComputationFinished(const application::Measurement& measurement) {
+  if (m_ready) return;
+  m_measurement = measurement;
+  m_requested = false;
+  m_ready = true;
+  emit readyChanged();
+}
+
+application::LegendType AbstractAsyncStatistics::legendType() const {
+  return application::layerSource(m_layer).type == application::ImageLayerType::DSM
+             ? application::LegendType::LENGTH
+             : application::LegendType::NONE;
+}
+
+double AbstractAsyncStatistics::mean() const {
+  return valueOrNaN(m_measurement.meanValid, m_measurement.mean);
+}
+
+double AbstractAsyncStatistics::stddev() const {
+  return valueOrNaN(m_measurement.stddevValid, m_measurement.stddev);
+}
+
+double AbstractAsyncStatistics::area() const {
+  return valueOrNaN(m_measurement.areaValid, m_measurement.area);
+}
+
+std::function<bool(float)> AbstractAsyncStatistics::makeProgressAndKeepRunningCallback() const {
+  return [stopRequested = m_stopRequested](float) { return !stopRequested->load(); };
+}

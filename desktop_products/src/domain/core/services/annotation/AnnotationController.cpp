@@ -1,0 +1,130 @@
+#include "domain/core/services/annotation/AnnotationController.h"
+
+#include <QFileInfo>
+
+#include "Common/utils/Log.h"
+#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/models/AnnotationItem.h"
+#include "domain/core/models/AnnotationModel.h"
+#include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/services/DataFileNames.h"
+#include "domain/core/services/VectorFiles.h"
+
+using application::AnnotationDisplayState;
+using application::Result;
+using quarn::log::LogLevel;
+
+namespace annotations {
+
+ParseResult parseFrom(
+    const QString& filePath, const ImageLayerItem* layer,
+    const std::function<void(std::map<application::GeometryType, int>&)>& countCallback,
+    bool keepHoles) {
+  ParseResult result;
+  fileService::LatLngGroup geometries;
+  const application::ResultWrapper read =
+      fileService::parseVectorFile(filePath, geometries, keepHoles);
+  if (read == Result::FAILED) return result;
+  result.status = PARSED;
+  if (read == Result::INCOMPLETE) result.status |= HOLES_REMOVED;
+  std::map<application::GeometryType, int> counts;
+  for (const auto& geometry : geometries.geometries) {
+    std::unique_ptr<AnnotationItem> item(AnnotationItem::create(geometry, layer, nullptr));
+    if (!item) {
+      result.status |= ENTRIES_SKIPPED;
+      continue;
+    }
+    if (countCallback) ++counts[item->geometryType()];
+    if (geometry.type == quarn::geometry::GeometryType::MultiLineString &&
+        geometry.polygons.size() >= 2) {
+      result.status |= MULTIPLE_LINES;
+    }
+    if (layer) item->moveToThread(layer->thread());
+    result.items.push_back(std::move(item));
+  }
+  if (result.items.empty()) result.status = FAILED;
+  if (countCallback) countCallback(counts);
+  return result;
+}
+
+}  // namespace annotations
+
+AnnotationController::AnnotationController(const QString& annotationFileName,
+                                           AnnotationDisplayState displayState, QObject* parent)
+    : QObject(parent),
+      m_displayState(Product::isVelmoraQuillon() ? AnnotationDisplayState::VISIBLE : displayState),
+      m_showThumbnail(displayState == AnnotationDisplayState::VISIBLE),
+      m_annotationFileName(annotationFileName) {
+  connect(this, &AnnotationController::annotationDisplayStateChanged, this,
+          &AnnotationController::followDisplayStateWithThumbnails);
+}
+
+AnnotationController::~AnnotationController() = default;
+
+bool AnnotationController::hasAnnotations() const {
+  return !m_annotationFileMissing && m_annotationModel && m_annotationModel->rowCount() > 0;
+}
+
+void AnnotationController::setAnnotationModel(AnnotationModel* model) {
+  if (model == m_annotationModel) return;
+  if (m_annotationModel) m_annotationModel->deleteLater();
+  m_annotationModel = model;
+  if (m_annotationModel) m_annotationModel->setParent(this);
+  emit annotationModelChanged();
+}
+
+int AnnotationController::createAnnotationModel() {
+  setAnnotationModel(new AnnotationModel(this));
+  m_annotationFileName = fileService::buildAnnotationFileName();
+  m_annotationFileMissing = false;
+  return 0;
+}
+
+Result AnnotationController::loadAnnotations(const QString& filePath, const ImageLayerItem* layer) {
+  m_annotationFileName = QFileInfo(filePath).fileName();
+  if (!QFileInfo::exists(filePath)) {
+    m_annotationFileMissing = true;
+    emit loadingAnnotationFailed(filePath);
+    return Result::SUCCESS;
+  }
+  m_annotationFileMissing = false;
+  auto* model = new AnnotationModel(this);
+  setAnnotationModel(model);
+  annotations::ParseResult parsed = annotations::parseFrom(filePath, layer, nullptr, true);
+  if (parsed.status & annotations::FAILED) return Result::FAILED;
+  Result result = Result::SUCCESS;
+  if (parsed.status & (annotations::MULTIPLE_LINES | annotations::ENTRIES_SKIPPED)) {
+    QUARN_LOG(LogLevel::ERROR) << "Error while reading internal annotation file.";
+    result = Result::INCOMPLETE;
+  }
+  model->addAnnotations(std::move(parsed.items));
+  const QVector<AnnotationItem*> byName = annotations::sort(model->annotations());
+  if (!byName.isEmpty()) model->selectAnnotation(byName.first()->id());
+  return result;
+}
+
+void AnnotationController::setAnnotationDisplayState(AnnotationDisplayState state) {
+  if (state == m_displayState) return;
+  const AnnotationDisplayState old = m_displayState;
+  m_displayState = state;
+  emit annotationDisplayStateChanged(old);
+}
+
+void AnnotationController::setShowThumbnail(bool show) {
+  if (show == m_showThumbnail) return;
+  m_showThumbnail = show;
+  emit showThumbnailChanged();
+}
+
+void AnnotationController::followDisplayStateWithThumbnails(AnnotationDisplayState oldState) {
+  if (m_displayState != AnnotationDisplayState::INVISIBLE) {
+    if (oldState == AnnotationDisplayState::INVISIBLE) setShowThumbnail(true);
+  } else {
+    setShowThumbnail(false);
+  }
+}
+
+bool AnnotationController::operator==(const AnnotationController& other) const {
+  return m_displayState == other.m_displayState &&
+         m_annotationFileName == other.m_annotationFileName;
+}

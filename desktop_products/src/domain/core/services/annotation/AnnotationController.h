@@ -1,0 +1,107 @@
+#pragma once
+
+// The owner of one layer's annotations: the name of its annotation file in
+// the storage folder's Data folder (a bare name; empty when the layer has
+// none), the model of the annotations read from it (a child), how they are
+// shown and whether attachment thumbnails are shown on the map. Each image
+// layer item owns one as a child. Main thread.
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "application/desktop_common/ApplicationEnums.h"
+#include "application/desktop_common/Result.h"
+
+class AnnotationItem;
+class AnnotationModel;
+class ImageLayerItem;
+
+namespace annotations {
+
+// Flags of a read annotation file.
+enum ParseStatus : int {
+  PARSED = 1,           // the file was read
+  FAILED = 2,           // nothing usable came out of it; then alone
+  MULTIPLE_LINES = 4,   // a feature is a multi-line of two lines or more
+  HOLES_REMOVED = 8,    // holes were dropped (only when they are not kept)
+  ENTRIES_SKIPPED = 16  // a feature gave no annotation
+};
+
+struct ParseResult {
+  std::vector<std::unique_ptr<AnnotationItem>> items;  // in file order, without parent
+  int status = FAILED;
+};
+
+// Reads any vector file the file service reads into annotations of `layer`
+// (may be null), counting them by geometry type through `countCallback` when
+// one is given. Items made on another thread are moved to the layer's.
+ParseResult parseFrom(
+    const QString& filePath, const ImageLayerItem* layer,
+    const std::function<void(std::map<application::GeometryType, int>&)>& countCallback,
+    bool keepHoles);
+
+}  // namespace annotations
+
+class AnnotationController : public QObject {
+  Q_OBJECT
+
+ public:
+  // In this edition annotations start VISIBLE whatever is passed; thumbnails
+  // start on exactly when `displayState` is VISIBLE.
+  AnnotationController(const QString& annotationFileName,
+                       application::AnnotationDisplayState displayState, QObject* parent);
+  ~AnnotationController() override;
+
+  const QString& annotationFileName() const { return m_annotationFileName; }
+  // No signal.
+  void setAnnotationFileName(const QString& fileName) { m_annotationFileName = fileName; }
+  // Set by a load that found no file.
+  bool annotationFileMissing() const { return m_annotationFileMissing; }
+  // False when the file is missing or there is no model; else whether the
+  // model has a row.
+  bool hasAnnotations() const;
+
+  // Null before a model is made or loaded.
+  AnnotationModel* annotationModel() const { return m_annotationModel; }
+  // The old model is deleted later; the new one becomes a child.
+  void setAnnotationModel(AnnotationModel* model);
+  // A new empty model and a fresh file name (no file is written); 0.
+  int createAnnotationModel();
+  // Reads the file (its name becomes the controller's) into a new model and
+  // selects the first annotation by name. SUCCESS also for a missing file,
+  // which is marked and signalled and leaves the model alone; FAILED, with
+  // an empty model, when nothing could be read; INCOMPLETE when features were
+  // skipped or multi-lines met.
+  application::Result loadAnnotations(const QString& filePath, const ImageLayerItem* layer);
+
+  application::AnnotationDisplayState annotationDisplayState() const { return m_displayState; }
+  // Emits annotationDisplayStateChanged(old state) on a change.
+  void setAnnotationDisplayState(application::AnnotationDisplayState state);
+  bool showThumbnail() const { return m_showThumbnail; }
+  void setShowThumbnail(bool show);
+
+  // Equal display states and file names.
+  bool operator==(const AnnotationController& other) const;
+  bool operator!=(const AnnotationController& other) const { return !(*this == other); }
+
+ signals:
+  void annotationModelChanged();
+  void annotationDisplayStateChanged(application::AnnotationDisplayState oldState);
+  void annotationSaved();
+  void showThumbnailChanged();
+  void loadingAnnotationFailed(QString filePath);
+
+ private:
+  void followDisplayStateWithThumbnails(application::AnnotationDisplayState oldState);
+
+  application::AnnotationDisplayState m_displayState;
+  bool m_showThumbnail;
+  AnnotationModel* m_annotationModel = nullptr;
+  QString m_annotationFileName;
+  bool m_annotationFileMissing = false;
+};

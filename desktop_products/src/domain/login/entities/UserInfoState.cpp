@@ -1,0 +1,87 @@
+#include "domain/login/entities/UserInfoState.h"
+
+#include <QPointer>
+
+#include "Common/utils/Log.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "domain/cloud/CloudAPIProviderInterface.h"
+#include "domain/cloud/CommonAPI.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+
+using quarn::log::LogLevel;
+
+UserInfoState::UserInfoState(cloud::interfaces::CloudAPIProviderInterface* cloudApiProvider,
+                             BusyStateController* busyStateController, QState* parent)
+    : StateBase(busyStateController, parent), m_cloudApiProvider(cloudApiProvider) {}
+
+void UserInfoState::onEntry(QEvent* event) {
+  // Every write syncs the store to disk; an empty record is not emptied again.
+  ApplicationSettings* settings = ApplicationSettings::instance();
+  if (!settings->getUserInfo().isEmpty()) settings->setUserInfo(QByteArray());
+  StateBase::onEntry(event);
+  QUARN_LOG(LogLevel::DEBUG) << "UserInfoState: Retrieving user info...";
+  m_cloudApiProvider->getCommonAPI()->retrieveUserInfo(
+      this, [this](cloud::GenericStatus status, const cloud::entities::UserInfo& userInfo) {
+        handleUserInfoResponse(status, userInfo);
+      });
+}
+
+void UserInfoState::handleUserInfoResponse(cloud::GenericStatus status,
+                                           cloud::entities::UserInfo userInfo) {
+  if (!active()) return;
+  setIdle();
+  NotificationService* notices = NotificationService::instance();
+  switch (status) {
+    case cloud::GenericStatus::SUCCESS:
+      if (!userInfo.isComplete()) {
+        QUARN_LOG(LogLevel::ERROR) << "UserInfoState: Retrieved user information is incomplete.";
+        notices->showNotification(notification::Type::ERROR,
+                                  notification::Code::LOGIN_FAILED_USER_INFO);
+      } else if (!userInfo.isConfirmed()) {
+        QUARN_LOG(LogLevel::ERROR) << "UserInfoState: Retrieved user information is not confirmed.";
+        showUnconfirmedAccountNotice(userInfo.email());
+      } else {
+        QUARN_LOG(LogLevel::DEBUG) << "UserInfoState: Storing user info in settings.";
+        userInfo.writeToSettings();
+        emit finishedSuccess(userInfo);
+        return;
+      }
+      break;
+    case cloud::GenericStatus::AUTHENTICATION_ERROR:
+    case cloud::GenericStatus::JSON_ERROR:
+    case cloud::GenericStatus::OTHER_ERROR:
+      notices->showNotification(notification::Type::ERROR,
+                                notification::Code::LOGIN_FAILED_USER_INFO);
+      break;
+    case cloud::GenericStatus::NETWORK_ERROR:
+      notices->showNotification(notification::Type::ERROR,
+                                notification::Code::LOGIN_FAILED_NETWORK_PROBLEM);
+      break;
+    case cloud::GenericStatus::SSL_ERROR:
+      notices->showNotification(notification::Type::ERROR,
+                                notification::Code::LOGIN_FAILED_SSL_PROBLEM);
+      break;
+    default:  // cancelled, or a value outside the enumeration: no notice
+      break;
+  }
+  emit finishedError();
+}
+
+void UserInfoState::showUnconfirmedAccountNotice(const QString& email) {
+  NotificationData notice = NotificationService::composeNotification(
+      notification::Type::ERROR, notification::Code::LOGIN_FAILED_UNCONFIRMED_ACCOUNT, 0);
+  // The user answers after the machine has moved on; the state outlives that
+  // only as long as its machine.
+  QPointer<UserInfoState> state(this);
+  notice.callbacks.insert({notification::YES, [state, email] {
+                             if (!state) return;
+                             state->m_cloudApiProvider->getCommonAPI()->resendConfirmationEmail(
+                                 email, state, [](cloud::GenericStatus status) {
+                                   if (status == cloud::GenericStatus::SUCCESS) return;
+                                   NotificationService::instance()->showNotification(
+                                       notification::Type::ERROR,
+                                       notification::Code::RESEND_CONFIRMATION_EMAIL_FAIL);
+                                 });
+                           }});
+  NotificationService::showNotification(notice);
+}

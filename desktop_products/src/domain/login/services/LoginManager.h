@@ -1,0 +1,119 @@
+#pragma once
+
+// Takes the user from application start to the start page and back to the
+// login page on logout, through a state machine of the sign-in steps: the
+// stored sign-in check, the online check, the password sign-in, the account
+// record, the localization page, the new-version check and the start page.
+// Forwards the states' page requests, tells QML whether login and logout are
+// possible, and runs logout and the clearing of the stored sign-in.
+//
+// Nothing about the user is cached: the e-mail ("LoginInfo"/"UserEmail", in
+// plain text: the login page prefills it) and the account record are read
+// from the settings on every query. Main thread only. The services given are
+// borrowed and must outlive the manager.
+
+#include <QObject>
+#include <QStateMachine>
+#include <QString>
+
+#include "application/desktop_common/ApplicationEnums.h"
+#include "domain/cloud/UserInfo.h"
+
+class AuthenticateState;
+class BusyStateController;
+class CheckNewVersionState;
+class LocalizationPageState;
+class LocalizationService;
+class LoginPageState;
+class OnlineCheckState;
+class StartupPageState;
+class StateBase;
+class UserInfoState;
+
+namespace cloud::interfaces {
+class CloudAPIProviderInterface;
+}
+namespace cloud::services {
+class AuthenticationService;
+}
+namespace quarn::config {
+class Config;
+}
+
+class LoginManager : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QString userEmail READ userEmail NOTIFY userEmailChanged)
+  Q_PROPERTY(QString userId READ userId NOTIFY userInfoChanged)
+  Q_PROPERTY(bool canLogin READ canLogin NOTIFY canLoginChanged)
+  Q_PROPERTY(bool canLogout READ canLogout NOTIFY canLogoutChanged)
+
+ public:
+  // Builds the machine without starting it.
+  LoginManager(const quarn::config::Config& config, LocalizationService& localization,
+               BusyStateController* busyStateController,
+               cloud::interfaces::CloudAPIProviderInterface* cloudApi,
+               cloud::services::AuthenticationService* authentication, QObject* parent = nullptr);
+  ~LoginManager() override;
+
+  // Starts the machine; once it runs, signs in with the command-line
+  // credentials when both were given.
+  void start();
+
+  // From the login page. Empty e-mail or password: nothing starts and
+  // nothing is stored. Otherwise the e-mail is stored and, when the login
+  // page state is current, the sign-in starts; the password is held only for
+  // that sign-in.
+  Q_INVOKABLE void userEnteredCredentials(const QString& userEmail, const QString& password);
+  Q_INVOKABLE void userSavedLocalization();
+  // From the start page (after an online check) or the localization page;
+  // elsewhere it only suspends analytics sending.
+  Q_INVOKABLE void logout();
+
+  void setUserEmail(const QString& email);
+
+  QString userEmail() const;
+  QString userId() const;
+  cloud::entities::UserInfo userInfo() const;
+  bool canLogin() const;
+  bool canLogout() const;
+  // True on the start page and during the logout's online check.
+  virtual bool hasReachedStartupPage() const;
+
+ signals:
+  void clearPassword();
+  void logoffDone(bool success);
+  void switchToStartupPage();
+  void switchedToStartupPage();
+  void switchToPage(application::ApplicationPage page);
+  void userEmailChanged();
+  void canLoginChanged();
+  void canLogoutChanged();
+  void userInfoChanged();
+
+ private slots:
+  void clearAllLoginData();
+  void handleSwitchToStartupPageRequest();
+
+ private:
+  void buildStateMachine();
+  void setupState(StateBase* state);
+  void connectStates();
+  void addTransitions();
+  void autoLoginFromCommandLine();
+  void forgetCredentials();
+
+  LocalizationService& m_localization;
+  BusyStateController* m_busyStateController;
+  QStateMachine m_machine;  // a child, so that the states are found among the children
+  const quarn::config::Config& m_config;
+  LoginPageState* m_loginPageState = nullptr;
+  StartupPageState* m_startupPageState = nullptr;
+  AuthenticateState* m_authenticateState = nullptr;
+  OnlineCheckState* m_onlineCheckState = nullptr;
+  UserInfoState* m_userInfoState = nullptr;
+  LocalizationPageState* m_localizationPageState = nullptr;
+  OnlineCheckState* m_logoutOnlineCheckState = nullptr;
+  CheckNewVersionState* m_checkNewVersionState = nullptr;
+  cloud::interfaces::CloudAPIProviderInterface* m_cloudApi;
+  cloud::services::AuthenticationService* m_authentication;
+};
