@@ -75,6 +75,9 @@ struct DatasetReport {
     ReflectanceTargetDetection reflectanceTargetDetection = ReflectanceTargetDetection::NOT_FOUND;
     std::vector<std::string> reflectanceTargetTypes;  // each once, in order of detection
     bool sunAngleCorrectionUsed = false;
+    // Whether the user should be asked for the weather during the flight;
+    // meaningful only when correctionPossible. Nothing in the scan sets it yet.
+    bool askForWeatherCondition = false;
     // Cameras that need a thermal calibration file that is not beside the images.
     std::vector<std::string> missingThermalFileSerials;
   };

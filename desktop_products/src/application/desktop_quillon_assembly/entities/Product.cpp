@@ -22,6 +22,8 @@ bool Product::isVelmoraQuillon() {
   return product != nullptr && product->productId() == application::ProductId::VELMORAQUILLON;
 }
 
+QUrl Product::unsupportedCamerasLearnMoreUrl() const { return {}; }
+
 QString Product::clientId() const { return QStringLiteral(QUARN_CLOUD_CLIENT_ID); }
 
 QString Product::signUpFlow() const { return QStringLiteral("quillon"); }

@@ -29,6 +29,9 @@ class Product : public QObject {
   virtual QUrl errorStitchingLearnMoreUrl() const = 0;
   virtual QUrl shareToCloudDemoUrl() const = 0;
   virtual QUrl contactSupportUrl() const = 0;
+  // The help page about camera support that scan errors link to; none
+  // unless the edition has one.
+  virtual QUrl unsupportedCamerasLearnMoreUrl() const;
 
   // What the cloud services know the edition by. The OAuth client id of the
   // token service's "client_id" field is a build setting

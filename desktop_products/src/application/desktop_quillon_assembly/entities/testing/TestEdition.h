@@ -20,10 +20,12 @@ class TestEdition : public Product {
   QUrl errorStitchingLearnMoreUrl() const override { return errorStitchingLearnMore; }
   QUrl shareToCloudDemoUrl() const override { return shareToCloudDemo; }
   QUrl contactSupportUrl() const override { return contactSupport; }
+  QUrl unsupportedCamerasLearnMoreUrl() const override { return unsupportedCamerasLearnMore; }
 
   QUrl errorStitchingLearnMore;
   QUrl shareToCloudDemo;
   QUrl contactSupport;
+  QUrl unsupportedCamerasLearnMore;
 
  private:
   QString m_name;

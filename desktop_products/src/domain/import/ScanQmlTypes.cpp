@@ -1,0 +1,34 @@
+#include "domain/import/ScanQmlTypes.h"
+
+#include <QtQml>
+
+#include "UiToolkit/mapwidgets/CaptureEventCircleRenderBackend.h"
+#include "domain/import/ProcessingSettings.h"
+#include "domain/import/ScanImagesBackend.h"
+#include "domain/import/ScanImagesEnums.h"
+#include "domain/import/ScanImagesSummary.h"
+#include "domain/import/ScanImagesSummaryModel.h"
+
+// Outside any namespace, as the resource initialiser's name must be.
+static void initScanViewResources() { Q_INIT_RESOURCE(import); }
+
+namespace import {
+
+void registerScanQmlTypes() {
+  initScanViewResources();
+  const char* uri = "com.velmora.Backend";
+  const QString byTheScan = QStringLiteral("Made by the scan");
+  qmlRegisterUncreatableType<ScanImagesBackend>(uri, 1, 0, "ScanImagesBackend", byTheScan);
+  qmlRegisterUncreatableType<ScanImagesSummary>(uri, 1, 0, "ScanImagesSummary", byTheScan);
+  qmlRegisterUncreatableType<ScanImagesSummaryModel>(uri, 1, 0, "ScanImagesSummaryModel",
+                                                     byTheScan);
+  qmlRegisterUncreatableMetaObject(scanImages::staticMetaObject, uri, 1, 0, "ScanImages",
+                                   QStringLiteral("Error: This is only an enum"));
+  // The invokables of the summary take them from QML.
+  qRegisterMetaType<scanImages::ScannedImageType>("scanImages::ScannedImageType");
+  qRegisterMetaType<scanImages::ShowFileType>("scanImages::ShowFileType");
+  qmlRegisterAnonymousType<CaptureEventCircleRenderBackend>(uri, 1);
+  qmlRegisterAnonymousType<ProcessingSettings>(uri, 1);
+}
+
+}  // namespace import

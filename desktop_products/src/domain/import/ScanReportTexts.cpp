@@ -1,0 +1,124 @@
+#include "domain/import/ScanReportTexts.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+
+#include "Meridane/pipeline/scan/DatasetReport.h"
+#include "application/desktop_quillon_assembly/entities/Product.h"
+
+namespace import {
+namespace {
+
+constexpr const char* kContext = "ScanImagesBackend";
+const QString kLineBreak = QStringLiteral("<br/>");
+
+QString escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+
+}  // namespace
+
+QString unsupportedCameraSummary(const quarn::pipeline::DatasetReport& report) {
+  QStringList blocks;
+  for (const auto& camera : report.cameras) {
+    const auto& description = camera.description;
+    if (camera.supported || description.model.empty()) continue;
+    QString block = QCoreApplication::translate(kContext, "Camera found") +
+                    QStringLiteral("<br/><ul><li>%1</li><li>%2</li><li>%3</li>")
+                        .arg(escaped(description.model), escaped(description.imageSize),
+                             escaped(description.focalLength));
+    if (!description.lensModel.empty()) {
+      block += QStringLiteral("<li>%1</li>").arg(escaped(description.lensModel));
+    }
+    blocks << block + QStringLiteral("</ul>");
+  }
+  return blocks.join(kLineBreak);
+}
+
+QString imagesWithoutGpsSummary(const quarn::pipeline::DatasetReport& report) {
+  QStringList lines;
+  const auto& withoutGps = report.capturesWithoutGps;
+  if (!withoutGps.empty() && withoutGps.front() < report.captures.size()) {
+    const int count =
+        static_cast<int>(withoutGps.size() * report.captures[withoutGps.front()].filePaths.size());
+    if (count != 0) {
+      lines << QCoreApplication::translate(kContext, "%n image(s) without GPS information.",
+                                           nullptr, count) +
+                   kLineBreak;
+    }
+  }
+  for (const std::uint64_t index : withoutGps) {
+    if (index >= report.captures.size()) continue;
+    for (const std::string& path : report.captures[index].filePaths) lines << escaped(path);
+  }
+  return lines.join(kLineBreak);
+}
+
+QString unprocessedFilesSummary(const QSet<QString>& files) {
+  QStringList sorted(files.cbegin(), files.cend());
+  std::sort(sorted.begin(), sorted.end());
+  QString text;
+  for (const QString& file : sorted) text += file.toHtmlEscaped() + kLineBreak;
+  return text;
+}
+
+QString bandConfigurationSummary(const quarn::pipeline::DatasetReport& report) {
+  if (report.bandConfigurations.size() < 2) return {};
+  QStringList lines;
+  for (const auto& configuration : report.bandConfigurations) {
+    lines << QCoreApplication::translate(kContext, "%1 of %2 capture events have %n band(s).",
+                                         nullptr, static_cast<int>(configuration.first.size()))
+                 .arg(configuration.second.size())
+                 .arg(report.captures.size());
+  }
+  return lines.join(kLineBreak);
+}
+
+QString reflectanceTargetDetectionText(int detection) {
+  switch (detection) {
+    case 0:
+      return QCoreApplication::translate(
+          kContext,
+          "Reflectance targets could not be found. Performing radiometric correction without "
+          "targets.");
+    case 1:
+      return QCoreApplication::translate(
+          kContext,
+          "Reflectance targets found! Performing radiometric correction using reflectance target "
+          "information.");
+    case 2:
+      return QCoreApplication::translate(
+          kContext,
+          "Some reflectance targets were not found. Performing radiometric correction without "
+          "reflectance targets.");
+    case 3:
+      return QCoreApplication::translate(
+          kContext,
+          "Reflectance targets were found, however, the reflectance factor could not be "
+          "determined for all bands. Performing radiometric correction without reflectance "
+          "targets.");
+    case 4:
+      return QCoreApplication::translate(
+          kContext,
+          "Reflectance targets were found, however, some of the reflectance target images are "
+          "missing information for the radiometric correction. Performing radiometric "
+          "correction without reflectance targets.");
+    case 5:
+      return QCoreApplication::translate(
+          kContext,
+          "Reflectance targets were found, however, some bands are not well exposed. Performing "
+          "radiometric correction without reflectance targets.");
+    default:
+      return {};
+  }
+}
+
+QString customCameraSupportText() {
+  const Product* product = Product::instance();
+  return QCoreApplication::translate(
+             kContext,
+             "Good news! Support for custom cameras can be added to %1 by downloading an XML file.")
+      .arg(product ? product->name() : QString());
+}
+
+}  // namespace import

@@ -1,0 +1,240 @@
+// The "Import details" sidebar of a scan: the errors when the scan found any,
+// else the image source, file statistics, acquisition and reflectance
+// targets, the buttons that add more images, and at the bottom the
+// processing settings and "Start processing". It reaches the scan through
+// `processing` (the project's processing service) and asks its host, by
+// signals, for the dialogs and file dialogs it opens.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import com.velmora.Backend 1.0
+import com.velmora.Style 1.0
+
+Rectangle {
+    id: root
+
+    property QtObject processing: null
+    property bool showWipUi: false
+    property bool emergencyEdition: true
+    readonly property QtObject scanBackend: processing ? processing.scanImagesBackend : null
+    readonly property QtObject summary: scanBackend ? scanBackend.scanImagesSummary : null
+    readonly property bool hasError: scanBackend !== null && scanBackend.importedDataHasError
+    readonly property bool reportShown: scanBackend !== null && scanBackend.datasetReportAvailable
+                                        && !hasError
+    readonly property string allowedSuffixes: {
+        if (!scanBackend) {
+            return FileExtensionHelper.asString(emergencyEdition ? FileExtensionHelper.JPG
+                                                                 : FileExtensionHelper.TIF_AND_JPG)
+        }
+        return FileExtensionHelper.asString(
+                    scanBackend.allowedImageExtension === FileExtensionHelper.JPG
+                    ? FileExtensionHelper.JPG : FileExtensionHelper.TIF)
+    }
+    readonly property string nameFilter: emergencyEdition
+        ? qsTr("JPEG images") + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.JPG)
+        : qsTr("Allowed images") + FileExtensionHelper.fileDialogNameFilter(
+              scanBackend ? scanBackend.allowedImageExtension : FileExtensionHelper.TIF_AND_JPG)
+
+    // The host goes to the project's next state.
+    signal backRequested()
+    // The host opens the dialog: "RESTRICT_SCANNED_IMAGE_TYPE",
+    // "SCAN_IMAGES_WARNINGS" or "PROCESSING_SETTINGS" with {mode: "NEW" or "EDIT"}.
+    signal dialogRequested(string dialog, var properties)
+    // The host opens a file dialog and answers with filesChosen.
+    signal fileDialogRequested(bool folderMode, string nameFilter)
+
+    function filesChosen(urls) {
+        if (scanBackend && urls.length > 0) {
+            scanBackend.addFilesOrFolder(urls)
+        }
+    }
+    function startProcessing() {
+        if (scanBackend.warningsModel && scanBackend.warningsModel.rowCount() > 0) {
+            dialogRequested("SCAN_IMAGES_WARNINGS", {})
+        } else {
+            processing.startProcessing(false)
+        }
+    }
+
+    Material.theme: Material.Dark
+    Material.accent: palette.primaryBlue
+    objectName: "importDetailsSidebar"
+    width: 320
+    height: 640
+    color: palette.neutralDarker
+
+    Connections {
+        target: root.scanBackend
+        function onShowRestrictScannedImageTypeDialog() {
+            root.dialogRequested("RESTRICT_SCANNED_IMAGE_TYPE", {})
+        }
+        function onShowProcessingSettings() {
+            root.dialogRequested("PROCESSING_SETTINGS", {"mode": "NEW"})
+        }
+    }
+
+    DarkPalette { id: palette }
+    StyleFonts { id: fonts }
+
+    component Heading: Text {
+        color: palette.neutralLight
+        font.family: fonts.boldFamilies
+        font.pixelSize: 13
+    }
+    component Body: Text {
+        width: parent.width
+        color: palette.neutralLightest
+        font.family: fonts.regularFamilies
+        font.pixelSize: 13
+        wrapMode: Text.Wrap
+    }
+
+    Row {
+        id: header
+        x: 16
+        y: 14
+        spacing: 8
+        Button {
+            objectName: "importDetailsBack"
+            text: "‹"
+            flat: true
+            width: 28
+            height: 28
+            onClicked: root.backRequested()
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Import details")
+            color: palette.neutralLightest
+            font.family: fonts.boldFamilies
+            font.pixelSize: 16
+        }
+    }
+
+    Flickable {
+        id: flick
+        anchors.top: header.bottom
+        anchors.topMargin: 12
+        anchors.bottom: footer.top
+        x: 16
+        width: root.width - 32
+        contentHeight: content.implicitHeight
+        clip: true
+
+        Column {
+            id: content
+            width: flick.width
+            spacing: 8
+
+            Heading {
+                objectName: "importErrorsTitle"
+                visible: root.hasError
+                text: qsTr("We are sorry.")
+            }
+            Repeater {
+                objectName: "importErrors"
+                model: root.hasError ? root.scanBackend.errorsModel : null
+                delegate: Column {
+                    width: content.width
+                    spacing: 4
+                    Body {
+                        text: model.summary
+                        textFormat: Text.RichText
+                    }
+                    Button {
+                        visible: model.entryType === ScanImagesSummaryModel.UNSUPPORTED_CAMERAS
+                                 && model.isExtraDataUrl
+                        flat: true
+                        text: qsTr("Learn more")
+                        onClicked: Qt.openUrlExternally(model.extraData)
+                    }
+                }
+            }
+
+            Heading { visible: root.reportShown; text: qsTr("Image source") }
+            TextEdit {
+                objectName: "imageSource"
+                visible: root.reportShown
+                width: content.width
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.Wrap
+                color: palette.neutralLightest
+                font.family: fonts.regularFamilies
+                font.pixelSize: 13
+                text: root.summary ? root.summary.imagesImportFolders : ""
+            }
+            Heading { visible: root.reportShown; text: qsTr("Image file information") }
+            Body {
+                objectName: "imageFileStats"
+                visible: root.reportShown
+                text: root.summary ? root.summary.imagesFileStatsString : ""
+            }
+            Heading { visible: root.reportShown && root.showWipUi; text: qsTr("Acquisition") }
+            Body {
+                visible: root.reportShown && root.showWipUi
+                text: root.summary ? root.summary.imageAcquisitionString : ""
+            }
+            Heading {
+                visible: reflectance.text !== ""
+                text: qsTr("Reflectance targets")
+            }
+            Body {
+                id: reflectance
+                objectName: "reflectanceTargets"
+                visible: text !== ""
+                text: root.scanBackend ? root.scanBackend.reflectanceTargetDetectionDescription : ""
+            }
+            Rectangle {
+                visible: root.reportShown
+                width: content.width
+                height: 1
+                color: palette.neutralAlmostDark
+            }
+            Heading { visible: root.reportShown; text: qsTr("Add more images") }
+            Row {
+                visible: root.reportShown
+                spacing: 12
+                Repeater {
+                    model: [{"label": qsTr("Import images"), "folder": false},
+                            {"label": qsTr("Import folder"), "folder": true}]
+                    delegate: Column {
+                        spacing: 2
+                        Button {
+                            objectName: modelData.folder ? "importFolderButton" : "importImagesButton"
+                            text: modelData.label
+                            onClicked: root.fileDialogRequested(modelData.folder, root.nameFilter)
+                        }
+                        Text {
+                            text: root.allowedSuffixes
+                            color: palette.neutralLight
+                            font.family: fonts.regularFamilies
+                            font.pixelSize: 11
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Row {
+        id: footer
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        x: 16
+        spacing: 12
+        RoundButton {
+            objectName: "processingSettingsButton"
+            visible: root.scanBackend !== null && root.scanBackend.datasetReportAvailable
+            icon.source: "qrc:/import/images/settings.svg"
+            onClicked: root.dialogRequested("PROCESSING_SETTINGS", {"mode": "EDIT"})
+        }
+        Button {
+            objectName: "startProcessingButton"
+            text: qsTr("Start processing")
+            highlighted: true
+            enabled: root.reportShown
+            onClicked: root.startProcessing()
+        }
+    }
+}

@@ -1,0 +1,201 @@
+// The scan's capture events over the project map: a circle per event, the
+// selected event's popup, and the dashed polygon that highlights events for
+// removal (Delete, or the "Remove" button at its first node). Until the
+// map's own circle item exists the circles are drawn here, placed through
+// the map's coordinate transform.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import QtPositioning 5.15
+import com.velmora.Backend 1.0
+import com.velmora.Style 1.0
+
+Loader {
+    id: root
+
+    property var map: null
+    property QtObject processing: null
+    property bool showWipUi: false
+    readonly property QtObject scanBackend: processing ? processing.scanImagesBackend : null
+    readonly property QtObject circles: scanBackend ? scanBackend.circleRenderBackend : null
+
+    objectName: "scanImagesMapOverlay"
+    anchors.fill: map
+    active: map !== null && map.mapReady && circles !== null
+    focus: true
+
+    sourceComponent: Item {
+        id: overlay
+        objectName: "scanImagesMapOverlayItem"
+        focus: true
+
+        readonly property var highlight: root.circles.highlight
+        // Re-placed whenever the map moves.
+        readonly property var view: [root.map.center, root.map.zoomLevel, root.map.width,
+                                     root.map.height, root.map.mapReady]
+        property point mouse: Qt.point(-1, -1)
+
+        function place(coordinate) {
+            void overlay.view
+            return root.map.fromCoordinate(coordinate, false)
+        }
+        function removeHighlighted() {
+            if (highlight.length > 2) {
+                root.scanBackend.removeHighlightedCaptureEvents()
+            }
+        }
+
+        Keys.onDeletePressed: {
+            if (root.circles.hasSelectedEvent && root.showWipUi) {
+                root.scanBackend.removeSelectedCaptureEvent()
+            } else {
+                removeHighlighted()
+            }
+        }
+
+        DarkPalette { id: palette }
+        StyleFonts { id: fonts }
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onPositionChanged: overlay.mouse = Qt.point(mouse.x, mouse.y)
+            onClicked: {
+                overlay.forceActiveFocus()
+                if (mouse.button !== Qt.LeftButton) {
+                    root.circles.clearSelection()
+                    root.circles.clearHighlight()
+                    return
+                }
+                const coordinate = root.map.toCoordinate(Qt.point(mouse.x, mouse.y), false)
+                if (root.circles.selectEvent(coordinate)) {
+                    root.circles.clearHighlight()
+                } else if (root.showWipUi) {
+                    root.circles.appendHighlight(coordinate)
+                }
+            }
+        }
+
+        Repeater {
+            objectName: "captureEventCircles"
+            model: root.circles.eventCount
+            delegate: Rectangle {
+                readonly property var coordinate: root.circles.eventCoordinate(index)
+                readonly property point at: overlay.place(coordinate)
+                readonly property bool selected: root.circles.hasSelectedEvent
+                    && root.circles.selectedCoordinate === coordinate
+                x: at.x - width / 2
+                y: at.y - height / 2
+                width: 14
+                height: 14
+                radius: 7
+                color: palette.primaryBlue
+                border.width: 2
+                border.color: selected ? palette.neutralLightest : palette.neutralLight
+            }
+        }
+
+        Canvas {
+            id: highlightPolygon
+            objectName: "highlightPolygon"
+            anchors.fill: parent
+            visible: overlay.highlight.length > 0
+            onPaint: {
+                const context = getContext("2d")
+                context.reset()
+                const nodes = overlay.highlight
+                if (nodes.length === 0) return
+                context.strokeStyle = palette.neutralLightest
+                context.lineWidth = 2
+                context.setLineDash([2, 2])
+                context.beginPath()
+                const first = overlay.place(nodes[0])
+                context.moveTo(first.x, first.y)
+                for (let i = 1; i < nodes.length; ++i) {
+                    const node = overlay.place(nodes[i])
+                    context.lineTo(node.x, node.y)
+                }
+                if (overlay.mouse.x >= 0) context.lineTo(overlay.mouse.x, overlay.mouse.y)
+                context.closePath()
+                context.stroke()
+            }
+            Connections {
+                target: overlay
+                function onHighlightChanged() { highlightPolygon.requestPaint() }
+                function onViewChanged() { highlightPolygon.requestPaint() }
+                function onMouseChanged() { highlightPolygon.requestPaint() }
+            }
+        }
+
+        Row {
+            objectName: "highlightButtons"
+            visible: overlay.highlight.length > 0
+            readonly property point at: visible ? overlay.place(overlay.highlight[0]) : Qt.point(0, 0)
+            x: at.x - width - 8
+            y: at.y + 8
+            spacing: 4
+            RoundButton {
+                objectName: "highlightRemove"
+                enabled: overlay.highlight.length > 2
+                icon.source: "qrc:/import/images/delete.svg"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Remove")
+                onClicked: overlay.removeHighlighted()
+            }
+            RoundButton {
+                objectName: "highlightCancel"
+                text: "✕"
+                onClicked: root.circles.clearHighlight()
+            }
+        }
+
+        Rectangle {
+            id: popup
+            objectName: "captureEventPopup"
+            visible: root.circles.hasSelectedEvent
+            readonly property point at: visible ? overlay.place(root.circles.selectedCoordinate)
+                                                : Qt.point(0, 0)
+            x: at.x - width / 2
+            y: at.y - height - 14
+            width: popupColumn.implicitWidth + 24
+            height: popupColumn.implicitHeight + 20
+            radius: 6
+            color: palette.neutralDarker
+            border.color: palette.neutralAlmostDark
+            Column {
+                id: popupColumn
+                anchors.centerIn: parent
+                spacing: 4
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.circles.selectedCoordinate.latitude.toFixed(6) + ", "
+                          + root.circles.selectedCoordinate.longitude.toFixed(6)
+                    color: palette.neutralLightest
+                    font.family: fonts.regularFamilies
+                    font.pixelSize: 12
+                }
+                Repeater {
+                    model: root.circles.selectedFileNames
+                    delegate: Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: modelData
+                        textFormat: Text.PlainText
+                        color: palette.neutralLight
+                        font.family: fonts.regularFamilies
+                        font.pixelSize: 11
+                    }
+                }
+                RoundButton {
+                    objectName: "removeSelectedEvent"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: root.showWipUi
+                    icon.source: "qrc:/import/images/delete.svg"
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Remove")
+                    onClicked: root.scanBackend.removeSelectedCaptureEvent()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,275 @@
+// The scan's views on screen (xvfb): the import-details sidebar over the
+// Brighton report and over the chessboard's errors, the image type dialog
+// of a mixed drop, the warnings dialog, and the capture events on a map,
+// where Delete removes the highlighted ones. Screenshots go to the build's
+// "screenshots" folder.
+
+#include <gtest/gtest.h>
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml>
+
+#include <memory>
+
+#include "Common/utils/Config.h"
+#include "Meridane/pipeline/testing/RecordingComponents.h"
+#include "UiToolkit/mapwidgets/CaptureEventCircleRenderBackend.h"
+#include "UiToolkit/theme/Fonts.h"
+#include "UiToolkit/theme/Style.h"
+#include "Velmora/sys/testing/SharedData.h"
+#include "application/desktop_common/qml/FileExtensionHelper.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/import/ScanImagesBackend.h"
+#include "domain/import/ScanQmlTypes.h"
+#include "domain/import/tests/ScanTestSupport.h"
+#include "testing/QtPrinters.h"
+#include "testing/WindowTesting.h"
+
+namespace {
+
+using desktop::testing::findItem;
+using import::testing::installEdition;
+using import::testing::waitForCount;
+
+const QString kData = QStringLiteral(QUARN_SHARED_DATA_DIR);
+
+// Stands in for the project's processing service.
+class ProcessingStandIn : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QObject* scanImagesBackend READ scanImagesBackend CONSTANT)
+ public:
+  explicit ProcessingStandIn(ScanImagesBackend* backend) : m_backend(backend) {}
+  QObject* scanImagesBackend() const { return m_backend; }
+  Q_INVOKABLE void startProcessing(bool photoStreaming) {
+    EXPECT_FALSE(photoStreaming);
+    ++started;
+  }
+  int started = 0;
+
+ private:
+  ScanImagesBackend* m_backend;
+};
+
+class ScanImagesViews : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    QQuickStyle::setStyle("Material");
+    style::appendFontsDatabase(application::paths::fontsResourcesFolder());
+    style::registerQmlTypes();
+    import::registerScanQmlTypes();
+    qmlRegisterSingletonType<FileExtensionHelper>("com.velmora.Backend", 1, 0,
+                                                  "FileExtensionHelper",
+                                                  &FileExtensionHelper::createQMLInstance);
+  }
+  void SetUp() override {
+    installEdition(true);
+    ApplicationSettings::instance()->resetDisabledNotifications();
+  }
+  void TearDown() override {
+    m_engine.reset();
+    installEdition(true);
+  }
+
+  static std::unique_ptr<ScanImagesBackend> scan(const QList<QUrl>& urls) {
+    quarn::config::Config config;
+    EXPECT_TRUE(config.addFromString("[pipeline]\nmax_threads = 4\n"));
+    auto backend = std::make_unique<ScanImagesBackend>(config, QString(), nullptr, nullptr, false);
+    QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
+    QSignalSpy asked(backend.get(), &ScanImagesBackend::showRestrictScannedImageTypeDialog);
+    backend->addFilesOrFolder(urls);
+    QElapsedTimer clock;
+    clock.start();
+    while (completed.isEmpty() && asked.isEmpty() && clock.elapsed() < 30000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_FALSE(completed.isEmpty() && asked.isEmpty());
+    return backend;
+  }
+
+  // A window of `size` showing `body` (QML with `processing` bound to the
+  // stand-in), once drawn.
+  QQuickWindow* show(ProcessingStandIn& processing, const QString& body, QSize size) {
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->rootContext()->setContextProperty("standIn", &processing);
+    m_engine->loadData(QStringLiteral(R"(
+        import QtQuick 2.15
+        import QtQuick.Window 2.15
+        import QtLocation 5.15
+        import QtPositioning 5.15
+        import "qrc:/import"
+        Window { width: %1; height: %2; visible: true; color: "#303030"
+          %3
+        })")
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(body)
+                           .toUtf8());
+    if (m_engine->rootObjects().isEmpty()) return nullptr;
+    auto* window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().last());
+    if (window == nullptr || !QTest::qWaitForWindowExposed(window)) return nullptr;
+    QTest::qWait(100);
+    return window;
+  }
+  static QQuickItem* item(QQuickWindow* window, const QString& name) {
+    return findItem(window->contentItem(), name);
+  }
+  static void screenshot(QQuickWindow* window, const QString& name) {
+    QTest::qWait(50);
+    EXPECT_FALSE(desktop::testing::saveScreenshot(name, desktop::testing::grab(*window)).isEmpty());
+  }
+
+  std::unique_ptr<QQmlApplicationEngine> m_engine;
+};
+
+TEST_F(ScanImagesViews, theSidebarShowsTheBrightonImport) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  const QString folder = kData + "/brighton-beach-dji/images";
+  auto backend = scan({QUrl::fromLocalFile(folder)});
+  ProcessingStandIn processing(backend.get());
+  QQuickWindow* window =
+      show(processing,
+           R"(ImportDetailsSidebar { x: 10; y: 10; processing: standIn; showWipUi: true })"
+           "",
+           QSize(340, 660));
+  ASSERT_NE(window, nullptr);
+  screenshot(window, "import-details-brighton");
+  EXPECT_EQ(item(window, "imageSource")->property("text").toString(),
+            QFileInfo(folder).canonicalFilePath());
+  EXPECT_TRUE(item(window, "imageFileStats")
+                  ->property("text")
+                  .toString()
+                  .startsWith("File type: JPEG\nNumber of images: 18\n"));
+  EXPECT_FALSE(item(window, "importErrorsTitle")->isVisible());
+  QQuickItem* start = item(window, "startProcessingButton");
+  ASSERT_TRUE(start->isEnabled());
+  QMetaObject::invokeMethod(start, "clicked");
+  EXPECT_EQ(processing.started, 1);  // no warnings: processing starts at once
+}
+
+TEST_F(ScanImagesViews, theSidebarListsTheChessboardsErrors) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  auto backend = scan({QUrl::fromLocalFile(kData + "/dji-mini3pro-chessboard/DJI_0218.JPG")});
+  ASSERT_TRUE(backend->importedDataHasError());
+  ProcessingStandIn processing(backend.get());
+  QQuickWindow* window = show(processing,
+                              R"(ImportDetailsSidebar { x: 10; y: 10; processing: standIn })"
+                              "",
+                              QSize(340, 660));
+  ASSERT_NE(window, nullptr);
+  screenshot(window, "import-details-chessboard-errors");
+  EXPECT_TRUE(item(window, "importErrorsTitle")->isVisible());
+  EXPECT_FALSE(item(window, "imageSource")->isVisible());
+  EXPECT_FALSE(item(window, "startProcessingButton")->isEnabled());
+}
+
+TEST_F(ScanImagesViews, theTypeDialogKeepsTheChosenType) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  installEdition(false);
+  auto backend = scan({QUrl::fromLocalFile(kData + "/brighton-beach-dji/images"),
+                       QUrl::fromLocalFile(kData + "/micasense-rededge-3")});
+  ProcessingStandIn processing(backend.get());
+  QQuickWindow* window =
+      show(processing,
+           R"(RestrictScannedImageTypeDialog { x: 10; y: 10; processing: standIn })"
+           "",
+           QSize(420, 260));
+  ASSERT_NE(window, nullptr);
+  screenshot(window, "image-type-selection");
+  EXPECT_FALSE(item(window, "tifChoice")->property("checked").toBool());
+  EXPECT_TRUE(item(window, "jpgChoice")->property("checked").toBool());
+  QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
+  QMetaObject::invokeMethod(item(window, "restrictContinue"), "clicked");
+  ASSERT_TRUE(waitForCount(completed, 1));
+  EXPECT_EQ(backend->datasetReport()->captures.size(), 18u);
+}
+
+TEST_F(ScanImagesViews, theWarningsDialogListsTheIssuesAndProcesses) {
+  quarn::pipeline::testing::FakeComponents fakes;
+  auto backend = std::make_unique<ScanImagesBackend>(
+      std::make_unique<quarn::pipeline::Pipeline>(
+          quarn::pipeline::Settings(), quarn::config::Config(), std::string(), fakes.components()),
+      nullptr, nullptr, false);
+  quarn::pipeline::DatasetReport report;
+  for (int i = 0; i < 3; ++i) {
+    quarn::pipeline::DatasetReport::CaptureEvent capture;
+    capture.latitude = std::numeric_limits<double>::quiet_NaN();
+    capture.filePaths = {"/survey/IMG_000" + std::to_string(i) + "_6.tif"};
+    report.captures.push_back(capture);
+  }
+  report.capturesWithoutGps = {0};
+  report.cameras.resize(2);
+  report.cameras[0].supported = true;
+  report.cameras[1].description.model = "Altum <b>PT</b>";
+  report.cameras[1].description.imageSize = "320x256";
+  report.cameras[1].description.focalLength = "4.5";
+  report.radiometry.correctionPossible = true;
+  report.radiometry.missingThermalFileSerials = {"AW-0042"};
+  fakes.builder->report = report;
+  backend->updateDatasetReport();
+  ASSERT_EQ(backend->warningsModel()->rowCount(), 3);
+  ProcessingStandIn processing(backend.get());
+  QQuickWindow* window = show(processing,
+                              R"(ScanImagesWarningsDialog { x: 10; y: 10; processing: standIn })"
+                              "",
+                              QSize(720, 470));
+  ASSERT_NE(window, nullptr);
+  screenshot(window, "detected-issues");
+  EXPECT_TRUE(item(window, "locateButton0")->isVisible());
+  EXPECT_FALSE(item(window, "locatedTick0")->isVisible());
+  backend->warningsModel()->updateItem(QString("AW-0042"), QString());  // as after a copy
+  QTest::qWait(50);
+  EXPECT_TRUE(item(window, "locatedTick0")->isVisible());
+  EXPECT_EQ(item(window, "warningText0")->property("text").toString(),
+            "Correct alderwick_therm.dat file found!");
+  screenshot(window, "detected-issues-located");
+  QMetaObject::invokeMethod(item(window, "warningsProcess"), "clicked");
+  EXPECT_EQ(processing.started, 1);
+}
+
+TEST_F(ScanImagesViews, deleteRemovesTheHighlightedEvents) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  ApplicationSettings::instance()->setNotificationDisabled(
+      notification::Code::CONFIRM_REMOVE_IMAGE_FILES, QString());
+  auto backend = scan({QUrl::fromLocalFile(kData + "/brighton-beach-dji/images")});
+  CaptureEventCircleRenderBackend* circles = backend->circleRenderBackend();
+  ASSERT_EQ(circles->eventCount(), 18);
+  const QGeoCoordinate origin = circles->origin();
+  ProcessingStandIn processing(backend.get());
+  QQuickWindow* window = show(processing,
+                              QStringLiteral(R"(
+      Map { id: map; anchors.fill: parent
+            plugin: Plugin { name: "itemsoverlay" }
+            center: QtPositioning.coordinate(%1, %2); zoomLevel: 18; color: "#1b2a1b"
+            ScanImagesMapOverlay { map: map; processing: standIn; showWipUi: true } })")
+                                  .arg(origin.latitude(), 0, 'f', 7)
+                                  .arg(origin.longitude(), 0, 'f', 7),
+                              QSize(700, 500));
+  ASSERT_NE(window, nullptr);
+  QQuickItem* overlay = item(window, "scanImagesMapOverlayItem");
+  ASSERT_NE(overlay, nullptr);
+  // A triangle around the first event.
+  const double d = 0.0002;
+  circles->appendHighlight(QGeoCoordinate(origin.latitude() - d, origin.longitude() - d));
+  circles->appendHighlight(QGeoCoordinate(origin.latitude() - d, origin.longitude() + d));
+  circles->appendHighlight(QGeoCoordinate(origin.latitude() + d, origin.longitude()));
+  const std::size_t inside = circles->getHighlightedEventFileNames().size();
+  ASSERT_GT(inside, 0u);
+  QTest::qWait(50);
+  screenshot(window, "capture-events-highlighted");
+  overlay->forceActiveFocus();
+  QTest::keyClick(window, Qt::Key_Delete);
+  EXPECT_EQ(backend->scanImagesSummary()->numberOfImages(), 18 - qint64(inside));
+  EXPECT_EQ(circles->eventCount(), 18 - int(inside));
+  screenshot(window, "capture-events-after-delete");
+}
+
+}  // namespace
+
+#include "ScanImagesViewsTest.moc"

@@ -1,0 +1,143 @@
+// Locating a missing thermal calibration file: only a file that reads as one
+// is copied beside the camera's images, never over one already there and
+// never leaving a partial copy; the warning then shows it as found.
+
+#include <gdal_priv.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <Eigen/Core>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Common/utils/Config.h"
+#include "Meridane/pipeline/testing/RecordingComponents.h"
+#include "Velmora/ioimage/metadata/ExifView.h"
+#include "domain/import/ScanImagesBackend.h"
+#include "domain/import/tests/ScanTestSupport.h"
+#include "testing/QtPrinters.h"
+
+namespace {
+
+using quarn::pipeline::DatasetReport;
+
+const std::string kSerial = "AW-0042";
+
+// A calibration file of one camera as the radiometry library reads it: eight
+// float planes, the odd ones a header row (offset, rate, factor, block width
+// and height in hundreds, the format marker last) over two 4 x 3 blocks.
+void writeCalibrationFile(const QString& path) {
+  constexpr int kCols = 2 * 4 + 2;
+  constexpr int kRows = 3 + 1;
+  GDALAllRegister();
+  {
+    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+    GDALDatasetUniquePtr dataset(
+        driver->Create(path.toStdString().c_str(), kCols, kRows, 8, GDT_Float32, nullptr));
+    ASSERT_TRUE(dataset);
+    for (int plane = 0; plane < 8; ++plane) {
+      std::vector<float> values(kCols * kRows, 0.5F);
+      if (plane % 2 == 1) {
+        const float header[] = {0.01F, 0.5F, 0.25F, 0.04F, 0.03F};
+        std::copy(std::begin(header), std::end(header), values.begin());
+        values[kCols - 1] = 1.42F;
+      }
+      ASSERT_EQ(dataset->GetRasterBand(plane + 1)->RasterIO(
+                    GF_Write, 0, 0, kCols, kRows, values.data(), kCols, kRows, GDT_Float32, 0, 0),
+                CE_None);
+    }
+  }
+  velmora::ioimage::metadata::ExifView exif(path.toStdString());
+  exif.set<std::string>("Exif.Photo.BodySerialNumber", kSerial);
+  exif.write(path.toStdString());
+}
+
+class ThermalCalibrationCopy : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    import::testing::installEdition(false);
+    ASSERT_TRUE(images.isValid() && chosen.isValid());
+    DatasetReport report;
+    DatasetReport::CaptureEvent capture;
+    capture.filePaths = {images.filePath("IMG_0001_1.tif").toStdString()};
+    capture.cameras.resize(1);
+    capture.cameras[0].description.serialNumber = kSerial;
+    report.captures = {capture};
+    report.radiometry.correctionPossible = true;
+    report.radiometry.missingThermalFileSerials = {kSerial};
+    backend = std::make_unique<ScanImagesBackend>(
+        std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(),
+                                                    quarn::config::Config(), std::string(),
+                                                    fakes.components()),
+        nullptr, nullptr, false);
+    fakes.builder->report = report;
+    backend->updateDatasetReport();
+    ASSERT_TRUE(backend->processingSettings()->enableRadiometry());
+    ASSERT_EQ(backend->warningsModel()->rowCount(), 1);
+  }
+  void TearDown() override { import::testing::installEdition(true); }
+
+  QVariant warningExtraData() const {
+    return backend->warningsModel()->data(backend->warningsModel()->index(0), 260);
+  }
+  QStringList imageFolder() const { return QDir(images.path()).entryList(QDir::Files); }
+
+  quarn::pipeline::testing::FakeComponents fakes;
+  QTemporaryDir images;
+  QTemporaryDir chosen;
+  std::unique_ptr<ScanImagesBackend> backend;
+};
+
+TEST_F(ThermalCalibrationCopy, aFileThatIsNoCalibrationFileIsNotCopied) {
+  const QString notOne = chosen.filePath("alderwick_therm.dat");
+  QFile file(notOne);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("a holiday photo, renamed");
+  file.close();
+  backend->setAlderwickThermDatFilePath(QUrl::fromLocalFile(notOne),
+                                        QString::fromStdString(kSerial));
+  EXPECT_TRUE(imageFolder().isEmpty());  // neither the file nor a partial copy
+  EXPECT_EQ(warningExtraData(), QString::fromStdString(kSerial));
+}
+
+TEST_F(ThermalCalibrationCopy, aCalibrationFileIsCopiedBesideTheImagesAndShownAsFound) {
+  const QString source = chosen.filePath("alderwick_therm.dat");
+  writeCalibrationFile(source);
+  fakes.builder->report.radiometry.missingThermalFileSerials.clear();  // the file is there now
+  backend->setAlderwickThermDatFilePath(QUrl::fromLocalFile(source),
+                                        QString::fromStdString(kSerial));
+  EXPECT_EQ(imageFolder(), QStringList{"alderwick_therm.dat"});
+  QFile copy(images.filePath("alderwick_therm.dat"));
+  QFile original(source);
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copy.readAll(), original.readAll());
+  EXPECT_EQ(warningExtraData(), QString());
+
+  // A second copy leaves the one in place alone.
+  QFile::remove(source);
+  writeCalibrationFile(source);
+  QFile changed(source);
+  ASSERT_TRUE(changed.open(QIODevice::Append));
+  changed.write("x");
+  changed.close();
+  const qint64 before = QFileInfo(images.filePath("alderwick_therm.dat")).size();
+  backend->setAlderwickThermDatFilePath(QUrl::fromLocalFile(source),
+                                        QString::fromStdString(kSerial));
+  EXPECT_EQ(QFileInfo(images.filePath("alderwick_therm.dat")).size(), before);
+  EXPECT_EQ(imageFolder(), QStringList{"alderwick_therm.dat"});
+}
+
+TEST_F(ThermalCalibrationCopy, anUnknownSerialCopiesNothing) {
+  const QString source = chosen.filePath("alderwick_therm.dat");
+  writeCalibrationFile(source);
+  backend->setAlderwickThermDatFilePath(QUrl::fromLocalFile(source), "AW-9999");
+  EXPECT_TRUE(imageFolder().isEmpty());
+}
+
+}  // namespace
