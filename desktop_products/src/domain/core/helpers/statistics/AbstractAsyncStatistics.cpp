@@ -8,11 +8,16 @@
 #include <QtConcurrent>
 
 #include "Common/utils/Log.h"
+#include "Velmora/sys/ThreadSanitizer.h"
 #include "domain/core/helpers/statistics/MeasureFunctions.h"
 
 using quarn::log::LogLevel;
 
 namespace {
+
+// Where the hand-over of a computation to its pool thread is marked: the task
+// takes it over before it reads anything of the computation.
+char computationHandOver;
 
 double valueOrNaN(bool valid, double value) {
   return valid ? value : std::numeric_limits<double>::quiet_NaN();
@@ -51,14 +56,19 @@ void AbstractAsyncStatistics::requestStatistics() {
   m_stopRequested->exchange(false);
   m_requested = true;
 
-  std::function<application::Measurement()> functor = makeCalculationFunctor();
+  // Shared, so that no copy of the computation is made after the hand-over.
+  const auto functor =
+      std::make_shared<const std::function<application::Measurement()>>(makeCalculationFunctor());
+  velmora::sys::handOver(&computationHandOver);
   auto* watcher = new QFutureWatcher<application::Measurement>(this);
   connect(watcher, &QFutureWatcher<application::Measurement>::finished, this, [this, watcher]() {
     onComputationFinished(watcher->result());
     watcher->deleteLater();
   });
-  m_future = QtConcurrent::run(QThreadPool::globalInstance(),
-                               [functor = std::move(functor)]() { return runGuarded(functor); });
+  m_future = QtConcurrent::run(QThreadPool::globalInstance(), [functor]() {
+    velmora::sys::takeOver(&computationHandOver);
+    return runGuarded(*functor);
+  });
   watcher->setFuture(m_future);
 }
 
