@@ -13,7 +13,9 @@ class LayersListFilterModel : public AbstractLayerItemFilterModel {
   Q_OBJECT
 
  public:
-  enum LayersListFilterType {
+  // A fixed underlying type, so that a number from QML outside the list is a
+  // value of the type (it shows nothing) rather than undefined.
+  enum LayersListFilterType : int {
     ALL_LAYERS = 0,
     IMAGE_LAYERS = 1,               // image layers other than targeted operations
     MULTI_BAND_IMAGE_LAYERS = 2,    // image layers of two bands or more
