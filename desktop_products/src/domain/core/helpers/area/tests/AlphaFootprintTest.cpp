@@ -27,7 +27,7 @@ using quarn::log::LogLevel;
 // Which pixels of a raster are opaque, and how much.
 using AlphaAt = std::function<unsigned char(int row, int col)>;
 
-struct RasterSpec {
+struct RasterLayout {
   int width = 200;
   int height = 100;
   std::vector<double> geotransform{500000.0, 0.5, 0.0, 4000000.0, 0.0, -0.5};
@@ -39,35 +39,35 @@ struct RasterSpec {
 };
 
 // A small RGBA GeoTIFF made with GDAL: grey colour bands and the alpha given.
-std::string writeRaster(const std::string& path, const RasterSpec& spec) {
+std::string writeRaster(const std::string& path, const RasterLayout& layout) {
   GDALAllRegister();
   GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
   char** options = nullptr;
-  if (spec.alphaInterpretation && spec.bands == 4)
+  if (layout.alphaInterpretation && layout.bands == 4)
     options = CSLSetNameValue(options, "ALPHA", "YES");
   GDALDataset* dataset =
-      driver->Create(path.c_str(), spec.width, spec.height, spec.bands, GDT_Byte, options);
+      driver->Create(path.c_str(), layout.width, layout.height, layout.bands, GDT_Byte, options);
   CSLDestroy(options);
   EXPECT_NE(dataset, nullptr);
   if (!dataset) return {};
-  std::vector<double> gt = spec.geotransform;
+  std::vector<double> gt = layout.geotransform;
   dataset->SetGeoTransform(gt.data());
   OGRSpatialReference srs;
-  srs.SetFromUserInput(spec.srs.c_str());
+  srs.SetFromUserInput(layout.srs.c_str());
   dataset->SetSpatialRef(&srs);
-  std::vector<unsigned char> pixels(static_cast<std::size_t>(spec.width) * spec.height);
-  for (int band = 1; band <= spec.bands; ++band) {
-    for (int row = 0; row < spec.height; ++row)
-      for (int col = 0; col < spec.width; ++col)
-        pixels[static_cast<std::size_t>(row) * spec.width + col] =
-            band == spec.bands ? spec.alpha(row, col) : 128;
-    EXPECT_EQ(dataset->GetRasterBand(band)->RasterIO(GF_Write, 0, 0, spec.width, spec.height,
-                                                     pixels.data(), spec.width, spec.height,
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(layout.width) * layout.height);
+  for (int band = 1; band <= layout.bands; ++band) {
+    for (int row = 0; row < layout.height; ++row)
+      for (int col = 0; col < layout.width; ++col)
+        pixels[static_cast<std::size_t>(row) * layout.width + col] =
+            band == layout.bands ? layout.alpha(row, col) : 128;
+    EXPECT_EQ(dataset->GetRasterBand(band)->RasterIO(GF_Write, 0, 0, layout.width, layout.height,
+                                                     pixels.data(), layout.width, layout.height,
                                                      GDT_Byte, 0, 0, nullptr),
               CE_None);
   }
-  if (!spec.overviews.empty()) {
-    std::vector<int> factors = spec.overviews;
+  if (!layout.overviews.empty()) {
+    std::vector<int> factors = layout.overviews;
     EXPECT_EQ(dataset->BuildOverviews("NEAREST", static_cast<int>(factors.size()), factors.data(),
                                       0, nullptr, nullptr, nullptr),
               CE_None);
@@ -76,17 +76,17 @@ std::string writeRaster(const std::string& path, const RasterSpec& spec) {
   return path;
 }
 
-double opaqueCount(const RasterSpec& spec) {
+double opaqueCount(const RasterLayout& layout) {
   double count = 0;
-  for (int row = 0; row < spec.height; ++row)
-    for (int col = 0; col < spec.width; ++col) count += spec.alpha(row, col) > 0 ? 1 : 0;
+  for (int row = 0; row < layout.height; ++row)
+    for (int col = 0; col < layout.width; ++col) count += layout.alpha(row, col) > 0 ? 1 : 0;
   return count;
 }
 
 // Square metres of one pixel of the raster (the geotransform's determinant),
 // in the units of its system squared times `metresPerUnit` squared.
-double pixelAreaM2(const RasterSpec& spec, double metresPerUnit = 1.0) {
-  const std::vector<double>& gt = spec.geotransform;
+double pixelAreaM2(const RasterLayout& layout, double metresPerUnit = 1.0) {
+  const std::vector<double>& gt = layout.geotransform;
   return std::abs(gt[1] * gt[5] - gt[2] * gt[4]) * metresPerUnit * metresPerUnit;
 }
 
@@ -122,24 +122,24 @@ TEST_F(AlphaFootprint, areaIsTheOpaquePixelsArea) {
 
   struct Case {
     const char* name;
-    RasterSpec spec;
+    RasterLayout layout;
     double maxMegapixels;
     double metresPerUnit;
     double tolerance;  // relative; a state plane measures slightly other areas than UTM
   };
   const Case cases[] = {
-      {"rectangle", {200, 100, {}, "EPSG:32633", rectangle}, 15.0, 1.0, 1e-6},
-      {"graded alpha", {200, 100, {}, "EPSG:32633", graded}, 15.0, 1.0, 1e-6},
-      {"hole", {200, 100, {}, "EPSG:32633", withHole}, 15.0, 1.0, 1e-6},
+      {"rectangle", {200, 100, {}, "EPSG:32633", rectangle, 4, true, {}}, 15.0, 1.0, 1e-6},
+      {"graded alpha", {200, 100, {}, "EPSG:32633", graded, 4, true, {}}, 15.0, 1.0, 1e-6},
+      {"hole", {200, 100, {}, "EPSG:32633", withHole, 4, true, {}}, 15.0, 1.0, 1e-6},
       {"overview", {200, 100, {}, "EPSG:32633", rectangle, 4, true, {2, 4}}, 0.01, 1.0, 1e-6},
-      {"rotated", {200, 100, rotated, "EPSG:32633", rectangle}, 15.0, 1.0, 1e-6},
+      {"rotated", {200, 100, rotated, "EPSG:32633", rectangle, 4, true, {}}, 15.0, 1.0, 1e-6},
       {"rotated overview",
        {200, 100, rotated, "EPSG:32633", rectangle, 4, true, {2}},
        0.01,
        1.0,
        1e-6},
       {"feet",
-       {200, 100, {6000000.0, 1.0, 0.0, 2000000.0, 0.0, -1.0}, "EPSG:2227", rectangle},
+       {200, 100, {6000000.0, 1.0, 0.0, 2000000.0, 0.0, -1.0}, "EPSG:2227", rectangle, 4, true, {}},
        15.0,
        kFootM,
        2e-3},
@@ -158,10 +158,10 @@ TEST_F(AlphaFootprint, areaIsTheOpaquePixelsArea) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RasterSpec spec = c.spec;
-    if (spec.geotransform.empty()) spec.geotransform = RasterSpec{}.geotransform;
-    const std::string path = writeRaster(file("ortho.tif"), spec);
-    const double expected = opaqueCount(spec) * pixelAreaM2(spec, c.metresPerUnit);
+    RasterLayout layout = c.layout;
+    if (layout.geotransform.empty()) layout.geotransform = RasterLayout{}.geotransform;
+    const std::string path = writeRaster(file("ortho.tif"), layout);
+    const double expected = opaqueCount(layout) * pixelAreaM2(layout, c.metresPerUnit);
     EXPECT_NEAR(areaOf(polygonizeAlphaBand(path, c.maxMegapixels)), expected,
                 c.tolerance * expected);
     std::filesystem::remove(path);
@@ -169,34 +169,36 @@ TEST_F(AlphaFootprint, areaIsTheOpaquePixelsArea) {
 }
 
 TEST_F(AlphaFootprint, specksBelowAHundredthOfTheLargestPieceAreDropped) {
-  RasterSpec spec;
-  spec.alpha = [](int row, int col) {
+  RasterLayout layout;
+  layout.alpha = [](int row, int col) {
     const bool large = row >= 10 && row < 90 && col >= 20 && col < 120;  // 8000 pixels
     const bool speck = row >= 5 && row < 13 && col >= 150 && col < 159;  // 72 pixels
     const bool kept = row >= 50 && row < 60 && col >= 150 && col < 160;  // 100 pixels
     return large || speck || kept ? 255 : 0;
   };
-  const std::optional<Footprint> pieces = polygonizeAlphaBand(writeRaster(file("o.tif"), spec), 15);
+  const std::optional<Footprint> pieces =
+      polygonizeAlphaBand(writeRaster(file("o.tif"), layout), 15);
   ASSERT_TRUE(pieces.has_value());
   EXPECT_EQ(pieces->size(), 2u);
-  EXPECT_NEAR(areaOf(pieces), 8100 * pixelAreaM2(spec), 1e-3);
+  EXPECT_NEAR(areaOf(pieces), 8100 * pixelAreaM2(layout), 1e-3);
 }
 
 TEST_F(AlphaFootprint, fullyTransparentRasterHasAnEmptyFootprint) {
-  RasterSpec spec;
-  spec.alpha = [](int, int) { return 0; };
-  const std::optional<Footprint> pieces = polygonizeAlphaBand(writeRaster(file("o.tif"), spec), 15);
+  RasterLayout layout;
+  layout.alpha = [](int, int) { return 0; };
+  const std::optional<Footprint> pieces =
+      polygonizeAlphaBand(writeRaster(file("o.tif"), layout), 15);
   ASSERT_TRUE(pieces.has_value());
   EXPECT_TRUE(pieces->empty());
 }
 
 TEST_F(AlphaFootprint, failuresGiveNoFootprintAndSayWhy) {
-  RasterSpec oneBand;
+  RasterLayout oneBand;
   oneBand.bands = 1;
-  RasterSpec noAlpha;
+  RasterLayout noAlpha;
   noAlpha.alphaInterpretation = false;
   noAlpha.bands = 3;
-  RasterSpec noOverview;
+  RasterLayout noOverview;
   struct Case {
     const char* name;
     std::function<std::string()> make;
@@ -225,7 +227,7 @@ TEST_F(AlphaFootprint, failuresGiveNoFootprintAndSayWhy) {
 
 // The vectors stay in memory: nothing is written to the temporary folder.
 TEST_F(AlphaFootprint, writesNoTemporaryFile) {
-  const std::string path = writeRaster(file("o.tif"), RasterSpec{});
+  const std::string path = writeRaster(file("o.tif"), RasterLayout{});
   QTemporaryDir temporary;
   ASSERT_TRUE(temporary.isValid());
   const QByteArray savedTmp = qgetenv("TMPDIR");
