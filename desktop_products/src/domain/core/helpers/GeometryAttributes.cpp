@@ -81,4 +81,10 @@ VisualGeometryType extractVisualType(const LatLngGeometry& geometry) {
   return application::stringToVisualGeometryType(found->second.stringValue);
 }
 
+QString extractNameAttribute(const LatLngGeometry& geometry) {
+  const auto found = geometry.attributes.find(keyText(Annotation::NAME));
+  if (found == geometry.attributes.end() || found->second.type != AttributeType::String) return {};
+  return QString::fromStdString(found->second.stringValue);
+}
+
 }  // namespace geometry

@@ -1,12 +1,13 @@
 #pragma once
 
 // The named attributes that a geometry item carries on its vector-file
-// geometry: its visual type and the highest and lowest vertex on the map.
-// A point is a list of two texts, latitude then longitude, each written as
-// "%f" writes it; the visual type is its enumerator name. Reentrant; may run
-// on any thread.
+// geometry: its visual type and the highest and lowest vertex on the map;
+// and the name a vector file gave it. A point is a list of two texts,
+// latitude then longitude, each written as "%f" writes it; the visual type
+// is its enumerator name. Reentrant; may run on any thread.
 
 #include <QGeoCoordinate>
+#include <QString>
 
 #include "Common/coordinates/LatLng.h"
 #include "Common/geometry/Geometry.h"
@@ -32,5 +33,8 @@ bool extractLowestPointAttribute(const LatLngGeometry& geometry, QGeoCoordinate&
 
 // The "visualType" text as a type; UNSET when absent, not a text or unknown.
 VisualGeometryType extractVisualType(const LatLngGeometry& geometry);
+
+// The "name" text (from UTF-8); empty when absent or not a text.
+QString extractNameAttribute(const LatLngGeometry& geometry);
 
 }  // namespace geometry

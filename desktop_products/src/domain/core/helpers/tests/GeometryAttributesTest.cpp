@@ -114,5 +114,16 @@ TEST(GeometryAttributes, visualTypeByEnumeratorName) {
   EXPECT_EQ(extractVisualType(ofType(GeometryType::Polygon)), VisualGeometryType::UNSET);
 }
 
+TEST(GeometryAttributes, theNameIsTheNameTextOnly) {
+  LatLngGeometry g = ofType(GeometryType::Polygon);
+  EXPECT_EQ(extractNameAttribute(g), QString());
+  g.attributes["title"] = std::string("Titled");
+  EXPECT_EQ(extractNameAttribute(g), QString());
+  g.attributes["name"] = 2.0;
+  EXPECT_EQ(extractNameAttribute(g), QString());
+  g.attributes["name"] = std::string("Feld S\xc3\xbcd");
+  EXPECT_EQ(extractNameAttribute(g), QString::fromUtf8("Feld S\xc3\xbcd"));
+}
+
 }  // namespace
 }  // namespace geometry

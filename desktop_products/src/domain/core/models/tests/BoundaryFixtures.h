@@ -1,0 +1,98 @@
+#pragma once
+
+// Boundaries for the boundary tests: square areas near Zurich (UTM zone 32N)
+// with a visual type, their data files in the Data folder, and GDAL's own
+// command-line tools as independent readers.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+#include "Common/coordinates/LatLng.h"
+#include "Common/geometry/Geometry.h"
+#include "Common/geometry/GeometryGroup.h"
+#include "application/desktop_common/VisualGeometryType.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/helpers/GeometryAttributes.h"
+#include "domain/core/models/BoundaryItem.h"
+#include "domain/core/models/GeometryItem.h"
+#include "domain/core/models/tests/GeometryFixtures.h"
+
+namespace boundarytest {
+
+using LatLngGeometry = quarn::geometry::Geometry<quarn::coordinates::LatLng>;
+using LatLngGroup = quarn::geometry::GeometryGroup<quarn::coordinates::LatLng>;
+
+// A square of `sizeDeg` whose south-west corner is (lat, lng), of visual
+// type `type` (no attribute for UNSET).
+inline LatLngGeometry area(double lat, double lng, double sizeDeg,
+                           geometry::VisualGeometryType type) {
+  LatLngGeometry geometry = geometrytest::quarnGeometry(
+      quarn::geometry::GeometryType::Polygon, {geometrytest::squarePolygon(lat, lng, sizeDeg)});
+  if (type != geometry::VisualGeometryType::UNSET) geometry::addVisualTypeAttribute(geometry, type);
+  return geometry;
+}
+
+inline LatLngGroup groupOf(std::vector<LatLngGeometry> geometries) {
+  LatLngGroup group;
+  group.geometries = std::move(geometries);
+  return group;
+}
+
+inline QString dataPath(const QString& name) { return application::paths::dataFolder() + name; }
+
+inline bool writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+inline QByteArray readBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A boundary named `name` with a square geometry, its data file being
+// `fileName` in the Data folder (an empty file is written there when
+// `withDataFile`; the models only ask whether it exists).
+inline std::unique_ptr<BoundaryItem> boundary(const QString& name, const QString& fileName,
+                                              const LatLngGeometry& geometry, bool withDataFile) {
+  data::storage::Boundary record(QUuid::createUuid(), name, fileName);
+  auto item = std::make_unique<BoundaryItem>(record, nullptr);
+  item->setGeometry(GeometryItem::create(geometry, nullptr));
+  if (withDataFile) {
+    QDir().mkpath(application::paths::dataFolder());
+    writeBytes(dataPath(fileName), QByteArray());
+  }
+  return item;
+}
+
+inline bool hasGdalTools() {
+  return !QStandardPaths::findExecutable("ogrinfo").isEmpty() &&
+         !QStandardPaths::findExecutable("ogr2ogr").isEmpty();
+}
+
+// Standard output of a GDAL tool; empty when it failed.
+inline QString runTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0) {
+    return {};
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// ogrinfo's summary of every layer and feature of a vector file; zipped
+// shapefile sets are read through GDAL's zip prefix.
+inline QString ogrinfo(const QString& path) {
+  const QString source = path.endsWith(".zip", Qt::CaseInsensitive) ? "/vsizip/" + path : path;
+  return runTool("ogrinfo", {"-ro", "-al", source});
+}
+
+}  // namespace boundarytest
