@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 #include "Common/coordinates/LatLng.h"
 #include "Common/geometry/Geometry.h"
@@ -77,22 +78,22 @@ inline bool hasGdalTools() {
          !QStandardPaths::findExecutable("ogr2ogr").isEmpty();
 }
 
-// Standard output of a GDAL tool; empty when it failed.
-inline QString runTool(const QString& program, const QStringList& arguments) {
+// Standard output of a GDAL tool; none when it failed.
+inline std::optional<QString> runTool(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
   if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
       process.exitCode() != 0) {
-    return {};
+    return std::nullopt;
   }
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// ogrinfo's summary of every layer and feature of a vector file; zipped
-// shapefile sets are read through GDAL's zip prefix.
+// ogrinfo's summary of every layer and feature of a vector file (empty when
+// it failed); zipped shapefile sets are read through GDAL's zip prefix.
 inline QString ogrinfo(const QString& path) {
   const QString source = path.endsWith(".zip", Qt::CaseInsensitive) ? "/vsizip/" + path : path;
-  return runTool("ogrinfo", {"-ro", "-al", source});
+  return runTool("ogrinfo", {"-ro", "-al", source}).value_or(QString());
 }
 
 }  // namespace boundarytest
