@@ -4,6 +4,8 @@
 // with a visual type, their data files in the Data folder, and GDAL's own
 // command-line tools as independent readers.
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -18,6 +20,7 @@
 #include "Common/coordinates/LatLng.h"
 #include "Common/geometry/Geometry.h"
 #include "Common/geometry/GeometryGroup.h"
+#include "Velmora/ioimage/gdal/Gdal.h"
 #include "application/desktop_common/VisualGeometryType.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/helpers/GeometryAttributes.h"
@@ -47,6 +50,15 @@ inline LatLngGroup groupOf(std::vector<LatLngGeometry> geometries) {
 }
 
 inline QString dataPath(const QString& name) { return application::paths::dataFolder() + name; }
+
+// GDAL's drivers for the suite, and a Data folder emptied after each test.
+class DataFolderTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { velmora::gdal::init(); }
+  static void TearDownTestSuite() { velmora::gdal::finalize(); }
+  void SetUp() override { ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder())); }
+  void TearDown() override { QDir(application::paths::dataFolder()).removeRecursively(); }
+};
 
 inline bool writeBytes(const QString& path, const QByteArray& bytes) {
   QFile file(path);

@@ -9,7 +9,6 @@
 #include <QSignalSpy>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "Velmora/ioimage/gdal/Gdal.h"
 #include "domain/core/models/EditableBoundaryItem.h"
 #include "domain/core/models/tests/BoundaryFixtures.h"
 #include "testing/QtPrinters.h"
@@ -27,13 +26,7 @@ constexpr double kLng = geometrytest::kLng;
 
 void runDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-class BoundaryItemTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { velmora::gdal::init(); }
-  static void TearDownTestSuite() { velmora::gdal::finalize(); }
-  void SetUp() override { ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder())); }
-  void TearDown() override { QDir(application::paths::dataFolder()).removeRecursively(); }
-};
+using BoundaryItemTest = boundarytest::DataFolderTest;
 
 TEST_F(BoundaryItemTest, createNamesTheBoundaryAndDefaultsItsVisualType) {
   struct Case {

@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "Velmora/ioimage/gdal/Gdal.h"
 #include "domain/core/models/BoundaryFilterModel.h"
 #include "domain/core/models/tests/BoundaryFixtures.h"
 #include "domain/core/services/VectorFiles.h"
@@ -27,13 +26,8 @@ using Role = BoundaryModel::ModelRole;
 constexpr double kLat = geometrytest::kLat;
 constexpr double kLng = geometrytest::kLng;
 
-class BoundaryModelTest : public ::testing::Test {
+class BoundaryModelTest : public boundarytest::DataFolderTest {
  protected:
-  static void SetUpTestSuite() { velmora::gdal::init(); }
-  static void TearDownTestSuite() { velmora::gdal::finalize(); }
-  void SetUp() override { ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder())); }
-  void TearDown() override { QDir(application::paths::dataFolder()).removeRecursively(); }
-
   // A boundary in the model, NEW, the field size computed.
   BoundaryItem* add(const QString& name, const boundarytest::LatLngGeometry& geometry,
                     bool withDataFile = true) {

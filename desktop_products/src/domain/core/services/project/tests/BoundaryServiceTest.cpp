@@ -11,7 +11,6 @@
 #include <iostream>
 
 #include "Common/utils/testing/LogCapture.h"
-#include "Velmora/ioimage/gdal/Gdal.h"
 #include "Velmora/sys/testing/SmallDisk.h"
 #include "domain/core/DataStorageManager.h"
 #include "domain/core/models/tests/BoundaryFixtures.h"
@@ -35,18 +34,15 @@ using quarn::testing::LogCapture;
 constexpr double kLat = geometrytest::kLat;
 constexpr double kLng = geometrytest::kLng;
 
-class BoundaryServiceTest : public ::testing::Test {
+class BoundaryServiceTest : public boundarytest::DataFolderTest {
  protected:
-  static void SetUpTestSuite() { velmora::gdal::init(); }
-  static void TearDownTestSuite() { velmora::gdal::finalize(); }
-
   void SetUp() override {
-    ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    DataFolderTest::SetUp();
     openStore();
   }
   void TearDown() override {
     core::DataStorageManager::releaseStorage();
-    QDir(application::paths::dataFolder()).removeRecursively();
+    DataFolderTest::TearDown();
   }
 
   // The JSON store on its folder, installed; the records it had are read
