@@ -10,7 +10,11 @@
 // lost. Holders keep no lock; they may be used from any thread.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+#include <utility>
+#include <vector>
 
 namespace common::helpers {
 
@@ -33,6 +37,14 @@ class SettingsBase {
   // stored below it.
   virtual void removeKey(const QString& section, const QString& key);
   virtual void removeSection(const QString& section);
+
+  // Keys of one section (not the root) that belong together, written,
+  // removed or read in one opening of the store: a change reaches the file
+  // whole or not at all, and a read sees no other batch half done.
+  void writeValues(const QString& section, const std::vector<std::pair<QString, QVariant>>& values);
+  void removeKeys(const QString& section, const QStringList& keys);
+  // In the order of `keys`; an absent key reads as an invalid QVariant.
+  QVariantList readValues(const QString& section, const QStringList& keys);
 
  private:
   QString m_suffix;
