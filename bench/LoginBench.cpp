@@ -171,7 +171,8 @@ void BM_signInBesideBareRequests(benchmark::State& state) {
     state.counters["peer_ms"] = peerMs;
     state.counters["added_ms"] = oursMs - peerMs;
   }
-  // What one protected settings write costs here (the sign-in makes five).
+  // What one protected settings write costs here: a sign-in syncs the store
+  // three times (the e-mail, the token in one batch, the user record).
   const auto start = Clock::now();
   for (int n = 0; n < 20; ++n) {
     cloud::entities::UserInfo(login::testing::completeAccount()).writeToSettings();

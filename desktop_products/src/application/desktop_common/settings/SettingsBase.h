@@ -7,7 +7,8 @@
 // the store anew, so a value written through one holder is read through any
 // other with the same suffix. No operation reports an error: an absent key
 // reads as the caller's default, and a change the platform cannot write is
-// lost. Holders keep no lock; they may be used from any thread.
+// lost. Holders keep no lock of their own (only the batches below share one
+// in the store); they may be used from any thread.
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QFileInfo>
+#include <QFile>
 
 #include <atomic>
 #include <thread>
