@@ -40,7 +40,8 @@ VisualGeometryType extractVisualType(const LatLngGeometry& geometry);
 // The attribute of `key` as a list of UTF-8 texts: a text list as it is, a
 // text as the pieces between its double quotes. False, `out` untouched, for
 // an absent key or a number.
-bool getAttributeAsStringVector(const LatLngGeometry& geometry, helpers::serializers::Annotation key,
+bool getAttributeAsStringVector(const LatLngGeometry& geometry,
+                                helpers::serializers::Annotation key,
                                 std::vector<std::string>& out);
 
 }  // namespace geometry
