@@ -172,9 +172,9 @@ TEST_F(ProjectDeletionTest, recordsNamingFilesOutsideTheDataFolderDeleteNothingT
 }
 
 TEST_F(ProjectDeletionTest, namesAndEmptyProjectsOverAllProjects) {
-  storeProject("Empty one", {}, {});
-  storeProject("Empty two", {}, {});
-  EXPECT_EQ(emptyProjectCount(), 2);
+  // Two projects have layers.
+  for (const char* name : {"Empty one", "Empty two", "Empty three"}) storeProject(name, {}, {});
+  EXPECT_EQ(emptyProjectCount(), 3);
   EXPECT_TRUE(projectExists("Harbour survey"));
   EXPECT_FALSE(projectExists("harbour survey"));
   EXPECT_FALSE(projectExists("Harbour survey "));
