@@ -3,24 +3,18 @@
 #include <QFileInfo>
 #include <QJsonArray>
 
-#include "Common/utils/Log.h"
-#include "domain/core/DataStorageManager.h"
 #include "domain/core/models/Attachment.h"
 #include "domain/core/services/DataFileNames.h"
 #include "domain/core/services/VectorFiles.h"
 #include "domain/core/services/project/detail/AnnotationAttachments.h"
+#include "domain/core/services/project/detail/StoredRecords.h"
 #include "domain/storage/RecordJson.h"
 #include "domain/storage/SerializerKeys.h"
 
 namespace projectService {
 namespace {
 
-using quarn::log::LogLevel;
 namespace keys = helpers::serializers;
-
-std::shared_ptr<interfaces::storage::DataStorageInterface> store() {
-  return core::DataStorageManager::storage();
-}
 
 // A named data file that is not there; a name that is not bare is refused
 // (logged) and so not there either.
@@ -33,14 +27,8 @@ bool dataFileMissing(const QString& fileName) {
 }  // namespace
 
 bool hasUnavailableDataItems(const QString& projectId) {
-  const auto storage = store();
-  const auto project = storage ? storage->loadProject(QUuid::fromString(projectId)) : nullptr;
-  if (!project) {
-    QUARN_LOG(LogLevel::ERROR)
-        << "When listing project files, error during loading json for project : "
-        << projectId.toStdString();
-    return false;
-  }
+  const auto project = detail::loadProjectOrLog(projectId);
+  if (!project) return false;
   const QJsonObject json = keys::projectToJson(*project);
   for (const QJsonValue& id : json.value(keys::key(keys::Project::LAYERS)).toArray()) {
     if (layerHasUnavailableDataItems(id.toString())) return true;
@@ -52,13 +40,8 @@ bool hasUnavailableDataItems(const QString& projectId) {
 }
 
 bool layerHasUnavailableDataItems(const QString& layerId) {
-  const auto storage = store();
-  const auto layer = storage ? storage->loadLayer(QUuid::fromString(layerId)) : nullptr;
-  if (!layer) {
-    QUARN_LOG(LogLevel::ERROR) << "listFilesFromLayer: Error during loading JSON for layer "
-                               << layerId.toStdString();
-    return false;
-  }
+  const auto layer = detail::loadLayerOrLog(layerId);
+  if (!layer) return false;
   return dataFileMissing(layer->getFileName()) ||
          annotationsHasUnavailableDataItems(layer->getAnnotationFileName());
 }
@@ -87,13 +70,8 @@ bool annotationAttachmentsHasUnavailableDataItems(const QString& annotationFileP
 }
 
 bool boundaryHasUnavailableDataItems(const QString& boundaryId) {
-  const auto storage = store();
-  const auto boundary = storage ? storage->loadBoundary(QUuid::fromString(boundaryId)) : nullptr;
-  if (!boundary) {
-    QUARN_LOG(LogLevel::ERROR) << "listFilesFromBoundary: Error during loading JSON for boundary "
-                               << boundaryId.toStdString();
-    return false;
-  }
+  const auto boundary = detail::loadBoundaryOrLog(boundaryId);
+  if (!boundary) return false;
   return dataFileMissing(boundary->getFileName());
 }
 

@@ -6,11 +6,11 @@
 
 #include "Common/utils/Log.h"
 #include "domain/core/ApplicationPaths.h"
-#include "domain/core/DataStorageManager.h"
 #include "domain/core/services/DataFileNames.h"
 #include "domain/core/services/FileDeletion.h"
 #include "domain/core/services/notificationservice/NotificationHandler.h"
 #include "domain/core/services/project/ProjectFileInventory.h"
+#include "domain/core/services/project/detail/StoredRecords.h"
 
 namespace projectService {
 namespace {
@@ -18,9 +18,7 @@ namespace {
 using data::storage::Layer;
 using quarn::log::LogLevel;
 
-std::shared_ptr<interfaces::storage::DataStorageInterface> store() {
-  return core::DataStorageManager::storage();
-}
+using detail::store;
 
 void logDeletedReference(const QUuid& id) {
   QUARN_LOG(LogLevel::ERROR) << " Project contains a reference to a deleted item: '"
@@ -31,13 +29,8 @@ void logDeletedReference(const QUuid& id) {
 bool usedByOtherLayers(const QString& projectId, const QString& layerId, const QString& name,
                        QString (Layer::*field)() const) {
   const auto storage = store();
-  const auto project = storage ? storage->loadProject(QUuid::fromString(projectId)) : nullptr;
-  if (!project) {
-    QUARN_LOG(LogLevel::ERROR)
-        << "When listing project files, error during loading json for project : "
-        << projectId.toStdString();
-    return false;
-  }
+  const auto project = detail::loadProjectOrLog(projectId);
+  if (!project) return false;
   const QUuid self = QUuid::fromString(layerId);
   for (const QUuid& id : project->layers()) {
     if (id == self) continue;

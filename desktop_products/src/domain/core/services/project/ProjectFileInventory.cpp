@@ -6,13 +6,13 @@
 
 #include "Common/utils/Log.h"
 #include "domain/core/ApplicationPaths.h"
-#include "domain/core/DataStorageManager.h"
 #include "domain/core/models/Attachment.h"
 #include "domain/core/services/DataFileNames.h"
 #include "domain/core/services/FileService.h"
 #include "domain/core/services/VectorFiles.h"
 #include "domain/core/services/project/ProjectGroups.h"
 #include "domain/core/services/project/detail/AnnotationAttachments.h"
+#include "domain/core/services/project/detail/StoredRecords.h"
 #include "domain/storage/RecordJson.h"
 #include "domain/storage/SerializerKeys.h"
 
@@ -48,10 +48,6 @@ qint64 total(const Counted& counted) {
   return sum;
 }
 
-std::shared_ptr<interfaces::storage::DataStorageInterface> store() {
-  return core::DataStorageManager::storage();
-}
-
 AttachmentListResult listAttachments(const QString& annotationFilePath, QFlags<Strategy> strategy,
                                      Counted& counted) {
   AttachmentListResult result;
@@ -84,13 +80,8 @@ AttachmentListResult listAttachments(const QString& annotationFilePath, QFlags<S
 ItemListResult listLayer(const QString& layerId, QFlags<Strategy> strategy,
                          QFlags<FilterType> filter, Counted& counted) {
   ItemListResult result;
-  const auto storage = store();
-  const auto layer = storage ? storage->loadLayer(QUuid::fromString(layerId)) : nullptr;
-  if (!layer) {
-    QUARN_LOG(LogLevel::ERROR) << "listFilesFromLayer: Error during loading JSON for layer "
-                               << layerId.toStdString();
-    return result;
-  }
+  const auto layer = detail::loadLayerOrLog(layerId);
+  if (!layer) return result;
   const bool listMissing = strategy.testFlag(LIST_MISSING_FILES);
 
   const QString fileName = layer->getFileName();
@@ -145,13 +136,8 @@ ItemListResult listLayer(const QString& layerId, QFlags<Strategy> strategy,
 ItemListResult listBoundary(const QString& boundaryId, QFlags<Strategy> strategy,
                             Counted& counted) {
   ItemListResult result;
-  const auto storage = store();
-  const auto boundary = storage ? storage->loadBoundary(QUuid::fromString(boundaryId)) : nullptr;
-  if (!boundary) {
-    QUARN_LOG(LogLevel::ERROR) << "listFilesFromBoundary: Error during loading JSON for boundary "
-                               << boundaryId.toStdString();
-    return result;
-  }
+  const auto boundary = detail::loadBoundaryOrLog(boundaryId);
+  if (!boundary) return result;
   const QString fileName = boundary->getFileName();
   if (fileName.isEmpty()) return result;
   const QString path = fileService::dataFilePath(fileName);
@@ -193,12 +179,8 @@ ItemListResult listFilesFromBoundary(const QString& boundaryId, QFlags<Strategy>
 ProjectListResult listFilesFromProject(const QString& projectId, bool includeGroupNames,
                                        QFlags<Strategy> strategy, QFlags<FilterType> filter) {
   ProjectListResult result;
-  const auto storage = store();
-  const auto project = storage ? storage->loadProject(QUuid::fromString(projectId)) : nullptr;
+  const auto project = detail::loadProjectOrLog(projectId);
   if (!project) {
-    QUARN_LOG(LogLevel::ERROR)
-        << "When listing project files, error during loading json for project : "
-        << projectId.toStdString();
     result.loadFailed = true;
     return result;
   }
