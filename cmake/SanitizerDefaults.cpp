@@ -115,6 +115,11 @@ QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
       "race:libQt5Gui.so\n"
       // QSignalSpy::wait sets a plain flag that the spied signal reads on the emitting thread.
       "race:qsignalspy.h\n"
+      // PROJ shares its immutable objects (identifiers, systems) between the contexts of
+      // GDAL's threads through reference counts in its own, uninstrumented code: the last
+      // owner's release on one pool thread looks like a race with another thread's earlier
+      // read.
+      "race:libproj.so\n"
       // glibc guards its time-zone state with an internal lock that is not seen;
       // QDateTime::currentDateTime reaches it from several threads.
       "race:tzset_internal\n"

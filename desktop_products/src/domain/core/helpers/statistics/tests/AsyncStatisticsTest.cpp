@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -309,7 +310,9 @@ TEST_F(AsyncStatistics, annotationsGiveTheFiguresOfTheirGeometry) {
       ASSERT_TRUE(statistics.ready());
       EXPECT_EQ(statistics.meanValid(), c.mean[mode]);
       EXPECT_EQ(statistics.areaValid(), c.area[mode]);
-      if (c.area[mode]) EXPECT_DOUBLE_EQ(statistics.area(), 400.0 * 400.0);
+      if (c.area[mode]) {
+        EXPECT_DOUBLE_EQ(statistics.area(), 400.0 * 400.0);
+      }
     }
   }
 }
@@ -349,19 +352,20 @@ TEST_F(AsyncStatistics, deletingObjectsWhileTheyComputeIsSafe) {
   ndvi->colorMapData()->setUserSetMinValue(-1.0);
   ndvi->colorMapData()->setUserSetMaxValue(1.0);
 
+  // 50 layer and 500 annotation objects, in both modes.
+  const std::array<const ImageLayerItem*, 3> layers = {dsm.get(), ndvi.get(), ortho.get()};
+  const auto modeOf = [](int i) { return i % 2 == 0 ? Mode::ALL_PIXELS : Mode::VISIBLE_PIXELS; };
   std::vector<std::unique_ptr<AbstractAsyncStatistics>> all;
   std::vector<bool> withMean;  // the visible mode of a point has none
-  for (int round = 0; round < 8; ++round) {
-    for (const Mode mode : {Mode::ALL_PIXELS, Mode::VISIBLE_PIXELS}) {
-      for (const ImageLayerItem* item : {dsm.get(), ndvi.get(), ortho.get()}) {
-        all.push_back(std::make_unique<LayerAsyncStatistics>(*item, nullptr, mode));
-        withMean.push_back(true);
-      }
-      all.push_back(std::make_unique<AnnotationAsyncStatistics>(*polygon, *dsm, nullptr, mode));
-      withMean.push_back(true);
-      all.push_back(std::make_unique<AnnotationAsyncStatistics>(*point, *dsm, nullptr, mode));
-      withMean.push_back(mode == Mode::ALL_PIXELS);
-    }
+  for (int i = 0; i < 50; ++i) {
+    all.push_back(std::make_unique<LayerAsyncStatistics>(*layers[i % 3], nullptr, modeOf(i)));
+    withMean.push_back(true);
+  }
+  for (int i = 0; i < 500; ++i) {
+    const bool isPoint = (i / 2) % 2 == 1;
+    all.push_back(std::make_unique<AnnotationAsyncStatistics>(isPoint ? *point : *polygon, *dsm,
+                                                              nullptr, modeOf(i)));
+    withMean.push_back(!isPoint || modeOf(i) == Mode::ALL_PIXELS);
   }
   for (auto& statistics : all) statistics->requestStatistics();
   for (std::size_t i = 0; i < all.size(); i += 2) all[i].reset();
