@@ -18,6 +18,7 @@
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
 #include "domain/core/entities/image/ColorMapData.h"
+#include "domain/core/models/AbstractLayerItem.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/image/ImageManager.h"
@@ -381,6 +382,51 @@ TEST_F(LayerServiceTest, savesThatCannotOrNeedNotBeWritten) {
   writeText(storeFolder() + "/.layers.json.backup", "[ broken");
   openStore();
   EXPECT_EQ(LayerService::instance()->saveLayer(result.first.get()), Result::FAILED);
+}
+
+// Loads every layer as a bare item of its type, and counts its calls.
+class CountingFactory : public LayerService::LayerFactory {
+ public:
+  application::LayerType layerType() const override { return application::LayerType::ZONATION; }
+  LoadResult loadLayer(const QString&, const std::shared_ptr<ImageManager>&,
+                       const data::storage::Layer& layer) override {
+    ++calls;
+    return {std::make_unique<AbstractLayerItem>(layer.getName(), layer.getId(), layerType(),
+                                                layer.getCreationType(), layer.getFileName(),
+                                                layer.metaData(), nullptr),
+            LayerServiceErrorCode::PARSE_SHAPE_FILE_ERROR};
+  }
+  int calls = 0;
+};
+
+TEST_F(LayerServiceTest, theFirstFactoryOfATypeLoadsItsLayers) {
+  const auto first = std::make_shared<CountingFactory>();
+  const auto second = std::make_shared<CountingFactory>();
+  LayerService::instance()->setupFactory(first);
+  LayerService::instance()->setupFactory(second);
+  auto zones = record("zon_1.zip");
+  zones->setType(application::LayerType::ZONATION);
+  const auto result = load(*zones);
+  EXPECT_EQ(result.second, LayerServiceErrorCode::PARSE_SHAPE_FILE_ERROR);
+  ASSERT_NE(result.first, nullptr);
+  EXPECT_EQ(result.first->layerType(), application::LayerType::ZONATION);
+  EXPECT_EQ(first->calls, 1);
+  EXPECT_EQ(second->calls, 0);
+  // other types still take the image path
+  EXPECT_NE(image(load(*record("img_gone.tif"))), nullptr);
+  EXPECT_EQ(first->calls, 1);
+}
+
+TEST_F(LayerServiceTest, onlyImageAndZonationLayersHaveASourceLayer) {
+  auto derived = record("img_index.tif");
+  derived->setSourceLayerUuid(QUuid::createUuid());
+  const ImageLayerItem index(*derived, ImageLayerType::INDEX, m_manager, nullptr);
+  const AbstractLayerItem border("Field", derived->getId(), application::LayerType::BORDER,
+                                 application::LayerCreationType::UNKNOWN, "bdr.geojson",
+                                 data::storage::MetaData(), nullptr);
+  EXPECT_EQ(getSourceLayerId(&index), derived->getSourceLayerUuid());
+  EXPECT_TRUE(getSourceLayerId(&border).isNull());
+  EXPECT_TRUE(getSourceLayerId(nullptr).isNull());
 }
 
 QByteArray shell(const QString& command) {
