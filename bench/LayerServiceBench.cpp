@@ -2,8 +2,11 @@
 // layer service turning 200 layer records (every field set, an annotation
 // file name that names no file) into image layer items, call by call in
 // turns with the record store's loadLayer of the same records, which the
-// project loader calls first for each layer. The items stay alive until the
-// program ends, as a loaded project keeps them, so no destruction is timed.
+// project loader calls first for each layer. A second run puts the same
+// loads beside the bare construction of an image layer item from each
+// record, which shows what the service adds to the item's own cost. The
+// items stay alive until the program ends, as a loaded project keeps them,
+// so no destruction is timed.
 //
 // The program's home and XDG folders are a temporary folder of its own
 // (Desktop::isolatedUserFolders); the storage folder and the record store
@@ -25,6 +28,7 @@
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/models/AbstractLayerItem.h"
+#include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/project/LayerService.h"
 #include "domain/storage/Layer.h"
@@ -84,8 +88,8 @@ void BM_loadLayersWithoutRastersBesideTheStore(benchmark::State& state) {
   quarn::bench::alternate(
       state, kLayers,
       [&](int i) {
-        auto [item, code] = LayerService::instance()->loadLayer(dataFolder, *all.records[i],
-                                                                all.manager);
+        auto [item, code] =
+            LayerService::instance()->loadLayer(dataFolder, *all.records[i], all.manager);
         missing += item && code == application::LayerServiceErrorCode::NONE;
         all.items.push_back(std::move(item));
       },
@@ -97,5 +101,24 @@ void BM_loadLayersWithoutRastersBesideTheStore(benchmark::State& state) {
   state.counters["load_1min"] = quarn::bench::oneMinuteLoad();
 }
 BENCHMARK(BM_loadLayersWithoutRastersBesideTheStore)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_loadLayersWithoutRastersBesideBareItems(benchmark::State& state) {
+  StoredLayers& all = storedLayers();
+  const QString dataFolder = application::paths::dataFolder();
+  quarn::bench::alternate(
+      state, kLayers,
+      [&](int i) {
+        all.items.push_back(
+            LayerService::instance()->loadLayer(dataFolder, *all.records[i], all.manager).first);
+      },
+      [&](int i) {
+        all.items.push_back(std::make_unique<ImageLayerItem>(
+            *all.records[i], application::ImageLayerType::INVALID, all.manager, nullptr));
+      });
+  state.counters["load_1min"] = quarn::bench::oneMinuteLoad();
+}
+BENCHMARK(BM_loadLayersWithoutRastersBesideBareItems)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace
