@@ -8,9 +8,13 @@
 
 #include <QGeoCoordinate>
 
+#include <string>
+#include <vector>
+
 #include "Common/coordinates/LatLng.h"
 #include "Common/geometry/Geometry.h"
 #include "application/desktop_common/VisualGeometryType.h"
+#include "domain/storage/SerializerKeys.h"
 
 namespace geometry {
 
@@ -32,5 +36,12 @@ bool extractLowestPointAttribute(const LatLngGeometry& geometry, QGeoCoordinate&
 
 // The "visualType" text as a type; UNSET when absent, not a text or unknown.
 VisualGeometryType extractVisualType(const LatLngGeometry& geometry);
+
+// The attribute of `key` as a list of UTF-8 texts: a text list as it is, a
+// text as the pieces between its double quotes. False, `out` untouched, for
+// an absent key or a number.
+bool getAttributeAsStringVector(const LatLngGeometry& geometry,
+                                helpers::serializers::Annotation key,
+                                std::vector<std::string>& out);
 
 }  // namespace geometry
