@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <chrono>
@@ -60,12 +61,17 @@ struct Peer {
     manager.start();
     ready = waitFor([this] { return loginPages > 0; });
   }
+  // Blocks for events as the bare requests do (processEvents with a time
+  // limit never blocks, and a spinning main thread takes a core from the
+  // network thread and the server); the timer wakes it to see the deadline.
   template <typename Condition>
   static bool waitFor(Condition condition) {
+    QTimer wake;
+    wake.start(50);
     const auto deadline = Clock::now() + std::chrono::seconds(20);
     while (!condition()) {
       if (Clock::now() > deadline) return false;
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
   }
@@ -171,7 +177,8 @@ void BM_signInBesideBareRequests(benchmark::State& state) {
     state.counters["peer_ms"] = peerMs;
     state.counters["added_ms"] = oursMs - peerMs;
   }
-  // What one protected settings write costs here (the sign-in makes five).
+  // What one protected settings write costs here: a sign-in syncs the store
+  // three times (the e-mail, the token in one batch, the user record).
   const auto start = Clock::now();
   for (int n = 0; n < 20; ++n) {
     cloud::entities::UserInfo(login::testing::completeAccount()).writeToSettings();

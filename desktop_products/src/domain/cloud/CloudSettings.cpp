@@ -53,10 +53,25 @@ void CloudSettings::setTokenExpiry(const qint64& secondsSinceEpoch) {
   set(Key::TOKEN_EXPIRY, secondsSinceEpoch);
 }
 
+CloudSettings::StoredToken CloudSettings::getOAuth2Token() {
+  const QVariantList values = readValues(toString(Section::LOGIN_INFO),
+                                         {toString(Key::ACCESS_TOKEN), toString(Key::REFRESH_TOKEN),
+                                          toString(Key::TOKEN_TYPE), toString(Key::TOKEN_EXPIRY)});
+  return {values[0].toByteArray(), values[1].toByteArray(), values[2].toByteArray(),
+          values[3].toLongLong()};
+}
+
+void CloudSettings::setOAuth2Token(const StoredToken& token) {
+  writeValues(toString(Section::LOGIN_INFO), {{toString(Key::ACCESS_TOKEN), token.accessToken},
+                                              {toString(Key::REFRESH_TOKEN), token.refreshToken},
+                                              {toString(Key::TOKEN_EXPIRY), token.expiry},
+                                              {toString(Key::TOKEN_TYPE), token.tokenType}});
+}
+
 void CloudSettings::clearOAuth2Token() {
-  for (Key key : {Key::TOKEN_EXPIRY, Key::REFRESH_TOKEN, Key::ACCESS_TOKEN}) {
-    removeKey(toString(Section::LOGIN_INFO), toString(key));
-  }
+  removeKeys(
+      toString(Section::LOGIN_INFO),
+      {toString(Key::TOKEN_EXPIRY), toString(Key::REFRESH_TOKEN), toString(Key::ACCESS_TOKEN)});
 }
 
 }  // namespace cloud::common

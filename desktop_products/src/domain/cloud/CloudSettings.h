@@ -38,7 +38,21 @@ class CloudSettings : public ::common::helpers::SettingsBase {
   qint64 getTokenExpiry();
   void setTokenExpiry(const qint64& secondsSinceEpoch);
 
-  // Removes "s", "n" and "h"; the token type and the user record stay.
+  // The token's four values as stored, read or written together in one
+  // opening of the store: a reader never pairs one token's access token with
+  // another's refresh token, and a crash leaves the previous set or the new
+  // one (SettingsBase::writeValues).
+  struct StoredToken {
+    QByteArray accessToken;
+    QByteArray refreshToken;
+    QByteArray tokenType;
+    qint64 expiry = 0;  // seconds since 1970 UTC, 0 when absent
+  };
+  StoredToken getOAuth2Token();
+  void setOAuth2Token(const StoredToken& token);
+
+  // Removes "s", "n" and "h" together; the token type and the user record
+  // stay.
   void clearOAuth2Token();
 
  private:

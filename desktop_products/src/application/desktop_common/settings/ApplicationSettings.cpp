@@ -193,9 +193,9 @@ void ApplicationSettings::setTokenExpiry(long long secondsSinceEpoch) {
 }
 
 void ApplicationSettings::clearOAuth2Token() {
-  for (Key key : {Key::TOKEN_EXPIRY, Key::REFRESH_TOKEN, Key::ACCESS_TOKEN}) {
-    removeKey(toString(Section::LOGIN_INFO) + '/' + toString(key));
-  }
+  common::helpers::detail::removeValues(
+      application(), toString(Section::LOGIN_INFO),
+      {toString(Key::TOKEN_EXPIRY), toString(Key::REFRESH_TOKEN), toString(Key::ACCESS_TOKEN)});
 }
 
 QString ApplicationSettings::getStorageFolder() {

@@ -128,8 +128,8 @@ class ApplicationSettings {
   // Seconds since 1970-01-01 UTC; 0 when absent.
   long long getTokenExpiry();
   void setTokenExpiry(long long secondsSinceEpoch);
-  // Clears the expiry, the refresh token and the access token; the token type
-  // stays.
+  // Clears the expiry, the refresh token and the access token in one change
+  // of the store; the token type stays.
   void clearOAuth2Token();
 
   // The home folder, "/" and the application's name when absent (stored

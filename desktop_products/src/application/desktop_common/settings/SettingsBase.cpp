@@ -26,6 +26,19 @@ void SettingsBase::removeSection(const QString& section) {
   detail::removeValue(application(), QString(), section);
 }
 
+void SettingsBase::writeValues(const QString& section,
+                               const std::vector<std::pair<QString, QVariant>>& values) {
+  detail::writeValues(application(), section, values);
+}
+
+void SettingsBase::removeKeys(const QString& section, const QStringList& keys) {
+  detail::removeValues(application(), section, keys);
+}
+
+QVariantList SettingsBase::readValues(const QString& section, const QStringList& keys) {
+  return detail::readValues(application(), section, keys);
+}
+
 CommonSettings* CommonSettings::instance() {
   static CommonSettings* const settings = new CommonSettings;  // never destroyed
   return settings;

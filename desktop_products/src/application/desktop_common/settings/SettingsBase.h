@@ -7,10 +7,15 @@
 // the store anew, so a value written through one holder is read through any
 // other with the same suffix. No operation reports an error: an absent key
 // reads as the caller's default, and a change the platform cannot write is
-// lost. Holders keep no lock; they may be used from any thread.
+// lost. Holders keep no lock of their own (only the batches below share one
+// in the store); they may be used from any thread.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+#include <utility>
+#include <vector>
 
 namespace common::helpers {
 
@@ -33,6 +38,14 @@ class SettingsBase {
   // stored below it.
   virtual void removeKey(const QString& section, const QString& key);
   virtual void removeSection(const QString& section);
+
+  // Keys of one section (not the root) that belong together, written,
+  // removed or read in one opening of the store: a change reaches the file
+  // whole or not at all, and a read sees no other batch half done.
+  void writeValues(const QString& section, const std::vector<std::pair<QString, QVariant>>& values);
+  void removeKeys(const QString& section, const QStringList& keys);
+  // In the order of `keys`; an absent key reads as an invalid QVariant.
+  QVariantList readValues(const QString& section, const QStringList& keys);
 
  private:
   QString m_suffix;

@@ -24,25 +24,26 @@ OAuth2Token::OAuth2Token(const QJsonObject& reply) {
   if (expiresIn <= 0) return;
   m_accessToken = reply.value(QStringLiteral("access_token")).toString();
   m_refreshToken = reply.value(QStringLiteral("refresh_token")).toString();
-  m_expiry = QDateTime::currentDateTime().addSecs(expiresIn);
+  // Whole seconds, as stored: a token reads back equal to the one written.
+  m_expiry = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + expiresIn);
 }
 
 OAuth2Token OAuth2Token::readFromSettings() {
-  CloudSettings* settings = CloudSettings::instance();
+  const CloudSettings::StoredToken stored = CloudSettings::instance()->getOAuth2Token();
   OAuth2Token token;
-  token.m_accessToken = decipher(settings->getAccessToken());
-  token.m_refreshToken = decipher(settings->getRefreshToken());
-  token.m_tokenType = decipher(settings->getTokenType());
-  token.m_expiry = QDateTime::fromSecsSinceEpoch(settings->getTokenExpiry());
+  token.m_accessToken = decipher(stored.accessToken);
+  token.m_refreshToken = decipher(stored.refreshToken);
+  token.m_tokenType = decipher(stored.tokenType);
+  token.m_expiry = QDateTime::fromSecsSinceEpoch(stored.expiry);
   return token;
 }
 
 void OAuth2Token::writeToSettings() const {
-  CloudSettings* settings = CloudSettings::instance();
-  settings->setAccessToken(EncryptionUtils::encryptToBase64(m_accessToken.toLatin1()));
-  settings->setRefreshToken(EncryptionUtils::encryptToBase64(m_refreshToken.toLatin1()));
-  settings->setTokenExpiry(m_expiry.isValid() ? m_expiry.toSecsSinceEpoch() : 0);
-  settings->setTokenType(EncryptionUtils::encryptToBase64(m_tokenType.toLatin1()));
+  CloudSettings::instance()->setOAuth2Token(
+      {EncryptionUtils::encryptToBase64(m_accessToken.toLatin1()),
+       EncryptionUtils::encryptToBase64(m_refreshToken.toLatin1()),
+       EncryptionUtils::encryptToBase64(m_tokenType.toLatin1()),
+       m_expiry.isValid() ? m_expiry.toSecsSinceEpoch() : 0});
 }
 
 bool OAuth2Token::isJwtFormat() const {

@@ -14,14 +14,16 @@ namespace cloud::entities {
 class OAuth2Token {
  public:
   OAuth2Token() = default;
-  // "access_token", "refresh_token" and "expires_in" (seconds from now);
-  // without a positive "expires_in" nothing is read.
+  // "access_token", "refresh_token" and "expires_in" (seconds from now, the
+  // expiry kept in whole seconds as stored); without a positive "expires_in"
+  // nothing is read.
   explicit OAuth2Token(const QJsonObject& reply);
 
   // A value that is missing or cannot be deciphered reads as empty; a
   // missing expiry as 1970-01-01T00:00:00 UTC.
   static OAuth2Token readFromSettings();
-  // "h", "n", "s", "t", in this order.
+  // "h", "n", "s" and "t" in one change of the store: a crash leaves the
+  // previous token or this one, never a mix.
   void writeToSettings() const;
 
   QString accessToken() const { return m_accessToken; }

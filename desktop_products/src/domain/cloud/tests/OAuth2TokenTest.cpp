@@ -86,11 +86,11 @@ TEST_F(OAuth2TokenSettings, writtenAndReadBackEqualAndClearingKeepsTheType) {
   const OAuth2Token token = tokenOf(kJwt, 3600);
   token.writeToSettings();
   const OAuth2Token read = OAuth2Token::readFromSettings();
-  // The stored expiry has whole seconds.
   EXPECT_EQ(read.accessToken(), token.accessToken());
   EXPECT_EQ(read.refreshToken(), token.refreshToken());
-  EXPECT_EQ(read.expiry().toSecsSinceEpoch(), token.expiry().toSecsSinceEpoch());
-  EXPECT_EQ(OAuth2Token::readFromSettings(), read);
+  // Equal to the token written, expiry included: a caller that compares
+  // before writing again (the sign-in does) writes nothing.
+  EXPECT_EQ(read, token);
 
   // Another token type makes another token.
   CloudSettings::instance()->setTokenType(EncryptionUtils::encryptToBase64("Bearer"));

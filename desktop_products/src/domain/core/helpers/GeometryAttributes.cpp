@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "application/desktop_common/EnumConversions.h"
-#include "domain/storage/SerializerKeys.h"
+#include "domain/common/helpers/CoordinatesHelpers/StringHelpers.h"
 
 namespace geometry {
 namespace {
@@ -85,6 +85,22 @@ QString extractNameAttribute(const LatLngGeometry& geometry) {
   const auto found = geometry.attributes.find(keyText(Annotation::NAME));
   if (found == geometry.attributes.end() || found->second.type != AttributeType::String) return {};
   return QString::fromStdString(found->second.stringValue);
+}
+
+bool getAttributeAsStringVector(const LatLngGeometry& geometry, Annotation key,
+                                std::vector<std::string>& out) {
+  const auto found = geometry.attributes.find(keyText(key));
+  if (found == geometry.attributes.end()) return false;
+  const quarn::geometry::AttributeValue& value = found->second;
+  if (value.type == AttributeType::StringList) {
+    out = value.stringListValue;
+    return true;
+  }
+  if (value.type == AttributeType::String) {
+    out = helpers::strings::extractWordsInBackslashQuotes(value.stringValue);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace geometry

@@ -9,9 +9,13 @@
 #include <QGeoCoordinate>
 #include <QString>
 
+#include <string>
+#include <vector>
+
 #include "Common/coordinates/LatLng.h"
 #include "Common/geometry/Geometry.h"
 #include "application/desktop_common/VisualGeometryType.h"
+#include "domain/storage/SerializerKeys.h"
 
 namespace geometry {
 
@@ -36,5 +40,12 @@ VisualGeometryType extractVisualType(const LatLngGeometry& geometry);
 
 // The "name" text (from UTF-8); empty when absent or not a text.
 QString extractNameAttribute(const LatLngGeometry& geometry);
+
+// The attribute of `key` as a list of UTF-8 texts: a text list as it is, a
+// text as the pieces between its double quotes. False, `out` untouched, for
+// an absent key or a number.
+bool getAttributeAsStringVector(const LatLngGeometry& geometry,
+                                helpers::serializers::Annotation key,
+                                std::vector<std::string>& out);
 
 }  // namespace geometry

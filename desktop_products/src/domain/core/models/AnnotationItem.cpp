@@ -8,7 +8,6 @@
 #include "UiToolkit/qthelpers/TextHelpers.h"
 #include "UiToolkit/theme/Style.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
-#include "domain/common/helpers/CoordinatesHelpers/StringHelpers.h"
 #include "domain/core/helpers/GeometryAttributes.h"
 #include "domain/core/helpers/statistics/AnnotationAsyncStatistics.h"
 #include "domain/core/models/AttachmentModel.h"
@@ -39,22 +38,6 @@ const std::string* nonEmptyText(const AnnotationItem::LatLngGeometry& geometry, 
   const AttributeValue* value = attribute(geometry, key);
   if (!value || value->type != AttributeType::String || value->stringValue.empty()) return nullptr;
   return &value->stringValue;
-}
-
-// A text list as it is; a text as the pieces between its double quotes.
-bool stringVector(const AnnotationItem::LatLngGeometry& geometry, Key key,
-                  std::vector<std::string>& out) {
-  const AttributeValue* value = attribute(geometry, key);
-  if (!value) return false;
-  if (value->type == AttributeType::StringList) {
-    out = value->stringListValue;
-    return true;
-  }
-  if (value->type == AttributeType::String) {
-    out = helpers::strings::extractWordsInBackslashQuotes(value->stringValue);
-    return true;
-  }
-  return false;
 }
 
 bool isArea(GeometryType type) {
@@ -194,8 +177,8 @@ void AnnotationItem::extractAndSetAttributesFromGeometryNonQuillon(const LatLngG
   m_attachmentModel->clear();
   std::vector<std::string> names;
   std::vector<std::string> paths;
-  if (stringVector(geometry, Key::ATTACHMENT_NAME, names) &&
-      stringVector(geometry, Key::ATTACHMENT_PATH, paths)) {
+  if (geometry::getAttributeAsStringVector(geometry, Key::ATTACHMENT_NAME, names) &&
+      geometry::getAttributeAsStringVector(geometry, Key::ATTACHMENT_PATH, paths)) {
     if (names.size() != paths.size()) {
       QUARN_LOG(LogLevel::ERROR) << "Attachments integrity for annotation "
                                  << displayName().toStdString() << " is broken.";
@@ -233,11 +216,15 @@ void AnnotationItem::addAttributesToGeometryNonQuillon(LatLngGeometry& geometry)
 
 void AnnotationItem::setGeometry(GeometryItem* geometry) {
   if (m_geometry && m_geometry != geometry) m_geometry->deleteLater();
-  m_geometry = geometry;
-  if (m_geometry) m_geometry->setParent(this);
+  storeGeometry(geometry);
   resetAnnotationAsyncStatistics();
   resetAnnotationAsyncStatisticsVisible();
   emit geometryChanged();
+}
+
+void AnnotationItem::storeGeometry(GeometryItem* geometry) {
+  m_geometry = geometry;
+  if (m_geometry) m_geometry->setParent(this);
 }
 
 GeometryType AnnotationItem::geometryType() const {

@@ -56,6 +56,9 @@ QVariant LocalizationSettings::readUser(Key key) {
 }
 
 void LocalizationSettings::writeUser(Key key, const QVariant& value) {
+  // Every write syncs the store to disk; a stored value is not written again.
+  const QVariant stored = readUser(key);
+  if (stored.isValid() && stored == value) return;
   write(toString(Section::USER_SETTINGS), userId(), value, toString(key));
 }
 

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <mutex>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,6 +35,15 @@ void makeOwnerOnly(const QString& fileName) {
 
 QString keyPath(const QString& key, const QString& subKey) {
   return subKey.isEmpty() ? key : key + '/' + subKey;
+}
+
+// Held from the opening of the store to its closing (where a change is
+// written), for batches only: the platform shares one parsed copy of the
+// file between all openings of the process, so another batch's values
+// would otherwise be seen half set.
+std::mutex& batchMutex() {
+  static std::mutex mutex;
+  return mutex;
 }
 
 }  // namespace
@@ -81,6 +92,33 @@ void removeValue(const QString& application, const QString& section, const QStri
   if (!section.isEmpty()) settings->beginGroup(section);
   settings->remove(key);
   if (!section.isEmpty()) settings->endGroup();
+}
+
+void writeValues(const QString& application, const QString& section, const KeyValues& values) {
+  const std::lock_guard<std::mutex> lock(batchMutex());
+  const std::unique_ptr<QSettings> settings = openStoreForChange(application);
+  settings->beginGroup(section);
+  for (const auto& [key, value] : values) settings->setValue(key, value);
+  settings->endGroup();
+}
+
+void removeValues(const QString& application, const QString& section, const QStringList& keys) {
+  const std::lock_guard<std::mutex> lock(batchMutex());
+  const std::unique_ptr<QSettings> settings = openStoreForChange(application);
+  settings->beginGroup(section);
+  for (const QString& key : keys) settings->remove(key);
+  settings->endGroup();
+}
+
+QVariantList readValues(const QString& application, const QString& section,
+                        const QStringList& keys) {
+  const std::lock_guard<std::mutex> lock(batchMutex());
+  const std::unique_ptr<QSettings> settings = openStore(application);
+  settings->beginGroup(section);
+  QVariantList values;
+  for (const QString& key : keys) values.append(settings->value(key));
+  settings->endGroup();
+  return values;
 }
 
 }  // namespace common::helpers::detail

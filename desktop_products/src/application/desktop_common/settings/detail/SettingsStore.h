@@ -12,6 +12,8 @@
 #include <QVariant>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace common::helpers::detail {
 
@@ -34,5 +36,19 @@ QVariant readValue(const QString& application, const QString& section, const QSt
                    const QVariant& defaultValue, const QString& subKey);
 // Removes the key (and a group of that name) of `section`, or of the root.
 void removeValue(const QString& application, const QString& section, const QString& key);
+
+// Values that belong together, changed or read in one opening of the store.
+// A change rewrites the file once, through a temporary file that replaces it
+// whole, so that a crash leaves the file with all of the new values or with
+// none of them; the batches of this process do not interleave, so that a
+// batch read sees one batch write whole or not at all. `section` is not
+// empty; keys are plain keys of it.
+using KeyValues = std::vector<std::pair<QString, QVariant>>;
+void writeValues(const QString& application, const QString& section, const KeyValues& values);
+// Nothing is written when none of the keys is stored.
+void removeValues(const QString& application, const QString& section, const QStringList& keys);
+// In the order of `keys`; an absent key reads as an invalid QVariant.
+QVariantList readValues(const QString& application, const QString& section,
+                        const QStringList& keys);
 
 }  // namespace common::helpers::detail

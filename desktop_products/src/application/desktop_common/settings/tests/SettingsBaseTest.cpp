@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <atomic>
+#include <thread>
+
+#include <sys/stat.h>
+
 #include "application/desktop_common/settings/tests/SettingsStoreFixture.h"
 #include "testing/QtPrinters.h"
 
@@ -48,6 +55,54 @@ TEST_F(SettingsBaseTest, removingKeysAndSections) {
   settings.removeSection("Development");
   EXPECT_FALSE(raw()->contains("Development/StagingServers"));
   EXPECT_FALSE(CommonSettings::instance()->useStagingServers());
+}
+
+ino_t inodeOf(const QString& path) {
+  struct stat status {};
+  return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST_F(SettingsBaseTest, keysOfASectionWrittenReadAndRemovedTogether) {
+  settings.write("LoginInfo", "kept", "k", "");
+  settings.writeValues("LoginInfo", {{"a", 1}, {"b", "x"}});
+  EXPECT_EQ(raw()->value("LoginInfo/a").toInt(), 1);
+  EXPECT_EQ(raw()->value("LoginInfo/b").toString(), "x");
+  const QVariantList read = settings.readValues("LoginInfo", {"b", "a", "missing"});
+  ASSERT_EQ(read.size(), 3);
+  EXPECT_EQ(read[0].toString(), "x");
+  EXPECT_EQ(read[1].toInt(), 1);
+  EXPECT_FALSE(read[2].isValid());
+
+  settings.removeKeys("LoginInfo", {"a", "b", "missing"});
+  EXPECT_FALSE(raw()->contains("LoginInfo/a"));
+  EXPECT_FALSE(raw()->contains("LoginInfo/b"));
+  EXPECT_EQ(raw()->value("LoginInfo/kept").toString(), "k");
+
+  // Removing keys that are not stored leaves the file as it was: every
+  // rewrite replaces it with a new one.
+  const QString file = raw()->fileName();
+  const ino_t before = inodeOf(file);
+  settings.removeKeys("LoginInfo", {"a", "b"});
+  EXPECT_EQ(inodeOf(file), before);
+  settings.writeValues("LoginInfo", {{"a", 2}});
+  EXPECT_NE(inodeOf(file), before);
+}
+
+TEST_F(SettingsBaseTest, aBatchReadNeverSeesAnotherBatchHalfWritten) {
+  std::atomic<bool> done{false};
+  std::thread writer([&] {
+    SettingsBase own;
+    for (int n = 1; n <= 200; ++n) own.writeValues("LoginInfo", {{"first", n}, {"second", n}});
+    done = true;
+  });
+  int mixed = 0;
+  while (!done) {
+    const QVariantList pair = settings.readValues("LoginInfo", {"first", "second"});
+    if (pair[0] != pair[1]) ++mixed;
+  }
+  writer.join();
+  EXPECT_EQ(mixed, 0);
+  EXPECT_EQ(raw()->value("LoginInfo/second").toInt(), 200);
 }
 
 TEST_F(SettingsBaseTest, commonSettingsTexts) {

@@ -125,5 +125,31 @@ TEST(GeometryAttributes, theNameIsTheNameTextOnly) {
   EXPECT_EQ(extractNameAttribute(g), QString::fromUtf8("Feld S\xc3\xbcd"));
 }
 
+TEST(GeometryAttributes, textListsAreReadFromListsAndFromQuotedTexts) {
+  using helpers::serializers::Annotation;
+  struct Case {
+    const char* what;
+    quarn::geometry::AttributeValue value;
+    bool read;
+    Texts expected;
+  };
+  const Case cases[] = {{"a list", Texts{"a.png", ""}, true, {"a.png", ""}},
+                        {"a quoted text", R"(["a b.png","c.jpg"])", true, {"a b.png", "c.jpg"}},
+                        {"a text without quotes", "plain", true, {}},
+                        {"a number", 3.0, false, {"untouched"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LatLngGeometry g = ofType(GeometryType::Point);
+    g.attributes["attachmentPath"] = c.value;
+    Texts out{"untouched"};
+    EXPECT_EQ(getAttributeAsStringVector(g, Annotation::ATTACHMENT_PATH, out), c.read);
+    EXPECT_EQ(out, c.expected);
+  }
+  Texts out{"untouched"};
+  EXPECT_FALSE(
+      getAttributeAsStringVector(ofType(GeometryType::Point), Annotation::ATTACHMENT_NAME, out));
+  EXPECT_EQ(out, Texts{"untouched"});
+}
+
 }  // namespace
 }  // namespace geometry

@@ -82,6 +82,7 @@ int AnnotationController::createAnnotationModel() {
 
 Result AnnotationController::loadAnnotations(const QString& filePath, const ImageLayerItem* layer) {
   m_annotationFileName = QFileInfo(filePath).fileName();
+  m_annotationFileUnreadable = false;
   if (!QFileInfo::exists(filePath)) {
     m_annotationFileMissing = true;
     emit loadingAnnotationFailed(filePath);
@@ -91,10 +92,14 @@ Result AnnotationController::loadAnnotations(const QString& filePath, const Imag
   auto* model = new AnnotationModel(this);
   setAnnotationModel(model);
   annotations::ParseResult parsed = annotations::parseFrom(filePath, layer, nullptr, true);
-  if (parsed.status & annotations::FAILED) return Result::FAILED;
+  if (parsed.status & annotations::FAILED) {
+    m_annotationFileUnreadable = true;
+    return Result::FAILED;
+  }
   Result result = Result::SUCCESS;
   if (parsed.status & (annotations::MULTIPLE_LINES | annotations::ENTRIES_SKIPPED)) {
     QUARN_LOG(LogLevel::ERROR) << "Error while reading internal annotation file.";
+    m_annotationFileUnreadable = true;
     result = Result::INCOMPLETE;
   }
   model->addAnnotations(std::move(parsed.items));

@@ -62,6 +62,13 @@ class AnnotationController : public QObject {
   void setAnnotationFileName(const QString& fileName) { m_annotationFileName = fileName; }
   // Set by a load that found no file.
   bool annotationFileMissing() const { return m_annotationFileMissing; }
+  // Set by a load that could not read the whole file (FAILED or INCOMPLETE)
+  // and by markAnnotationFileUnreadable; cleared by a load that read it
+  // whole or found no file. While set the model is not all the file holds, so nothing may
+  // write over the file: writers of the annotation file must refuse.
+  bool annotationFileUnreadable() const { return m_annotationFileUnreadable; }
+  // For a file that must not be read at all (a name outside the Data folder).
+  void markAnnotationFileUnreadable() { m_annotationFileUnreadable = true; }
   // False when the file is missing or there is no model; else whether the
   // model has a row.
   bool hasAnnotations() const;
@@ -104,4 +111,5 @@ class AnnotationController : public QObject {
   AnnotationModel* m_annotationModel = nullptr;
   QString m_annotationFileName;
   bool m_annotationFileMissing = false;
+  bool m_annotationFileUnreadable = false;
 };

@@ -175,6 +175,34 @@ TEST_F(AnnotationControllerTest, partlyUsableFileIsIncomplete) {
   EXPECT_EQ(controller.annotationModel()->rowCount(), 2);
 }
 
+TEST_F(AnnotationControllerTest, aFileNotReadWholeStaysMarkedUntilALoadReadsItWhole) {
+  writeText("ann_text.geojson", "this is not GeoJSON");
+  fileService::LatLngGroup partial;
+  partial.geometries = {named(lines(2), "two lines", "#ffe600")};
+  ASSERT_EQ(fileService::writeGeoJson(dataPath("ann_m.geojson"), partial, {}), Result::SUCCESS);
+  fileService::LatLngGroup whole;
+  whole.geometries = {named(point(kLat, kLng), "p", "#ffe600")};
+  ASSERT_EQ(fileService::writeGeoJson(dataPath("ann_w.geojson"), whole, {}), Result::SUCCESS);
+  struct Case {
+    const char* file;
+    Result result;
+    bool unreadable;
+  };
+  const Case cases[] = {{"ann_text.geojson", Result::FAILED, true},
+                        {"ann_w.geojson", Result::SUCCESS, false},
+                        {"ann_m.geojson", Result::INCOMPLETE, true},
+                        {"ann_gone.geojson", Result::SUCCESS, false}};
+  AnnotationController controller("", AnnotationDisplayState::VISIBLE, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(controller.loadAnnotations(dataPath(c.file), nullptr), c.result);
+    EXPECT_EQ(controller.annotationFileUnreadable(), c.unreadable);
+  }
+  controller.markAnnotationFileUnreadable();
+  EXPECT_TRUE(controller.annotationFileUnreadable());
+  EXPECT_EQ(controller.annotationFileName(), QString("ann_gone.geojson"));
+}
+
 TEST_F(AnnotationControllerTest, missingFileIsMarkedNotFailed) {
   AnnotationController controller("ann_gone.geojson", AnnotationDisplayState::VISIBLE, nullptr);
   QSignalSpy failed(&controller, &AnnotationController::loadingAnnotationFailed);

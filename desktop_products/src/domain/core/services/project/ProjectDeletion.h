@@ -1,0 +1,40 @@
+#pragma once
+
+// Deleting a stored project with its records and files, the files layers of
+// one project share, and two questions over all stored projects.
+//
+// Records come from the store installed in core::DataStorageManager, files
+// are those of the Data folder (see ProjectFileInventory.h). No state and no
+// lock of its own: run on one thread per project.
+
+#include <QString>
+#include <QStringList>
+
+namespace projectService {
+
+// Removes each layer's and boundary's record and then its files, then the
+// project record, the project's log files and its snapshot. A file that two
+// layers of the project share goes with the last of them. A record that the
+// store refuses to remove keeps its files, which are reported. Files that
+// could not be deleted (or were kept) are appended to `failedFiles`: data,
+// annotation and boundary files by their name, attachments by their path,
+// log files by their absolute native path, the snapshot by its full path.
+// A project record that cannot be removed raises the CANNOT_DELETE_PROJECT
+// notice with `projectName`. An unknown project deletes nothing.
+// `storageFolder` is the user's storage folder.
+void deleteProject(const QString& projectId, const QString& projectName,
+                   const QString& storageFolder, QStringList& failedFiles);
+
+// Whether another stored layer of the project names the same data file (or
+// annotation file); exact, case-sensitive.
+bool checkLayerFileUsedByOtherLayers(const QString& projectId, const QString& layerId,
+                                     const QString& fileName);
+bool checkLayerAnnotationFileUsedByOtherLayers(const QString& projectId, const QString& layerId,
+                                               const QString& annotationFileName);
+
+// Whether a stored project has exactly this name (case-sensitive).
+bool projectExists(QString name);
+// The number of stored projects without layers.
+int emptyProjectCount();
+
+}  // namespace projectService
