@@ -18,14 +18,15 @@
 #include "domain/core/models/BoundaryModel.h"
 #include "domain/core/models/SortedDisplayNamesModel.h"
 #include "domain/core/models/tests/BoundaryFixtures.h"
+#include "domain/core/models/tests/NameListWindow.h"
 #include "testing/WindowTesting.h"
 
 namespace {
 
 using geometry::VisualGeometryType;
 
-constexpr const char* kSelected = "#3080ff";
-constexpr const char* kRow = "#303030";
+using modelstest::kPlainRow;
+using modelstest::kSelectedRow;
 
 class BoundaryListWindow : public ::testing::Test {
  protected:
@@ -52,33 +53,10 @@ class BoundaryListWindow : public ::testing::Test {
     m_obstacles.addAcceptedGeometryType(VisualGeometryType::OBSTACLE);
 
     m_engine.rootContext()->setContextProperty("obstacles", &m_sorted);
-    m_engine.loadData(QStringLiteral(R"(
-        import QtQuick 2.15
-        import QtQuick.Window 2.15
-        Window {
-          width: 260; height: 180; visible: true; color: "#202020"
-          ListView {
-            x: 10; y: 10; width: 240; height: 160
-            interactive: false
-            model: obstacles
-            currentIndex: obstacles.selectedProxyIndex
-            delegate: Rectangle {
-              objectName: "row " + displayName
-              width: 240; height: 40
-              color: ListView.isCurrentItem ? "%1" : "%2"
-              Text {
-                x: 8; anchors.verticalCenter: parent.verticalCenter
-                text: displayName; font.pixelSize: 16; color: "white"
-              }
-            }
-          }
-        })")
-                          .arg(kSelected, kRow)
-                          .toUtf8());
-    ASSERT_FALSE(m_engine.rootObjects().isEmpty());
-    m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
+    m_window = modelstest::showWindow(
+        m_engine, 260, 180,
+        modelstest::namesListView("obstacles", "obstacles.selectedProxyIndex", "row ", 10, 160));
     ASSERT_NE(m_window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
   }
   void TearDown() override { QDir(application::paths::dataFolder()).removeRecursively(); }
 
@@ -105,13 +83,14 @@ TEST_F(BoundaryListWindow, obstaclesAreListedInNaturalOrderWithTheSelectionCurre
     ASSERT_NE(delegate, nullptr);
     const QPoint topLeft = delegate->mapToScene(QPointF(0, 0)).toPoint();
     EXPECT_EQ(topLeft.y(), 10 + 40 * row);
-    EXPECT_EQ(QColor(shot.pixel(topLeft + QPoint(3, 20))), QColor(row == 1 ? kSelected : kRow));
+    EXPECT_EQ(QColor(shot.pixel(topLeft + QPoint(3, 20))),
+              QColor(row == 1 ? kSelectedRow : kPlainRow));
   }
   for (const char* hidden : {"row Field", "row Obstacle 3"}) {
     EXPECT_EQ(desktop::testing::findItem(m_window->contentItem(), hidden), nullptr) << hidden;
   }
   // Below the three rows only the window's background shows.
-  EXPECT_EQ(QColor(shot.pixel(20, 10 + 40 * 3 + 20)), QColor("#202020"));
+  EXPECT_EQ(QColor(shot.pixel(20, 10 + 40 * 3 + 20)), QColor(modelstest::kWindowBackground));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "domain/core/models/SortedDisplayNamesModel.h"
 #include "domain/core/models/tests/AnnotationFixtures.h"
 #include "domain/core/models/tests/LayerModelFixtures.h"
+#include "domain/core/models/tests/NameListWindow.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -24,8 +25,8 @@ namespace {
 using modelstest::day;
 using modelstest::TestLayer;
 
-constexpr const char* kSelected = "#3080ff";
-constexpr const char* kRow = "#303030";
+constexpr const char* kSelected = modelstest::kSelectedRow;
+constexpr const char* kRow = modelstest::kPlainRow;
 constexpr const char* kWithData = "#ffffff";
 constexpr const char* kWithoutData = "#606060";
 
@@ -41,11 +42,7 @@ class LayerListWindow : public ::testing::Test {
     }
     m_engine.rootContext()->setContextProperty("layers", &m_layers);
     m_engine.rootContext()->setContextProperty("annotations", &m_sortedAnnotations);
-    m_engine.loadData(QStringLiteral(R"(
-        import QtQuick 2.15
-        import QtQuick.Window 2.15
-        Window {
-          width: 520; height: 220; visible: true; color: "#202020"
+    const QString layersView = QStringLiteral(R"(
           ListView {
             x: 10; y: 10; width: 240; height: 200
             interactive: false
@@ -65,29 +62,13 @@ class LayerListWindow : public ::testing::Test {
                 color: dataItemAvailable ? "%3" : "%4"
               }
             }
-          }
-          ListView {
-            x: 270; y: 10; width: 240; height: 200
-            interactive: false
-            model: annotations
-            currentIndex: annotations.selectedProxyIndex
-            delegate: Rectangle {
-              objectName: "annotation " + displayName
-              width: 240; height: 40
-              color: ListView.isCurrentItem ? "%1" : "%2"
-              Text {
-                x: 8; anchors.verticalCenter: parent.verticalCenter
-                text: displayName; font.pixelSize: 16; color: "white"
-              }
-            }
-          }
-        })")
-                          .arg(kSelected, kRow, kWithData, kWithoutData)
-                          .toUtf8());
-    ASSERT_FALSE(m_engine.rootObjects().isEmpty());
-    m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
+          })")
+                                   .arg(kSelected, kRow, kWithData, kWithoutData);
+    m_window = modelstest::showWindow(
+        m_engine, 520, 220,
+        layersView + modelstest::namesListView("annotations", "annotations.selectedProxyIndex",
+                                               "annotation ", 270, 200));
     ASSERT_NE(m_window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
   }
 
   QImage grabAndKeep(const char* name) {
