@@ -14,7 +14,8 @@
 
 class GpsPositioner : public QObject {
   Q_OBJECT
-  Q_PROPERTY(QGeoCoordinate latestGpsPosition READ latestGpsPosition NOTIFY latestGpsPositionChanged)
+  Q_PROPERTY(
+      QGeoCoordinate latestGpsPosition READ latestGpsPosition NOTIFY latestGpsPositionChanged)
   Q_PROPERTY(bool gpsPositionUpToDate READ gpsPositionUpToDate NOTIFY gpsPositionUpToDateChanged)
   Q_PROPERTY(bool canLocateDevice READ canLocateDevice NOTIFY canLocateDeviceChanged)
 

@@ -46,10 +46,10 @@ QByteArray rmcSentence(const QString& time, const QGeoCoordinate& c) {
         .arg(degrees, degreeDigits, 10, QChar('0'))
         .arg(minutes, 7, 'f', 4, QChar('0'));
   };
-  const QString body = QStringLiteral("GPRMC,%1.00,A,%2,%3,%4,%5,0.0,0.0,010126,,,A")
-                           .arg(time, degreesMinutes(c.latitude(), 2),
-                                c.latitude() >= 0 ? "N" : "S", degreesMinutes(c.longitude(), 3),
-                                c.longitude() >= 0 ? "E" : "W");
+  const QString body =
+      QStringLiteral("GPRMC,%1.00,A,%2,%3,%4,%5,0.0,0.0,010126,,,A")
+          .arg(time, degreesMinutes(c.latitude(), 2), c.latitude() >= 0 ? "N" : "S",
+               degreesMinutes(c.longitude(), 3), c.longitude() >= 0 ? "E" : "W");
   quint8 checksum = 0;
   for (char ch : body.toLatin1()) checksum ^= static_cast<quint8>(ch);
   return "$" + body.toLatin1() + "*" +
