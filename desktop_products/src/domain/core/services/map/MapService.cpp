@@ -1,12 +1,17 @@
 #include "domain/core/services/map/MapService.h"
 
+#include <QCryptographicHash>
+
 #include <memory>
 
+#include "application/desktop_common/EnumConversions.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/common/helpers/CoordinatesHelpers/MapQueries.h"
 #include "domain/common/helpers/CoordinatesHelpers/RingsAndBoxes.h"
+#include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/gps/GpsPositioner.h"
 #include "domain/core/services/tilerelay/BasemapSettings.h"
+#include "domain/core/services/tilerelay/TileRelay.h"
 #include "domain/core/services/tilerelay/TileUrlTemplate.h"
 
 using application::MapPosition;
@@ -22,7 +27,12 @@ const QGeoCoordinate& defaultCenter() {
 
 }  // namespace
 
-MapService::MapService(QObject* parent) : QObject(parent) {
+MapService::MapService(QObject* parent) : QObject(parent), m_relay(new tilerelay::TileRelay(this)) {
+  m_relay->setMaximumZoomLevel(static_cast<int>(maximumBasemapZoomLevel()));
+  m_relay->setTileLoggingEnabled(mapPluginLoggingEnabled());
+  m_relay->listen();
+  connect(this, &MapService::customBasemapUrlChanged, this, &MapService::basemapChanged);
+  connect(this, &MapService::mapTypeChanged, this, &MapService::basemapChanged);
   connect(this, &MapService::customBasemapUrlChanged, this,
           &MapService::customBasemapActiveChanged);
   connect(this, &MapService::mapTypeChanged, this, &MapService::customBasemapActiveChanged);
@@ -73,6 +83,7 @@ bool MapService::mapPluginLoggingEnabled() const {
 void MapService::setMapPluginLoggingEnabled(bool enabled) {
   if (enabled == mapPluginLoggingEnabled()) return;
   ApplicationSettings::instance()->setEnableMapPluginLogging(enabled);
+  m_relay->setTileLoggingEnabled(enabled);
   emit mapPluginLoggingEnabledChanged();
 }
 
@@ -91,6 +102,22 @@ bool MapService::customBasemapUrlValid() const { return !customBasemapUrl().isEm
 
 bool MapService::customBasemapActive() const {
   return customBasemapUrlValid() && m_mapType == MapType::CUSTOM;
+}
+
+QString MapService::basemapHost() const {
+  if (tilerelay::basemapTemplate(m_mapType).isEmpty()) return QString();
+  return m_relay->hostFor(m_mapType);
+}
+
+QString MapService::basemapCacheFolder() const {
+  const QString dataFolder = application::paths::appLocalDataFolder();
+  if (dataFolder.isEmpty()) return QString();
+  // One folder per template, so that tiles of an earlier template never show.
+  const QByteArray digest = QCryptographicHash::hash(tilerelay::basemapTemplate(m_mapType).toUtf8(),
+                                                     QCryptographicHash::Sha1);
+  return dataFolder + QStringLiteral("BasemapCache/%1-%2")
+                          .arg(application::mapTypeToString(m_mapType).toLower(),
+                               QString::fromLatin1(digest.toHex().left(12)));
 }
 
 void MapService::moveMapToCoordinate(MapPosition map, const QGeoCoordinate& coordinate) {

@@ -21,6 +21,10 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 
+namespace tilerelay {
+class TileRelay;
+}
+
 class MapService : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool animationEnabled READ animationEnabled NOTIFY animationEnabledChanged)
@@ -38,6 +42,12 @@ class MapService : public QObject {
   Q_PROPERTY(bool customBasemapUrlValid READ customBasemapUrlValid NOTIFY customBasemapUrlChanged)
   Q_PROPERTY(bool customBasemapActive READ customBasemapActive NOTIFY customBasemapActiveChanged)
   Q_PROPERTY(float maximumBasemapZoomLevel READ maximumBasemapZoomLevel CONSTANT)
+  // For the views' "osm" plug-in: the tile relay's prefix of the chosen
+  // basemap (empty for NONE and for a basemap without a template: the view
+  // then fetches nothing), and the tile cache folder of the basemap's
+  // current template.
+  Q_PROPERTY(QString basemapHost READ basemapHost NOTIFY basemapChanged)
+  Q_PROPERTY(QString basemapCacheFolder READ basemapCacheFolder NOTIFY basemapChanged)
 
  public:
   using ViewportCallback =
@@ -70,6 +80,8 @@ class MapService : public QObject {
   void setCustomBasemapUrl(const QString& url);
   bool customBasemapUrlValid() const;
   bool customBasemapActive() const;
+  QString basemapHost() const;
+  QString basemapCacheFolder() const;
 
   Q_INVOKABLE void moveMapToCoordinate(application::MapPosition map,
                                        const QGeoCoordinate& coordinate);
@@ -113,6 +125,8 @@ class MapService : public QObject {
   void customBasemapUrlChanged();
   void customBasemapActiveChanged();
   void mapPluginLoggingEnabledChanged();
+  // After every change of the map type or the custom URL.
+  void basemapChanged();
 
   void mapZoomLevelChanged(application::MapPosition map, const QGeoShape& visibleRegion,
                            const QGeoCoordinate& center, double zoomLevel);
@@ -153,4 +167,5 @@ class MapService : public QObject {
   int m_marginBottom = 0;
   double m_zoomLevel = 0.0;
   application::MapType m_mapType = application::MapType::SATELLITE;
+  tilerelay::TileRelay* m_relay;
 };

@@ -308,6 +308,26 @@ TEST_F(MapServiceTest, theZoomLevelFollowsTheViewsReports) {
   EXPECT_EQ(service.zoomLevel(), 11.5);
 }
 
+TEST_F(MapServiceTest, theViewsFetchNothingForABasemapWithoutTemplate) {
+  // As the build leaves them: no templates at all.
+  ApplicationSettings::instance()->setSatelliteBasemapUrl(QString());
+  for (MapType type : {MapType::SATELLITE, MapType::STREET, MapType::NONE, MapType::CUSTOM}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    service.setMapType(type);
+    EXPECT_TRUE(service.basemapHost().isEmpty());
+  }
+
+  QSignalSpy changed(&service, &MapService::basemapChanged);
+  service.setCustomBasemapUrl("https://a.example/{z}/{x}/{y}.png");
+  EXPECT_TRUE(service.basemapHost().startsWith("http://127.0.0.1:"));
+  EXPECT_TRUE(service.basemapHost().endsWith("/custom/"));
+  const QString firstCache = service.basemapCacheFolder();
+  service.setCustomBasemapUrl("https://b.example/{z}/{x}/{y}.png");
+  EXPECT_NE(service.basemapCacheFolder(), firstCache);
+  EXPECT_TRUE(firstCache.contains("/BasemapCache/custom-"));
+  EXPECT_EQ(changed.count(), 2);  // each URL; CUSTOM was chosen already
+}
+
 TEST_F(MapServiceTest, theAccessTokenIsStoredProtected) {
   EXPECT_EQ(MapService::mapboxAccessToken(), QString());  // the build's value
   const QString token = "pk.abcdefghijklmnopqrstuvwxyz0123456789";
