@@ -17,6 +17,12 @@ Item {
     property int displayMode: 0 // application::MapDisplayMode: NORMAL 0
     property bool busy: false
     property color backgroundColor: "#e8e8e8"
+    // The device position (the "GpsPositioner" of the start-up code) and the
+    // colours of its indicator: the theme's primary colour while the position
+    // is current, its inactive colour otherwise.
+    property var gpsPositioner: typeof GpsPositioner !== "undefined" ? GpsPositioner : null
+    property color locationColor: "#1e88e5"
+    property color inactiveLocationColor: "#9e9e9e"
     readonly property var map: mapLoader.item
 
     readonly property string basemapHost: mapService ? mapService.basemapHost : ""
@@ -105,6 +111,40 @@ Item {
                 z: -1
                 color: view.backgroundColor
                 visible: view.basemapHost === ""
+            }
+
+            MapQuickItem {
+                readonly property var gps: view.gpsPositioner
+
+                objectName: "locationIndicator"
+                coordinate: gps ? gps.latestGpsPosition : QtPositioning.coordinate()
+                visible: gps !== null && gps.latestGpsPosition.isValid
+                anchorPoint: Qt.point(27, 27)
+                sourceItem: Loader {
+                    width: 54
+                    height: 54
+                    active: parent !== null && view.gpsPositioner !== null
+                            && view.gpsPositioner.canLocateDevice
+                    sourceComponent: Item {
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: width / 2
+                            color: dot.color
+                            opacity: 0.2
+                        }
+                        Rectangle {
+                            id: dot
+                            anchors.centerIn: parent
+                            width: 16
+                            height: 16
+                            radius: 8
+                            border.width: 2
+                            border.color: "white"
+                            color: view.gpsPositioner.gpsPositionUpToDate ? view.locationColor
+                                                                          : view.inactiveLocationColor
+                        }
+                    }
+                }
             }
 
             MouseArea {

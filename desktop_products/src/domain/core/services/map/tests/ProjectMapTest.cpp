@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGeoPositionInfoSource>
 #include <QGeoRectangle>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -159,6 +160,31 @@ TEST_F(ProjectMapTest, eachBasemapShowsItsTemplatesTiles) {
   }
 }
 
+TEST_F(ProjectMapTest, tilesOnceFetchedShowFromTheCacheWithoutTheServer) {
+  auto offline = std::make_unique<TileTestServer>();
+  ASSERT_NE(offline->port(), 0);
+  ApplicationSettings::instance()->setSatelliteBasemapUrl(offline->url() + "/sat/{z}/{x}/{y}.png");
+  MapService service;
+  service.setAnimationEnabled(false);
+  QQuickItem* map = showMap(service);
+  ASSERT_NE(map, nullptr);
+  map->setProperty("zoomLevel", 5.0);
+  const QPoint pixel(320, 240);
+  auto shows = [&](QQuickItem* m) {
+    return desktop::testing::grab(*window).pixelColor(pixel) == expectedColour(m, "sat", 5, pixel);
+  };
+  QTRY_VERIFY_WITH_TIMEOUT(shows(map), 10000);
+
+  // The server goes; the map is made again for the same basemap.
+  offline.reset();
+  service.setMapType(MapType::STREET);
+  service.setMapType(MapType::SATELLITE);
+  map = currentMap();
+  ASSERT_NE(map, nullptr);
+  QTRY_VERIFY_WITH_TIMEOUT(shows(map), 10000);
+  desktop::testing::saveScreenshot("ProjectMap-cached", desktop::testing::grab(*window));
+}
+
 TEST_F(ProjectMapTest, withoutABasemapTheBackgroundShowsAndNothingIsFetched) {
   // NONE, and SATELLITE with no template, as the build leaves it.
   ApplicationSettings::instance()->setSatelliteBasemapUrl(QString());
@@ -220,6 +246,49 @@ TEST_F(ProjectMapTest, theCentrePointShowsAPointASixthAboveTheMiddle) {
   const QPointF p = pixelOf(map, point);
   EXPECT_NEAR(p.x(), kWindow.width() / 2.0, 1.0);
   EXPECT_NEAR(p.y(), kWindow.height() / 2.0 - kWindow.height() / 6.0, 1.0);
+}
+
+// A position source the test drives by hand.
+class ScriptedSource : public QGeoPositionInfoSource {
+ public:
+  ScriptedSource() : QGeoPositionInfoSource(nullptr) {}
+  QGeoPositionInfo lastKnownPosition(bool) const override { return {}; }
+  PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
+  int minimumUpdateInterval() const override { return 0; }
+  Error error() const override { return NoError; }
+  void startUpdates() override {}
+  void stopUpdates() override {}
+  void requestUpdate(int) override {}
+  void fail() { emit QGeoPositionInfoSource::error(ClosedError); }
+};
+
+TEST_F(ProjectMapTest, theLocationIndicatorShowsTheCurrentDevicePosition) {
+  auto* source = new ScriptedSource;
+  auto positioner = std::make_unique<GpsPositioner>(source);
+  MapService service;
+  service.setAnimationEnabled(false);
+  ASSERT_NE(showMap(service), nullptr);
+  auto* view = desktop::testing::findItem(window->contentItem(), "view")
+                   ->property("item")
+                   .value<QQuickItem*>();
+  view->setProperty("gpsPositioner", QVariant::fromValue<QObject*>(positioner.get()));
+  QQuickItem* map = currentMap();
+  auto* indicator = desktop::testing::findItem(map, "locationIndicator");
+  ASSERT_NE(indicator, nullptr);
+  EXPECT_FALSE(indicator->isVisible());
+
+  const QGeoCoordinate device(47.4551, 8.6790);
+  emit source->positionUpdated(QGeoPositionInfo(device, QDateTime::currentDateTimeUtc()));
+  QTest::qWait(200);
+  EXPECT_TRUE(indicator->isVisible());
+  const QImage image = desktop::testing::grab(*window);
+  desktop::testing::saveScreenshot("ProjectMap-location", image);
+  const QPoint at = pixelOf(map, device).toPoint();
+  EXPECT_EQ(image.pixelColor(at), QColor("#1e88e5"));
+
+  source->fail();
+  QTest::qWait(100);
+  EXPECT_FALSE(indicator->isVisible());
 }
 
 TEST_F(ProjectMapTest, aRightRequestIsAnsweredByTheRightMap) {
