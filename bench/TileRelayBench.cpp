@@ -78,22 +78,24 @@ struct Setup {
   tilerelay::TileRelay relay;
   QNetworkAccessManager network;
   bool ready = false;
-  Setup() {
+  QString relayed;   // the tile prefix through the relay
+  QString straight;  // the same tiles' prefix at the server
+  explicit Setup(benchmark::State& state) {
     application();
     ApplicationSettings::instance()->setSatelliteBasemapUrl(server.url() + "/sat/{z}/{x}/{y}.png");
     ready = server.port() != 0 && relay.listen();
+    if (!ready) state.SkipWithError("the tile server or the relay did not start");
+    relayed = relay.hostFor(application::MapType::SATELLITE);
+    straight = server.url() + "/sat/";
   }
   ~Setup() { ApplicationSettings::instance()->setSatelliteBasemapUrl(QString()); }
 };
 
 void BM_tilesThroughTheRelayAgainstStraight(benchmark::State& state) {
-  Setup setup;
-  if (!setup.ready) {
-    state.SkipWithError("the tile server or the relay did not start");
-    return;
-  }
-  const QString relayed = setup.relay.hostFor(application::MapType::SATELLITE);
-  const QString straight = setup.server.url() + "/sat/";
+  Setup setup(state);
+  if (!setup.ready) return;
+  const QString& relayed = setup.relayed;
+  const QString& straight = setup.straight;
   bool ok = fetch(setup.network, relayed + tilePath(0)) &&
             fetch(setup.network, straight + tilePath(0));  // connections open
   quarn::bench::alternate(
@@ -112,13 +114,10 @@ BENCHMARK(BM_tilesThroughTheRelayAgainstStraight)->Iterations(1)->Unit(benchmark
 // The same thousand tiles in five rounds of 200 asked for at once, relay and
 // straight in turns.
 void BM_tileRoundsThroughTheRelayAgainstStraight(benchmark::State& state) {
-  Setup setup;
-  if (!setup.ready) {
-    state.SkipWithError("the tile server or the relay did not start");
-    return;
-  }
-  const QString relayed = setup.relay.hostFor(application::MapType::SATELLITE);
-  const QString straight = setup.server.url() + "/sat/";
+  Setup setup(state);
+  if (!setup.ready) return;
+  const QString& relayed = setup.relayed;
+  const QString& straight = setup.straight;
   constexpr int kRound = 200;
   bool ok = fetchAll(setup.network, relayed, 0, 12) && fetchAll(setup.network, straight, 0, 12);
   quarn::bench::alternate(
