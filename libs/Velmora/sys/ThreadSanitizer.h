@@ -21,6 +21,14 @@ extern "C" void __tsan_release(void* address);
 
 namespace velmora::sys {
 
+// How many times slower programs run under ThreadSanitizer; for time bounds
+// of tests that catch hangs and slow reactions, not for speed.
+#if defined(QUARN_THREAD_SANITIZER)
+inline constexpr int kThreadSanitizerSlowdown = 20;
+#else
+inline constexpr int kThreadSanitizerSlowdown = 1;
+#endif
+
 inline void handOver([[maybe_unused]] void* token) {
 #if defined(QUARN_THREAD_SANITIZER)
   __tsan_release(token);

@@ -14,6 +14,7 @@
 #include "Common/utils/Log.h"
 #include "UiToolkit/mapwidgets/CaptureEventCircleRenderBackend.h"
 #include "Velmora/radiometry/metadata/AlderwickPlusModel.h"
+#include "Velmora/sys/ThreadSanitizer.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/services/JsonTextFiles.h"
@@ -181,17 +182,23 @@ void ScanImagesBackend::startFileTask(const QList<QUrl>& urls) {
                                   : m_allowedImageExtension;
   const QStringList filters = FileExtensionHelper::dirNameFilter(extension);
   m_fileTaskRunning = true;
-  auto* watcher = new QFutureWatcher<ScanImagesSummary::ScannedFiles>();
-  connect(watcher, &QFutureWatcher<ScanImagesSummary::ScannedFiles>::finished, this,
-          [this, urls, countBefore, busy, watcher] {
+  // Filled on the pool thread, read here once the task has finished. Qt's own
+  // hand-over of a future's result goes through locks the thread sanitizer
+  // cannot follow; this one is marked.
+  const auto files = std::make_shared<ScanImagesSummary::ScannedFiles>();
+  auto* watcher = new QFutureWatcher<void>();
+  connect(watcher, &QFutureWatcher<void>::finished, this,
+          [this, urls, countBefore, busy, watcher, files] {
             watcher->deleteLater();
-            onFileTaskFinished(urls, countBefore, watcher->result(), busy);
+            velmora::sys::takeOver(files.get());
+            onFileTaskFinished(urls, countBefore, *files, busy);
           });
   // A watcher whose backend is gone is never reached by the connection above.
   connect(this, &QObject::destroyed, watcher, &QObject::deleteLater);
-  m_fileFuture = QtConcurrent::run([urls, filters, busy] {
+  m_fileFuture = QtConcurrent::run([urls, filters, busy, files] {
     if (busy) busy->setBusyState(BusyStateController::BUSY);
-    return ScanImagesSummary::collectFiles(urls, filters);
+    *files = ScanImagesSummary::collectFiles(urls, filters);
+    velmora::sys::handOver(files.get());
   });
   watcher->setFuture(m_fileFuture);
 }
@@ -200,7 +207,7 @@ void ScanImagesBackend::onFileTaskFinished(const QList<QUrl>& urls, qint64 count
                                            const ScanImagesSummary::ScannedFiles& files,
                                            const std::shared_ptr<BusyStateHandle>& busy) {
   m_fileTaskRunning = false;
-  m_fileFuture = QFuture<ScanImagesSummary::ScannedFiles>();
+  m_fileFuture = QFuture<void>();
   m_scanImagesSummary->addScannedFiles(files);
   if (busy) busy->setBusyState(BusyStateController::IDLE);
   const ScannedImageType type = m_scanImagesSummary->scannedImageType();

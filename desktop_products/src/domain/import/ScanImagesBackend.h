@@ -194,7 +194,7 @@ class ScanImagesBackend : public QObject {
   ScanImagesSummaryModel* m_errorsModel = nullptr;
   std::atomic<bool> m_cancelRequested{false};
   QFuture<void> m_scanFuture;
-  QFuture<ScanImagesSummary::ScannedFiles> m_fileFuture;
+  QFuture<void> m_fileFuture;
   bool m_fileTaskRunning = false;
   QList<QList<QUrl>> m_waitingImports;  // dropped while a task ran, in order
   std::function<void()> m_pendingScanCompletion;

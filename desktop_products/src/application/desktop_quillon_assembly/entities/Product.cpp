@@ -22,6 +22,11 @@ bool Product::isVelmoraQuillon() {
   return product != nullptr && product->productId() == application::ProductId::VELMORAQUILLON;
 }
 
+bool Product::isVelmoraOstrel() {
+  const Product* product = instance();
+  return product != nullptr && product->productId() == application::ProductId::VELMORAOSTREL;
+}
+
 QUrl Product::unsupportedCamerasLearnMoreUrl() const { return {}; }
 
 QString Product::clientId() const { return QStringLiteral(QUARN_CLOUD_CLIENT_ID); }

@@ -51,6 +51,8 @@ class Product : public QObject {
   // Whether the installed edition is the emergency-response one; false while
   // none is installed.
   static bool isVelmoraQuillon();
+  // Whether it is the agriculture one; false while none is installed.
+  static bool isVelmoraOstrel();
 
   // The maker's name: the organisation name of the settings store.
   static QString defaultOrganizationName();

@@ -233,11 +233,15 @@ void AnnotationItem::addAttributesToGeometryNonQuillon(LatLngGeometry& geometry)
 
 void AnnotationItem::setGeometry(GeometryItem* geometry) {
   if (m_geometry && m_geometry != geometry) m_geometry->deleteLater();
-  m_geometry = geometry;
-  if (m_geometry) m_geometry->setParent(this);
+  storeGeometry(geometry);
   resetAnnotationAsyncStatistics();
   resetAnnotationAsyncStatisticsVisible();
   emit geometryChanged();
+}
+
+void AnnotationItem::storeGeometry(GeometryItem* geometry) {
+  m_geometry = geometry;
+  if (m_geometry) m_geometry->setParent(this);
 }
 
 GeometryType AnnotationItem::geometryType() const {

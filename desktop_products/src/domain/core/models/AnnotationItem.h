@@ -134,6 +134,12 @@ class AnnotationItem : public NamedItemBase {
   void geometryIsBeingEditedChanged();
   void visibleChanged();
 
+ protected:
+  // Makes `geometry` the item's geometry and child, without rebuilding the
+  // statistics or announcing it; for subclasses that decide both. The
+  // previous geometry is left to the caller.
+  void storeGeometry(GeometryItem* geometry);
+
  private:
   // The other edition's keys of `geometry`, kept to be written back.
   void keepUnexchangedAttributes(const LatLngGeometry& geometry);

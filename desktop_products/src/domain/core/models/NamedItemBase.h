@@ -30,6 +30,9 @@ class NamedItemBase : public QObject {
  protected:
   // Stores without a signal; for overrides that decide what to announce.
   void storeDisplayName(const QString& displayName) { m_displayName = displayName; }
+  // For editable copies, which carry the id of the item they were made from
+  // until they become an item of their own.
+  void storeId(const QUuid& id) { m_id = id; }
 
  private:
   QString m_displayName;

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <utility>
 
+#include "Velmora/sys/ThreadSanitizer.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/import/ScanImagesSummaryModel.h"
@@ -95,7 +96,8 @@ inline ModelTexts texts(const ScanImagesSummaryModel* model) {
 }
 
 // Processes events until the spy has `count` signals or `ms` passed.
-inline bool waitForCount(QSignalSpy& spy, int count, int ms = 30000) {
+inline bool waitForCount(QSignalSpy& spy, int count,
+                         int ms = 30000 * velmora::sys::kThreadSanitizerSlowdown) {
   QElapsedTimer clock;
   clock.start();
   while (spy.count() < count && clock.elapsed() < ms) {

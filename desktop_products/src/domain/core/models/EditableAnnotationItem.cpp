@@ -1,0 +1,96 @@
+#include "domain/core/models/EditableAnnotationItem.h"
+
+#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/models/AttachmentModel.h"
+#include "domain/core/services/attachment/AttachmentController.h"
+
+EditableAnnotationItem::EditableAnnotationItem(const ImageLayerItem* imageLayerItem,
+                                               QObject* parent)
+    : AnnotationItem(imageLayerItem, parent) {
+  if (!Product::isVelmoraQuillon()) {
+    m_attachmentController = new AttachmentController(attachmentModel(), this);
+  }
+}
+
+EditableAnnotationItem::EditableAnnotationItem(const ImageLayerItem* imageLayerItem,
+                                               application::GeometryType type,
+                                               const QGeoCoordinate& first, QObject* parent)
+    : EditableAnnotationItem(imageLayerItem, parent) {
+  m_editableGeometry = new EditableGeometryItem(type, first, this);
+  storeGeometry(m_editableGeometry);
+}
+
+EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem& annotation, QObject* parent)
+    : EditableAnnotationItem(annotation, annotation.imageLayerItem(), parent) {}
+
+EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem& annotation,
+                                               const ImageLayerItem* imageLayerItem,
+                                               QObject* parent)
+    : EditableAnnotationItem(imageLayerItem, parent) {
+  const GeometryItem* source = annotation.geometry();
+  if (source) {
+    m_editableGeometry = new EditableGeometryItem(source, this);
+    storeGeometry(m_editableGeometry);
+  }
+  setId(annotation.id());
+  setDisplayName(annotation.displayName());
+  setColor(annotation.color());
+  if (source) m_editableGeometry->setVisualType(source->visualType());
+  if (Product::isVelmoraQuillon()) return;
+  setDescription(annotation.description());
+  setFilled(annotation.filled());
+  for (const Attachment& attachment : annotation.attachmentModel()->attachments()) {
+    attachmentModel()->appendExistingAttachment(attachment.fileName(), attachment.displayName());
+  }
+}
+
+void EditableAnnotationItem::replaceEditableGeometry(EditableGeometryItem* geometry) {
+  if (m_editableGeometry) m_editableGeometry->deleteLater();
+  m_editableGeometry = geometry;
+  storeGeometry(m_editableGeometry);
+  emit geometryChanged();
+}
+
+void EditableAnnotationItem::setGeometry(GeometryItem* source) {
+  replaceEditableGeometry(source ? new EditableGeometryItem(source, this) : nullptr);
+  if (source) source->deleteLater();
+}
+
+void EditableAnnotationItem::setGeometry(application::GeometryType type,
+                                         const QGeoCoordinate& first) {
+  replaceEditableGeometry(new EditableGeometryItem(type, first, this));
+}
+
+void EditableAnnotationItem::applyReusedAttachments() {
+  if (m_attachmentController) m_attachmentController->applyReusedAttachments();
+  setId(QUuid::createUuid());
+}
+
+bool EditableAnnotationItem::isEditableGeometryModified() const {
+  return m_editableGeometry && m_editableGeometry->modified();
+}
+
+bool EditableAnnotationItem::isModified(const AnnotationItem* annotation) const {
+  if (!annotation) return true;
+  bool changed = isEditableGeometryModified() || displayName() != annotation->displayName() ||
+                 color().rgba() != annotation->color().rgba();
+  if (Product::isVelmoraOstrel()) {
+    changed = changed || isAttachementsModified(annotation) || filled() != annotation->filled() ||
+              description() != annotation->description();
+  }
+  return changed;
+}
+
+bool EditableAnnotationItem::isAttachementsModified(const AnnotationItem* annotation) const {
+  if (!annotation) return true;
+  const QVector<Attachment>& mine = attachmentModel()->attachments();
+  const QVector<Attachment>& theirs = annotation->attachmentModel()->attachments();
+  if (mine.size() != theirs.size()) return true;
+  for (int i = 0; i < mine.size(); ++i) {
+    if (mine[i].displayName() != theirs[i].displayName() ||
+        mine[i].fileName() != theirs[i].fileName()) {
+      return true;
+    }
+  }
+  return false;
+}

@@ -1,0 +1,164 @@
+#include "domain/core/services/attachment/AttachmentController.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QSet>
+
+#include <memory>
+
+#include "Common/utils/testing/LogCapture.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/models/AttachmentModel.h"
+#include "domain/core/tests/CoreTestSupport.h"
+#include "testing/QtPrinters.h"
+
+namespace {
+
+using quarn::log::LogLevel;
+
+class AttachmentControllerTest : public application::testing::CoreFoldersTest {
+ protected:
+  void SetUp() override {
+    CoreFoldersTest::SetUp();
+    ASSERT_TRUE(QDir().mkpath(data()));
+  }
+  static QString data() { return application::paths::dataFolder(); }
+  static void write(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  }
+  static QByteArray read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+  }
+  // Every file and folder below `folder` with its content ("<folder>" for
+  // folders), by path relative to it; `skipped` and what lies below it are
+  // left out.
+  static QMap<QString, QByteArray> tree(const QString& folder, const QString& skipped = {}) {
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const QString skippedPath = QDir::cleanPath(skipped);
+    while (it.hasNext()) {
+      const QString path = it.next();
+      if (!skipped.isEmpty() && (path == skippedPath || path.startsWith(skippedPath + "/"))) {
+        continue;
+      }
+      entries.insert(QDir(folder).relativeFilePath(path),
+                     it.fileInfo().isDir() ? QByteArray("<folder>") : read(path));
+    }
+    return entries;
+  }
+};
+
+TEST_F(AttachmentControllerTest, reusedAttachmentsGetFilesOfTheirOwn) {
+  write(data() + "ann_att_a.png", "first");
+  write(data() + "ann_att_b.JPG", "second");
+  AttachmentModel model(nullptr);
+  // The same file twice: each attachment still gets a copy of its own.
+  model.appendExistingAttachment("ann_att_a.png", "photo");
+  model.appendExistingAttachment("ann_att_b.JPG", "plan");
+  model.appendExistingAttachment("ann_att_a.png", "again");
+  AttachmentController controller(&model, nullptr);
+  quarn::testing::LogCapture log;
+
+  controller.applyReusedAttachments();
+
+  ASSERT_EQ(model.attachments().size(), 3);
+  struct Expected {
+    QString displayName, suffix;
+    QByteArray content;
+  };
+  const Expected expected[] = {
+      {"photo", ".png", "first"}, {"plan", ".JPG", "second"}, {"again", ".png", "first"}};
+  QSet<QString> names;
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const Attachment& attachment = model.attachments()[i];
+    EXPECT_EQ(attachment.displayName(), expected[i].displayName);
+    EXPECT_TRUE(attachment.fileName().startsWith("ann_att_"))
+        << attachment.fileName().toStdString();
+    EXPECT_TRUE(attachment.fileName().endsWith(expected[i].suffix))
+        << attachment.fileName().toStdString();
+    EXPECT_EQ(read(data() + attachment.fileName()), expected[i].content);
+    names.insert(attachment.fileName());
+  }
+  EXPECT_EQ(names.size(), 3);
+  EXPECT_FALSE(names.contains("ann_att_a.png"));
+  EXPECT_FALSE(names.contains("ann_att_b.JPG"));
+  EXPECT_EQ(read(data() + "ann_att_a.png"), "first");
+  EXPECT_EQ(read(data() + "ann_att_b.JPG"), "second");
+  EXPECT_EQ(tree(data()).size(), 5);
+  EXPECT_EQ(model.selectedIndex(), 2);
+  EXPECT_EQ(log.count(LogLevel::ERROR), 0U);
+}
+
+TEST_F(AttachmentControllerTest, namesOutsideTheDataFolderAndMissingFilesAreRefused) {
+  // "../beside" names the sentinel beside the Data folder; the absolute path
+  // a file outside the storage folder.
+  const QString beside = QDir::cleanPath(data() + "..") + "/beside";
+  write(beside, "sentinel");
+  const QString outside = root() + "/outside.png";
+  write(outside, "outside");
+  write(data() + "ann_att_ok.png", "ok");
+  ASSERT_TRUE(QDir().mkpath(data() + "ann_att_folder.png"));
+  write(data() + "ann_att_folder.png/inner.png", "inner");
+  struct Case {
+    QString fileName, logged;
+  };
+  const Case cases[] = {
+      {"../beside", "Refusing data file name \"../beside\""},
+      {outside, "Refusing data file name \"" + outside + "\""},
+      {"qrc:/images/a.png", "Refusing data file name \"qrc:/images/a.png\""},
+      {"", "Refusing data file name \"\""},
+      {"ann_att_missing.png",
+       "Append Attachment: Failed to copy " + data() + "ann_att_missing.png"},
+      // A folder is no attachment file.
+      {"ann_att_folder.png", "Append Attachment: Failed to copy " + data() + "ann_att_folder.png"},
+  };
+  AttachmentModel model(nullptr);
+  for (const Case& c : cases) model.appendExistingAttachment(c.fileName, "name " + c.fileName);
+  model.appendExistingAttachment("ann_att_ok.png", "ok");
+  const QMap<QString, QByteArray> around = tree(root(), data());
+  const QMap<QString, QByteArray> inData = tree(data());
+  AttachmentController controller(&model, nullptr);
+  quarn::testing::LogCapture log;
+
+  controller.applyReusedAttachments();
+
+  const int count = static_cast<int>(std::size(cases));
+  ASSERT_EQ(model.attachments().size(), count + 1);
+  for (int i = 0; i < count; ++i) {
+    SCOPED_TRACE(cases[i].fileName.toStdString());
+    EXPECT_EQ(model.attachments()[i].displayName(), "name " + cases[i].fileName);
+    EXPECT_TRUE(model.attachments()[i].fileName().isEmpty());
+    EXPECT_EQ(log.count(LogLevel::ERROR, cases[i].logged.toStdString()), 1U);
+  }
+  EXPECT_EQ(log.count(LogLevel::ERROR, "Refusing data file name") +
+                log.count(LogLevel::ERROR, "Append Attachment: Failed to copy"),
+            static_cast<std::size_t>(count));
+  const QString copy = model.attachments()[count].fileName();
+  EXPECT_EQ(read(data() + copy), "ok");
+  EXPECT_EQ(tree(root(), data()), around);
+  QMap<QString, QByteArray> expectedInData = inData;
+  expectedInData.insert(copy, "ok");
+  EXPECT_EQ(tree(data()), expectedInData);
+}
+
+TEST_F(AttachmentControllerTest, withoutAModelNothingHappens) {
+  AttachmentController none(nullptr, nullptr);
+  none.applyReusedAttachments();
+
+  auto model = std::make_unique<AttachmentModel>(nullptr);
+  AttachmentController gone(model.get(), nullptr);
+  model.reset();
+  gone.applyReusedAttachments();
+  EXPECT_TRUE(tree(data()).isEmpty());
+}
+
+}  // namespace
