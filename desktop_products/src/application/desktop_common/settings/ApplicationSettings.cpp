@@ -26,7 +26,7 @@ const std::array<const char*, 8> kSections = {"Internal", "Development", "Projec
                                               "Settings", "LoginInfo",   "UserLocation",
                                               "UserSettings", "Notifications"};
 
-const std::array<const char*, 41> kKeys = {"projectLocation",
+const std::array<const char*, 44> kKeys = {"projectLocation",
                                            "UserEmail",
                                            "UserInfo",
                                            "CustomAppLocalDataFolder",
@@ -66,7 +66,10 @@ const std::array<const char*, 41> kKeys = {"projectLocation",
                                            "Project",
                                            "ProjectState",
                                            "Product",
-                                           "LoadOnStart"};
+                                           "LoadOnStart",
+                                           "SatelliteBasemapUrl",
+                                           "StreetBasemapUrl",
+                                           "BasemapAccessToken"};
 
 // Written by earlier versions only.
 const char* const kLastFailedProjectId = "LastFailedProjectId";
@@ -315,6 +318,27 @@ QString ApplicationSettings::customBasemapUrl() {
 }
 void ApplicationSettings::setCustomBasemapUrl(const QString& url) {
   set(Section::INTERNAL, Key::CUSTOM_BASEMAP_URL, url);
+}
+
+QString ApplicationSettings::satelliteBasemapUrl() {
+  return get(Section::INTERNAL, Key::SATELLITE_BASEMAP_URL, QString()).toString();
+}
+void ApplicationSettings::setSatelliteBasemapUrl(const QString& url) {
+  set(Section::INTERNAL, Key::SATELLITE_BASEMAP_URL, url);
+}
+
+QString ApplicationSettings::streetBasemapUrl() {
+  return get(Section::INTERNAL, Key::STREET_BASEMAP_URL, QString()).toString();
+}
+void ApplicationSettings::setStreetBasemapUrl(const QString& url) {
+  set(Section::INTERNAL, Key::STREET_BASEMAP_URL, url);
+}
+
+QByteArray ApplicationSettings::getBasemapAccessToken() {
+  return get(Section::INTERNAL, Key::BASEMAP_ACCESS_TOKEN, QByteArray()).toByteArray();
+}
+void ApplicationSettings::setBasemapAccessToken(const QByteArray& token) {
+  set(Section::INTERNAL, Key::BASEMAP_ACCESS_TOKEN, token);
 }
 
 bool ApplicationSettings::sendingFootprintAreaNeeded() {

@@ -82,7 +82,10 @@ class ApplicationSettings {
     PROJECT,
     PROJECT_STATE,
     PRODUCT,
-    LOAD_ON_START
+    LOAD_ON_START,
+    SATELLITE_BASEMAP_URL,
+    STREET_BASEMAP_URL,
+    BASEMAP_ACCESS_TOKEN
   };
 
   virtual ~ApplicationSettings() = default;
@@ -167,6 +170,16 @@ class ApplicationSettings {
   void setCoordinatesFormat(application::CoordinatesFormat format);
   QString customBasemapUrl();
   void setCustomBasemapUrl(const QString& url);
+  // The tile URL templates of the satellite and street basemaps; empty when
+  // absent (no basemap is fetched then).
+  QString satelliteBasemapUrl();
+  void setSatelliteBasemapUrl(const QString& url);
+  QString streetBasemapUrl();
+  void setStreetBasemapUrl(const QString& url);
+  // The basemap tile service's access token, as the protector's Base64
+  // envelope (passed through unchanged, as the login values).
+  QByteArray getBasemapAccessToken();
+  void setBasemapAccessToken(const QByteArray& token);
   bool sendingFootprintAreaNeeded();
   void setSendingFootprintAreaNeeded(bool needed);
 

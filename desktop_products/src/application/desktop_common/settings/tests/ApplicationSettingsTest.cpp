@@ -178,7 +178,7 @@ TEST_F(ApplicationSettingsTest, textsOfSectionsAndKeysInTheirOrder) {
   EXPECT_EQ(ApplicationSettings::toString(Key::TOKEN_TYPE), "t");
   EXPECT_EQ(ApplicationSettings::toString(Key::APPLICATION_ID), "ApplicationID");
   EXPECT_EQ(ApplicationSettings::toString(Key::LOAD_ON_START), "LoadOnStart");
-  EXPECT_EQ(ApplicationSettings::toString(static_cast<Key>(41)), "");
+  EXPECT_EQ(ApplicationSettings::toString(static_cast<Key>(44)), "");
 }
 
 TEST_F(ApplicationSettingsTest, applicationIdIsMadeOnceAndResetToAnother) {

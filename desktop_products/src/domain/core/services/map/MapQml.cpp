@@ -1,0 +1,21 @@
+#include "domain/core/services/map/MapQml.h"
+
+#include <QGeoRectangle>
+#include <QGeoShape>
+#include <QMetaType>
+
+#include "application/desktop_common/ApplicationEnums.h"
+
+// Outside any namespace, as Q_INIT_RESOURCE requires.
+static void initMapResources() { Q_INIT_RESOURCE(map); }
+
+namespace map {
+
+void initQmlResources() {
+  initMapResources();
+  // QML converts numbers only to enumerations known to the meta-type system.
+  qRegisterMetaType<application::MapPosition>();
+  qRegisterMetaType<application::MapType>();
+}
+
+}  // namespace map

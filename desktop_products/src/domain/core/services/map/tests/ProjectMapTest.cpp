@@ -1,0 +1,308 @@
+// The project map view on screen: basemaps from the loopback tile server
+// through the tile relay, the view's answers to the service, and the bounds
+// the service computes for it, checked on a real Map.
+
+#include <gtest/gtest.h>
+
+#include <QGeoPositionInfoSource>
+#include <QGeoRectangle>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSurfaceFormat>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "domain/core/services/gps/GpsPositioner.h"
+#include "domain/core/services/map/MapQml.h"
+#include "domain/core/services/map/MapService.h"
+#include "domain/core/testing/TileTestServer.h"
+#include "testing/WindowTesting.h"
+
+namespace {
+
+using application::MapPosition;
+using application::MapType;
+using desktop::testing::TileTestServer;
+
+// The application's surface format, set before any window exists.
+const bool kCoreProfile = [] {
+  QSurfaceFormat format;
+  format.setVersion(4, 1);
+  format.setProfile(QSurfaceFormat::CoreProfile);
+  QSurfaceFormat::setDefaultFormat(format);
+  return true;
+}();
+
+const QColor kBackground("#e8e8e8");
+const QSize kWindow(640, 480);
+
+class ProjectMapTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { map::initQmlResources(); }
+
+  void SetUp() override {
+    ASSERT_NE(server.port(), 0);
+    GpsPositioner::setInstance(std::make_unique<GpsPositioner>(nullptr));
+    ApplicationSettings* settings = ApplicationSettings::instance();
+    settings->setLastMapCenter(QGeoCoordinate(47.454659, 8.680956));
+    settings->setSatelliteBasemapUrl(server.url() + "/sat/{z}/{x}/{y}.png");
+    settings->setStreetBasemapUrl(server.url() + "/street/{z}/{x}/{y}.png");
+    settings->setCustomBasemapUrl(QString());
+  }
+  void TearDown() override {
+    ApplicationSettings* settings = ApplicationSettings::instance();
+    settings->setSatelliteBasemapUrl(QString());
+    settings->setStreetBasemapUrl(QString());
+    settings->setCustomBasemapUrl(QString());
+    GpsPositioner::setInstance(nullptr);
+  }
+
+  // A window with the project map at `position`; its Map item.
+  QQuickItem* showMap(MapService& service, int position = 0) {
+    engine.rootContext()->setContextProperty("theService", &service);
+    engine.loadData(QStringLiteral(R"(
+        import QtQuick 2.15
+        import QtQuick.Window 2.15
+        Window {
+          width: %1; height: %2; visible: true
+          Loader { objectName: "view"; anchors.fill: parent; source: "qrc:/map/ProjectMap.qml"
+                   onLoaded: { item.position = %3; item.mapService = theService } }
+        })")
+                        .arg(kWindow.width())
+                        .arg(kWindow.height())
+                        .arg(position)
+                        .toUtf8());
+    if (engine.rootObjects().isEmpty()) return nullptr;
+    window = qobject_cast<QQuickWindow*>(engine.rootObjects().last());
+    if (window == nullptr || !QTest::qWaitForWindowExposed(window)) return nullptr;
+    return currentMap();
+  }
+
+  QQuickItem* currentMap() const {
+    auto* loader = desktop::testing::findItem(window->contentItem(), "view");
+    auto* view = loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+    return view ? view->property("map").value<QQuickItem*>() : nullptr;
+  }
+
+  static QGeoCoordinate coordinateAt(QQuickItem* map, QPointF pixel) {
+    QGeoCoordinate coordinate;
+    QMetaObject::invokeMethod(map, "toCoordinate", Q_RETURN_ARG(QGeoCoordinate, coordinate),
+                              Q_ARG(QPointF, pixel), Q_ARG(bool, false));
+    return coordinate;
+  }
+  static QPointF pixelOf(QQuickItem* map, const QGeoCoordinate& coordinate) {
+    QPointF pixel;
+    QMetaObject::invokeMethod(map, "fromCoordinate", Q_RETURN_ARG(QPointF, pixel),
+                              Q_ARG(QGeoCoordinate, coordinate), Q_ARG(bool, false));
+    return pixel;
+  }
+
+  // The colour the server gives the tile of `name` under `pixel` at zoom z.
+  static QColor expectedColour(QQuickItem* map, const QString& name, int z, QPointF pixel) {
+    const QGeoCoordinate c = coordinateAt(map, pixel);
+    const double n = std::ldexp(1.0, z);
+    const double latitude = c.latitude() * M_PI / 180.0;
+    const int x = static_cast<int>((c.longitude() + 180.0) / 360.0 * n);
+    const int y = static_cast<int>((1.0 - std::asinh(std::tan(latitude)) / M_PI) / 2.0 * n);
+    return TileTestServer::tileColour(name, z, x, y);
+  }
+
+  TileTestServer server;
+  QQmlApplicationEngine engine;
+  QQuickWindow* window = nullptr;
+};
+
+TEST_F(ProjectMapTest, eachBasemapShowsItsTemplatesTiles) {
+  struct Case {
+    MapType type;
+    const char* name;
+  };
+  const Case cases[] = {
+      {MapType::SATELLITE, "sat"}, {MapType::STREET, "street"}, {MapType::CUSTOM, "custom"}};
+  MapService service;
+  service.setAnimationEnabled(false);
+  QQuickItem* map = showMap(service);
+  ASSERT_NE(map, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int requestsBefore = server.requests().size();
+    if (c.type == MapType::CUSTOM) {
+      service.setCustomBasemapUrl(server.url() + "/custom/{z}/{x}/{y}.png");
+    } else {
+      service.setMapType(c.type);
+    }
+    map = currentMap();  // made again for the new basemap
+    ASSERT_NE(map, nullptr);
+    map->setProperty("zoomLevel", 5.0);
+    const QList<QPointF> pixels{{100, 100}, {320, 240}, {540, 400}};
+    bool shown = false;
+    QImage image;
+    for (int attempt = 0; attempt < 100 && !shown; ++attempt) {
+      QTest::qWait(100);
+      image = desktop::testing::grab(*window);
+      shown = true;
+      for (const QPointF& pixel : pixels) {
+        shown = shown && image.pixelColor(pixel.toPoint()) == expectedColour(map, c.name, 5, pixel);
+      }
+    }
+    const QString path =
+        desktop::testing::saveScreenshot(QStringLiteral("ProjectMap-%1").arg(c.name), image);
+    EXPECT_TRUE(shown) << path.toStdString();
+    // Tiles of the basemaps before may still arrive; none asked for later.
+    const QStringList requests = server.requests().mid(requestsBefore);
+    EXPECT_FALSE(requests.filter(QRegularExpression("^/" + QString(c.name) + "/5/")).isEmpty());
+  }
+}
+
+TEST_F(ProjectMapTest, tilesOnceFetchedShowFromTheCacheWithoutTheServer) {
+  auto offline = std::make_unique<TileTestServer>();
+  ASSERT_NE(offline->port(), 0);
+  ApplicationSettings::instance()->setSatelliteBasemapUrl(offline->url() + "/sat/{z}/{x}/{y}.png");
+  MapService service;
+  service.setAnimationEnabled(false);
+  QQuickItem* map = showMap(service);
+  ASSERT_NE(map, nullptr);
+  map->setProperty("zoomLevel", 5.0);
+  const QPoint pixel(320, 240);
+  auto shows = [&](QQuickItem* m) {
+    return desktop::testing::grab(*window).pixelColor(pixel) == expectedColour(m, "sat", 5, pixel);
+  };
+  QTRY_VERIFY_WITH_TIMEOUT(shows(map), 10000);
+
+  // The server goes; the map is made again for the same basemap.
+  offline.reset();
+  service.setMapType(MapType::STREET);
+  service.setMapType(MapType::SATELLITE);
+  map = currentMap();
+  ASSERT_NE(map, nullptr);
+  QTRY_VERIFY_WITH_TIMEOUT(shows(map), 10000);
+  desktop::testing::saveScreenshot("ProjectMap-cached", desktop::testing::grab(*window));
+}
+
+TEST_F(ProjectMapTest, withoutABasemapTheBackgroundShowsAndNothingIsFetched) {
+  // NONE, and SATELLITE with no template, as the build leaves it.
+  ApplicationSettings::instance()->setSatelliteBasemapUrl(QString());
+  MapService service;
+  QQuickItem* map = showMap(service);
+  ASSERT_NE(map, nullptr);
+  for (MapType type : {MapType::SATELLITE, MapType::NONE}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    service.setMapType(type);
+    QTest::qWait(1000);
+    const QImage image = desktop::testing::grab(*window);
+    desktop::testing::saveScreenshot(
+        QStringLiteral("ProjectMap-none-%1").arg(static_cast<int>(type)), image);
+    for (QPoint pixel : {QPoint(5, 5), QPoint(320, 240), QPoint(630, 470)}) {
+      EXPECT_EQ(image.pixelColor(pixel), kBackground);
+    }
+  }
+  EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(ProjectMapTest, boundsForTheAnimationLandInsideTheFreeArea) {
+  MapService service;
+  service.setAnimationEnabled(false);
+  QQuickItem* map = showMap(service);
+  ASSERT_NE(map, nullptr);
+  const QMargins margins(120, 40, 60, 90);
+  const QGeoRectangle rectangle(QGeoCoordinate(47.47, 8.66), QGeoCoordinate(47.44, 8.71));
+  emit service.requestMoveMap(MapPosition::LEFT,
+                              service.calculateBoundsForMapAnimation(rectangle, margins, kWindow));
+  QTest::qWait(100);
+  for (const QGeoCoordinate& corner : {rectangle.topLeft(), rectangle.topRight(),
+                                       rectangle.bottomLeft(), rectangle.bottomRight()}) {
+    const QPointF p = pixelOf(map, corner);
+    SCOPED_TRACE(QStringLiteral("%1, %2").arg(p.x()).arg(p.y()).toStdString());
+    EXPECT_GE(p.x(), margins.left() - 1.0);
+    EXPECT_LE(p.x(), kWindow.width() - margins.right() + 1.0);
+    EXPECT_GE(p.y(), margins.top() - 1.0);
+    EXPECT_LE(p.y(), kWindow.height() - margins.bottom() + 1.0);
+  }
+}
+
+TEST_F(ProjectMapTest, theCentrePointShowsAPointASixthAboveTheMiddle) {
+  MapService service;
+  service.setAnimationEnabled(false);
+  QQuickItem* map = showMap(service);
+  ASSERT_NE(map, nullptr);
+  QGeoShape region;
+  QSize size;
+  service.invokeOnViewportReceived(MapPosition::LEFT, &service,
+                                   [&](const QGeoShape& r, const QSize& s, auto&&...) {
+                                     region = r;
+                                     size = s;
+                                   });
+  ASSERT_EQ(size, kWindow);
+  const QGeoCoordinate point(47.4561, 8.6822);
+  service.moveMapToCoordinate(MapPosition::LEFT, service.calculateMapCenterPoint(
+                                                     point, region.boundingGeoRectangle(), size));
+  QTest::qWait(100);
+  const QPointF p = pixelOf(map, point);
+  EXPECT_NEAR(p.x(), kWindow.width() / 2.0, 1.0);
+  EXPECT_NEAR(p.y(), kWindow.height() / 2.0 - kWindow.height() / 6.0, 1.0);
+}
+
+// A position source the test drives by hand.
+class ScriptedSource : public QGeoPositionInfoSource {
+ public:
+  ScriptedSource() : QGeoPositionInfoSource(nullptr) {}
+  QGeoPositionInfo lastKnownPosition(bool) const override { return {}; }
+  PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
+  int minimumUpdateInterval() const override { return 0; }
+  Error error() const override { return NoError; }
+  void startUpdates() override {}
+  void stopUpdates() override {}
+  void requestUpdate(int) override {}
+  void fail() { emit QGeoPositionInfoSource::error(ClosedError); }
+};
+
+TEST_F(ProjectMapTest, theLocationIndicatorShowsTheCurrentDevicePosition) {
+  auto* source = new ScriptedSource;
+  auto positioner = std::make_unique<GpsPositioner>(source);
+  MapService service;
+  service.setAnimationEnabled(false);
+  ASSERT_NE(showMap(service), nullptr);
+  auto* view = desktop::testing::findItem(window->contentItem(), "view")
+                   ->property("item")
+                   .value<QQuickItem*>();
+  view->setProperty("gpsPositioner", QVariant::fromValue<QObject*>(positioner.get()));
+  QQuickItem* map = currentMap();
+  auto* indicator = desktop::testing::findItem(map, "locationIndicator");
+  ASSERT_NE(indicator, nullptr);
+  EXPECT_FALSE(indicator->isVisible());
+
+  const QGeoCoordinate device(47.4551, 8.6790);
+  emit source->positionUpdated(QGeoPositionInfo(device, QDateTime::currentDateTimeUtc()));
+  QTest::qWait(200);
+  EXPECT_TRUE(indicator->isVisible());
+  const QImage image = desktop::testing::grab(*window);
+  desktop::testing::saveScreenshot("ProjectMap-location", image);
+  const QPoint at = pixelOf(map, device).toPoint();
+  EXPECT_EQ(image.pixelColor(at), QColor("#1e88e5"));
+
+  source->fail();
+  QTest::qWait(100);
+  EXPECT_FALSE(indicator->isVisible());
+}
+
+TEST_F(ProjectMapTest, aRightRequestIsAnsweredByTheRightMap) {
+  MapService service;
+  ASSERT_NE(showMap(service, 0), nullptr);
+  QQuickWindow* left = window;
+  ASSERT_NE(showMap(service, 1), nullptr);
+  window->resize(300, 200);
+  QTest::qWait(100);
+  ASSERT_NE(left, window);
+  QSize size;
+  service.invokeOnViewportReceived(MapPosition::RIGHT, &service,
+                                   [&](const QGeoShape&, const QSize& s, auto&&...) { size = s; });
+  EXPECT_EQ(size, QSize(300, 200));
+}
+
+}  // namespace

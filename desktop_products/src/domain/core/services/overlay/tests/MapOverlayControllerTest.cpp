@@ -1,0 +1,130 @@
+#include "domain/core/services/overlay/MapOverlayController.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
+
+namespace {
+
+using application::ProjectState;
+using Items = MapOverlayController::OverlayItems;
+constexpr auto L = MapOverlayController::HISTOGRAM_LEGEND;
+constexpr auto B = MapOverlayController::BOUNDARIES;
+constexpr auto A = MapOverlayController::ANNOTATIONS;
+constexpr auto F = MapOverlayController::ANNOTATIONS_FORCED;
+constexpr auto S = MapOverlayController::SATELLITE_IMAGE;
+constexpr auto N = MapOverlayController::LAYER_NAME_LABEL;
+
+class MapOverlayControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { application::testing::installTestEdition(); }
+  void TearDown() override { Product::setInstance(nullptr); }
+};
+
+TEST_F(MapOverlayControllerTest, eachStateChoosesItsOverlayAndItems) {
+  struct Case {
+    ProjectState state;
+    const char* path;
+    Items items;  // with the user's boundaries hidden
+    bool locationIndicator, highlight, onlySelected;
+  };
+  const Case cases[] = {
+      {ProjectState::DEFAULT, "qrc:/Workspace/MapOverlays/DefaultMapOverlay.qml", L | A, true,
+       false, false},
+      {ProjectState::INDEX, "", L, true, false, false},
+      {ProjectState::MAGIC_TOOL, "", A, false, false, false},
+      {ProjectState::INDEX_CALCULATOR, "qrc:/MapOverlays/IndexCalculatorMapOverlay.qml", L, true,
+       false, false},
+      {ProjectState::COMPARE, "", L, true, false, false},
+      {ProjectState::MEASURE, "qrc:/MapOverlays/MeasurementMapOverlay.qml", L | A, false, false,
+       false},
+      {ProjectState::ZONATE, "qrc:/Workspace/MapOverlays/ZonateMapOverlay.qml", Items(), true,
+       false, false},
+      {ProjectState::ANNOTATE, "", L | A | F, false, false, false},
+      {ProjectState::IMPORT, "qrc:/Workspace/MapOverlays/ScanImagesMapOverlay.qml", Items(), false,
+       false, false},
+      {ProjectState::SCAN_IMAGES_SUMMARY, "qrc:/Workspace/MapOverlays/ScanImagesMapOverlay.qml",
+       Items(), false, false, false},
+      {ProjectState::EXPORT, "", L | A, true, false, false},
+      {ProjectState::TRIM, "", L | B | A, true, true, false},
+      {ProjectState::BOUNDARY, "", L | B | A, true, true, false},
+      {ProjectState::SATELLITE_IMPORT, "qrc:/BottomPanel/SatelliteDataImport.qml", L | B | S, true,
+       false, true},
+      {ProjectState::TARGETED_OPERATION, "", A, false, false, false},
+      {ProjectState::INVALID, "", L | A, true, false, false},
+      {static_cast<ProjectState>(15), "", L | A, true, false, false},
+  };
+  MapOverlayController controller;
+  EXPECT_EQ(controller.statusMessagePath(), "qrc:/StatusMessageWindow.qml");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.state));
+    controller.onProjectStateChanged(ProjectState::DEFAULT, c.state);
+    EXPECT_EQ(controller.overlayPath(), QString(c.path));
+    EXPECT_EQ(controller.overlayItemsVisible(), c.items);
+    EXPECT_EQ(controller.locationIndicatorCanBePlaced(), c.locationIndicator);
+    EXPECT_EQ(controller.highlightSelectedBoundary(), c.highlight);
+    EXPECT_EQ(controller.onlySelectedBoundaryVisible(), c.onlySelected);
+  }
+}
+
+TEST_F(MapOverlayControllerTest, theUsersBoundaryChoiceComesBackWhereStatesRestoreIt) {
+  MapOverlayController controller;
+  controller.onProjectStateChanged(ProjectState::INVALID, ProjectState::DEFAULT);
+  controller.setBoundariesVisible(true);
+  controller.setBoundariesVisible(false);
+  EXPECT_EQ(controller.overlayItemsVisible(), Items(L | A));
+  controller.setBoundariesVisible(true);
+  controller.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::ANNOTATE);
+  EXPECT_EQ(controller.overlayItemsVisible(), Items(L | B | A | F));
+  controller.onProjectStateChanged(ProjectState::ANNOTATE, ProjectState::INDEX);
+  controller.onProjectStateChanged(ProjectState::INDEX, ProjectState::EXPORT);
+  EXPECT_EQ(controller.overlayItemsVisible(), Items(L | B | A));
+
+  // Annotations are not remembered.
+  controller.setAnnotationsVisible(false);
+  controller.onProjectStateChanged(ProjectState::EXPORT, ProjectState::DEFAULT);
+  EXPECT_TRUE(controller.annotationsVisible());
+}
+
+TEST_F(MapOverlayControllerTest, boundariesAreClickableWhileEnabledAndShown) {
+  MapOverlayController controller;
+  controller.onProjectStateChanged(ProjectState::INVALID, ProjectState::BOUNDARY);
+  QSignalSpy clickable(&controller, &MapOverlayController::boundariesClickableChanged);
+  controller.setBoundariesClickEnabled(true);
+  EXPECT_TRUE(controller.boundariesClickable());
+  controller.setBoundariesVisible(false);
+  EXPECT_FALSE(controller.boundariesClickable());
+  EXPECT_EQ(clickable.count(), 2);
+
+  controller.onProjectStateChanged(ProjectState::BOUNDARY, ProjectState::TRIM);
+  EXPECT_TRUE(controller.boundariesClickable());
+  controller.onProjectStateChanged(ProjectState::TRIM, ProjectState::INDEX);
+  EXPECT_FALSE(controller.boundariesClickable());
+  EXPECT_EQ(clickable.count(), 4);
+}
+
+TEST_F(MapOverlayControllerTest, theLayerNameLabelOnlyInTheAgricultureEdition) {
+  Product::setInstance(std::make_unique<application::testing::TestEdition>(
+      "VelmoraOstrel", application::ProductId::VELMORAOSTREL));
+  MapOverlayController controller;
+  controller.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::COMPARE);
+  EXPECT_EQ(controller.overlayItemsVisible(), Items(L | N));
+}
+
+TEST_F(MapOverlayControllerTest, settersSignalOnlyOnAChange) {
+  MapOverlayController controller;
+  QSignalSpy snapshot(&controller, &MapOverlayController::isSnapshotExportModeChanged);
+  QSignalSpy items(&controller, &MapOverlayController::overlayItemsVisibleChanged);
+  controller.setIsSnapshotExportMode(true);
+  controller.setIsSnapshotExportMode(true);
+  controller.setOverlayItemsVisible(L | S);
+  controller.setOverlayItemsVisible(L | S);
+  controller.onProjectStateChanged(ProjectState::INVALID, ProjectState::INDEX);
+  controller.onProjectStateChanged(ProjectState::INDEX, ProjectState::INDEX_CALCULATOR);
+  EXPECT_EQ(snapshot.count(), 1);
+  EXPECT_EQ(items.count(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+// The published QML files and the hosts that load them, in a QGuiApplication
+// on the X server of xvfb-run.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMutex>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "domain/core/services/overlay/MapOverlayController.h"
+#include "domain/core/services/overlay/OverlayController.h"
+#include "domain/core/services/overlay/OverlayQml.h"
+#include "testing/WindowTesting.h"
+
+namespace {
+
+using application::OverlayControllerDialog;
+using application::ProjectState;
+
+// Qt's messages (console.error of QML among them) while it lives.
+class MessageCapture {
+ public:
+  MessageCapture() {
+    s_capture = this, m_previous = qInstallMessageHandler(&MessageCapture::handle);
+  }
+  ~MessageCapture() {
+    qInstallMessageHandler(m_previous);
+    s_capture = nullptr;
+  }
+  QStringList messages() const { return m_messages; }
+
+ private:
+  static void handle(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (s_capture != nullptr) s_capture->m_messages << text;
+  }
+  static inline MessageCapture* s_capture = nullptr;
+  QtMessageHandler m_previous = nullptr;
+  QStringList m_messages;
+};
+
+// Every path the two controllers publish.
+QStringList publishedPaths() {
+  QStringList paths;
+  OverlayController overlays;
+  paths << overlays.notificationPath();
+  for (int dialog = 0; dialog <= 7; ++dialog) {
+    paths << OverlayController::dialogPathFor(static_cast<OverlayControllerDialog>(dialog));
+  }
+  overlays.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::ANNOTATE);
+  paths << overlays.overlayPath();
+  MapOverlayController mapOverlays;
+  paths << mapOverlays.statusMessagePath();
+  for (int state = 0; state <= 14; ++state) {
+    mapOverlays.onProjectStateChanged(ProjectState::INVALID, static_cast<ProjectState>(state));
+    paths << mapOverlays.overlayPath();
+  }
+  paths << "qrc:/overlay/OverlayHost.qml"
+        << "qrc:/overlay/MapOverlayHost.qml";
+  paths.removeAll(QString());
+  paths.removeDuplicates();
+  return paths;
+}
+
+class OverlayHostTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { overlay::initQmlResources(); }
+
+  // A window showing the overlay host over `controller`.
+  QQuickItem* showHost() {
+    engine.rootContext()->setContextProperty("overlays", &controller);
+    engine.loadData(R"(
+        import QtQuick 2.15
+        import QtQuick.Window 2.15
+        Window {
+          width: 640; height: 480; visible: true
+          Loader { objectName: "host"; anchors.fill: parent; source: "qrc:/overlay/OverlayHost.qml"
+                   onLoaded: item.controller = overlays }
+        })");
+    if (engine.rootObjects().isEmpty()) return nullptr;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    if (window == nullptr || !QTest::qWaitForWindowExposed(window)) return nullptr;
+    auto* loader = desktop::testing::findItem(window->contentItem(), "host");
+    return loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+  }
+
+  OverlayController controller;
+  QQmlApplicationEngine engine;
+};
+
+TEST_F(OverlayHostTest, everyPublishedFileThatIsCompiledInLoads) {
+  QStringList loaded;
+  for (const QString& path : publishedPaths()) {
+    if (!QFile::exists(':' + path.mid(4))) continue;  // not part of this program
+    SCOPED_TRACE(path.toStdString());
+    QQmlComponent component(&engine, QUrl(path));
+    QTRY_VERIFY_WITH_TIMEOUT(!component.isLoading(), 5000);
+    EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
+    loaded << path;
+  }
+  EXPECT_TRUE(loaded.contains("qrc:/Workspace/Dialogs/FileDialog.qml"));
+  EXPECT_TRUE(loaded.contains("qrc:/overlay/OverlayHost.qml"));
+}
+
+TEST_F(OverlayHostTest, theFileDialogIsOpenedAndItsAnswerClosesIt) {
+  QQuickItem* host = showHost();
+  ASSERT_NE(host, nullptr);
+  int accepted = 0, rejected = 0;
+  controller.showFileDialog([&](const QUrl&) { ++accepted; }, [&] { ++rejected; });
+  auto* dialog = host->property("dialog").value<QObject*>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->property("visible").toBool());
+  EXPECT_TRUE(dialog->property("selectFolder").toBool());
+
+  QSignalSpy destroyed(dialog, &QObject::destroyed);
+  ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "reject"));
+  EXPECT_EQ(rejected, 1);
+  EXPECT_EQ(accepted, 0);
+  EXPECT_EQ(controller.dialog(), OverlayControllerDialog::NONE);
+  EXPECT_TRUE(controller.dialogPath().isEmpty());
+  EXPECT_TRUE(destroyed.wait(2000));
+  EXPECT_EQ(host->property("dialog").value<QObject*>(), nullptr);
+}
+
+TEST_F(OverlayHostTest, aDialogThatCannotBeMadeIsLogged) {
+  QQuickItem* host = showHost();
+  ASSERT_NE(host, nullptr);
+  MessageCapture capture;
+  controller.showDialog(OverlayControllerDialog::RENAME_PROJECT);
+  EXPECT_TRUE(capture.messages().contains(
+      "Object creation failed for dialog qrc:/Workspace/Dialogs/RenameProjectDialog.qml"))
+      << capture.messages().join('\n').toStdString();
+  EXPECT_EQ(host->property("dialog").value<QObject*>(), nullptr);
+}
+
+TEST_F(OverlayHostTest, theMapHostLoadsTheStatesOverlayAndGivesItTheMap) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QFile overlayFile(folder.filePath("Overlay.qml"));
+  ASSERT_TRUE(overlayFile.open(QIODevice::WriteOnly));
+  overlayFile.write("import QtQuick 2.15\nItem { property var map: null }\n");
+  overlayFile.close();
+
+  MapOverlayController mapOverlays;
+  engine.rootContext()->setContextProperty("mapOverlays", &mapOverlays);
+  engine.loadData(R"(
+      import QtQuick 2.15
+      import QtQuick.Window 2.15
+      Window {
+        width: 320; height: 240; visible: true
+        Item { id: theMap; objectName: "theMap"; anchors.fill: parent }
+        Loader { objectName: "host"; anchors.fill: parent; source: "qrc:/overlay/MapOverlayHost.qml"
+                 onLoaded: { item.map = theMap; item.controller = mapOverlays } }
+      })");
+  ASSERT_FALSE(engine.rootObjects().isEmpty());
+  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+  auto* host = desktop::testing::findItem(window->contentItem(), "host")
+                   ->property("item")
+                   .value<QQuickItem*>();
+  ASSERT_NE(host, nullptr);
+  EXPECT_FALSE(host->property("active").toBool());
+
+  mapOverlays.setOverlayPath(QUrl::fromLocalFile(overlayFile.fileName()).toString());
+  QTRY_VERIFY_WITH_TIMEOUT(host->property("item").value<QObject*>() != nullptr, 5000);
+  auto* overlayItem = host->property("item").value<QObject*>();
+  EXPECT_EQ(overlayItem->property("map").value<QObject*>(),
+            desktop::testing::findItem(window->contentItem(), "theMap"));
+  mapOverlays.setOverlayPath(QString());
+  EXPECT_FALSE(host->property("active").toBool());
+}
+
+}  // namespace

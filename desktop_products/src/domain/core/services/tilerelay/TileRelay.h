@@ -1,0 +1,70 @@
+#pragma once
+
+// The basemaps' tile source inside the application. Qt Location's "osm"
+// plug-in fetches its custom map type from here (osm.mapping.custom.host set
+// to hostFor(type)), and the relay fills the basemap's URL template for each
+// tile and forwards the answer. It listens on 127.0.0.1 only and accepts
+// nothing but GET /<basemap>/<z>/<x>/<y>.png with numeric z, x and y inside
+// the zoom range and the tile grid; everything else is answered 404 without
+// going out. The templates and the access token are read from the settings
+// for every tile; the token never reaches a log (relayed URLs are logged
+// redacted, and only while tile logging is on). An upstream failure answers
+// the tile at once with 502 (504 after the transfer timeout). GUI thread.
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+
+#include "application/desktop_common/ApplicationEnums.h"
+
+class QNetworkAccessManager;
+class QTcpServer;
+class QTcpSocket;
+
+namespace tilerelay {
+
+class TileRelay : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TileRelay(QObject* parent = nullptr);
+  ~TileRelay() override;
+
+  // Starts listening on a free port of 127.0.0.1; false (with an ERROR line)
+  // when no port could be had.
+  bool listen();
+  // 0 while not listening.
+  quint16 port() const;
+  // "http://127.0.0.1:<port>/<basemap>/" for SATELLITE, STREET and CUSTOM;
+  // empty for other values and while not listening.
+  QString hostFor(application::MapType type) const;
+
+  // Tiles beyond this zoom level are refused.
+  void setMaximumZoomLevel(int zoom) { m_maximumZoom = zoom; }
+  // One INFO line per relayed tile, its URL with the token redacted.
+  void setTileLoggingEnabled(bool enabled) { m_tileLogging = enabled; }
+  void setTransferTimeoutMs(int timeoutMs) { m_transferTimeoutMs = timeoutMs; }
+
+ private:
+  struct Client;
+  void onNewConnection();
+  void serveNext(QTcpSocket* socket);
+  // False when the connection is being closed.
+  bool serveRequest(QTcpSocket* socket, const QByteArray& head);
+  void relay(QTcpSocket* socket, application::MapType type, int z, quint32 x, quint32 y);
+  void answer(QTcpSocket* socket, int status, const QByteArray& contentType,
+              const QByteArray& body);
+
+  QTcpServer* m_server = nullptr;
+  QNetworkAccessManager* m_network = nullptr;
+  QHash<QTcpSocket*, std::shared_ptr<Client>> m_clients;
+  QSet<QString> m_reportedTemplates;  // unusable templates already logged
+  int m_maximumZoom = 30;
+  bool m_tileLogging = false;
+  int m_transferTimeoutMs = 15000;
+};
+
+}  // namespace tilerelay

@@ -1,0 +1,171 @@
+#include "domain/core/services/tilerelay/TileRelay.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "Common/utils/testing/LogCapture.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "domain/core/services/tilerelay/BasemapSettings.h"
+#include "domain/core/testing/TileTestServer.h"
+
+namespace {
+
+using application::MapType;
+using desktop::testing::TileTestServer;
+
+const QString kToken = "pk.relay-test-token-0123456789";
+
+struct Answer {
+  int status = 0;
+  QByteArray body;
+};
+
+// A GET through Qt's network stack, as the map plug-in makes it.
+Answer fetch(QNetworkAccessManager& network, const QString& url) {
+  QNetworkReply* reply = network.get(QNetworkRequest(QUrl(url)));
+  QSignalSpy finished(reply, &QNetworkReply::finished);
+  if (!reply->isFinished() && !finished.wait(20000)) return {};
+  reply->deleteLater();
+  return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+}
+
+// The status of a request sent as raw bytes, for requests Qt would not make;
+// waits in the event loop, which the relay runs in.
+int rawStatus(quint16 port, const QByteArray& request) {
+  QTcpSocket socket;
+  QSignalSpy connected(&socket, &QTcpSocket::connected);
+  QSignalSpy readable(&socket, &QTcpSocket::readyRead);
+  socket.connectToHost(QHostAddress::LocalHost, port);
+  if (!connected.wait(5000)) return -1;
+  socket.write(request);
+  QByteArray response;
+  while (!response.contains("\r\n") && readable.wait(5000)) response += socket.readAll();
+  const QList<QByteArray> parts = response.split(' ');
+  return parts.size() > 1 ? parts[1].toInt() : -1;
+}
+
+class TileRelayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(server.port(), 0);
+    ASSERT_TRUE(relay.listen());
+    ApplicationSettings* settings = ApplicationSettings::instance();
+    settings->setSatelliteBasemapUrl(server.url() + "/sat/{z}/{x}/{y}.png?access_token={token}");
+    settings->setStreetBasemapUrl(server.url() + "/street/{z}/{x}/{-y}.png");
+    settings->setCustomBasemapUrl(server.url() + "/custom/{z}/{x}/{y}.png?q={q}");
+    tilerelay::setAccessToken(kToken);
+  }
+  void TearDown() override {
+    ApplicationSettings* settings = ApplicationSettings::instance();
+    settings->setSatelliteBasemapUrl(QString());
+    settings->setStreetBasemapUrl(QString());
+    settings->setCustomBasemapUrl(QString());
+    tilerelay::setAccessToken(QString());
+  }
+  QString tile(MapType type, const QString& zxy) const { return relay.hostFor(type) + zxy; }
+
+  TileTestServer server{
+      {"--error", "sat/1/0/0:500", "--error", "sat/1/1/0:404", "--hang", "sat/1/1/1"}};
+  tilerelay::TileRelay relay;
+  QNetworkAccessManager network;
+};
+
+TEST_F(TileRelayTest, eachBasemapIsFetchedFromItsTemplate) {
+  EXPECT_TRUE(relay.hostFor(MapType::SATELLITE).startsWith("http://127.0.0.1:"));
+  EXPECT_TRUE(relay.hostFor(MapType::NONE).isEmpty());
+
+  const Answer satellite = fetch(network, tile(MapType::SATELLITE, "3/5/2.png"));
+  ASSERT_EQ(satellite.status, 200);
+  const QImage image = QImage::fromData(satellite.body, "PNG");
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.pixelColor(100, 100), TileTestServer::tileColour("sat", 3, 5, 2));
+
+  EXPECT_EQ(fetch(network, tile(MapType::STREET, "3/5/2.png")).status, 200);
+  EXPECT_EQ(fetch(network, tile(MapType::CUSTOM, "3/5/2.png")).status, 200);
+  // The token goes into the built-in template only; {-y} is 2^3 - 1 - 2.
+  EXPECT_EQ(server.requests(), (QStringList{"/sat/3/5/2.png?access_token=" + kToken,
+                                            "/street/3/5/5.png", "/custom/3/5/2.png?q=121"}));
+}
+
+TEST_F(TileRelayTest, onlyNumericTilesInsideTheGridAreRelayed) {
+  struct Case {
+    const char* request;
+    int status;
+  };
+  const Case cases[] = {
+      {"GET /satellite/31/0/0.png HTTP/1.1\r\n\r\n", 404},
+      {"GET /satellite/2/4/0.png HTTP/1.1\r\n\r\n", 404},
+      {"GET /satellite/2/0/4.png HTTP/1.1\r\n\r\n", 404},
+      {"GET /satellite/a/0/0.png HTTP/1.1\r\n\r\n", 404},
+      {"GET /satellite/-1/0/0.png HTTP/1.1\r\n\r\n", 404},
+      {"GET /satellite/1/0/0 HTTP/1.1\r\n\r\n", 404},
+      {"GET /satellite/1/0/0.png?x=1 HTTP/1.1\r\n\r\n", 404},
+      {"GET /satellite/../sat/1/0/0.png HTTP/1.1\r\n\r\n", 404},
+      {"GET /none/1/0/0.png HTTP/1.1\r\n\r\n", 404},
+      {"GET http://example.org/satellite/1/0/0.png HTTP/1.1\r\n\r\n", 404},
+      {"POST /satellite/1/0/0.png HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 405},
+      {"nonsense\r\n\r\n", 400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request);
+    EXPECT_EQ(rawStatus(relay.port(), c.request), c.status);
+  }
+  EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(TileRelayTest, emptyTemplatesSendNothing) {
+  ApplicationSettings::instance()->setSatelliteBasemapUrl(QString());
+  ApplicationSettings::instance()->setCustomBasemapUrl(QString());
+  EXPECT_EQ(fetch(network, tile(MapType::SATELLITE, "1/0/1.png")).status, 404);
+  EXPECT_EQ(fetch(network, tile(MapType::CUSTOM, "1/0/1.png")).status, 404);
+  EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(TileRelayTest, anUnusableTemplateAnswers404WithOneLogLine) {
+  quarn::testing::LogCapture log;
+  ApplicationSettings::instance()->setCustomBasemapUrl(server.url() + "/custom/{t}/{x}/{y}");
+  for (const char* zxy : {"1/0/0.png", "1/1/0.png", "2/0/0.png"}) {
+    EXPECT_EQ(fetch(network, tile(MapType::CUSTOM, zxy)).status, 404);
+  }
+  EXPECT_EQ(log.count(quarn::log::LogLevel::ERROR, "custom basemap cannot be used"), 1u);
+  EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(TileRelayTest, upstreamFailuresAreAnsweredAtOnce) {
+  QTcpServer closed;  // a port nobody listens on once closed
+  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+  const quint16 unreachablePort = closed.serverPort();
+  closed.close();
+  relay.setTransferTimeoutMs(500);
+
+  EXPECT_EQ(fetch(network, tile(MapType::SATELLITE, "1/0/0.png")).status, 502);
+  EXPECT_EQ(fetch(network, tile(MapType::SATELLITE, "1/1/0.png")).status, 404);
+  EXPECT_EQ(fetch(network, tile(MapType::SATELLITE, "1/1/1.png")).status, 504);  // never answered
+  ApplicationSettings::instance()->setStreetBasemapUrl(
+      QStringLiteral("http://127.0.0.1:%1/{z}/{x}/{y}.png").arg(unreachablePort));
+  EXPECT_EQ(fetch(network, tile(MapType::STREET, "1/0/0.png")).status, 502);
+  // Each failed tile was asked for once: no retries.
+  EXPECT_EQ(server.requests().size(), 3);
+}
+
+TEST_F(TileRelayTest, theTokenNeverReachesTheLog) {
+  quarn::testing::LogCapture log(quarn::log::LogLevel::VERBOSE);
+  relay.setTileLoggingEnabled(true);
+  relay.setTransferTimeoutMs(500);
+  EXPECT_EQ(fetch(network, tile(MapType::SATELLITE, "2/1/1.png")).status, 200);
+  EXPECT_EQ(fetch(network, tile(MapType::SATELLITE, "1/0/0.png")).status, 502);
+  EXPECT_EQ(fetch(network, tile(MapType::SATELLITE, "1/1/1.png")).status, 504);
+  EXPECT_GE(log.count(quarn::log::LogLevel::INFO, "<redacted>"), 3u);
+  for (const auto& line : log.lines()) {
+    EXPECT_EQ(line.text.find(kToken.toStdString()), std::string::npos) << line.text;
+  }
+}
+
+}  // namespace
