@@ -47,7 +47,7 @@ struct AABBNode {
 // boxes overlap a box. Boxes are stored grown by a fixed margin on every
 // side, so that moves within it need no re-insertion. Inserts and removals
 // keep the tree balanced by rotations; rebuild() builds it afresh from its
-// leaves by sorting (O(n log^2 n)). Nodes live in one pool addressed by
+// leaves by median splits (O(n log n)). Nodes live in one pool addressed by
 // 32-bit indices that doubles when full.
 //
 // Object numbers passed to removeObject, updateObject and query(object) that
