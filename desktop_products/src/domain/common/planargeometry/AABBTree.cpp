@@ -27,16 +27,20 @@ AABBTree::AABBTree(double margin, unsigned int capacity)
   }
 }
 
-std::uint32_t AABBTree::allocateNode() {
-  if (m_firstFree == kNullNode) {
-    m_capacity *= 2;
-    m_nodes.resize(m_capacity);
-    for (std::uint32_t i = m_nodeCount; i < m_capacity; ++i) {
-      m_nodes[i].next = i + 1 < m_capacity ? i + 1 : kNullNode;
-      m_nodes[i].height = -1;
-    }
-    m_firstFree = m_nodeCount;
+void AABBTree::growPool(std::uint32_t capacity) {
+  // only called with every slot in use, so the new slots are the free list
+  const std::uint32_t first = m_capacity;
+  m_capacity = capacity;
+  m_nodes.resize(m_capacity);
+  for (std::uint32_t i = first; i < m_capacity; ++i) {
+    m_nodes[i].next = i + 1 < m_capacity ? i + 1 : kNullNode;
+    m_nodes[i].height = -1;
   }
+  m_firstFree = first;
+}
+
+std::uint32_t AABBTree::allocateNode() {
+  if (m_firstFree == kNullNode) growPool(2 * m_capacity);
   const std::uint32_t node = m_firstFree;
   AABBNode& slot = m_nodes[node];
   m_firstFree = slot.next;
@@ -254,43 +258,81 @@ std::vector<unsigned int> AABBTree::query(unsigned int object, const AABB& aabb)
 }
 
 void AABBTree::rebuild() {
-  std::vector<std::uint32_t> leaves;
+  std::vector<LeafCentre> leaves;
   leaves.reserve(m_nodeCount);
   for (std::uint32_t i = 0; i < m_capacity; ++i) {
     if (m_nodes[i].height < 0) continue;
     if (m_nodes[i].isLeaf()) {
-      m_nodes[i].parent = kNullNode;
-      leaves.push_back(i);
+      const QPointF centre = m_nodes[i].aabb.boundingBox.center();
+      leaves.push_back({centre.x(), centre.y(), i, 0});
     } else {
       freeNode(i);
     }
   }
-  m_root = leaves.empty() ? kNullNode : buildSubtree(leaves, 0, leaves.size());
-  if (m_root != kNullNode) m_nodes[m_root].parent = kNullNode;
+  buildFromLeaves(leaves);
 }
 
-std::uint32_t AABBTree::buildSubtree(std::vector<std::uint32_t>& leaves, std::size_t first,
-                                     std::size_t last) {
-  if (last - first == 1) return leaves[first];
-  // split at the median of the box centres along the wider spread of centres
-  double minX = 0.0, maxX = 0.0, minY = 0.0, maxY = 0.0;
-  for (std::size_t i = first; i < last; ++i) {
-    const QPointF c = m_nodes[leaves[i]].aabb.boundingBox.center();
-    if (i == first || c.x() < minX) minX = c.x();
-    if (i == first || c.x() > maxX) maxX = c.x();
-    if (i == first || c.y() < minY) minY = c.y();
-    if (i == first || c.y() > maxY) maxY = c.y();
+void AABBTree::build(const std::vector<std::pair<unsigned int, QRectF>>& objects) {
+  removeAll();
+  // the pool is empty now: make room for the 2n - 1 nodes at once
+  if (m_nodeCount == 0 && 2 * objects.size() > m_capacity) {
+    m_nodes.clear();
+    m_capacity = 0;
+    growPool(static_cast<std::uint32_t>(2 * objects.size()));
   }
-  const bool alongX = maxX - minX >= maxY - minY;
+  std::vector<LeafCentre> leaves;
+  leaves.reserve(objects.size());
+  for (const auto& [object, box] : objects) {
+    const std::uint32_t node = allocateNode();
+    storeBox(node, box);
+    m_nodes[node].object = object;
+    m_objectNodes.emplace(object, node);
+    const QPointF centre = m_nodes[node].aabb.boundingBox.center();
+    leaves.push_back({centre.x(), centre.y(), node, 0});
+  }
+  buildFromLeaves(leaves);
+}
+
+void AABBTree::buildFromLeaves(std::vector<LeafCentre>& leaves) {
+  m_root = kNullNode;
+  if (leaves.empty()) return;
+  // leaves sorted along a z-order curve of their box centres, then halved
+  // recursively: neighbours on the curve are near in the plane
+  double minX = leaves.front().x, maxX = minX, minY = leaves.front().y, maxY = minY;
+  for (const LeafCentre& leaf : leaves) {
+    minX = std::min(minX, leaf.x);
+    maxX = std::max(maxX, leaf.x);
+    minY = std::min(minY, leaf.y);
+    maxY = std::max(maxY, leaf.y);
+  }
+  const double scaleX = maxX > minX ? 65535.0 / (maxX - minX) : 0.0;
+  const double scaleY = maxY > minY ? 65535.0 / (maxY - minY) : 0.0;
+  for (LeafCentre& leaf : leaves) {
+    // a NaN centre (a NaN box) goes to the curve's start
+    const double qx = (leaf.x - minX) * scaleX;
+    const double qy = (leaf.y - minY) * scaleY;
+    leaf.key = interleave(qx >= 0.0 ? static_cast<std::uint32_t>(qx) : 0u) |
+               interleave(qy >= 0.0 ? static_cast<std::uint32_t>(qy) : 0u) << 1;
+    m_nodes[leaf.node].parent = kNullNode;
+  }
+  std::sort(leaves.begin(), leaves.end(),
+            [](const LeafCentre& a, const LeafCentre& b) { return a.key < b.key; });
+  m_root = buildSubtree(leaves, 0, leaves.size());
+}
+
+std::uint32_t AABBTree::interleave(std::uint32_t v) {
+  v &= 0xFFFFu;
+  v = (v | (v << 8)) & 0x00FF00FFu;
+  v = (v | (v << 4)) & 0x0F0F0F0Fu;
+  v = (v | (v << 2)) & 0x33333333u;
+  v = (v | (v << 1)) & 0x55555555u;
+  return v;
+}
+
+std::uint32_t AABBTree::buildSubtree(const std::vector<LeafCentre>& leaves, std::size_t first,
+                                     std::size_t last) {
+  if (last - first == 1) return leaves[first].node;
   const std::size_t middle = first + (last - first) / 2;
-  std::nth_element(leaves.begin() + static_cast<std::ptrdiff_t>(first),
-                   leaves.begin() + static_cast<std::ptrdiff_t>(middle),
-                   leaves.begin() + static_cast<std::ptrdiff_t>(last),
-                   [this, alongX](std::uint32_t a, std::uint32_t b) {
-                     const QPointF ca = m_nodes[a].aabb.boundingBox.center();
-                     const QPointF cb = m_nodes[b].aabb.boundingBox.center();
-                     return alongX ? ca.x() < cb.x() : ca.y() < cb.y();
-                   });
   const std::uint32_t left = buildSubtree(leaves, first, middle);
   const std::uint32_t right = buildSubtree(leaves, middle, last);
   const std::uint32_t parent = allocateNode();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace helpers::trees {
@@ -46,9 +47,9 @@ struct AABBNode {
 // caller inserts objects with their boxes, moves them and asks which stored
 // boxes overlap a box. Boxes are stored grown by a fixed margin on every
 // side, so that moves within it need no re-insertion. Inserts and removals
-// keep the tree balanced by rotations; rebuild() builds it afresh from its
-// leaves by median splits (O(n log n)). Nodes live in one pool addressed by
-// 32-bit indices that doubles when full.
+// keep the tree balanced by rotations; rebuild() and build() make it afresh,
+// balanced, from leaves sorted along a z-order curve (O(n log n)). Nodes live
+// in one pool addressed by 32-bit indices that doubles when full.
 //
 // Object numbers passed to removeObject, updateObject and query(object) that
 // are not in the tree are ignored (nothing is removed, false, an empty list).
@@ -70,7 +71,12 @@ class AABBTree {
   std::vector<unsigned int> query(unsigned int object, const AABB& aabb) const;
   std::vector<unsigned int> query(const AABB& aabb) const;
 
+  // Builds the internal nodes afresh from the leaves.
   void rebuild();
+  // Replaces the content by the objects, their boxes stored as insertObject
+  // stores them, and builds the tree as rebuild() does, without inserting
+  // them one by one.
+  void build(const std::vector<std::pair<unsigned int, QRectF>>& objects);
 
   unsigned int numberOfObjects() const { return static_cast<unsigned int>(m_objectNodes.size()); }
   unsigned int getNodeCount() const { return m_nodeCount; }
@@ -80,6 +86,7 @@ class AABBTree {
   double computeSurfaceAreaRatio() const;
 
  private:
+  void growPool(std::uint32_t capacity);
   std::uint32_t allocateNode();
   void freeNode(std::uint32_t node);
   void insertLeaf(std::uint32_t leaf);
@@ -90,8 +97,19 @@ class AABBTree {
   void fixUpwards(std::uint32_t node);
   unsigned int computeHeight(std::uint32_t node) const;
   void storeBox(std::uint32_t node, const QRectF& box);
-  // A balanced subtree over leaves [first, last) by median splits.
-  std::uint32_t buildSubtree(std::vector<std::uint32_t>& leaves, std::size_t first,
+  struct LeafCentre {
+    double x;
+    double y;
+    std::uint32_t node;
+    std::uint32_t key;  // position on a z-order curve
+  };
+  // The tree over the leaves, sorted along a z-order curve of their box
+  // centres and halved recursively.
+  void buildFromLeaves(std::vector<LeafCentre>& leaves);
+  // The low 16 bits of v spread to the even bits.
+  static std::uint32_t interleave(std::uint32_t v);
+  // A balanced subtree over sorted leaves [first, last).
+  std::uint32_t buildSubtree(const std::vector<LeafCentre>& leaves, std::size_t first,
                              std::size_t last);
 
   std::uint32_t m_root = kNullNode;

@@ -379,41 +379,48 @@ class Triangulator {
     } while (merges > 1);
   }
 
+  // The corner prev-ear-next with its bounding box.
+  struct Corner {
+    explicit Corner(const Node* ear)
+        : a(ear->prev),
+          b(ear),
+          c(ear->next),
+          x0(std::min({a->x, b->x, c->x})),
+          y0(std::min({a->y, b->y, c->y})),
+          x1(std::max({a->x, b->x, c->x})),
+          y1(std::max({a->y, b->y, c->y})) {}
+
+    bool reflexOrFlat() const { return area(a, b, c) >= 0.0; }
+    // A reflex vertex inside the corner's triangle keeps it from being an ear.
+    bool blockedBy(const Node* p) const {
+      return p->x >= x0 && p->x <= x1 && p->y >= y0 && p->y <= y1 &&
+             pointInTriangle(a->x, a->y, b->x, b->y, c->x, c->y, p->x, p->y) &&
+             area(p->prev, p, p->next) >= 0.0;
+    }
+
+    const Node* a;
+    const Node* b;
+    const Node* c;
+    double x0, y0, x1, y1;
+  };
+
   // No other vertex lies in the convex corner prev-ear-next.
   static bool isEar(const Node* ear) {
-    const Node* a = ear->prev;
-    const Node* b = ear;
-    const Node* c = ear->next;
-    if (area(a, b, c) >= 0.0) return false;
-    const double x0 = std::min({a->x, b->x, c->x});
-    const double y0 = std::min({a->y, b->y, c->y});
-    const double x1 = std::max({a->x, b->x, c->x});
-    const double y1 = std::max({a->y, b->y, c->y});
-    for (const Node* p = c->next; p != a; p = p->next) {
-      if (p->x >= x0 && p->x <= x1 && p->y >= y0 && p->y <= y1 &&
-          pointInTriangle(a->x, a->y, b->x, b->y, c->x, c->y, p->x, p->y) &&
-          area(p->prev, p, p->next) >= 0.0) {
-        return false;
-      }
+    const Corner corner(ear);
+    if (corner.reflexOrFlat()) return false;
+    for (const Node* p = corner.c->next; p != corner.a; p = p->next) {
+      if (corner.blockedBy(p)) return false;
     }
     return true;
   }
 
   bool isEarHashed(const Node* ear) const {
-    const Node* a = ear->prev;
-    const Node* b = ear;
-    const Node* c = ear->next;
-    if (area(a, b, c) >= 0.0) return false;
-    const double x0 = std::min({a->x, b->x, c->x});
-    const double y0 = std::min({a->y, b->y, c->y});
-    const double x1 = std::max({a->x, b->x, c->x});
-    const double y1 = std::max({a->y, b->y, c->y});
-    const std::int32_t minZ = zOrder(x0, y0);
-    const std::int32_t maxZ = zOrder(x1, y1);
-    const auto blocks = [&](const Node* p) {
-      return p->x >= x0 && p->x <= x1 && p->y >= y0 && p->y <= y1 && p != a && p != c &&
-             pointInTriangle(a->x, a->y, b->x, b->y, c->x, c->y, p->x, p->y) &&
-             area(p->prev, p, p->next) >= 0.0;
+    const Corner corner(ear);
+    if (corner.reflexOrFlat()) return false;
+    const std::int32_t minZ = zOrder(corner.x0, corner.y0);
+    const std::int32_t maxZ = zOrder(corner.x1, corner.y1);
+    const auto blocks = [&corner](const Node* p) {
+      return p != corner.a && p != corner.c && corner.blockedBy(p);
     };
     const Node* p = ear->prevZ;
     const Node* n = ear->nextZ;

@@ -105,6 +105,7 @@ void PolygonIntersectionValidator::buildOverlappingTree() {
   m_overlapTree = std::make_unique<trees::AABBTree>(
       0.0, static_cast<unsigned int>(std::max<std::size_t>(m_polygons.size(), 1)));
   m_pathIds.clear();
+  std::vector<std::pair<unsigned int, QRectF>> paths;
   int object = 0;
   for (std::size_t p = 0; p < m_polygons.size(); ++p) {
     const data::geometry::Polygon& polygon = m_polygons[p];
@@ -113,11 +114,12 @@ void PolygonIntersectionValidator::buildOverlappingTree() {
       const QRectF& box = polygon.boundingBox(ring);
       const int number = object++;
       if (!(box.width() > 0.0 && box.height() > 0.0)) continue;
-      m_overlapTree->insertObject(static_cast<unsigned int>(number), box);
+      paths.emplace_back(static_cast<unsigned int>(number), box);
       m_pathIds.insert(number, {p, ring});
     }
   }
-  if (!m_pathIds.isEmpty()) m_overlapTree->rebuild();
+  // in bulk: inserting thousands of paths one by one costs several times more
+  m_overlapTree->build(paths);
 }
 
 long PolygonIntersectionValidator::objectOf(const PathSpecifier& path) const {

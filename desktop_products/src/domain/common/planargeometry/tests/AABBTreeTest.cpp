@@ -145,6 +145,31 @@ TEST(AABBTree, queriesMatchABruteForceSearch) {
   EXPECT_TRUE(tree.query(box(QRectF(0, 0, 2000, 2000))).empty());
 }
 
+TEST(AABBTree, bulkBuildAnswersAsInserts) {
+  std::mt19937 rng(8);
+  std::uniform_real_distribution<double> position(0.0, 500.0);
+  std::uniform_real_distribution<double> size(0.0, 40.0);
+  std::vector<std::pair<unsigned int, QRectF>> objects;
+  AABBTree inserted(1.5, 4);
+  for (unsigned int i = 0; i < 400; ++i) {
+    objects.emplace_back(3 * i, QRectF(position(rng), position(rng), size(rng), size(rng)));
+    inserted.insertObject(objects.back().first, objects.back().second);
+  }
+  AABBTree built(1.5, 4);
+  built.insertObject(9999, QRectF(0, 0, 500, 500));  // replaced by build
+  built.build(objects);
+  EXPECT_EQ(built.numberOfObjects(), 400u);
+  EXPECT_EQ(built.getNodeCount(), 799u);
+  EXPECT_LE(built.computeMaximumBalance(), 1u);
+  EXPECT_TRUE(built.query(9999).empty());
+  for (const auto& [object, box] : objects) {
+    SCOPED_TRACE(object);
+    EXPECT_EQ(sorted(built.query(object)), sorted(inserted.query(object)));
+  }
+  built.build({});
+  EXPECT_EQ(built.getNodeCount(), 0u);
+}
+
 TEST(AABBTree, rebuildOfOneOrNoObject) {
   AABBTree tree(0.0, 1);
   tree.rebuild();

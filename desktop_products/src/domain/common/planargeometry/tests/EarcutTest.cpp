@@ -1,7 +1,7 @@
 #include "domain/common/planargeometry/Earcut.h"
 
-#include "Common/utils/testing/RunProgram.h"
 #include "domain/common/planargeometry/testing/RandomPolygons.h"
+#include "domain/common/planargeometry/tests/Peers.h"
 
 #include <gtest/gtest.h>
 
@@ -136,12 +136,11 @@ TEST(Earcut, randomPolygonsAgreeWithThePeers) {
       centroidsFile << '\n';
     }
   }
-  const auto peer = quarn::testing::runProgram(
-      {"/usr/bin/python3", std::string(QUARN_PLANAR_PEER_DIR) + "/triangulation_peer.py",
-       polygonsPath, centroidsPath},
-      true);
-  ASSERT_TRUE(peer.succeeded()) << "the peer needs python3-mapbox-earcut and python3-gdal";
-  std::istringstream lines(peer.output);
+  bool ok = false;
+  const std::string output =
+      planargeometry::testing::runPeer("triangulation_peer.py", {polygonsPath, centroidsPath}, ok);
+  ASSERT_TRUE(ok) << "the peer needs python3-mapbox-earcut and python3-gdal";
+  std::istringstream lines(output);
   for (std::size_t i = 0; i < polygons.size(); ++i) {
     SCOPED_TRACE(i);
     std::size_t peerTriangles = 0;

@@ -1,7 +1,7 @@
 #include "domain/common/planargeometry/PolygonIntersectionValidator.h"
 
-#include "Common/utils/testing/RunProgram.h"
 #include "domain/common/planargeometry/testing/RandomPolygons.h"
+#include "domain/common/planargeometry/tests/Peers.h"
 
 #include <gtest/gtest.h>
 
@@ -290,11 +290,11 @@ TEST(PolygonIntersectionValidator, editsAgreeWithGeos) {
       scenes.push_back({result.found, 2 + neighbours.size()});
     }
   }
-  const auto peer = quarn::testing::runProgram(
-      {"/usr/bin/python3", std::string(QUARN_PLANAR_PEER_DIR) + "/validity_peer.py", queriesPath},
-      true);
-  ASSERT_TRUE(peer.succeeded()) << "the peer needs python3-gdal";
-  std::istringstream answers(peer.output);
+  bool ok = false;
+  const std::string output =
+      planargeometry::testing::runPeer("validity_peer.py", {queriesPath}, ok);
+  ASSERT_TRUE(ok) << "the peer needs python3-gdal";
+  std::istringstream answers(output);
   std::size_t invalid = 0;
   for (std::size_t i = 0; i < scenes.size(); ++i) {
     SCOPED_TRACE(i);

@@ -1,7 +1,7 @@
 #include "domain/common/planargeometry/PolygonRelations.h"
 
-#include "Common/utils/testing/RunProgram.h"
 #include "domain/common/planargeometry/testing/RandomPolygons.h"
+#include "domain/common/planargeometry/tests/Peers.h"
 
 #include <gtest/gtest.h>
 
@@ -147,11 +147,11 @@ TEST(PolygonRelations, randomRingsAndEditsAgreeWithGeos) {
       pairs.push_back(std::move(pair));
     }
   }
-  const auto peer = quarn::testing::runProgram(
-      {"/usr/bin/python3", std::string(QUARN_PLANAR_PEER_DIR) + "/validity_peer.py", queriesPath},
-      true);
-  ASSERT_TRUE(peer.succeeded()) << "the peer needs python3-gdal";
-  std::istringstream answers(peer.output);
+  bool ok = false;
+  const std::string output =
+      planargeometry::testing::runPeer("validity_peer.py", {queriesPath}, ok);
+  ASSERT_TRUE(ok) << "the peer needs python3-gdal";
+  std::istringstream answers(output);
   std::size_t selfCrossing = 0;
   std::size_t crossingPairs = 0;
   for (std::size_t i = 0; i < pairs.size(); ++i) {

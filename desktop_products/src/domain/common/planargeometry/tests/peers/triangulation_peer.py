@@ -14,38 +14,17 @@ import mapbox_earcut
 import numpy
 from osgeo import ogr
 
-ogr.UseExceptions()
-
-
-def parse_rings(line):
-    values = line.split()
-    count, pos, rings = int(values[0]), 1, []
-    for _ in range(count):
-        n = int(values[pos])
-        coords = [float(v) for v in values[pos + 1:pos + 1 + 2 * n]]
-        rings.append(list(zip(coords[0::2], coords[1::2])))
-        pos += 1 + 2 * n
-    return rings
-
-
-def to_geometry(rings):
-    polygon = ogr.Geometry(ogr.wkbPolygon)
-    for ring in rings:
-        linear = ogr.Geometry(ogr.wkbLinearRing)
-        for x, y in ring + ring[:1]:
-            linear.AddPoint_2D(x, y)
-        polygon.AddGeometry(linear)
-    return polygon
+from peer_rings import polygon, read_rings
 
 
 def main():
     with open(sys.argv[1]) as polygons, open(sys.argv[2]) as points:
         for polygon_line, points_line in zip(polygons, points):
-            rings = parse_rings(polygon_line)
+            rings, _ = read_rings(polygon_line.split())
             vertices = numpy.array([p for ring in rings for p in ring], dtype=numpy.float64)
             ends = numpy.cumsum([len(ring) for ring in rings]).astype(numpy.uint32)
             triangles = len(mapbox_earcut.triangulate_float64(vertices.reshape(-1, 2), ends)) // 3
-            geometry = to_geometry(rings)
+            geometry = polygon(rings)
             values = points_line.split()
             inside = ogr.Geometry(ogr.wkbMultiPoint)
             for i in range(int(values[0])):

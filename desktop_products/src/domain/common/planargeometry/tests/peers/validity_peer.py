@@ -13,50 +13,23 @@ is written as its ring count, then per ring its point count and x y pairs
 """
 import sys
 
-from osgeo import gdal, ogr
+from osgeo import gdal
 
-ogr.UseExceptions()
+from peer_rings import closed_line, polygon, read_rings
+
 gdal.PushErrorHandler("CPLQuietErrorHandler")  # IsValid explains itself on stderr
-
-
-def read_rings(values, pos):
-    count, rings = int(values[pos]), []
-    pos += 1
-    for _ in range(count):
-        n = int(values[pos])
-        coords = [float(v) for v in values[pos + 1:pos + 1 + 2 * n]]
-        rings.append(list(zip(coords[0::2], coords[1::2])))
-        pos += 1 + 2 * n
-    return rings, pos
-
-
-def line(ring):
-    geometry = ogr.Geometry(ogr.wkbLineString)
-    for x, y in ring + ring[:1]:
-        geometry.AddPoint_2D(x, y)
-    return geometry
-
-
-def polygon(rings):
-    geometry = ogr.Geometry(ogr.wkbPolygon)
-    for ring in rings:
-        linear = ogr.Geometry(ogr.wkbLinearRing)
-        for x, y in ring + ring[:1]:
-            linear.AddPoint_2D(x, y)
-        geometry.AddGeometry(linear)
-    return geometry
 
 
 def answer(values):
     operation = values[0]
     first, pos = read_rings(values, 1)
     if operation == "simple":
-        return line(first[0]).IsSimple()
+        return closed_line(first[0]).IsSimple()
     if operation == "valid":
         return polygon(first).IsValid()
     second, _ = read_rings(values, pos)
     if operation == "crosses":
-        return line(first[0]).Intersects(line(second[0]))
+        return closed_line(first[0]).Intersects(closed_line(second[0]))
     if operation == "overlaps":
         return polygon(first).Intersects(polygon(second))
     raise ValueError("unknown operation " + operation)
