@@ -90,7 +90,10 @@ quarn::GpsCoordinates dmsPair(const QString& text, bool log) {
 UsngUtils::UsngUtils(QObject* parent) : QObject(parent) {}
 
 QString UsngUtils::latLngToUsngString(const quarn::coordinates::LatLng& position) {
-  return QString::fromStdString(quarn::coordinates::usngString(position, 6));
+  // The readout formats on every cursor move; building the zone's projection
+  // anew each time would cost far more than the conversion.
+  thread_local quarn::coordinates::UsngCache cache;
+  return QString::fromStdString(quarn::coordinates::usngString(position, 6, cache));
 }
 
 QString UsngUtils::geoCoordToUsngString(const QGeoCoordinate& coordinate) {
