@@ -23,10 +23,11 @@ const QString kUsngPattern = QStringLiteral(
 // longitude in 9 to 15 in the same order.
 const QString kDegreeMarks = QString::fromUtf8("[°˚º^~*\\s\\-_]+");
 const QString kMinuteMarks = QString::fromUtf8("['′\\s\\-_]+");
+const QString kSeparatorCharacter = QStringLiteral("[\\s\\-_:|,;/\\\\]");
 const QString kDmsPattern =
     QStringLiteral("^(([+\\-NnSs]?)([0-8]?\\d|90)") + kDegreeMarks + "([0-5]?\\d|\\d)" +
     kMinuteMarks + "([0-5]?\\d|\\d)(\\.\\d*)?" + QString::fromUtf8("[\"¨˝\\s\\-_]*") +
-    "([+\\-NnSs]?))([\\s\\-_:|,;/\\\\]+)(([+\\-EeWw]?)([0]?\\d?\\d|1[0-7]\\d|180)" +
+    "([+\\-NnSs]?))(" + kSeparatorCharacter + "+)(([+\\-EeWw]?)([0]?\\d?\\d|1[0-7]\\d|180)" +
     kDegreeMarks + "([0-5]\\d|\\d)" + kMinuteMarks + "([0-5]?\\d|\\d)(\\.\\d*)?" +
     QString::fromUtf8("[\"¨˝\\s_]*") + "([+\\-EeWw]?))\\s*$";
 
@@ -75,8 +76,18 @@ quarn::GpsCoordinates dmsPair(const QString& text, bool log) {
   if (!match.exactMatch(text)) return invalidResult();
   const double latitude =
       degreesOf(match, 3) * signOf(match.cap(2), match.cap(7), R"(^[\-Ss]$)", "latitude", log);
-  const double longitude =
-      degreesOf(match, 11) * signOf(match.cap(10), match.cap(15), R"(^[\-Ww]$)", "longitude", log);
+  // Separator and second marks may end in a hyphen, so ", -79" would lose
+  // the longitude's minus to them. A hyphen before the degrees that follows
+  // another separator character is that minus; after a digit, a sign letter or
+  // a second mark it stays the separator ("46-79", "46 N-79").
+  QString longitudeSignBefore = match.cap(10);
+  const int degreesAt = match.pos(11);
+  if (longitudeSignBefore.isEmpty() && degreesAt >= 2 && text[degreesAt - 1] == '-' &&
+      QRegExp(kSeparatorCharacter).exactMatch(text.mid(degreesAt - 2, 1))) {
+    longitudeSignBefore = QStringLiteral("-");
+  }
+  const double longitude = degreesOf(match, 11) * signOf(longitudeSignBefore, match.cap(15),
+                                                         R"(^[\-Ww]$)", "longitude", log);
   if (log) {
     QUARN_LOG(quarn::log::LogLevel::NOTICE)
         << "latitude " << QString::number(latitude, 'g', 17).toStdString() << ", longitude "

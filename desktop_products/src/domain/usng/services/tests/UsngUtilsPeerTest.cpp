@@ -160,32 +160,45 @@ TEST(UsngUtilsPeer, cellCornersEqualGeoConvertInverses) {
 
 TEST(UsngUtilsPeer, degreesMinutesSecondsEqualGeoConvert) {
   if (!geoConvertInstalled()) GTEST_SKIP() << "GeoConvert (geographiclib-tools) is not installed";
-  // Our notations, each with GeoConvert's for the same numbers.
+  // Our notations, each with GeoConvert's for the same numbers: hemisphere
+  // letters after or before the value, or a sign before it.
   const char* degreeMarks[] = {"°", "˚", "º", " ", "^", "*", "_"};
   const char* minuteMarks[] = {"'", "′", " ", "_"};
   const char* secondMarks[] = {"\"", "˝", "¨", " ", ""};
+  const char* separators[] = {", ", " ", ";", " / ", "|", "\\", ":", ",", " _ "};
   std::mt19937 random(30);
-  std::uniform_int_distribution<int> minutes(0, 59);
+  std::uniform_int_distribution<int> sixty(0, 59);
   QStringList ours;
   QStringList theirs;
   for (int i = 0; i < 500; ++i) {
-    const int latDeg = static_cast<int>(random() % 90);
-    const int lngDeg = static_cast<int>(random() % 180);
-    const int latMin = minutes(random), lngMin = minutes(random);
-    const int latSec = minutes(random), lngSec = minutes(random);
-    const QString latFrac = i % 3 == 0 ? QString() : "." + QString::number(random() % 100000);
-    const QString lngFrac = i % 2 == 0 ? QString() : "." + QString::number(random() % 1000);
-    const QString north = i % 4 < 2 ? "N" : "S";
-    const QString east = i % 2 == 0 ? "E" : "W";
     const QString d = QString::fromUtf8(degreeMarks[i % 7]);
     const QString m = QString::fromUtf8(minuteMarks[i % 4]);
     const QString s = QString::fromUtf8(secondMarks[i % 5]);
-    ours << QString("%1%2%3%4%5%6%7 %8, %9%2%10%4%11%12%7 %13")
-                .arg(latDeg).arg(d).arg(latMin).arg(m).arg(latSec).arg(latFrac).arg(s)
-                .arg(north).arg(lngDeg).arg(lngMin).arg(lngSec).arg(lngFrac).arg(east);
-    theirs << QString("%1:%2:%3%4%5 %6:%7:%8%9%10")
-                  .arg(latDeg).arg(latMin).arg(latSec).arg(latFrac).arg(north)
-                  .arg(lngDeg).arg(lngMin).arg(lngSec).arg(lngFrac).arg(east);
+    const int style = i % 3;
+    // One value in our notation and in GeoConvert's (DD:MM:SS.sss and the letter).
+    const auto value = [&](int degrees, const QString& fraction, bool negative,
+                           const char* letters, QString& geoConvertText) {
+      const int minutes = sixty(random);
+      const int seconds = sixty(random);
+      const QString letter(QChar(letters[negative ? 1 : 0]));
+      const QString number = QString("%1%2%3%4%5%6%7")
+                                 .arg(degrees).arg(d).arg(minutes).arg(m).arg(seconds)
+                                 .arg(fraction).arg(s);
+      geoConvertText = QString("%1:%2:%3%4%5").arg(degrees).arg(minutes).arg(seconds)
+                           .arg(fraction).arg(letter);
+      if (style == 0) return number + ' ' + letter;
+      if (style == 1) return letter + number;
+      return (negative ? "-" : i % 2 == 0 ? "+" : "") + number;
+    };
+    QString latitude, longitude;
+    const QString latText = value(static_cast<int>(random() % 90),
+                                  i % 3 == 0 ? QString() : "." + QString::number(random() % 100000),
+                                  i % 4 >= 2, "NS", latitude);
+    const QString lngText = value(static_cast<int>(random() % 180),
+                                  i % 2 == 0 ? QString() : "." + QString::number(random() % 1000),
+                                  i % 5 >= 2, "EW", longitude);
+    ours << latText + QString::fromUtf8(separators[i % 9]) + lngText;
+    theirs << latitude + ' ' + longitude;
   }
   const QStringList expected = geoConvert({"-p", "9"}, theirs);
   ASSERT_EQ(expected.size(), theirs.size());
