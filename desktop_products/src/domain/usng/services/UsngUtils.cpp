@@ -62,9 +62,9 @@ double signOf(const QString& before, const QString& after, const QString& negati
   return QRegExp(negativePattern).exactMatch(deciding) ? -1.0 : 1.0;
 }
 
+// Degrees, minutes, whole and decimal seconds in the groups from `degrees` on.
 double degreesOf(const QRegExp& match, int degrees) {
-  const QString decimals = match.cap(degrees + 3);
-  const QString seconds = match.cap(degrees + 2) + (decimals.isEmpty() ? QString() : decimals);
+  const QString seconds = match.cap(degrees + 2) + match.cap(degrees + 3);
   return match.cap(degrees).toDouble() + match.cap(degrees + 1).toDouble() / 60.0 +
          seconds.toDouble() / 3600.0;
 }
