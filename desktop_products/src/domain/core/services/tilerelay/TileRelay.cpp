@@ -1,10 +1,6 @@
 #include "domain/core/services/tilerelay/TileRelay.h"
 
-#include <QCryptographicHash>
 #include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -12,6 +8,7 @@
 
 #include "Common/utils/Log.h"
 #include "domain/core/services/tilerelay/BasemapSettings.h"
+#include "domain/core/services/tilerelay/TileFetcher.h"
 #include "domain/core/services/tilerelay/TileUrlTemplate.h"
 
 namespace tilerelay {
@@ -77,11 +74,11 @@ std::string redacted(QString text, const QString& token) {
 // is being fetched (requests on one connection are answered in turn).
 struct TileRelay::Client {
   QByteArray buffer;
-  QPointer<QNetworkReply> pending;
+  quint64 pending = 0;  // the fetch of the tile being answered, 0 for none
 };
 
 TileRelay::TileRelay(QObject* parent)
-    : QObject(parent), m_server(new QTcpServer(this)), m_network(new QNetworkAccessManager(this)) {
+    : QObject(parent), m_server(new QTcpServer(this)), m_fetcher(new TileFetcher(this)) {
   connect(m_server, &QTcpServer::newConnection, this, &TileRelay::onNewConnection);
 }
 
@@ -110,7 +107,7 @@ void TileRelay::onNewConnection() {
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serveNext(socket); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
       const auto client = m_clients.take(socket);
-      if (client && client->pending) client->pending->abort();
+      if (client && client->pending != 0) m_fetcher->abort(client->pending);
       socket->deleteLater();
     });
   }
@@ -123,7 +120,7 @@ void TileRelay::serveNext(QTcpSocket* socket) {
   client->buffer += socket->readAll();
   // Requests of one connection are answered in turn: the next one once the
   // tile before it has been answered.
-  while (!client->pending && m_clients.contains(socket)) {
+  while (client->pending == 0 && m_clients.contains(socket)) {
     const int headEnd = client->buffer.indexOf("\r\n\r\n");
     if (headEnd < 0) {
       if (client->buffer.size() > kMaximumHeadBytes) {
@@ -175,8 +172,11 @@ void TileRelay::relay(QTcpSocket* socket, MapType type, int z, quint32 x, quint3
     answer(socket, 404, "text/plain", QByteArray());
     return;
   }
-  // The token only goes into the built-in templates, never into a user's.
-  const QString token = type == MapType::CUSTOM ? QString() : accessToken();
+  // The token only goes into the built-in templates, never into a user's;
+  // it is read only for a template that asks for it.
+  const QString token = type != MapType::CUSTOM && urlTemplate.contains(QLatin1String("{token}"))
+                            ? accessToken()
+                            : QString();
   const QUrl url =
       fillTemplate(urlTemplate, TileAddress{z, x, y}, type == MapType::CUSTOM ? nullptr : &token);
   if (url.isEmpty()) {
@@ -195,45 +195,49 @@ void TileRelay::relay(QTcpSocket* socket, MapType type, int z, quint32 x, quint3
                                           << redacted(url.toString(), token);
   }
 
-  QNetworkRequest request(url);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::NoLessSafeRedirectPolicy);
-  request.setTransferTimeout(m_transferTimeoutMs);
-  request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Quarn basemap relay"));
-  QNetworkReply* reply = m_network->get(request);
-  m_clients.value(socket)->pending = reply;
-  QPointer<QTcpSocket> client = socket;
-  connect(reply, &QNetworkReply::finished, this, [this, reply, client, token] {
-    reply->deleteLater();
-    if (!client || !m_clients.contains(client)) return;
-    m_clients.value(client)->pending = nullptr;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() == QNetworkReply::NoError && status == 200) {
-      answer(client, 200, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
-             reply->readAll());
-    } else if (status >= 400 && status < 500) {
-      answer(client, status, "text/plain", QByteArray());
-    } else {
-      const bool timedOut = reply->error() == QNetworkReply::OperationCanceledError ||
-                            reply->error() == QNetworkReply::TimeoutError;
-      if (m_tileLogging) {
-        QUARN_LOG(quarn::log::LogLevel::INFO)
-            << "TileRelay: failed " << redacted(reply->url().toString(), token) << ": "
-            << redacted(reply->errorString(), token);
-      }
-      answer(client, timedOut ? 504 : 502, "text/plain", QByteArray());
-    }
-    serveNext(client);
-  });
+  QPointer<QTcpSocket> peer = socket;
+  m_clients.value(socket)->pending = m_fetcher->get(
+      url, QByteArrayLiteral("Quarn basemap relay"), m_transferTimeoutMs,
+      [this, peer, token, url](FetchResult&& result) {
+        if (!peer || !m_clients.contains(peer)) return;
+        m_clients.value(peer)->pending = 0;
+        if (result.outcome == FetchResult::Outcome::OK && result.status == 200) {
+          answer(peer, 200, result.contentType, result.body);
+        } else if (result.status >= 400 && result.status < 500) {
+          answer(peer, result.status, "text/plain", QByteArray());
+        } else {
+          if (m_tileLogging) {
+            const QString why = result.outcome == FetchResult::Outcome::OK
+                                    ? QStringLiteral("HTTP status %1").arg(result.status)
+                                    : result.error;
+            QUARN_LOG(quarn::log::LogLevel::INFO)
+                << "TileRelay: failed " << redacted(url.toString(), token) << ": "
+                << redacted(why, token);
+          }
+          answer(peer, result.outcome == FetchResult::Outcome::TIMED_OUT ? 504 : 502, "text/plain",
+                 QByteArray());
+        }
+        serveNext(peer);
+      });
 }
 
 void TileRelay::answer(QTcpSocket* socket, int status, const QByteArray& contentType,
                        const QByteArray& body) {
-  QByteArray response =
-      "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) +
-      "\r\nContent-Type: " + (contentType.isEmpty() ? QByteArray("image/png") : contentType) +
-      "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
-  socket->write(response + body);
+  // Head and body in one buffer and one write, so that they leave together.
+  QByteArray response;
+  response.reserve(96 + contentType.size() + body.size());
+  response += "HTTP/1.1 ";
+  response += QByteArray::number(status);
+  response += ' ';
+  response += reasonPhrase(status);
+  response += "\r\nContent-Type: ";
+  response += contentType.isEmpty() ? QByteArray("image/png") : contentType;
+  response += "\r\nContent-Length: ";
+  response += QByteArray::number(body.size());
+  response += "\r\n\r\n";
+  response += body;
+  socket->write(response);
+  socket->flush();  // now, rather than on the next turn of the event loop
 }
 
 }  // namespace tilerelay

@@ -20,11 +20,12 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 
-class QNetworkAccessManager;
 class QTcpServer;
 class QTcpSocket;
 
 namespace tilerelay {
+
+class TileFetcher;
 
 class TileRelay : public QObject {
   Q_OBJECT
@@ -59,7 +60,7 @@ class TileRelay : public QObject {
               const QByteArray& body);
 
   QTcpServer* m_server = nullptr;
-  QNetworkAccessManager* m_network = nullptr;
+  TileFetcher* m_fetcher = nullptr;
   QHash<QTcpSocket*, std::shared_ptr<Client>> m_clients;
   QSet<QString> m_reportedTemplates;  // unusable templates already logged
   int m_maximumZoom = 30;
