@@ -58,6 +58,10 @@ TileFetcher::TileFetcher(QObject* parent)
 }
 
 TileFetcher::~TileFetcher() {
+  // Whatever libcurl closes from here on needs no notifiers: they go with
+  // this object.
+  curl_multi_setopt(multiOf(m_multi), CURLMOPT_SOCKETFUNCTION, nullptr);
+  curl_multi_setopt(multiOf(m_multi), CURLMOPT_TIMERFUNCTION, nullptr);
   for (Transfer* transfer : m_finished) {
     m_idleHandles.push_back(transfer->easy);
     delete transfer;
