@@ -78,11 +78,20 @@ TileFetcher::~TileFetcher() {
 quint64 TileFetcher::get(const QUrl& url, const QByteArray& userAgent, int timeoutMs, Done done) {
   CURL* easy = nullptr;
   if (m_idleHandles.empty()) {
+    // What every fetch has in common, set once per handle: handles keep
+    // their options from one fetch to the next.
     easy = curl_easy_init();
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaximumRedirects);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // As Qt's network access: no proxy from the environment.
+    curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &TileFetcher::onBody);
   } else {
     easy = static_cast<CURL*>(m_idleHandles.back());
     m_idleHandles.pop_back();
-    curl_easy_reset(easy);
   }
   auto* transfer = new Transfer;
   transfer->id = m_nextId++;
@@ -91,18 +100,10 @@ quint64 TileFetcher::get(const QUrl& url, const QByteArray& userAgent, int timeo
 
   const bool secure = url.scheme() == QLatin1String("https");
   curl_easy_setopt(easy, CURLOPT_URL, url.toEncoded().constData());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   // Never from https down to http.
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaximumRedirects);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_PROXY,
-                   "");  // as Qt's network access: no proxy from the environment
-  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent.constData());
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &TileFetcher::onBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer);
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
   curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer);

@@ -2,9 +2,10 @@
 
 #include <QHostAddress>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+
+#include <algorithm>
 
 #include "Common/utils/Log.h"
 #include "domain/core/services/tilerelay/BasemapSettings.h"
@@ -34,7 +35,7 @@ const char* basemapName(MapType type) {
   return nullptr;
 }
 
-bool basemapOfName(const QString& name, MapType& type) {
+bool basemapOfName(QLatin1String name, MapType& type) {
   for (const Basemap& basemap : kBasemaps) {
     if (name == QLatin1String(basemap.name)) {
       type = basemap.type;
@@ -42,6 +43,42 @@ bool basemapOfName(const QString& name, MapType& type) {
     }
   }
   return false;
+}
+
+// A decimal number of 1 to `maximumDigits` digits at `p`, which moves past
+// it; false when there is none or it goes on.
+bool readNumber(const char*& p, const char* end, int maximumDigits, quint64& value) {
+  const char* start = p;
+  value = 0;
+  while (p != end && *p >= '0' && *p <= '9' && p - start < maximumDigits) {
+    value = value * 10 + static_cast<quint64>(*p++ - '0');
+  }
+  return p != start && (p == end || *p < '0' || *p > '9');
+}
+
+bool readChar(const char*& p, const char* end, char c) {
+  if (p == end || *p != c) return false;
+  ++p;
+  return true;
+}
+
+struct TilePath {
+  MapType type = MapType::NONE;
+  quint64 z = 0, x = 0, y = 0;
+};
+
+// "/<basemap>/<z>/<x>/<y>.png", z of one or two digits, x and y of up to
+// ten; false for every other path. Read in place, without copies.
+bool readTilePath(const QByteArray& path, TilePath& tile) {
+  const char* p = path.constData();
+  const char* end = p + path.size();
+  if (!readChar(p, end, '/')) return false;
+  const char* nameEnd = std::find(p, end, '/');
+  if (!basemapOfName(QLatin1String(p, static_cast<int>(nameEnd - p)), tile.type)) return false;
+  p = nameEnd;
+  return readChar(p, end, '/') && readNumber(p, end, 2, tile.z) && readChar(p, end, '/') &&
+         readNumber(p, end, 10, tile.x) && readChar(p, end, '/') &&
+         readNumber(p, end, 10, tile.y) && QLatin1String(p, static_cast<int>(end - p)) == ".png";
 }
 
 QByteArray reasonPhrase(int status) {
@@ -147,22 +184,14 @@ bool TileRelay::serveRequest(QTcpSocket* socket, const QByteArray& head) {
     answer(socket, 405, "text/plain", QByteArray());
     return true;
   }
-  static const QRegularExpression tilePath(
-      QStringLiteral("^/([a-z]+)/([0-9]{1,2})/([0-9]{1,10})/([0-9]{1,10})\\.png$"));
-  const QRegularExpressionMatch match = tilePath.match(QString::fromLatin1(requestLine[1]));
-  MapType type = MapType::NONE;
-  if (!match.hasMatch() || !basemapOfName(match.captured(1), type)) {
+  TilePath tile;
+  if (!readTilePath(requestLine[1], tile) || tile.z > static_cast<quint64>(m_maximumZoom) ||
+      tile.x >= (quint64(1) << tile.z) || tile.y >= (quint64(1) << tile.z)) {
     answer(socket, 404, "text/plain", QByteArray());
     return true;
   }
-  const int z = match.captured(2).toInt();
-  const quint64 x = match.captured(3).toULongLong();
-  const quint64 y = match.captured(4).toULongLong();
-  if (z > m_maximumZoom || x >= (quint64(1) << z) || y >= (quint64(1) << z)) {
-    answer(socket, 404, "text/plain", QByteArray());
-    return true;
-  }
-  relay(socket, type, z, static_cast<quint32>(x), static_cast<quint32>(y));
+  relay(socket, tile.type, static_cast<int>(tile.z), static_cast<quint32>(tile.x),
+        static_cast<quint32>(tile.y));
   return true;
 }
 
