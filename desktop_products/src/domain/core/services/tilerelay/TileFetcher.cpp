@@ -212,9 +212,6 @@ void TileFetcher::collectFinished() {
     long status = 0;
     curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
     result.status = static_cast<int>(status);
-    const char* contentType = nullptr;
-    curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_TYPE, &contentType);
-    if (contentType != nullptr) result.contentType = contentType;
     const CURLcode code = message->data.result;
     if (code == CURLE_OK) {
       result.outcome = FetchResult::Outcome::OK;

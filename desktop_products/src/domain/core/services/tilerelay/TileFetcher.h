@@ -26,7 +26,6 @@ struct FetchResult {
   enum class Outcome { OK, FAILED, TIMED_OUT };
   Outcome outcome = Outcome::FAILED;
   int status = 0;  // the HTTP status of the last response, 0 without one
-  QByteArray contentType;
   QByteArray body;
   QString error;  // what went wrong, for a log line, when not OK
 };

@@ -161,7 +161,7 @@ void TileRelay::serveNext(QTcpSocket* socket) {
     const int headEnd = client->buffer.indexOf("\r\n\r\n");
     if (headEnd < 0) {
       if (client->buffer.size() > kMaximumHeadBytes) {
-        answer(socket, 400, "text/plain", QByteArray());
+        answer(socket, 400);
         socket->disconnectFromHost();
       }
       return;
@@ -176,18 +176,18 @@ bool TileRelay::serveRequest(QTcpSocket* socket, const QByteArray& head) {
   const int lineEnd = head.indexOf("\r\n");
   const QList<QByteArray> requestLine = (lineEnd < 0 ? head : head.left(lineEnd)).split(' ');
   if (requestLine.size() != 3 || !requestLine[2].startsWith("HTTP/1.")) {
-    answer(socket, 400, "text/plain", QByteArray());
+    answer(socket, 400);
     socket->disconnectFromHost();
     return false;
   }
   if (requestLine[0] != "GET") {
-    answer(socket, 405, "text/plain", QByteArray());
+    answer(socket, 405);
     return true;
   }
   TilePath tile;
   if (!readTilePath(requestLine[1], tile) || tile.z > static_cast<quint64>(m_maximumZoom) ||
       tile.x >= (quint64(1) << tile.z) || tile.y >= (quint64(1) << tile.z)) {
-    answer(socket, 404, "text/plain", QByteArray());
+    answer(socket, 404);
     return true;
   }
   relay(socket, tile.type, static_cast<int>(tile.z), static_cast<quint32>(tile.x),
@@ -198,7 +198,7 @@ bool TileRelay::serveRequest(QTcpSocket* socket, const QByteArray& head) {
 void TileRelay::relay(QTcpSocket* socket, MapType type, int z, quint32 x, quint32 y) {
   const QString urlTemplate = basemapTemplate(type);
   if (urlTemplate.isEmpty()) {  // no basemap of this kind configured: nothing goes out
-    answer(socket, 404, "text/plain", QByteArray());
+    answer(socket, 404);
     return;
   }
   // The token only goes into the built-in templates, never into a user's;
@@ -216,7 +216,7 @@ void TileRelay::relay(QTcpSocket* socket, MapType type, int z, quint32 x, quint3
           << "TileRelay: the tile URL template of the " << basemapName(type)
           << " basemap cannot be used; its tiles are answered with 404";
     }
-    answer(socket, 404, "text/plain", QByteArray());
+    answer(socket, 404);
     return;
   }
   if (m_tileLogging) {
@@ -231,9 +231,9 @@ void TileRelay::relay(QTcpSocket* socket, MapType type, int z, quint32 x, quint3
         if (!peer || !m_clients.contains(peer)) return;
         m_clients.value(peer)->pending = 0;
         if (result.outcome == FetchResult::Outcome::OK && result.status == 200) {
-          answer(peer, 200, result.contentType, result.body);
+          answer(peer, 200, result.body);
         } else if (result.status >= 400 && result.status < 500) {
-          answer(peer, result.status, "text/plain", QByteArray());
+          answer(peer, result.status);
         } else {
           if (m_tileLogging) {
             const QString why = result.outcome == FetchResult::Outcome::OK
@@ -243,24 +243,23 @@ void TileRelay::relay(QTcpSocket* socket, MapType type, int z, quint32 x, quint3
                 << "TileRelay: failed " << redacted(url.toString(), token) << ": "
                 << redacted(why, token);
           }
-          answer(peer, result.outcome == FetchResult::Outcome::TIMED_OUT ? 504 : 502, "text/plain",
-                 QByteArray());
+          answer(peer, result.outcome == FetchResult::Outcome::TIMED_OUT ? 504 : 502);
         }
         serveNext(peer);
       });
 }
 
-void TileRelay::answer(QTcpSocket* socket, int status, const QByteArray& contentType,
-                       const QByteArray& body) {
+void TileRelay::answer(QTcpSocket* socket, int status, const QByteArray& body) {
   // Head and body in one buffer and one write, so that they leave together.
+  // The head holds no more than the plug-in reads: Qt reads it one byte per
+  // call, and the plug-in takes a tile's image format from its provider,
+  // never from a Content-Type.
   QByteArray response;
-  response.reserve(96 + contentType.size() + body.size());
+  response.reserve(64 + body.size());
   response += "HTTP/1.1 ";
   response += QByteArray::number(status);
   response += ' ';
   response += reasonPhrase(status);
-  response += "\r\nContent-Type: ";
-  response += contentType.isEmpty() ? QByteArray("image/png") : contentType;
   response += "\r\nContent-Length: ";
   response += QByteArray::number(body.size());
   response += "\r\n\r\n";

@@ -56,8 +56,7 @@ class TileRelay : public QObject {
   // False when the connection is being closed.
   bool serveRequest(QTcpSocket* socket, const QByteArray& head);
   void relay(QTcpSocket* socket, application::MapType type, int z, quint32 x, quint32 y);
-  void answer(QTcpSocket* socket, int status, const QByteArray& contentType,
-              const QByteArray& body);
+  void answer(QTcpSocket* socket, int status, const QByteArray& body = QByteArray());
 
   QTcpServer* m_server = nullptr;
   TileFetcher* m_fetcher = nullptr;
