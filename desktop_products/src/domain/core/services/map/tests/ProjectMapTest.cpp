@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -184,9 +185,16 @@ TEST_F(ProjectMapTest, tilesOnceFetchedShowFromTheCacheWithoutTheServer) {
   QQuickItem* map = showMap(service);
   ASSERT_NE(map, nullptr);
   map->setProperty("zoomLevel", 5.0);
-  const QPoint pixel(320, 240);
+  // A grid over the whole view, so that each of its tiles is checked.
+  QList<QPoint> pixels;
+  for (int x = 20; x < kWindow.width(); x += 60) {
+    for (int y = 20; y < kWindow.height(); y += 60) pixels.append(QPoint(x, y));
+  }
   auto shows = [&](QQuickItem* m) {
-    return desktop::testing::grab(*window).pixelColor(pixel) == expectedColour(m, "sat", 5, pixel);
+    const QImage image = desktop::testing::grab(*window);
+    return std::all_of(pixels.begin(), pixels.end(), [&](QPoint pixel) {
+      return image.pixelColor(pixel) == expectedColour(m, "sat", 5, pixel);
+    });
   };
   ASSERT_TRUE(QTest::qWaitFor([&] { return shows(map); }, 10000));
 
