@@ -37,3 +37,5 @@ find_package(opengv REQUIRED)
 # libnova ships no CMake package configuration.
 find_path(NOVA_INCLUDE_DIR libnova/libnova.h REQUIRED)
 find_library(NOVA_LIBRARY nova REQUIRED)
+# The tile relay's requests to the basemap hosts.
+find_package(CURL 7.85 REQUIRED)

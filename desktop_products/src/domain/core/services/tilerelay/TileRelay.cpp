@@ -1,17 +1,15 @@
 #include "domain/core/services/tilerelay/TileRelay.h"
 
-#include <QCryptographicHash>
 #include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <algorithm>
+
 #include "Common/utils/Log.h"
 #include "domain/core/services/tilerelay/BasemapSettings.h"
+#include "domain/core/services/tilerelay/TileFetcher.h"
 #include "domain/core/services/tilerelay/TileUrlTemplate.h"
 
 namespace tilerelay {
@@ -37,7 +35,7 @@ const char* basemapName(MapType type) {
   return nullptr;
 }
 
-bool basemapOfName(const QString& name, MapType& type) {
+bool basemapOfName(QLatin1String name, MapType& type) {
   for (const Basemap& basemap : kBasemaps) {
     if (name == QLatin1String(basemap.name)) {
       type = basemap.type;
@@ -45,6 +43,42 @@ bool basemapOfName(const QString& name, MapType& type) {
     }
   }
   return false;
+}
+
+// A decimal number of 1 to `maximumDigits` digits at `p`, which moves past
+// it; false when there is none or it goes on.
+bool readNumber(const char*& p, const char* end, int maximumDigits, quint64& value) {
+  const char* start = p;
+  value = 0;
+  while (p != end && *p >= '0' && *p <= '9' && p - start < maximumDigits) {
+    value = value * 10 + static_cast<quint64>(*p++ - '0');
+  }
+  return p != start && (p == end || *p < '0' || *p > '9');
+}
+
+bool readChar(const char*& p, const char* end, char c) {
+  if (p == end || *p != c) return false;
+  ++p;
+  return true;
+}
+
+struct TilePath {
+  MapType type = MapType::NONE;
+  quint64 z = 0, x = 0, y = 0;
+};
+
+// "/<basemap>/<z>/<x>/<y>.png", z of one or two digits, x and y of up to
+// ten; false for every other path. Read in place, without copies.
+bool readTilePath(const QByteArray& path, TilePath& tile) {
+  const char* p = path.constData();
+  const char* end = p + path.size();
+  if (!readChar(p, end, '/')) return false;
+  const char* nameEnd = std::find(p, end, '/');
+  if (!basemapOfName(QLatin1String(p, static_cast<int>(nameEnd - p)), tile.type)) return false;
+  p = nameEnd;
+  return readChar(p, end, '/') && readNumber(p, end, 2, tile.z) && readChar(p, end, '/') &&
+         readNumber(p, end, 10, tile.x) && readChar(p, end, '/') &&
+         readNumber(p, end, 10, tile.y) && QLatin1String(p, static_cast<int>(end - p)) == ".png";
 }
 
 QByteArray reasonPhrase(int status) {
@@ -77,11 +111,11 @@ std::string redacted(QString text, const QString& token) {
 // is being fetched (requests on one connection are answered in turn).
 struct TileRelay::Client {
   QByteArray buffer;
-  QPointer<QNetworkReply> pending;
+  quint64 pending = 0;  // the fetch of the tile being answered, 0 for none
 };
 
 TileRelay::TileRelay(QObject* parent)
-    : QObject(parent), m_server(new QTcpServer(this)), m_network(new QNetworkAccessManager(this)) {
+    : QObject(parent), m_server(new QTcpServer(this)), m_fetcher(new TileFetcher(this)) {
   connect(m_server, &QTcpServer::newConnection, this, &TileRelay::onNewConnection);
 }
 
@@ -110,7 +144,7 @@ void TileRelay::onNewConnection() {
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serveNext(socket); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
       const auto client = m_clients.take(socket);
-      if (client && client->pending) client->pending->abort();
+      if (client && client->pending != 0) m_fetcher->abort(client->pending);
       socket->deleteLater();
     });
   }
@@ -123,11 +157,11 @@ void TileRelay::serveNext(QTcpSocket* socket) {
   client->buffer += socket->readAll();
   // Requests of one connection are answered in turn: the next one once the
   // tile before it has been answered.
-  while (!client->pending && m_clients.contains(socket)) {
+  while (client->pending == 0 && m_clients.contains(socket)) {
     const int headEnd = client->buffer.indexOf("\r\n\r\n");
     if (headEnd < 0) {
       if (client->buffer.size() > kMaximumHeadBytes) {
-        answer(socket, 400, "text/plain", QByteArray());
+        answer(socket, 400);
         socket->disconnectFromHost();
       }
       return;
@@ -142,41 +176,36 @@ bool TileRelay::serveRequest(QTcpSocket* socket, const QByteArray& head) {
   const int lineEnd = head.indexOf("\r\n");
   const QList<QByteArray> requestLine = (lineEnd < 0 ? head : head.left(lineEnd)).split(' ');
   if (requestLine.size() != 3 || !requestLine[2].startsWith("HTTP/1.")) {
-    answer(socket, 400, "text/plain", QByteArray());
+    answer(socket, 400);
     socket->disconnectFromHost();
     return false;
   }
   if (requestLine[0] != "GET") {
-    answer(socket, 405, "text/plain", QByteArray());
+    answer(socket, 405);
     return true;
   }
-  static const QRegularExpression tilePath(
-      QStringLiteral("^/([a-z]+)/([0-9]{1,2})/([0-9]{1,10})/([0-9]{1,10})\\.png$"));
-  const QRegularExpressionMatch match = tilePath.match(QString::fromLatin1(requestLine[1]));
-  MapType type = MapType::NONE;
-  if (!match.hasMatch() || !basemapOfName(match.captured(1), type)) {
-    answer(socket, 404, "text/plain", QByteArray());
+  TilePath tile;
+  if (!readTilePath(requestLine[1], tile) || tile.z > static_cast<quint64>(m_maximumZoom) ||
+      tile.x >= (quint64(1) << tile.z) || tile.y >= (quint64(1) << tile.z)) {
+    answer(socket, 404);
     return true;
   }
-  const int z = match.captured(2).toInt();
-  const quint64 x = match.captured(3).toULongLong();
-  const quint64 y = match.captured(4).toULongLong();
-  if (z > m_maximumZoom || x >= (quint64(1) << z) || y >= (quint64(1) << z)) {
-    answer(socket, 404, "text/plain", QByteArray());
-    return true;
-  }
-  relay(socket, type, z, static_cast<quint32>(x), static_cast<quint32>(y));
+  relay(socket, tile.type, static_cast<int>(tile.z), static_cast<quint32>(tile.x),
+        static_cast<quint32>(tile.y));
   return true;
 }
 
 void TileRelay::relay(QTcpSocket* socket, MapType type, int z, quint32 x, quint32 y) {
   const QString urlTemplate = basemapTemplate(type);
   if (urlTemplate.isEmpty()) {  // no basemap of this kind configured: nothing goes out
-    answer(socket, 404, "text/plain", QByteArray());
+    answer(socket, 404);
     return;
   }
-  // The token only goes into the built-in templates, never into a user's.
-  const QString token = type == MapType::CUSTOM ? QString() : accessToken();
+  // The token only goes into the built-in templates, never into a user's;
+  // it is read only for a template that asks for it.
+  const QString token = type != MapType::CUSTOM && urlTemplate.contains(QLatin1String("{token}"))
+                            ? accessToken()
+                            : QString();
   const QUrl url =
       fillTemplate(urlTemplate, TileAddress{z, x, y}, type == MapType::CUSTOM ? nullptr : &token);
   if (url.isEmpty()) {
@@ -187,7 +216,7 @@ void TileRelay::relay(QTcpSocket* socket, MapType type, int z, quint32 x, quint3
           << "TileRelay: the tile URL template of the " << basemapName(type)
           << " basemap cannot be used; its tiles are answered with 404";
     }
-    answer(socket, 404, "text/plain", QByteArray());
+    answer(socket, 404);
     return;
   }
   if (m_tileLogging) {
@@ -195,45 +224,48 @@ void TileRelay::relay(QTcpSocket* socket, MapType type, int z, quint32 x, quint3
                                           << redacted(url.toString(), token);
   }
 
-  QNetworkRequest request(url);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::NoLessSafeRedirectPolicy);
-  request.setTransferTimeout(m_transferTimeoutMs);
-  request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Quarn basemap relay"));
-  QNetworkReply* reply = m_network->get(request);
-  m_clients.value(socket)->pending = reply;
-  QPointer<QTcpSocket> client = socket;
-  connect(reply, &QNetworkReply::finished, this, [this, reply, client, token] {
-    reply->deleteLater();
-    if (!client || !m_clients.contains(client)) return;
-    m_clients.value(client)->pending = nullptr;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() == QNetworkReply::NoError && status == 200) {
-      answer(client, 200, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
-             reply->readAll());
-    } else if (status >= 400 && status < 500) {
-      answer(client, status, "text/plain", QByteArray());
-    } else {
-      const bool timedOut = reply->error() == QNetworkReply::OperationCanceledError ||
-                            reply->error() == QNetworkReply::TimeoutError;
-      if (m_tileLogging) {
-        QUARN_LOG(quarn::log::LogLevel::INFO)
-            << "TileRelay: failed " << redacted(reply->url().toString(), token) << ": "
-            << redacted(reply->errorString(), token);
-      }
-      answer(client, timedOut ? 504 : 502, "text/plain", QByteArray());
-    }
-    serveNext(client);
-  });
+  QPointer<QTcpSocket> peer = socket;
+  m_clients.value(socket)->pending = m_fetcher->get(
+      url, QByteArrayLiteral("Quarn basemap relay"), m_transferTimeoutMs,
+      [this, peer, token, url](FetchResult&& result) {
+        if (!peer || !m_clients.contains(peer)) return;
+        m_clients.value(peer)->pending = 0;
+        if (result.outcome == FetchResult::Outcome::OK && result.status == 200) {
+          answer(peer, 200, result.body);
+        } else if (result.status >= 400 && result.status < 500) {
+          answer(peer, result.status);
+        } else {
+          if (m_tileLogging) {
+            const QString why = result.outcome == FetchResult::Outcome::OK
+                                    ? QStringLiteral("HTTP status %1").arg(result.status)
+                                    : result.error;
+            QUARN_LOG(quarn::log::LogLevel::INFO)
+                << "TileRelay: failed " << redacted(url.toString(), token) << ": "
+                << redacted(why, token);
+          }
+          answer(peer, result.outcome == FetchResult::Outcome::TIMED_OUT ? 504 : 502);
+        }
+        serveNext(peer);
+      });
 }
 
-void TileRelay::answer(QTcpSocket* socket, int status, const QByteArray& contentType,
-                       const QByteArray& body) {
-  QByteArray response =
-      "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) +
-      "\r\nContent-Type: " + (contentType.isEmpty() ? QByteArray("image/png") : contentType) +
-      "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
-  socket->write(response + body);
+void TileRelay::answer(QTcpSocket* socket, int status, const QByteArray& body) {
+  // Head and body in one buffer and one write, so that they leave together.
+  // The head holds no more than the plug-in reads: Qt reads it one byte per
+  // call, and the plug-in takes a tile's image format from its provider,
+  // never from a Content-Type.
+  QByteArray response;
+  response.reserve(64 + body.size());
+  response += "HTTP/1.1 ";
+  response += QByteArray::number(status);
+  response += ' ';
+  response += reasonPhrase(status);
+  response += "\r\nContent-Length: ";
+  response += QByteArray::number(body.size());
+  response += "\r\n\r\n";
+  response += body;
+  socket->write(response);
+  socket->flush();  // now, rather than on the next turn of the event loop
 }
 
 }  // namespace tilerelay

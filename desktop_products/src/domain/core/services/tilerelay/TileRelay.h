@@ -3,13 +3,14 @@
 // The basemaps' tile source inside the application. Qt Location's "osm"
 // plug-in fetches its custom map type from here (osm.mapping.custom.host set
 // to hostFor(type)), and the relay fills the basemap's URL template for each
-// tile and forwards the answer. It listens on 127.0.0.1 only and accepts
+// tile, fetches it (TileFetcher) and forwards the image. It listens on 127.0.0.1 only and accepts
 // nothing but GET /<basemap>/<z>/<x>/<y>.png with numeric z, x and y inside
 // the zoom range and the tile grid; everything else is answered 404 without
 // going out. The templates and the access token are read from the settings
 // for every tile; the token never reaches a log (relayed URLs are logged
 // redacted, and only while tile logging is on). An upstream failure answers
-// the tile at once with 502 (504 after the transfer timeout). GUI thread.
+// the tile at once with 502 (504 after the transfer timeout), and is never
+// tried again by the relay. GUI thread.
 
 #include <QHash>
 #include <QObject>
@@ -20,11 +21,12 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 
-class QNetworkAccessManager;
 class QTcpServer;
 class QTcpSocket;
 
 namespace tilerelay {
+
+class TileFetcher;
 
 class TileRelay : public QObject {
   Q_OBJECT
@@ -55,11 +57,10 @@ class TileRelay : public QObject {
   // False when the connection is being closed.
   bool serveRequest(QTcpSocket* socket, const QByteArray& head);
   void relay(QTcpSocket* socket, application::MapType type, int z, quint32 x, quint32 y);
-  void answer(QTcpSocket* socket, int status, const QByteArray& contentType,
-              const QByteArray& body);
+  void answer(QTcpSocket* socket, int status, const QByteArray& body = QByteArray());
 
   QTcpServer* m_server = nullptr;
-  QNetworkAccessManager* m_network = nullptr;
+  TileFetcher* m_fetcher = nullptr;
   QHash<QTcpSocket*, std::shared_ptr<Client>> m_clients;
   QSet<QString> m_reportedTemplates;  // unusable templates already logged
   int m_maximumZoom = 30;

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "Common/utils/testing/LogCapture.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 
 namespace {
@@ -140,6 +141,29 @@ TEST_F(GpsPositionerTest, anErrorClearsThePositionAndKeepsTheSavedOne) {
   EXPECT_FALSE(positioner.gpsPositionUpToDate());
   EXPECT_EQ(located.count(), 1);
   EXPECT_NEAR(stored().distanceTo(kStart), 0.0, 1e-6);
+}
+
+TEST_F(GpsPositionerTest, itsLogLines) {
+  using quarn::log::LogLevel;
+  quarn::testing::LogCapture log(LogLevel::VERBOSE);
+  GpsPositioner without(nullptr);
+  EXPECT_EQ(log.texts(LogLevel::WARNING),
+            std::vector<std::string>{"WARNING: The device does not support GPS positioning. This "
+                                     "feature will be disabled.\n"});
+
+  auto* source = new ScriptedSource;
+  GpsPositioner positioner(source);
+  QGeoPositionInfo accurate = fix(kStart);
+  accurate.setAttribute(QGeoPositionInfo::HorizontalAccuracy, 4.5);
+  emit source->positionUpdated(accurate);
+  EXPECT_EQ(log.texts(LogLevel::DEBUG),
+            std::vector<std::string>{"DEBUG: GpsPositioner::onGpsPositionRequestSuccess: "
+                                     "QGeoPositionInfo::HorizontalAccuracy = 4.5\n"});
+  emit source->positionUpdated(fix(kStart.atDistanceAndAzimuth(5.0, 0.0)));  // no accuracy
+  EXPECT_EQ(log.count(LogLevel::DEBUG, "HorizontalAccuracy"), 1u);
+  source->fail(QGeoPositionInfoSource::ClosedError);
+  EXPECT_EQ(log.texts(LogLevel::NOTICE),
+            std::vector<std::string>{"NOTICE: GPS failed with error: 1\n"});
 }
 
 TEST_F(GpsPositionerTest, updatesStartAndStopOnce) {

@@ -72,8 +72,18 @@ Item {
             center: view.keptCenter
             zoomLevel: view.keptZoomLevel
             maximumZoomLevel: view.mapService ? view.mapService.maximumBasemapZoomLevel : 30
-            plugin: Plugin {
-                name: view.basemapHost === "" ? "itemsoverlay" : "osm"
+            // Without a basemap, a plug-in that draws only the map's items: a
+            // plug-in with a parameter of empty value never attaches, and a
+            // map without an attached plug-in never gets ready for its items.
+            plugin: view.basemapHost === "" ? itemsOnly : basemap
+
+            Plugin {
+                id: itemsOnly
+                name: "itemsoverlay"
+            }
+            Plugin {
+                id: basemap
+                name: "osm"
                 PluginParameter { name: "osm.mapping.providersrepository.disabled"; value: true }
                 PluginParameter { name: "osm.mapping.custom.host"; value: view.basemapHost }
                 PluginParameter { name: "osm.mapping.cache.directory"; value: view.basemapCacheFolder }

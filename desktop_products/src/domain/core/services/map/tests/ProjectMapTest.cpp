@@ -4,23 +4,32 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QGeoPositionInfoSource>
 #include <QGeoRectangle>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSurfaceFormat>
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
+#include "Common/utils/testing/LogCapture.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/services/gps/GpsPositioner.h"
 #include "domain/core/services/map/MapQml.h"
 #include "domain/core/services/map/MapService.h"
+#include "domain/core/services/overlay/MapOverlayController.h"
+#include "domain/core/services/overlay/OverlayQml.h"
 #include "domain/core/testing/TileTestServer.h"
 #include "testing/WindowTesting.h"
 
@@ -44,7 +53,10 @@ const QSize kWindow(640, 480);
 
 class ProjectMapTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { map::initQmlResources(); }
+  static void SetUpTestSuite() {
+    map::initQmlResources();
+    overlay::initQmlResources();
+  }
 
   void SetUp() override {
     ASSERT_NE(server.port(), 0);
@@ -63,20 +75,24 @@ class ProjectMapTest : public ::testing::Test {
     GpsPositioner::setInstance(nullptr);
   }
 
-  // A window with the project map at `position`; its Map item.
-  QQuickItem* showMap(MapService& service, int position = 0) {
+  // A window with the project map at `position`; its Map item. `over` is
+  // QML for items above the map.
+  QQuickItem* showMap(MapService& service, int position = 0, const QString& over = QString()) {
     engine.rootContext()->setContextProperty("theService", &service);
     engine.loadData(QStringLiteral(R"(
         import QtQuick 2.15
         import QtQuick.Window 2.15
         Window {
           width: %1; height: %2; visible: true
-          Loader { objectName: "view"; anchors.fill: parent; source: "qrc:/map/ProjectMap.qml"
+          Loader { id: view; objectName: "view"; anchors.fill: parent
+                   source: "qrc:/map/ProjectMap.qml"
                    onLoaded: { item.position = %3; item.mapService = theService } }
+          %4
         })")
                         .arg(kWindow.width())
                         .arg(kWindow.height())
                         .arg(position)
+                        .arg(over)
                         .toUtf8());
     if (engine.rootObjects().isEmpty()) return nullptr;
     window = qobject_cast<QQuickWindow*>(engine.rootObjects().last());
@@ -169,11 +185,18 @@ TEST_F(ProjectMapTest, tilesOnceFetchedShowFromTheCacheWithoutTheServer) {
   QQuickItem* map = showMap(service);
   ASSERT_NE(map, nullptr);
   map->setProperty("zoomLevel", 5.0);
-  const QPoint pixel(320, 240);
+  // A grid over the whole view, so that each of its tiles is checked.
+  QList<QPoint> pixels;
+  for (int x = 20; x < kWindow.width(); x += 60) {
+    for (int y = 20; y < kWindow.height(); y += 60) pixels.append(QPoint(x, y));
+  }
   auto shows = [&](QQuickItem* m) {
-    return desktop::testing::grab(*window).pixelColor(pixel) == expectedColour(m, "sat", 5, pixel);
+    const QImage image = desktop::testing::grab(*window);
+    return std::all_of(pixels.begin(), pixels.end(), [&](QPoint pixel) {
+      return image.pixelColor(pixel) == expectedColour(m, "sat", 5, pixel);
+    });
   };
-  QTRY_VERIFY_WITH_TIMEOUT(shows(map), 10000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shows(map); }, 10000));
 
   // The server goes; the map is made again for the same basemap.
   offline.reset();
@@ -181,7 +204,7 @@ TEST_F(ProjectMapTest, tilesOnceFetchedShowFromTheCacheWithoutTheServer) {
   service.setMapType(MapType::SATELLITE);
   map = currentMap();
   ASSERT_NE(map, nullptr);
-  QTRY_VERIFY_WITH_TIMEOUT(shows(map), 10000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shows(map); }, 10000));
   desktop::testing::saveScreenshot("ProjectMap-cached", desktop::testing::grab(*window));
 }
 
@@ -203,6 +226,114 @@ TEST_F(ProjectMapTest, withoutABasemapTheBackgroundShowsAndNothingIsFetched) {
     }
   }
   EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(ProjectMapTest, withoutNetworkMapItemsAndOverlaysShowAsUsual) {
+  // No templates and no token, as the build leaves them.
+  ApplicationSettings* settings = ApplicationSettings::instance();
+  settings->setSatelliteBasemapUrl(QString());
+  settings->setStreetBasemapUrl(QString());
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QFile overlayFile(folder.filePath("Overlay.qml"));
+  ASSERT_TRUE(overlayFile.open(QIODevice::WriteOnly));
+  // The overlay marks a corner once it has been handed the map.
+  overlayFile.write(
+      "import QtQuick 2.15\n"
+      "Item { property var map: null\n"
+      "  Rectangle { x: 20; y: 20; width: 60; height: 40; color: map ? \"#00c000\" : \"black\" } "
+      "}\n");
+  overlayFile.close();
+  MapOverlayController overlays;
+  engine.rootContext()->setContextProperty("theOverlays", &overlays);
+  MapService service;
+  service.setAnimationEnabled(false);
+  QQuickItem* map = showMap(service, 0, R"(
+      Loader { anchors.fill: parent; source: "qrc:/overlay/MapOverlayHost.qml"
+               onLoaded: { item.controller = theOverlays; item.map = Qt.binding(() => view.item.map) } })");
+  ASSERT_NE(map, nullptr);
+
+  // An annotation-like polygon around the centre, drawn by the map itself.
+  const QGeoCoordinate centre = service.initialCenter();
+  QQmlComponent polygonComponent(&engine);
+  polygonComponent.setData(QStringLiteral(R"(
+      import QtLocation 5.15
+      import QtPositioning 5.15
+      MapPolygon {
+        color: "#d00000"; border.width: 0
+        path: [QtPositioning.coordinate(%1 + 0.001, %2 - 0.001),
+               QtPositioning.coordinate(%1 + 0.001, %2 + 0.001),
+               QtPositioning.coordinate(%1 - 0.001, %2 + 0.001),
+               QtPositioning.coordinate(%1 - 0.001, %2 - 0.001)]
+      })")
+                               .arg(centre.latitude(), 0, 'f', 6)
+                               .arg(centre.longitude(), 0, 'f', 6)
+                               .toUtf8(),
+                           QUrl());
+  std::unique_ptr<QObject> polygon(polygonComponent.create(qmlContext(map)));
+  ASSERT_NE(polygon, nullptr) << polygonComponent.errorString().toStdString();
+  // Map::addMapItem takes Qt Location's private item type, named here.
+  QObject* item = polygon.get();
+  ASSERT_TRUE(QMetaObject::invokeMethod(map, "addMapItem",
+                                        QGenericArgument("QDeclarativeGeoMapItemBase*", &item)));
+  overlays.setOverlayPath(QUrl::fromLocalFile(overlayFile.fileName()).toString());
+
+  const auto colourAt = [&](QPoint pixel) {
+    return desktop::testing::grab(*window).pixelColor(pixel);
+  };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return colourAt(QPoint(50, 40)) == QColor("#00c000"); }, 5000));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return colourAt(QPoint(320, 240)) == QColor("#d00000"); }, 5000));
+  const QImage image = desktop::testing::grab(*window);
+  desktop::testing::saveScreenshot("ProjectMap-offline", image);
+  EXPECT_EQ(image.pixelColor(QPoint(600, 450)), kBackground);
+  EXPECT_TRUE(server.requests().isEmpty());
+}
+
+// Tiles the relay failed to fetch, by "z/x/y", from its tile log lines.
+std::map<QString, int> failedTiles(const quarn::testing::LogCapture& log) {
+  static const QRegularExpression failed("TileRelay: failed http://[^/]+/([0-9]+/[0-9]+/[0-9]+)");
+  std::map<QString, int> tiles;
+  for (const std::string& text : log.texts(quarn::log::LogLevel::INFO)) {
+    const QRegularExpressionMatch match = failed.match(QString::fromStdString(text));
+    if (match.hasMatch()) ++tiles[match.captured(1)];
+  }
+  return tiles;
+}
+
+TEST_F(ProjectMapTest, anUnreachableHostCostsFastFailedTilesAndNoRetryStorm) {
+  QTcpServer closed;  // a port nobody listens on once closed
+  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+  const quint16 unreachablePort = closed.serverPort();
+  closed.close();
+  ApplicationSettings::instance()->setSatelliteBasemapUrl(
+      QStringLiteral("http://127.0.0.1:%1/{z}/{x}/{y}.png").arg(unreachablePort));
+  quarn::testing::LogCapture log(quarn::log::LogLevel::INFO);
+  MapService service;
+  service.setAnimationEnabled(false);
+  service.setMapPluginLoggingEnabled(true);
+  QQuickItem* map = showMap(service);
+  ASSERT_NE(map, nullptr);
+  map->setProperty("zoomLevel", 5.0);
+
+  // Every tile of the view fails at once; the view stays responsive.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return failedTiles(log).size() >= 4; }, 5000));
+  QTest::qWait(3000);
+  QSize size;
+  service.invokeOnViewportReceived(MapPosition::LEFT, &service,
+                                   [&](const QGeoShape&, const QSize& s, auto&&...) { size = s; });
+  EXPECT_EQ(size, kWindow);
+  const QImage image = desktop::testing::grab(*window);
+  desktop::testing::saveScreenshot("ProjectMap-unreachable", image);
+  EXPECT_EQ(image.pixelColor(QPoint(320, 240)), kBackground);
+  // The relay never retries; the map's own retries back off, so that in
+  // these seconds no tile is asked for more than a few times.
+  const std::map<QString, int> tiles = failedTiles(log);
+  for (const auto& [tile, attempts] : tiles) {
+    SCOPED_TRACE(tile.toStdString());
+    EXPECT_LE(attempts, 4);
+  }
+  service.setMapPluginLoggingEnabled(false);
 }
 
 TEST_F(ProjectMapTest, boundsForTheAnimationLandInsideTheFreeArea) {

@@ -102,7 +102,7 @@ TEST_F(OverlayHostTest, everyPublishedFileThatIsCompiledInLoads) {
     if (!QFile::exists(':' + path.mid(4))) continue;  // not part of this program
     SCOPED_TRACE(path.toStdString());
     QQmlComponent component(&engine, QUrl(path));
-    QTRY_VERIFY_WITH_TIMEOUT(!component.isLoading(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !component.isLoading(); }, 5000));
     EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
     loaded << path;
   }
@@ -169,7 +169,8 @@ TEST_F(OverlayHostTest, theMapHostLoadsTheStatesOverlayAndGivesItTheMap) {
   EXPECT_FALSE(host->property("active").toBool());
 
   mapOverlays.setOverlayPath(QUrl::fromLocalFile(overlayFile.fileName()).toString());
-  QTRY_VERIFY_WITH_TIMEOUT(host->property("item").value<QObject*>() != nullptr, 5000);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return host->property("item").value<QObject*>() != nullptr; }, 5000));
   auto* overlayItem = host->property("item").value<QObject*>();
   EXPECT_EQ(overlayItem->property("map").value<QObject*>(),
             desktop::testing::findItem(window->contentItem(), "theMap"));

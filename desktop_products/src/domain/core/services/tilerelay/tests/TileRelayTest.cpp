@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 
 #include "Common/utils/testing/LogCapture.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
@@ -106,6 +107,11 @@ TEST_F(TileRelayTest, onlyNumericTilesInsideTheGridAreRelayed) {
       {"GET /satellite/a/0/0.png HTTP/1.1\r\n\r\n", 404},
       {"GET /satellite/-1/0/0.png HTTP/1.1\r\n\r\n", 404},
       {"GET /satellite/1/0/0 HTTP/1.1\r\n\r\n", 404},
+      {"GET /satellite/1/0/0.pngs HTTP/1.1\r\n\r\n", 404},
+      {"GET /satellite/001/0/0.png HTTP/1.1\r\n\r\n", 404},
+      {"GET /satellite/1/0/00000000000.png HTTP/1.1\r\n\r\n", 404},
+      {"GET /satellite//0/0.png HTTP/1.1\r\n\r\n", 404},
+      {"GET /Satellite/1/0/0.png HTTP/1.1\r\n\r\n", 404},
       {"GET /satellite/1/0/0.png?x=1 HTTP/1.1\r\n\r\n", 404},
       {"GET /satellite/../sat/1/0/0.png HTTP/1.1\r\n\r\n", 404},
       {"GET /none/1/0/0.png HTTP/1.1\r\n\r\n", 404},
@@ -153,6 +159,21 @@ TEST_F(TileRelayTest, upstreamFailuresAreAnsweredAtOnce) {
   EXPECT_EQ(fetch(network, tile(MapType::STREET, "1/0/0.png")).status, 502);
   // Each failed tile was asked for once: no retries.
   EXPECT_EQ(server.requests().size(), 3);
+}
+
+TEST_F(TileRelayTest, aClientThatLeavesWhileItsTileIsFetchedLeavesTheRelayServing) {
+  relay.setTransferTimeoutMs(300);
+  {
+    QTcpSocket socket;
+    QSignalSpy connected(&socket, &QTcpSocket::connected);
+    socket.connectToHost(QHostAddress::LocalHost, relay.port());
+    ASSERT_TRUE(connected.wait(5000));
+    socket.write("GET /satellite/1/1/1.png HTTP/1.1\r\n\r\n");  // never answered upstream
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 5000));
+  }  // gone before its answer
+  QTest::qWait(600);  // past the transfer timeout of a fetch that was not dropped
+  EXPECT_EQ(fetch(network, tile(MapType::SATELLITE, "2/1/1.png")).status, 200);
+  EXPECT_EQ(server.requests().size(), 2);
 }
 
 TEST_F(TileRelayTest, theTokenNeverReachesTheLog) {
