@@ -7,7 +7,6 @@
 #include "Common/image/Image.h"
 #include "Common/image/RgbaConversion.h"
 
-
 namespace quarn::qthelpers {
 
 // A QImage of the image's width and height:
