@@ -265,7 +265,8 @@ TEST_F(IndexGeneratorTest, processingRoadGivesALayerOnTheCallersThreadOrNothing)
     });
   };
   auto made = run(source);
-  made.waitForFinished();
+  // Not waitForFinished: it may run a task not yet started on this thread.
+  while (!made.isFinished()) QThread::msleep(1);
   ASSERT_EQ(made.result().result, Result::SUCCESS);
   const std::unique_ptr<ImageLayerItem> item(made.result().value);
   ASSERT_NE(item, nullptr);
@@ -276,7 +277,7 @@ TEST_F(IndexGeneratorTest, processingRoadGivesALayerOnTheCallersThreadOrNothing)
   quarn::testing::LogCapture log(LogLevel::ERROR);
   const QStringList before = producedFiles();
   auto failed = run(data() + "missing.tif");
-  failed.waitForFinished();
+  while (!failed.isFinished()) QThread::msleep(1);
   EXPECT_EQ(failed.result().result, Result::FAILED);
   EXPECT_EQ(failed.result().value, nullptr);
   EXPECT_EQ(producedFiles(), before);
@@ -343,7 +344,7 @@ TEST_F(IndexGeneratorTest, cancelDeletesTheLayersMadeAndTheirRasters) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
   }
   emit ProgressService::instance()->progressCancelled();
-  run.waitForFinished();
+  while (!run.isFinished()) QThread::msleep(1);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   EXPECT_EQ(run.result().result, Result::SUCCESS);
