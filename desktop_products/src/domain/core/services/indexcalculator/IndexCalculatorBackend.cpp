@@ -33,18 +33,6 @@ using application::mixpanel::ValueSetMethod;
 using quarn::agIndex::ErrorType;
 using quarn::log::LogLevel;
 
-namespace {
-
-application::ColorMapSettings customIndexColorMapSettings() {
-  application::ColorMapSettings settings;
-  settings.colorMode = application::ColorMode::RED_GREEN;
-  settings.equalizationMode = application::ColorMapEqualizationMode::DISABLED;
-  settings.outOfBoundsMode = application::ColorMapOutOfBoundsMode::TRANSPARENT;
-  return settings;  // both bounds NaN: the user has set no range
-}
-
-}  // namespace
-
 QString IndexCalculatorBackend::formulaErrorText(ErrorType type) {
   switch (type) {
     case ErrorType::NoError:
@@ -224,7 +212,8 @@ IndexCalculatorBackend::LayerResult IndexCalculatorBackend::saveCustomIndex(
   ImageLayerItem* source = selectedSourceLayer();
   const QString displayName = helpers::uniqueDisplayName(existingNames, m_indexName, false);
   std::unique_ptr<ImageLayerItem> item = LayerService::instance()->createEmptyIndexLayer(
-      displayName, m_imageManager, m_indexName, m_formula, customIndexColorMapSettings(),
+      displayName, m_imageManager, m_indexName, m_formula,
+      indexLayerOutput::newIndexLayerColorMap(application::ColorMode::RED_GREEN),
       source ? source->processingOptions() : QJsonObject());
   const QString folder = application::paths::dataFolder();
   const QString outputPath = folder + item->fileName();

@@ -35,12 +35,9 @@ const std::vector<BuiltinIndex>& IndexGeneratorBackend::defaultIndices() {
 }
 
 application::ColorMapSettings IndexGeneratorBackend::colorMapSettingsFor(BuiltinIndex index) {
-  application::ColorMapSettings settings;
-  settings.colorMode = index == BuiltinIndex::Thermal ? application::ColorMode::GLOW
-                                                      : application::ColorMode::RED_GREEN;
-  settings.equalizationMode = application::ColorMapEqualizationMode::DISABLED;
-  settings.outOfBoundsMode = application::ColorMapOutOfBoundsMode::TRANSPARENT;
-  return settings;  // both bounds NaN: the user has set no range
+  return indexLayerOutput::newIndexLayerColorMap(index == BuiltinIndex::Thermal
+                                                     ? application::ColorMode::GLOW
+                                                     : application::ColorMode::RED_GREEN);
 }
 
 IndexGeneratorBackend::IndexGeneratorBackend(LayersListModel* layers,

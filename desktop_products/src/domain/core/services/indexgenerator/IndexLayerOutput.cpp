@@ -15,6 +15,14 @@ namespace indexLayerOutput {
 using application::LayerServiceErrorCode;
 using quarn::log::LogLevel;
 
+application::ColorMapSettings newIndexLayerColorMap(application::ColorMode mode) {
+  application::ColorMapSettings settings;
+  settings.colorMode = mode;
+  settings.equalizationMode = application::ColorMapEqualizationMode::DISABLED;
+  settings.outOfBoundsMode = application::ColorMapOutOfBoundsMode::TRANSPARENT;
+  return settings;
+}
+
 bool attachIndexRaster(std::unique_ptr<ImageLayerItem> item, const QString& path,
                        QThread* targetThread, const std::shared_ptr<ImageManager>& imageManager,
                        const QString& failurePrefix, LayerResult& result) {

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "application/desktop_common/Result.h"
+#include "domain/core/helpers/image/ColorMapSettings.h"
 
 class ImageLayerItem;
 class ImageManager;
@@ -21,6 +22,10 @@ class QThread;
 namespace indexLayerOutput {
 
 using LayerResult = application::GenericResult<ImageLayerItem*, application::Result>;
+
+// What a new index layer's colour map starts from: the mode, no
+// equalisation, transparent out of range, and no user range (NaN bounds).
+application::ColorMapSettings newIndexLayerColorMap(application::ColorMode mode);
 
 // Attaches the raster at `path` to the item through the layer service. On
 // success the item is moved to `targetThread` and handed to `result` (its

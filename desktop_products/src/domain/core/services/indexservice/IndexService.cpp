@@ -45,17 +45,26 @@ qint64 sourceFileBytes(AbstractProject& project, const ImageLayerItem* source) {
   return image ? image->fileSizeBytes() : 0;
 }
 
-// The low-space warning whose "Continue" runs `proceed`; "Cancel" does nothing.
-void warnAboutDiskSpace(notification::Code code, qint64 availableBytes, QObject* context,
-                        const std::function<void()>& proceed) {
+// Runs `proceed` at once when the check found enough space; otherwise shows
+// the low-space warning, whose "Continue" runs it ("Cancel" does nothing),
+// and records in the event's `warned` property that the user was warned.
+void proceedWithEnoughDiskSpace(const lowDiskSpaceChecker::DiskSpaceCheckResult& check,
+                                notification::Code code, MixpanelEventType event,
+                                MixpanelProperty warned, QObject* context,
+                                const std::function<void()>& proceed) {
+  if (check.sufficient) {
+    proceed();
+    return;
+  }
   NotificationData notice =
       NotificationService::composeNotification(notification::Type::WARNING, code, 0);
-  notice.message = notice.message.arg(helpers::formatDataSize(availableBytes, 1));
+  notice.message = notice.message.arg(helpers::formatDataSize(check.availableBytes, 1));
   const QPointer<QObject> guard(context);
   notice.callbacks[notification::YES] = [guard, proceed] {
     if (guard) proceed();
   };
   NotificationService::showNotification(notice);
+  application::mixpanel::updateMixpanelEvent(event, warned);
 }
 
 }  // namespace
@@ -138,16 +147,11 @@ void IndexService::generateIndices() {
   if (m_generator == nullptr) return;
   const qint64 needed = sourceFileBytes(*m_project, m_generator->selectedSourceLayer()) *
                         m_generator->numberOfIndiciesToGenerate();
-  const auto check = lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexGeneration(needed);
-  if (check.sufficient) {
-    generateIndicesImpl();
-    return;
-  }
-  warnAboutDiskSpace(notification::Code::LOW_DISK_SPACE_FOR_INDEX_GENERATION, check.availableBytes,
-                     this, [this] { generateIndicesImpl(); });
-  application::mixpanel::updateMixpanelEvent(
-      MixpanelEventType::INDEX_GENERATION,
-      MixpanelProperty::LOW_DISK_SPACE_WARNED_INDEX_GENERATION);
+  proceedWithEnoughDiskSpace(lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexGeneration(needed),
+                             notification::Code::LOW_DISK_SPACE_FOR_INDEX_GENERATION,
+                             MixpanelEventType::INDEX_GENERATION,
+                             MixpanelProperty::LOW_DISK_SPACE_WARNED_INDEX_GENERATION, this,
+                             [this] { generateIndicesImpl(); });
 }
 
 void IndexService::generateIndicesImpl() {
@@ -219,16 +223,11 @@ void IndexService::previewCustomIndex() {
 void IndexService::applyCustomIndex() {
   if (m_calculator == nullptr) return;
   const qint64 needed = sourceFileBytes(*m_project, m_calculator->selectedSourceLayer());
-  const auto check = lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexCalculation(needed);
-  if (check.sufficient) {
-    applyCustomIndexImpl();
-    return;
-  }
-  warnAboutDiskSpace(notification::Code::LOW_DISK_SPACE_FOR_INDEX_CALCULATION, check.availableBytes,
-                     this, [this] { applyCustomIndexImpl(); });
-  application::mixpanel::updateMixpanelEvent(
-      MixpanelEventType::CUSTOM_INDEX_GENERATION,
-      MixpanelProperty::LOW_DISK_SPACE_WARNED_INDEX_CALCULATION);
+  proceedWithEnoughDiskSpace(lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexCalculation(needed),
+                             notification::Code::LOW_DISK_SPACE_FOR_INDEX_CALCULATION,
+                             MixpanelEventType::CUSTOM_INDEX_GENERATION,
+                             MixpanelProperty::LOW_DISK_SPACE_WARNED_INDEX_CALCULATION, this,
+                             [this] { applyCustomIndexImpl(); });
 }
 
 void IndexService::applyCustomIndexImpl() {
