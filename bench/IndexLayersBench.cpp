@@ -16,6 +16,7 @@
 #include "Common/geoimage/GeoImageTransformUnits.h"
 #include "Common/image/Image.h"
 #include "Common/imageio/include/imageio/GeoTiffWriter.h"
+#include "Common/imageio/include/imageio/Overviews.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "ForkedRun.h"
 #include "IndexBenchData.h"
@@ -46,8 +47,9 @@ const quarn::bench::IndexBenchSetup kSetup;
 
 constexpr long kSide = 10000;
 
-// Blue, green, red and NIR of a field of side x side pixels (tiled LZW, 16-bit), written once
-// per process in a child, so that this process keeps none of the written blocks.
+// Blue, green, red and NIR of a field of side x side pixels (tiled LZW, 16-bit) with its
+// external overview pyramid, written once per process in a child, so that this process keeps
+// none of the written blocks.
 const std::string& fourBandField() {
   static const std::string path = [] {
     const std::string file = benchFile("field_4band.tif");
@@ -60,28 +62,36 @@ const std::string& fourBandField() {
           bands[1].type = quarn::image::BandType::GREEN;
           bands[2].type = quarn::image::BandType::RED;
           bands[3].type = quarn::image::BandType::NIR;
-          quarn::imageio::GeoTiffWriter writer(
-              file,
-              quarn::geoimage::GeoImageTransformUnits(
-                  "EPSG:32611", quarn::geoimage::makePxToUnitsMatrix(0.05, {300000.0, 4050000.0}),
-                  kSide, kSide),
-              bands, quarn::image::StorageType::UINT16, quarn::imageio::TiffWriterOptions{});
-          quarn::image::Image<unsigned short> nirRed;
-          quarn::image::Image<unsigned short> strip;
-          for (long top = 0; top < kSide; top += kStrip) {
-            const long rows = std::min(kStrip, kSide - top);  // 10000 is no multiple of 256
-            if (strip.rows() != rows) {
-              nirRed.allocate(2, rows, kSide, true, 0);
-              strip.allocate(4, rows, kSide, true, 0);
-              for (std::size_t i = 0; i < 4; ++i) strip.layers[i].band = bands[i];
+          {  // the writer closes the file before its overviews are built
+            quarn::imageio::GeoTiffWriter writer(
+                file,
+                quarn::geoimage::GeoImageTransformUnits(
+                    "EPSG:32611", quarn::geoimage::makePxToUnitsMatrix(0.05, {300000.0, 4050000.0}),
+                    kSide, kSide),
+                bands, quarn::image::StorageType::UINT16, quarn::imageio::TiffWriterOptions{});
+            quarn::image::Image<unsigned short> nirRed;
+            quarn::image::Image<unsigned short> strip;
+            for (long top = 0; top < kSide; top += kStrip) {
+              const long rows = std::min(kStrip, kSide - top);  // 10000 is no multiple of 256
+              if (strip.rows() != rows) {
+                nirRed.allocate(2, rows, kSide, true, 0);
+                strip.allocate(4, rows, kSide, true, 0);
+                for (std::size_t i = 0; i < 4; ++i) strip.layers[i].band = bands[i];
+              }
+              quarn::bench::fillField(nirRed, top);
+              const auto& red = nirRed.layers[1].data;
+              strip.layers[3].data = nirRed.layers[0].data;
+              strip.layers[2].data = red;
+              strip.layers[1].data = (red.cast<int>() * 5 / 4).cast<unsigned short>();
+              strip.layers[0].data = (red.cast<int>() * 3 / 4).cast<unsigned short>();
+              if (!writer.write(strip, top, 0)) throw std::runtime_error("write failed");
             }
-            quarn::bench::fillField(nirRed, top);
-            const auto& red = nirRed.layers[1].data;
-            strip.layers[3].data = nirRed.layers[0].data;
-            strip.layers[2].data = red;
-            strip.layers[1].data = (red.cast<int>() * 5 / 4).cast<unsigned short>();
-            strip.layers[0].data = (red.cast<int>() * 3 / 4).cast<unsigned short>();
-            if (!writer.write(strip, top, 0)) throw std::runtime_error("write failed");
+            if (!writer.flush(false, true)) throw std::runtime_error("flush failed");
+          }
+          // A layer the map shows has its overview pyramid; previews read from it.
+          if (!quarn::imageio::addOverviews(file, {}, quarn::imageio::OverviewsMode::EXTERNAL,
+                                            false, false, "")) {
+            throw std::runtime_error("overviews failed");
           }
           return ChildFigures{};
         },
@@ -211,6 +221,7 @@ void BM_previewOurs(benchmark::State& state) {
               LayerService::instance()->createEmptyOrthomosaicLayer("Field", prepared->manager, {});
           const QString path = data + prepared->source->fileName();
           std::filesystem::create_symlink(input, path.toStdString());
+          std::filesystem::create_symlink(input + ".ovr", path.toStdString() + ".ovr");
           if (LayerService::instance()->addGeolocatedImageToImageLayer(*prepared->source, path,
                                                                        prepared->manager) !=
               application::LayerServiceErrorCode::NONE) {

@@ -13,6 +13,7 @@
 #include <iostream>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/SmallDisk.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
@@ -27,6 +28,7 @@
 #include "domain/core/services/indexgenerator/IndexGeneratorBackend.h"
 #include "domain/core/services/indexgenerator/testing/IndexLayersTest.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "infrastructure/json_storage/JsonStorage.h"
 #include "testing/QtPrinters.h"
 
@@ -220,6 +222,28 @@ TEST_F(IndexServiceTest, anIncompleteRunKeepsTheLayersItMade) {
   EXPECT_EQ(m_project->inserted[0]->displayName(), "NDVI");
   EXPECT_EQ(producedFiles().filter(QRegExp("^img_.*\\.tif$")),
             QStringList{m_project->inserted[0]->fileName()});
+}
+
+// A user cancel ends the run without a notice, without layers and without rasters.
+TEST_F(IndexServiceTest, aCancelledRunShowsNothingAndKeepsNothing) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  ASSERT_NE(addSourceLayer(QString::fromStdString(quarn::agIndex::testing::micaSenseStack())),
+            nullptr);
+  generatorWith({"BNDVI", "GNDVI", "LCI", "MCARI", "NDRE", "NDVI", "SIPI2", "TGI", "VARI"});
+  ProgressService* progress = ProgressService::instance();
+  // As soon as the bar shows, the user cancels.
+  const QMetaObject::Connection cancel =
+      QObject::connect(progress, &ProgressService::requestStartProgress, m_project.get(),
+                       [progress] { emit progress->progressCancelled(); });
+  watchNotices();
+  m_service->generateIndices();
+  ASSERT_TRUE(runEnded());
+  QObject::disconnect(cancel);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(notices().empty());
+  EXPECT_TRUE(m_project->inserted.isEmpty());
+  EXPECT_EQ(producedFiles().filter(QRegExp("^img_")), QStringList());
+  EXPECT_EQ(m_project->state(), ProjectState::DEFAULT);
 }
 
 // Generation asks for the source's bytes times the indices, a custom index for the source's
