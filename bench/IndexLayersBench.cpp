@@ -119,47 +119,24 @@ QString prepareApplication() {
   return application::paths::dataFolder();
 }
 
-// Runs `prepare` and then `work` in a forked child; the time of `work` alone is the iteration's,
-// with the child's resident size before it (startRssMB) and its peak (peakRssMB).
-template <typename Prepare, typename Work>
-bool runPreparedAndMeasured(benchmark::State& state, Prepare prepare, Work work) {
-  ChildFigures figures{};
-  const bool ok = runForked(
-      [&] {
-        auto prepared = prepare();
-        const long startKb = quarn::bench::statusKb("VmRSS");
-        const auto start = std::chrono::steady_clock::now();
-        work(prepared);
-        const auto microseconds = static_cast<long>(secondsSince(start) * 1e6);
-        return ChildFigures{startKb, quarn::bench::statusKb("VmHWM"), microseconds};
-      },
-      figures);
-  if (!ok) {
-    state.SkipWithError("measured run failed");
-    return false;
-  }
-  state.SetIterationTime(static_cast<double>(figures[2]) * 1e-6);
-  state.counters["startRssMB"] = static_cast<double>(figures[0]) / 1024.0;
-  state.counters["peakRssMB"] = static_cast<double>(figures[1]) / 1024.0;
-  return true;
-}
-
 // Ours: the processing run's NDVI layer, generateIndex with no progress function: the library
 // reads, computes and writes the index raster tile by tile, then the image manager registers it
 // (with its precise histogram) and the new layer is placed on the map.
 void BM_ndviLayerOurs(benchmark::State& state) {
   const std::string& input = fourBandField();
   for (auto _ : state) {
-    const bool ok = runPreparedAndMeasured(
-        state, [] { return prepareApplication(); },
-        [&](const QString& data) {
+    QString data;
+    const bool ok = runMeasured(
+        state,
+        [&] {
           const auto manager = std::make_shared<ImageManager>();
           const auto result = IndexGeneratorBackend::generateIndex(
               QString::fromStdString(input), quarn::agIndex::BuiltinIndex::NDVI, "NDVI", data, {},
               manager, QThread::currentThread(), {});
           if (result.result != application::Result::SUCCESS) throw std::runtime_error("NDVI");
           delete result.value;
-        });
+        },
+        [&] { data = prepareApplication(); });
     if (!ok) return;
   }
   std::filesystem::remove_all(benchFile("storage"));
@@ -210,11 +187,17 @@ void BM_previewOurs(benchmark::State& state) {
     std::unique_ptr<IndexCalculatorBackend> calculator;
   };
   for (auto _ : state) {
-    const bool ok = runPreparedAndMeasured(
+    std::shared_ptr<Prepared> prepared;
+    const bool ok = runMeasured(
         state,
         [&] {
+          if (!prepared->calculator->generatePreview(QThread::currentThread())) {
+            throw std::runtime_error("preview failed");
+          }
+        },
+        [&] {
           const QString data = prepareApplication();
-          auto prepared = std::make_shared<Prepared>();
+          prepared = std::make_shared<Prepared>();
           prepared->manager = std::make_shared<ImageManager>();
           prepared->layers = std::make_unique<LayersListModel>(nullptr);
           prepared->source =
@@ -232,12 +215,6 @@ void BM_previewOurs(benchmark::State& state) {
           prepared->calculator = std::make_unique<IndexCalculatorBackend>(
               prepared->layers.get(), prepared->source.get(), prepared->manager, nullptr);
           prepared->calculator->setFormula("(nir - red) / (nir + red)");
-          return prepared;
-        },
-        [](const std::shared_ptr<Prepared>& prepared) {
-          if (!prepared->calculator->generatePreview(QThread::currentThread())) {
-            throw std::runtime_error("preview failed");
-          }
         });
     if (!ok) return;
   }
