@@ -50,10 +50,13 @@ inline double secondsSince(std::chrono::steady_clock::time_point start) {
 // process's pages, startRssMB) and its peak (peakRssMB), and the time of the work alone as the
 // iteration's time (the benchmark uses manual time): starting and ending the child, and freeing
 // its memory, are not the work's. False, after SkipWithError, when the work failed or threw.
-inline bool runMeasured(benchmark::State& state, const std::function<void()>& work) {
+// `prepare`, when given, runs in the child before the work and is not measured.
+inline bool runMeasured(benchmark::State& state, const std::function<void()>& work,
+                        const std::function<void()>& prepare = {}) {
   ChildFigures figures{};
   const bool ok = runForked(
       [&] {
+        if (prepare) prepare();
         const long startKb = statusKb("VmRSS");
         const auto start = std::chrono::steady_clock::now();
         work();

@@ -79,4 +79,22 @@ QImage convertToQImage(const image::ImageBase& source, float minimum, float maxi
   return copyRgba(*rgba);
 }
 
+image::Image<unsigned char> convertRGBAToQuarnImage(const QImage& source) {
+  image::Image<unsigned char> result;
+  if (source.isNull()) return result;
+  const QImage rgba = source.convertToFormat(QImage::Format_RGBA8888);
+  result.allocate(4, rgba.height(), rgba.width(), true);
+  const image::BandType types[4] = {image::BandType::RED, image::BandType::GREEN,
+                                    image::BandType::BLUE, image::BandType::ALPHA};
+  for (int channel = 0; channel < 4; ++channel) result.layers[channel].band.type = types[channel];
+  for (int row = 0; row < rgba.height(); ++row) {
+    const uchar* in = rgba.constScanLine(row);
+    for (int col = 0; col < rgba.width(); ++col) {
+      for (int channel = 0; channel < 4; ++channel)
+        result.layers[channel].data(row, col) = in[4 * col + channel];
+    }
+  }
+  return result;
+}
+
 }  // namespace quarn::qthelpers

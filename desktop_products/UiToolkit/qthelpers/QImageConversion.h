@@ -4,11 +4,8 @@
 
 #include <QImage>
 
+#include "Common/image/Image.h"
 #include "Common/image/RgbaConversion.h"
-
-namespace quarn::image {
-class ImageBase;
-}
 
 namespace quarn::qthelpers {
 
@@ -24,5 +21,11 @@ namespace quarn::qthelpers {
 // the image is not the Image<T> it reports, and std::bad_alloc. Safe on any thread.
 QImage convertToQImage(const image::ImageBase& image, float minimum, float maximum,
                        bool interleaved, image::RgbConversionType conversionType);
+
+// The image's pixels as four 8-bit layers of its size (bands RED, GREEN, BLUE, ALPHA), whatever
+// its format: it is converted to Format_RGBA8888 first, so that a 32-bit ARGB image, whose bytes
+// run B, G, R, A on little-endian machines, keeps its colours. Colours are not premultiplied.
+// An empty image for a null QImage. Throws std::bad_alloc. Safe on any thread.
+image::Image<unsigned char> convertRGBAToQuarnImage(const QImage& image);
 
 }  // namespace quarn::qthelpers

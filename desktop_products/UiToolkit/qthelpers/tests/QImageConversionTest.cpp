@@ -82,5 +82,43 @@ TEST(QImageConversion, unhandledImagesGiveANullImage) {
   EXPECT_TRUE(convertToQImage(source, 0, 0, false, RgbConversionType::NDVI).isNull());
 }
 
+// Each format's own byte order must come out as red, green, blue and alpha layers; a 32-bit ARGB
+// image stores its bytes B, G, R, A on this machine.
+TEST(QImageConversion, rgbaLayersKeepTheirChannelsInEveryFormat) {
+  const QColor colour(10, 20, 30, 255);
+  const QImage::Format formats[] = {QImage::Format_ARGB32, QImage::Format_RGB32,
+                                    QImage::Format_RGBA8888, QImage::Format_RGB888};
+  for (const QImage::Format format : formats) {
+    SCOPED_TRACE(format);
+    QImage source(3, 2, format);
+    source.fill(Qt::transparent);
+    source.setPixelColor(2, 1, colour);
+    const Image<unsigned char> result = convertRGBAToQuarnImage(source);
+    ASSERT_EQ(result.numLayers(), 4u);
+    ASSERT_EQ(result.rows(), 2);
+    ASSERT_EQ(result.cols(), 3);
+    const BandType types[] = {BandType::RED, BandType::GREEN, BandType::BLUE, BandType::ALPHA};
+    const int expected[] = {10, 20, 30, 255};
+    for (int channel = 0; channel < 4; ++channel) {
+      EXPECT_EQ(result.layers[channel].band.type, types[channel]);
+      EXPECT_EQ(result.layers[channel].data(1, 2), expected[channel]) << channel;
+    }
+  }
+}
+
+TEST(QImageConversion, translucentArgbIsNotPremultiplied) {
+  QImage source(1, 1, QImage::Format_ARGB32);
+  source.setPixelColor(0, 0, QColor(200, 100, 50, 128));
+  const Image<unsigned char> result = convertRGBAToQuarnImage(source);
+  ASSERT_EQ(result.numLayers(), 4u);
+  EXPECT_EQ(result.layers[0].data(0, 0), 200);
+  EXPECT_EQ(result.layers[2].data(0, 0), 50);
+  EXPECT_EQ(result.layers[3].data(0, 0), 128);
+}
+
+TEST(QImageConversion, nullQImageGivesAnEmptyImage) {
+  EXPECT_EQ(convertRGBAToQuarnImage(QImage()).numLayers(), 0u);
+}
+
 }  // namespace
 }  // namespace quarn::qthelpers

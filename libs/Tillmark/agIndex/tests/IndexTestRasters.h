@@ -7,31 +7,19 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "Common/geoimage/GeoImageTransformUnits.h"
 #include "Common/image/ImageBase.h"
-#include "Common/imageio/include/imageio/TiffWriterOptions.h"
 #include "Common/utils/testing/RunProgram.h"
+#include "Tillmark/agIndex/testing/IndexTestStack.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
-// Rasters made by the tests, the shared samples they copy, and the independent programs that
-// check the results (numpy, GDAL's tools).
+// Rasters made by the tests (the field georeference and the MicaSense stack are in
+// IndexTestStack.h), the shared samples they copy, and the independent programs that check the
+// results (numpy, GDAL's tools).
 
 namespace quarn::agIndex::testing {
 
 using velmora::sys::testing::TemporaryFolder;
-
-// A made-up field: north-up 5 cm pixels of WGS 84 / UTM 11N, corner (0, 0) at (300000, 4050000).
-geoimage::GeoImageTransformUnits fieldGeoreference(long rows, long cols);
-
-// Writes the image through the system's GeoTIFF writer with fieldGeoreference.
-void writeFieldRaster(const std::string& path, const image::ImageBase& image,
-                      const imageio::TiffWriterOptions& options = {});
-
-// The MicaSense flight capture IMG_0001_1..5 (blue, green, red, NIR, red edge, 1280 x 960,
-// 16-bit) stacked into one tiled five-band GeoTIFF with the band descriptions of its XMP,
-// written once per test program in a folder of its own. Tests write nothing beside it.
-const std::string& micaSenseStack();
 
 // A test of the MicaSense stack; it writes its outputs in a folder of its own.
 class MicaSenseTest : public ::testing::Test {

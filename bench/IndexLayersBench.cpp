@@ -1,0 +1,260 @@
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Common/geoimage/GeoImageTransformUnits.h"
+#include "Common/image/Image.h"
+#include "Common/imageio/include/imageio/GeoTiffWriter.h"
+#include "Common/imageio/include/imageio/Overviews.h"
+#include "Common/utils/testing/RunProgram.h"
+#include "ForkedRun.h"
+#include "IndexBenchData.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/models/LayersListModel.h"
+#include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/indexcalculator/IndexCalculatorBackend.h"
+#include "domain/core/services/indexgenerator/IndexGeneratorBackend.h"
+#include "domain/core/services/project/LayerService.h"
+
+// The application's index layers of a large four-band orthomosaic: the NDVI layer the processing
+// run adds (the raster written and attached to a new layer), and the custom-index preview, each
+// beside GDAL's tools doing the same work, in the same run.
+
+namespace {
+
+using quarn::bench::benchFile;
+using quarn::bench::ChildFigures;
+using quarn::bench::runForked;
+using quarn::bench::runMeasured;
+using quarn::bench::runPeer;
+using quarn::bench::secondsSince;
+
+const quarn::bench::IndexBenchSetup kSetup;
+
+constexpr long kSide = 10000;
+
+// Blue, green, red and NIR of a field of side x side pixels (tiled LZW, 16-bit) with its
+// external overview pyramid, written once per process in a child, so that this process keeps
+// none of the written blocks.
+const std::string& fourBandField() {
+  static const std::string path = [] {
+    const std::string file = benchFile("field_4band.tif");
+    ChildFigures unused{};
+    const bool written = runForked(
+        [&] {
+          constexpr long kStrip = 256;
+          std::vector<quarn::image::Band> bands(4);
+          bands[0].type = quarn::image::BandType::BLUE;
+          bands[1].type = quarn::image::BandType::GREEN;
+          bands[2].type = quarn::image::BandType::RED;
+          bands[3].type = quarn::image::BandType::NIR;
+          {  // the writer closes the file before its overviews are built
+            quarn::imageio::GeoTiffWriter writer(
+                file,
+                quarn::geoimage::GeoImageTransformUnits(
+                    "EPSG:32611", quarn::geoimage::makePxToUnitsMatrix(0.05, {300000.0, 4050000.0}),
+                    kSide, kSide),
+                bands, quarn::image::StorageType::UINT16, quarn::imageio::TiffWriterOptions{});
+            quarn::image::Image<unsigned short> nirRed;
+            quarn::image::Image<unsigned short> strip;
+            for (long top = 0; top < kSide; top += kStrip) {
+              const long rows = std::min(kStrip, kSide - top);  // 10000 is no multiple of 256
+              if (strip.rows() != rows) {
+                nirRed.allocate(2, rows, kSide, true, 0);
+                strip.allocate(4, rows, kSide, true, 0);
+                for (std::size_t i = 0; i < 4; ++i) strip.layers[i].band = bands[i];
+              }
+              quarn::bench::fillField(nirRed, top);
+              const auto& red = nirRed.layers[1].data;
+              strip.layers[3].data = nirRed.layers[0].data;
+              strip.layers[2].data = red;
+              strip.layers[1].data = (red.cast<int>() * 5 / 4).cast<unsigned short>();
+              strip.layers[0].data = (red.cast<int>() * 3 / 4).cast<unsigned short>();
+              if (!writer.write(strip, top, 0)) throw std::runtime_error("write failed");
+            }
+            if (!writer.flush(false, true)) throw std::runtime_error("flush failed");
+          }
+          // A layer the map shows has its overview pyramid; previews read from it.
+          if (!quarn::imageio::addOverviews(file, {}, quarn::imageio::OverviewsMode::EXTERNAL,
+                                            false, false, "")) {
+            throw std::runtime_error("overviews failed");
+          }
+          return ChildFigures{};
+        },
+        unused);
+    if (!written) throw std::runtime_error("cannot write the four-band field " + file);
+    return file;
+  }();
+  return path;
+}
+
+// The application's surroundings in a child: a Qt application, the test edition, and a storage
+// folder of the run. Answers the Data folder.
+QString prepareApplication() {
+  static int argc = 1;
+  static char name[] = "indexlayers_bench";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication application(argc, argv);
+  application::testing::installTestEdition();
+  const QString storage = QString::fromStdString(benchFile("storage"));
+  QDir().mkpath(storage);
+  ApplicationSettings::instance()->setStorageFolder(storage);
+  if (!application::paths::init() || !QDir().mkpath(application::paths::dataFolder())) {
+    throw std::runtime_error("no storage folder");
+  }
+  return application::paths::dataFolder();
+}
+
+// Ours: the processing run's NDVI layer, generateIndex with no progress function: the library
+// reads, computes and writes the index raster tile by tile, then the image manager registers it
+// (with its precise histogram) and the new layer is placed on the map.
+void BM_ndviLayerOurs(benchmark::State& state) {
+  const std::string& input = fourBandField();
+  for (auto _ : state) {
+    QString data;
+    const bool ok = runMeasured(
+        state,
+        [&] {
+          const auto manager = std::make_shared<ImageManager>();
+          const auto result = IndexGeneratorBackend::generateIndex(
+              QString::fromStdString(input), quarn::agIndex::BuiltinIndex::NDVI, "NDVI", data, {},
+              manager, QThread::currentThread(), {});
+          if (result.result != application::Result::SUCCESS) throw std::runtime_error("NDVI");
+          delete result.value;
+        },
+        [&] { data = prepareApplication(); });
+    if (!ok) return;
+  }
+  std::filesystem::remove_all(benchFile("storage"));
+  state.counters["inputMB"] = quarn::bench::fileMb(input);
+  state.SetItemsProcessed(state.iterations() * kSide * kSide);
+}
+BENCHMARK(BM_ndviLayerOurs)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// GDAL's calculator with the NDVI formula on the same bands and our file options.
+void BM_ndviLayerGdalCalc(benchmark::State& state) {
+  const std::string& input = fourBandField();
+  const std::string output = benchFile("ndvi_gdal_calc.tif");
+  const std::vector<std::string> command{
+      "gdal_calc.py",
+      "--quiet",
+      "--overwrite",
+      "--type=Float32",
+      "--NoDataValue=-10000",
+      "-A",
+      input,
+      "--A_band=4",
+      "-B",
+      input,
+      "--B_band=3",
+      "--outfile=" + output,
+      "--calc=(A.astype(float32)-B)/maximum(A.astype(float32)+B,float32(1e-5))",
+      "--co=TILED=YES",
+      "--co=COMPRESS=LZW",
+      "--co=PREDICTOR=3",
+      "--co=NUM_THREADS=ALL_CPUS"};
+  for (auto _ : state) {
+    if (!runPeer(state, command)) return;
+  }
+  std::filesystem::remove(output);
+  state.SetItemsProcessed(state.iterations() * kSide * kSide);
+}
+BENCHMARK(BM_ndviLayerGdalCalc)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Ours: a first custom-index preview of the field (the NDVI formula), as the calculator makes it
+// from a copy read within 20 megapixels over the four bands, with its histogram, display range,
+// display and lookup images, shown in place of the source layer.
+void BM_previewOurs(benchmark::State& state) {
+  const std::string& input = fourBandField();
+  struct Prepared {
+    std::shared_ptr<ImageManager> manager;
+    std::unique_ptr<LayersListModel> layers;
+    std::unique_ptr<ImageLayerItem> source;
+    std::unique_ptr<IndexCalculatorBackend> calculator;
+  };
+  for (auto _ : state) {
+    std::shared_ptr<Prepared> prepared;
+    const bool ok = runMeasured(
+        state,
+        [&] {
+          if (!prepared->calculator->generatePreview(QThread::currentThread())) {
+            throw std::runtime_error("preview failed");
+          }
+        },
+        [&] {
+          const QString data = prepareApplication();
+          prepared = std::make_shared<Prepared>();
+          prepared->manager = std::make_shared<ImageManager>();
+          prepared->layers = std::make_unique<LayersListModel>(nullptr);
+          prepared->source =
+              LayerService::instance()->createEmptyOrthomosaicLayer("Field", prepared->manager, {});
+          const QString path = data + prepared->source->fileName();
+          std::filesystem::create_symlink(input, path.toStdString());
+          std::filesystem::create_symlink(input + ".ovr", path.toStdString() + ".ovr");
+          if (LayerService::instance()->addGeolocatedImageToImageLayer(*prepared->source, path,
+                                                                       prepared->manager) !=
+              application::LayerServiceErrorCode::NONE) {
+            throw std::runtime_error("no source layer");
+          }
+          prepared->layers->addLayer(prepared->source->id(), prepared->source.get(),
+                                     application::ItemState::EXISTING);
+          prepared->calculator = std::make_unique<IndexCalculatorBackend>(
+              prepared->layers.get(), prepared->source.get(), prepared->manager, nullptr);
+          prepared->calculator->setFormula("(nir - red) / (nir + red)");
+        });
+    if (!ok) return;
+  }
+  std::filesystem::remove_all(benchFile("storage"));
+}
+BENCHMARK(BM_previewOurs)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// GDAL's tools doing the same: a reduced copy of the four bands of the same pixel budget
+// (gdal_translate -outsize, 2236 x 2236 = 5 megapixels per band, averaged), then the NDVI of the
+// copy (gdal_calc.py). Both programs' time.
+void BM_previewGdal(benchmark::State& state) {
+  const std::string& input = fourBandField();
+  const std::string reduced = benchFile("reduced.tif");
+  const std::string ndvi = benchFile("reduced_ndvi.tif");
+  const std::vector<std::string> translate{"gdal_translate", "-q",   "-r",  "average", "-outsize",
+                                           "2236",           "2236", input, reduced};
+  const std::vector<std::string> calc{"gdal_calc.py",
+                                      "--quiet",
+                                      "--overwrite",
+                                      "--type=Float32",
+                                      "-A",
+                                      reduced,
+                                      "--A_band=4",
+                                      "-B",
+                                      reduced,
+                                      "--B_band=3",
+                                      "--outfile=" + ndvi,
+                                      "--calc=(A.astype(float32)-B)/(A.astype(float32)+B)"};
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!quarn::testing::runProgram(translate).succeeded() ||
+        !quarn::testing::runProgram(calc).succeeded()) {
+      state.SkipWithError("GDAL's tools failed");
+      return;
+    }
+    state.SetIterationTime(secondsSince(start));
+  }
+  std::filesystem::remove(reduced);
+  std::filesystem::remove(ndvi);
+}
+BENCHMARK(BM_previewGdal)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace

@@ -1,0 +1,256 @@
+#include "domain/core/services/indexgenerator/IndexGeneratorBackend.h"
+
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <limits>
+
+#include "Common/utils/Log.h"
+#include "application/desktop_common/helpers/Helpers.h"
+#include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/helpers/progress/ProgressUpdater.h"
+#include "domain/core/models/CheckableItemModel.h"
+#include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/models/LayersListFilterModel.h"
+#include "domain/core/services/FileService.h"
+#include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/indexgenerator/IndexLayerOutput.h"
+#include "domain/core/services/project/LayerService.h"
+#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+
+using application::Result;
+using application::mixpanel::MixpanelEventType;
+using application::mixpanel::MixpanelProperty;
+using application::mixpanel::ValueSetMethod;
+using quarn::agIndex::BuiltinIndex;
+using quarn::log::LogLevel;
+
+const std::vector<BuiltinIndex>& IndexGeneratorBackend::defaultIndices() {
+  static const std::vector<BuiltinIndex> indices{BuiltinIndex::NDVI, BuiltinIndex::VARI};
+  return indices;
+}
+
+application::ColorMapSettings IndexGeneratorBackend::colorMapSettingsFor(BuiltinIndex index) {
+  return indexLayerOutput::newIndexLayerColorMap(index == BuiltinIndex::Thermal
+                                                     ? application::ColorMode::GLOW
+                                                     : application::ColorMode::RED_GREEN);
+}
+
+IndexGeneratorBackend::IndexGeneratorBackend(LayersListModel* layers,
+                                             const AbstractLayerItem* currentLayer,
+                                             const std::shared_ptr<ImageManager>& imageManager,
+                                             QObject* parent)
+    : QObject(parent),
+      m_sourceLayersModel(new LayersListFilterModel(
+          layers, currentLayer, LayersListFilterModel::MULTI_BAND_IMAGE_LAYERS, this)),
+      m_availableIndicesModel(new CheckableItemModel(this)),
+      m_imageManager(imageManager) {
+  connect(m_sourceLayersModel, &AbstractLayerItemFilterModel::selectedIndexChanged, this,
+          &IndexGeneratorBackend::fillAvailableIndicesModel);
+  fillAvailableIndicesModel();
+}
+
+IndexGeneratorBackend::~IndexGeneratorBackend() {
+  application::mixpanel::finishMixpanelEvent(MixpanelEventType::INDEX_GENERATION);
+}
+
+QAbstractItemModel* IndexGeneratorBackend::sourceLayersModel() const { return m_sourceLayersModel; }
+
+ImageLayerItem* IndexGeneratorBackend::selectedSourceLayer() const {
+  return m_sourceLayersModel->selectedImageLayer();
+}
+
+void IndexGeneratorBackend::setSelectedSourceLayer(int row) {
+  m_sourceLayersModel->setSelectedIndex(row);
+}
+
+std::vector<BuiltinIndex> IndexGeneratorBackend::indicesToGenerate() const {
+  const QVector<QVariant> checked = m_availableIndicesModel->extractCheckedItems();
+  std::vector<BuiltinIndex> indices;
+  for (auto it = checked.crbegin(); it != checked.crend(); ++it) {
+    indices.push_back(static_cast<BuiltinIndex>(it->toInt()));
+  }
+  return indices;
+}
+
+QStringList IndexGeneratorBackend::namesOfIndicesToGenerate() const {
+  QStringList names;
+  for (const BuiltinIndex index : indicesToGenerate()) names << helpers::nameForBuiltinIndex(index);
+  return names;
+}
+
+int IndexGeneratorBackend::numberOfIndiciesToGenerate() const {
+  return m_availableIndicesModel->numberOfCheckedItems();
+}
+
+void IndexGeneratorBackend::fillAvailableIndicesModel() {
+  m_availableIndicesModel->clear();
+  const ImageLayerItem* source = selectedSourceLayer();
+  const std::shared_ptr<GeoTiffImage> image =
+      source && m_imageManager ? m_imageManager->getGeoTiffImage(source->id()) : nullptr;
+  if (!image) return;
+  QVector<CheckableItem> items;
+  bool checkedOne = false;
+  for (const BuiltinIndex index : image->availableIndices()) {
+    const auto& defaults = defaultIndices();
+    const bool check =
+        !checkedOne && std::find(defaults.begin(), defaults.end(), index) != defaults.end();
+    checkedOne = checkedOne || check;
+    items.append(CheckableItem(helpers::nameForBuiltinIndex(index), check,
+                               QVariant(static_cast<int>(index)), true));
+  }
+  std::sort(items.begin(), items.end(), [](const CheckableItem& a, const CheckableItem& b) {
+    return QString::localeAwareCompare(a.name(), b.name()) < 0;
+  });
+  m_availableIndicesModel->setItems(items);
+}
+
+IndexGeneratorBackend::LayersResult IndexGeneratorBackend::generateIndices(
+    const QString& sourceFolder, const QString& outputFolder, const QSet<QString>& existingNames,
+    QThread* targetThread) {
+  LayersResult result{{}, Result::FAILED};
+  ImageLayerItem* source = selectedSourceLayer();
+  const std::vector<BuiltinIndex> indices = indicesToGenerate();
+  QSet<QString> names = existingNames;
+
+  QElapsedTimer elapsed;
+  elapsed.start();
+  std::atomic<bool> cancelled{false};
+  const auto progress = helpers::progress::ProgressUpdater::create(
+      {helpers::progress::Config::Mode::GLOBAL, 1.0F, nullptr});
+  progress->setProgressCancelledCallback(this, [&cancelled] { cancelled = true; });
+  progress->startGlobalProgress(
+      tr("Generating Indices…"),
+      helpers::progress::CAN_CANCEL_PROGRESS | helpers::progress::IS_PROGRESS_BAR_VISIBLE);
+
+  const int n = static_cast<int>(indices.size());
+  for (const BuiltinIndex index : indices) {
+    if (source == nullptr) break;
+    const auto step = helpers::progress::ProgressUpdater::create(
+        {helpers::progress::Config::Mode::PARTIAL, 1.0F / static_cast<float>(n), nullptr});
+    const QString displayName =
+        helpers::uniqueDisplayName(names, helpers::nameForBuiltinIndex(index), false);
+    const auto stepProgress = [&step, &cancelled](float fraction) {
+      step->setProgress(fraction);
+      return !cancelled;
+    };
+    LayerResult one =
+        generateIndex(sourceFolder + source->fileName(), index, displayName, outputFolder,
+                      source->processingOptions(), m_imageManager, targetThread, stepProgress);
+    if (cancelled) {
+      if (one.value) result.value.append(one.value);
+      QUARN_LOG(LogLevel::NOTICE) << "Generate Indices: Cancelled index generation";
+      break;
+    }
+    if (one.result == Result::SUCCESS) {
+      names.insert(displayName);
+      result.value.append(one.value);
+    } else {
+      QUARN_LOG(LogLevel::ERROR)
+          << "Generate Indices: Failed to generate geolocated image for index: "
+          << static_cast<int>(index);
+    }
+  }
+  determineIndicesGenerationSuccess(result, n, cancelled, outputFolder);
+
+  const std::shared_ptr<GeoTiffImage> image =
+      source && m_imageManager ? m_imageManager->getGeoTiffImage(source->id()) : nullptr;
+  application::mixpanel::updateMixpanelEvent(
+      MixpanelEventType::INDEX_GENERATION,
+      {{MixpanelProperty::SOURCE_LAYER_TYPE,
+        source ? QVariant::fromValue(source->layerType()) : QVariant()},
+       {MixpanelProperty::PROCESSING_TIME, static_cast<qint64>(elapsed.elapsed() / 1000)},
+       {MixpanelProperty::MAP_GSD, image ? image->gsd() : -1.0},
+       {MixpanelProperty::SELECTED_INDICES, namesOfIndicesToGenerate()},
+       {MixpanelProperty::INDEX_GENERATION_FINISHED, true}});
+  progress->stopGlobalProgress(result.result == Result::SUCCESS && !cancelled ? Result::SUCCESS
+                                                                              : Result::FAILED);
+  return result;
+}
+
+IndexGeneratorBackend::LayerResult IndexGeneratorBackend::generateIndex(
+    const QString& sourcePath, BuiltinIndex index, const QString& displayName,
+    const QString& outputFolder, const QJsonObject& processingOptions,
+    std::shared_ptr<ImageManager> imageManager, QThread* targetThread,
+    const std::function<bool(float)>& progress) {
+  LayerResult result{nullptr, Result::FAILED};
+  std::unique_ptr<ImageLayerItem> item = LayerService::instance()->createEmptyIndexLayer(
+      displayName, imageManager, helpers::nameForBuiltinIndex(index), QString(),
+      colorMapSettingsFor(index), processingOptions);
+  const QString outputPath = outputFolder + item->fileName();
+  if (!calculateIndex(sourcePath, index, outputPath, progress)) return result;
+  const qint64 bytes = fileService::fileSizeBytes(outputPath);
+  if (updateIndexLayer(std::move(item), outputPath, targetThread, imageManager, result)) {
+    result.result = Result::SUCCESS;
+  }
+  application::mixpanel::updateMixpanelEvent(MixpanelEventType::INDEX_GENERATION,
+                                             MixpanelProperty::NEEDED_DISK_SPACE_INDEX_GENERATION,
+                                             bytes, ValueSetMethod::ADD);
+  return result;
+}
+
+bool IndexGeneratorBackend::calculateIndex(const QString& sourcePath, BuiltinIndex index,
+                                           const QString& outputPath,
+                                           const std::function<bool(float)>& progress) {
+  try {
+    return quarn::agIndex::calculateIndex(outputPath.toStdString(), sourcePath.toStdString(), index,
+                                          progress);
+  } catch (const std::exception& e) {
+    QUARN_LOG(LogLevel::ERROR) << "Generate Indices: Failed to calculate index because: "
+                               << e.what();
+    return false;
+  }
+}
+
+bool IndexGeneratorBackend::updateIndexLayer(std::unique_ptr<ImageLayerItem> item,
+                                             const QString& path, QThread* targetThread,
+                                             std::shared_ptr<ImageManager> imageManager,
+                                             LayerResult& result) {
+  return indexLayerOutput::attachIndexRaster(std::move(item), path, targetThread, imageManager,
+                                             "Generate Indices: Failed to create index image "
+                                             "layer: ",
+                                             result);
+}
+
+void IndexGeneratorBackend::determineIndicesGenerationSuccess(LayersResult& result, int expected,
+                                                              bool cancelled,
+                                                              const QString& outputFolder) const {
+  if (cancelled) {
+    for (ImageLayerItem* item : result.value) {
+      indexLayerOutput::discardIndexLayerFiles(item, outputFolder, m_imageManager);
+      // The item already lives on the caller's thread.
+      item->deleteLater();
+    }
+    result.value.clear();
+    result.result = Result::SUCCESS;
+    return;
+  }
+  if (result.value.isEmpty()) {
+    result.result = Result::FAILED;
+  } else {
+    result.result = result.value.size() >= expected ? Result::SUCCESS : Result::INCOMPLETE;
+  }
+}
+
+void IndexGeneratorBackend::initMixpanelEventInfo(const QString& projectId) {
+  application::mixpanel::initMixpanelEvent(
+      MixpanelEventType::INDEX_GENERATION,
+      {{MixpanelProperty::PROJECT_ID, projectId},
+       {MixpanelProperty::INDEX_GENERATION_FINISHED, false},
+       {MixpanelProperty::SOURCE_LAYER_TYPE, QString()},
+       {MixpanelProperty::MAP_GSD, -1},
+       {MixpanelProperty::SELECTED_INDICES, QStringList()},
+       {MixpanelProperty::PROCESSING_TIME, -1},
+       {MixpanelProperty::INFO_UI_CLICKED, false},
+       {MixpanelProperty::LOW_DISK_SPACE_WARNED_INDEX_GENERATION, false},
+       {MixpanelProperty::NEEDED_DISK_SPACE_INDEX_GENERATION, 0}});
+}
+
+void IndexGeneratorBackend::infoIconClicked() {
+  application::mixpanel::updateMixpanelEvent(MixpanelEventType::INDEX_GENERATION,
+                                             MixpanelProperty::INFO_UI_CLICKED);
+}

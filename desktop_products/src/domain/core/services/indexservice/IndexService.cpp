@@ -1,0 +1,262 @@
+#include "domain/core/services/indexservice/IndexService.h"
+
+#include <QFutureWatcher>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <memory>
+
+#include "Common/utils/Log.h"
+#include "application/desktop_common/helpers/Helpers.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/LowDiskSpaceChecker.h"
+#include "domain/core/entities/AbstractProject.h"
+#include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/indexcalculator/IndexCalculatorBackend.h"
+#include "domain/core/services/indexgenerator/IndexGeneratorBackend.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+
+using application::ProjectState;
+using application::Result;
+using application::mixpanel::MixpanelEventType;
+using application::mixpanel::MixpanelProperty;
+using application::mixpanel::ValueSetMethod;
+using quarn::log::LogLevel;
+
+namespace {
+
+std::shared_ptr<BusyStateHandle> busyHandle(AbstractProject& project,
+                                            BusyStateController::BusyState state) {
+  BusyStateController* controller = project.busyStateController();
+  if (controller == nullptr) return nullptr;
+  std::shared_ptr<BusyStateHandle> handle = controller->createNewBusyStateHandle();
+  handle->setBusyState(state);
+  return handle;
+}
+
+qint64 sourceFileBytes(AbstractProject& project, const ImageLayerItem* source) {
+  const std::shared_ptr<ImageManager> manager = project.imageManager();
+  const std::shared_ptr<GeoTiffImage> image =
+      source && manager ? manager->getGeoTiffImage(source->id()) : nullptr;
+  return image ? image->fileSizeBytes() : 0;
+}
+
+// Runs `proceed` at once when the check found enough space; otherwise shows
+// the low-space warning, whose "Continue" runs it ("Cancel" does nothing),
+// and records in the event's `warned` property that the user was warned.
+void proceedWithEnoughDiskSpace(const lowDiskSpaceChecker::DiskSpaceCheckResult& check,
+                                notification::Code code, MixpanelEventType event,
+                                MixpanelProperty warned, QObject* context,
+                                const std::function<void()>& proceed) {
+  if (check.sufficient) {
+    proceed();
+    return;
+  }
+  NotificationData notice =
+      NotificationService::composeNotification(notification::Type::WARNING, code, 0);
+  notice.message = notice.message.arg(helpers::formatDataSize(check.availableBytes, 1));
+  const QPointer<QObject> guard(context);
+  notice.callbacks[notification::YES] = [guard, proceed] {
+    if (guard) proceed();
+  };
+  NotificationService::showNotification(notice);
+  application::mixpanel::updateMixpanelEvent(event, warned);
+}
+
+}  // namespace
+
+IndexService::IndexService(AbstractProject* project) : QObject(project), m_project(project) {
+  // Connected by name: the project's own class declares the signal.
+  connect(project,
+          SIGNAL(projectStateChanged(application::ProjectState, application::ProjectState)), this,
+          SLOT(onProjectStateChanged(application::ProjectState, application::ProjectState)));
+}
+
+IndexService::~IndexService() = default;
+
+void IndexService::onProjectStateChanged(ProjectState oldState, ProjectState newState) {
+  if (oldState == ProjectState::INDEX && m_generator) dropGenerator(true);
+  if (newState == ProjectState::INDEX) initIndexGeneratorBackend();
+}
+
+void IndexService::dropGenerator(bool notify) {
+  if (m_generator == nullptr) return;
+  QObject::disconnect(m_generator, nullptr, nullptr, nullptr);
+  m_generator->deleteLater();
+  m_generator = nullptr;
+  if (notify) emit indexGeneratorBackendChanged();
+}
+
+void IndexService::dropCalculator(bool notify) {
+  if (m_calculator == nullptr) return;
+  QObject::disconnect(m_calculator, nullptr, nullptr, nullptr);
+  m_calculator->deleteLater();
+  m_calculator = nullptr;
+  if (notify) emit indexCalculatorBackendChanged();
+}
+
+void IndexService::initIndexGeneratorBackend() {
+  dropCalculator(true);
+  setIndexGeneratorBackend(new IndexGeneratorBackend(
+      m_project->layersModel(), m_project->selectedLayer(), m_project->imageManager(), this));
+  if (const ImageLayerItem* source = m_generator->selectedSourceLayer()) {
+    m_project->selectAndCenterLayer(source->id());
+  }
+}
+
+void IndexService::initIndexCalculatorBackend() {
+  dropGenerator(true);
+  setIndexCalculatorBackend(new IndexCalculatorBackend(
+      m_project->layersModel(), m_project->selectedLayer(), m_project->imageManager(), this));
+  m_project->setProjectState(ProjectState::INDEX_CALCULATOR);
+}
+
+void IndexService::setIndexGeneratorBackend(IndexGeneratorBackend* backend) {
+  if (backend == m_generator) return;
+  dropGenerator(false);
+  m_generator = backend;
+  if (m_generator) m_generator->initMixpanelEventInfo(m_project->projectId());
+  emit indexGeneratorBackendChanged();
+}
+
+void IndexService::setIndexCalculatorBackend(IndexCalculatorBackend* backend) {
+  if (backend == m_calculator) return;
+  dropCalculator(false);
+  m_calculator = backend;
+  if (m_calculator) m_calculator->initMixpanelEventInfo(m_project->projectId());
+  emit indexCalculatorBackendChanged();
+}
+
+void IndexService::setIndexGeneratorSelectedSourceLayer(int row) {
+  if (m_generator == nullptr) return;
+  m_generator->setSelectedSourceLayer(row);
+  if (const ImageLayerItem* source = m_generator->selectedSourceLayer()) {
+    m_project->selectAndCenterLayer(source->id());
+  }
+}
+
+void IndexService::setIndexCalculatorSelectedSourceLayer(int row) {
+  if (m_calculator) m_calculator->setSelectedSourceLayer(row);
+}
+
+void IndexService::generateIndices() {
+  if (m_generator == nullptr) return;
+  const qint64 needed = sourceFileBytes(*m_project, m_generator->selectedSourceLayer()) *
+                        m_generator->numberOfIndiciesToGenerate();
+  proceedWithEnoughDiskSpace(lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexGeneration(needed),
+                             notification::Code::LOW_DISK_SPACE_FOR_INDEX_GENERATION,
+                             MixpanelEventType::INDEX_GENERATION,
+                             MixpanelProperty::LOW_DISK_SPACE_WARNED_INDEX_GENERATION, this,
+                             [this] { generateIndicesImpl(); });
+}
+
+void IndexService::generateIndicesImpl() {
+  if (m_generator == nullptr) return;
+  using Watcher = QFutureWatcher<IndexGeneratorBackend::LayersResult>;
+  const auto busy = busyHandle(*m_project, BusyStateController::BLOCKED);
+  auto* watcher = new Watcher(this);
+  connect(watcher, &Watcher::finished, this, [this, watcher, busy] {
+    const IndexGeneratorBackend::LayersResult result = watcher->result();
+    if (result.result != Result::SUCCESS) {
+      NotificationService::instance()->showNotification(
+          notification::Type::ERROR, notification::Code::GENERATE_INDICES_FAILED);
+    }
+    // An incomplete run still inserts the layers it made: they are the
+    // user's and their rasters are written.
+    if (!result.value.isEmpty()) {
+      const int n = result.value.size();
+      application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
+                                                 MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, n,
+                                                 ValueSetMethod::ADD);
+      application::mixpanel::updateMixpanelEvent(
+          MixpanelEventType::PROJECT_CLOSED, MixpanelProperty::NUMBER_OF_BUILTIN_INDICES_GENERATED,
+          n, ValueSetMethod::ADD);
+      if (m_generator) {
+        application::mixpanel::updateMixpanelEvent(
+            MixpanelEventType::PROJECT_CLOSED, MixpanelProperty::NAMES_OF_BUILTIN_INDICES_GENERATED,
+            m_generator->namesOfIndicesToGenerate(), ValueSetMethod::SET);
+      }
+      // The run made the alphabetically last index first; the layers go in
+      // in that order, and the one made last (NDVI of NDVI and VARI) is
+      // selected.
+      for (ImageLayerItem* item : result.value) {
+        item->setLayerCreationType(application::LayerCreationType::PROCESSED);
+      }
+      m_project->insertLayers(result.value);
+      m_project->selectAndCenterLayer(result.value.back()->id());
+    }
+    dropGenerator(true);
+    m_project->setProjectState(ProjectState::DEFAULT);
+    watcher->deleteLater();
+  });
+  IndexGeneratorBackend* generator = m_generator;
+  const QString data = application::paths::dataFolder();
+  const QSet<QString> names = m_project->layerNames();
+  QThread* target = thread();
+  watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [=] {
+    return generator->generateIndices(data, data, names, target);
+  }));
+}
+
+void IndexService::previewCustomIndex() {
+  if (m_calculator == nullptr) return;
+  const auto busy = busyHandle(*m_project, BusyStateController::BUSY);
+  auto* watcher = new QFutureWatcher<bool>(this);
+  connect(watcher, &QFutureWatcher<bool>::finished, this, [watcher, busy] {
+    if (!watcher->result()) {
+      NotificationService::instance()->showNotification(
+          notification::Type::ERROR,
+          notification::Code::FAILED_TO_GENERATE_INDEX_CALCULATOR_PREVIEW);
+    }
+    watcher->deleteLater();
+  });
+  IndexCalculatorBackend* calculator = m_calculator;
+  QThread* target = thread();
+  watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(),
+                                       [=] { return calculator->generatePreview(target); }));
+}
+
+void IndexService::applyCustomIndex() {
+  if (m_calculator == nullptr) return;
+  const qint64 needed = sourceFileBytes(*m_project, m_calculator->selectedSourceLayer());
+  proceedWithEnoughDiskSpace(lowDiskSpaceChecker::hasSufficientDiskSpaceForIndexCalculation(needed),
+                             notification::Code::LOW_DISK_SPACE_FOR_INDEX_CALCULATION,
+                             MixpanelEventType::CUSTOM_INDEX_GENERATION,
+                             MixpanelProperty::LOW_DISK_SPACE_WARNED_INDEX_CALCULATION, this,
+                             [this] { applyCustomIndexImpl(); });
+}
+
+void IndexService::applyCustomIndexImpl() {
+  if (m_calculator == nullptr) return;
+  using Watcher = QFutureWatcher<IndexCalculatorBackend::LayerResult>;
+  const auto busy = busyHandle(*m_project, BusyStateController::IDLE);
+  m_project->setProjectState(ProjectState::DEFAULT);
+  if (busy) busy->setBusyState(BusyStateController::BUSY);
+  auto* watcher = new Watcher(this);
+  connect(watcher, &Watcher::finished, this, [this, watcher, busy] {
+    const IndexCalculatorBackend::LayerResult result = watcher->result();
+    if (result.result != Result::SUCCESS) {
+      NotificationService::instance()->showNotification(
+          notification::Type::ERROR, notification::Code::FAILED_TO_SAVE_CUSTOM_INDEX);
+    } else if (result.value) {
+      application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
+                                                 MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, 1,
+                                                 ValueSetMethod::ADD);
+      if (m_calculator) m_calculator->saveCustomIndexToDatabase();
+      result.value->setLayerCreationType(application::LayerCreationType::PROCESSED);
+      m_project->insertLayers({result.value});
+      m_project->selectAndCenterLayer(result.value->id());
+    }
+    dropCalculator(true);
+    watcher->deleteLater();
+  });
+  IndexCalculatorBackend* calculator = m_calculator;
+  const QSet<QString> names = m_project->layerNames();
+  QThread* target = thread();
+  watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(),
+                                       [=] { return calculator->saveCustomIndex(names, target); }));
+}
