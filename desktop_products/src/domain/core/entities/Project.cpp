@@ -15,10 +15,13 @@
 #include "domain/core/models/LayersListModel.h"
 #include "domain/core/services/annotation/AnnotationBackend.h"
 #include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/image/SnapshotService.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/overlay/MapOverlayController.h"
 #include "domain/core/services/picker/MapItemPicker.h"
 #include "domain/core/services/project/ProjectGroups.h"
+#include "domain/core/services/project/ProjectStateManager.h"
+#include "domain/core/services/toolbar/ProjectToolbarController.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 #include "domain/storage/Project.h"
 
@@ -34,6 +37,7 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
       m_configuration(dependencies.configuration),
       m_qmlEngine(dependencies.qmlEngine),
       m_projectData(projectData) {
+  m_toolbarController = new ProjectToolbarController(this, this);
   m_mapOverlayController = new MapOverlayController(this);
   m_projectData->setParent(this);
   LoggingService::resumeProjectLevelLogging(projectId(), projectName());
@@ -43,6 +47,7 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
   // loading task's thread sends it to the main thread at once.
   QThread* mainThread = QCoreApplication::instance()->thread();
   if (QThread::currentThread() != mainThread) m_imageManager->moveToThread(mainThread);
+  m_snapshotService = new SnapshotService(this, this);
   m_layersModel = new LayersListModel(this);
   m_boundaryModel = new BoundaryModel(this);
   m_annotationBackend = new AnnotationBackend(*m_overlayController, *m_mapService, this);
@@ -50,6 +55,12 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
   connectParts();
   application::mixpanel::initCreationMixpanelEvent();
   m_customProperties = new QQmlPropertyMap(this);
+  m_stateManager = std::make_unique<core::services::project::ProjectStateManager>(this);
+  connect(m_stateManager.get(), &core::services::project::ProjectStateManager::stateChanged, this,
+          &Project::projectStateChanged);
+  connect(m_stateManager.get(),
+          &core::services::project::ProjectStateManager::stateAboutToBeChanged, this,
+          &Project::projectStateAboutToBeChanged);
 }
 
 void Project::connectParts() {
@@ -101,6 +112,7 @@ Project::~Project() {
   application::mixpanel::finishMixpanelEvent(
       application::mixpanel::MixpanelEventType::ANNOTATION_MODE_EXITED);
   QUARN_LOG(LogLevel::DEBUG) << "Project: Destroyed.";
+  m_stateManager.reset();
   m_layerProviders.clear();
   m_imageManager.reset();
 }
@@ -228,24 +240,15 @@ void Project::setCustomProperty(const QString& name, const QVariant& value) {
   emit customPropertiesChanged();
 }
 
-// Page modes. The state is a plain value here; the page-mode state machine
-// takes it over where it exists.
+// Page modes, carried out by the state manager.
 
-ProjectState Project::projectState() const { return m_projectState; }
+ProjectState Project::projectState() const { return m_stateManager->state(); }
 
 void Project::setProjectState(ProjectState state) {
   QUARN_LOG(LogLevel::INFO) << "Project state changed from "
                             << application::projectStateToString(projectState()).toStdString()
                             << " to " << application::projectStateToString(state).toStdString();
-  changeProjectState(state);
+  m_stateManager->setState(state);
 }
 
-void Project::goToNextProjectState() { setProjectState(ProjectState::DEFAULT); }
-
-void Project::changeProjectState(ProjectState state) {
-  if (state == m_projectState) return;
-  const ProjectState oldState = m_projectState;
-  emit projectStateAboutToBeChanged(oldState, state);
-  m_projectState = state;
-  emit projectStateChanged(oldState, state);
-}
+void Project::goToNextProjectState() { m_stateManager->goToNextState(); }

@@ -53,6 +53,10 @@ class ProjectToolbarController;
 class QQmlPropertyMap;
 class SnapshotService;
 
+namespace core::services::project {
+class ProjectStateManager;
+}
+
 class Project : public AbstractProject {
   Q_OBJECT
   Q_PROPERTY(QString projectId READ projectId CONSTANT)
@@ -265,7 +269,6 @@ class Project : public AbstractProject {
 
  private:
   void connectParts();
-  void changeProjectState(application::ProjectState state);
   void applySelection(AbstractLayerItem* item, application::MapPosition map);
   void moveLeftMapTo(const QGeoRectangle& bounds);
   void recordLoadingInAnalytics() const;
@@ -298,6 +301,7 @@ class Project : public AbstractProject {
   bool m_isProcessing = false;
   QQmlPropertyMap* m_customProperties = nullptr;
   QVector<ProjectLayerProviderInterface*> m_layerProviders;
-  // The page mode. INVALID until the loader or the creator sets one.
-  application::ProjectState m_projectState = application::ProjectState::INVALID;
+  // The page mode, INVALID until the loader or the creator sets one. Made
+  // last and destroyed first, while what its states touch still exists.
+  std::unique_ptr<core::services::project::ProjectStateManager> m_stateManager;
 };

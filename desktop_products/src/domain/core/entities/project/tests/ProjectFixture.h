@@ -1,0 +1,48 @@
+#pragma once
+
+// A new open project for the tests of its page modes and tools, with the
+// application services it needs, in the test's own folders; the edition is
+// chosen per test.
+
+#include <QCoreApplication>
+#include <QUuid>
+
+#include <memory>
+
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
+#include "domain/core/entities/Project.h"
+#include "domain/core/entities/ProjectFactory.h"
+#include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/map/MapService.h"
+#include "domain/core/services/overlay/OverlayController.h"
+#include "domain/core/tests/CoreTestSupport.h"
+
+namespace core::testing {
+
+class ProjectFixture : public application::testing::CoreFoldersTest {
+ protected:
+  void TearDown() override {
+    m_project.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CoreFoldersTest::TearDown();
+  }
+  // In the emergency-response edition unless `edition` names the other one.
+  Project& open(application::ProductId edition = application::ProductId::VELMORAQUILLON) {
+    Product::setInstance(std::make_unique<application::testing::TestEdition>(
+        edition == application::ProductId::VELMORAQUILLON ? "VelmoraQuillon" : "VelmoraOstrel",
+        edition));
+    ProjectDependencies dependencies;
+    dependencies.overlayController = &m_overlay;
+    dependencies.mapService = &m_map;
+    dependencies.busyStateController = &m_busy;
+    m_project.reset(ProjectFactory::generate(QUuid::createUuid(), "Modes", dependencies));
+    return *m_project;
+  }
+
+  OverlayController m_overlay;
+  MapService m_map;
+  BusyStateController m_busy{0, nullptr};
+  std::unique_ptr<Project> m_project;
+};
+
+}  // namespace core::testing
