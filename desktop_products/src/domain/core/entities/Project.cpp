@@ -240,15 +240,22 @@ void Project::setCustomProperty(const QString& name, const QVariant& value) {
   emit customPropertiesChanged();
 }
 
-// Page modes, carried out by the state manager.
+// Page modes, carried out by the state manager. While the manager is made
+// and while it goes (leaving the last mode as the project closes) there is no
+// mode to change.
 
-ProjectState Project::projectState() const { return m_stateManager->state(); }
+ProjectState Project::projectState() const {
+  return m_stateManager ? m_stateManager->state() : ProjectState::INVALID;
+}
 
 void Project::setProjectState(ProjectState state) {
+  if (!m_stateManager) return;
   QUARN_LOG(LogLevel::INFO) << "Project state changed from "
                             << application::projectStateToString(projectState()).toStdString()
                             << " to " << application::projectStateToString(state).toStdString();
   m_stateManager->setState(state);
 }
 
-void Project::goToNextProjectState() { m_stateManager->goToNextState(); }
+void Project::goToNextProjectState() {
+  if (m_stateManager) m_stateManager->goToNextState();
+}

@@ -28,6 +28,9 @@ class ProjectFixture : public application::testing::CoreFoldersTest {
   }
   // In the emergency-response edition unless `edition` names the other one.
   Project& open(application::ProductId edition = application::ProductId::VELMORAQUILLON) {
+    // For the spies on the project's signals.
+    qRegisterMetaType<application::MapDisplayMode>();
+    qRegisterMetaType<application::ProjectState>();
     Product::setInstance(std::make_unique<application::testing::TestEdition>(
         edition == application::ProductId::VELMORAQUILLON ? "VelmoraQuillon" : "VelmoraOstrel",
         edition));

@@ -255,16 +255,20 @@ TEST_F(ProjectStatesTest, annotateLeavesForALayerThatDoesNotFit) {
   }
 }
 
-// Destroying the project leaves its mode while the backends still exist.
+// Destroying the project leaves its mode while the backends still exist;
+// the leave actions may ask the project for its mode, which has none then.
 TEST_F(ProjectStatesTest, closingTheProjectLeavesTheMode) {
-  Project& project = open();
-  enter(project, {Mode::DEFAULT, Mode::MEASURE});
-  ASSERT_NE(project.measurementBackend(), nullptr);
-  QSignalSpy changed(&project, &Project::projectStateChanged);
-  QSignalSpy backendChanged(&project, &Project::measurementBackendChanged);
-  m_project.reset();
-  EXPECT_EQ(changed.count(), 0);
-  EXPECT_EQ(backendChanged.count(), 1);
+  const Mode modes[] = {Mode::DEFAULT, Mode::MEASURE, Mode::COMPARE, Mode::ANNOTATE};
+  for (Mode mode : modes) {
+    SCOPED_TRACE(name(mode));
+    Project& project = open();
+    enter(project, {Mode::DEFAULT, mode});
+    QSignalSpy changed(&project, &Project::projectStateChanged);
+    QSignalSpy measurement(&project, &Project::measurementBackendChanged);
+    m_project.reset();
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(measurement.count(), mode == Mode::MEASURE ? 1 : 0);
+  }
 }
 
 }  // namespace
