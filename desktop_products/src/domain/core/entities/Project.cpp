@@ -221,6 +221,7 @@ void Project::beginLoadProject() { m_loadingInProgress = true; }
 void Project::endLoadProject(ProjectState state) {
   m_loadingInProgress = false;
   updateLayerCounts();
+  m_snapshotService->refreshSkippedWhileLoading();
   m_layersModel->updateAnnotationController();
   setProjectState(state);
   setMapDisplayMode(application::MapDisplayMode::NORMAL);

@@ -32,7 +32,8 @@ SnapshotService::SnapshotService(Project* project, QObject* parent)
 SnapshotService::~SnapshotService() { m_lastTask.waitForFinished(); }
 
 void SnapshotService::refreshProjectSnapshot() {
-  if (m_project->loadingInProgress()) return;
+  m_refreshSkipped = m_project->loadingInProgress();
+  if (m_refreshSkipped) return;
   LayersListModel* layers = m_project->layersModel();
   ImageLayerItem* layer = layers ? chooseSnapshotLayer(*layers) : nullptr;
   if (!layer) {
@@ -46,6 +47,10 @@ void SnapshotService::refreshProjectSnapshot() {
   config.mode = helpers::progress::Config::Mode::GLOBAL;
   config.progressFraction = 1.0F;
   requestGenerateSnapshot(layer->id(), filePath, config);
+}
+
+void SnapshotService::refreshSkippedWhileLoading() {
+  if (m_refreshSkipped) refreshProjectSnapshot();
 }
 
 void SnapshotService::requestGenerateSnapshot(const QUuid& layerId, const QString& filePath,

@@ -34,6 +34,11 @@ class SnapshotService : public QObject {
   // Nothing while the project loads; else renders the chosen layer, or
   // deletes the picture when there is none.
   void refreshProjectSnapshot();
+  // The refresh that changes of the layer count asked for while the project
+  // loaded, if any. The project calls it when loading ends: its items were
+  // counted as they arrived, so the count at the end is mostly unchanged and
+  // announces nothing.
+  void refreshSkippedWhileLoading();
   // Renders the layer into filePath once its raster has overviews (built
   // when missing, after the free-disk-space check that warns the user).
   void requestGenerateSnapshot(const QUuid& layerId, const QString& filePath,
@@ -47,5 +52,6 @@ class SnapshotService : public QObject {
  private:
   QFuture<void> m_lastTask;
   Project* m_project;  // the parent
+  bool m_refreshSkipped = false;
   std::shared_ptr<SnapshotWriter> m_writer;
 };
