@@ -45,8 +45,6 @@ void DefaultState::init() {
   setBoundaryClicks(m_project, true);
 }
 
-void DefaultState::goToNextState() { m_project->setProjectState(Mode::DEFAULT); }
-
 MagicToolState::MagicToolState(Project* project, Mode previousState)
     : ProjectState(project, previousState, Mode::MAGIC_TOOL) {}
 

@@ -22,7 +22,6 @@ class DefaultState : public ProjectState {
   DefaultState(Project* project, application::ProjectState previousState);
   ~DefaultState() override;
   void init() override;
-  void goToNextState() override;
 };
 
 class MagicToolState : public ProjectState {
