@@ -2,6 +2,7 @@
 
 #include <QFutureWatcher>
 #include <QPointer>
+#include <QThread>
 #include <QtConcurrent>
 
 #include "Common/utils/Log.h"
@@ -50,6 +51,13 @@ void SnapshotService::refreshProjectSnapshot() {
 }
 
 void SnapshotService::refreshSkippedWhileLoading() {
+  // The loader ends loading on its own thread, after it moved the project
+  // (and this service) to the main thread: the refresh runs there.
+  if (QThread::currentThread() != thread()) {
+    QMetaObject::invokeMethod(this, &SnapshotService::refreshSkippedWhileLoading,
+                              Qt::QueuedConnection);
+    return;
+  }
   if (m_refreshSkipped) refreshProjectSnapshot();
 }
 

@@ -37,7 +37,8 @@ class SnapshotService : public QObject {
   // The refresh that changes of the layer count asked for while the project
   // loaded, if any. The project calls it when loading ends: its items were
   // counted as they arrived, so the count at the end is mostly unchanged and
-  // announces nothing.
+  // announces nothing. May be called from any thread; the refresh runs on
+  // the service's.
   void refreshSkippedWhileLoading();
   // Renders the layer into filePath once its raster has overviews (built
   // when missing, after the free-disk-space check that warns the user).

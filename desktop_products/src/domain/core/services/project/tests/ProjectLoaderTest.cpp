@@ -105,7 +105,11 @@ void writeText(const QString& path, const QByteArray& text) {
 QStringList listing(const QString& folder) {
   QStringList entries;
   for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
-    if (info.fileName().endsWith(".aux.json")) continue;
+    // Opening makes the rasters' side files (histograms, overviews) and the
+    // snapshot picture; the records and data files are what must not change.
+    const QString name = info.fileName();
+    if (name.endsWith(".aux.json") || name.contains(".ovr") || name.endsWith("_snapshot.png"))
+      continue;
     entries << QString("%1 %2 %3")
                    .arg(info.fileName())
                    .arg(info.size())
