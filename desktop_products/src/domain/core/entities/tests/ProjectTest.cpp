@@ -63,6 +63,10 @@ void writeRaster(const QString& path, Raster kind) {
                                                      GDT_Float32, 0, 0, nullptr),
               CE_None);
   }
+  // An overview of its own, so that the snapshot that adding a layer asks
+  // for builds none beside the side files the tests write.
+  int level = 2;
+  ASSERT_EQ(dataset->BuildOverviews("NEAREST", 1, &level, 0, nullptr, nullptr, nullptr), CE_None);
 }
 
 void writeFile(const QString& path, const QByteArray& content = "x") {
