@@ -22,8 +22,22 @@ ProjectStateManager::~ProjectStateManager() = default;
 Mode ProjectStateManager::state() const { return m_currentState->getState(); }
 
 void ProjectStateManager::setState(Mode newState) {
+  if (m_changing) {
+    m_requested.push_back(newState);
+    return;
+  }
+  change(newState);
+  while (!m_requested.empty()) {
+    const Mode next = m_requested.front();
+    m_requested.pop_front();
+    change(next);
+  }
+}
+
+void ProjectStateManager::change(Mode newState) {
   const Mode oldState = state();
   if (oldState == newState) return;
+  m_changing = true;
   emit stateAboutToBeChanged(oldState, newState);
   std::unique_ptr<states::ProjectState> next = create(newState);
   // The old state leaves after the new one exists and before it enters.
@@ -32,6 +46,7 @@ void ProjectStateManager::setState(Mode newState) {
   m_currentState->init();
   m_stateHistory.push_back(m_currentState->getState());
   emit stateChanged(oldState, newState);
+  m_changing = false;
 }
 
 void ProjectStateManager::goToNextState() { m_currentState->goToNextState(); }

@@ -8,7 +8,10 @@
 // relays both signals as its own.
 //
 // Main thread. A change may be asked for from inside a state's own action;
-// that state is then destroyed by the change.
+// that state is then destroyed by the change. A change asked for while
+// another one runs (from a leave or enter action, or from a receiver of the
+// two signals) follows once that one has been announced, so that receivers
+// always see whole changes in the order they happen.
 
 #include <QObject>
 
@@ -36,7 +39,8 @@ class ProjectStateManager : public QObject {
   ~ProjectStateManager() override;
 
   application::ProjectState state() const;
-  // Nothing when `newState` is the current one.
+  // Nothing when `newState` is the current one (checked when the change
+  // runs).
   void setState(application::ProjectState newState);
   Q_INVOKABLE void goToNextState();
 
@@ -49,10 +53,14 @@ class ProjectStateManager : public QObject {
   void stateChanged(application::ProjectState oldState, application::ProjectState newState);
 
  private:
+  void change(application::ProjectState newState);
+
   Project* m_project;
   // Every mode entered, oldest first; only the last one is read.
   std::deque<application::ProjectState> m_stateHistory;
   std::unique_ptr<core::entities::project::ProjectState> m_currentState;
+  bool m_changing = false;
+  std::deque<application::ProjectState> m_requested;  // while a change runs, in order
 };
 
 }  // namespace core::services::project

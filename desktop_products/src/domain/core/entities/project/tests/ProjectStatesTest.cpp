@@ -82,6 +82,37 @@ TEST_F(ProjectStatesTest, changeFromDefaultToAnnotateRunsInOrder) {
   EXPECT_EQ(events, expected);
 }
 
+// A change asked for while another one runs (here from the leave action of
+// MEASURE) follows it: each change is announced whole, in order.
+TEST_F(ProjectStatesTest, aChangeAskedForDuringAChangeFollowsIt) {
+  Project& project = open();
+  enter(project, {Mode::DEFAULT, Mode::MEASURE});
+  std::vector<std::string> events;
+  QObject::connect(&project, &Project::measurementBackendChanged, [&] {
+    if (!project.measurementBackend()) project.setProjectState(Mode::EXPORT);
+  });
+  QObject::connect(&project, &Project::projectStateAboutToBeChanged, [&](Mode from, Mode to) {
+    events.push_back("about to change " + name(from) + " -> " + name(to));
+  });
+  QObject::connect(&project, &Project::projectStateChanged, [&](Mode from, Mode to) {
+    events.push_back("changed " + name(from) + " -> " + name(to) + " in " +
+                     name(project.projectState()));
+  });
+
+  project.setProjectState(Mode::DEFAULT);
+  const std::vector<std::string> expected{
+      "about to change MEASURE -> DEFAULT",
+      "changed MEASURE -> DEFAULT in DEFAULT",
+      "about to change DEFAULT -> EXPORT",
+      "changed DEFAULT -> EXPORT in EXPORT",
+  };
+  EXPECT_EQ(events, expected);
+  EXPECT_EQ(project.projectState(), Mode::EXPORT);
+  EXPECT_FALSE(project.annotationBackend()->clickEnabled());
+  project.goToNextProjectState();
+  EXPECT_EQ(project.projectState(), Mode::DEFAULT);
+}
+
 TEST_F(ProjectStatesTest, nextModes) {
   struct Case {
     ProductId edition;

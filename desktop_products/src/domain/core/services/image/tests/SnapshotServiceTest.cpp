@@ -16,15 +16,10 @@
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
-#include "domain/core/helpers/image/ColorMapSettings.h"
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
-#include "domain/core/models/ImageLayerItem.h"
-#include "domain/core/services/image/ImageManager.h"
-#include "domain/storage/Layer.h"
 
 namespace {
 
-using application::ImageLayerType;
 using Mode = application::ProjectState;
 using quarn::log::LogLevel;
 
@@ -50,21 +45,6 @@ class SnapshotServiceTest : public core::testing::ProjectFixture {
             .succeeded());
     return path;
   }
-  // An image layer over the file, created `day` days into 2020.
-  ImageLayerItem* add(Project& project, const QString& file, int day) {
-    data::storage::Layer record;
-    record.setId(QUuid::createUuid());
-    record.setName(QFileInfo(file).baseName());
-    record.setFileName(QFileInfo(file).fileName());
-    record.setType(application::LayerType::IMAGE);
-    auto* item =
-        new ImageLayerItem(record, ImageLayerType::INVALID, project.imageManager(), nullptr);
-    item->setCreationDate(QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC).addDays(day));
-    EXPECT_TRUE(project.imageManager()->addGeoTiffImage(item->id(), file));
-    EXPECT_TRUE(item->populateImageLayerItem(*item->getGeoTiffImage(), {}));
-    project.insertLayerIntoModel(item);
-    return item;
-  }
   bool waitForPictureOf(QSize size) const {
     return QTest::qWaitFor([&] { return QImage(picture()).size() == size; }, kWaitMs);
   }
@@ -86,8 +66,8 @@ TEST_F(SnapshotServiceTest, openingRendersTheNewestOrthomosaic) {
   stale.close();
 
   project.beginLoadProject();
-  add(project, orthomosaic("wide.tif", 400, 100), 1);
-  add(project, orthomosaic("plain.tif", 300, 200), 5);
+  addImageLayer(project, orthomosaic("wide.tif", 400, 100), 1);
+  addImageLayer(project, orthomosaic("plain.tif", 300, 200), 5);
   QCoreApplication::processEvents();
   QFile loading(picture());
   ASSERT_TRUE(loading.open(QIODevice::ReadOnly));
@@ -101,7 +81,7 @@ TEST_F(SnapshotServiceTest, openingRendersTheNewestOrthomosaic) {
 TEST_F(SnapshotServiceTest, aProjectWithoutImageLayersLosesItsPicture) {
   Project& project = open();
   const QString file = orthomosaic("plain.tif", 300, 200);
-  add(project, file, 1);
+  addImageLayer(project, file, 1);
   ASSERT_TRUE(waitForPictureOf(QSize(512, 341)));
 
   // The layer's data file goes: no image layer is left to show.
@@ -118,7 +98,7 @@ TEST_F(SnapshotServiceTest, aProjectWithoutImageLayersLosesItsPicture) {
 // The project waits for the rendering it started last as it closes.
 TEST_F(SnapshotServiceTest, closingWaitsForTheRendering) {
   Project& project = open();
-  add(project, orthomosaic("plain.tif", 300, 200), 1);
+  addImageLayer(project, orthomosaic("plain.tif", 300, 200), 1);
   const QString path = picture();
   // Once the rendering has started (or, on a fast machine, already ended).
   ASSERT_TRUE(QTest::qWaitFor(
