@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "domain/core/entities/project/tests/ProjectFixture.h"
-#include "domain/core/models/AbstractLayerItem.h"
+#include "domain/core/models/tests/LayerModelFixtures.h"
 #include "domain/core/services/annotation/AnnotationBackend.h"
 #include "domain/core/services/boundary/BoundaryBackend.h"
 #include "domain/core/services/measurement/MeasurementBackend.h"
 #include "domain/core/services/overlay/MapOverlayController.h"
 
 namespace {
+
+using modelstest::TestLayer;
 
 using application::AnnotationState;
 using application::LayerType;
@@ -22,15 +24,6 @@ using Mode = application::ProjectState;
 using geometry::VisualGeometryType;
 
 std::string name(Mode mode) { return QMetaEnum::fromType<Mode>().valueToKey(int(mode)); }
-
-// An item of any layer type.
-class PlainLayer : public AbstractLayerItem {
- public:
-  explicit PlainLayer(LayerType type)
-      : AbstractLayerItem("plain", QUuid::createUuid(), type,
-                          application::LayerCreationType::IMPORT, "plain.tif",
-                          data::storage::MetaData(), nullptr) {}
-};
 
 class ProjectStatesTest : public core::testing::ProjectFixture {
  protected:
@@ -278,7 +271,7 @@ TEST_F(ProjectStatesTest, annotateLeavesForALayerThatDoesNotFit) {
     Project& project = open();
     enter(project, {Mode::DEFAULT, Mode::ANNOTATE});
     project.annotationBackend()->addAnnotationStart(c.drawing);
-    PlainLayer layer(c.layer);
+    TestLayer layer("plain", modelstest::day(0), true, c.layer);
     emit project.selectedLayerChanged(&layer);
     EXPECT_EQ(project.projectState(), c.expected);
     emit project.selectedLayerChanged(nullptr);

@@ -8,6 +8,7 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "domain/core/models/AttachmentModel.h"
 #include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/models/tests/LayerModelFixtures.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/pagecontrollers/LayerSettingsController.h"
 #include "domain/core/services/pagecontrollers/MediaController.h"
@@ -15,6 +16,8 @@
 #include "domain/storage/Layer.h"
 
 namespace {
+
+using modelstest::TestLayer;
 
 using application::ImageLayerType;
 using application::LayerType;
@@ -90,15 +93,6 @@ TEST(ProjectSidebarController, aboutToChangeComesBeforeTheNewContent) {
   EXPECT_EQ(seen, std::vector<SidebarContent>{SidebarContent::INVALID});
 }
 
-// An item of any layer type, such as a zonation layer.
-class PlainLayer : public AbstractLayerItem {
- public:
-  explicit PlainLayer(LayerType type)
-      : AbstractLayerItem("plain", QUuid::createUuid(), type,
-                          application::LayerCreationType::IMPORT, "plain.tif",
-                          data::storage::MetaData(), nullptr) {}
-};
-
 class LayerSettingsControllerTest : public ::testing::Test {
  protected:
   std::unique_ptr<ImageLayerItem> image(ImageLayerType type,
@@ -119,8 +113,8 @@ TEST_F(LayerSettingsControllerTest, selectableTabsByLayer) {
   const auto dsm = image(ImageLayerType::DSM);
   const auto unknown = image(ImageLayerType::INVALID);
   const auto operation = image(ImageLayerType::ORTHOMOSAIC, LayerType::TARGETED_OPERATION);
-  PlainLayer zonation(LayerType::ZONATION);
-  PlainLayer boundary(LayerType::BORDER);
+  TestLayer zonation("zonation", modelstest::day(0), true, LayerType::ZONATION);
+  TestLayer boundary("boundary", modelstest::day(0), true, LayerType::BORDER);
   struct Case {
     const char* what;
     AbstractLayerItem* layer;
@@ -146,7 +140,7 @@ TEST_F(LayerSettingsControllerTest, selectedTabFollowsTheLayer) {
   const auto ortho = image(ImageLayerType::ORTHOMOSAIC);
   const auto index = image(ImageLayerType::INDEX);
   const auto dsm = image(ImageLayerType::DSM);
-  PlainLayer zonation(LayerType::ZONATION);
+  TestLayer zonation("zonation", modelstest::day(0), true, LayerType::ZONATION);
   struct Case {
     const char* what;
     Tab before;
