@@ -146,6 +146,7 @@ class ProjectLoaderTest : public ProjectFixture {
     project.setId(QUuid::createUuid());
     project.setName("Harbour");
     project.metaData().setVersion(version);
+    project.setFieldSize(1234.5);  // as the boundaries measured it when stored
     for (const QUuid& id : layers) project.addLayer(id);
     for (const QUuid& id : boundaries) project.addBoundary(id);
     EXPECT_TRUE(store().real().saveProject(project));
