@@ -56,26 +56,25 @@ void MapImageData::updateImageSource(const QUuid& imageId) {
   setImageSource(imageSource::next(imageId, m_imageSource));
 }
 
+const GeoImageTransform& MapImageData::geoImageTransform() const {
+  if (m_geoImageTransform) return *m_geoImageTransform;
+  static const GeoImageTransform empty = GeoImageTransform::emptyGeoImageTransform();
+  return empty;
+}
+
 bool MapImageData::updateHomography(const GeoImageTransform& transform) {
   return applyFit(
       [&transform](Eigen::Matrix3d& homography, LatLng& anchor) {
         return quarn::flatearth::computeHomographyToFlatMap(transform, homography, anchor);
       },
-      [this, &transform] { m_geoImageTransform = transform; });
+      [this, &transform] {
+        m_geoImageTransform = std::make_shared<const GeoImageTransform>(transform);
+      });
 }
 
 bool MapImageData::updateHomography(const GeoImageTransform& transform, const LatLng& northWest,
                                     const LatLng& southEast) {
-  return applyFit(
-      [&](Eigen::Matrix3d& homography, LatLng& anchor) {
-        return quarn::flatearth::computeHomographyToFlatMap(transform, northWest, southEast,
-                                                            homography, anchor);
-      },
-      [&] {
-        m_geoImageTransform = transform;
-        m_regionNorthWest = northWest;
-        m_regionSouthEast = southEast;
-      });
+  return fitRegion(std::make_shared<const GeoImageTransform>(transform), northWest, southEast);
 }
 
 bool MapImageData::updateHomography(const GeoImageTransform& transform, const QGeoShape& region) {
@@ -84,9 +83,23 @@ bool MapImageData::updateHomography(const GeoImageTransform& transform, const QG
 }
 
 bool MapImageData::updateHomography(const LatLng& northWest, const LatLng& southEast) {
-  // A copy: the overload replaces the stored transform with its argument.
-  const GeoImageTransform shown = m_geoImageTransform;
-  return updateHomography(shown, northWest, southEast);
+  auto shown = m_geoImageTransform ? m_geoImageTransform
+                                   : std::make_shared<const GeoImageTransform>(geoImageTransform());
+  return fitRegion(std::move(shown), northWest, southEast);
+}
+
+bool MapImageData::fitRegion(std::shared_ptr<const GeoImageTransform> transform,
+                             const LatLng& northWest, const LatLng& southEast) {
+  return applyFit(
+      [&](Eigen::Matrix3d& homography, LatLng& anchor) {
+        return quarn::flatearth::computeHomographyToFlatMap(*transform, northWest, southEast,
+                                                            homography, anchor);
+      },
+      [&] {
+        m_geoImageTransform = std::move(transform);
+        m_regionNorthWest = northWest;
+        m_regionSouthEast = southEast;
+      });
 }
 
 bool MapImageData::applyFit(const Fit& fit, const std::function<void()>& store) {

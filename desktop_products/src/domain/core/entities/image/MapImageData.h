@@ -45,9 +45,8 @@ class MapImageData : public QObject {
   const QGeoCoordinate& coordinate() const { return m_coordinate; }
   double zoomLevel() const { return m_zoomLevel; }
   const QMatrix4x4& transform() const { return m_transform; }
-  const quarn::geoimage::GeoImageTransform& geoImageTransform() const {
-    return m_geoImageTransform;
-  }
+  // The georeference of the image shown; an empty one before the first fit.
+  const quarn::geoimage::GeoImageTransform& geoImageTransform() const;
 
   // Each setter signals only a real change: the coordinate by its equality,
   // the zoom by more than 1e-9 (a NaN on either side always counts), the
@@ -76,7 +75,8 @@ class MapImageData : public QObject {
   bool updateHomography(const quarn::coordinates::LatLng& northWest,
                         const quarn::coordinates::LatLng& southEast);
 
-  // A copy without parent that shares nothing with this one; no signals.
+  // A copy without parent, no signals. It shares only the georeference,
+  // which neither changes after it is stored nor needs a lock to be read.
   std::unique_ptr<MapImageData> clone() const;
 
  signals:
@@ -90,14 +90,19 @@ class MapImageData : public QObject {
   using Fit = std::function<bool(Eigen::Matrix3d&, quarn::coordinates::LatLng&)>;
   // Runs the fit, then stores `store`'s part and applies warp and anchor.
   bool applyFit(const Fit& fit, const std::function<void()>& store);
+  bool fitRegion(std::shared_ptr<const quarn::geoimage::GeoImageTransform> transform,
+                 const quarn::coordinates::LatLng& northWest,
+                 const quarn::coordinates::LatLng& southEast);
 
   bool m_visible = true;
   QString m_imageSource;
   QGeoCoordinate m_coordinate;
   double m_zoomLevel = 0.0;
   QMatrix4x4 m_transform;
-  quarn::geoimage::GeoImageTransform m_geoImageTransform =
-      quarn::geoimage::GeoImageTransform::emptyGeoImageTransform();
+  // Shared and immutable: each copy of a GeoImageTransform imports its
+  // coordinate system into PROJ again, which costs more than the whole fit,
+  // so refits and clones keep the stored one and an unset one is never built.
+  std::shared_ptr<const quarn::geoimage::GeoImageTransform> m_geoImageTransform;
   quarn::coordinates::LatLng m_regionNorthWest{0.0, 0.0};
   quarn::coordinates::LatLng m_regionSouthEast{0.0, 0.0};
 };
