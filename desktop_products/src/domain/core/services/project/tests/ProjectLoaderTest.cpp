@@ -30,6 +30,7 @@
 #include "domain/core/models/LayersListModel.h"
 #include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/overlay/MapOverlayController.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/mixpanel/services/MixpanelEnums.h"
 #include "domain/mixpanel/services/MixpanelService.h"
@@ -208,7 +209,12 @@ TEST_F(ProjectLoaderTest, aStoredSurveyLoadsOnAPoolThreadWritingNothing) {
   }
   EXPECT_EQ(project->imageManager()->thread(), main);
 
+  // The page mode entered on the loading thread reached the main thread's
+  // receivers before the project did.
   EXPECT_EQ(project->projectState(), ProjectState::DEFAULT);
+  EXPECT_EQ(project->mapOverlayController()->overlayPath(),
+            "qrc:/Workspace/MapOverlays/DefaultMapOverlay.qml");
+  EXPECT_TRUE(dependencies.mapService->hoverEnabled());
   EXPECT_EQ(project->mapDisplayMode(), application::MapDisplayMode::NORMAL);
   EXPECT_EQ(project->numLayers(), 3);
   EXPECT_EQ(project->numBoundaries(), 1);
