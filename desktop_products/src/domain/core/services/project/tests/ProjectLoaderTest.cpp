@@ -246,9 +246,14 @@ TEST_F(ProjectLoaderTest, aStoredSurveyLoadsOnAPoolThreadWritingNothing) {
   EXPECT_NEAR(total, 0.9, 1e-5);
   EXPECT_EQ(completed.count(), 1);
 
-  // Once open, a change writes the record.
+  // Once open, a change writes the record; a boundary's change goes through
+  // the boundary service, then the record.
   project->setProjectName("Harbour 2");
   EXPECT_EQ(store().projectWrites(), 1);
+  const QUuid boundary = project->boundaryModel()->find(0);
+  ASSERT_TRUE(project->renameItem(boundary, "North field"));
+  EXPECT_EQ(store().real().loadBoundary(boundary)->getName(), "North field");
+  EXPECT_EQ(store().projectWrites(), 2);
   project.reset();
   settle();
   EXPECT_EQ(listing(data()), filesBefore);
