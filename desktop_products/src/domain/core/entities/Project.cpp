@@ -37,6 +37,10 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
       m_configuration(dependencies.configuration),
       m_qmlEngine(dependencies.qmlEngine),
       m_projectData(projectData) {
+  // A stored project enters its first page mode on the loading thread, so
+  // the mode reaches the main thread's receivers through queued calls.
+  qRegisterMetaType<ProjectState>();
+  qRegisterMetaType<application::MapDisplayMode>();
   m_toolbarController = new ProjectToolbarController(this, this);
   m_mapOverlayController = new MapOverlayController(this);
   m_projectData->setParent(this);

@@ -173,12 +173,13 @@ class CountingStore : public interfaces::storage::DataStorageInterface {
 };
 
 // Fails the running test on Qt's warnings about objects used from a thread
-// they do not live in.
+// they do not live in, and about signals that cannot cross threads.
 inline void failOnThreadWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
   if (type == QtWarningMsg &&
       (text.contains("Timers cannot be started from another thread") ||
        text.contains("Cannot create children for a parent that is in a different thread") ||
-       text.contains("Timers cannot be stopped from another thread"))) {
+       text.contains("Timers cannot be stopped from another thread") ||
+       text.contains("Cannot queue arguments of type"))) {
     ADD_FAILURE() << "Qt: " << text.toStdString();
   }
 }

@@ -30,6 +30,7 @@
 #include "domain/core/models/LayersListModel.h"
 #include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/overlay/MapOverlayController.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/mixpanel/services/MixpanelEnums.h"
 #include "domain/mixpanel/services/MixpanelService.h"
@@ -150,6 +151,7 @@ class ProjectLoaderTest : public ProjectFixture {
     project.setId(QUuid::createUuid());
     project.setName("Harbour");
     project.metaData().setVersion(version);
+    project.setFieldSize(1234.5);  // as the boundaries measured it when stored
     for (const QUuid& id : layers) project.addLayer(id);
     for (const QUuid& id : boundaries) project.addBoundary(id);
     EXPECT_TRUE(store().real().saveProject(project));
@@ -211,7 +213,12 @@ TEST_F(ProjectLoaderTest, aStoredSurveyLoadsOnAPoolThreadWritingNothing) {
   }
   EXPECT_EQ(project->imageManager()->thread(), main);
 
+  // The page mode entered on the loading thread reached the main thread's
+  // receivers before the project did.
   EXPECT_EQ(project->projectState(), ProjectState::DEFAULT);
+  EXPECT_EQ(project->mapOverlayController()->overlayPath(),
+            "qrc:/Workspace/MapOverlays/DefaultMapOverlay.qml");
+  EXPECT_TRUE(dependencies.mapService->hoverEnabled());
   EXPECT_EQ(project->mapDisplayMode(), application::MapDisplayMode::NORMAL);
   EXPECT_EQ(project->numLayers(), 3);
   EXPECT_EQ(project->numBoundaries(), 1);
@@ -243,9 +250,14 @@ TEST_F(ProjectLoaderTest, aStoredSurveyLoadsOnAPoolThreadWritingNothing) {
   EXPECT_NEAR(total, 0.9, 1e-5);
   EXPECT_EQ(completed.count(), 1);
 
-  // Once open, a change writes the record.
+  // Once open, a change writes the record; a boundary's change goes through
+  // the boundary service, then the record.
   project->setProjectName("Harbour 2");
   EXPECT_EQ(store().projectWrites(), 1);
+  const QUuid boundary = project->boundaryModel()->find(0);
+  ASSERT_TRUE(project->renameItem(boundary, "North field"));
+  EXPECT_EQ(store().real().loadBoundary(boundary)->getName(), "North field");
+  EXPECT_EQ(store().projectWrites(), 2);
   project.reset();
   settle();
   EXPECT_EQ(listing(data()), filesBefore);
