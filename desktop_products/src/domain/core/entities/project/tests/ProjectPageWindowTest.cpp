@@ -103,8 +103,8 @@ Window {
         width: 210; height: 40
         color: ListView.isCurrentItem ? "#3080ff" : "#303030"
         Text {
-          x: 8; anchors.verticalCenter: parent.verticalCenter
-          text: displayName; color: "white"; font.pixelSize: 13
+          x: 8; width: parent.width - 16; anchors.verticalCenter: parent.verticalCenter
+          text: displayName; color: "white"; font.pixelSize: 13; elide: Text.ElideRight
         }
         MouseArea { anchors.fill: parent; onClicked: project.setSelectedLayer(model.id) }
       }
