@@ -48,18 +48,22 @@ TEST_F(ProjectStatesTest, changeFromDefaultToAnnotateRunsInOrder) {
   AnnotationBackend* annotations = project.annotationBackend();
   ASSERT_TRUE(annotations->clickEnabled());
   std::vector<std::string> events;
-  QObject::connect(&project, &Project::projectStateAboutToBeChanged, [&](Mode from, Mode to) {
-    events.push_back("about to change " + name(from) + " -> " + name(to) + " in " +
-                     name(project.projectState()));
-  });
-  QObject::connect(annotations, &AnnotationBackend::clickEnabledChanged, [&] {
+  // Gone before `events`: the project, closed after the test, changes mode
+  // once more.
+  QObject listening;
+  QObject::connect(&project, &Project::projectStateAboutToBeChanged, &listening,
+                   [&](Mode from, Mode to) {
+                     events.push_back("about to change " + name(from) + " -> " + name(to) + " in " +
+                                      name(project.projectState()));
+                   });
+  QObject::connect(annotations, &AnnotationBackend::clickEnabledChanged, &listening, [&] {
     events.push_back(annotations->clickEnabled() ? "annotation clicks on"
                                                  : "annotation clicks off");
   });
   QObject::connect(project.mapOverlayController(),
-                   &MapOverlayController::boundariesClickEnabledChanged,
+                   &MapOverlayController::boundariesClickEnabledChanged, &listening,
                    [&] { events.push_back("boundary clicks changed"); });
-  QObject::connect(&project, &Project::projectStateChanged, [&](Mode from, Mode to) {
+  QObject::connect(&project, &Project::projectStateChanged, &listening, [&](Mode from, Mode to) {
     events.push_back("changed " + name(from) + " -> " + name(to) + " in " +
                      name(project.projectState()));
   });
@@ -81,13 +85,15 @@ TEST_F(ProjectStatesTest, aChangeAskedForDuringAChangeFollowsIt) {
   Project& project = open();
   enter(project, {Mode::DEFAULT, Mode::MEASURE});
   std::vector<std::string> events;
-  QObject::connect(&project, &Project::measurementBackendChanged, [&] {
+  QObject listening;  // gone before `events`, as above
+  QObject::connect(&project, &Project::measurementBackendChanged, &listening, [&] {
     if (!project.measurementBackend()) project.setProjectState(Mode::EXPORT);
   });
-  QObject::connect(&project, &Project::projectStateAboutToBeChanged, [&](Mode from, Mode to) {
-    events.push_back("about to change " + name(from) + " -> " + name(to));
-  });
-  QObject::connect(&project, &Project::projectStateChanged, [&](Mode from, Mode to) {
+  QObject::connect(&project, &Project::projectStateAboutToBeChanged, &listening,
+                   [&](Mode from, Mode to) {
+                     events.push_back("about to change " + name(from) + " -> " + name(to));
+                   });
+  QObject::connect(&project, &Project::projectStateChanged, &listening, [&](Mode from, Mode to) {
     events.push_back("changed " + name(from) + " -> " + name(to) + " in " +
                      name(project.projectState()));
   });
