@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <array>
@@ -162,7 +163,16 @@ void BM_openStoredProjectBesideGdalinfo(benchmark::State& state) {
     return;
   }
   double stallMs = 0.0;
-  stored.open(stallMs);  // makes the side files
+  {
+    // A first opening makes the side files; the project stays open until
+    // the work it started in the background has ended, which closing would
+    // cancel.
+    std::unique_ptr<Project> first = stored.open(stallMs);
+    do {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    } while (!QThreadPool::globalInstance()->waitForDone(50));
+    QCoreApplication::processEvents();
+  }
   QCoreApplication::processEvents();
   double longestStallMs = 0.0;
   int layers = 0;
