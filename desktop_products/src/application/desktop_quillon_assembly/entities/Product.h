@@ -32,6 +32,9 @@ class Product : public QObject {
   // The help page about camera support that scan errors link to; none
   // unless the edition has one.
   virtual QUrl unsupportedCamerasLearnMoreUrl() const;
+  // The page from which a newer release of the edition is downloaded; none
+  // unless the edition has one.
+  virtual QUrl versionUpdateDownloadUrl() const;
 
   // What the cloud services know the edition by. The OAuth client id of the
   // token service's "client_id" field is a build setting

@@ -27,12 +27,18 @@ bool ProjectData::addItem(AbstractLayerItem* item) {
   const LayerType type = item->layerType();
   countName(type, item->displayName());
   m_items.insert(id, item);
-  if (type == LayerType::BORDER) {
-    if (!m_record.boundaries().contains(id)) m_record.addBoundary(id);
-  } else if (!m_record.layers().contains(id)) {
-    m_record.addLayer(id);
+  // An id the record lists already is a stored item being loaded: it keeps
+  // its dates, so that opening a project changes nothing.
+  const bool listed = type == LayerType::BORDER ? m_record.boundaries().contains(id)
+                                                : m_record.layers().contains(id);
+  if (!listed) {
+    if (type == LayerType::BORDER) {
+      m_record.addBoundary(id);
+    } else {
+      m_record.addLayer(id);
+    }
+    item->setModificationDate();
   }
-  item->setModificationDate();
   emit itemAdded(id, item);
   connect(item, &AbstractLayerItem::metaDataChanged, this, &ProjectData::dataChanged);
   return true;

@@ -50,9 +50,10 @@ class ProjectData : public QObject {
   // Takes ownership of every non-null item, also a refused one: an item whose
   // id is held already (a layer or a boundary) is deleted later and false is
   // returned. An accepted item's id joins the record's boundary list (BORDER)
-  // or layer list unless the list holds it already, its modification date
-  // becomes now, and itemAdded is emitted before its metadata changes are
-  // forwarded as dataChanged.
+  // or layer list unless the list holds it already (a stored item being
+  // loaded, whose dates stay), a new one's modification date becomes now, and
+  // itemAdded is emitted before its metadata changes are forwarded as
+  // dataChanged.
   bool addItem(AbstractLayerItem* item);
   // Takes the item out, drops its id from the record and deletes it later, so
   // receivers of itemRemoved may still read it. Nothing for an unknown id.

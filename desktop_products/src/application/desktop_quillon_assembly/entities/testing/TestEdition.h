@@ -21,11 +21,13 @@ class TestEdition : public Product {
   QUrl shareToCloudDemoUrl() const override { return shareToCloudDemo; }
   QUrl contactSupportUrl() const override { return contactSupport; }
   QUrl unsupportedCamerasLearnMoreUrl() const override { return unsupportedCamerasLearnMore; }
+  QUrl versionUpdateDownloadUrl() const override { return versionUpdateDownload; }
 
   QUrl errorStitchingLearnMore;
   QUrl shareToCloudDemo;
   QUrl contactSupport;
   QUrl unsupportedCamerasLearnMore;
+  QUrl versionUpdateDownload;
 
  private:
   QString m_name;

@@ -214,4 +214,10 @@ int emptyProjectCount() {
   return count;
 }
 
+void deleteFilesNoLongerInUse(const QSet<QString>& inUse, const QSet<QString>& forDeletion) {
+  for (const QString& name : forDeletion) {
+    if (!inUse.contains(name)) fileService::deleteDataFile(name);
+  }
+}
+
 }  // namespace projectService

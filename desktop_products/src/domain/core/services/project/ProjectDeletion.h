@@ -7,6 +7,7 @@
 // are those of the Data folder (see ProjectFileInventory.h). No state and no
 // lock of its own: run on one thread per project.
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,10 @@ bool checkLayerFileUsedByOtherLayers(const QString& projectId, const QString& la
                                      const QString& fileName);
 bool checkLayerAnnotationFileUsedByOtherLayers(const QString& projectId, const QString& layerId,
                                                const QString& annotationFileName);
+
+// Deletes from the Data folder each name of `forDeletion` that `inUse` does
+// not hold; the results are not reported.
+void deleteFilesNoLongerInUse(const QSet<QString>& inUse, const QSet<QString>& forDeletion);
 
 // Whether a stored project has exactly this name (case-sensitive).
 bool projectExists(QString name);

@@ -1,0 +1,25 @@
+#pragma once
+
+// The application services every open project is given, as non-owning
+// pointers; each pointee outlives the project. The overlay controller and
+// the map service are required; the others may be null, and what needs
+// them is then skipped.
+
+class BusyStateController;
+class LocalizationService;
+class MapService;
+class OverlayController;
+class QQmlEngine;
+
+namespace quarn::config {
+class Config;
+}
+
+struct ProjectDependencies {
+  OverlayController* overlayController = nullptr;        // for the annotation backend
+  LocalizationService* localizationService = nullptr;    // handed out
+  BusyStateController* busyStateController = nullptr;    // busy while a layer is rendered
+  MapService* mapService = nullptr;                      // for the backends and map moves
+  const quarn::config::Config* configuration = nullptr;  // for the processing service
+  QQmlEngine* qmlEngine = nullptr;                       // kept, read by nothing here
+};

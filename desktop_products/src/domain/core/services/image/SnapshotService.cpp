@@ -1,0 +1,130 @@
+#include "domain/core/services/image/SnapshotService.h"
+
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QThread>
+#include <QtConcurrent>
+
+#include "Common/utils/Log.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/entities/Project.h"
+#include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/image/SnapshotLayerChoice.h"
+#include "domain/core/services/image/SnapshotWriter.h"
+#include "domain/storage/ValueConversions.h"
+
+using quarn::log::LogLevel;
+
+namespace {
+
+constexpr char kPrefix[] = "SnapshotService Request: ";
+
+}  // namespace
+
+SnapshotService::SnapshotService(Project* project, QObject* parent)
+    : QObject(parent), m_project(project), m_writer(std::make_shared<SnapshotWriter>()) {
+  connect(project, &Project::numAvailableImageLayersChanged, this,
+          &SnapshotService::refreshProjectSnapshot);
+}
+
+SnapshotService::~SnapshotService() { m_lastTask.waitForFinished(); }
+
+void SnapshotService::refreshProjectSnapshot() {
+  m_refreshSkipped = m_project->loadingInProgress();
+  if (m_refreshSkipped) return;
+  LayersListModel* layers = m_project->layersModel();
+  ImageLayerItem* layer = layers ? chooseSnapshotLayer(*layers) : nullptr;
+  if (!layer) {
+    requestClearSnapshot(m_project->projectId());
+    QUARN_LOG(LogLevel::WARNING) << kPrefix << " no valid layer is found for shapshot generation!";
+    return;
+  }
+  const QString filePath = application::paths::snapshotFilePath(m_project->projectId());
+  if (filePath.isEmpty()) return;
+  helpers::progress::Config config;
+  config.mode = helpers::progress::Config::Mode::GLOBAL;
+  config.progressFraction = 1.0F;
+  requestGenerateSnapshot(layer->id(), filePath, config);
+}
+
+void SnapshotService::refreshSkippedWhileLoading() {
+  // The loader ends loading on its own thread, after it moved the project
+  // (and this service) to the main thread: the refresh runs there.
+  if (QThread::currentThread() != thread()) {
+    QMetaObject::invokeMethod(this, &SnapshotService::refreshSkippedWhileLoading,
+                              Qt::QueuedConnection);
+    return;
+  }
+  if (m_refreshSkipped) refreshProjectSnapshot();
+}
+
+void SnapshotService::requestGenerateSnapshot(const QUuid& layerId, const QString& filePath,
+                                              const helpers::progress::Config& progressConfig) {
+  const std::shared_ptr<ImageManager> manager = m_project->imageManager();
+  if (!manager) return;
+  const std::shared_ptr<GeoTiffImage> image = manager->getGeoTiffImage(layerId);
+  if (!image) return;
+  const std::string id = helpers::toStdString(layerId);
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Received generate snapshot request for layer " << id
+                             << " in " << filePath.toStdString();
+  QPointer<SnapshotService> guard(this);
+  image->operateOnOverviews(
+      progressConfig,
+      [guard, layerId, filePath, id](application::Result result) {
+        if (!guard) return;
+        switch (result) {
+          case application::Result::SUCCESS:
+            QUARN_LOG(LogLevel::DEBUG)
+                << kPrefix << "Processing generate snapshot request for layer " << id
+                << ". Overviews available.";
+            guard->generateAndSaveSnapshot(layerId, filePath);
+            break;
+          case application::Result::FAILED:
+            QUARN_LOG(LogLevel::DEBUG)
+                << kPrefix << "Discarding generate snapshot request for layer: " << id
+                << ". Overviews generation failed.";
+            break;
+          case application::Result::CANCELLED:
+            QUARN_LOG(LogLevel::DEBUG)
+                << kPrefix << "Discarding generate snapshot request for layer: " << id
+                << ". Overviews generation cancelled.";
+            break;
+          case application::Result::INCOMPLETE:
+            break;
+        }
+      },
+      GeoTiffImage::LowDiskSpaceCheckMode::WITH_WARNING);
+}
+
+void SnapshotService::generateAndSaveSnapshot(const QUuid& layerId, const QString& filePath) {
+  BusyStateController* busy = m_project->busyStateController();
+  const std::shared_ptr<ImageManager> manager = m_project->imageManager();
+  if (!busy || !manager) return;
+  const std::shared_ptr<BusyStateHandle> handle = busy->createNewBusyStateHandle();
+  const std::shared_ptr<GeoTiffImage> image = manager->getGeoTiffImage(layerId);
+  if (!image) return;
+  const std::string id = helpers::toStdString(layerId);
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Starting snapshot generation for layer " << id;
+  handle->setBusyState(BusyStateController::BUSY);
+
+  // A child rather than free-standing, so that a watcher whose end the
+  // service no longer hears goes with the service.
+  auto* watcher = new QFutureWatcher<void>(this);
+  connect(watcher, &QFutureWatcher<void>::finished, this, [watcher, image, handle, id]() {
+    QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Generated snapshot for layerId " << id;
+    watcher->deleteLater();
+  });
+  const SnapshotWriter::Ticket ticket = m_writer->start();
+  m_lastTask = QtConcurrent::run([writer = m_writer, image, layerId, filePath, ticket]() {
+    writer->render(*image, layerId, filePath, ticket);
+  });
+  watcher->setFuture(m_lastTask);
+}
+
+void SnapshotService::requestClearSnapshot(const QString& projectId) {
+  const QString filePath = application::paths::snapshotFilePath(projectId);
+  if (!filePath.isEmpty()) m_writer->remove(filePath);
+}

@@ -1,0 +1,215 @@
+#include "domain/core/services/project/ProjectLoader.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QThread>
+#include <QThreadPool>
+#include <QUuid>
+#include <QtConcurrent>
+
+#include "Common/utils/Log.h"
+#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/DataStorageManager.h"
+#include "domain/core/entities/Project.h"
+#include "domain/core/entities/ProjectData.h"
+#include "domain/core/entities/ProjectFactory.h"
+#include "domain/core/models/AbstractLayerItem.h"
+#include "domain/core/models/BoundaryItem.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/services/project/BoundaryService.h"
+#include "domain/core/services/project/LayerService.h"
+#include "domain/storage/Boundary.h"
+#include "domain/storage/Layer.h"
+#include "domain/storage/Project.h"
+
+using application::LayerServiceErrorCode;
+using application::ProjectVersion;
+using quarn::log::LogLevel;
+
+namespace projectService {
+namespace {
+
+constexpr int kNotAProject = -1;
+
+bool isSupportedVersion(int version) {
+  return version >= static_cast<int>(ProjectVersion::MINIMUM_SUPPORTED) &&
+         version <= static_cast<int>(ProjectVersion::MAXIMUM_SUPPORTED);
+}
+
+void refuseVersion(int version) {
+  if (version == kNotAProject) {
+    NotificationData notice = NotificationService::composeNotification(
+        notification::Type::ERROR, notification::Code::INVALID_PROJECT_FILE, 0);
+    notice.message = notice.message.arg(QCoreApplication::applicationName());
+    NotificationService::showNotification(notice);
+    return;
+  }
+  QUARN_LOG(LogLevel::WARNING) << "The following version of project is not supported for loading: "
+                               << version;
+  NotificationData notice = NotificationService::composeNotification(
+      notification::Type::WARNING, notification::Code::PROJECT_VERSION_NOT_SUPPORTED, 0);
+  notice.message =
+      notice.message.arg(Product::instance() ? Product::instance()->name() : QString());
+  notice.callbacks.clear();
+  notice.callbacks[notification::OK] = [] {
+    if (Product::instance())
+      QDesktopServices::openUrl(Product::instance()->versionUpdateDownloadUrl());
+  };
+  NotificationService::showNotification(notice);
+}
+
+std::string path(const QString& dataFolder, const QString& name) {
+  return (dataFolder + name).toStdString();
+}
+
+}  // namespace
+
+void loadProject(const QString& projectId, application::ProjectState state,
+                 const ProjectDependencies& dependencies, QObject* context,
+                 std::function<void(Project*)> callback) {
+  if (!context || !callback) return;
+  const auto store = core::DataStorageManager::storage();
+  std::shared_ptr<data::storage::Project> record =
+      store ? store->loadProject(QUuid::fromString(projectId)) : nullptr;
+  if (!record) {
+    callback(nullptr);
+    return;
+  }
+  const int version = record->metaData().getVersion();
+  if (!isSupportedVersion(version)) {
+    refuseVersion(version);
+    callback(nullptr);
+    return;
+  }
+  auto* watcher = new QFutureWatcher<Project*>();
+  QObject::connect(watcher, &QFutureWatcher<Project*>::finished, context,
+                   [watcher, callback = std::move(callback)] {
+                     Project* project = watcher->result();
+                     // Delivered: the watcher's own clean-up below must not
+                     // delete it.
+                     watcher->setProperty("delivered", true);
+                     callback(project);
+                     watcher->deleteLater();
+                   });
+  // A receiver destroyed before the end would leave the project, with its
+  // items and workers, to nobody.
+  QObject::connect(watcher, &QFutureWatcher<Project*>::finished, watcher,
+                   [watcher, receiver = QPointer<QObject>(context)] {
+                     if (receiver || watcher->property("delivered").toBool()) return;
+                     QUARN_LOG(LogLevel::NOTICE)
+                         << "Load: the receiver is gone, the loaded project is closed";
+                     delete watcher->result();
+                     watcher->deleteLater();
+                   });
+  watcher->setFuture(QtConcurrent::run(
+      QThreadPool::globalInstance(),
+      [record, state, dependencies] { return loadProjectHelper(record, state, dependencies); }));
+}
+
+Project* loadProjectHelper(std::shared_ptr<data::storage::Project> record,
+                           application::ProjectState state,
+                           const ProjectDependencies& dependencies) {
+  Project* project = ProjectFactory::generate(*record, dependencies);
+  ProgressService* progress = ProgressService::instance();
+  progress->startProgress(helpers::progress::IS_PROGRESS_BAR_VISIBLE);
+  progress->setProgressMessage(
+      Product::isVelmoraQuillon()
+          ? QCoreApplication::translate("projectService", "Loading map…")
+          : QCoreApplication::translate("projectService", "Loading project…"));
+  progress->setProgress(0.0F);
+  QUARN_LOG(LogLevel::NOTICE) << "Loading project with name " << record->getName().toStdString()
+                              << " and id: " << record->getId().toString().toStdString();
+  project->beginLoadProject();
+  progress->setProgress(0.1F);
+  const int items = record->layers().size() + record->boundaries().size();
+  const float step = items > 0 ? 0.9F / static_cast<float>(items) : 0.0F;
+  int failures = 0;
+  const auto store = core::DataStorageManager::storage();
+  for (const QUuid& id : record->layers()) {
+    if (const auto layer = store ? store->loadLayer(id) : nullptr) {
+      if (!loadLayer(*layer, project)) ++failures;
+    }
+    progress->incrementProgress(step);
+  }
+  for (const QUuid& id : record->boundaries()) {
+    if (const auto boundary = store ? store->loadBoundary(id) : nullptr) {
+      if (!loadBoundary(*boundary, project)) ++failures;
+    }
+    progress->incrementProgress(step);
+  }
+  if (failures > 0) {
+    NotificationService::instance()->showNotificationWithPlural(
+        notification::Type::ERROR, notification::Code::PROJECT_LOAD_FAIL, failures);
+  }
+  project->moveToThread(QCoreApplication::instance()->thread());
+  project->endLoadProject(state);
+  progress->completeProgress();
+  QUARN_LOG(LogLevel::NOTICE) << "Load: Total time: " << project->projectOpenedDurationMs() << "ms";
+  return project;
+}
+
+bool loadLayer(const data::storage::Layer& layer, Project* project) {
+  const QString dataFolder = application::paths::dataFolder();
+  auto loaded = LayerService::instance()->loadLayer(dataFolder, layer, project->imageManager());
+  switch (loaded.second) {
+    case LayerServiceErrorCode::NONE:
+      break;
+    case LayerServiceErrorCode::PARSE_ANNOTATION_FILE_FAILED:
+      // The layer service marks the annotation file unreadable, so nothing
+      // writes over it: the layer itself is whole.
+      QUARN_LOG(LogLevel::ERROR) << "Failed to parse annotation file: "
+                                 << path(dataFolder, layer.getAnnotationFileName())
+                                 << " for layer: " << path(dataFolder, layer.getFileName());
+      break;
+    case LayerServiceErrorCode::PARSE_SHAPE_FILE_ERROR:
+      QUARN_LOG(LogLevel::ERROR) << "Failed to load layer: "
+                                 << path(dataFolder, layer.getFileName());
+      return false;
+    case LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE:
+      QUARN_LOG(LogLevel::ERROR) << "Failed to read the raster of layer: "
+                                 << path(dataFolder, layer.getFileName());
+      return false;
+    case LayerServiceErrorCode::CANNOT_COMPUTE_HOMOGRAPHY:
+      QUARN_LOG(LogLevel::ERROR) << "Failed to place the raster of layer on the map: "
+                                 << path(dataFolder, layer.getFileName());
+      return false;
+  }
+  if (!loaded.first) return false;
+  project->insertLayerIntoModel(loaded.first.release());
+  return true;
+}
+
+bool loadBoundary(const data::storage::Boundary& boundary, Project* project) {
+  const QString dataFolder = application::paths::dataFolder();
+  auto loaded = boundary::loadBoundary(dataFolder, boundary);
+  switch (loaded.result) {
+    case boundary::ShapeFileErrorCode::NONE:
+    case boundary::ShapeFileErrorCode::PARSE_INCOMPLETE:
+      break;
+    case boundary::ShapeFileErrorCode::PARSE_FAILED:
+      QUARN_LOG(LogLevel::WARNING)
+          << "Failed to load boundary: " << path(dataFolder, boundary.getFileName());
+      break;
+    case boundary::ShapeFileErrorCode::HOLES_REMOVED:
+      QUARN_LOG(LogLevel::WARNING)
+          << "Holes removed during loading boundary: " << path(dataFolder, boundary.getFileName());
+      break;
+    default:
+      return false;
+  }
+  if (!loaded.value) return false;
+  project->projectData()->addItem(loaded.value.release());
+  return true;
+}
+
+bool isProjectFile(const QString& path) {
+  return Product::instance() &&
+         "." + QFileInfo(path).suffix() == Product::instance()->projectFileSuffix();
+}
+
+}  // namespace projectService
