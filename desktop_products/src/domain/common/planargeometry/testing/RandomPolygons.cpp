@@ -50,12 +50,32 @@ helpers::geometry::EarcutRings randomPolygonWithHoles(std::mt19937& rng, int out
 }
 
 std::string toPeerLine(const helpers::geometry::EarcutRings& rings) {
+  return toPeerLine(toQPointRings(rings));
+}
+
+std::vector<std::vector<QPointF>> toQPointRings(const helpers::geometry::EarcutRings& rings) {
+  std::vector<std::vector<QPointF>> out;
+  for (const auto& ring : rings) {
+    out.emplace_back();
+    for (const auto& point : ring) out.back().emplace_back(point[0], point[1]);
+  }
+  return out;
+}
+
+std::vector<QPointF> randomRing(std::mt19937& rng, int points, double side) {
+  std::uniform_real_distribution<double> coordinate(0.0, side);
+  std::vector<QPointF> ring;
+  for (int i = 0; i < points; ++i) ring.emplace_back(coordinate(rng), coordinate(rng));
+  return ring;
+}
+
+std::string toPeerLine(const std::vector<std::vector<QPointF>>& rings) {
   std::ostringstream line;
   line.precision(17);
   line << rings.size();
   for (const auto& ring : rings) {
     line << ' ' << ring.size();
-    for (const auto& point : ring) line << ' ' << point[0] << ' ' << point[1];
+    for (const auto& point : ring) line << ' ' << point.x() << ' ' << point.y();
   }
   return line.str();
 }

@@ -5,8 +5,11 @@
 
 #include "domain/common/planargeometry/Earcut.h"
 
+#include <QPointF>
+
 #include <random>
 #include <string>
+#include <vector>
 
 namespace planargeometry::testing {
 
@@ -22,5 +25,13 @@ helpers::geometry::EarcutRings randomPolygonWithHoles(std::mt19937& rng, int out
 // One line: the ring count, then per ring its point count and x y pairs, with
 // round-trip precision.
 std::string toPeerLine(const helpers::geometry::EarcutRings& rings);
+std::string toPeerLine(const std::vector<std::vector<QPointF>>& rings);
+
+// The rings as QPointF rings.
+std::vector<std::vector<QPointF>> toQPointRings(const helpers::geometry::EarcutRings& rings);
+
+// A ring of `points` points drawn uniformly from the square [0, side)^2: as a
+// rule it crosses itself once it has five points or more.
+std::vector<QPointF> randomRing(std::mt19937& rng, int points, double side);
 
 }  // namespace planargeometry::testing

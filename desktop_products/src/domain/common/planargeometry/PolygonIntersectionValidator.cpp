@@ -1,0 +1,239 @@
+#include "domain/common/planargeometry/PolygonIntersectionValidator.h"
+
+#include "domain/common/planargeometry/PolygonRelations.h"
+
+#include <QPolygonF>
+
+#include <algorithm>
+
+namespace helpers::geometry {
+namespace {
+
+using data::geometry::PolygonValidStates;
+
+QPolygonF toQPolygon(const std::vector<QPointF>& path) {
+  return QPolygonF(QVector<QPointF>(path.begin(), path.end()));
+}
+
+}  // namespace
+
+PolygonIntersectionValidator::PolygonIntersectionValidator() = default;
+PolygonIntersectionValidator::~PolygonIntersectionValidator() = default;
+
+void PolygonIntersectionValidator::setPolygon(
+    const std::vector<data::geometry::Polygon>& polygons) {
+  if (&polygons != &m_polygons) m_polygons = polygons;
+}
+
+void PolygonIntersectionValidator::setPolygonChangeStates(
+    const data::geometry::PolygonChangeStates& states) {
+  m_changeStates = states;
+  m_holeIndex = states.holeIndex();
+}
+
+std::vector<std::vector<QPointF>> PolygonIntersectionValidator::getPolygon(
+    unsigned long index) const {
+  return m_polygons[index].toStdVector();
+}
+
+unsigned long PolygonIntersectionValidator::getNumberOfHoles(unsigned long index) const {
+  return static_cast<unsigned long>(m_polygons[index].holesCount());
+}
+
+const std::vector<QPointF>& PolygonIntersectionValidator::getPath(const PathSpecifier& path) const {
+  return m_polygons[path.polygonIndex].path(path.holeIndex);
+}
+
+QRectF PolygonIntersectionValidator::getBoundingBox(const PathSpecifier& path) const {
+  return m_polygons[path.polygonIndex].boundingBox(path.holeIndex);
+}
+
+const std::vector<QPointF>& PolygonIntersectionValidator::currentPath() const {
+  return getPath({m_indexToCheck, m_holeIndex});
+}
+
+bool PolygonIntersectionValidator::currentSelfIntersects() const {
+  return services::polygon::intersectsSelf(currentPath());
+}
+
+void PolygonIntersectionValidator::setCurrentPathUnvalid() {
+  if (m_holeIndex == -1) {
+    m_validStates.set(PolygonValidStates::OuterPathInvalid, true);
+  } else {
+    m_validStates.set(PolygonValidStates::HoleInvalid, true);
+    m_validStates.setHoleIndex(m_holeIndex);
+  }
+}
+
+bool PolygonIntersectionValidator::checkForIntersections() {
+  m_validStates = PolygonValidStates();
+  if (m_changeStates.allPositionChanged()) {
+    buildOverlappingTree();
+    const long object = objectOf({m_indexToCheck, -1});
+    if (object < 0) return false;
+    const Candidates candidates = m_overlapTree->query(static_cast<unsigned int>(object));
+    if (candidates.empty()) return false;
+    if (currentAndOtherPathIntersects(candidates) || currentHasInvalidSubPolygon() ||
+        currentIsInvalidSubPolygon()) {
+      m_validStates.set(PolygonValidStates::PolygonInvalid, true);
+      return true;
+    }
+    return false;
+  }
+
+  if (currentSelfIntersects()) {
+    setCurrentPathUnvalid();
+    return true;
+  }
+  buildOverlappingTree();
+  const long object = objectOf({m_indexToCheck, m_holeIndex});
+  if (object < 0) return false;
+  const Candidates candidates = m_overlapTree->query(static_cast<unsigned int>(object));
+  if (candidates.empty()) return false;
+  bool invalid = currentAndOtherPathIntersects(candidates);
+  if (!invalid && m_holeIndex >= 0) {
+    invalid = currentIsInvalidHole(candidates) || currentHasInvalidSubPolygon();
+  } else if (!invalid) {
+    invalid =
+        currentHasInvalidHole() || currentHasInvalidSubPolygon() || currentIsInvalidSubPolygon();
+  }
+  if (invalid) setCurrentPathUnvalid();
+  return invalid;
+}
+
+void PolygonIntersectionValidator::buildOverlappingTree() {
+  m_overlapTree = std::make_unique<trees::AABBTree>(
+      0.0, static_cast<unsigned int>(std::max<std::size_t>(m_polygons.size(), 1)));
+  m_pathIds.clear();
+  int object = 0;
+  for (std::size_t p = 0; p < m_polygons.size(); ++p) {
+    const data::geometry::Polygon& polygon = m_polygons[p];
+    if (polygon.empty()) continue;
+    for (int ring = -1; ring < polygon.holesCount(); ++ring) {
+      const QRectF& box = polygon.boundingBox(ring);
+      const int number = object++;
+      if (!(box.width() > 0.0 && box.height() > 0.0)) continue;
+      m_overlapTree->insertObject(static_cast<unsigned int>(number), box);
+      m_pathIds.insert(number, {p, ring});
+    }
+  }
+  if (!m_pathIds.isEmpty()) m_overlapTree->rebuild();
+}
+
+long PolygonIntersectionValidator::objectOf(const PathSpecifier& path) const {
+  for (auto it = m_pathIds.cbegin(); it != m_pathIds.cend(); ++it) {
+    if (it.value() == path) return it.key();
+  }
+  return -1;
+}
+
+bool PolygonIntersectionValidator::currentAndOtherPathIntersects(
+    const Candidates& candidates) const {
+  const std::vector<QPointF>& current = currentPath();
+  for (const unsigned int candidate : candidates) {
+    if (services::polygon::pathIntersects(current, getPath(m_pathIds.value(int(candidate))))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool PolygonIntersectionValidator::currentIsInvalidHole(const Candidates& candidates) const {
+  const data::geometry::Polygon& polygon = m_polygons[m_indexToCheck];
+  const std::vector<QPointF>& hole = currentPath();
+  if (!services::polygon::polygonContainsAnyVertices(toQPolygon(polygon.path(-1)), hole)) {
+    return true;
+  }
+  const QPolygonF holePolygon = toQPolygon(hole);
+  for (const auto& other : getHolePaths(m_indexToCheck, candidates)) {
+    if (services::polygon::polygonContainsAnyVertices(holePolygon, other)) return true;
+    if (services::polygon::polygonContainsAnyVertices(toQPolygon(other), hole)) return true;
+  }
+  return false;
+}
+
+bool PolygonIntersectionValidator::currentHasInvalidHole() const {
+  const data::geometry::Polygon& polygon = m_polygons[m_indexToCheck];
+  const QPolygonF outer = toQPolygon(polygon.path(-1));
+  for (int h = 0; h < polygon.holesCount(); ++h) {
+    if (!services::polygon::polygonContainsAnyVertices(outer, polygon.path(h))) return true;
+  }
+  return false;
+}
+
+bool PolygonIntersectionValidator::currentHasInvalidSubPolygon() const {
+  const long object = objectOf({m_indexToCheck, -1});
+  if (object < 0) return false;
+  const Candidates candidates = m_overlapTree->query(static_cast<unsigned int>(object));
+  const std::vector<QPointF>& outer = m_polygons[m_indexToCheck].path(-1);
+  const QPolygonF outerPolygon = toQPolygon(outer);
+  const auto holes = getHolePaths(m_indexToCheck, candidates);
+  for (const auto& other : getPolygonPaths(candidates)) {
+    if (!services::polygon::polygonContainsAnyVertices(outerPolygon, other) ||
+        !services::polygon::hasIntersectedAreas(outer, other)) {
+      continue;
+    }
+    const bool inAHole = std::any_of(holes.begin(), holes.end(), [&other](const auto& hole) {
+      return services::polygon::polygonContainsAnyVertices(toQPolygon(hole), other);
+    });
+    if (!inAHole) return true;
+  }
+  return false;
+}
+
+bool PolygonIntersectionValidator::currentIsInvalidSubPolygon() const {
+  const long object = objectOf({m_indexToCheck, -1});
+  if (object < 0) return false;
+  const Candidates candidates = m_overlapTree->query(static_cast<unsigned int>(object));
+  const std::vector<QPointF>& outer = m_polygons[m_indexToCheck].path(-1);
+  const auto others = getPolygonPaths(candidates);
+  const auto indices = getPolygonIndices(candidates);
+  for (std::size_t i = 0; i < others.size(); ++i) {
+    if (!services::polygon::polygonContainsAnyVertices(toQPolygon(others[i]), outer) ||
+        !services::polygon::hasIntersectedAreas(others[i], outer)) {
+      continue;
+    }
+    const auto holes = getHolePaths(indices[i], candidates);
+    const bool inAHole = std::any_of(holes.begin(), holes.end(), [&outer](const auto& hole) {
+      return services::polygon::polygonContainsAnyVertices(toQPolygon(hole), outer);
+    });
+    if (!inAHole) return true;
+  }
+  return false;
+}
+
+std::vector<std::vector<QPointF>> PolygonIntersectionValidator::getPolygonPaths(
+    const Candidates& candidates) const {
+  std::vector<std::vector<QPointF>> paths;
+  for (const unsigned int candidate : candidates) {
+    const PathSpecifier path = m_pathIds.value(int(candidate));
+    if (path.holeIndex == -1) paths.push_back(getPath(path));
+  }
+  return paths;
+}
+
+std::vector<std::uint32_t> PolygonIntersectionValidator::getPolygonIndices(
+    const Candidates& candidates) const {
+  std::vector<std::uint32_t> indices;
+  for (const unsigned int candidate : candidates) {
+    const PathSpecifier path = m_pathIds.value(int(candidate));
+    if (path.holeIndex == -1) {
+      indices.push_back(static_cast<std::uint32_t>(path.polygonIndex));
+    }
+  }
+  return indices;
+}
+
+std::vector<std::vector<QPointF>> PolygonIntersectionValidator::getHolePaths(
+    unsigned long polygon, const Candidates& candidates) const {
+  std::vector<std::vector<QPointF>> paths;
+  for (const unsigned int candidate : candidates) {
+    const PathSpecifier path = m_pathIds.value(int(candidate));
+    if (path.holeIndex >= 0 && path.polygonIndex == polygon) {
+      paths.push_back(getPath(path));
+    }
+  }
+  return paths;
+}
+
+}  // namespace helpers::geometry
