@@ -441,21 +441,40 @@ TEST_F(ComplexMapPolygonWindowTest, panAndZoomMoveEverythingWithoutUploadingVert
   EXPECT_EQ(NodeBufferFills::rebuilds, rebuilds);
 }
 
-TEST_F(ComplexMapPolygonWindowTest, editedPolygonIsDrawnOnTop) {
+TEST_F(ComplexMapPolygonWindowTest, editedPolygonIsOnTopWithoutFillWhileInvalid) {
   const double zoom = 10;
   ASSERT_TRUE(show(zoom, FillType::COLORED, FillType::INVISIBLE));
-  item->setColor(QColor(40, 110, 200));
+  const QColor fill(40, 110, 200);
+  const QColor editColour(255, 0, 255);
+  item->setColor(fill);
   item->border()->setColor(Qt::black);
-  item->editableBorder()->setColor(QColor(255, 0, 255));
+  item->editableBorder()->setColor(editColour);
   item->editableBorder()->setWidth(4);
-  // The triangle overlaps the square; the square is edited.
-  const std::vector<QPointF> overlapping = {{0, -60}, {160, 0}, {0, 60}};
-  item->setGeoPolygons({polygon(kSquare, zoom), polygon(overlapping, zoom)});
+  // The edited square crosses the triangle: invalid.
+  const std::vector<QPointF> triangle = {{0, -60}, {160, 0}, {0, 60}};
   item->setEditableIndex(0);
-  const QImage frame = settledFrame("edited_on_top");
-  // The edited square's right edge (x = 50) crosses the triangle's fill.
-  const QPoint edge = pixelOf(at(50, 0, zoom), kCenter, zoom).toPoint();
-  EXPECT_TRUE(near(frame.pixel(edge), QColor(255, 0, 255), 40));
+  item->setGeoPolygons({polygon(kSquare, zoom), polygon(triangle, zoom)});
+  QImage frame = settledFrame("edited_invalid_on_top");
+  EXPECT_FALSE(item->isValid());
+  // Its border lies over the triangle's fill; its own area has no fill.
+  EXPECT_TRUE(near(frame.pixel(pixelOf(at(50, 0, zoom), kCenter, zoom).toPoint()), editColour, 40));
+  EXPECT_TRUE(
+      near(frame.pixel(pixelOf(at(-100, -50, zoom), kCenter, zoom).toPoint()), kBackground));
+  EXPECT_TRUE(near(frame.pixel(pixelOf(at(100, 0, zoom), kCenter, zoom).toPoint()), fill));
+
+  // A self-crossing edited ring is invalid too.
+  const std::vector<QPointF> bowTie = {{-150, -120}, {50, 80}, {50, -120}, {-150, 80}};
+  item->setGeoPolygons({polygon(bowTie, zoom), polygon({{100, -60}, {260, 0}, {100, 60}}, zoom)});
+  frame = settledFrame("edited_self_crossing");
+  EXPECT_FALSE(item->isValid());
+  EXPECT_TRUE(
+      near(frame.pixel(pixelOf(at(-100, -20, zoom), kCenter, zoom).toPoint()), kBackground));
+
+  // Moved clear of the triangle it is valid and filled again.
+  item->setGeoPolygons({polygon(kSquare, zoom), polygon({{100, -60}, {260, 0}, {100, 60}}, zoom)});
+  frame = settledFrame("edited_valid");
+  EXPECT_TRUE(item->isValid());
+  EXPECT_TRUE(near(frame.pixel(pixelOf(at(-100, -50, zoom), kCenter, zoom).toPoint()), fill));
 }
 
 TEST_F(ComplexMapPolygonWindowTest, vertexDragRewritesVerticesOnly) {
