@@ -136,9 +136,13 @@ void MapPolygonGeometryContainer::update() {
     if (!m_visible) return;
   }
 
-  m_converter->setTransformation(
-      [this](const QGeoCoordinate& c) { return applyCoordinatePreliminaryTransformation(c); });
-  m_converter->process();
+  // The planar coordinates depend only on the polygons (the reference corner
+  // never moves), so a pan or zoom converts nothing.
+  if (isUpdateStateSet(PolygonsChanged)) {
+    m_converter->setTransformation(
+        [this](const QGeoCoordinate& c) { return applyCoordinatePreliminaryTransformation(c); });
+    m_converter->process();
+  }
 
   MapPolygonGeometry* editable = editableGeometry();
   for (int i = 0; i < m_geometries.size(); ++i) {
@@ -159,14 +163,26 @@ void MapPolygonGeometryContainer::update() {
 
 void MapPolygonGeometryContainer::updateGeometry(MapPolygonGeometry& geometry, int index,
                                                  bool isEditable) {
+  using data::geometry::PolygonChangeStates;
   const bool wasVisible = geometry.isVisible();
+  const bool pending = geometry.geometryIsDirty();
   geometry.updateVisibility(m_visibleRegion, m_viewPortDimension, m_zoomLevel);
-  const auto& changes = m_converter->polygonChangeStates();
-  geometry.initUpdateStates(changes[static_cast<std::size_t>(index)]);
+  // Without a new list the converter's last report is stale: nothing changed.
+  static const PolygonChangeStates kUnchanged;
+  const PolygonChangeStates& change =
+      isUpdateStateSet(PolygonsChanged)
+          ? m_converter->polygonChangeStates()[static_cast<std::size_t>(index)]
+          : kUnchanged;
+  geometry.initUpdateStates(change);
   if (!wasVisible && !geometry.isVisible()) return;
-  if (wasVisible == geometry.isVisible() &&
-      !(isUpdateStateSet(PolygonsChanged) && geometry.geometryIsDirty()))
-    return;
+  // A new list rebuilds the polygons that changed or wait for a rebuild, and
+  // the edited one, whose validity may change with its neighbours: the
+  // others keep their geometry, so a drag in a large item stays cheap.
+  const bool changed =
+      pending || isEditable ||
+      change.isSet(PolygonChangeStates::OuterPathChanged | PolygonChangeStates::OuterPathMoved |
+                   PolygonChangeStates::HolesChanged | PolygonChangeStates::HoleMoved);
+  if (wasVisible == geometry.isVisible() && !(isUpdateStateSet(PolygonsChanged) && changed)) return;
 
   const auto& polygons = m_converter->polygons();
   const data::geometry::Polygon& polygon = polygons[static_cast<std::size_t>(index)];
@@ -177,7 +193,7 @@ void MapPolygonGeometryContainer::updateGeometry(MapPolygonGeometry& geometry, i
   auto& validator = sharedValidator();
   validator.setIndexToCheck(static_cast<unsigned long>(index));
   validator.setPolygon(polygons);
-  validator.setPolygonChangeStates(changes[static_cast<std::size_t>(index)]);
+  validator.setPolygonChangeStates(change);
   validator.checkForIntersections();
   const data::geometry::PolygonValidStates validStates = validator.getPolygonValidStates();
   geometry.update(polygon, validStates);
