@@ -367,6 +367,33 @@ TEST_F(ComplexMapPolygonWindowTest, textureRepeatsEveryTextureSizeAndKeepsItsSiz
   }
 }
 
+TEST_F(ComplexMapPolygonWindowTest, changedTexturePathReplacesTheTexture) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  auto solid = [&](const QString& name, const QColor& colour) {
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(colour);
+    const QString path = dir.filePath(name);
+    return image.save(path) ? path : QString();
+  };
+  const QString red = solid("red.png", QColor(220, 30, 30));
+  const QString green = solid("green.png", QColor(30, 180, 60));
+  ASSERT_FALSE(red.isEmpty());
+  ASSERT_FALSE(green.isEmpty());
+  const double zoom = 10;
+  ASSERT_TRUE(show(zoom, FillType::TEXTURED, FillType::INVISIBLE,
+                   QStringLiteral("fillTexturePath: \"%1\"").arg(red)));
+  item->setColor(Qt::white);
+  item->setGeoPolygons({polygon(kSquare, zoom)});
+  const QPoint inside = pixelOf(at(-60, -30, zoom), kCenter, zoom).toPoint();
+  EXPECT_TRUE(near(settledFrame("texture_before_change").pixel(inside), QColor(220, 30, 30)));
+  item->setFillTexturePath(green);
+  EXPECT_TRUE(near(settledFrame("texture_after_change").pixel(inside), QColor(30, 180, 60)));
+  // No texture at all: the fill draws nothing.
+  item->setFillTexturePath(QString());
+  EXPECT_TRUE(near(settledFrame("texture_removed").pixel(inside), kBackground));
+}
+
 TEST_F(ComplexMapPolygonWindowTest, dashedFrameAlternatesDashesOutsideTheBox) {
   const double zoom = 10;
   ASSERT_TRUE(show(zoom, FillType::COLORED, FillType::INVISIBLE));
@@ -489,8 +516,9 @@ TEST_F(ComplexMapPolygonWindowTest, vertexDragRewritesVerticesOnly) {
   moved[1] += QPointF(30, -10);
   item->setGeoPolygons({polygon(moved, zoom, {kHole}), polygon(kTriangle, zoom)});
   const QImage frame = settledFrame("drag_after");
-  // The border and the hole fill of the edited polygon take the vertex-only path.
-  EXPECT_GE(NodeBufferFills::vertexOnly - vertexOnly, 2u);
+  // The edited polygon's border takes the vertex-only path; the others are
+  // left alone.
+  EXPECT_EQ(NodeBufferFills::vertexOnly - vertexOnly, 1u);
   const QPoint corner = pixelOf(at(75, -125, zoom), kCenter, zoom).toPoint();
   EXPECT_TRUE(near(frame.pixel(corner), QColor(40, 110, 200), 3));
 }
@@ -504,6 +532,8 @@ TEST_F(ComplexMapPolygonWindowTest, badInputDrawsNothingAndNeverCrashes) {
   QGeoPolygon withNan = polygon(kTriangle, zoom);
   withNan.replaceCoordinate(1, QGeoCoordinate(nan, 8.7));
   QGeoPolygon atPole({QGeoCoordinate(90, 8.6), QGeoCoordinate(89, 8.7), QGeoCoordinate(90, 8.8)});
+  QGeoPolygon atSouthPole(
+      {QGeoCoordinate(-90, 8.6), QGeoCoordinate(-95, 8.7), QGeoCoordinate(-90, 8.8)});
   struct Case {
     const char* name;
     QVector<QGeoPolygon> polygons;
@@ -512,7 +542,7 @@ TEST_F(ComplexMapPolygonWindowTest, badInputDrawsNothingAndNeverCrashes) {
       {"unreadable texture", {polygon(kSquare, zoom)}},
       {"two points", {polygon({{-100, -100}, {100, 100}}, zoom)}},
       {"NaN coordinate", {withNan}},
-      {"poles", {atPole}},
+      {"poles", {atPole, atSouthPole}},
       {"empty list", {}},
   };
   item->setColor(Qt::white);
