@@ -45,7 +45,12 @@ Eigen::Vector2d squareUnits(const QGeoCoordinate& coordinate) {
 }  // namespace
 
 MapPolygonGeometryContainer::MapPolygonGeometryContainer()
-    : m_converter(std::make_shared<helpers::geometry::GeoPolygonToPolygonConverter>()) {}
+    : m_converter(std::make_shared<helpers::geometry::GeoPolygonToPolygonConverter>()) {
+  // Set once: the reference corner it reads never moves after it is set, so
+  // the converter may keep the points of unchanged polygons.
+  m_converter->setTransformation(
+      [this](const QGeoCoordinate& c) { return applyCoordinatePreliminaryTransformation(c); });
+}
 
 MapPolygonGeometryContainer::~MapPolygonGeometryContainer() { clear(); }
 
@@ -138,11 +143,7 @@ void MapPolygonGeometryContainer::update() {
 
   // The planar coordinates depend only on the polygons (the reference corner
   // never moves), so a pan or zoom converts nothing.
-  if (isUpdateStateSet(PolygonsChanged)) {
-    m_converter->setTransformation(
-        [this](const QGeoCoordinate& c) { return applyCoordinatePreliminaryTransformation(c); });
-    m_converter->process();
-  }
+  if (isUpdateStateSet(PolygonsChanged)) m_converter->process();
 
   MapPolygonGeometry* editable = editableGeometry();
   for (int i = 0; i < m_geometries.size(); ++i) {
@@ -164,24 +165,27 @@ void MapPolygonGeometryContainer::update() {
 void MapPolygonGeometryContainer::updateGeometry(MapPolygonGeometry& geometry, int index,
                                                  bool isEditable) {
   using data::geometry::PolygonChangeStates;
-  const bool wasVisible = geometry.isVisible();
-  const bool pending = geometry.geometryIsDirty();
-  geometry.updateVisibility(m_visibleRegion, m_viewPortDimension, m_zoomLevel);
   // Without a new list the converter's last report is stale: nothing changed.
   static const PolygonChangeStates kUnchanged;
   const PolygonChangeStates& change =
       isUpdateStateSet(PolygonsChanged)
           ? m_converter->polygonChangeStates()[static_cast<std::size_t>(index)]
           : kUnchanged;
-  geometry.initUpdateStates(change);
-  if (!wasVisible && !geometry.isVisible()) return;
   // A new list rebuilds the polygons that changed or wait for a rebuild, and
   // the edited one, whose validity may change with its neighbours: the
   // others keep their geometry, so a drag in a large item stays cheap.
+  const bool pending = geometry.geometryIsDirty();
   const bool changed =
       pending || isEditable ||
       change.isSet(PolygonChangeStates::OuterPathChanged | PolygonChangeStates::OuterPathMoved |
                    PolygonChangeStates::HolesChanged | PolygonChangeStates::HoleMoved);
+  // An unchanged polygon in an unchanged view keeps its visibility too.
+  if (!changed && !isUpdateStateSet(TransformationChanged | VisibleRegionChanged)) return;
+
+  const bool wasVisible = geometry.isVisible();
+  geometry.updateVisibility(m_visibleRegion, m_viewPortDimension, m_zoomLevel);
+  geometry.initUpdateStates(change);
+  if (!wasVisible && !geometry.isVisible()) return;
   if (wasVisible == geometry.isVisible() && !(isUpdateStateSet(PolygonsChanged) && changed)) return;
 
   const auto& polygons = m_converter->polygons();
