@@ -65,9 +65,15 @@ void MapPolygonGeometryContainer::extendBoundingBox(const QGeoRectangle& box) {
 }
 
 void MapPolygonGeometryContainer::setPolygons(const QVector<QGeoPolygon>& polygons) {
+  // A polygon equal to the one given last time at its place keeps what was
+  // worked out for it, so that a drag among many polygons stays cheap.
+  const bool sameCount =
+      m_geometries.size() == polygons.size() && m_givenPolygons.size() == polygons.size();
+  auto unchanged = [&](int i) { return sameCount && polygons[i] == m_givenPolygons[i]; };
   QVector<QGeoPolygon> accepted;
   accepted.reserve(polygons.size());
-  for (const QGeoPolygon& polygon : polygons) accepted.push_back(drawable(polygon));
+  for (int i = 0; i < polygons.size(); ++i)
+    accepted.push_back(unchanged(i) ? m_converter->geoPolygon(i) : drawable(polygons[i]));
   m_converter->setGeoPolygons(accepted);
 
   if (m_geometries.size() != accepted.size()) {
@@ -82,10 +88,10 @@ void MapPolygonGeometryContainer::setPolygons(const QVector<QGeoPolygon>& polygo
   }
   m_boundingBox = QGeoRectangle();
   for (int i = 0; i < accepted.size(); ++i) {
-    const QGeoRectangle box = accepted[i].boundingGeoRectangle();
-    extendBoundingBox(box);
-    m_geometries[i]->setGeoBoundingBox(box);
+    if (!unchanged(i)) m_geometries[i]->setGeoBoundingBox(accepted[i].boundingGeoRectangle());
+    extendBoundingBox(m_geometries[i]->geoBoundingBox());
   }
+  m_givenPolygons = polygons;
 
   if (!m_referenceCoordinate.isValid() && m_boundingBox.isValid()) {
     QGeoRectangle reference = m_boundingBox;

@@ -105,6 +105,7 @@ class MapPolygonGeometryContainer : public QObject {
   bool m_visible = false;
   UpdateStates m_updateStates;
   QVector<MapPolygonGeometry*> m_geometries;  // owned
+  QVector<QGeoPolygon> m_givenPolygons;       // the list of the last setPolygons
   std::unique_ptr<DashedBoundingBoxGeometry> m_dashedBoundingBox;
   QGeoRectangle m_boundingBox;
   int m_editableIndex = -1;
