@@ -303,32 +303,48 @@ TEST_F(ComplexMapPolygonWindowTest, bordersKeepTheirPixelWidthAtEveryZoom) {
   }
 }
 
-TEST_F(ComplexMapPolygonWindowTest, highlightWidensOnlyTheOuterSideOfAFilledPolygon) {
-  const double zoom = 10;
-  ASSERT_TRUE(show(zoom, FillType::COLORED, FillType::INVISIBLE));
-  const QColor fill(40, 110, 200);
-  item->setColor(fill);
-  item->border()->setColor(Qt::black);
-  item->border()->setWidth(4);
-  item->border()->setHighlightColor(QColor(250, 200, 0));
-  item->border()->setHighlightEnabled(true);
-  item->setGeoPolygons({polygon(kSquare, zoom)});
-  const QImage frame = settledFrame("border_highlight_outer");
-  const QPointF edge = pixelOf(at(-150, -20, zoom), kCenter, zoom);
-  const int y = static_cast<int>(edge.y());
-  const int x = static_cast<int>(std::round(edge.x()));
-  auto yellow = [&](int px) {
-    const QRgb c = frame.pixel(px, y);
-    return qRed(c) > 180 && qGreen(c) > 140 && qBlue(c) < 90;
+// A filled polygon shows the highlight outside its border only; an unfilled
+// one, whose inside shows what lies below, on both sides.
+TEST_F(ComplexMapPolygonWindowTest, highlightKeepsToItsSides) {
+  struct Case {
+    bool filled;
+    bool inner;
   };
-  int outside = 0;
-  int inside = 0;
-  for (int i = 1; i <= 6; ++i) {
-    outside += yellow(x - i) ? 1 : 0;
-    inside += yellow(x + i) ? 1 : 0;
+  const double zoom = 10;
+  for (const Case& c : {Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(c.filled ? "filled" : "unfilled");
+    engine.clearComponentCache();
+    ASSERT_TRUE(show(zoom, FillType::COLORED, FillType::INVISIBLE));
+    item->setColor(QColor(40, 110, 200));
+    item->setFilled(c.filled);
+    item->border()->setColor(Qt::black);
+    item->border()->setWidth(4);
+    item->border()->setHighlightColor(QColor(250, 200, 0));
+    item->border()->setHighlightEnabled(true);
+    item->setGeoPolygons({polygon(kSquare, zoom)});
+    const QImage frame =
+        settledFrame(QString("border_highlight_%1").arg(c.filled ? "filled" : "unfilled"));
+    const QPointF edge = pixelOf(at(-150, -20, zoom), kCenter, zoom);
+    const int y = static_cast<int>(edge.y());
+    const int x = static_cast<int>(std::round(edge.x()));
+    auto yellow = [&](int px) {
+      const QRgb colour = frame.pixel(px, y);
+      return qRed(colour) > 180 && qGreen(colour) > 140 && qBlue(colour) < 90;
+    };
+    int outside = 0;
+    int inside = 0;
+    for (int i = 1; i <= 6; ++i) {
+      outside += yellow(x - i) ? 1 : 0;
+      inside += yellow(x + i) ? 1 : 0;
+    }
+    EXPECT_GE(outside, 1);
+    if (c.inner) {
+      EXPECT_GE(inside, 1);
+    } else {
+      EXPECT_EQ(inside, 0);
+    }
+    window->close();
   }
-  EXPECT_GE(outside, 1);
-  EXPECT_EQ(inside, 0);
 }
 
 TEST_F(ComplexMapPolygonWindowTest, textureRepeatsEveryTextureSizeAndKeepsItsSize) {
