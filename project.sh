@@ -65,8 +65,11 @@ run_tests() {
 run_benchmarks() {
   # peers that take minutes (COLMAP) run once per benchmark run and are shared by its programs
   export QUARN_BENCH_RUN="run-$(date +%s)"
+  # some benchmarks draw windows: without a display they get a virtual X server each
+  local display=()
+  [ -z "${DISPLAY:-}" ] && display=(xvfb-run -a)
   for bench in "$build_dir"/bin/*_bench; do
-    [ -x "$bench" ] && "$bench"
+    [ -x "$bench" ] && "${display[@]}" "$bench"
   done
 }
 

@@ -33,6 +33,7 @@ QGeoCoordinate clampToWebMercator(const QGeoCoordinate& coordinate) {
 
 void GeoPolygonToPolygonConverter::setTransformation(const Transformation& transformation) {
   m_transformation = transformation;
+  m_transformationChanged = true;
 }
 
 void GeoPolygonToPolygonConverter::setGeoPolygons(const QVector<QGeoPolygon>& polygons) {
@@ -52,10 +53,18 @@ void GeoPolygonToPolygonConverter::process() {
       update(geo, m_polygons.back(), m_changeStates[i]);
     }
   } else {
+    // A polygon equal to the one converted last time, under the same
+    // transformation, gives the same points: only the others are converted.
+    const bool reuse =
+        !m_transformationChanged && m_convertedGeoPolygons.size() == m_geoPolygons.size();
     for (std::size_t i = 0; i < n; ++i) {
-      update(m_geoPolygons[static_cast<int>(i)], m_polygons[i], m_changeStates[i]);
+      const int at = static_cast<int>(i);
+      if (reuse && m_geoPolygons[at] == m_convertedGeoPolygons[at]) continue;
+      update(m_geoPolygons[at], m_polygons[i], m_changeStates[i]);
     }
   }
+  m_convertedGeoPolygons = m_geoPolygons;
+  m_transformationChanged = false;
   m_processed = true;
 }
 

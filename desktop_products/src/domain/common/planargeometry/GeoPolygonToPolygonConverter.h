@@ -43,8 +43,9 @@ class GeoPolygonToPolygonConverter {
   void setTransformation(const Transformation& transformation);
   // Stores the list and marks the results stale.
   void setGeoPolygons(const QVector<QGeoPolygon>& polygons);
-  // Converts every stored polygon; a transformation must be set. A change in
-  // the number of polygons rebuilds them all.
+  // Converts the stored polygons; a transformation must be set. A change in
+  // the number of polygons or a new transformation rebuilds them all;
+  // otherwise a polygon equal to the one converted last time is skipped.
   void process();
 
   const std::vector<data::geometry::Polygon>& polygons() const { return m_polygons; }
@@ -68,6 +69,8 @@ class GeoPolygonToPolygonConverter {
   Transformation m_transformation;
   std::vector<data::geometry::Polygon> m_polygons;
   QVector<QGeoPolygon> m_geoPolygons;
+  QVector<QGeoPolygon> m_convertedGeoPolygons;  // the list of the last process()
+  bool m_transformationChanged = true;
   std::vector<data::geometry::PolygonChangeStates> m_changeStates;
   bool m_processed = false;
 };

@@ -9,6 +9,12 @@
 namespace helpers::geometry {
 namespace {
 
+// Exact: QRectF's own comparison is fuzzy, and a box that moved a little
+// must still reach the tree.
+bool sameBox(const QRectF& a, const QRectF& b) {
+  return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+}
+
 using data::geometry::PolygonValidStates;
 
 QPolygonF toQPolygon(const std::vector<QPointF>& path) {
@@ -102,24 +108,53 @@ bool PolygonIntersectionValidator::checkForIntersections() {
 }
 
 void PolygonIntersectionValidator::buildOverlappingTree() {
-  m_overlapTree = std::make_unique<trees::AABBTree>(
-      0.0, static_cast<unsigned int>(std::max<std::size_t>(m_polygons.size(), 1)));
-  m_pathIds.clear();
-  std::vector<std::pair<unsigned int, QRectF>> paths;
-  int object = 0;
+  std::vector<TreeEntry> entries;
+  entries.reserve(m_treeEntries.size());
   for (std::size_t p = 0; p < m_polygons.size(); ++p) {
     const data::geometry::Polygon& polygon = m_polygons[p];
     if (polygon.empty()) continue;
     for (int ring = -1; ring < polygon.holesCount(); ++ring) {
       const QRectF& box = polygon.boundingBox(ring);
-      const int number = object++;
-      if (!(box.width() > 0.0 && box.height() > 0.0)) continue;
-      paths.emplace_back(static_cast<unsigned int>(number), box);
-      m_pathIds.insert(number, {p, ring});
+      entries.push_back({{p, ring}, box, box.width() > 0.0 && box.height() > 0.0});
     }
   }
-  // in bulk: inserting thousands of paths one by one costs several times more
-  m_overlapTree->build(paths);
+
+  const bool sameLayout =
+      m_overlapTree && entries.size() == m_treeEntries.size() &&
+      std::equal(entries.begin(), entries.end(), m_treeEntries.begin(),
+                 [](const TreeEntry& a, const TreeEntry& b) { return a.path == b.path; });
+  if (sameLayout) {
+    // The same paths: only the boxes that changed are put in again (inserts
+    // keep the tree balanced), so an edit does not rebuild the whole tree.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const TreeEntry& before = m_treeEntries[i];
+      const TreeEntry& now = entries[i];
+      const auto object = static_cast<unsigned int>(i);
+      if (before.inTree && now.inTree) {
+        if (!sameBox(before.box, now.box)) m_overlapTree->updateObject(object, now.box, true);
+      } else if (before.inTree) {
+        m_overlapTree->removeObject(object);
+        m_pathIds.remove(static_cast<int>(i));
+      } else if (now.inTree) {
+        m_overlapTree->insertObject(object, now.box);
+        m_pathIds.insert(static_cast<int>(i), now.path);
+      }
+    }
+  } else {
+    m_overlapTree = std::make_unique<trees::AABBTree>(
+        0.0, static_cast<unsigned int>(std::max<std::size_t>(m_polygons.size(), 1)));
+    m_pathIds.clear();
+    std::vector<std::pair<unsigned int, QRectF>> paths;
+    paths.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (!entries[i].inTree) continue;
+      paths.emplace_back(static_cast<unsigned int>(i), entries[i].box);
+      m_pathIds.insert(static_cast<int>(i), entries[i].path);
+    }
+    // in bulk: inserting thousands of paths one by one costs several times more
+    m_overlapTree->build(paths);
+  }
+  m_treeEntries = std::move(entries);
 }
 
 long PolygonIntersectionValidator::objectOf(const PathSpecifier& path) const {

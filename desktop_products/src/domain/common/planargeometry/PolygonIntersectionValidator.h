@@ -80,6 +80,13 @@ class PolygonIntersectionValidator {
   data::geometry::PolygonValidStates m_validStates;
   std::unique_ptr<trees::AABBTree> m_overlapTree;
   QHash<int, PathSpecifier> m_pathIds;
+  // Per object number, the path and box the tree was last given.
+  struct TreeEntry {
+    PathSpecifier path;
+    QRectF box;
+    bool inTree = false;  // boxes without area are left out
+  };
+  std::vector<TreeEntry> m_treeEntries;
 };
 
 }  // namespace helpers::geometry

@@ -189,6 +189,24 @@ TEST_F(ConverterTest, transformationTakesEffectAtTheNextRun) {
   EXPECT_EQ(m_converter.geoPolygon(0), polygonWithHoles(1));
 }
 
+TEST_F(ConverterTest, onlyChangedPolygonsAreConvertedAgain) {
+  int calls = 0;
+  m_converter.setTransformation([&calls](const QGeoCoordinate& c) {
+    ++calls;
+    return plain(c);
+  });
+  QVector<QGeoPolygon> polygons(3, polygonWithHoles(0));
+  run(polygons);
+  const int allThree = calls;
+  calls = 0;
+  polygons[1].replaceCoordinate(1, QGeoCoordinate(11, 10));
+  run(polygons);
+  EXPECT_EQ(calls, allThree / 3);
+  expectFlags(m_converter.polygonChangeStates()[0], {false, false, false, false, -1});
+  expectFlags(m_converter.polygonChangeStates()[1], {false, true, false, false, -1});
+  EXPECT_EQ(m_converter.polygons()[1].path(-1)[1], QPointF(10, -11));
+}
+
 // The poles have no Web-Mercator position: they are clamped to the square's
 // edge, so the unit-square function gives no NaN.
 TEST_F(ConverterTest, polesMapToTheSquaresEdge) {

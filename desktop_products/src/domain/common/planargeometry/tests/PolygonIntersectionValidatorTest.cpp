@@ -214,6 +214,35 @@ TEST(PolygonIntersectionValidator, accessorsReadTheCopiedList) {
   EXPECT_TRUE(validator.getPolygonValidStates().isValid());
 }
 
+// One validator kept across edits, as the map keeps it, answers as a new
+// one does: the boxes that moved reach its tree, also when a ring loses its
+// area or regains it.
+TEST(PolygonIntersectionValidator, keptValidatorFollowsEveryEdit) {
+  const std::vector<Ring> steps = {square(0, 0, 4),
+                                   square(5, 0, 4),
+                                   square(9, 0, 4),
+                                   square(14, 0, 4),
+                                   {{14, 0}, {18, 0}, {16, 0}},
+                                   square(9, 1, 2),
+                                   square(0, 0, 4)};
+  PolygonIntersectionValidator kept;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::vector<Polygon> polygons{polygon({steps[i]}), polygon({square(10, 0, 3)}),
+                                        polygon({square(30, 30, 2)})};
+    PolygonIntersectionValidator fresh;
+    const Result expected = check(fresh, polygons, 0, -1);
+    const Result result = check(kept, polygons, 0, -1);
+    EXPECT_EQ(result.found, expected.found);
+    EXPECT_EQ(result.states.isValid(), expected.states.isValid());
+  }
+  // Both kinds of answer were met.
+  PolygonIntersectionValidator crossing;
+  EXPECT_TRUE(check(crossing, {polygon({steps[2]}), polygon({square(10, 0, 3)})}, 0, -1).found);
+  PolygonIntersectionValidator apart;
+  EXPECT_FALSE(check(apart, {polygon({steps[0]}), polygon({square(10, 0, 3)})}, 0, -1).found);
+}
+
 Ring dragged(Ring ring, std::mt19937& rng, double reach) {
   std::uniform_int_distribution<std::size_t> vertex(0, ring.size() - 1);
   std::uniform_real_distribution<double> offset(-reach, reach);
