@@ -56,6 +56,34 @@ std::array<Eigen::Vector2d, 3> mapCorners(const surface::GroundMesh& mesh, std::
   return corners;
 }
 
+// Whether the homography puts the whole face (its map corners, through the mosaic's pixel
+// positions) in front of the camera and more than a pixel beyond one border of the capture's
+// pixels (-0.5 to size - 0.5). In front means w > 0 at the corners, and w being affine, over the
+// face too; a face point's image then lies between the corners' images, which a pixel's margin
+// keeps true through the rounding of the corners and of points on the face's edges.
+bool faceBeyondCapture(const Eigen::Matrix3d& homography,
+                       const std::array<Eigen::Vector2d, 3>& corners,
+                       const Eigen::Matrix3d& unitsToPixels, double cols, double rows) {
+  constexpr double kMargin = 1.0;
+  // a w this close to 0 beside its terms leaves the image's side to the rounding
+  constexpr double kLeastW = 1e-9;
+  Eigen::Vector2d low = Eigen::Vector2d::Constant(std::numeric_limits<double>::infinity());
+  Eigen::Vector2d high = -low;
+  for (const Eigen::Vector2d& corner : corners) {
+    const Eigen::Vector2d pixel = (unitsToPixels * corner.homogeneous()).hnormalized();
+    const Eigen::Vector3d image = homography * pixel.homogeneous();
+    const double scale = std::abs(homography(2, 0) * pixel.x()) +
+                         std::abs(homography(2, 1) * pixel.y()) + std::abs(homography(2, 2));
+    if (!(image.z() > kLeastW * scale)) return false;
+    const Eigen::Vector2d point = image.hnormalized();
+    if (!point.allFinite()) return false;
+    low = low.cwiseMin(point);
+    high = high.cwiseMax(point);
+  }
+  return high.x() < -0.5 - kMargin || high.y() < -0.5 - kMargin || low.x() > cols - 0.5 + kMargin ||
+         low.y() > rows - 0.5 + kMargin;
+}
+
 }  // namespace
 
 surface::Plane facePlane(const surface::GroundMesh& mesh, std::uint64_t faceId) {
@@ -319,6 +347,9 @@ MeshGroundModel::FaceView MeshGroundModel::computeFaceView(std::uint64_t cameraI
                                     camera.adjustedLocation(), camera.adjustedOrientation(), plane,
                                     m_pxToUnits),
       camera, surface::getFaceVertices(*m_mesh, faceId)[0], m_pxToUnits);
+  view.beyondCapture =
+      faceBeyondCapture(view.homography, mapCorners(*m_mesh, faceId), m_pxToUnits.inverse(),
+                        static_cast<double>(camera.cols()), static_cast<double>(camera.rows()));
   const geocamera::RigGeometry reference = camera.getFeaturesImageGeometry();
   view.bands.reserve(camera.getGeometries().size());
   for (const geocamera::RigGeometry& geometry : camera.getGeometries()) {

@@ -53,6 +53,7 @@ class CameraRanking {
     if (!finite) {
       // every camera: the points, not numbers either, are left to the tree
       for (std::size_t center = 0; center < total; ++center) addMember(center);
+      m_numbers = false;
       return;
     }
     double squaredReach = DBL_MAX;
@@ -68,6 +69,9 @@ class CameraRanking {
     for (const auto& [distance, id] :
          m_finder->findNearestCameras(m_query, middle, total, squaredReach))
       addMember(m_centerOf.at(id));
+    const auto isFinite = [](double value) { return std::isfinite(value); };
+    m_numbers = std::all_of(m_x.begin(), m_x.end(), isFinite) &&
+                std::all_of(m_y.begin(), m_y.end(), isFinite);
   }
 
   // Calls visit(candidate) for up to k cameras nearest to `point`, nearest first, as the
@@ -107,9 +111,13 @@ class CameraRanking {
   // sorted already.
   bool sortByDistance() {
     const std::size_t members = m_distance.size();
-    bool numbers = true;
-    for (std::size_t i = 0; i < members; ++i) numbers &= !std::isnan(m_distance[i]);
-    if (!numbers) return false;
+    // a finite point (find has seen to it) and finite cameras have distances that are numbers,
+    // if infinite ones
+    if (!m_numbers) {
+      bool numbers = true;
+      for (std::size_t i = 0; i < members; ++i) numbers &= !std::isnan(m_distance[i]);
+      if (!numbers) return false;
+    }
     for (std::size_t i = 1; i < members; ++i) {
       if (!(m_distance[i - 1] > m_distance[i])) continue;
       const double distance = m_distance[i];
@@ -189,6 +197,7 @@ class CameraRanking {
   std::vector<unsigned long> m_id;
   std::vector<std::size_t> m_center;
   std::vector<double> m_distance;  // of the last point; infinite once taken one by one
+  bool m_numbers = false;          // whether the block's cameras all lie at finite places
 };
 
 }  // namespace quarn::stitching

@@ -57,6 +57,7 @@ class MappingGround<MeshGroundModel> {
     if (!m_faceLookedUp) lookUpFace();
     if (!m_face) return false;
     const MeshGroundModel::FaceView& view = m_model->faceView(*m_face, slot);
+    if (view.beyondCapture) return false;  // as the capture pixel's rounding would tell
     const Eigen::Vector3d image = homographyTimes(view.homography, m_pixel.x(), m_pixel.y());
     if (!(image.z() > 0.0)) return false;  // behind the camera
     projection.groundPoint = m_groundPoint;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "Common/utils/DynamicIndices.h"
 #include "Common/utils/Stopwatch.h"
 #include "Meridane/geocamera/RigManager.h"
+#include "Meridane/stitching/include/stitching/Blender.h"
 #include "Meridane/stitching/include/stitching/ImageProjection.h"
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
@@ -116,12 +118,14 @@ struct SampleWorkItem {
 };
 
 // Samples rows `firstRow` to `endRow` of the capture's part of the tile, where the mapping names
-// it, and balances what it sampled when the capture has a balance; scratch vectors are the
-// worker's own. A pixel the capture does not sample keeps its fill, which no balance changes.
+// it (and, with `weights`, where its slot weighs anything), and balances what it sampled when the
+// capture has a balance; scratch vectors are the worker's own. A pixel the capture does not
+// sample keeps its fill, which no balance changes.
 template <typename T, typename G>
 void sampleCaptureRows(const Tiler::TileInfo& tile, const SampledCapture<T>& capture,
                        const LoadedCapture& loaded, long firstRow, long endRow,
                        const MappingData& mapping, const G& groundModel,
+                       const std::vector<WeightMap>* weights,
                        std::vector<image::Image<T>>& sampledImages,
                        colorbalance::KernelScratch& scratch,
                        std::vector<Eigen::Vector2d>& bandPixels) {
@@ -142,6 +146,7 @@ void sampleCaptureRows(const Tiler::TileInfo& tile, const SampledCapture<T>& cap
         Eigen::Vector2d capturePixel = Eigen::Vector2d::Zero();
         for (std::size_t k = 0; k < sampledImages.size(); ++k) {
           if (static_cast<std::uint32_t>(mapping.layers[k][pixel]) != named) continue;
+          if (weights && (*weights)[k].data()[pixel] == 0) continue;
           if (!projected) {
             inside = projector.toBands(r, c, bandPixels);
             if (inside && balance) capturePixel = projector.capturePixel(r, c);
@@ -160,14 +165,12 @@ void sampleCaptureRows(const Tiler::TileInfo& tile, const SampledCapture<T>& cap
 
 // One worker: loads the captures and samples the row bands that the pool hands out.
 template <typename T, typename G>
-void fillComposedImageOneThread(const Tiler::TileInfo& tile,
-                                utils::DynamicIndices<SampleWorkItem>& pool,
-                                std::vector<std::unique_ptr<SampledCapture<T>>>& captures,
-                                CaptureImageCache& cache, geocamera::RigManager& rigManager,
-                                const MappingData& mapping, const G& groundModel,
-                                std::vector<image::Image<T>>& sampledImages,
-                                const RadiometryWrapper* radiometry,
-                                const RadiometryDebugParameters* radiometryDebug) {
+void fillComposedImageOneThread(
+    const Tiler::TileInfo& tile, utils::DynamicIndices<SampleWorkItem>& pool,
+    std::vector<std::unique_ptr<SampledCapture<T>>>& captures, CaptureImageCache& cache,
+    geocamera::RigManager& rigManager, const MappingData& mapping, const G& groundModel,
+    const std::vector<WeightMap>* weights, std::vector<image::Image<T>>& sampledImages,
+    const RadiometryWrapper* radiometry, const RadiometryDebugParameters* radiometryDebug) {
   const std::size_t layers = sampledImages.empty() ? 0 : sampledImages.front().numLayers();
   colorbalance::KernelScratch scratch;
   std::vector<Eigen::Vector2d> bandPixels;
@@ -178,7 +181,7 @@ void fillComposedImageOneThread(const Tiler::TileInfo& tile,
     if (item.load) continue;
     if (const LoadedCapture* loaded = capture.loaded())
       sampleCaptureRows(tile, capture, *loaded, item.firstRow, item.endRow, mapping, groundModel,
-                        sampledImages, scratch, bandPixels);
+                        weights, sampledImages, scratch, bandPixels);
     capture.bandDone();
   }
 }
@@ -238,7 +241,8 @@ std::vector<SampleWorkItem> planSampling(
 
 // Samples every capture of `projectionData` into `sampledImages` (allocated, one per mapping
 // layer) on `threads` workers, taking the captures' images from `cache` when it has them, and
-// balances the samples with `balance` when given; false when `stopCallback` stopped it. With a
+// balances the samples with `balance` when given; false when `stopCallback` stopped it. With
+// `weights` (one map per mapping layer), a slot is sampled only where it weighs anything. With a
 // radiometric correction and radiometryDebug's folder, each capture corrected here is saved
 // there too. The first error of a worker is rethrown here once all have ended.
 template <typename T, typename G>
@@ -250,12 +254,16 @@ bool fillComposedImage(const Tiler::TileInfo& tile, geocamera::RigManager& rigMa
                        std::vector<image::Image<T>>& sampledImages,
                        const RadiometryWrapper* radiometry, CaptureImageCache& cache,
                        const RadiometryDebugParameters* radiometryDebug = nullptr,
-                       const SampleBalance* balance = nullptr) {
+                       const SampleBalance* balance = nullptr,
+                       const std::vector<WeightMap>* weights = nullptr) {
   std::vector<std::unique_ptr<SampledCapture<T>>> captures;
   utils::DynamicIndices<SampleWorkItem> pool(stopCallback);
   pool.reset(planSampling(tile, projectionData, cameras, imageGsds, gsd, balance, captures));
+  if (weights && weights->size() < sampledImages.size())
+    throw std::logic_error("Fewer weight maps than sampled images");
   runOnWorkerThreads(threads, fillComposedImageOneThread<T, G>, tile, pool, captures, cache,
-                     rigManager, mapping, groundModel, sampledImages, radiometry, radiometryDebug);
+                     rigManager, mapping, groundModel, weights, sampledImages, radiometry,
+                     radiometryDebug);
   return !pool.isCanceled();
 }
 
@@ -279,6 +287,17 @@ bool fillComposedImage(const Tiler::TileInfo& tile, geocamera::RigManager& rigMa
 // write them unbalanced into the debug tiles.
 inline bool balanceWhileSampling(const TileTaskSettings& settings) {
   return settings.colorBalance.debugTilesPath.empty();
+}
+
+// The weights that tell the sampling which samples the blend reads: the blender's, when it reads
+// no slot where that slot weighs nothing and no debug tile shows the samples; null when every
+// sample is taken.
+template <typename T>
+const std::vector<WeightMap>* weightsOfReadSamples(const TileTaskSettings& settings,
+                                                   const Blender<T>& blender) {
+  const bool debugTiles = !settings.colorBalance.debugTilesPath.empty() ||
+                          !settings.blender.movingObjectsDebugPath.empty();
+  return debugTiles || blender.readsWeightlessSlots() ? nullptr : &blender.weights;
 }
 
 // Third step: the sampled images of a mapped tile, balanced when the run balances while
@@ -325,7 +344,8 @@ class SampleTileTask {
         out.tileInfo, m_rigManager, out.projectionData, m_context->cameras, out.imageGsds,
         m_settings->gsd, out.mapping, *out.groundModel, m_context->progress->callback(),
         std::max<std::uint64_t>(1, m_settings->threads), out.sampledImages, m_radiometry,
-        *m_captures, &m_settings->radiometryDebug, &balance);
+        *m_captures, &m_settings->radiometryDebug, &balance,
+        out.blender ? weightsOfReadSamples(*m_settings, *out.blender) : nullptr);
     if (!finished || !m_context->progress->advance()) {
       out.status = CompositionStatus::CANCELLED;
       return false;

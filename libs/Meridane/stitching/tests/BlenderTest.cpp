@@ -7,7 +7,9 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <random>
@@ -342,6 +344,77 @@ TEST(BlenderFamily, linearBlendOfTwoBrightonImagesIsOpenCvsBlendLinear) {
     }
   }
   EXPECT_LE(worst, 1);
+}
+
+// A blender that reads no slot where it weighs nothing blends the same whatever such a slot
+// holds, even a value no sample takes.
+TYPED_TEST(BlenderFamily, slotsThatWeighNothingAreReadOnlyWhereTheBlenderSaysSo) {
+  using T = TypeParam;
+  constexpr bool kFloat = std::is_same_v<T, float>;
+  const BlenderParameters kinds[] = {
+      parametersOf(BlenderType::LINEAR), parametersOf(BlenderType::WINDOW),
+      parametersOf(BlenderType::WINDOW, WindowType::PIXEL, 10.0),
+      parametersOf(BlenderType::NADIRS, WindowType::PIXEL, 0.0, 3),
+      parametersOf(BlenderType::NADIRS_ROBUST, WindowType::PIXEL, 0.0, 4)};
+  const long side = 24;
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> distance(0.0, 40.0);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  std::uniform_int_distribution<int> value(0, 250);
+  const std::vector<T> strangers = kFloat ? std::vector<T>{std::numeric_limits<T>::quiet_NaN(),
+                                                           std::numeric_limits<T>::infinity()}
+                                          : std::vector<T>{std::numeric_limits<T>::max()};
+  for (const BlenderParameters& parameters : kinds) {
+    SCOPED_TRACE(blenderTypeToString(parameters.blenderType) + " " +
+                 std::to_string(parameters.windowAmount));
+    const auto blender = quarn::stitching::makeBlender<T>(parameters, side, side, 1, 0.05);
+    const std::size_t slots = blender->numberImages();
+    // a float sample that is not a number or infinite shows through the others' blends
+    EXPECT_EQ(blender->readsWeightlessSlots(),
+              kFloat && parameters.blenderType != BlenderType::NADIRS_ROBUST);
+    if (blender->readsWeightlessSlots()) continue;
+    for (long r = 0; r < side; ++r)
+      for (long c = 0; c < side; ++c) {
+        // every fifth pixel seen by one camera alone
+        const std::size_t candidates = random() % 5 == 0 ? 1 : slots;
+        std::vector<double> distances, cosines, borders;
+        for (std::size_t i = 0; i < candidates; ++i) {
+          distances.push_back(distance(random));
+          cosines.push_back(unit(random));
+          // every fourth candidate on its image border
+          borders.push_back(random() % 4 == 0 ? 0.0 : 0.001 + unit(random));
+        }
+        std::sort(distances.begin(), distances.end());
+        blender->computeWeights(r, c, distances, cosines, borders);
+      }
+    std::vector<Image<T>> samples;
+    for (std::size_t k = 0; k < slots; ++k) {
+      samples.push_back(filled<T>(side, side, 3, T(0)));
+      for (auto& layer : samples.back().layers)
+        for (Eigen::Index i = 0; i < layer.data.size(); ++i)
+          layer.data.data()[i] = static_cast<T>(value(random));
+    }
+    Image<T> expected;
+    blender->blend(samples, expected);
+    long weightless = 0;
+    for (const T stranger : strangers) {
+      std::vector<Image<T>> replaced = samples;
+      for (std::size_t k = 0; k < slots; ++k)
+        for (Eigen::Index i = 0; i < blender->weights[k].size(); ++i) {
+          if (blender->weights[k].data()[i] != 0) continue;
+          ++weightless;
+          for (auto& layer : replaced[k].layers) layer.data.data()[i] = stranger;
+        }
+      Image<T> blended;
+      blender->blend(replaced, blended);
+      for (std::size_t b = 0; b < expected.layers.size(); ++b)
+        EXPECT_EQ(std::memcmp(blended.layers[b].data.data(), expected.layers[b].data.data(),
+                              sizeof(T) * static_cast<std::size_t>(side * side)),
+                  0)
+            << b;
+    }
+    EXPECT_GT(weightless, side * side / 10);
+  }
 }
 
 }  // namespace

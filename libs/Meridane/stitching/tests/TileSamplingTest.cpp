@@ -208,6 +208,45 @@ TEST(TileSampling, capturesAreSampledWithinTheirFootprintOnly) {
   }
 }
 
+TEST(TileSampling, withWeightsASlotIsSampledOnlyWhereItWeighs) {
+  testing::CameraSetup setup;
+  setup.focal = kFocal;
+  setup.rows = kImageRows;
+  setup.cols = kImageCols;
+  const Ground ground;
+  const stitching::ImageProjectionDataMap projection{{0, footprintOf(ground.tile)}};
+  stitching::MappingData mapping;
+  mapping.layers.assign(2, std::vector<std::int32_t>(64 * 64, 0));
+  std::vector<stitching::WeightMap> weights(2, stitching::WeightMap::Constant(64, 64, 0));
+  for (long r = 0; r < 64; ++r)
+    for (long c = 0; c < 64; ++c) {
+      weights[0](r, c) = (r + c) % 3 == 0 ? 0 : 40000;
+      weights[1](r, c) = r < 20 ? 0 : 25535;
+    }
+  quarn::geocamera::RigManager rigManager{quarn::cameradb::CameraXmlStrings{}};
+  const auto sample = [&](const std::vector<stitching::WeightMap>* read) {
+    // loading takes the held images over: a capture of its own per run
+    stitching::CameraMap cameras;
+    cameras[0] = testing::makeCamera(setup, "image", rampImages(1));
+    const auto model = ground.model(cameras);
+    auto images = allocated(2, ground.tile, 1);
+    stitching::CaptureImageCache none(0);
+    EXPECT_TRUE(stitching::fillComposedImage(
+        ground.tile, rigManager, projection, cameras, gsdsOf(cameras), kGsd, mapping, *model,
+        [](float) { return true; }, 2, images, nullptr, none, nullptr, nullptr, read));
+    return images;
+  };
+  const auto every = sample(nullptr);
+  const auto weighed = sample(&weights);
+  for (std::size_t k = 0; k < 2; ++k)
+    for (long r = 0; r < 64; ++r)
+      for (long c = 0; c < 64; ++c) {
+        const unsigned char expected = weights[k](r, c) == 0 ? 0 : every[k].layers[0].data(r, c);
+        EXPECT_NE(every[k].layers[0].data(r, c), 0) << k << " " << r << " " << c;
+        EXPECT_EQ(weighed[k].layers[0].data(r, c), expected) << k << " " << r << " " << c;
+      }
+}
+
 TEST(TileSampling, aPointOutsideOneBandImageIsSampledInNoBand) {
   testing::CameraSetup setup;
   setup.focal = kFocal;

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include <Eigen/Core>
@@ -48,6 +49,9 @@ class Blender {
                               const std::vector<double>& nadirCosines,
                               const std::vector<double>& borderValues) = 0;
   virtual bool usesNadirWeighting() const { return false; }
+  // Whether blend reads the sample of a slot whose weight at the pixel is 0; when it does not,
+  // such samples need not be taken.
+  virtual bool readsWeightlessSlots() const { return true; }
   // Writes every layer the output has from the slot images and the weights.
   virtual void blend(const std::vector<image::Image<T>>& slotImages, image::Image<T>& output) = 0;
 
@@ -85,6 +89,8 @@ class BlenderLinear : public Blender<T> {
   void computeWeights(std::size_t row, std::size_t col, const std::vector<double>& distances,
                       const std::vector<double>& nadirCosines,
                       const std::vector<double>& borderValues) override;
+  // A float slot that is not a number hands the pixel to the other, whatever its weight.
+  bool readsWeightlessSlots() const override { return std::is_same_v<T, float>; }
   void blend(const std::vector<image::Image<T>>& slotImages, image::Image<T>& output) override;
 };
 
@@ -103,6 +109,7 @@ class BlenderWindow : public Blender<T> {
   void computeWeights(std::size_t row, std::size_t col, const std::vector<double>& distances,
                       const std::vector<double>& nadirCosines,
                       const std::vector<double>& borderValues) override;
+  bool readsWeightlessSlots() const override { return std::is_same_v<T, float>; }
   // As the linear blend; for float pixels a NaN sample gives the other slot the whole weight.
   void blend(const std::vector<image::Image<T>>& slotImages, image::Image<T>& output) override;
 
@@ -125,6 +132,8 @@ class BlenderNadirs : public Blender<T> {
                       const std::vector<double>& nadirCosines,
                       const std::vector<double>& borderValues) override;
   bool usesNadirWeighting() const override { return true; }
+  // A float sample that is infinite weighs NaN into the sum, whatever its weight.
+  bool readsWeightlessSlots() const override { return std::is_same_v<T, float>; }
   // The weighted sum of the slots; for float pixels the weighted mean of the slots whose
   // sample is a number (NaN where there is none).
   void blend(const std::vector<image::Image<T>>& slotImages, image::Image<T>& output) override;

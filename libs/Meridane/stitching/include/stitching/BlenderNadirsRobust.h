@@ -24,6 +24,8 @@ class BlenderNadirsRobust : public BlenderNadirs<T> {
                       std::size_t numThreads);
 
   BlenderType getType() const override { return BlenderType::NADIRS_ROBUST; }
+  // Only the slots that weigh anything are candidates.
+  bool readsWeightlessSlots() const override { return false; }
   void blend(const std::vector<image::Image<T>>& slotImages, image::Image<T>& output) override;
 
  protected:

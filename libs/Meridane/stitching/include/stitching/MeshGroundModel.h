@@ -81,10 +81,13 @@ class MeshGroundModel {
     void merge(const Cache& source);
   };
 
-  // How a camera sees one face: the face homography (as in Cache) and the band homographies.
+  // How a camera sees one face: the face homography (as in Cache) and the band homographies;
+  // and whether the whole face lies in front of the camera, beyond one border of its capture by
+  // more than a pixel, so that no pixel on it rounds onto the capture.
   struct FaceView {
     Eigen::Matrix3d homography;
     std::vector<Eigen::Matrix3d> bands;
+    bool beyondCapture = false;
   };
 
   // A face under the window's pixels with its plane and, per camera of the camera map (by its
