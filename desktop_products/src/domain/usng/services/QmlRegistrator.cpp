@@ -1,0 +1,21 @@
+#include "domain/usng/services/QmlRegistrator.h"
+
+#include <QtQml>
+
+#include "domain/usng/services/UsngQuickItem.h"
+#include "domain/usng/services/UsngReferenceCodes.h"
+#include "domain/usng/services/UsngRenderBackend.h"
+#include "domain/usng/services/UsngUtils.h"
+
+namespace usng {
+
+void QmlRegistrator::registerTypes() {
+  qmlRegisterType<UsngQuickItem>("com.velmora.Backend", 1, 0, "UsngQuickItem");
+  qmlRegisterType<UsngReferenceCodes>("com.velmora.Backend", 1, 0, "UsngReferenceCodes");
+  qmlRegisterUncreatableType<UsngRenderBackend>("com.velmora.Backend", 1, 0, "UsngRenderBackend",
+                                                QString());
+  qmlRegisterSingletonType<UsngUtils>("com.velmora.Usng", 1, 0, "UsngUtils",
+                                      &UsngUtils::createQMLInstance);
+}
+
+}  // namespace usng
