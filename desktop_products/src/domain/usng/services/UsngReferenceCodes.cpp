@@ -82,7 +82,9 @@ void UsngReferenceCodes::paint(QPainter* painter) {
     if (area.isEmpty()) continue;
     const QString text =
         metrics.elidedText(QString::fromStdString(codes[i]), Qt::ElideMiddle, area.width - kInset);
-    if (text.isEmpty()) continue;
+    // Elision keeps at least the ellipsis, which may not fit either and
+    // alone tells nothing.
+    if (text.size() < 2 || metrics.horizontalAdvance(text) > area.width - kInset) continue;
     const QSize textSize = metrics.size(Qt::TextSingleLine, text);
     painter->setPen(Qt::NoPen);
     painter->drawRoundedRect(

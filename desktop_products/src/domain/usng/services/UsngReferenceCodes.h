@@ -4,7 +4,8 @@
 // rounded box just inside the cell's lower-left corner, placed by the cell's
 // shape (a triangle, rectangle or pentagon where a zone boundary cuts the
 // cell) and shortened in the middle to the room along the cell's lower edge.
-// A cell without room for one line shows no label. The pixel cells are
+// A cell without room for one line, or for more than the ellipsis, shows no
+// label. The pixel cells are
 // relative to the map centre, so the item covers the map with the map centre
 // at its middle. Painted into a framebuffer object on the main thread; the
 // backend is not owned, and one that is destroyed is let go of.

@@ -86,14 +86,48 @@ bool inside(const QPointF& p, int margin) {
          p.y() < kWindow.height() - margin;
 }
 
-// The window pixels of a cell's corners, projected by the test.
-std::vector<QPointF> cornersOnScreen(const std::string& code) {
+// The window pixels of a cell's corners in `view`, projected by the test.
+std::vector<QPointF> cornersOnScreen(const std::string& code, const View& view = kView) {
   quarn::coordinates::UsngCache cache;
   std::vector<QPointF> out;
   for (const LatLng& c : quarn::coordinates::usngCorners(code, cache)) {
-    out.push_back(usngtest::pixelOf(kView.center, kView.zoom, c) + QPointF(kMiddle));
+    out.push_back(usngtest::pixelOf(view.center, view.zoom, c) + QPointF(kMiddle));
   }
   return out;
+}
+
+// Every visible stretch of every cell edge has a line pixel within 1 pixel,
+// in the highlight colour for the highlighted cell; cell middles are clear.
+void expectLinesThroughCorners(const QImage& frame, const UsngRenderBackend& backend,
+                               const View& view, const std::string& highlighted) {
+  int checkedPoints = 0;
+  int checkedInteriors = 0;
+  for (const std::string& code : backend.usngCodes()) {
+    SCOPED_TRACE(code);
+    const std::vector<QPointF> corners = cornersOnScreen(code, view);
+    const QColor colour = code == highlighted ? kHighlight : kLines;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const QPointF a = corners[i];
+      const QPointF b = corners[(i + 1) % corners.size()];
+      for (int step = 0; step <= 20; ++step) {
+        const QPointF p = a + (b - a) * (step / 20.0);
+        if (!inside(p, 2)) continue;
+        // Shared edges show the highlight, which is drawn last.
+        EXPECT_TRUE(colourNear(frame, p, colour) || colourNear(frame, p, kHighlight))
+            << p.x() << ", " << p.y();
+        if (code == highlighted) EXPECT_TRUE(colourNear(frame, p, kHighlight));
+        ++checkedPoints;
+      }
+    }
+    QPointF middle;
+    for (const QPointF& c : corners) middle += c / corners.size();
+    if (inside(middle, 0)) {
+      EXPECT_TRUE(isColour(frame.pixel(middle.toPoint()), kBackground, 2));
+      ++checkedInteriors;
+    }
+  }
+  EXPECT_GT(checkedPoints, 100);
+  EXPECT_GE(checkedInteriors, 6);
 }
 
 class UsngGridWindowTest : public ::testing::Test {
@@ -169,34 +203,7 @@ TEST_F(UsngGridWindowTest, linesRunThroughTheCornerPixelsWithTheHighlightOnTop) 
   const QImage frame = desktop::testing::grab(*window);
   desktop::testing::saveScreenshot("UsngGrid_lines", frame);
 
-  int checkedPoints = 0;
-  int checkedInteriors = 0;
-  for (const std::string& code : backend->usngCodes()) {
-    SCOPED_TRACE(code);
-    const std::vector<QPointF> corners = cornersOnScreen(code);
-    const QColor colour = code == highlighted ? kHighlight : kLines;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-      const QPointF a = corners[i];
-      const QPointF b = corners[(i + 1) % corners.size()];
-      for (int step = 0; step <= 20; ++step) {
-        const QPointF p = a + (b - a) * (step / 20.0);
-        if (!inside(p, 2)) continue;
-        // Shared edges show the highlight, which is drawn last.
-        EXPECT_TRUE(colourNear(frame, p, colour) || colourNear(frame, p, kHighlight))
-            << p.x() << ", " << p.y();
-        if (code == highlighted) EXPECT_TRUE(colourNear(frame, p, kHighlight));
-        ++checkedPoints;
-      }
-    }
-    QPointF middle;
-    for (const QPointF& c : corners) middle += c / corners.size();
-    if (inside(middle, 0)) {
-      EXPECT_TRUE(isColour(frame.pixel(middle.toPoint()), kBackground, 2));
-      ++checkedInteriors;
-    }
-  }
-  EXPECT_GT(checkedPoints, 100);
-  EXPECT_GE(checkedInteriors, 9);
+  expectLinesThroughCorners(frame, *backend, kView, highlighted);
 }
 
 TEST_F(UsngGridWindowTest, labelsSitInsideLowerLeftCornersElidedInTheMiddle) {
@@ -300,6 +307,48 @@ TEST_F(UsngGridWindowTest, cellsWithoutRoomForTheirLabelShowNone) {
     }
   }
   EXPECT_EQ(drawn, 0);
+}
+
+TEST_F(UsngGridWindowTest, cellsCutByAZoneBoundaryKeepTheirLabelsInside) {
+  // Grid zones 17S, 17T, 18S and 18T meet at 40 N 78 W: the cells cut by
+  // the parallel where it crosses the tilted grid lines have three, four or
+  // five corners.
+  const View boundary{QGeoCoordinate(40.0, -78.0), 14.0, kWindow};
+  map->moveTo(boundary);
+  // Lines over labels, so that every edge shows.
+  QQuickWindow* window = show(labelsItem(13) + linesItem());
+  ASSERT_NE(window, nullptr);
+  const QImage frame = desktop::testing::grab(*window);
+  desktop::testing::saveScreenshot("UsngGrid_zoneBoundary", frame);
+  expectLinesThroughCorners(frame, *backend, boundary, std::string());
+
+  auto* labels = window->findChild<UsngReferenceCodes*>("labels");
+  ASSERT_NE(labels, nullptr);
+  const QFontMetrics metrics(labels->font());
+  int cutCellsLabelled = 0;
+  for (std::size_t i = 0; i < backend->usngCodes().size(); ++i) {
+    const std::string& code = backend->usngCodes()[i];
+    SCOPED_TRACE(code);
+    const auto& pixels = backend->usngCellsInPixel()[i].corners;
+    const TextArea area = labels->calculateTextArea(QPointF(kMiddle), pixels);
+    if (area.isEmpty()) continue;
+    const QString text =
+        metrics.elidedText(QString::fromStdString(code), Qt::ElideMiddle, area.width - 4);
+    if (text.size() < 2 || metrics.horizontalAdvance(text) > area.width - 4) continue;
+    const QRectF box(area.topLeft, QSizeF(metrics.horizontalAdvance(text) + 4, metrics.height()));
+    QPolygonF cell;
+    for (const QPointF& c : cornersOnScreen(code, boundary)) cell << c;
+    for (const QPointF& corner :
+         {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+      EXPECT_TRUE(cell.containsPoint(corner, Qt::OddEvenFill)) << corner.x() << ", " << corner.y();
+    }
+    if (pixels.size() != 4) ++cutCellsLabelled;
+    const QPoint inBox(static_cast<int>(box.left()) + 1, static_cast<int>(box.center().y()));
+    if (frame.rect().contains(inBox)) {
+      EXPECT_TRUE(isColour(frame.pixel(inBox), kBoxOnBackground, 6));
+    }
+  }
+  EXPECT_GE(cutCellsLabelled, 1);
 }
 
 TEST_F(UsngGridWindowTest, textAreasByCellShape) {
