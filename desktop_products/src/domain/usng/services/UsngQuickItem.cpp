@@ -75,10 +75,10 @@ QSGNode* UsngQuickItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) 
     node->markDirty(QSGNode::DirtyMaterial);
     m_materialDirty = false;
   }
-  if (!m_backend) return node;
-
-  const std::vector<Cell>& cells = m_backend->usngCellsInPixel();
-  const int highlighted = m_backend->highlightedCodeIndex();
+  // Without a backend (the grid switched off) the last lines must not stay.
+  static const std::vector<Cell> kNoCells;
+  const std::vector<Cell>& cells = m_backend ? m_backend->usngCellsInPixel() : kNoCells;
+  const int highlighted = m_backend ? m_backend->highlightedCodeIndex() : -1;
   const bool drawHighlight = highlighted >= 0 && highlighted < static_cast<int>(cells.size());
   int vertexCount = 0;
   for (const Cell& cell : cells) vertexCount += 2 * static_cast<int>(cell.corners.size());

@@ -4,8 +4,8 @@
 // UsngRenderBackend as coloured lines on the scene graph, all in one node
 // and one draw call, with the highlighted cell drawn once more on top in its
 // own colour. The pixel cells are relative to the map centre, so the map
-// overlay puts this item's origin there. The backend is not owned; a backend
-// that is destroyed is let go of, as is null, and nothing new is drawn.
+// overlay puts this item's origin there. The backend is not owned; one that
+// is destroyed is let go of, and without a backend no line is drawn.
 
 #include <QColor>
 #include <QPointer>
