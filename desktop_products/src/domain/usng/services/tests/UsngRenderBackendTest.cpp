@@ -248,6 +248,26 @@ TEST_F(UsngRenderBackendTest, theHighlightIsFoundWheneverItsCellIsVisible) {
   EXPECT_TRUE(small.contains(view.center));
   EXPECT_LT(small.height(), 2e-5);
   EXPECT_GT(small.height(), 5e-6);
+
+  // Text that names no cell answers no rectangle.
+  EXPECT_FALSE(backend.highlightCell("18I UJ 2 0").isValid());
+  EXPECT_FALSE(backend.highlightCell("").isValid());
+  EXPECT_EQ(backend.highlightedCodeIndex(), -1);
+}
+
+TEST_F(UsngRenderBackendTest, viewsOffTheGridListNoCells) {
+  showLeftMap(kPittsburgh);
+  UsngRenderBackend backend(service);
+  ASSERT_FALSE(backend.usngCodes().empty());
+  // North of 84 N there is no grid; a view without a region covers nothing.
+  moveTo(View{QGeoCoordinate(86.0, 10.0), 12.0});
+  EXPECT_TRUE(backend.usngCodes().empty());
+  EXPECT_TRUE(backend.usngCellsInPixel().empty());
+  moveTo(kPittsburgh);
+  EXPECT_FALSE(backend.usngCodes().empty());
+  emit service.mapCenterChanged(MapPosition::LEFT, QGeoShape(), kPittsburgh.center, 20.0);
+  EXPECT_TRUE(backend.usngCodes().empty());
+  EXPECT_EQ(backend.gridPrecision(), 4);
 }
 
 }  // namespace
