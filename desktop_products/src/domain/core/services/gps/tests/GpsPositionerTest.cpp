@@ -19,6 +19,9 @@ namespace {
 class ScriptedSource : public QGeoPositionInfoSource {
  public:
   ScriptedSource() : QGeoPositionInfoSource(nullptr) {}
+  ~ScriptedSource() override {
+    if (stopsAtDestruction != nullptr) *stopsAtDestruction = stops;
+  }
   QGeoPositionInfo lastKnownPosition(bool) const override { return lastKnown; }
   PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
   int minimumUpdateInterval() const override { return 0; }
@@ -31,6 +34,8 @@ class ScriptedSource : public QGeoPositionInfoSource {
   QGeoPositionInfo lastKnown;
   int starts = 0;
   int stops = 0;
+  // Set to `stops` when the source is destroyed.
+  int* stopsAtDestruction = nullptr;
 };
 
 QGeoPositionInfo fix(const QGeoCoordinate& coordinate) {
@@ -186,7 +191,7 @@ TEST_F(GpsPositionerTest, theInstanceIsStoppedAndDestroyedWhenTheApplicationQuit
   positioner->startPositionUpdates();
 
   int stopsAtQuit = -1;
-  QObject::connect(source, &QObject::destroyed, [&] { stopsAtQuit = source->stops; });
+  source->stopsAtDestruction = &stopsAtQuit;
   ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
   EXPECT_TRUE(positioner.isNull());
   EXPECT_TRUE(watched.isNull());
