@@ -10,7 +10,9 @@
 #include "domain/core/models/AttachmentModel.h"
 #include "domain/core/models/EditableAnnotationItem.h"
 #include "domain/core/models/MeasurementItem.h"
+#include "domain/core/helpers/annotation/GeometryNotificationCodes.h"
 #include "domain/core/services/annotation/AnnotationController.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/notificationwindow/NotificationWindowBackend.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 
@@ -160,6 +162,25 @@ void AnnotationBackend::exitAnnotationMode() {
          {MixpanelProperty::TOTAL_NUMBER_OF_ANNOTATION_ATTACHMENTS, attachments}});
   }
   mixpanel::finishMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED);
+}
+
+bool AnnotationBackend::saveAnnotations() {
+  if (!m_annotationController) return true;
+  emit annotationAboutToBeSaved();
+  return saveAnnotations(m_annotationController);
+}
+
+bool AnnotationBackend::saveAnnotations(AnnotationController* controller) const {
+  if (!controller || controller->saveAnnotations()) return true;
+  NotificationService::instance()->showNotification(
+      notification::Type::ERROR,
+      helpers::geometry::notificationCode::failedSave(m_currentVisualMode));
+  return false;
+}
+
+bool AnnotationBackend::annotationFileMissing() const {
+  return m_annotationController && !m_annotationController->annotationFileName().isEmpty() &&
+         m_annotationController->annotationFileMissing();
 }
 
 void AnnotationBackend::onProjectStateChanged(ProjectState, ProjectState state) {

@@ -78,6 +78,16 @@ class AnnotationBackend : public QObject {
   void enterAnnotationMode();
   void exitAnnotationMode();
 
+  // Emits annotationAboutToBeSaved and saves through the controller; true
+  // without a controller. A failed save shows the failed-save notice of the
+  // visual mode: false.
+  bool saveAnnotations();
+  // Saves through `controller` (may be null), without the signal; a failure
+  // shows the same notice.
+  bool saveAnnotations(AnnotationController* controller) const;
+  // A controller with a file name whose file is missing.
+  bool annotationFileMissing() const;
+
  public slots:
   void onProjectStateChanged(application::ProjectState oldState, application::ProjectState state);
 
