@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "Common/utils/Log.h"
+#include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/models/AnnotationItem.h"
@@ -49,6 +50,32 @@ ParseResult parseFrom(
   if (result.items.empty()) result.status = FAILED;
   if (countCallback) countCallback(counts);
   return result;
+}
+
+bool annotationFileMissing(AnnotationController* controller) {
+  return controller && !controller->annotationFileName().isEmpty() &&
+         controller->annotationFileMissing();
+}
+
+AnnotationModel* annotationModel(AnnotationController* controller) {
+  if (!controller || controller->annotationFileMissing()) return nullptr;
+  return controller->annotationModel();
+}
+
+AnnotationModel* createAnnotationModel(AnnotationController* controller) {
+  if (!controller) return nullptr;
+  controller->createAnnotationModel();
+  return controller->annotationModel();
+}
+
+QString generateUniqueDisplayName(const AnnotationModel* model, const QString& base) {
+  QSet<QString> names;
+  if (model) {
+    for (const AnnotationItem* annotation : model->annotations()) {
+      names.insert(annotation->displayName());
+    }
+  }
+  return helpers::uniqueDisplayName(names, base, false);
 }
 
 }  // namespace annotations

@@ -49,6 +49,23 @@ ParseResult parseFrom(
 
 }  // namespace annotations
 
+class AnnotationController;
+
+namespace annotations {
+
+// Guards for callers that may hold no controller. A controller has a missing
+// file when its name is not empty and a load found no file.
+bool annotationFileMissing(AnnotationController* controller);
+// Null for no controller or a missing file.
+AnnotationModel* annotationModel(AnnotationController* controller);
+// Null for no controller; else a new empty model of the controller.
+AnnotationModel* createAnnotationModel(AnnotationController* controller);
+// `base` when no annotation of `model` (may be null) has that name, else a
+// variant not taken (exact comparison).
+QString generateUniqueDisplayName(const AnnotationModel* model, const QString& base);
+
+}  // namespace annotations
+
 class AnnotationController : public QObject {
   Q_OBJECT
 

@@ -2,17 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 
 #include <vector>
 
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/models/AnnotationItem.h"
+#include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/EditableAnnotationItem.h"
 #include "domain/core/models/MeasurementItem.h"
 #include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
+#include "domain/core/tests/CoreTestSupport.h"
 
 namespace {
 
@@ -103,6 +109,55 @@ TEST_F(AnnotationBackendTest, annotationModeStartsAndEndsTheEditingStates) {
   backend.setClickEnabled(true);
   backend.setClickEnabled(true);
   EXPECT_EQ(clicks.count(), 1);
+}
+
+// Saving through the backend, over a storage folder of the test.
+class AnnotationBackendSaveTest : public application::testing::CoreFoldersTest {
+ protected:
+  void SetUp() override {
+    CoreFoldersTest::SetUp();
+    QDir().mkpath(application::paths::dataFolder());
+    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                     &m_receiver, [this](const NotificationDataPtr& notice) {
+                       if (notice) notices.push_back(*notice);
+                     });
+    controller.createAnnotationModel();
+    std::vector<std::unique_ptr<AnnotationItem>> items;
+    quarn::geometry::Geometry<quarn::coordinates::LatLng> point;
+    point.type = quarn::geometry::GeometryType::Point;
+    point.point = {47.0, 8.0};
+    point.setAttribute("name", std::string("well"));
+    items.emplace_back(AnnotationItem::create(point, nullptr, nullptr));
+    controller.annotationModel()->addAnnotations(std::move(items));
+    backend.setAnnotationController(&controller);
+  }
+
+  MapService mapService;
+  OverlayController overlayController;
+  AnnotationController controller{"", AnnotationDisplayState::VISIBLE, nullptr};
+  AnnotationBackend backend{overlayController, mapService, nullptr};
+  std::vector<NotificationData> notices;
+  QObject m_receiver;
+};
+
+TEST_F(AnnotationBackendSaveTest, aFailedSaveShowsTheFailedSaveNotice) {
+  QSignalSpy aboutToSave(&backend, &AnnotationBackend::annotationAboutToBeSaved);
+  ASSERT_TRUE(backend.saveAnnotations());
+  EXPECT_EQ(aboutToSave.count(), 1);
+  EXPECT_TRUE(notices.empty());
+  const QString saved = controller.annotationFileName();
+  EXPECT_TRUE(QFile::exists(application::paths::dataFolder() + saved));
+
+  // The Data folder turns into a file: nothing can be written there.
+  const QString folder = QDir::cleanPath(application::paths::dataFolder());
+  ASSERT_TRUE(QDir(folder).removeRecursively());
+  ASSERT_TRUE(QFile(folder).open(QIODevice::WriteOnly));
+  EXPECT_FALSE(backend.saveAnnotations());
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].type, notification::Type::ERROR);
+  EXPECT_EQ(notices[0].code, notification::Code::FAILED_SAVE_BOUNDARY);
+  EXPECT_EQ(controller.annotationFileName(), saved);
+  EXPECT_FALSE(backend.annotationFileMissing());
 }
 
 }  // namespace

@@ -358,6 +358,29 @@ TEST_F(AnnotationControllerTest, foreignFilesLoadWithTheirNamesAndColours) {
   }
 }
 
+TEST_F(AnnotationControllerTest, guardsAndUniqueNames) {
+  EXPECT_FALSE(annotations::annotationFileMissing(nullptr));
+  EXPECT_EQ(annotations::annotationModel(nullptr), nullptr);
+  EXPECT_EQ(annotations::createAnnotationModel(nullptr), nullptr);
+  EXPECT_EQ(annotations::generateUniqueDisplayName(nullptr, "Road"), QString("Road"));
+
+  AnnotationController controller("ann_gone.geojson", AnnotationDisplayState::VISIBLE, nullptr);
+  controller.loadAnnotations(dataPath("ann_gone.geojson"), nullptr);
+  EXPECT_TRUE(annotations::annotationFileMissing(&controller));
+  EXPECT_EQ(annotations::annotationModel(&controller), nullptr);
+  AnnotationModel* model = annotations::createAnnotationModel(&controller);
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(annotations::annotationModel(&controller), model);
+  EXPECT_FALSE(annotations::annotationFileMissing(&controller));
+
+  fill(controller, {named(point(kLat, kLng), "Road", "#ffe600")});
+  model = controller.annotationModel();
+  const QString next = annotations::generateUniqueDisplayName(model, "Road");
+  EXPECT_FALSE(next.isEmpty());
+  EXPECT_NE(next, QString("Road"));
+  EXPECT_EQ(annotations::generateUniqueDisplayName(model, "road"), QString("road"));
+}
+
 TEST_F(AnnotationControllerTest, deletingAllAnnotationsGivesTheirAttachmentFiles) {
   AnnotationController controller("", AnnotationDisplayState::VISIBLE, nullptr);
   EXPECT_TRUE(controller.deleteAllAnnotations().isEmpty());
