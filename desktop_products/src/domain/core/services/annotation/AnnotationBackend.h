@@ -7,18 +7,24 @@
 // project points it at the selected layer's controller and reports its page
 // mode through onProjectStateChanged. Main thread.
 
+#include <QFuture>
+#include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
 #include "application/desktop_common/ApplicationEnums.h"
 #include "application/desktop_common/VisualGeometryType.h"
+#include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/notification/NotificationEnums.h"
 
 class AnnotationController;
+class AnnotationModel;
 class EditableAnnotationItem;
+class GeometryItem;
 class ImageLayerItem;
 class MapService;
 class MeasurementItem;
@@ -88,11 +94,33 @@ class AnnotationBackend : public QObject {
   // A controller with a file name whose file is missing.
   bool annotationFileMissing() const;
 
+  // The controller's model, made (annotationModelChanged) when it has none
+  // or its file is missing; null without a controller.
+  AnnotationModel* getOrCreateAnnotationModel();
+  // Reads a vector file on the global thread pool and merges it on the main
+  // thread, the project blocked meanwhile.
+  Q_INVOKABLE void importAnnotations(QUrl filePath);
+  // Finishes once the import is merged; cancelled without a model.
+  QFuture<void> importAnnotationsAsync(const QUrl& filePath);
+  // The import on the calling thread: every annotation read gets the colour,
+  // fill and visual type of `visualType`; obstacles lose their holes.
+  // Unnamed ones are named after the file. A file that gives nothing shows
+  // the failed-import notice and changes nothing.
+  Q_INVOKABLE void importAnnotationsSync(
+      QUrl filePath,
+      geometry::VisualGeometryType visualType = geometry::VisualGeometryType::ANNOTATION);
+  // One point annotation per photo with a GPS position, carrying the photo;
+  // nothing in the emergency-response edition, which keeps no attachments.
+  Q_INVOKABLE void importGeoTaggedImagesAsPointAnnotations(QList<QUrl> filePaths);
+  // False only for the last BOUNDARY_TOPS geometry of the model.
+  Q_INVOKABLE bool isDeletable(GeometryItem* geometryItem);
+
  public slots:
   void onProjectStateChanged(application::ProjectState oldState, application::ProjectState state);
 
  signals:
   void editingAboutToStart();
+  void annotationModelChanged();
   void annotationStateChanged(application::AnnotationState state);
   void addedGeometryTypeChanged();
   void currentVisualModeChanged();
@@ -110,6 +138,15 @@ class AnnotationBackend : public QObject {
   void applyStateAfterEdit();
   void releaseEditableAnnotation();
   void copyControllerDisplayState();
+  const ImageLayerItem* controllerLayer() const;
+  // The reading part of an import; may run on a worker thread.
+  annotations::ParseResult readImport(const QString& path,
+                                      geometry::VisualGeometryType visualType) const;
+  // The rest of an import, on the main thread.
+  void mergeImport(annotations::ParseResult parsed, const QString& path,
+                   geometry::VisualGeometryType visualType);
+  // Adds the items in one insertion and selects the last row.
+  void addAndSelectLast(AnnotationModel& model, std::vector<std::unique_ptr<AnnotationItem>> items);
 
   Project* m_project;
   OverlayController& m_overlayController;

@@ -1,0 +1,255 @@
+// The import operations of the annotation backend: vector files, read in the
+// background or at once, and geotagged photos; and the deletability test.
+
+#include <QFileInfo>
+#include <QFutureInterface>
+#include <QFutureWatcher>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <memory>
+
+#include "Common/utils/Log.h"
+#include "application/desktop_common/helpers/Helpers.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/entities/Project.h"
+#include "domain/core/helpers/annotation/GeometryNotificationCodes.h"
+#include "domain/core/models/AnnotationItem.h"
+#include "domain/core/models/AnnotationModel.h"
+#include "domain/core/models/GeometryItem.h"
+#include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/models/VisualGeometry.h"
+#include "domain/core/services/annotation/AnnotationBackend.h"
+#include "domain/core/services/annotation/AnnotationImport.h"
+#include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+
+using application::AnnotationDisplayState;
+using application::GeometryType;
+using geometry::VisualGeometryType;
+using quarn::log::LogLevel;
+namespace mixpanel = application::mixpanel;
+using mixpanel::MixpanelEventType;
+using mixpanel::MixpanelProperty;
+using mixpanel::ValueSetMethod;
+
+namespace {
+
+void show(notification::Type type, notification::Code code) {
+  NotificationService::instance()->showNotification(type, code);
+}
+
+void add(MixpanelEventType event, MixpanelProperty property, int n) {
+  mixpanel::updateMixpanelEvent(event, property, n, ValueSetMethod::ADD);
+}
+
+// Counts of the items read, by geometry type; safe on a worker thread.
+void recordImportedCounts(std::map<GeometryType, int>& counts) {
+  const auto count = [&](GeometryType type) {
+    const auto found = counts.find(type);
+    return found == counts.end() ? 0 : found->second;
+  };
+  const MixpanelEventType closed = MixpanelEventType::PROJECT_CLOSED;
+  add(closed, MixpanelProperty::TOTAL_NUMBER_OF_IMPORTED_POINT_ANNOTATIONS,
+      count(GeometryType::POINT));
+  add(closed, MixpanelProperty::TOTAL_NUMBER_OF_IMPORTED_LINE_ANNOTATIONS,
+      count(GeometryType::LINE));
+  add(closed, MixpanelProperty::TOTAL_NUMBER_OF_IMPORTED_POLYGON_ANNOTATIONS,
+      count(GeometryType::POLYGON));
+  add(closed, MixpanelProperty::TOTAL_NUMBER_OF_IMPORTED_MULTIPOLYGON_ANNOTATIONS,
+      count(GeometryType::MULTIPOLYGON));
+  mixpanel::updateMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED,
+                                MixpanelProperty::IMPORTED_MULTIPOLYGON,
+                                count(GeometryType::MULTIPOLYGON) > 0, ValueSetMethod::SET);
+}
+
+// Unnamed items take the file's base name: one alone takes it as it is,
+// several take it made unique against the model and each other.
+void nameAfterFile(const AnnotationModel& model,
+                   std::vector<std::unique_ptr<AnnotationItem>>& items, const QString& base) {
+  std::vector<AnnotationItem*> unnamed;
+  for (const auto& item : items) {
+    if (item->displayName().isEmpty()) unnamed.push_back(item.get());
+  }
+  if (unnamed.size() == 1) {
+    unnamed.front()->setDisplayName(base);
+    return;
+  }
+  QSet<QString> names;
+  for (const AnnotationItem* annotation : model.annotations()) {
+    names.insert(annotation->displayName());
+  }
+  for (AnnotationItem* item : unnamed) {
+    const QString name = helpers::uniqueDisplayName(names, base, true);
+    item->setDisplayName(name);
+    names.insert(name);
+  }
+}
+
+}  // namespace
+
+const ImageLayerItem* AnnotationBackend::controllerLayer() const {
+  return m_annotationController ? qobject_cast<const ImageLayerItem*>(m_annotationController->parent())
+                                : nullptr;
+}
+
+AnnotationModel* AnnotationBackend::getOrCreateAnnotationModel() {
+  if (!m_annotationController) return nullptr;
+  if (AnnotationModel* model = annotations::annotationModel(m_annotationController)) return model;
+  AnnotationModel* model = annotations::createAnnotationModel(m_annotationController);
+  emit annotationModelChanged();
+  return model;
+}
+
+void AnnotationBackend::addAndSelectLast(AnnotationModel& model,
+                                         std::vector<std::unique_ptr<AnnotationItem>> items) {
+  model.addAnnotations(std::move(items));
+  if (model.rowCount() > 0) model.selectAnnotation(model.getAnnotation(model.rowCount() - 1)->id());
+}
+
+void AnnotationBackend::importAnnotations(QUrl filePath) { importAnnotationsAsync(filePath); }
+
+QFuture<void> AnnotationBackend::importAnnotationsAsync(const QUrl& filePath) {
+  std::shared_ptr<BusyStateHandle> busy;
+  if (m_project && m_project->busyStateController()) {
+    busy = m_project->busyStateController()->createNewBusyStateHandle();
+    busy->setBusyState(BusyStateController::BLOCKED);
+  }
+  auto done = std::make_shared<QFutureInterface<void>>();
+  done->reportStarted();
+  if (!getOrCreateAnnotationModel()) {
+    done->reportCanceled();
+    done->reportFinished();
+    return done->future();
+  }
+  const QString path = filePath.toLocalFile();
+  // The result moves into the merge: futures need copyable values.
+  using Shared = std::shared_ptr<annotations::ParseResult>;
+  auto* watcher = new QFutureWatcher<Shared>(this);
+  connect(watcher, &QFutureWatcher<Shared>::finished, this, [=] {
+    mergeImport(std::move(*watcher->result()), path, VisualGeometryType::ANNOTATION);
+    if (busy) busy->setBusyState(BusyStateController::IDLE);
+    watcher->deleteLater();
+    done->reportFinished();
+  });
+  watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [this, path] {
+    return std::make_shared<annotations::ParseResult>(
+        readImport(path, VisualGeometryType::ANNOTATION));
+  }));
+  return done->future();
+}
+
+void AnnotationBackend::importAnnotationsSync(QUrl filePath, VisualGeometryType visualType) {
+  if (!getOrCreateAnnotationModel()) return;
+  const QString path = filePath.toLocalFile();
+  mergeImport(readImport(path, visualType), path, visualType);
+}
+
+annotations::ParseResult AnnotationBackend::readImport(const QString& path,
+                                                       VisualGeometryType visualType) const {
+  annotations::ParseResult parsed = annotations::parseFrom(
+      path, controllerLayer(), recordImportedCounts, visualType != VisualGeometryType::OBSTACLE);
+  // Without a layer the items would stay on the worker thread, which the
+  // model on the main thread cannot own.
+  for (const auto& item : parsed.items) {
+    if (item->thread() != thread()) item->moveToThread(thread());
+  }
+  return parsed;
+}
+
+void AnnotationBackend::mergeImport(annotations::ParseResult parsed, const QString& path,
+                                    VisualGeometryType visualType) {
+  AnnotationModel* model = annotations::annotationModel(m_annotationController);
+  if (!model) return;
+  if (parsed.status & annotations::FAILED) {
+    mixpanel::updateMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED,
+                                  MixpanelProperty::IMPORT_ANNOTATION_FAILED);
+    const notification::Code code = helpers::geometry::notificationCode::failedImport(visualType);
+    if (code != notification::Code::NONE) show(notification::Type::ERROR, code);
+    return;
+  }
+  std::vector<std::unique_ptr<AnnotationItem>> items;
+  for (auto& item : parsed.items) {
+    if (!item->geometry() || !item->geometry()->isAreaValid()) {
+      QUARN_LOG(LogLevel::WARNING) << "Failed to calculate area of annotation being imported. "
+                                      "Annotation is being ignored.";
+      continue;
+    }
+    items.push_back(std::move(item));
+  }
+  if (items.empty()) return;
+  nameAfterFile(*model, items, QFileInfo(path).baseName());
+  for (const auto& item : items) VisualGeometryFactory::setGeometrySettingsByType(item.get(), visualType);
+  const int rowsBefore = model->rowCount();
+  addAndSelectLast(*model, std::move(items));
+
+  const MixpanelEventType modeExited = MixpanelEventType::ANNOTATION_MODE_EXITED;
+  const MixpanelEventType closed = MixpanelEventType::PROJECT_CLOSED;
+  mixpanel::updateMixpanelEvent(modeExited, MixpanelProperty::IMPORTED_ANNOTATION);
+  mixpanel::updateMixpanelEvent(closed, MixpanelProperty::IMPORTED_ANNOTATION);
+  add(closed, MixpanelProperty::NUMBER_OF_IMPORTED_ANNOTATIONS, model->rowCount() - rowsBefore);
+
+  if (parsed.status & annotations::HOLES_REMOVED) {
+    show(notification::Type::WARNING, notification::Code::OBSTACLES_HOLES_NOT_SUPPORTED);
+  }
+  if (parsed.status & annotations::MULTIPLE_LINES) {
+    show(notification::Type::WARNING, notification::Code::MULTIGEOMETRIES_NOT_SUPPORTED);
+  }
+  if (parsed.status & annotations::ENTRIES_SKIPPED) {
+    mixpanel::updateMixpanelEvent(modeExited, MixpanelProperty::IMPORT_ANNOTATION_INCOMPLETE);
+    show(notification::Type::ALERT, notification::Code::IMPORT_ANNOTATION_PARTIALLY_IMPORTED);
+  }
+  if (!m_annotationController) return;
+  saveAnnotations();
+  if (!Product::isVelmoraQuillon() || m_displayState == AnnotationDisplayState::INVISIBLE) {
+    m_annotationController->setAnnotationDisplayState(AnnotationDisplayState::VISIBLE);
+  }
+}
+
+void AnnotationBackend::importGeoTaggedImagesAsPointAnnotations(QList<QUrl> filePaths) {
+  if (Product::isVelmoraQuillon()) {
+    QUARN_LOG(LogLevel::NOTICE) << "VelmoraQuillon does not support attachments.";
+    return;
+  }
+  AnnotationModel* model = getOrCreateAnnotationModel();
+  if (!model) return;
+  annotations::ParseResult created = annotations::createFrom(
+      filePaths, ApplicationSettings::instance()->getLastAnnotationColor(), controllerLayer());
+  if (created.status == annotations::ENTRIES_SKIPPED) {
+    show(notification::Type::ALERT,
+         notification::Code::IMPORT_ANNOTATIONS_FROM_GEOTAGGED_IMAGES_PARTIALLY_IMPORTED);
+  } else if (created.status == annotations::FAILED) {
+    show(notification::Type::ERROR,
+         notification::Code::IMPORT_ANNOTATIONS_FROM_GEOTAGGED_IMAGES_FAILED);
+    return;
+  }
+  const int n = static_cast<int>(created.items.size());
+  const MixpanelEventType closed = MixpanelEventType::PROJECT_CLOSED;
+  add(closed, MixpanelProperty::NUMBER_OF_ADDED_ANNOTATIONS, n);
+  add(closed, MixpanelProperty::NUMBER_OF_IMPORTED_GEOTAGGED_IMAGES, n);
+  mixpanel::updateMixpanelEvent(closed, MixpanelProperty::ANNOTATIONS_HAVE_ATTACHMENT);
+  mixpanel::updateMixpanelEvent(closed, MixpanelProperty::IMPORTED_ANNOTATION);
+  mixpanel::updateMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED,
+                                MixpanelProperty::IMPORTED_ANNOTATION);
+  addAndSelectLast(*model, std::move(created.items));
+  saveAnnotations();
+  if (m_annotationController && m_displayState == AnnotationDisplayState::INVISIBLE) {
+    m_annotationController->setAnnotationDisplayState(AnnotationDisplayState::VISIBLE);
+  }
+}
+
+bool AnnotationBackend::isDeletable(GeometryItem* geometryItem) {
+  if (!geometryItem || geometryItem->visualType() != VisualGeometryType::BOUNDARY_TOPS) return true;
+  const AnnotationModel* model = annotations::annotationModel(m_annotationController);
+  if (!model) return false;
+  int tops = 0;
+  for (const AnnotationItem* annotation : model->annotations()) {
+    if (annotation->geometry() &&
+        annotation->geometry()->visualType() == VisualGeometryType::BOUNDARY_TOPS) {
+      ++tops;
+    }
+  }
+  return tops >= 2;
+}
