@@ -8,11 +8,14 @@
 // mode through onProjectStateChanged. Main thread.
 
 #include <QFuture>
+#include <QGeoCoordinate>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QUrl>
+#include <QUuid>
 
 #include <functional>
 
@@ -22,7 +25,10 @@
 #include "domain/core/services/notification/NotificationEnums.h"
 
 class AnnotationController;
+class AnnotationItem;
 class AnnotationModel;
+class QAbstractItemModel;
+class SortedDisplayNamesModel;
 class EditableAnnotationItem;
 class GeometryItem;
 class ImageLayerItem;
@@ -44,6 +50,17 @@ class AnnotationBackend : public QObject {
   Q_PROPERTY(application::AnnotationDisplayState annotationDisplayState READ annotationDisplayState
                  WRITE setAnnotationDisplayState NOTIFY annotationDisplayStateChanged)
   Q_PROPERTY(bool editingAnnotation READ editingAnnotation NOTIFY annotationStateChanged)
+  Q_PROPERTY(AnnotationModel* annotationModel READ annotationModel NOTIFY annotationModelChanged)
+  Q_PROPERTY(QAbstractItemModel* sortedAnnotationModel READ sortedAnnotationModel NOTIFY
+                 sortedAnnotationModelChanged)
+  Q_PROPERTY(bool addingAnnotation READ addingAnnotation NOTIFY annotationStateChanged)
+  Q_PROPERTY(
+      bool editingAnnotationContent READ editingAnnotationContent NOTIFY annotationStateChanged)
+  Q_PROPERTY(bool editingGeometry READ editingGeometry NOTIFY annotationStateChanged)
+  Q_PROPERTY(bool showThumbnail READ showThumbnail WRITE setShowThumbnail NOTIFY
+                 showThumbnailChanged)
+  Q_PROPERTY(bool annotationsClickable READ annotationsClickable NOTIFY
+                 annotationsClickableChanged)
 
  public:
   // `project` is also the parent; the controller and the service outlive
@@ -58,6 +75,18 @@ class AnnotationBackend : public QObject {
   EditableAnnotationItem* editableAnnotation() const { return m_editableAnnotation; }
   // The content or the geometry of an annotation is being edited.
   bool editingAnnotation() const;
+  // A new annotation is being drawn or filled in.
+  bool addingAnnotation() const;
+  bool editingAnnotationContent() const;
+  bool editingGeometry() const;
+  // The controller's model; null without a controller or with a missing file.
+  AnnotationModel* annotationModel() const;
+  // The model sorted by display name, owned; null when there is no model.
+  QAbstractItemModel* sortedAnnotationModel() const;
+  bool showThumbnail() const { return m_showThumbnail; }
+  void setShowThumbnail(bool show);
+  // Clicks enabled, no geometry edited and annotations shown.
+  bool annotationsClickable() const { return m_annotationsClickable; }
   bool clickEnabled() const { return m_clickEnabled; }
   void setClickEnabled(bool enabled);
 
@@ -70,9 +99,48 @@ class AnnotationBackend : public QObject {
   AnnotationController* annotationController() const { return m_annotationController; }
   void setAnnotationController(AnnotationController* controller);
 
-  // Asks whether to drop the edit (CONFIRM_DISCARD_ANNOTATION_CHANGES); on
-  // YES the edit is dropped first. `action` gets the answer either way.
+  // Asks whether to drop the edit with the cancel code (at once YES when
+  // nothing would be lost); on YES the edit is dropped first. `action` gets
+  // the answer either way.
   void askForCancel(std::function<void(notification::Option)> action);
+  // The question to ask before the edit is abandoned; NONE for none.
+  notification::Code cancelCode() const;
+
+  // The user leaves the current mode: a geometry edit is cancelled, a
+  // content edit cancelled in this edition and finished in the other. False,
+  // and nothing done, outside the editing states.
+  Q_INVOKABLE bool exitCurrentState();
+  Q_INVOKABLE void deselectAnnotation();
+  // Shows hidden annotations; during an edit asks first.
+  Q_INVOKABLE void selectAnnotation(QUuid id);
+  Q_INVOKABLE void toggleSelectAnnotation(QUuid id);
+  Q_INVOKABLE void removeAnnotation(QUuid id);
+  Q_INVOKABLE void removeAllAnnotation();
+  // Starts drawing a copy of the annotation, under a unique name.
+  Q_INVOKABLE void reuseAnnotation(QUuid id);
+  // After a question, adds a copy of every annotation.
+  Q_INVOKABLE void reuseAllAnnotation();
+  // Adds the polygons of the edited multipolygon as annotations of their
+  // own, named north to south; the multipolygon stays.
+  Q_INVOKABLE void explodeAnnotation();
+  // A map click while adding: a new annotation of the added type starts
+  // there (a point is complete at once).
+  Q_INVOKABLE void addAnnotation(QGeoCoordinate coordinate);
+  Q_INVOKABLE void editAnnotationStart(QUuid id);
+  // Stores the edit (a new annotation, or a changed one in place of the old)
+  // and saves; an unchanged edit saves nothing.
+  Q_INVOKABLE void editAnnotationFinish();
+  Q_INVOKABLE void editAnnotationCancel();
+  Q_INVOKABLE void editAnnotationGeometryStart();
+  Q_INVOKABLE void editGeometryFinish();
+  Q_INVOKABLE void editGeometryCancel();
+  // Whether the edited geometry is valid; an invalid one shows
+  // FAILED_TO_CREATE_AREA.
+  Q_INVOKABLE bool notifyOnInvalidGeometry();
+  Q_INVOKABLE void setAnnotationDisplayStateOnController(application::AnnotationDisplayState state);
+  Q_INVOKABLE void setShowThumbnailOnController(bool showThumbnail);
+  // Drops the editable annotation (deleted later).
+  void releaseEditableAnnotation();
 
   // Start drawing an annotation of `type`, or an area drawn as `visualType`.
   Q_INVOKABLE void addAnnotationStart(application::GeometryType type);
@@ -121,6 +189,11 @@ class AnnotationBackend : public QObject {
  signals:
   void editingAboutToStart();
   void annotationModelChanged();
+  void sortedAnnotationModelChanged();
+  void showThumbnailChanged();
+  void invokeCenterOnSelectedAnnotation();
+  void editGeometryCanceled();
+  void annotationsClickableChanged();
   void annotationStateChanged(application::AnnotationState state);
   void addedGeometryTypeChanged();
   void currentVisualModeChanged();
@@ -135,9 +208,21 @@ class AnnotationBackend : public QObject {
   void setAnnotationState(application::AnnotationState state);
   void setAddedGeometryType(application::GeometryType type);
   void setCurrentVisualMode(geometry::VisualGeometryType mode);
+  application::AnnotationState stateAfterEdit() const;
   void applyStateAfterEdit();
-  void releaseEditableAnnotation();
   void copyControllerDisplayState();
+  void copyControllerShowThumbnail();
+  void rebuildSortedModel();
+  void updateCursorFromState();
+  void updateClickable();
+  void showWhileEditing();
+  AnnotationItem* selectedAnnotation() const;
+  void clearBeingEditedMark();
+  // Drops the edit: its attachment copies (in the other edition), the
+  // editable annotation and the being-edited mark.
+  void dropEdit();
+  void reuseAnnotation(const AnnotationItem& source, const QString& name);
+  void explodeNow();
   const ImageLayerItem* controllerLayer() const;
   // The reading part of an import; may run on a worker thread.
   annotations::ParseResult readImport(const QString& path,
@@ -160,4 +245,8 @@ class AnnotationBackend : public QObject {
   application::GeometryType m_addedGeometryType = application::GeometryType::INVALID;
   geometry::VisualGeometryType m_currentVisualMode = geometry::VisualGeometryType::ANNOTATION;
   bool m_clickEnabled = false;
+  bool m_showThumbnail = false;
+  bool m_annotationsClickable = false;
+  SortedDisplayNamesModel* m_sortedModel = nullptr;
+  QMap<application::GeometryType, QString> m_lastLabels;
 };

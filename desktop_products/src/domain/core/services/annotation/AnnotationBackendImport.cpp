@@ -1,13 +1,20 @@
-// The import operations of the annotation backend: vector files, read in the
-// background or at once, and geotagged photos; and the deletability test.
+// The operations of the annotation backend that bring many annotations at
+// once: vector files, read in the background or at once, geotagged photos
+// and the explode of a multipolygon; and the deletability test.
 
 #include <QFileInfo>
+#include <QGeoPolygon>
+#include <QPointer>
 #include <QFutureInterface>
 #include <QFutureWatcher>
 #include <QThreadPool>
 #include <QtConcurrent>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <numeric>
 
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/Helpers.h"
@@ -17,6 +24,8 @@
 #include "domain/core/helpers/annotation/GeometryNotificationCodes.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
+#include "domain/core/models/AttachmentModel.h"
+#include "domain/core/models/EditableAnnotationItem.h"
 #include "domain/core/models/GeometryItem.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/VisualGeometry.h"
@@ -24,6 +33,8 @@
 #include "domain/core/services/annotation/AnnotationImport.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/common/helpers/CoordinatesHelpers/GeoConversions.h"
+#include "domain/common/helpers/CoordinatesHelpers/RingsAndBoxes.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 
 using application::AnnotationDisplayState;
@@ -252,4 +263,80 @@ bool AnnotationBackend::isDeletable(GeometryItem* geometryItem) {
     }
   }
   return tops >= 2;
+}
+
+void AnnotationBackend::explodeAnnotation() {
+  mixpanel::updateMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED,
+                                MixpanelProperty::CREATE_SINGLE_POLYGONS);
+  if (!m_annotationController || annotationFileMissing() || !annotationModel() ||
+      !m_editableAnnotation || !m_editableAnnotation->geometry()) {
+    return;
+  }
+  const AttachmentModel* attachments = m_editableAnnotation->attachmentModel();
+  const bool keepsMetadata = (attachments && attachments->rowCount() > 0) ||
+                             !m_editableAnnotation->description().isEmpty();
+  const notification::Code code =
+      notification::Code::CONFIRM_MULTIPOLYGON_METADATA_NOT_INHERITED_BY_DESCENDANTS;
+  if (!keepsMetadata || ApplicationSettings::instance()->notificationDisabled(code, QString())) {
+    explodeNow();
+    return;
+  }
+  NotificationData notice =
+      NotificationService::composeNotification(notification::Type::WARNING, code, 0);
+  const QPointer<AnnotationBackend> self(this);
+  notice.callbacks[notification::OK] = [self] {
+    if (self) self->explodeNow();
+  };
+  NotificationService::showNotification(notice);
+}
+
+void AnnotationBackend::explodeNow() {
+  AnnotationModel* model = annotationModel();
+  EditableAnnotationItem* edited = m_editableAnnotation;
+  if (!model || !edited || !edited->geometry()) return;
+  const GeometryItem& geometry = *edited->geometry();
+  std::vector<int> order(static_cast<std::size_t>(geometry.polygonsCount()));
+  std::iota(order.begin(), order.end(), 0);
+  // North to south; along one latitude, west to east.
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    const QGeoCoordinate ca = geometry.polygon(a).center();
+    const QGeoCoordinate cb = geometry.polygon(b).center();
+    if (std::abs(ca.latitude() - cb.latitude()) <= std::numeric_limits<double>::min()) {
+      return ca.longitude() < cb.longitude();
+    }
+    return ca.latitude() > cb.latitude();
+  });
+  std::vector<std::unique_ptr<AnnotationItem>> parts;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const QGeoPolygon& polygon = geometry.polygon(order[i]);
+    quarn::geometry::Geometry<quarn::coordinates::LatLng> part;
+    part.type = quarn::geometry::GeometryType::Polygon;
+    part.polygons.resize(1);
+    for (const QGeoCoordinate& c : polygon.path()) {
+      part.polygons[0].outer.push_back(helpers::coordinates::geoCoordToLatLng(c));
+    }
+    for (int hole = 0; hole < polygon.holesCount(); ++hole) {
+      std::vector<quarn::coordinates::LatLng> ring;
+      for (const QGeoCoordinate& c : polygon.holePath(hole)) {
+        ring.push_back(helpers::coordinates::geoCoordToLatLng(c));
+      }
+      part.polygons[0].inners.push_back(std::move(ring));
+    }
+    helpers::coordinates::addClosingPoints(part);
+    std::unique_ptr<AnnotationItem> item(
+        AnnotationItem::create(part, edited->imageLayerItem(), nullptr));
+    if (!item) continue;
+    item->setDisplayName(edited->displayName() + " " + QString::number(i));
+    item->setColor(edited->color());
+    item->setFilled(edited->filled());
+    parts.push_back(std::move(item));
+  }
+  addAndSelectLast(*model, std::move(parts));
+  if (edited->isModified(model->getAnnotation(edited->id()))) {
+    editAnnotationFinish();
+    return;
+  }
+  saveAnnotations();
+  releaseEditableAnnotation();
+  applyStateAfterEdit();
 }

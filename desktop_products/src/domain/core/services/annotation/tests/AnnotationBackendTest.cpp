@@ -65,7 +65,8 @@ TEST_F(AnnotationBackendTest, droppingAnEditAsksFirstAndOnlyYesDropsIt) {
   std::vector<notification::Option> answers;
   backend.askForCancel([&](notification::Option answer) { answers.push_back(answer); });
   ASSERT_EQ(notices.size(), 1U);
-  EXPECT_EQ(notices.front().code, notification::Code::CONFIRM_DISCARD_ANNOTATION_CHANGES);
+  // A new annotation is unsaved content.
+  EXPECT_EQ(notices.front().code, notification::Code::CONFIRM_DISCARD_UNSAVED_ANNOTATION);
   EXPECT_EQ(notices.front().type, notification::Type::QUESTION);
   notices.front().callbacks.at(notification::NO)();
   EXPECT_TRUE(backend.editingAnnotation());
