@@ -41,10 +41,8 @@ AnnotationBackend::AnnotationBackend(OverlayController& overlayController, MapSe
           &AnnotationBackend::updateCursorFromState);
   connect(this, &AnnotationBackend::annotationModelChanged, this,
           &AnnotationBackend::rebuildSortedModel);
-  if (Product::isVelmoraQuillon()) {
-    connect(this, &AnnotationBackend::annotationStateChanged, this,
-            &AnnotationBackend::showWhileEditing);
-  }
+  connect(this, &AnnotationBackend::annotationStateChanged, this,
+          &AnnotationBackend::showWhileEditing);
   connect(this, &AnnotationBackend::clickEnabledChanged, this, &AnnotationBackend::updateClickable);
   connect(this, &AnnotationBackend::annotationStateChanged, this,
           &AnnotationBackend::updateClickable);
@@ -175,6 +173,7 @@ void AnnotationBackend::updateClickable() {
 }
 
 void AnnotationBackend::showWhileEditing() {
+  if (!Product::isVelmoraQuillon()) return;
   if (m_displayState == AnnotationDisplayState::INVISIBLE && editingAnnotation() &&
       m_annotationController) {
     m_annotationController->setAnnotationDisplayState(AnnotationDisplayState::VISIBLE);
