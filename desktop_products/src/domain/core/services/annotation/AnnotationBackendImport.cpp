@@ -17,7 +17,6 @@
 #include <numeric>
 
 #include "Common/utils/Log.h"
-#include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/entities/Project.h"
@@ -77,7 +76,9 @@ void recordImportedCounts(std::map<GeometryType, int>& counts) {
 }
 
 // Unnamed items take the file's base name: one alone takes it as it is,
-// several take it made unique against the model and each other.
+// several take it made unique against the model and each other: the base
+// when free, then the base and the first free number from 2. As names only
+// grow, the search goes on from the last number given, not from 2 again.
 void nameAfterFile(const AnnotationModel& model,
                    std::vector<std::unique_ptr<AnnotationItem>>& items, const QString& base) {
   std::vector<AnnotationItem*> unnamed;
@@ -92,8 +93,13 @@ void nameAfterFile(const AnnotationModel& model,
   for (const AnnotationItem* annotation : model.annotations()) {
     names.insert(annotation->displayName());
   }
+  int number = 2;
   for (AnnotationItem* item : unnamed) {
-    const QString name = helpers::uniqueDisplayName(names, base, true);
+    QString name = base;
+    if (names.contains(name)) {
+      while (names.contains(QString("%1 %2").arg(base).arg(number))) ++number;
+      name = QString("%1 %2").arg(base).arg(number++);
+    }
     item->setDisplayName(name);
     names.insert(name);
   }
