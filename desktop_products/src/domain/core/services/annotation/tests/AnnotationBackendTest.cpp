@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGeoPolygon>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <vector>
@@ -347,6 +348,61 @@ TEST_F(AnnotationBackendSaveTest, deletingTheLastAnnotationRemovesTheFileName) {
   EXPECT_EQ(controller.annotationFileName(), QString());
   EXPECT_EQ(controller.takeReplacedFileNames(), QStringList{saved});
   EXPECT_EQ(finalized.count(), 1);
+}
+
+TEST_F(AnnotationBackendSaveTest, reuseAndDeleteAllAskAndSave) {
+  backend.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::ANNOTATE);
+  const QUuid well = controller.annotationModel()->getAnnotation(0)->id();
+  backend.reuseAnnotation(well);
+  EXPECT_EQ(backend.annotationState(), AnnotationState::EDIT_GEOMETRY_ADD);
+  ASSERT_NE(backend.editableAnnotation(), nullptr);
+  EXPECT_NE(backend.editableAnnotation()->displayName(), QString("well"));
+  backend.editAnnotationFinish();
+  EXPECT_EQ(controller.annotationModel()->rowCount(), 2);
+
+  backend.reuseAllAnnotation();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].code, notification::Code::CONFIRM_DUPLICATE_ALL_ANNOTATION);
+  notices[0].callbacks.at(notification::YES)();
+  const AnnotationModel& model = *controller.annotationModel();
+  ASSERT_EQ(model.rowCount(), 4);
+  QSet<QString> names;
+  for (int row = 0; row < 4; ++row) names.insert(model.getAnnotation(row)->displayName());
+  EXPECT_EQ(names.size(), 4);
+
+  backend.removeAllAnnotation();
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_EQ(notices[1].code, notification::Code::CONFIRM_DELETE_ALL_ANNOTATION);
+  EXPECT_EQ(model.rowCount(), 4);
+  notices[1].callbacks.at(notification::YES)();
+  EXPECT_EQ(model.rowCount(), 0);
+  EXPECT_EQ(controller.annotationFileName(), QString());
+}
+
+TEST_F(AnnotationBackendSaveTest, cancellingAGeometryEditRestoresTheStoredGeometry) {
+  quarn::geometry::Geometry<quarn::coordinates::LatLng> area;
+  area.type = quarn::geometry::GeometryType::Polygon;
+  area.polygons.resize(1);
+  area.polygons[0].outer = {{47.01, 8.0}, {47.01, 8.01}, {47.0, 8.01}, {47.0, 8.0}, {47.01, 8.0}};
+  area.setAttribute("name", std::string("pond"));
+  AnnotationItem* pond = AnnotationItem::create(area, nullptr, nullptr);
+  controller.annotationModel()->addAnnotation(pond);
+  backend.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::ANNOTATE);
+  backend.editAnnotationStart(pond->id());
+  backend.editAnnotationGeometryStart();
+  EXPECT_EQ(mapService.mapCursor(), Qt::CrossCursor);
+  const QVector<QGeoPolygon> stored = pond->geometry()->geoPolygons();
+  backend.editableAnnotation()->geometry()->movePoint(0, QGeoCoordinate(47.02, 7.99));
+  ASSERT_NE(backend.editableAnnotation()->geometry()->geoPolygons(), stored);
+  EXPECT_EQ(backend.cancelCode(), notification::Code::REVERT_CHANGE_OF_AREA);
+  QSignalSpy cancelled(&backend, &AnnotationBackend::editGeometryCanceled);
+  backend.editGeometryCancel();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].code, notification::Code::REVERT_CHANGE_OF_AREA);
+  notices[0].callbacks.at(notification::YES)();
+  EXPECT_EQ(cancelled.count(), 1);
+  EXPECT_EQ(backend.annotationState(), AnnotationState::EDIT);
+  EXPECT_EQ(backend.editableAnnotation()->geometry()->geoPolygons(), stored);
 }
 
 }  // namespace

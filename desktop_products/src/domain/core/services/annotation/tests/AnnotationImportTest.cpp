@@ -24,6 +24,7 @@
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/AttachmentModel.h"
+#include "domain/core/models/EditableAnnotationItem.h"
 #include "domain/core/models/GeometryItem.h"
 #include "domain/core/services/VectorFiles.h"
 #include "domain/core/services/annotation/AnnotationBackend.h"
@@ -281,6 +282,30 @@ TEST_F(AnnotationImportTest, noUsablePhotoShowsTheFailure) {
   EXPECT_EQ(codes(), std::vector<Code>{Code::IMPORT_ANNOTATIONS_FROM_GEOTAGGED_IMAGES_FAILED});
   EXPECT_EQ(controller.annotationModel()->rowCount(), 0);
   EXPECT_EQ(dataFiles(), QStringList{"notaphoto.jpg"});
+}
+
+// Descriptions and attachments stay with the multipolygon: asked first.
+TEST_F(AnnotationImportTest, explodingAnAnnotationWithADescriptionAsksFirst) {
+  installEdition(application::ProductId::VELMORAOSTREL);
+  QByteArray json = R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":)"
+                    R"({"name":"Field","description":"wheat"},"geometry":{"type":"MultiPolygon",)"
+                    R"("coordinates":[[[[8.0,47.0],[8.01,47.0],[8.01,47.01],[8.0,47.01],[8.0,47.0]]],)"
+                    R"([[[8.0,47.1],[8.01,47.1],[8.01,47.11],[8.0,47.11],[8.0,47.1]]]]}}]})";
+  writeText("field.geojson", json);
+  backend.importAnnotationsSync(QUrl::fromLocalFile(data() + "field.geojson"));
+  ASSERT_EQ(controller.annotationModel()->rowCount(), 1);
+  backend.onProjectStateChanged(application::ProjectState::DEFAULT,
+                                application::ProjectState::ANNOTATE);
+  backend.editAnnotationStart(controller.annotationModel()->getAnnotation(0)->id());
+  ASSERT_EQ(backend.editableAnnotation()->description(), QString("wheat"));
+  backend.explodeAnnotation();
+  ASSERT_EQ(codes(),
+            std::vector<Code>{Code::CONFIRM_MULTIPOLYGON_METADATA_NOT_INHERITED_BY_DESCENDANTS});
+  EXPECT_EQ(notices[0].type, notification::Type::WARNING);
+  EXPECT_EQ(controller.annotationModel()->rowCount(), 1);
+  notices[0].callbacks.at(notification::OK)();
+  EXPECT_EQ(names(), (QStringList{"Field", "Field 0", "Field 1"}));
+  EXPECT_TRUE(controller.annotationModel()->getAnnotation(1)->description().isEmpty());
 }
 
 }  // namespace
