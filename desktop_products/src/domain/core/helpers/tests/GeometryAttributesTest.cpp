@@ -125,7 +125,9 @@ TEST(GeometryAttributes, theNameIsANonEmptyNameTextElseTheTitle) {
       {"neither", {}, QString()},
       {"an empty name and a title", {{"name", ""}, {"title", "Field A"}}, "Field A"},
       {"a number as name", {{"name", 2.0}, {"title", "Titled"}}, "Titled"},
-      {"both", {{"name", "Feld S\xc3\xbcd"}, {"title", "Titled"}}, QString::fromUtf8("Feld S\xc3\xbcd")},
+      {"both",
+       {{"name", "Feld S\xc3\xbcd"}, {"title", "Titled"}},
+       QString::fromUtf8("Feld S\xc3\xbcd")},
       {"an empty title only", {{"title", ""}}, QString()},
   };
   for (const Case& c : cases) {

@@ -14,9 +14,9 @@
 #include "domain/core/models/MeasurementItem.h"
 #include "domain/core/models/SortedDisplayNamesModel.h"
 #include "domain/core/models/VisualGeometry.h"
-#include "domain/core/services/map/MapService.h"
 #include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/attachment/AttachmentController.h"
+#include "domain/core/services/map/MapService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/notificationwindow/NotificationWindowBackend.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
@@ -149,8 +149,8 @@ void AnnotationBackend::updateCursorFromState() {
     case AnnotationState::EDIT_GEOMETRY: {
       const GeometryItem* geometry =
           m_editableAnnotation ? m_editableAnnotation->geometry() : nullptr;
-      if (geometry && (geometry->type() == GeometryType::LINE ||
-                       geometry->type() == GeometryType::POLYGON)) {
+      if (geometry &&
+          (geometry->type() == GeometryType::LINE || geometry->type() == GeometryType::POLYGON)) {
         cursor = Qt::CrossCursor;
       }
       break;
@@ -165,8 +165,8 @@ void AnnotationBackend::updateCursorFromState() {
 }
 
 void AnnotationBackend::updateClickable() {
-  const bool clickable = m_clickEnabled && !editingGeometry() &&
-                         m_displayState != AnnotationDisplayState::INVISIBLE;
+  const bool clickable =
+      m_clickEnabled && !editingGeometry() && m_displayState != AnnotationDisplayState::INVISIBLE;
   if (clickable == m_annotationsClickable) return;
   m_annotationsClickable = clickable;
   emit annotationsClickableChanged();
@@ -206,7 +206,7 @@ notification::Code AnnotationBackend::cancelCode() const {
   switch (m_annotationState) {
     case AnnotationState::EDIT:
       return m_editableAnnotation->isModified(selectedAnnotation()) ? codes::discardChanges(visual)
-                                                                     : notification::Code::NONE;
+                                                                    : notification::Code::NONE;
     case AnnotationState::EDIT_GEOMETRY:
       return geometry && geometry->modified() ? codes::confirmRevert(geometry->type())
                                               : notification::Code::NONE;
@@ -358,7 +358,7 @@ void AnnotationBackend::setCurrentVisualMode(VisualGeometryType mode) {
 AnnotationState AnnotationBackend::stateAfterEdit() const {
   if (m_projectState != ProjectState::ANNOTATE) return AnnotationState::INVALID;
   return m_addedGeometryType != GeometryType::INVALID ? AnnotationState::ADD
-                                                       : AnnotationState::DEFAULT;
+                                                      : AnnotationState::DEFAULT;
 }
 
 void AnnotationBackend::applyStateAfterEdit() { setAnnotationState(stateAfterEdit()); }
@@ -394,7 +394,8 @@ void ask(notification::Code code, std::function<void()> onYes, const QString& na
 
 void recordAddedAnnotation(GeometryType type, bool descriptionAdded) {
   MixpanelProperty counted = MixpanelProperty::TOTAL_NUMBER_OF_ADDED_POINT_ANNOTATIONS;
-  if (type == GeometryType::LINE) counted = MixpanelProperty::TOTAL_NUMBER_OF_ADDED_LINE_ANNOTATIONS;
+  if (type == GeometryType::LINE)
+    counted = MixpanelProperty::TOTAL_NUMBER_OF_ADDED_LINE_ANNOTATIONS;
   if (type == GeometryType::POLYGON) {
     counted = MixpanelProperty::TOTAL_NUMBER_OF_ADDED_POLYGON_ANNOTATIONS;
   }
@@ -527,8 +528,8 @@ void AnnotationBackend::reuseAllAnnotation() {
     if (!model) return;
     const QVector<AnnotationItem*> originals = model->annotations();
     for (const AnnotationItem* original : originals) {
-      reuseAnnotation(*original, annotations::generateUniqueDisplayName(
-                                     annotationModel(), original->displayName()));
+      reuseAnnotation(*original, annotations::generateUniqueDisplayName(annotationModel(),
+                                                                        original->displayName()));
       editAnnotationFinish();
     }
   });
@@ -538,7 +539,8 @@ void AnnotationBackend::addAnnotation(QGeoCoordinate coordinate) {
   releaseEditableAnnotation();
   deselectAnnotation();
   setAnnotationState(AnnotationState::EDIT_GEOMETRY_ADD);
-  if (m_addedGeometryType == GeometryType::MULTIPOLYGON) setAddedGeometryType(GeometryType::POLYGON);
+  if (m_addedGeometryType == GeometryType::MULTIPOLYGON)
+    setAddedGeometryType(GeometryType::POLYGON);
   m_editableAnnotation =
       new EditableAnnotationItem(controllerLayer(), m_addedGeometryType, coordinate, this);
   m_editableAnnotation->setColor(ApplicationSettings::instance()->getLastAnnotationColor());
@@ -550,7 +552,8 @@ void AnnotationBackend::addAnnotation(QGeoCoordinate coordinate) {
 }
 
 void AnnotationBackend::editGeometryFinish() {
-  EditableGeometryItem* geometry = m_editableAnnotation ? m_editableAnnotation->geometry() : nullptr;
+  EditableGeometryItem* geometry =
+      m_editableAnnotation ? m_editableAnnotation->geometry() : nullptr;
   if (geometry) {
     geometry->applyCorrectWindingOrder();
     geometry->recalculateHighestLowestPoint();
@@ -659,7 +662,8 @@ void AnnotationBackend::editAnnotationFinish() {
   }
   if (!Product::isVelmoraQuillon() && edited->attachmentController() &&
       !edited->attachmentController()->attachmentsFilesForDeletion().isEmpty()) {
-    emit finalizeAttachmentsDeletions(edited->attachmentController()->attachmentsFilesForDeletion());
+    emit finalizeAttachmentsDeletions(
+        edited->attachmentController()->attachmentsFilesForDeletion());
   }
   applyStateAfterEdit();
   releaseEditableAnnotation();

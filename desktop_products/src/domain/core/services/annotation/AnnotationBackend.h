@@ -57,10 +57,9 @@ class AnnotationBackend : public QObject {
   Q_PROPERTY(
       bool editingAnnotationContent READ editingAnnotationContent NOTIFY annotationStateChanged)
   Q_PROPERTY(bool editingGeometry READ editingGeometry NOTIFY annotationStateChanged)
-  Q_PROPERTY(bool showThumbnail READ showThumbnail WRITE setShowThumbnail NOTIFY
-                 showThumbnailChanged)
-  Q_PROPERTY(bool annotationsClickable READ annotationsClickable NOTIFY
-                 annotationsClickableChanged)
+  Q_PROPERTY(
+      bool showThumbnail READ showThumbnail WRITE setShowThumbnail NOTIFY showThumbnailChanged)
+  Q_PROPERTY(bool annotationsClickable READ annotationsClickable NOTIFY annotationsClickableChanged)
 
  public:
   // `project` is also the parent; the controller and the service outlive

@@ -3,10 +3,10 @@
 // and the explode of a multipolygon; and the deletability test.
 
 #include <QFileInfo>
-#include <QGeoPolygon>
-#include <QPointer>
 #include <QFutureInterface>
 #include <QFutureWatcher>
+#include <QGeoPolygon>
+#include <QPointer>
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -19,6 +19,8 @@
 #include "Common/utils/Log.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/common/helpers/CoordinatesHelpers/GeoConversions.h"
+#include "domain/common/helpers/CoordinatesHelpers/RingsAndBoxes.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/helpers/annotation/GeometryNotificationCodes.h"
 #include "domain/core/models/AnnotationItem.h"
@@ -32,8 +34,6 @@
 #include "domain/core/services/annotation/AnnotationImport.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
-#include "domain/common/helpers/CoordinatesHelpers/GeoConversions.h"
-#include "domain/common/helpers/CoordinatesHelpers/RingsAndBoxes.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 
 using application::AnnotationDisplayState;
@@ -108,8 +108,9 @@ void nameAfterFile(const AnnotationModel& model,
 }  // namespace
 
 const ImageLayerItem* AnnotationBackend::controllerLayer() const {
-  return m_annotationController ? qobject_cast<const ImageLayerItem*>(m_annotationController->parent())
-                                : nullptr;
+  return m_annotationController
+             ? qobject_cast<const ImageLayerItem*>(m_annotationController->parent())
+             : nullptr;
 }
 
 AnnotationModel* AnnotationBackend::getOrCreateAnnotationModel() {
@@ -198,7 +199,8 @@ void AnnotationBackend::mergeImport(annotations::ParseResult parsed, const QStri
   }
   if (items.empty()) return;
   nameAfterFile(*model, items, QFileInfo(path).baseName());
-  for (const auto& item : items) VisualGeometryFactory::setGeometrySettingsByType(item.get(), visualType);
+  for (const auto& item : items)
+    VisualGeometryFactory::setGeometrySettingsByType(item.get(), visualType);
   const int rowsBefore = model->rowCount();
   addAndSelectLast(*model, std::move(items));
 

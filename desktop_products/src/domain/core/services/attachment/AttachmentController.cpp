@@ -82,8 +82,7 @@ bool AttachmentController::addAttachment(QUrl filePath) {
   }
   const QString path = fileService::urlToPath(filePath);
   if (!filePath.isValid()) {
-    QUARN_LOG(LogLevel::ERROR) << "Path '" << filePath.toString().toStdString()
-                               << "' is invalid.";
+    QUARN_LOG(LogLevel::ERROR) << "Path '" << filePath.toString().toStdString() << "' is invalid.";
     showAddFailed(path);
     return false;
   }

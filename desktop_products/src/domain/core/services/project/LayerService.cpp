@@ -220,8 +220,7 @@ Result LayerService::saveLayer(const AbstractLayerItem* item) const {
   if (controller) {
     for (const QString& name : controller->takeReplacedFileNames()) {
       if (name != controller->annotationFileName() && !fileService::deleteDataFile(name)) {
-        QUARN_LOG(LogLevel::ERROR) << "Deleting old annotation file failed: "
-                                   << name.toStdString();
+        QUARN_LOG(LogLevel::ERROR) << "Deleting old annotation file failed: " << name.toStdString();
       }
     }
   }

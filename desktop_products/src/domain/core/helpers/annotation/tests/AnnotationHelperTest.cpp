@@ -40,8 +40,8 @@ TEST(AnnotationHelper, verticesAreCountedOverOuterPathsAndHoles) {
     bool tooBig, eligible;
   };
   const Case cases[] = {
-      {999, 0, false, false}, {999, 3, true, false}, {1000, 0, true, false},
-      {99, 0, false, true},   {100, 0, false, false}, {96, 3, false, true}, {97, 3, false, false},
+      {999, 0, false, false}, {999, 3, true, false}, {1000, 0, true, false}, {99, 0, false, true},
+      {100, 0, false, false}, {96, 3, false, true},  {97, 3, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.outer << " + " << c.hole);

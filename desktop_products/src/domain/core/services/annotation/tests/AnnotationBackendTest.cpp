@@ -10,18 +10,18 @@
 
 #include <vector>
 
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/EditableAnnotationItem.h"
+#include "domain/core/models/GeometryItem.h"
 #include "domain/core/models/MeasurementItem.h"
 #include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
-#include "domain/core/models/GeometryItem.h"
 #include "domain/core/tests/CoreTestSupport.h"
 
 namespace {
@@ -311,7 +311,8 @@ TEST_F(AnnotationBackendSaveTest, explodingNamesThePartsNorthToSouth) {
   field.type = quarn::geometry::GeometryType::MultiPolygon;
   for (double lat : {47.0, 47.1}) {  // the southern part first
     quarn::geometry::Polygon<quarn::coordinates::LatLng> part;
-    part.outer = {{lat + 0.01, 8.0}, {lat + 0.01, 8.01}, {lat, 8.01}, {lat, 8.0}, {lat + 0.01, 8.0}};
+    part.outer = {
+        {lat + 0.01, 8.0}, {lat + 0.01, 8.01}, {lat, 8.01}, {lat, 8.0}, {lat + 0.01, 8.0}};
     field.polygons.push_back(part);
   }
   field.setAttribute("name", std::string("Field"));

@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <map>
@@ -19,8 +19,8 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "domain/core/ApplicationPaths.h"
-#include "domain/core/helpers/GeometryAttributes.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/helpers/GeometryAttributes.h"
 #include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
@@ -189,7 +189,8 @@ TEST_F(AnnotationControllerTest, savedFileIsReadByOgrinfoAndLoadsBackEqual) {
   ASSERT_TRUE(saved.saveAnnotations());
   EXPECT_EQ(savedSignal.count(), 1);
   const QString name = saved.annotationFileName();
-  EXPECT_TRUE(QRegularExpression("^ann_[0-9a-f-]{36}\\.geojson$").match(name).hasMatch()) << name.toStdString();
+  EXPECT_TRUE(QRegularExpression("^ann_[0-9a-f-]{36}\\.geojson$").match(name).hasMatch())
+      << name.toStdString();
   EXPECT_EQ(dataFiles(), QStringList{name});
 
   const std::vector<ListedFeature> features = ogrinfoFeatures(dataPath(name));
@@ -207,7 +208,8 @@ TEST_F(AnnotationControllerTest, savedFileIsReadByOgrinfoAndLoadsBackEqual) {
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(expected[i].name);
     const ListedFeature& feature = features[i];
-    EXPECT_TRUE(feature.geometry.startsWith(expected[i].geometry)) << feature.geometry.toStdString();
+    EXPECT_TRUE(feature.geometry.startsWith(expected[i].geometry))
+        << feature.geometry.toStdString();
     EXPECT_EQ(feature.fields.at("name"), QString(expected[i].name));
     EXPECT_EQ(feature.fields.at("color"), QString(expected[i].color));
     EXPECT_EQ(feature.fields.count("highestPoint"), expected[i].area ? 1u : 0u);
@@ -296,8 +298,8 @@ TEST_F(AnnotationControllerTest, aFileNotReadWholeIsKeptAsideBySave) {
     ASSERT_NE(controller.loadAnnotations(dataPath(name), nullptr), Result::SUCCESS);
     ASSERT_TRUE(controller.annotationFileUnreadable());
     std::vector<std::unique_ptr<AnnotationItem>> added;
-    added.emplace_back(AnnotationItem::create(named(point(kLat, kLng), "new", "#ffe600"), nullptr,
-                                              nullptr));
+    added.emplace_back(
+        AnnotationItem::create(named(point(kLat, kLng), "new", "#ffe600"), nullptr, nullptr));
     controller.annotationModel()->addAnnotations(std::move(added));
     quarn::testing::LogCapture log;
     ASSERT_TRUE(controller.saveAnnotations());

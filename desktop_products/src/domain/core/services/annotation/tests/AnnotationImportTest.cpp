@@ -76,9 +76,9 @@ TEST(GeotaggedPositions, aPositionNearZeroOrNotANumberIsNone) {
     double latitude, longitude;
     bool known;
   };
-  const Case cases[] = {{0.5, 0.5, false},  {0.0, 0.0, false},         {-0.99, 0.99, false},
-                        {1.0, 0.0, true},   {0.0, -1.0, true},         {50.8, -0.1, true},
-                        {NAN, 8.0, false},  {47.0, NAN, false}};
+  const Case cases[] = {{0.5, 0.5, false}, {0.0, 0.0, false}, {-0.99, 0.99, false},
+                        {1.0, 0.0, true},  {0.0, -1.0, true}, {50.8, -0.1, true},
+                        {NAN, 8.0, false}, {47.0, NAN, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.latitude << ", " << c.longitude);
     EXPECT_EQ(annotations::hasGpsPosition(c.latitude, c.longitude), c.known);
@@ -136,17 +136,18 @@ QByteArray squares(int count, bool named, bool hole) {
   QByteArray json = R"({"type":"FeatureCollection","features":[)";
   for (int i = 0; i < count; ++i) {
     const double x = 8.0 + 0.02 * i;
-    json += QString(R"(%1{"type":"Feature","properties":{%2},"geometry":{"type":"Polygon",)"
-                    R"("coordinates":[[[%3,47.0],[%4,47.0],[%4,47.01],[%3,47.01],[%3,47.0]]%5]}})")
-                .arg(i ? "," : "")
-                .arg(named ? QString(R"("name":"Plot %1")").arg(i) : QString())
-                .arg(x, 0, 'f', 3)
-                .arg(x + 0.01, 0, 'f', 3)
-                .arg(hole ? QString(",[[%1,47.002],[%1,47.004],[%2,47.004],[%2,47.002],[%1,47.002]]")
-                                .arg(x + 0.002, 0, 'f', 3)
-                                .arg(x + 0.004, 0, 'f', 3)
-                          : QString())
-                .toUtf8();
+    json +=
+        QString(R"(%1{"type":"Feature","properties":{%2},"geometry":{"type":"Polygon",)"
+                R"("coordinates":[[[%3,47.0],[%4,47.0],[%4,47.01],[%3,47.01],[%3,47.0]]%5]}})")
+            .arg(i ? "," : "")
+            .arg(named ? QString(R"("name":"Plot %1")").arg(i) : QString())
+            .arg(x, 0, 'f', 3)
+            .arg(x + 0.01, 0, 'f', 3)
+            .arg(hole ? QString(",[[%1,47.002],[%1,47.004],[%2,47.004],[%2,47.002],[%1,47.002]]")
+                            .arg(x + 0.002, 0, 'f', 3)
+                            .arg(x + 0.004, 0, 'f', 3)
+                      : QString())
+            .toUtf8();
   }
   return json + "]}";
 }
@@ -193,14 +194,16 @@ TEST_F(AnnotationImportTest, obstaclesLoseTheirHolesAndFailuresChangeNothing) {
 TEST_F(AnnotationImportTest, theBackgroundImportMergesOnTheMainThread) {
   installEdition(application::ProductId::VELMORAOSTREL);
   writeText("fields.geojson", squares(2, true, false));
-  QFuture<void> future = backend.importAnnotationsAsync(QUrl::fromLocalFile(data() + "fields.geojson"));
+  QFuture<void> future =
+      backend.importAnnotationsAsync(QUrl::fromLocalFile(data() + "fields.geojson"));
   EXPECT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, 30000));
   EXPECT_FALSE(future.isCanceled());
   EXPECT_EQ(names(), (QStringList{"Plot 0", "Plot 1"}));
   EXPECT_EQ(controller.annotationModel()->getAnnotation(0)->thread(), QThread::currentThread());
 
   AnnotationBackend withoutController(overlayController, mapService, nullptr);
-  QFuture<void> none = withoutController.importAnnotationsAsync(QUrl::fromLocalFile(data() + "fields.geojson"));
+  QFuture<void> none =
+      withoutController.importAnnotationsAsync(QUrl::fromLocalFile(data() + "fields.geojson"));
   EXPECT_TRUE(none.isFinished());
   EXPECT_TRUE(none.isCanceled());
 }
@@ -287,10 +290,11 @@ TEST_F(AnnotationImportTest, noUsablePhotoShowsTheFailure) {
 // Descriptions and attachments stay with the multipolygon: asked first.
 TEST_F(AnnotationImportTest, explodingAnAnnotationWithADescriptionAsksFirst) {
   installEdition(application::ProductId::VELMORAOSTREL);
-  QByteArray json = R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":)"
-                    R"({"name":"Field","description":"wheat"},"geometry":{"type":"MultiPolygon",)"
-                    R"("coordinates":[[[[8.0,47.0],[8.01,47.0],[8.01,47.01],[8.0,47.01],[8.0,47.0]]],)"
-                    R"([[[8.0,47.1],[8.01,47.1],[8.01,47.11],[8.0,47.11],[8.0,47.1]]]]}}]})";
+  QByteArray json =
+      R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":)"
+      R"({"name":"Field","description":"wheat"},"geometry":{"type":"MultiPolygon",)"
+      R"("coordinates":[[[[8.0,47.0],[8.01,47.0],[8.01,47.01],[8.0,47.01],[8.0,47.0]]],)"
+      R"([[[8.0,47.1],[8.01,47.1],[8.01,47.11],[8.0,47.11],[8.0,47.1]]]]}}]})";
   writeText("field.geojson", json);
   backend.importAnnotationsSync(QUrl::fromLocalFile(data() + "field.geojson"));
   ASSERT_EQ(controller.annotationModel()->rowCount(), 1);

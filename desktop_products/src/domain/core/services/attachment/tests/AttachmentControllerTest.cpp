@@ -201,7 +201,8 @@ TEST_F(AttachmentControllerTest, addedImagesAreCopiedAndCancelRemovesTheCopies) 
   EXPECT_EQ(read(data() + first.fileName()), read(photo));
   EXPECT_EQ(dataFiles().size(), 2);
   EXPECT_TRUE(notices.empty());
-  EXPECT_EQ(controller.lastImportPath(), QUrl::fromLocalFile(QDir::cleanPath(sources())).toString());
+  EXPECT_EQ(controller.lastImportPath(),
+            QUrl::fromLocalFile(QDir::cleanPath(sources())).toString());
 
   controller.cancelAttachmentsModifications();
   EXPECT_TRUE(dataFiles().isEmpty());
@@ -287,7 +288,8 @@ TEST_F(AttachmentControllerTest, renamesAndTheLastFolder) {
   controller.setLastImportPath(QDir::cleanPath(sources()));
   controller.setLastImportPath("");
   EXPECT_EQ(changed.count(), 1);
-  EXPECT_EQ(controller.lastImportPath(), QUrl::fromLocalFile(QDir::cleanPath(sources())).toString());
+  EXPECT_EQ(controller.lastImportPath(),
+            QUrl::fromLocalFile(QDir::cleanPath(sources())).toString());
 
   controller.notifyUnsupportedAttachmentType("/x/scan.TIF");
   controller.notifyMissingData();

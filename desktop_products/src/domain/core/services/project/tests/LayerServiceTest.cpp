@@ -234,9 +234,8 @@ TEST_F(LayerServiceTest, aReplacedAnnotationFileGoesOnceTheRecordIsStored) {
   EXPECT_TRUE(QFile::exists(data() + "ann_old.geojson"));
 
   EXPECT_EQ(LayerService::instance()->saveLayer(result.first.get()), Result::SUCCESS);
-  EXPECT_EQ(
-      core::DataStorageManager::storage()->loadLayer(layer->getId())->getAnnotationFileName(),
-      current);
+  EXPECT_EQ(core::DataStorageManager::storage()->loadLayer(layer->getId())->getAnnotationFileName(),
+            current);
   EXPECT_FALSE(QFile::exists(data() + "ann_old.geojson"));
   EXPECT_TRUE(QFile::exists(data() + current));
 }
