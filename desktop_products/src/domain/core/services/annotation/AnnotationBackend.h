@@ -223,9 +223,6 @@ class AnnotationBackend : public QObject {
   void reuseAnnotation(const AnnotationItem& source, const QString& name);
   void explodeNow();
   const ImageLayerItem* controllerLayer() const;
-  // The reading part of an import; may run on a worker thread.
-  annotations::ParseResult readImport(const QString& path,
-                                      geometry::VisualGeometryType visualType) const;
   // The rest of an import, on the main thread.
   void mergeImport(annotations::ParseResult parsed, const QString& path,
                    geometry::VisualGeometryType visualType);

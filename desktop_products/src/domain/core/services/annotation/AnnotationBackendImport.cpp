@@ -7,6 +7,7 @@
 #include <QFutureWatcher>
 #include <QGeoPolygon>
 #include <QPointer>
+#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -105,6 +106,19 @@ void nameAfterFile(const AnnotationModel& model,
   }
 }
 
+// The reading part of an import for `layer` (may be null), on any thread;
+// the items end on `target`, where the model that takes them lives.
+annotations::ParseResult readImport(const QString& path, const ImageLayerItem* layer,
+                                    VisualGeometryType visualType, QThread* target) {
+  annotations::ParseResult parsed = annotations::parseFrom(
+      path, layer, recordImportedCounts, visualType != VisualGeometryType::OBSTACLE);
+  // Without a layer the items would stay on the thread that read them.
+  for (const auto& item : parsed.items) {
+    if (item->thread() != target) item->moveToThread(target);
+  }
+  return parsed;
+}
+
 }  // namespace
 
 const ImageLayerItem* AnnotationBackend::controllerLayer() const {
@@ -152,9 +166,11 @@ QFuture<void> AnnotationBackend::importAnnotationsAsync(const QUrl& filePath) {
     watcher->deleteLater();
     done->reportFinished();
   });
-  watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [this, path] {
+  const ImageLayerItem* layer = controllerLayer();
+  QThread* target = thread();
+  watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [path, layer, target] {
     return std::make_shared<annotations::ParseResult>(
-        readImport(path, VisualGeometryType::ANNOTATION));
+        readImport(path, layer, VisualGeometryType::ANNOTATION, target));
   }));
   return done->future();
 }
@@ -162,19 +178,7 @@ QFuture<void> AnnotationBackend::importAnnotationsAsync(const QUrl& filePath) {
 void AnnotationBackend::importAnnotationsSync(QUrl filePath, VisualGeometryType visualType) {
   if (!getOrCreateAnnotationModel()) return;
   const QString path = filePath.toLocalFile();
-  mergeImport(readImport(path, visualType), path, visualType);
-}
-
-annotations::ParseResult AnnotationBackend::readImport(const QString& path,
-                                                       VisualGeometryType visualType) const {
-  annotations::ParseResult parsed = annotations::parseFrom(
-      path, controllerLayer(), recordImportedCounts, visualType != VisualGeometryType::OBSTACLE);
-  // Without a layer the items would stay on the worker thread, which the
-  // model on the main thread cannot own.
-  for (const auto& item : parsed.items) {
-    if (item->thread() != thread()) item->moveToThread(thread());
-  }
-  return parsed;
+  mergeImport(readImport(path, controllerLayer(), visualType, thread()), path, visualType);
 }
 
 void AnnotationBackend::mergeImport(annotations::ParseResult parsed, const QString& path,
