@@ -259,6 +259,12 @@ void Project::removeLayer(const QUuid& id) {
       deleteAnnotationsAttachments(annotations->annotationModel()->deleteAnnotations());
     }
   }
+  // Files of earlier saves that waited for a store; no record names them.
+  if (annotationsGo && annotations) {
+    for (const QString& name : annotations->takeReplacedFileNames()) {
+      fileService::deleteDataFile(name);
+    }
+  }
   m_projectData->removeItem(id);
   if (!zonesGrid.isEmpty()) fileService::deleteDataFile(zonesGrid);
   updateLayerCounts();

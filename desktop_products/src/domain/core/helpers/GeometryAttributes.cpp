@@ -34,6 +34,16 @@ double parseFixed(const std::string& text) {
   return strtod_l(text.c_str(), nullptr, cLocale);
 }
 
+const std::string* textOf(const LatLngGeometry& geometry, Annotation key) {
+  const auto found = geometry.attributes.find(keyText(key));
+  if (found == geometry.attributes.end() || found->second.type != AttributeType::String) {
+    return nullptr;
+  }
+  return &found->second.stringValue;
+}
+
+}  // namespace
+
 void addPointAttribute(LatLngGeometry& geometry, const QGeoCoordinate& point, Annotation key) {
   // An invalid QGeoCoordinate holds NaN in both, so it is written as such.
   geometry.setAttribute(keyText(key), std::vector<std::string>{fixedText(point.latitude()),
@@ -48,8 +58,6 @@ bool extractPointAttribute(const LatLngGeometry& geometry, QGeoCoordinate& out, 
   out = QGeoCoordinate(parseFixed(value.stringListValue[0]), parseFixed(value.stringListValue[1]));
   return true;
 }
-
-}  // namespace
 
 void addHighestLowestPointAttributes(const QGeoCoordinate& highest, const QGeoCoordinate& lowest,
                                      LatLngGeometry& geometry) {
@@ -82,9 +90,18 @@ VisualGeometryType extractVisualType(const LatLngGeometry& geometry) {
 }
 
 QString extractNameAttribute(const LatLngGeometry& geometry) {
-  const auto found = geometry.attributes.find(keyText(Annotation::NAME));
-  if (found == geometry.attributes.end() || found->second.type != AttributeType::String) return {};
-  return QString::fromStdString(found->second.stringValue);
+  for (const Annotation key : {Annotation::NAME, Annotation::TITLE}) {
+    const std::string* text = textOf(geometry, key);
+    if (text && !text->empty()) return QString::fromStdString(*text);
+  }
+  return {};
+}
+
+bool extractColorAttribute(const LatLngGeometry& geometry, QString& color) {
+  const std::string* text = textOf(geometry, Annotation::COLOR);
+  if (!text) return false;
+  color = QString::fromStdString(*text);
+  return true;
 }
 
 bool getAttributeAsStringVector(const LatLngGeometry& geometry, Annotation key,

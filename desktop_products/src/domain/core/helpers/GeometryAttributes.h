@@ -30,16 +30,27 @@ void addHighestLowestPointAttributes(const QGeoCoordinate& highest, const QGeoCo
 // enumerator has).
 void addVisualTypeAttribute(LatLngGeometry& geometry, VisualGeometryType type);
 
+// Sets (inserts or replaces) the attribute of `key` to the point's two texts.
+void addPointAttribute(LatLngGeometry& geometry, const QGeoCoordinate& point,
+                       helpers::serializers::Annotation key);
+
 // True when the attribute is a list of exactly two texts; `out` then holds
 // (first, second) as (latitude, longitude). Otherwise false, `out` untouched.
+bool extractPointAttribute(const LatLngGeometry& geometry, QGeoCoordinate& out,
+                           helpers::serializers::Annotation key);
 bool extractHighestPointAttribute(const LatLngGeometry& geometry, QGeoCoordinate& out);
 bool extractLowestPointAttribute(const LatLngGeometry& geometry, QGeoCoordinate& out);
 
 // The "visualType" text as a type; UNSET when absent, not a text or unknown.
 VisualGeometryType extractVisualType(const LatLngGeometry& geometry);
 
-// The "name" text (from UTF-8); empty when absent or not a text.
+// The "name" text (from UTF-8) when it is a non-empty text, else the "title"
+// text that other programs' files carry; null when neither is.
 QString extractNameAttribute(const LatLngGeometry& geometry);
+
+// True when "color" is a text, which `color` then receives (maybe empty and
+// not checked to be a colour); false, `color` untouched, otherwise.
+bool extractColorAttribute(const LatLngGeometry& geometry, QString& color);
 
 // The attribute of `key` as a list of UTF-8 texts: a text list as it is, a
 // text as the pieces between its double quotes. False, `out` untouched, for

@@ -446,7 +446,8 @@ TEST_F(ProjectTest, selectionEdgeCases) {
   notices.clear();
   project.setSelectedLayer(second->id());
   settle();
-  const auto asked = noticesOf(notification::Code::CONFIRM_DISCARD_ANNOTATION_CHANGES);
+  // A new annotation being filled in is unsaved content.
+  const auto asked = noticesOf(notification::Code::CONFIRM_DISCARD_UNSAVED_ANNOTATION);
   ASSERT_EQ(asked.size(), 1U);
   EXPECT_EQ(project.selectedLayer(), ortho);
   if (asked.front().callbacks.count(notification::NO))

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace geometry {
@@ -114,15 +115,54 @@ TEST(GeometryAttributes, visualTypeByEnumeratorName) {
   EXPECT_EQ(extractVisualType(ofType(GeometryType::Polygon)), VisualGeometryType::UNSET);
 }
 
-TEST(GeometryAttributes, theNameIsTheNameTextOnly) {
-  LatLngGeometry g = ofType(GeometryType::Polygon);
-  EXPECT_EQ(extractNameAttribute(g), QString());
-  g.attributes["title"] = std::string("Titled");
-  EXPECT_EQ(extractNameAttribute(g), QString());
-  g.attributes["name"] = 2.0;
-  EXPECT_EQ(extractNameAttribute(g), QString());
-  g.attributes["name"] = std::string("Feld S\xc3\xbcd");
-  EXPECT_EQ(extractNameAttribute(g), QString::fromUtf8("Feld S\xc3\xbcd"));
+TEST(GeometryAttributes, theNameIsANonEmptyNameTextElseTheTitle) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, quarn::geometry::AttributeValue>> attributes;
+    QString name;
+  };
+  const Case cases[] = {
+      {"neither", {}, QString()},
+      {"an empty name and a title", {{"name", ""}, {"title", "Field A"}}, "Field A"},
+      {"a number as name", {{"name", 2.0}, {"title", "Titled"}}, "Titled"},
+      {"both",
+       {{"name", "Feld S\xc3\xbcd"}, {"title", "Titled"}},
+       QString::fromUtf8("Feld S\xc3\xbcd")},
+      {"an empty title only", {{"title", ""}}, QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LatLngGeometry g = ofType(GeometryType::Polygon);
+    for (const auto& [key, value] : c.attributes) g.attributes[key] = value;
+    const QString name = extractNameAttribute(g);
+    EXPECT_EQ(name, c.name);
+    EXPECT_EQ(name.isNull(), c.name.isNull());
+  }
+}
+
+TEST(GeometryAttributes, aColourIsAnyColorText) {
+  LatLngGeometry g = ofType(GeometryType::Point);
+  QString color = "untouched";
+  EXPECT_FALSE(extractColorAttribute(g, color));
+  g.attributes["color"] = 1.0;
+  EXPECT_FALSE(extractColorAttribute(g, color));
+  EXPECT_EQ(color, QString("untouched"));
+  for (const char* text : {"#00ff00", "", "not a colour"}) {
+    g.attributes["color"] = std::string(text);
+    EXPECT_TRUE(extractColorAttribute(g, color));
+    EXPECT_EQ(color, QString(text));
+  }
+}
+
+TEST(GeometryAttributes, anyKeyTakesAPoint) {
+  using helpers::serializers::Annotation;
+  LatLngGeometry g = ofType(GeometryType::Point);
+  addPointAttribute(g, {1.25, -2.5}, Annotation::DESCRIPTION);
+  addPointAttribute(g, {47.5, 8.25}, Annotation::DESCRIPTION);
+  EXPECT_EQ(g.attributes.at("description").stringListValue, (Texts{"47.500000", "8.250000"}));
+  QGeoCoordinate point;
+  ASSERT_TRUE(extractPointAttribute(g, point, Annotation::DESCRIPTION));
+  EXPECT_EQ(point, QGeoCoordinate(47.5, 8.25));
 }
 
 TEST(GeometryAttributes, textListsAreReadFromListsAndFromQuotedTexts) {

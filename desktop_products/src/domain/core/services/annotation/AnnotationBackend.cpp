@@ -3,14 +3,21 @@
 #include <QSize>
 #include <QStringList>
 
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/entities/Project.h"
+#include "domain/core/helpers/annotation/GeometryNotificationCodes.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/AttachmentModel.h"
 #include "domain/core/models/EditableAnnotationItem.h"
 #include "domain/core/models/MeasurementItem.h"
+#include "domain/core/models/SortedDisplayNamesModel.h"
+#include "domain/core/models/VisualGeometry.h"
 #include "domain/core/services/annotation/AnnotationController.h"
+#include "domain/core/services/attachment/AttachmentController.h"
+#include "domain/core/services/map/MapService.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/notificationwindow/NotificationWindowBackend.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 
@@ -19,6 +26,7 @@ using application::AnnotationState;
 using application::GeometryType;
 using application::ProjectState;
 using geometry::VisualGeometryType;
+namespace codes = helpers::geometry::notificationCode;
 namespace mixpanel = application::mixpanel;
 using mixpanel::MixpanelEventType;
 using mixpanel::MixpanelProperty;
@@ -28,9 +36,48 @@ AnnotationBackend::AnnotationBackend(OverlayController& overlayController, MapSe
     : QObject(project),
       m_project(project),
       m_overlayController(overlayController),
-      m_mapService(mapService) {}
+      m_mapService(mapService) {
+  connect(this, &AnnotationBackend::annotationStateChanged, this,
+          &AnnotationBackend::updateCursorFromState);
+  connect(this, &AnnotationBackend::annotationModelChanged, this,
+          &AnnotationBackend::rebuildSortedModel);
+  connect(this, &AnnotationBackend::annotationStateChanged, this,
+          &AnnotationBackend::showWhileEditing);
+  connect(this, &AnnotationBackend::clickEnabledChanged, this, &AnnotationBackend::updateClickable);
+  connect(this, &AnnotationBackend::annotationStateChanged, this,
+          &AnnotationBackend::updateClickable);
+  connect(this, &AnnotationBackend::annotationDisplayStateChanged, this,
+          &AnnotationBackend::updateClickable);
+}
 
 AnnotationBackend::~AnnotationBackend() = default;
+
+bool AnnotationBackend::addingAnnotation() const {
+  return m_annotationState == AnnotationState::EDIT_ADD ||
+         m_annotationState == AnnotationState::EDIT_GEOMETRY_ADD;
+}
+
+bool AnnotationBackend::editingAnnotationContent() const {
+  return m_annotationState == AnnotationState::EDIT ||
+         m_annotationState == AnnotationState::EDIT_ADD;
+}
+
+bool AnnotationBackend::editingGeometry() const {
+  return m_annotationState == AnnotationState::EDIT_GEOMETRY ||
+         m_annotationState == AnnotationState::EDIT_GEOMETRY_ADD;
+}
+
+AnnotationModel* AnnotationBackend::annotationModel() const {
+  return annotations::annotationModel(m_annotationController);
+}
+
+QAbstractItemModel* AnnotationBackend::sortedAnnotationModel() const { return m_sortedModel; }
+
+void AnnotationBackend::setShowThumbnail(bool show) {
+  if (show == m_showThumbnail) return;
+  m_showThumbnail = show;
+  emit showThumbnailChanged();
+}
 
 bool AnnotationBackend::editingAnnotation() const {
   switch (m_annotationState) {
@@ -60,14 +107,112 @@ void AnnotationBackend::setAnnotationController(AnnotationController* controller
   if (controller == m_annotationController) return;
   if (m_annotationController) disconnect(m_annotationController, nullptr, this, nullptr);
   m_annotationController = controller;
+  emit annotationModelChanged();
   if (controller) {
     connect(controller, &AnnotationController::annotationDisplayStateChanged, this,
             &AnnotationBackend::copyControllerDisplayState);
+    connect(controller, &AnnotationController::showThumbnailChanged, this,
+            &AnnotationBackend::copyControllerShowThumbnail);
+    // A load or a new model replaces the model the sorted one is built on.
+    connect(controller, &AnnotationController::annotationModelChanged, this,
+            &AnnotationBackend::annotationModelChanged);
     connect(controller, &QObject::destroyed, this, [this, controller] {
       if (m_annotationController == controller) setAnnotationController(nullptr);
     });
   }
   copyControllerDisplayState();
+  copyControllerShowThumbnail();
+}
+
+void AnnotationBackend::copyControllerShowThumbnail() {
+  setShowThumbnail(m_annotationController && m_annotationController->showThumbnail());
+}
+
+void AnnotationBackend::rebuildSortedModel() {
+  delete m_sortedModel;
+  m_sortedModel = nullptr;
+  if (AnnotationModel* model = annotationModel()) {
+    m_sortedModel = new SortedDisplayNamesModel(model, this);
+  }
+  emit sortedAnnotationModelChanged();
+}
+
+void AnnotationBackend::updateCursorFromState() {
+  Qt::CursorShape cursor = Qt::ArrowCursor;
+  switch (m_annotationState) {
+    case AnnotationState::INVALID:
+      if (m_projectState == ProjectState::MEASURE) cursor = Qt::CrossCursor;
+      break;
+    case AnnotationState::ADD:
+      cursor = Qt::CrossCursor;
+      break;
+    case AnnotationState::EDIT_GEOMETRY: {
+      const GeometryItem* geometry =
+          m_editableAnnotation ? m_editableAnnotation->geometry() : nullptr;
+      if (geometry &&
+          (geometry->type() == GeometryType::LINE || geometry->type() == GeometryType::POLYGON)) {
+        cursor = Qt::CrossCursor;
+      }
+      break;
+    }
+    case AnnotationState::EDIT_GEOMETRY_ADD:
+      if (m_addedGeometryType == GeometryType::LINE) cursor = Qt::CrossCursor;
+      break;
+    default:
+      break;
+  }
+  m_mapService.setMapCursor(cursor);
+}
+
+void AnnotationBackend::updateClickable() {
+  const bool clickable =
+      m_clickEnabled && !editingGeometry() && m_displayState != AnnotationDisplayState::INVISIBLE;
+  if (clickable == m_annotationsClickable) return;
+  m_annotationsClickable = clickable;
+  emit annotationsClickableChanged();
+}
+
+void AnnotationBackend::showWhileEditing() {
+  if (!Product::isVelmoraQuillon()) return;
+  if (m_displayState == AnnotationDisplayState::INVISIBLE && editingAnnotation() &&
+      m_annotationController) {
+    m_annotationController->setAnnotationDisplayState(AnnotationDisplayState::VISIBLE);
+  }
+}
+
+AnnotationItem* AnnotationBackend::selectedAnnotation() const {
+  const AnnotationModel* model = annotationModel();
+  return model ? model->selectedAnnotation() : nullptr;
+}
+
+void AnnotationBackend::clearBeingEditedMark() {
+  if (AnnotationItem* selected = selectedAnnotation()) selected->setGeometryIsBeingEdited(false);
+}
+
+void AnnotationBackend::dropEdit() {
+  if (!Product::isVelmoraQuillon() && m_editableAnnotation &&
+      m_editableAnnotation->attachmentController()) {
+    m_editableAnnotation->attachmentController()->cancelAttachmentsModifications();
+  }
+  releaseEditableAnnotation();
+  clearBeingEditedMark();
+}
+
+notification::Code AnnotationBackend::cancelCode() const {
+  if (!m_editableAnnotation || !editingAnnotation()) return notification::Code::NONE;
+  const EditableGeometryItem* geometry = m_editableAnnotation->geometry();
+  const VisualGeometryType visual =
+      geometry ? geometry->visualType() : VisualGeometryType::ANNOTATION;
+  switch (m_annotationState) {
+    case AnnotationState::EDIT:
+      return m_editableAnnotation->isModified(selectedAnnotation()) ? codes::discardChanges(visual)
+                                                                    : notification::Code::NONE;
+    case AnnotationState::EDIT_GEOMETRY:
+      return geometry && geometry->modified() ? codes::confirmRevert(geometry->type())
+                                              : notification::Code::NONE;
+    default:
+      return codes::discardUnsavedContent(visual);
+  }
 }
 
 void AnnotationBackend::askForCancel(std::function<void(notification::Option)> action) {
@@ -75,11 +220,11 @@ void AnnotationBackend::askForCancel(std::function<void(notification::Option)> a
       [this, action = std::move(action)](notification::Option answer) {
         if (answer == notification::YES) {
           applyStateAfterEdit();
-          releaseEditableAnnotation();
+          dropEdit();
         }
         if (action) action(answer);
       },
-      notification::Code::CONFIRM_DISCARD_ANNOTATION_CHANGES);
+      cancelCode());
 }
 
 void AnnotationBackend::addAnnotationStart(GeometryType type) {
@@ -162,6 +307,25 @@ void AnnotationBackend::exitAnnotationMode() {
   mixpanel::finishMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED);
 }
 
+bool AnnotationBackend::saveAnnotations() {
+  if (!m_annotationController) return true;
+  emit annotationAboutToBeSaved();
+  return saveAnnotations(m_annotationController);
+}
+
+bool AnnotationBackend::saveAnnotations(AnnotationController* controller) const {
+  if (!controller || controller->saveAnnotations()) return true;
+  NotificationService::instance()->showNotification(
+      notification::Type::ERROR,
+      helpers::geometry::notificationCode::failedSave(m_currentVisualMode));
+  return false;
+}
+
+bool AnnotationBackend::annotationFileMissing() const {
+  return m_annotationController && !m_annotationController->annotationFileName().isEmpty() &&
+         m_annotationController->annotationFileMissing();
+}
+
 void AnnotationBackend::onProjectStateChanged(ProjectState, ProjectState state) {
   if (state == m_projectState) return;
   m_projectState = state;
@@ -191,15 +355,13 @@ void AnnotationBackend::setCurrentVisualMode(VisualGeometryType mode) {
   emit currentVisualModeChanged();
 }
 
-void AnnotationBackend::applyStateAfterEdit() {
-  if (m_projectState != ProjectState::ANNOTATE) {
-    setAnnotationState(AnnotationState::INVALID);
-  } else if (m_addedGeometryType != GeometryType::INVALID) {
-    setAnnotationState(AnnotationState::ADD);
-  } else {
-    setAnnotationState(AnnotationState::DEFAULT);
-  }
+AnnotationState AnnotationBackend::stateAfterEdit() const {
+  if (m_projectState != ProjectState::ANNOTATE) return AnnotationState::INVALID;
+  return m_addedGeometryType != GeometryType::INVALID ? AnnotationState::ADD
+                                                      : AnnotationState::DEFAULT;
 }
+
+void AnnotationBackend::applyStateAfterEdit() { setAnnotationState(stateAfterEdit()); }
 
 void AnnotationBackend::releaseEditableAnnotation() {
   if (!m_editableAnnotation) return;
@@ -212,4 +374,341 @@ void AnnotationBackend::copyControllerDisplayState() {
   setAnnotationDisplayState(m_annotationController
                                 ? m_annotationController->annotationDisplayState()
                                 : AnnotationDisplayState::INVISIBLE);
+}
+
+namespace {
+
+void showError(notification::Code code) {
+  NotificationService::instance()->showNotification(notification::Type::ERROR, code);
+}
+
+// A QUESTION whose YES runs `onYes`; `name` fills the first place marker
+// when given.
+void ask(notification::Code code, std::function<void()> onYes, const QString& name = QString()) {
+  NotificationData notice =
+      NotificationService::composeNotification(notification::Type::QUESTION, code, 0);
+  if (!name.isNull()) notice.message = notice.message.arg(name);
+  notice.callbacks[notification::YES] = std::move(onYes);
+  NotificationService::showNotification(notice);
+}
+
+void recordAddedAnnotation(GeometryType type, bool descriptionAdded) {
+  MixpanelProperty counted = MixpanelProperty::TOTAL_NUMBER_OF_ADDED_POINT_ANNOTATIONS;
+  if (type == GeometryType::LINE)
+    counted = MixpanelProperty::TOTAL_NUMBER_OF_ADDED_LINE_ANNOTATIONS;
+  if (type == GeometryType::POLYGON) {
+    counted = MixpanelProperty::TOTAL_NUMBER_OF_ADDED_POLYGON_ANNOTATIONS;
+  }
+  if (type == GeometryType::MULTIPOLYGON) {
+    counted = MixpanelProperty::TOTAL_NUMBER_OF_ADDED_MULTIPOLYGON_ANNOTATIONS;
+  }
+  const MixpanelEventType closed = MixpanelEventType::PROJECT_CLOSED;
+  mixpanel::updateMixpanelEvent(closed, counted, 1, mixpanel::ValueSetMethod::ADD);
+  mixpanel::updateMixpanelEvent(closed, MixpanelProperty::NUMBER_OF_ADDED_ANNOTATIONS, 1,
+                                mixpanel::ValueSetMethod::ADD);
+  mixpanel::updateMixpanelEvent(closed, MixpanelProperty::ADDED_ANNOTATION);
+  mixpanel::updateMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED,
+                                MixpanelProperty::ADDED_ANNOTATION);
+  if (descriptionAdded) {
+    mixpanel::updateMixpanelEvent(MixpanelEventType::ANNOTATION_MODE_EXITED,
+                                  MixpanelProperty::ADDED_DESCRIPTION);
+  }
+}
+
+}  // namespace
+
+bool AnnotationBackend::exitCurrentState() {
+  switch (m_annotationState) {
+    case AnnotationState::EDIT_GEOMETRY:
+    case AnnotationState::EDIT_GEOMETRY_ADD:
+      editGeometryCancel();
+      return true;
+    case AnnotationState::EDIT:
+    case AnnotationState::EDIT_ADD:
+      if (Product::isVelmoraQuillon()) {
+        editAnnotationCancel();
+      } else {
+        editAnnotationFinish();
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+void AnnotationBackend::deselectAnnotation() { selectAnnotation(QUuid()); }
+
+void AnnotationBackend::selectAnnotation(QUuid id) {
+  if (!id.isNull() && m_annotationController &&
+      m_displayState == AnnotationDisplayState::INVISIBLE) {
+    m_annotationController->setAnnotationDisplayState(AnnotationDisplayState::VISIBLE);
+  }
+  AnnotationModel* model = annotationModel();
+  if (!model || id == model->selectedId()) return;
+  if (!editingAnnotation()) {
+    model->selectAnnotation(id);
+    return;
+  }
+  askForCancel([this, id](notification::Option answer) {
+    if (answer != notification::YES) return;
+    if (AnnotationModel* current = annotationModel()) current->selectAnnotation(id);
+  });
+}
+
+void AnnotationBackend::toggleSelectAnnotation(QUuid id) {
+  const AnnotationModel* model = annotationModel();
+  if (!model) return;
+  selectAnnotation(model->selectedId() == id ? QUuid() : id);
+}
+
+void AnnotationBackend::removeAnnotation(QUuid id) {
+  AnnotationModel* model = annotationModel();
+  if (!model || !model->getAnnotation(id)) return;
+  const QString name = model->data(id, AnnotationModel::DisplayName).toString();
+  const auto visual =
+      model->data(id, AnnotationModel::VisualGeometryType).value<VisualGeometryType>();
+  ask(
+      codes::confirmDelete(visual),
+      [this, id] {
+        AnnotationModel* current = annotationModel();
+        if (!current) return;
+        const QSet<QString> files = current->deleteAnnotation(id);
+        saveAnnotations();
+        emit finalizeAttachmentsDeletions(files);
+        if (!addingAnnotation()) {
+          releaseEditableAnnotation();
+          applyStateAfterEdit();
+        }
+        if (Product::isVelmoraQuillon() && m_projectState != ProjectState::ANNOTATE) {
+          deselectAnnotation();
+        }
+      },
+      name);
+}
+
+void AnnotationBackend::removeAllAnnotation() {
+  if (!m_annotationController) return;
+  ask(notification::Code::CONFIRM_DELETE_ALL_ANNOTATION, [this] {
+    if (!m_annotationController) return;
+    const QSet<QString> files = m_annotationController->deleteAllAnnotations();
+    saveAnnotations();
+    emit finalizeAttachmentsDeletions(files);
+    if (!addingAnnotation()) {
+      releaseEditableAnnotation();
+      applyStateAfterEdit();
+    }
+  });
+}
+
+void AnnotationBackend::reuseAnnotation(const AnnotationItem& source, const QString& name) {
+  setCurrentVisualMode(VisualGeometryType::ANNOTATION);
+  setAddedGeometryType(source.geometryType());
+  setAnnotationState(AnnotationState::ADD);
+  releaseEditableAnnotation();
+  deselectAnnotation();
+  setAnnotationState(AnnotationState::EDIT_GEOMETRY_ADD);
+  m_editableAnnotation = new EditableAnnotationItem(source, this);
+  m_editableAnnotation->applyReusedAttachments();
+  m_editableAnnotation->setDisplayName(name);
+}
+
+void AnnotationBackend::reuseAnnotation(QUuid id) {
+  emit editingAboutToStart();
+  const AnnotationModel* model = annotationModel();
+  const AnnotationItem* source = model ? model->getAnnotation(id) : nullptr;
+  if (!source) return;
+  reuseAnnotation(*source, annotations::generateUniqueDisplayName(model, source->displayName()));
+  emit editableAnnotationChanged();
+}
+
+void AnnotationBackend::reuseAllAnnotation() {
+  if (!annotationModel()) return;
+  ask(notification::Code::CONFIRM_DUPLICATE_ALL_ANNOTATION, [this] {
+    const AnnotationModel* model = annotationModel();
+    if (!model) return;
+    const QVector<AnnotationItem*> originals = model->annotations();
+    for (const AnnotationItem* original : originals) {
+      reuseAnnotation(*original, annotations::generateUniqueDisplayName(annotationModel(),
+                                                                        original->displayName()));
+      editAnnotationFinish();
+    }
+  });
+}
+
+void AnnotationBackend::addAnnotation(QGeoCoordinate coordinate) {
+  releaseEditableAnnotation();
+  deselectAnnotation();
+  setAnnotationState(AnnotationState::EDIT_GEOMETRY_ADD);
+  if (m_addedGeometryType == GeometryType::MULTIPOLYGON)
+    setAddedGeometryType(GeometryType::POLYGON);
+  m_editableAnnotation =
+      new EditableAnnotationItem(controllerLayer(), m_addedGeometryType, coordinate, this);
+  m_editableAnnotation->setColor(ApplicationSettings::instance()->getLastAnnotationColor());
+  VisualGeometryFactory::setGeometrySettingsByType(m_editableAnnotation, m_currentVisualMode);
+  m_editableAnnotation->setDisplayName(annotations::generateUniqueDisplayName(
+      annotationModel(), m_lastLabels.value(m_addedGeometryType)));
+  emit editableAnnotationChanged();
+  if (m_addedGeometryType == GeometryType::POINT) editGeometryFinish();
+}
+
+void AnnotationBackend::editGeometryFinish() {
+  EditableGeometryItem* geometry =
+      m_editableAnnotation ? m_editableAnnotation->geometry() : nullptr;
+  if (geometry) {
+    geometry->applyCorrectWindingOrder();
+    geometry->recalculateHighestLowestPoint();
+    geometry->setCompleted(true);
+  }
+  if (m_annotationState == AnnotationState::EDIT_GEOMETRY_ADD) {
+    setAnnotationState(AnnotationState::EDIT_ADD);
+  } else if (m_annotationState == AnnotationState::EDIT_GEOMETRY) {
+    setAnnotationState(AnnotationState::EDIT);
+  }
+  // A changed geometry keeps the stored annotation hidden until the edit ends.
+  if (!(geometry && geometry->modified())) clearBeingEditedMark();
+}
+
+bool AnnotationBackend::notifyOnInvalidGeometry() {
+  const EditableGeometryItem* geometry =
+      m_editableAnnotation ? m_editableAnnotation->geometry() : nullptr;
+  if (geometry && geometry->valid()) return true;
+  showError(notification::Code::FAILED_TO_CREATE_AREA);
+  return false;
+}
+
+void AnnotationBackend::editAnnotationStart(QUuid id) {
+  emit editingAboutToStart();
+  auto start = [this, id] {
+    AnnotationModel* model = annotationModel();
+    if (model) model->selectAnnotation(id);
+    const AnnotationItem* selected = model ? model->getAnnotation(id) : nullptr;
+    if (selected) {
+      releaseEditableAnnotation();
+      m_editableAnnotation = new EditableAnnotationItem(*selected, this);
+      emit editableAnnotationChanged();
+      if (m_editableAnnotation->geometry()) {
+        setCurrentVisualMode(m_editableAnnotation->geometry()->visualType());
+      }
+      setAddedGeometryType(selected->geometryType());
+    } else {
+      setAddedGeometryType(GeometryType::POINT);
+    }
+    setAnnotationState(AnnotationState::EDIT);
+  };
+  if (!editingAnnotation()) {
+    start();
+    return;
+  }
+  askForCancel([start](notification::Option answer) {
+    if (answer == notification::YES) start();
+  });
+}
+
+void AnnotationBackend::editAnnotationGeometryStart() {
+  AnnotationItem* selected = selectedAnnotation();
+  if (selected) selected->setGeometryIsBeingEdited(true);
+  if (!m_editableAnnotation && selected) {
+    m_editableAnnotation = new EditableAnnotationItem(*selected, this);
+    emit editableAnnotationChanged();
+    emit editingAboutToStart();
+  }
+  setAnnotationState(m_annotationState == AnnotationState::EDIT_ADD
+                         ? AnnotationState::EDIT_GEOMETRY_ADD
+                         : AnnotationState::EDIT_GEOMETRY);
+}
+
+void AnnotationBackend::editAnnotationFinish() {
+  AnnotationModel* model = getOrCreateAnnotationModel();
+  EditableAnnotationItem* edited = m_editableAnnotation;
+  if (!model || !edited || !edited->geometry()) {
+    applyStateAfterEdit();
+    releaseEditableAnnotation();
+    return;
+  }
+  const bool isNew = addingAnnotation();
+  const bool descriptionAdded = !Product::isVelmoraQuillon() && !edited->description().isEmpty();
+  const QColor color = edited->color();
+  bool changed = false;
+  if (isNew) {
+    AnnotationItem* item =
+        AnnotationItem::create(edited->toGeometry(true), edited->imageLayerItem(), this);
+    if (item) {
+      model->addAnnotation(item);
+      model->selectAnnotation(item->id());
+      changed = true;
+    }
+  } else if (m_annotationState == AnnotationState::EDIT) {
+    const AnnotationItem* existing = model->getAnnotation(edited->id());
+    if (existing && edited->isModified(existing)) {
+      AnnotationItem* item =
+          AnnotationItem::create(edited->toGeometry(true), edited->imageLayerItem(), this);
+      changed = item && model->replace(existing->id(), item);
+      if (item && !changed) item->deleteLater();
+    }
+  }
+  m_lastLabels[edited->geometryType()] = edited->labelText();
+  if (changed) {
+    if (m_currentVisualMode == VisualGeometryType::ANNOTATION) {
+      ApplicationSettings::instance()->setLastAnnotationColor(color);
+    }
+    if (m_annotationState == AnnotationState::EDIT_ADD) {
+      recordAddedAnnotation(edited->geometryType(), descriptionAdded);
+    }
+    saveAnnotations();
+    if (isNew && m_annotationController &&
+        (!Product::isVelmoraQuillon() || m_displayState == AnnotationDisplayState::INVISIBLE)) {
+      m_annotationController->setAnnotationDisplayState(AnnotationDisplayState::VISIBLE);
+    }
+  }
+  if (!Product::isVelmoraQuillon() && edited->attachmentController() &&
+      !edited->attachmentController()->attachmentsFilesForDeletion().isEmpty()) {
+    emit finalizeAttachmentsDeletions(
+        edited->attachmentController()->attachmentsFilesForDeletion());
+  }
+  applyStateAfterEdit();
+  releaseEditableAnnotation();
+}
+
+void AnnotationBackend::editAnnotationCancel() {
+  notification::handler::showWarningNotificationOnCancel(
+      [this](notification::Option answer) {
+        if (answer != notification::YES) return;
+        applyStateAfterEdit();
+        dropEdit();
+      },
+      cancelCode());
+}
+
+void AnnotationBackend::editGeometryCancel() {
+  notification::handler::showWarningNotificationOnCancel(
+      [this](notification::Option answer) {
+        if (answer != notification::YES) return;
+        emit editGeometryCanceled();
+        if (m_annotationState != AnnotationState::EDIT_GEOMETRY_ADD) {
+          const AnnotationItem* selected = selectedAnnotation();
+          if (m_editableAnnotation && selected) {
+            m_editableAnnotation->setGeometry(
+                GeometryItem::create(selected->toGeometry(true), this));
+          }
+          if (m_annotationState == AnnotationState::EDIT_GEOMETRY) {
+            setAnnotationState(AnnotationState::EDIT);
+          }
+          emit editableAnnotationChanged();
+        } else {
+          // Announced even when unchanged: the overlay leaves its drawing.
+          m_annotationState = stateAfterEdit();
+          emit annotationStateChanged(m_annotationState);
+          releaseEditableAnnotation();
+        }
+        clearBeingEditedMark();
+      },
+      cancelCode());
+}
+
+void AnnotationBackend::setAnnotationDisplayStateOnController(AnnotationDisplayState state) {
+  if (m_annotationController) m_annotationController->setAnnotationDisplayState(state);
+}
+
+void AnnotationBackend::setShowThumbnailOnController(bool showThumbnail) {
+  if (m_annotationController) m_annotationController->setShowThumbnail(showThumbnail);
 }

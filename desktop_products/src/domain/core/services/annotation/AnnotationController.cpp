@@ -1,13 +1,18 @@
 #include "domain/core/services/annotation/AnnotationController.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "Common/utils/Log.h"
+#include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/ApplicationPaths.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/DataFileNames.h"
+#include "domain/core/services/FileDeletion.h"
 #include "domain/core/services/VectorFiles.h"
 
 using application::AnnotationDisplayState;
@@ -47,7 +52,52 @@ ParseResult parseFrom(
   return result;
 }
 
+bool annotationFileMissing(AnnotationController* controller) {
+  return controller && !controller->annotationFileName().isEmpty() &&
+         controller->annotationFileMissing();
+}
+
+AnnotationModel* annotationModel(AnnotationController* controller) {
+  if (!controller || controller->annotationFileMissing()) return nullptr;
+  return controller->annotationModel();
+}
+
+AnnotationModel* createAnnotationModel(AnnotationController* controller) {
+  if (!controller) return nullptr;
+  controller->createAnnotationModel();
+  return controller->annotationModel();
+}
+
+QString generateUniqueDisplayName(const AnnotationModel* model, const QString& base) {
+  QSet<QString> names;
+  if (model) {
+    for (const AnnotationItem* annotation : model->annotations()) {
+      names.insert(annotation->displayName());
+    }
+  }
+  return helpers::uniqueDisplayName(names, base, false);
+}
+
 }  // namespace annotations
+
+namespace {
+
+// A writer that missed a full disk reports success over a cut file.
+bool readsBackWhole(const QString& path, std::size_t features) {
+  fileService::LatLngGroup read;
+  return fileService::parseVectorFileMetaData(path, read) == Result::SUCCESS &&
+         read.geometries.size() == features;
+}
+
+// "unread_<name>", numbered when taken: the Data folder is flat.
+QString asideName(const QString& fileName) {
+  const QDir data(application::paths::dataFolder());
+  QString name = "unread_" + fileName;
+  for (int n = 2; data.exists(name); ++n) name = QString("unread_%1_%2").arg(n).arg(fileName);
+  return name;
+}
+
+}  // namespace
 
 AnnotationController::AnnotationController(const QString& annotationFileName,
                                            AnnotationDisplayState displayState, QObject* parent)
@@ -106,6 +156,61 @@ Result AnnotationController::loadAnnotations(const QString& filePath, const Imag
   const QVector<AnnotationItem*> byName = annotations::sort(model->annotations());
   if (!byName.isEmpty()) model->selectAnnotation(byName.first()->id());
   return result;
+}
+
+bool AnnotationController::saveAnnotations() {
+  if (!m_annotationModel) return true;
+  QString newName;
+  if (m_annotationModel->rowCount() > 0) {
+    newName = fileService::buildAnnotationFileName();
+    const QString path = application::paths::dataFolder() + newName;
+    const fileService::LatLngGroup group = m_annotationModel->toGeometryGroup(true);
+    if (fileService::writeGeoJson(path, group, std::string()) != Result::SUCCESS ||
+        !readsBackWhole(path, group.geometries.size())) {
+      if (QFileInfo(path).isFile()) fileService::deleteFile(path);
+      QUARN_LOG(LogLevel::ERROR) << "Error while saving annotation file " << path.toStdString();
+      return false;
+    }
+  }
+  const QString oldName = m_annotationFileName;
+  m_annotationFileName = newName;
+  m_annotationFileMissing = false;
+  emit annotationSaved();
+  leaveFile(oldName);
+  return true;
+}
+
+void AnnotationController::leaveFile(const QString& fileName) {
+  // A name that is no bare Data-folder name was never read: never touched.
+  if (fileName.isEmpty() || !fileService::isBareFileName(fileName)) return;
+  const QString path = application::paths::dataFolder() + fileName;
+  if (!QFileInfo(path).isFile()) return;
+  if (!m_annotationFileUnreadable) {
+    m_replacedFileNames.append(fileName);
+    return;
+  }
+  m_annotationFileUnreadable = false;
+  const QString aside = asideName(fileName);
+  if (QFile::rename(path, application::paths::dataFolder() + aside)) {
+    QUARN_LOG(LogLevel::WARNING) << "Annotation file " << fileName.toStdString()
+                                 << " was not read whole and is kept as " << aside.toStdString();
+  } else {
+    QUARN_LOG(LogLevel::ERROR) << "Annotation file " << fileName.toStdString()
+                               << " was not read whole and could not be renamed; it stays";
+  }
+}
+
+QSet<QString> AnnotationController::deleteAllAnnotations() {
+  if (!m_annotationModel) return {};
+  const QSet<QString> attachments = m_annotationModel->deleteAnnotations();
+  emit annotationModelChanged();
+  return attachments;
+}
+
+QStringList AnnotationController::takeReplacedFileNames() const {
+  QStringList taken;
+  taken.swap(m_replacedFileNames);
+  return taken;
 }
 
 void AnnotationController::setAnnotationDisplayState(AnnotationDisplayState state) {

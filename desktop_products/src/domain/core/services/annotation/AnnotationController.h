@@ -7,7 +7,9 @@
 // layer item owns one as a child. Main thread.
 
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -44,6 +46,23 @@ ParseResult parseFrom(
     const QString& filePath, const ImageLayerItem* layer,
     const std::function<void(std::map<application::GeometryType, int>&)>& countCallback,
     bool keepHoles);
+
+}  // namespace annotations
+
+class AnnotationController;
+
+namespace annotations {
+
+// Guards for callers that may hold no controller. A controller has a missing
+// file when its name is not empty and a load found no file.
+bool annotationFileMissing(AnnotationController* controller);
+// Null for no controller or a missing file.
+AnnotationModel* annotationModel(AnnotationController* controller);
+// Null for no controller; else a new empty model of the controller.
+AnnotationModel* createAnnotationModel(AnnotationController* controller);
+// `base` when no annotation of `model` (may be null) has that name, else a
+// variant not taken (exact comparison).
+QString generateUniqueDisplayName(const AnnotationModel* model, const QString& base);
 
 }  // namespace annotations
 
@@ -85,6 +104,20 @@ class AnnotationController : public QObject {
   // an empty model, when nothing could be read; INCOMPLETE when features were
   // skipped or multi-lines met.
   application::Result loadAnnotations(const QString& filePath, const ImageLayerItem* layer);
+  // Writes the model's annotations to a new file of the Data folder and
+  // switches to it (no file and an empty name for an empty model); true, and
+  // nothing done, without a model. A write that fails or does not read back
+  // whole leaves no new file and the controller as it was: false. The file
+  // replaced is not deleted here: it is listed for takeReplacedFileNames, so
+  // that the layer record never names a deleted file. A file that was not
+  // read whole is renamed aside instead, with a WARNING line.
+  bool saveAnnotations();
+  // Deletes every annotation of the model and gives the attachment files
+  // they held, for the caller to delete. The file stays until the next save.
+  QSet<QString> deleteAllAnnotations();
+  // The files of earlier saves, to delete once the layer record naming the
+  // current file is stored; the list empties.
+  QStringList takeReplacedFileNames() const;
 
   application::AnnotationDisplayState annotationDisplayState() const { return m_displayState; }
   // Emits annotationDisplayStateChanged(old state) on a change.
@@ -105,6 +138,7 @@ class AnnotationController : public QObject {
 
  private:
   void followDisplayStateWithThumbnails(application::AnnotationDisplayState oldState);
+  void leaveFile(const QString& fileName);
 
   application::AnnotationDisplayState m_displayState;
   bool m_showThumbnail;
@@ -112,4 +146,6 @@ class AnnotationController : public QObject {
   QString m_annotationFileName;
   bool m_annotationFileMissing = false;
   bool m_annotationFileUnreadable = false;
+  // Taken by a const caller, the layer service storing the layer.
+  mutable QStringList m_replacedFileNames;
 };

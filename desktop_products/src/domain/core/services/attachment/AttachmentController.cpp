@@ -1,22 +1,145 @@
 #include "domain/core/services/attachment/AttachmentController.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QUuid>
 #include <QVector>
 
 #include <utility>
 
 #include "Common/utils/Log.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/models/AttachmentModel.h"
 #include "domain/core/services/DataFileNames.h"
 #include "domain/core/services/FileCopy.h"
+#include "domain/core/services/FileDeletion.h"
 #include "domain/core/services/FileService.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 
 using quarn::log::LogLevel;
+namespace mixpanel = application::mixpanel;
+using mixpanel::MixpanelEventType;
+using mixpanel::MixpanelProperty;
+
+namespace {
+
+void showAddFailed(const QString& path) {
+  NotificationData notice = NotificationService::composeNotification(
+      notification::Type::ERROR, notification::Code::ADD_ANNOTATION_ATTACHMENT_FAILED, 0);
+  notice.message = notice.message.arg(QDir::toNativeSeparators(path));
+  NotificationService::showNotification(notice);
+}
+
+// The size from the image's header: the image is not decoded.
+void recordAttachedPhoto(const QUrl& url, const QString& path) {
+  const QSize size = QImageReader(path).size();
+  const MixpanelEventType event = MixpanelEventType::ANNOTATION_MODE_EXITED;
+  mixpanel::updateMixpanelEvent(event, MixpanelProperty::ATTACHED_PHOTO);
+  mixpanel::updateMixpanelEvent(event, MixpanelProperty::ATTACHED_PHOTO_FORMATS,
+                                fileService::getFileExtension(url.toString()),
+                                mixpanel::ValueSetMethod::APPEND);
+  mixpanel::updateMixpanelEvent(event, MixpanelProperty::NUMBER_OF_PHOTO_ATTACHMENTS, 1,
+                                mixpanel::ValueSetMethod::ADD);
+  mixpanel::updateMixpanelEvent(event, MixpanelProperty::PHOTO_ATTACHMENT_SIZE,
+                                QString("%1x%2").arg(size.width()).arg(size.height()),
+                                mixpanel::ValueSetMethod::APPEND);
+}
+
+}  // namespace
 
 AttachmentController::AttachmentController(AttachmentModel* model, QObject* parent)
     : QObject(parent), m_model(model) {}
+
+QString AttachmentController::lastImportPath() const {
+  QString folder = ApplicationSettings::instance()->getLastAttachmentImportPath();
+  if (folder.isEmpty()) {
+    folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  }
+  return QUrl::fromLocalFile(folder).toString();
+}
+
+void AttachmentController::setLastImportPath(const QString& path) {
+  if (path.isEmpty()) return;
+  const QFileInfo info(path);
+  const QString folder = info.isFile() ? info.absolutePath() : path;
+  ApplicationSettings* settings = ApplicationSettings::instance();
+  if (folder == settings->getLastAttachmentImportPath()) return;
+  settings->setLastAttachmentImportPath(folder);
+  emit lastImportPathChanged();
+}
+
+bool AttachmentController::addAttachment(QUrl filePath) {
+  setLastImportPath(filePath.toLocalFile());
+  if (Attachment::getType(filePath.toString()) != Attachment::IMAGE) {
+    QUARN_LOG(LogLevel::ERROR) << "Unsupported attachment type for '"
+                               << filePath.toString().toStdString() << "'.";
+    return false;
+  }
+  const QString path = fileService::urlToPath(filePath);
+  if (!filePath.isValid()) {
+    QUARN_LOG(LogLevel::ERROR) << "Path '" << filePath.toString().toStdString() << "' is invalid.";
+    showAddFailed(path);
+    return false;
+  }
+  QUARN_LOG(LogLevel::DEBUG) << "Append Attachment file: " << path.toStdString();
+  const QString name = copyIntoDataFolder(path);
+  // An entry without a file would only ever show as missing.
+  if (name.isEmpty() || !m_model) {
+    if (!name.isEmpty()) fileService::deleteDataFile(name);
+    showAddFailed(path);
+    return false;
+  }
+  recordAttachedPhoto(filePath, path);
+  m_addedFiles.insert(name);
+  m_model->appendExistingAttachment(name, QFileInfo(path).baseName());
+  return true;
+}
+
+void AttachmentController::rename(QUuid attachmentId, QString newName) {
+  if (m_model) m_model->renameAttachment(attachmentId, newName.simplified());
+}
+
+void AttachmentController::confirmRemove(QUuid attachmentId) {
+  NotificationData notice = NotificationService::composeNotification(
+      notification::Type::QUESTION, notification::Code::CONFIRM_DELETE_ATTACHMENT, 0);
+  const QPointer<AttachmentController> self(this);
+  notice.callbacks[notification::YES] = [self, attachmentId] {
+    if (!self || !self->m_model) return;
+    self->m_filesForDeletion.insert(self->m_model->attachmentFileName(attachmentId));
+    self->m_model->removeAttachment(attachmentId);
+  };
+  NotificationService::showNotification(notice);
+}
+
+void AttachmentController::notifyMissingData() {
+  NotificationService::instance()->showNotification(notification::Type::WARNING,
+                                                    notification::Code::UNAVAILABLE_DATA_ITEM);
+}
+
+void AttachmentController::notifyUnsupportedAttachmentType(QString filePath) {
+  NotificationData notice = NotificationService::composeNotification(
+      notification::Type::WARNING, notification::Code::UNSUPPORTED_ATTACHMENT_TYPE, 0);
+  notice.message = notice.message.arg(QFileInfo(filePath).suffix().toLower());
+  NotificationService::showNotification(notice);
+}
+
+void AttachmentController::finalizeAttachmentsDeletions() {
+  for (const QString& name : m_filesForDeletion) fileService::deleteDataFile(name);
+}
+
+void AttachmentController::cancelAttachmentsModifications() {
+  if (m_reusedAttachmentsApplied && m_model) {
+    for (const QString& name : m_model->attachmentFileNames()) {
+      if (!name.isEmpty()) fileService::deleteDataFile(name);
+    }
+  }
+  for (const QString& name : m_addedFiles) fileService::deleteDataFile(name);
+}
 
 QString AttachmentController::copyIntoDataFolder(const QString& sourcePath) const {
   if (fileService::isQrcPath(sourcePath)) return QString();
@@ -39,6 +162,7 @@ QString AttachmentController::copyIntoDataFolder(const QString& sourcePath) cons
 }
 
 void AttachmentController::applyReusedAttachments() {
+  m_reusedAttachmentsApplied = true;
   if (!m_model) return;
   QVector<std::pair<QString, QString>> copies;
   for (const Attachment& attachment : m_model->attachments()) {

@@ -10,16 +10,48 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
+#include <QUrl>
+#include <QUuid>
 
 class AttachmentModel;
 
 class AttachmentController : public QObject {
   Q_OBJECT
+  Q_PROPERTY(QString lastImportPath READ lastImportPath WRITE setLastImportPath NOTIFY
+                 lastImportPathChanged)
 
  public:
   // `model` is not owned and may be null; a deleted model counts as none.
   AttachmentController(AttachmentModel* model, QObject* parent);
+
+  // The folder attachments were last taken from, as a file URL; the user's
+  // Pictures folder before any.
+  QString lastImportPath() const;
+  // Stores the folder of `path` (the path itself when it is no file); an
+  // empty path is ignored.
+  void setLastImportPath(const QString& path);
+
+  // Copies a supported image into the Data folder under a new name and lists
+  // it, named after the file up to its first dot. False for an unsupported
+  // file (nothing copied), and, with ADD_ANNOTATION_ATTACHMENT_FAILED, for an
+  // invalid URL or a failed copy (nothing listed).
+  Q_INVOKABLE bool addAttachment(QUrl filePath);
+  // Trims and collapses the blanks of `newName`.
+  Q_INVOKABLE void rename(QUuid attachmentId, QString newName);
+  // Asks first; on YES the entry goes and its file is marked for deletion.
+  Q_INVOKABLE void confirmRemove(QUuid attachmentId);
+  Q_INVOKABLE void notifyMissingData();
+  Q_INVOKABLE void notifyUnsupportedAttachmentType(QString filePath);
+
+  // The files of removed attachments, to delete when the edit is saved.
+  const QSet<QString>& attachmentsFilesForDeletion() const { return m_filesForDeletion; }
+  // Deletes those files (the set stays).
+  void finalizeAttachmentsDeletions();
+  // Undoes the files of this edit: the copies added, and after a reuse every
+  // file the model names. Files marked for deletion stay.
+  void cancelAttachmentsModifications();
 
   // Replaces every attachment of the model by one that names a new copy of
   // its file ("ann_att_<new id>.<suffix>"), in the same order and with the
@@ -36,4 +68,10 @@ class AttachmentController : public QObject {
   QString copyIntoDataFolder(const QString& sourcePath) const;
 
   QPointer<AttachmentModel> m_model;
+  QSet<QString> m_filesForDeletion;
+  QSet<QString> m_addedFiles;
+  bool m_reusedAttachmentsApplied = false;
+
+ signals:
+  void lastImportPathChanged();
 };

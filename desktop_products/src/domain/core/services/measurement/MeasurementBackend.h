@@ -5,6 +5,7 @@
 // makes one while its measure mode lasts and blocks it while an annotation
 // is edited. Main thread.
 
+#include <QGeoCoordinate>
 #include <QObject>
 
 #include "application/desktop_common/ApplicationEnums.h"
@@ -34,17 +35,27 @@ class MeasurementBackend : public QObject {
   // Drops the item being drawn, takes `geometryType` and waits for the first
   // point.
   Q_INVOKABLE void enterMeasurementMode(application::GeometryType geometryType);
+  // Starts a new item of the geometry type at `coordinate`, dropping any
+  // item still drawn; nothing while blocked.
+  Q_INVOKABLE void addMeasurement(QGeoCoordinate coordinate);
+  // Whether the item is valid; an invalid one shows FAILED_TO_CREATE_AREA.
+  // False without an item.
+  Q_INVOKABLE bool validateMeasurementWithNotification();
+  // Drops the item, keeping its geometry type, and waits for a first point.
+  Q_INVOKABLE void exitMeasurementMode();
   // The item passes to the caller (no longer a child); null when none.
   MeasurementItem* releaseMeasurement();
   // Suspends measuring and drops the item being drawn.
   void block();
   // Measuring may go on: with a chosen geometry type the item is dropped and
-  // the type announced again, so the tool starts afresh.
+  // the tool waits for a first point; before any type nothing changes.
   void unblock();
 
   // Both store and signal only on a change.
   void setGeometryType(application::GeometryType geometryType);
   void setMeasurementState(State state);
+  // The cross while measuring; while blocked the cursor is left alone.
+  void updateCursorFromState();
 
  signals:
   void measurementItemChanged();

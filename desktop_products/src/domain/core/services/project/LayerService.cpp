@@ -10,6 +10,7 @@
 #include "domain/core/models/AbstractLayerItemWithImage.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/DataFileNames.h"
+#include "domain/core/services/FileDeletion.h"
 #include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/image/ImageManager.h"
 
@@ -213,8 +214,17 @@ Result LayerService::saveLayer(const AbstractLayerItem* item) const {
   record.setSourceLayerUuid(getSourceLayerId(item));
 
   const auto storage = core::DataStorageManager::storage();
-  if (!storage) return Result::FAILED;
-  return storage->saveLayer(record) ? Result::SUCCESS : Result::FAILED;
+  if (!storage || !storage->saveLayer(record)) return Result::FAILED;
+  // Only now that the record names the current annotation file may the
+  // files it replaced go.
+  if (controller) {
+    for (const QString& name : controller->takeReplacedFileNames()) {
+      if (name != controller->annotationFileName() && !fileService::deleteDataFile(name)) {
+        QUARN_LOG(LogLevel::ERROR) << "Deleting old annotation file failed: " << name.toStdString();
+      }
+    }
+  }
+  return Result::SUCCESS;
 }
 
 QUuid getSourceLayerId(const AbstractLayerItem* item) {

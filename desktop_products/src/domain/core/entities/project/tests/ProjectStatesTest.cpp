@@ -231,6 +231,9 @@ TEST_F(ProjectStatesTest, measuringIsBlockedWhileAnnotating) {
   MeasurementBackend* measurement = project.measurementBackend();
   ASSERT_NE(measurement, nullptr);
   EXPECT_EQ(backendChanged.count(), 1);
+  // As the toolbar's measuring buttons do; before any type, unblocking
+  // changes nothing.
+  measurement->enterMeasurementMode(application::GeometryType::LINE);
 
   struct Case {
     AnnotationState annotationState;

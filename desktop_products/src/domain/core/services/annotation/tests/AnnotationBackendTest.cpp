@@ -2,17 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QGeoPolygon>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <vector>
 
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/models/AnnotationItem.h"
+#include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/EditableAnnotationItem.h"
+#include "domain/core/models/GeometryItem.h"
 #include "domain/core/models/MeasurementItem.h"
 #include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
+#include "domain/core/tests/CoreTestSupport.h"
 
 namespace {
 
@@ -59,7 +69,8 @@ TEST_F(AnnotationBackendTest, droppingAnEditAsksFirstAndOnlyYesDropsIt) {
   std::vector<notification::Option> answers;
   backend.askForCancel([&](notification::Option answer) { answers.push_back(answer); });
   ASSERT_EQ(notices.size(), 1U);
-  EXPECT_EQ(notices.front().code, notification::Code::CONFIRM_DISCARD_ANNOTATION_CHANGES);
+  // A new annotation is unsaved content.
+  EXPECT_EQ(notices.front().code, notification::Code::CONFIRM_DISCARD_UNSAVED_ANNOTATION);
   EXPECT_EQ(notices.front().type, notification::Type::QUESTION);
   notices.front().callbacks.at(notification::NO)();
   EXPECT_TRUE(backend.editingAnnotation());
@@ -103,6 +114,296 @@ TEST_F(AnnotationBackendTest, annotationModeStartsAndEndsTheEditingStates) {
   backend.setClickEnabled(true);
   backend.setClickEnabled(true);
   EXPECT_EQ(clicks.count(), 1);
+}
+
+// Saving through the backend, over a storage folder of the test.
+class AnnotationBackendSaveTest : public application::testing::CoreFoldersTest {
+ protected:
+  void SetUp() override {
+    CoreFoldersTest::SetUp();
+    QDir().mkpath(application::paths::dataFolder());
+    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                     &m_receiver, [this](const NotificationDataPtr& notice) {
+                       if (notice) notices.push_back(*notice);
+                     });
+    controller.createAnnotationModel();
+    std::vector<std::unique_ptr<AnnotationItem>> items;
+    quarn::geometry::Geometry<quarn::coordinates::LatLng> point;
+    point.type = quarn::geometry::GeometryType::Point;
+    point.point = {47.0, 8.0};
+    point.setAttribute("name", std::string("well"));
+    items.emplace_back(AnnotationItem::create(point, nullptr, nullptr));
+    controller.annotationModel()->addAnnotations(std::move(items));
+    backend.setAnnotationController(&controller);
+  }
+
+  MapService mapService;
+  OverlayController overlayController;
+  AnnotationController controller{"", AnnotationDisplayState::VISIBLE, nullptr};
+  AnnotationBackend backend{overlayController, mapService, nullptr};
+  std::vector<NotificationData> notices;
+  QObject m_receiver;
+};
+
+TEST_F(AnnotationBackendSaveTest, aFailedSaveShowsTheFailedSaveNotice) {
+  QSignalSpy aboutToSave(&backend, &AnnotationBackend::annotationAboutToBeSaved);
+  ASSERT_TRUE(backend.saveAnnotations());
+  EXPECT_EQ(aboutToSave.count(), 1);
+  EXPECT_TRUE(notices.empty());
+  const QString saved = controller.annotationFileName();
+  EXPECT_TRUE(QFile::exists(application::paths::dataFolder() + saved));
+
+  // The Data folder turns into a file: nothing can be written there.
+  const QString folder = QDir::cleanPath(application::paths::dataFolder());
+  ASSERT_TRUE(QDir(folder).removeRecursively());
+  ASSERT_TRUE(QFile(folder).open(QIODevice::WriteOnly));
+  EXPECT_FALSE(backend.saveAnnotations());
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].type, notification::Type::ERROR);
+  EXPECT_EQ(notices[0].code, notification::Code::FAILED_SAVE_BOUNDARY);
+  EXPECT_EQ(controller.annotationFileName(), saved);
+  EXPECT_FALSE(backend.annotationFileMissing());
+}
+
+QGeoCoordinate at(double dLat, double dLng) { return QGeoCoordinate(47.0 + dLat, 8.0 + dLng); }
+
+TEST_F(AnnotationBackendSaveTest, addingFollowsTheStatesAndCursors) {
+  backend.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::ANNOTATE);
+  backend.enterAnnotationMode();
+  EXPECT_EQ(backend.annotationState(), AnnotationState::DEFAULT);
+  EXPECT_EQ(mapService.mapCursor(), Qt::ArrowCursor);
+  EXPECT_FALSE(backend.exitCurrentState());
+  EXPECT_EQ(backend.annotationState(), AnnotationState::DEFAULT);
+
+  backend.addAnnotationStart(GeometryType::LINE);
+  EXPECT_EQ(backend.annotationState(), AnnotationState::ADD);
+  EXPECT_EQ(mapService.mapCursor(), Qt::CrossCursor);
+  backend.addAnnotation(at(0, 0));
+  EXPECT_EQ(backend.annotationState(), AnnotationState::EDIT_GEOMETRY_ADD);
+  EXPECT_TRUE(backend.addingAnnotation());
+  EXPECT_TRUE(backend.editingGeometry());
+  EXPECT_EQ(mapService.mapCursor(), Qt::CrossCursor);
+  ASSERT_NE(backend.editableAnnotation(), nullptr);
+  backend.editableAnnotation()->setDisplayName("Road");
+  backend.editableAnnotation()->setColor(QColor("#123456"));
+  backend.editableAnnotation()->geometry()->addPoint(1, at(0.001, 0.001));
+  backend.editGeometryFinish();
+  EXPECT_EQ(backend.annotationState(), AnnotationState::EDIT_ADD);
+  EXPECT_TRUE(backend.editingAnnotationContent());
+  EXPECT_EQ(mapService.mapCursor(), Qt::ArrowCursor);
+
+  const QString before = controller.annotationFileName();
+  backend.editAnnotationFinish();
+  EXPECT_EQ(controller.annotationModel()->rowCount(), 2);
+  EXPECT_NE(controller.annotationFileName(), before);
+  EXPECT_EQ(ApplicationSettings::instance()->getLastAnnotationColor(), QColor("#123456"));
+  EXPECT_EQ(backend.annotationState(), AnnotationState::ADD);
+  EXPECT_EQ(backend.addedGeometryType(), GeometryType::LINE);
+  EXPECT_EQ(backend.editableAnnotation(), nullptr);
+
+  // The next line is named after the last one, made unique.
+  backend.addAnnotation(at(0.002, 0));
+  const QString next = backend.editableAnnotation()->displayName();
+  EXPECT_TRUE(next.startsWith("Road")) << next.toStdString();
+  EXPECT_NE(next, QString("Road"));
+
+  backend.addAnnotationStart(GeometryType::POINT);
+  backend.addAnnotation(at(0.003, 0));
+  EXPECT_EQ(backend.annotationState(), AnnotationState::EDIT_ADD);
+  backend.addAnnotationStart(GeometryType::MULTIPOLYGON);
+  backend.addAnnotation(at(0.004, 0));
+  EXPECT_EQ(backend.addedGeometryType(), GeometryType::POLYGON);
+  EXPECT_EQ(backend.editableAnnotation()->geometryType(), GeometryType::POLYGON);
+  EXPECT_TRUE(backend.exitCurrentState());
+}
+
+TEST_F(AnnotationBackendSaveTest, aSwitchAsksOnlyWhenChangesWouldBeLost) {
+  backend.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::ANNOTATE);
+  backend.enterAnnotationMode();
+  quarn::geometry::Geometry<quarn::coordinates::LatLng> second;
+  second.type = quarn::geometry::GeometryType::Point;
+  second.point = {47.1, 8.1};
+  second.setAttribute("name", std::string("gate"));
+  controller.annotationModel()->addAnnotation(AnnotationItem::create(second, nullptr, nullptr));
+  AnnotationModel& model = *controller.annotationModel();
+  const QUuid well = model.getAnnotation(0)->id();
+  const QUuid gate = model.getAnnotation(1)->id();
+  ASSERT_TRUE(backend.saveAnnotations());
+  const QString saved = controller.annotationFileName();
+
+  backend.editAnnotationStart(well);
+  EXPECT_EQ(backend.annotationState(), AnnotationState::EDIT);
+  EXPECT_EQ(backend.cancelCode(), notification::Code::NONE);
+  backend.selectAnnotation(gate);
+  EXPECT_TRUE(notices.empty());
+  EXPECT_EQ(model.selectedId(), gate);
+  // Editing chose the geometry type, so the mode goes on adding it.
+  EXPECT_EQ(backend.annotationState(), AnnotationState::ADD);
+
+  backend.editAnnotationStart(gate);
+  backend.editAnnotationFinish();  // unchanged: nothing saved
+  EXPECT_EQ(controller.annotationFileName(), saved);
+
+  backend.editAnnotationStart(gate);
+  backend.editableAnnotation()->setDisplayName("north gate");
+  backend.selectAnnotation(well);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].code, notification::Code::CONFIRM_DISCARD_ANNOTATION_CHANGES);
+  notices[0].callbacks.at(notification::NO)();
+  EXPECT_EQ(model.selectedId(), gate);
+  EXPECT_EQ(backend.annotationState(), AnnotationState::EDIT);
+  notices[0].callbacks.at(notification::YES)();
+  EXPECT_EQ(model.selectedId(), well);
+  EXPECT_EQ(backend.annotationState(), AnnotationState::ADD);
+  EXPECT_EQ(model.getAnnotation(gate)->displayName(), QString("gate"));
+
+  // A changed content edit replaces the annotation and saves.
+  backend.editAnnotationStart(gate);
+  backend.editableAnnotation()->setDisplayName("north gate");
+  backend.editAnnotationFinish();
+  EXPECT_EQ(model.rowCount(), 2);
+  EXPECT_EQ(model.getAnnotation(1)->displayName(), QString("north gate"));
+  EXPECT_NE(controller.annotationFileName(), saved);
+}
+
+TEST_F(AnnotationBackendSaveTest, clicksAndDisplayFollowTheModeRules) {
+  backend.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::ANNOTATE);
+  backend.setClickEnabled(true);
+  EXPECT_TRUE(backend.annotationsClickable());
+  backend.editAnnotationStart(controller.annotationModel()->getAnnotation(0)->id());
+  backend.editAnnotationGeometryStart();
+  EXPECT_EQ(backend.annotationState(), AnnotationState::EDIT_GEOMETRY);
+  EXPECT_FALSE(backend.annotationsClickable());
+  EXPECT_TRUE(controller.annotationModel()->getAnnotation(0)->geometryIsBeingEdited());
+  backend.editGeometryCancel();  // unchanged: no question
+  EXPECT_TRUE(notices.empty());
+  EXPECT_EQ(backend.annotationState(), AnnotationState::EDIT);
+  EXPECT_TRUE(backend.annotationsClickable());
+  EXPECT_FALSE(controller.annotationModel()->getAnnotation(0)->geometryIsBeingEdited());
+  backend.editAnnotationCancel();
+  EXPECT_EQ(backend.annotationState(), AnnotationState::ADD);
+
+  // Hidden annotations show in the backend while annotating, and in this
+  // edition an edit shows them on the controller too.
+  controller.setAnnotationDisplayState(AnnotationDisplayState::INVISIBLE);
+  EXPECT_FALSE(backend.annotationsClickable());
+  backend.enterAnnotationMode();
+  EXPECT_EQ(backend.annotationDisplayState(), AnnotationDisplayState::VISIBLE);
+  EXPECT_EQ(controller.annotationDisplayState(), AnnotationDisplayState::INVISIBLE);
+  backend.exitAnnotationMode();
+  EXPECT_EQ(backend.annotationDisplayState(), AnnotationDisplayState::INVISIBLE);
+  backend.setAnnotationDisplayState(AnnotationDisplayState::INVISIBLE);
+  backend.addAnnotationStart(GeometryType::POINT);
+  backend.addAnnotation(at(0, 0));
+  EXPECT_EQ(controller.annotationDisplayState(), AnnotationDisplayState::VISIBLE);
+  EXPECT_EQ(backend.annotationDisplayState(), AnnotationDisplayState::VISIBLE);
+
+  backend.setShowThumbnailOnController(false);
+  EXPECT_FALSE(backend.showThumbnail());
+  backend.setShowThumbnailOnController(true);
+  EXPECT_TRUE(backend.showThumbnail());
+  ASSERT_NE(backend.sortedAnnotationModel(), nullptr);
+  EXPECT_EQ(backend.sortedAnnotationModel()->rowCount(), 1);
+}
+
+TEST_F(AnnotationBackendSaveTest, explodingNamesThePartsNorthToSouth) {
+  quarn::geometry::Geometry<quarn::coordinates::LatLng> field;
+  field.type = quarn::geometry::GeometryType::MultiPolygon;
+  for (double lat : {47.0, 47.1}) {  // the southern part first
+    quarn::geometry::Polygon<quarn::coordinates::LatLng> part;
+    part.outer = {
+        {lat + 0.01, 8.0}, {lat + 0.01, 8.01}, {lat, 8.01}, {lat, 8.0}, {lat + 0.01, 8.0}};
+    field.polygons.push_back(part);
+  }
+  field.setAttribute("name", std::string("Field"));
+  AnnotationItem* multipolygon = AnnotationItem::create(field, nullptr, nullptr);
+  ASSERT_NE(multipolygon, nullptr);
+  controller.annotationModel()->addAnnotation(multipolygon);
+  backend.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::ANNOTATE);
+  backend.editAnnotationStart(multipolygon->id());
+  backend.explodeAnnotation();
+  const AnnotationModel& model = *controller.annotationModel();
+  ASSERT_EQ(model.rowCount(), 4);
+  EXPECT_EQ(model.getAnnotation(1)->displayName(), QString("Field"));
+  EXPECT_EQ(model.getAnnotation(2)->displayName(), QString("Field 0"));
+  EXPECT_EQ(model.getAnnotation(3)->displayName(), QString("Field 1"));
+  EXPECT_GT(model.getAnnotation(2)->geometry()->polygon(0).center().latitude(), 47.1);
+  EXPECT_LT(model.getAnnotation(3)->geometry()->polygon(0).center().latitude(), 47.1);
+  EXPECT_EQ(model.getAnnotation(2)->geometryType(), GeometryType::POLYGON);
+  EXPECT_EQ(backend.editableAnnotation(), nullptr);
+  EXPECT_TRUE(QFile::exists(application::paths::dataFolder() + controller.annotationFileName()));
+}
+
+TEST_F(AnnotationBackendSaveTest, deletingTheLastAnnotationRemovesTheFileName) {
+  ASSERT_TRUE(backend.saveAnnotations());
+  const QString saved = controller.annotationFileName();
+  const QUuid well = controller.annotationModel()->getAnnotation(0)->id();
+  QSignalSpy finalized(&backend, &AnnotationBackend::finalizeAttachmentsDeletions);
+  backend.removeAnnotation(well);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].code, notification::Code::CONFIRM_DELETE_ANNOTATION);
+  EXPECT_EQ(notices[0].type, notification::Type::QUESTION);
+  EXPECT_EQ(controller.annotationModel()->rowCount(), 1);
+  notices[0].callbacks.at(notification::YES)();
+  EXPECT_EQ(controller.annotationModel()->rowCount(), 0);
+  EXPECT_EQ(controller.annotationFileName(), QString());
+  EXPECT_EQ(controller.takeReplacedFileNames(), QStringList{saved});
+  EXPECT_EQ(finalized.count(), 1);
+}
+
+TEST_F(AnnotationBackendSaveTest, reuseAndDeleteAllAskAndSave) {
+  backend.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::ANNOTATE);
+  const QUuid well = controller.annotationModel()->getAnnotation(0)->id();
+  backend.reuseAnnotation(well);
+  EXPECT_EQ(backend.annotationState(), AnnotationState::EDIT_GEOMETRY_ADD);
+  ASSERT_NE(backend.editableAnnotation(), nullptr);
+  EXPECT_NE(backend.editableAnnotation()->displayName(), QString("well"));
+  backend.editAnnotationFinish();
+  EXPECT_EQ(controller.annotationModel()->rowCount(), 2);
+
+  backend.reuseAllAnnotation();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].code, notification::Code::CONFIRM_DUPLICATE_ALL_ANNOTATION);
+  notices[0].callbacks.at(notification::YES)();
+  const AnnotationModel& model = *controller.annotationModel();
+  ASSERT_EQ(model.rowCount(), 4);
+  QSet<QString> names;
+  for (int row = 0; row < 4; ++row) names.insert(model.getAnnotation(row)->displayName());
+  EXPECT_EQ(names.size(), 4);
+
+  backend.removeAllAnnotation();
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_EQ(notices[1].code, notification::Code::CONFIRM_DELETE_ALL_ANNOTATION);
+  EXPECT_EQ(model.rowCount(), 4);
+  notices[1].callbacks.at(notification::YES)();
+  EXPECT_EQ(model.rowCount(), 0);
+  EXPECT_EQ(controller.annotationFileName(), QString());
+}
+
+TEST_F(AnnotationBackendSaveTest, cancellingAGeometryEditRestoresTheStoredGeometry) {
+  quarn::geometry::Geometry<quarn::coordinates::LatLng> area;
+  area.type = quarn::geometry::GeometryType::Polygon;
+  area.polygons.resize(1);
+  area.polygons[0].outer = {{47.01, 8.0}, {47.01, 8.01}, {47.0, 8.01}, {47.0, 8.0}, {47.01, 8.0}};
+  area.setAttribute("name", std::string("pond"));
+  AnnotationItem* pond = AnnotationItem::create(area, nullptr, nullptr);
+  controller.annotationModel()->addAnnotation(pond);
+  backend.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::ANNOTATE);
+  backend.editAnnotationStart(pond->id());
+  backend.editAnnotationGeometryStart();
+  EXPECT_EQ(mapService.mapCursor(), Qt::CrossCursor);
+  const QVector<QGeoPolygon> stored = pond->geometry()->geoPolygons();
+  backend.editableAnnotation()->geometry()->movePoint(0, QGeoCoordinate(47.02, 7.99));
+  ASSERT_NE(backend.editableAnnotation()->geometry()->geoPolygons(), stored);
+  EXPECT_EQ(backend.cancelCode(), notification::Code::REVERT_CHANGE_OF_AREA);
+  QSignalSpy cancelled(&backend, &AnnotationBackend::editGeometryCanceled);
+  backend.editGeometryCancel();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].code, notification::Code::REVERT_CHANGE_OF_AREA);
+  notices[0].callbacks.at(notification::YES)();
+  EXPECT_EQ(cancelled.count(), 1);
+  EXPECT_EQ(backend.annotationState(), AnnotationState::EDIT);
+  EXPECT_EQ(backend.editableAnnotation()->geometry()->geoPolygons(), stored);
 }
 
 }  // namespace

@@ -5,14 +5,18 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QMap>
 #include <QSet>
+#include <QSignalSpy>
+#include <QStandardPaths>
 
 #include <memory>
 
 #include "Common/utils/testing/LogCapture.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/models/AttachmentModel.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/tests/CoreTestSupport.h"
 #include "testing/QtPrinters.h"
 
@@ -25,7 +29,27 @@ class AttachmentControllerTest : public application::testing::CoreFoldersTest {
   void SetUp() override {
     CoreFoldersTest::SetUp();
     ASSERT_TRUE(QDir().mkpath(data()));
+    ASSERT_TRUE(QDir().mkpath(sources()));
+    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                     &m_receiver, [this](const NotificationDataPtr& notice) {
+                       if (notice) notices.push_back(*notice);
+                     });
   }
+  QString sources() const { return root() + "/sources/"; }
+  // A small PNG image with a suffix of choice.
+  QString image(const QString& name) const {
+    const QString path = sources() + name;
+    QImage picture(7, 5, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    EXPECT_TRUE(picture.save(path, "PNG"));
+    return path;
+  }
+  QStringList dataFiles() const {
+    return QDir(data()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  }
+
+  std::vector<NotificationData> notices;
+  QObject m_receiver;
   static QString data() { return application::paths::dataFolder(); }
   static void write(const QString& path, const QByteArray& content) {
     QFile file(path);
@@ -159,6 +183,120 @@ TEST_F(AttachmentControllerTest, withoutAModelNothingHappens) {
   model.reset();
   gone.applyReusedAttachments();
   EXPECT_TRUE(tree(data()).isEmpty());
+}
+
+TEST_F(AttachmentControllerTest, addedImagesAreCopiedAndCancelRemovesTheCopies) {
+  AttachmentModel model(nullptr);
+  AttachmentController controller(&model, nullptr);
+  const QString photo = image("photo.JPG");
+  const QString other = image("field.scan.png");
+  ASSERT_TRUE(controller.addAttachment(QUrl::fromLocalFile(photo)));
+  ASSERT_TRUE(controller.addAttachment(QUrl::fromLocalFile(other)));
+  ASSERT_EQ(model.attachments().size(), 2);
+  const Attachment first = model.attachments()[0];
+  EXPECT_EQ(first.displayName(), QString("photo"));
+  EXPECT_EQ(model.attachments()[1].displayName(), QString("field"));
+  EXPECT_TRUE(first.fileName().startsWith("ann_att_"));
+  EXPECT_TRUE(first.fileName().endsWith(".JPG"));
+  EXPECT_EQ(read(data() + first.fileName()), read(photo));
+  EXPECT_EQ(dataFiles().size(), 2);
+  EXPECT_TRUE(notices.empty());
+  EXPECT_EQ(controller.lastImportPath(),
+            QUrl::fromLocalFile(QDir::cleanPath(sources())).toString());
+
+  controller.cancelAttachmentsModifications();
+  EXPECT_TRUE(dataFiles().isEmpty());
+  EXPECT_TRUE(QFile::exists(photo));
+  EXPECT_TRUE(QFile::exists(other));
+}
+
+TEST_F(AttachmentControllerTest, unsupportedInvalidAndUncopyableFilesAreNotListed) {
+  AttachmentModel model(nullptr);
+  AttachmentController controller(&model, nullptr);
+  struct Case {
+    const char* what;
+    QUrl url;
+    const char* line;
+    bool notice;
+  };
+  const QString text = image("notes.txt");
+  const QString plain = image("noextension");
+  const Case cases[] = {
+      {"a text file", QUrl::fromLocalFile(text), "Unsupported attachment type for '", false},
+      {"no suffix", QUrl::fromLocalFile(plain), "Unsupported attachment type for '", false},
+      {"a missing file", QUrl::fromLocalFile(sources() + "gone.png"),
+       "Append Attachment: Failed to copy ", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    notices.clear();
+    quarn::testing::LogCapture log;
+    EXPECT_FALSE(controller.addAttachment(c.url));
+    EXPECT_EQ(log.count(LogLevel::ERROR, c.line), 1u);
+    ASSERT_EQ(notices.size(), c.notice ? 1u : 0u);
+    if (c.notice) {
+      EXPECT_EQ(notices[0].code, notification::Code::ADD_ANNOTATION_ATTACHMENT_FAILED);
+      EXPECT_EQ(notices[0].type, notification::Type::ERROR);
+    }
+  }
+  EXPECT_FALSE(notices.at(0).message.contains("%1"));
+  EXPECT_EQ(model.attachments().size(), 0);
+  EXPECT_TRUE(dataFiles().isEmpty());
+}
+
+TEST_F(AttachmentControllerTest, removalsDeleteTheirFilesOnlyWhenFinalized) {
+  write(data() + "ann_att_a.png", "a");
+  write(data() + "ann_att_b.png", "b");
+  AttachmentModel model(nullptr);
+  model.appendExistingAttachment("ann_att_a.png", "a");
+  model.appendExistingAttachment("ann_att_b.png", "b");
+  const QUuid a = model.attachments()[0].id();
+  {
+    AttachmentController cancelled(&model, nullptr);
+    cancelled.confirmRemove(a);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].code, notification::Code::CONFIRM_DELETE_ATTACHMENT);
+    EXPECT_EQ(notices[0].type, notification::Type::QUESTION);
+    EXPECT_EQ(model.attachments().size(), 2);
+    notices[0].callbacks.at(notification::YES)();
+    EXPECT_EQ(model.attachments().size(), 1);
+    EXPECT_EQ(cancelled.attachmentsFilesForDeletion(), QSet<QString>{"ann_att_a.png"});
+    cancelled.cancelAttachmentsModifications();
+    EXPECT_TRUE(QFile::exists(data() + "ann_att_a.png"));
+  }
+  AttachmentController saved(&model, nullptr);
+  const QUuid b = model.attachments()[0].id();
+  saved.confirmRemove(b);
+  notices.back().callbacks.at(notification::YES)();
+  saved.finalizeAttachmentsDeletions();
+  EXPECT_FALSE(QFile::exists(data() + "ann_att_b.png"));
+  EXPECT_TRUE(QFile::exists(data() + "ann_att_a.png"));
+}
+
+TEST_F(AttachmentControllerTest, renamesAndTheLastFolder) {
+  AttachmentModel model(nullptr);
+  model.appendExistingAttachment("ann_att_a.png", "a");
+  AttachmentController controller(&model, nullptr);
+  controller.rename(model.attachments()[0].id(), "  North   gate  ");
+  EXPECT_EQ(model.attachments()[0].displayName(), QString("North gate"));
+
+  EXPECT_EQ(controller.lastImportPath(),
+            QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
+                .toString());
+  QSignalSpy changed(&controller, &AttachmentController::lastImportPathChanged);
+  controller.setLastImportPath(image("p.png"));
+  controller.setLastImportPath(QDir::cleanPath(sources()));
+  controller.setLastImportPath("");
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(controller.lastImportPath(),
+            QUrl::fromLocalFile(QDir::cleanPath(sources())).toString());
+
+  controller.notifyUnsupportedAttachmentType("/x/scan.TIF");
+  controller.notifyMissingData();
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_EQ(notices[0].code, notification::Code::UNSUPPORTED_ATTACHMENT_TYPE);
+  EXPECT_TRUE(notices[0].message.contains("tif"));
+  EXPECT_EQ(notices[1].code, notification::Code::UNAVAILABLE_DATA_ITEM);
 }
 
 }  // namespace

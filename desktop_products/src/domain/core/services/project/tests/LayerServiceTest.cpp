@@ -216,6 +216,30 @@ TEST_F(LayerServiceTest, annotationFilesAreReadAndAnUnreadableOneIsKeptAsItIs) {
   }
 }
 
+// The record must never name a deleted file: a replaced annotation file
+// goes only once the record naming the new one is stored.
+TEST_F(LayerServiceTest, aReplacedAnnotationFileGoesOnceTheRecordIsStored) {
+  ASSERT_TRUE(writeRaster(data() + "img_ortho.tif", Raster::ORTHO));
+  writeText(data() + "ann_old.geojson",
+            R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":)"
+            R"({"name":"well","color":"#ffe600"},"geometry":{"type":"Point",)"
+            R"("coordinates":[-93.0,45.0]}}]})");
+  const auto layer = record("img_ortho.tif", "ann_old.geojson");
+  const auto result = load(*layer);
+  ASSERT_NE(result.first, nullptr);
+  AnnotationController* controller = result.first->annotationController();
+  ASSERT_TRUE(controller->saveAnnotations());
+  const QString current = controller->annotationFileName();
+  ASSERT_NE(current, QString("ann_old.geojson"));
+  EXPECT_TRUE(QFile::exists(data() + "ann_old.geojson"));
+
+  EXPECT_EQ(LayerService::instance()->saveLayer(result.first.get()), Result::SUCCESS);
+  EXPECT_EQ(core::DataStorageManager::storage()->loadLayer(layer->getId())->getAnnotationFileName(),
+            current);
+  EXPECT_FALSE(QFile::exists(data() + "ann_old.geojson"));
+  EXPECT_TRUE(QFile::exists(data() + current));
+}
+
 TEST_F(LayerServiceTest, namesOutsideTheDataFolderAreRefusedAndNeverOpened) {
   // sentinels beside the Data folder that a joined path would reach
   const QString outside = application::paths::storageFolder() + "/";

@@ -1,0 +1,27 @@
+#pragma once
+
+// Annotations made from geotagged photos: one point per photo at its GPS
+// position, named after the photo and carrying it as attachment (copied into
+// the Data folder). Main thread, as the copies are attachments of editable
+// annotations.
+
+#include <QColor>
+#include <QList>
+#include <QUrl>
+
+#include "domain/core/services/annotation/AnnotationController.h"
+
+namespace annotations {
+
+// Whether a photo's position counts as known: both numbers, and not both
+// within one degree of zero (where cameras without a fix put it).
+bool hasGpsPosition(double latitude, double longitude);
+
+// The items in the order of `filePaths`: PARSED when every photo gave one,
+// ENTRIES_SKIPPED when some did, FAILED when none (or no path) did. A photo
+// without readable metadata or position, or whose copy fails, is skipped
+// with a NOTICE line for the first two.
+ParseResult createFrom(const QList<QUrl>& filePaths, const QColor& color,
+                       const ImageLayerItem* layer);
+
+}  // namespace annotations
