@@ -1,5 +1,6 @@
 #include "domain/common/planargeometry/BBoxesPositionOptimizer.h"
 
+#include "domain/common/planargeometry/testing/RandomLabels.h"
 #include "domain/common/planargeometry/tests/Peers.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -19,17 +19,9 @@ using data::optimizer::BoundingBox;
 using helpers::optimizer::BBoxesPositionOptimizer;
 using Part = BBoxesPositionOptimizer::BBoxPartSpecifier;
 
-BBoxesPositionOptimizer::BoxList refs(std::vector<BoundingBox>& boxes) {
-  BBoxesPositionOptimizer::BoxList list;
-  for (BoundingBox& box : boxes) list.append(std::ref(box));
-  return list;
-}
-
-// A pin symbol standing on the anchor, reaching into the bottom of its label.
-QRectF pinFor(const BoundingBox& box) {
-  const QPointF anchor = box.anchorPoint();
-  return QRectF(anchor.x() - 8.0, anchor.y() - 12.0, 16.0, 16.0);
-}
+using planargeometry::testing::pinFor;
+using planargeometry::testing::randomLabels;
+using planargeometry::testing::references;
 
 // As the map export runs it.
 int runToEnd(BBoxesPositionOptimizer& optimizer, const QRectF& area) {
@@ -55,19 +47,6 @@ double summedOverlap(const std::vector<BoundingBox>& boxes) {
   return sum;
 }
 
-std::vector<BoundingBox> randomLabels(std::mt19937& rng, int count, const QRectF& area) {
-  std::uniform_real_distribution<double> x(area.left(), area.right() - 120.0);
-  std::uniform_real_distribution<double> y(area.top(), area.bottom() - 22.0);
-  std::uniform_int_distribution<int> width(40, 120);
-  std::uniform_int_distribution<int> height(14, 22);
-  std::vector<BoundingBox> boxes;
-  for (int i = 0; i < count; ++i) {
-    boxes.emplace_back(QPointF(x(rng), y(rng)), QSize(width(rng), height(rng)));
-    boxes.back().setForbiddenArea(pinFor(boxes.back()));
-  }
-  return boxes;
-}
-
 TEST(BoundingBox, anchorIsTheBottomMiddleAndStays) {
   BoundingBox box(QPointF(10.5, 20), QSize(30, 8));
   EXPECT_EQ(box.anchorPoint(), QPointF(25.5, 28));
@@ -84,7 +63,7 @@ TEST(BBoxesPositionOptimizer, partsAndTheirNumbers) {
   std::vector<BoundingBox> boxes{BoundingBox(QPointF(0, 0), QSize(10, 4)),
                                  BoundingBox(QPointF(100, 0), QSize(10, 4))};
   boxes[1].setForbiddenArea(QRectF(101, 2, 8, 8));
-  const auto list = refs(boxes);
+  const auto list = references(boxes);
   const BBoxesPositionOptimizer optimizer(list);
   const Part expected[] = {{0, Part::RECT_WITH_ANCHOR}, {0, Part::RECT}, {0, Part::ANCHOR},
                            {1, Part::RECT_WITH_ANCHOR}, {1, Part::RECT}, {1, Part::ANCHOR},
@@ -101,7 +80,7 @@ TEST(BBoxesPositionOptimizer, partsAndTheirNumbers) {
 
 TEST(BBoxesPositionOptimizer, centredLoneLabelStaysAndFinishes) {
   std::vector<BoundingBox> boxes{BoundingBox(QPointF(40, 45), QSize(20, 10))};
-  const auto list = refs(boxes);
+  const auto list = references(boxes);
   BBoxesPositionOptimizer optimizer(list);
   optimizer.setAllowedArea(QRectF(0, 0, 100, 100));
   EXPECT_FALSE(optimizer.isFinishedWithAdaptivTresh());
@@ -127,7 +106,7 @@ TEST(BBoxesPositionOptimizer, oneStepBringsBoxesInside) {
     SCOPED_TRACE(c.name);
     std::vector<BoundingBox> boxes{
         BoundingBox(c.start.topLeft(), QSize(int(c.start.width()), int(c.start.height())))};
-    const auto list = refs(boxes);
+    const auto list = references(boxes);
     BBoxesPositionOptimizer optimizer(list);
     optimizer.setAllowedArea(area);
     optimizer.updatePosition();
@@ -150,7 +129,7 @@ TEST(BBoxesPositionOptimizer, interObjectForces) {
     SCOPED_TRACE("centres apart in x only: pushed along x, never by its own part");
     std::vector<BoundingBox> boxes{BoundingBox(QPointF(0, 0), QSize(40, 10)),
                                    BoundingBox(QPointF(10, 0), QSize(40, 10))};
-    const auto list = refs(boxes);
+    const auto list = references(boxes);
     const BBoxesPositionOptimizer optimizer(list);
     const QPointF left = optimizer.interObjectForce(boxes[0], allNeighbours(optimizer, 0));
     const QPointF right = optimizer.interObjectForce(boxes[1], allNeighbours(optimizer, 1));
@@ -165,7 +144,7 @@ TEST(BBoxesPositionOptimizer, interObjectForces) {
     SCOPED_TRACE("identical boxes");
     std::vector<BoundingBox> boxes{BoundingBox(QPointF(5, 5), QSize(30, 10)),
                                    BoundingBox(QPointF(5, 5), QSize(30, 10))};
-    const auto list = refs(boxes);
+    const auto list = references(boxes);
     const BBoxesPositionOptimizer optimizer(list);
     EXPECT_EQ(optimizer.interObjectForce(boxes[0], allNeighbours(optimizer, 0)), QPointF());
   }
@@ -173,7 +152,7 @@ TEST(BBoxesPositionOptimizer, interObjectForces) {
     SCOPED_TRACE("own pin repels");
     std::vector<BoundingBox> boxes{BoundingBox(QPointF(0, 0), QSize(30, 10))};
     boxes[0].setForbiddenArea(QRectF(10, 6, 10, 10));
-    const auto list = refs(boxes);
+    const auto list = references(boxes);
     const BBoxesPositionOptimizer optimizer(list);
     const QPointF force = optimizer.interObjectForce(boxes[0], allNeighbours(optimizer, 0));
     EXPECT_LT(force.y(), 0.0);  // up, away from the pin below the centre
@@ -184,7 +163,7 @@ TEST(BBoxesPositionOptimizer, interObjectForces) {
     std::vector<BoundingBox> boxes{BoundingBox(QPointF(0, 0), QSize(30, 10)),
                                    BoundingBox(QPointF(20, 0), QSize(30, 10))};
     boxes[1].translate(QPointF(0, 5));  // its centre now on its anchor
-    const auto list = refs(boxes);
+    const auto list = references(boxes);
     const BBoxesPositionOptimizer optimizer(list);
     const QPointF force = optimizer.interObjectForce(boxes[0], {3});  // box 1's label-with-anchor
     EXPECT_EQ(force, QPointF());
@@ -198,14 +177,14 @@ TEST(BBoxesPositionOptimizer, stopThresholdLoosensInTheSecondHalf) {
     bool finished;
   };
   std::vector<BoundingBox> boxes;
-  const auto list = refs(boxes);
+  const auto list = references(boxes);
   BBoxesPositionOptimizer empty(list);
   for (int i = 0; i < 3; ++i) empty.updatePosition();
   EXPECT_EQ(empty.iteration(), 3);
   EXPECT_EQ(empty.maxDisplacement(), 0.0);
 
   std::vector<BoundingBox> one{BoundingBox(QPointF(0, 0), QSize(20, 10))};
-  const auto oneList = refs(one);
+  const auto oneList = references(one);
   BBoxesPositionOptimizer optimizer(oneList);
   optimizer.setAllowedArea(QRectF(0, 0, 400, 100));
   optimizer.setMaxIterations(1000);
@@ -227,7 +206,7 @@ TEST(BBoxesPositionOptimizer, zeroSizeBoxesStayWhereTheyAre) {
   std::vector<BoundingBox> boxes{BoundingBox(QPointF(50, 50), QSize(0, 10)),
                                  BoundingBox(QPointF(45, 45), QSize(20, 0)),
                                  BoundingBox(QPointF(48, 48), QSize(20, 10))};
-  const auto list = refs(boxes);
+  const auto list = references(boxes);
   BBoxesPositionOptimizer optimizer(list);
   optimizer.setAllowedArea(QRectF(0, 0, 200, 200));
   for (int i = 0; i < 50; ++i) optimizer.updatePosition();
@@ -241,7 +220,7 @@ TEST(BBoxesPositionOptimizer, loneLabelEndsClearOfItsPin) {
   std::vector<BoundingBox> boxes{BoundingBox(QPointF(300, 200), QSize(80, 18))};
   boxes[0].setForbiddenArea(pinFor(boxes[0]));
   ASSERT_TRUE(boxes[0].rect().intersects(boxes[0].forbiddenArea()));
-  const auto list = refs(boxes);
+  const auto list = references(boxes);
   BBoxesPositionOptimizer optimizer(list);
   runToEnd(optimizer, QRectF(0, 0, 800, 600));
   EXPECT_FALSE(boxes[0].rect().intersects(boxes[0].forbiddenArea()))
@@ -254,7 +233,7 @@ TEST(BBoxesPositionOptimizer, twoThousandLabelsSpreadInsideTheArea) {
   const QRectF area(0, 0, 4000, 3000);
   std::vector<BoundingBox> boxes = randomLabels(rng, 2000, area);
   const double before = summedOverlap(boxes);
-  const auto list = refs(boxes);
+  const auto list = references(boxes);
   BBoxesPositionOptimizer optimizer(list);
   const int steps = runToEnd(optimizer, area);
   const double after = summedOverlap(boxes);
@@ -275,24 +254,13 @@ TEST(BBoxesPositionOptimizer, neighboursEqualStrtreeQueries) {
   std::vector<BoundingBox> boxes = randomLabels(rng, 2000, area);
   for (const char* stage : {"fresh", "moved"}) {
     SCOPED_TRACE(stage);
-    const auto list = refs(boxes);
+    const auto list = references(boxes);
     BBoxesPositionOptimizer optimizer(list);
     QTemporaryDir dir;
     const std::string boxesPath = dir.filePath("boxes.txt").toStdString();
     const std::string queriesPath = dir.filePath("queries.txt").toStdString();
-    {
-      std::ofstream boxesFile(boxesPath);
-      boxesFile.precision(17);
-      std::ofstream queriesFile(queriesPath);
-      unsigned int id = 0;
-      for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
-        for (; optimizer.partOf(id).boxIndex == i; ++id) {
-          const QRectF r = optimizer.getBoundingBox(optimizer.partOf(id)).adjusted(-2, -2, 2, 2);
-          boxesFile << r.left() << ' ' << r.top() << ' ' << r.right() << ' ' << r.bottom() << '\n';
-          if (optimizer.partOf(id).part == Part::RECT) queriesFile << id << '\n';
-        }
-      }
-    }
+    planargeometry::testing::writeTreeBoxes(optimizer, static_cast<int>(boxes.size()), boxesPath,
+                                            queriesPath);
     bool ok = false;
     const std::string output =
         planargeometry::testing::runPeer("strtree_peer.py", {boxesPath, queriesPath}, ok);
