@@ -122,17 +122,14 @@ TEST(BBoxesPositionOptimizer, oneStepBringsBoxesInside) {
 }
 
 TEST(BBoxesPositionOptimizer, interObjectForces) {
-  const auto allNeighbours = [](const BBoxesPositionOptimizer& optimizer, int box) {
-    return optimizer.neighbours(box);
-  };
   {
     SCOPED_TRACE("centres apart in x only: pushed along x, never by its own part");
     std::vector<BoundingBox> boxes{BoundingBox(QPointF(0, 0), QSize(40, 10)),
                                    BoundingBox(QPointF(10, 0), QSize(40, 10))};
     const auto list = references(boxes);
     const BBoxesPositionOptimizer optimizer(list);
-    const QPointF left = optimizer.interObjectForce(boxes[0], allNeighbours(optimizer, 0));
-    const QPointF right = optimizer.interObjectForce(boxes[1], allNeighbours(optimizer, 1));
+    const QPointF left = optimizer.interObjectForce(boxes[0], optimizer.neighbours(0));
+    const QPointF right = optimizer.interObjectForce(boxes[1], optimizer.neighbours(1));
     EXPECT_LT(left.x(), 0.0);
     EXPECT_GT(right.x(), 0.0);
     EXPECT_EQ(left.y(), 0.0);
@@ -146,7 +143,7 @@ TEST(BBoxesPositionOptimizer, interObjectForces) {
                                    BoundingBox(QPointF(5, 5), QSize(30, 10))};
     const auto list = references(boxes);
     const BBoxesPositionOptimizer optimizer(list);
-    EXPECT_EQ(optimizer.interObjectForce(boxes[0], allNeighbours(optimizer, 0)), QPointF());
+    EXPECT_EQ(optimizer.interObjectForce(boxes[0], optimizer.neighbours(0)), QPointF());
   }
   {
     SCOPED_TRACE("own pin repels");
@@ -154,7 +151,7 @@ TEST(BBoxesPositionOptimizer, interObjectForces) {
     boxes[0].setForbiddenArea(QRectF(10, 6, 10, 10));
     const auto list = references(boxes);
     const BBoxesPositionOptimizer optimizer(list);
-    const QPointF force = optimizer.interObjectForce(boxes[0], allNeighbours(optimizer, 0));
+    const QPointF force = optimizer.interObjectForce(boxes[0], optimizer.neighbours(0));
     EXPECT_LT(force.y(), 0.0);  // up, away from the pin below the centre
     EXPECT_EQ(force.x(), 0.0);
   }
@@ -171,11 +168,6 @@ TEST(BBoxesPositionOptimizer, interObjectForces) {
 }
 
 TEST(BBoxesPositionOptimizer, stopThresholdLoosensInTheSecondHalf) {
-  // a box pushed by the area's edges moves by about 0.4 a step
-  struct Case {
-    int steps;
-    bool finished;
-  };
   std::vector<BoundingBox> boxes;
   const auto list = references(boxes);
   BBoxesPositionOptimizer empty(list);
@@ -183,6 +175,7 @@ TEST(BBoxesPositionOptimizer, stopThresholdLoosensInTheSecondHalf) {
   EXPECT_EQ(empty.iteration(), 3);
   EXPECT_EQ(empty.maxDisplacement(), 0.0);
 
+  // a box in a corner keeps being pushed by the area's edges
   std::vector<BoundingBox> one{BoundingBox(QPointF(0, 0), QSize(20, 10))};
   const auto oneList = references(one);
   BBoxesPositionOptimizer optimizer(oneList);
