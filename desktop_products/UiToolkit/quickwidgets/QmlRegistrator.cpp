@@ -14,10 +14,15 @@
 #include "UiToolkit/quickwidgets/OstSpeechBubble.h"
 #include "UiToolkit/quickwidgets/OstTextStateEditor.h"
 
+// Outside any namespace, as Q_INIT_RESOURCE wants.
+static void initQuickWidgetsResources() { Q_INIT_RESOURCE(quickwidgets); }
+
 namespace quick::widgets {
 
 void QmlRegistrator::registerTypes() {
-  mapwidgets::initResources();  // the map item's shaders and OstWidgets QML files
+  // the map item's shaders and the OstWidgets components of both modules
+  mapwidgets::initResources();
+  initQuickWidgetsResources();
   constexpr const char* kModule = "com.velmora.Widgets";
   qmlRegisterType<OstNumberField>(kModule, 1, 0, "OstNumberField");
   qmlRegisterType<OstTextStateEditor>(kModule, 1, 0, "OstTextStateEditor");

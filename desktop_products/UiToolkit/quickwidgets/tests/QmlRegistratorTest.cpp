@@ -101,6 +101,16 @@ TEST_F(QmlRegistratorTest, enumerationsAsPropertyTypesAndInQueuedSignals) {
   EXPECT_EQ(qobject_cast<OstSpeechBubble*>(bubble.get())->contentWidth(), 126);
 }
 
+// The OstWidgets folder gathers the components of this module and of the
+// map widgets.
+TEST_F(QmlRegistratorTest, componentsOfBothModulesShareTheOstWidgetsFolder) {
+  for (const char* body : {"Ost.OstNumberField {}", "Ost.OstSpeechBubble {}",
+                           "Ost.OstComplexMapPolygon { map: null }"}) {
+    SCOPED_TRACE(body);
+    EXPECT_TRUE(create(QString("import \"qrc:/OstWidgets\" as Ost\n") + body));
+  }
+}
+
 }  // namespace
 
 #include "QmlRegistratorTest.moc"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -16,6 +17,7 @@
 
 #include "UiToolkit/quickwidgets/OstMapLine.h"
 #include "UiToolkit/quickwidgets/OstMapMultiPolygonHighlight.h"
+#include "UiToolkit/quickwidgets/OstNumberField.h"
 #include "UiToolkit/quickwidgets/QmlRegistrator.h"
 #include "testing/WindowTesting.h"
 
@@ -40,7 +42,10 @@ bool near(QRgb a, const QColor& b, int tolerance = 3) {
 
 class QuickWidgetsWindowTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { quick::widgets::QmlRegistrator().registerTypes(); }
+  static void SetUpTestSuite() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    quick::widgets::QmlRegistrator().registerTypes();
+  }
 
   // A window holding `content`; an Item at the window's centre named
   // "centre" plays the map centre that map lines are placed on.
@@ -49,6 +54,7 @@ class QuickWidgetsWindowTest : public ::testing::Test {
         import QtQuick 2.15
         import QtQuick.Window 2.15
         import com.velmora.Widgets 1.0
+        import "qrc:/OstWidgets" as Ost
         Window {
           width: %1; height: %2; visible: true; color: "%3"
           Item {
@@ -312,6 +318,100 @@ TEST_F(QuickWidgetsWindowTest, speechBubbleShapes) {
     EXPECT_TRUE(near(shown.pixel(p.at), p.colour, 12))
         << p.what << ": " << QColor(shown.pixel(p.at)).name().toStdString();
   }
+}
+
+// The component's content area sits on the bubble's body, beside the pointer.
+TEST_F(QuickWidgetsWindowTest, speechBubbleComponentCentresItsContent) {
+  ASSERT_TRUE(show(QStringLiteral(R"(
+      Item {
+        x: -320; y: -240
+        Ost.OstSpeechBubble {
+          x: 20; y: 20; bubbleWidth: 160; bubbleHeight: 50; color: "#3050d0"
+          Rectangle { anchors.fill: parent; anchors.margins: 10; color: "white" }
+        }
+        Ost.OstSpeechBubble {
+          x: 300; y: 20; bubbleWidth: 160; bubbleHeight: 50; color: "#3050d0"
+          trianglePosition: OstSpeechBubble.LEFT
+          Rectangle { anchors.fill: parent; anchors.margins: 10; color: "white" }
+        }
+      })")));
+  const QImage shown = frame("speech_bubble_component");
+  const QColor blue(0x30, 0x50, 0xd0);
+  struct Probe {
+    const char* what;
+    QPoint at;
+    QColor colour;
+  };
+  const Probe probes[] = {
+      {"content, top left", {20 + 11, 20 + 11}, Qt::white},
+      {"content, bottom right", {20 + 148, 20 + 38}, Qt::white},
+      {"margin above the content", {20 + 80, 20 + 5}, blue},
+      {"margin below the content", {20 + 80, 20 + 45}, blue},
+      {"pointer centred under the body", {20 + 80, 20 + 53}, blue},
+      {"beside the pointer", {20 + 65, 20 + 54}, kBackground},
+      {"left: content beside the pointer", {300 + 6 + 11, 20 + 11}, Qt::white},
+      {"left: content's right end", {300 + 6 + 148, 20 + 38}, Qt::white},
+      {"left: margin right of the content", {300 + 6 + 155, 20 + 25}, blue},
+      {"left: pointer centred on the side", {300 + 3, 20 + 25}, blue},
+      {"left: above the pointer", {300 + 2, 20 + 10}, kBackground},
+  };
+  for (const Probe& p : probes) {
+    EXPECT_TRUE(near(shown.pixel(p.at), p.colour, 12))
+        << p.what << ": " << QColor(shown.pixel(p.at)).name().toStdString();
+  }
+}
+
+// Typing, stepping with the keys and an unusable text, as a user does.
+TEST_F(QuickWidgetsWindowTest, numberFieldComponentTakesTypedAndSteppedValues) {
+  ASSERT_TRUE(show(QStringLiteral(R"(
+      Ost.OstNumberField {
+        objectName: "number"
+        x: -300; y: -220; width: 220; height: 44
+        maxDecimals: 2; from: 0; to: 100; stepSize: 0.5; value: 3; units: "m"
+      })")));
+  auto* number = item<OstNumberField>("number");
+  ASSERT_NE(number, nullptr);
+  auto* field = number->property("textField").value<QQuickItem*>();
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->property("text").toString(), "3");
+  EXPECT_EQ(number->minValue(), 0.0);
+  EXPECT_EQ(number->maxValue(), 100.0);
+  field->forceActiveFocus();
+  const auto retype = [&](const char* text) {
+    QMetaObject::invokeMethod(field, "selectAll");
+    QTest::keyClick(window, Qt::Key_Backspace);
+    for (const char* c = text; *c != '\0'; ++c) QTest::keyClick(window, *c);
+  };
+  struct Step {
+    const char* typed;  // null: press the key
+    Qt::Key key;
+    const char* shown;
+    double value;
+    bool error;
+  };
+  const Step steps[] = {
+      {"12.345", Qt::Key_unknown, "12.34", 12.34, false},  // the third decimal is cut
+      {nullptr, Qt::Key_Up, "12.84", 12.84, false},
+      {nullptr, Qt::Key_Down, "12.34", 12.34, false},
+      {"500", Qt::Key_unknown, "500", 50, true},  // "50" was the last usable text
+      {nullptr, Qt::Key_Up, "100.0", 100, false},  // stepped from the text, clamped
+      {"1,000.5", Qt::Key_unknown, "1,000.5", 1, true},  // group separators are refused
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.typed ? step.typed : "key");
+    if (step.typed) {
+      retype(step.typed);
+    } else {
+      QTest::keyClick(window, step.key);
+    }
+    QTest::qWait(20);
+    EXPECT_EQ(field->property("text").toString(), step.shown);
+    EXPECT_DOUBLE_EQ(number->value(), step.value);
+    EXPECT_EQ(number->property("hasError").toBool(), step.error);
+    if (step.error) frame("number_field_error");
+  }
+  QTest::keyClick(window, Qt::Key_Return);
+  frame("number_field");
 }
 
 }  // namespace
