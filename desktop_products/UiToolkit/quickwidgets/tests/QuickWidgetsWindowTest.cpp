@@ -19,6 +19,7 @@
 #include "UiToolkit/quickwidgets/OstMapMultiPolygonHighlight.h"
 #include "UiToolkit/quickwidgets/OstNumberField.h"
 #include "UiToolkit/quickwidgets/QmlRegistrator.h"
+#include "testing/QtPrinters.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -412,6 +413,66 @@ TEST_F(QuickWidgetsWindowTest, numberFieldComponentTakesTypedAndSteppedValues) {
   }
   QTest::keyClick(window, Qt::Key_Return);
   frame("number_field");
+}
+
+// Typing and the undo and redo chords in the text area component; a
+// read-only area ignores them.
+TEST_F(QuickWidgetsWindowTest, textAreaUndoesAndRedoesWithItsChords) {
+  ASSERT_TRUE(show(QStringLiteral(R"(
+      Column {
+        x: -300; y: -220
+        Ost.OstTextAreaBase { objectName: "area"; width: 300; height: 80; text: "note" }
+        Ost.OstTextAreaBase { objectName: "readOnly"; width: 300; height: 40; readOnly: true; text: "fixed" }
+      })")));
+  auto* area = item<QQuickItem>("area");
+  auto* readOnly = item<QQuickItem>("readOnly");
+  ASSERT_NE(area, nullptr);
+  ASSERT_NE(readOnly, nullptr);
+  area->forceActiveFocus();
+  area->setProperty("cursorPosition", 4);
+  const auto text = [area] { return area->property("text").toString(); };
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* shown;
+  };
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+  const Step steps[] = {
+      {Qt::Key_S, Qt::NoModifier, "notes"},
+      {Qt::Key_Exclam, Qt::ShiftModifier, "notes!"},
+      {Qt::Key_Z, ctrl, "notes"},
+      {Qt::Key_Z, ctrl, "note"},
+      {Qt::Key_Z, ctrl, ""},  // back before the starting text
+      {Qt::Key_Y, ctrl, "note"},
+      {Qt::Key_Z, ctrl | Qt::ShiftModifier, "notes"},
+      {Qt::Key_Y, ctrl, "notes!"},
+      {Qt::Key_Y, ctrl, "notes!"},  // nothing left to redo
+  };
+  for (const Step& step : steps) {
+    if (step.key == Qt::Key_S || step.key == Qt::Key_Exclam) {
+      QTest::keyClick(window, step.key == Qt::Key_S ? 's' : '!');
+    } else {
+      QTest::keyClick(window, step.key, step.modifiers);
+    }
+    QTest::qWait(20);  // the history answers through queued calls
+    EXPECT_EQ(text(), step.shown);
+  }
+  frame("text_area");
+  // a finished edit starts the history again from its text: undo goes back
+  // to it, and no further
+  QTest::keyClick(window, Qt::Key_Return);
+  QTest::keyClick(window, 'x');
+  QTest::qWait(20);
+  EXPECT_EQ(text(), "notes!\nx");
+  QTest::keyClick(window, Qt::Key_Z, ctrl);
+  QTest::keyClick(window, Qt::Key_Z, ctrl);
+  QTest::qWait(20);
+  EXPECT_EQ(text(), "notes!");
+
+  readOnly->forceActiveFocus();
+  QTest::keyClick(window, Qt::Key_Z, ctrl);
+  QTest::qWait(20);
+  EXPECT_EQ(readOnly->property("text").toString(), "fixed");
 }
 
 }  // namespace
