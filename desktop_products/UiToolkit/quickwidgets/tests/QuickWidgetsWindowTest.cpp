@@ -475,4 +475,81 @@ TEST_F(QuickWidgetsWindowTest, textAreaUndoesAndRedoesWithItsChords) {
   EXPECT_EQ(readOnly->property("text").toString(), "fixed");
 }
 
+// The map line components in a QtLocation map: the line lies where the
+// caller's conversion puts its coordinates, follows a pan, and the dashed
+// polygon closes itself with dashes.
+TEST_F(QuickWidgetsWindowTest, mapPolylineComponentsFollowTheMap) {
+  engine.loadData(QStringLiteral(R"(
+      import QtQuick 2.15
+      import QtQuick.Window 2.15
+      import QtLocation 5.15
+      import QtPositioning 5.15
+      import "qrc:/OstWidgets" as Ost
+      Window {
+        width: %1; height: %2; visible: true; color: "%3"
+        property alias map: map
+        // once the map has its size
+        function place() {
+          solid.geoPath = [map.toCoordinate(Qt.point(100, 100), false),
+                           map.toCoordinate(Qt.point(540, 380), false)]
+          dashed.geoPath = [map.toCoordinate(Qt.point(60, 300), false),
+                            map.toCoordinate(Qt.point(260, 300), false),
+                            map.toCoordinate(Qt.point(60, 440), false)]
+        }
+        Map {
+          id: map
+          anchors.fill: parent
+          plugin: Plugin { name: "itemsoverlay" }
+          color: "%3"
+          center: QtPositioning.coordinate(47.45, 8.68)
+          zoomLevel: 14
+          copyrightsVisible: false
+          Ost.OstMapPolyline {
+            map: map; lineColor: "#c02020"; lineWidth: 4
+            toPixel: function(c) { return map.fromCoordinate(c, false) }
+            id: solid
+          }
+          Ost.OstDashedMapPolygon {
+            map: map; lineColor: "#2040c0"; lineWidth: 2
+            toPixel: function(c) { return map.fromCoordinate(c, false) }
+            id: dashed
+          }
+        }
+      })")
+                      .arg(kWindow.width())
+                      .arg(kWindow.height())
+                      .arg(kBackground.name())
+                      .toUtf8());
+  ASSERT_FALSE(engine.rootObjects().isEmpty());
+  window = qobject_cast<QQuickWindow*>(engine.rootObjects().last());
+  ASSERT_TRUE(window != nullptr && QTest::qWaitForWindowExposed(window));
+  QMetaObject::invokeMethod(window, "place");
+  const QColor red(0xc0, 0x20, 0x20);
+  const QColor blue(0x20, 0x40, 0xc0);
+  const QImage shown = frame("map_polylines");
+  EXPECT_TRUE(near(shown.pixel(320, 240), red, 12));
+  EXPECT_TRUE(near(shown.pixel(210, 170), red, 12));
+  EXPECT_TRUE(near(shown.pixel(320, 200), kBackground));
+  // dashes along the bottom edge, and the closing edge drawn
+  int dashPixels = 0;
+  int gapPixels = 0;
+  for (int x = 70; x < 250; ++x) {
+    const QRgb pixel = shown.pixel(x, 300);
+    dashPixels += near(pixel, blue, 40) ? 1 : 0;
+    gapPixels += near(pixel, kBackground, 40) ? 1 : 0;
+  }
+  EXPECT_GT(dashPixels, 40);
+  EXPECT_GT(gapPixels, 40);
+  int closing = 0;
+  for (int y = 305; y < 435; ++y) closing += near(shown.pixel(60, y), blue, 60) ? 1 : 0;
+  EXPECT_GT(closing, 30);
+
+  auto* map = window->property("map").value<QQuickItem*>();
+  ASSERT_NE(map, nullptr);
+  QMetaObject::invokeMethod(map, "pan", Q_ARG(int, 50), Q_ARG(int, 0));
+  const QImage panned = frame("map_polylines_panned");
+  EXPECT_TRUE(near(panned.pixel(270, 240), red, 12));
+  EXPECT_TRUE(near(panned.pixel(320, 240), kBackground));
+}
+
 }  // namespace
