@@ -104,8 +104,11 @@ TEST_F(QmlRegistratorTest, enumerationsAsPropertyTypesAndInQueuedSignals) {
 // The OstWidgets folder gathers the components of this module and of the
 // map widgets.
 TEST_F(QmlRegistratorTest, componentsOfBothModulesShareTheOstWidgetsFolder) {
-  for (const char* body : {"Ost.OstNumberField {}", "Ost.OstSpeechBubble {}",
-                           "Ost.OstComplexMapPolygon { map: null }"}) {
+  for (const char* body :
+       {"Ost.OstNumberField {}", "Ost.OstSpeechBubble {}", "Ost.OstTextAreaBase {}",
+        "Ost.OstTextSelectable {}", "Ost.OstMapPolyline { map: null }",
+        "Ost.OstDashedMapPolyline { map: null }", "Ost.OstDashedMapPolygon { map: null }",
+        "Ost.OstComplexMapPolygon { map: null }"}) {
     SCOPED_TRACE(body);
     EXPECT_TRUE(create(QString("import \"qrc:/OstWidgets\" as Ost\n") + body));
   }

@@ -423,6 +423,7 @@ TEST_F(QuickWidgetsWindowTest, textAreaUndoesAndRedoesWithItsChords) {
         x: -300; y: -220
         Ost.OstTextAreaBase { objectName: "area"; width: 300; height: 80; text: "note" }
         Ost.OstTextAreaBase { objectName: "readOnly"; width: 300; height: 40; readOnly: true; text: "fixed" }
+        Ost.OstTextSelectable { objectName: "selectable"; width: 300; height: 40; text: "select me" }
       })")));
   auto* area = item<QQuickItem>("area");
   auto* readOnly = item<QQuickItem>("readOnly");
@@ -473,6 +474,16 @@ TEST_F(QuickWidgetsWindowTest, textAreaUndoesAndRedoesWithItsChords) {
   QTest::keyClick(window, Qt::Key_Z, ctrl);
   QTest::qWait(20);
   EXPECT_EQ(readOnly->property("text").toString(), "fixed");
+
+  auto* selectable = item<QQuickItem>("selectable");
+  ASSERT_NE(selectable, nullptr);
+  selectable->forceActiveFocus();
+  QTest::keyClick(window, 'x');
+  QTest::keyClick(window, Qt::Key_A, ctrl);
+  QTest::keyClick(window, Qt::Key_Z, ctrl);
+  QTest::qWait(20);
+  EXPECT_EQ(selectable->property("text").toString(), "select me");
+  EXPECT_EQ(selectable->property("selectedText").toString(), "select me");
 }
 
 // The map line components in a QtLocation map: the line lies where the
