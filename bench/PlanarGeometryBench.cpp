@@ -1,14 +1,17 @@
 // The planar geometry of the map polygons against independent peers: fill
-// triangulation against the earcut Python binding, and one validation of an
+// triangulation against the earcut Python binding, one validation of an
 // edited polygon among 5,000 paths against GEOS (through OGR) doing the exact
-// tests on the same candidates.
+// tests on the same candidates, and the label tree's queries against GEOS's
+// STRtree (python3-shapely); and the steps of the label placement.
 
 #include "BenchFolder.h"
 #include "Common/utils/testing/RunProgram.h"
 #include "QuietLog.h"
 #include "domain/common/planargeometry/AABBTree.h"
+#include "domain/common/planargeometry/BBoxesPositionOptimizer.h"
 #include "domain/common/planargeometry/Earcut.h"
 #include "domain/common/planargeometry/PolygonIntersectionValidator.h"
+#include "domain/common/planargeometry/testing/RandomLabels.h"
 #include "domain/common/planargeometry/testing/RandomPolygons.h"
 
 #include <benchmark/benchmark.h>
@@ -213,5 +216,95 @@ void BM_boxTreeBuild(benchmark::State& state) {
   state.counters["paths"] = static_cast<double>(boxes.size());
 }
 BENCHMARK(BM_boxTreeBuild)->Unit(benchmark::kMillisecond);
+
+// The neighbour queries of the label placement: 100,000 queries of label
+// rectangles in the tree of 2,000 labels' parts (8,000 boxes), ours against
+// STRtree queries on the same enlarged boxes, each the best of five passes;
+// ratio is ours / peer.
+void BM_labelTreeQueries(benchmark::State& state) {
+  constexpr int kLabels = 2000;
+  constexpr int kQueries = 100000;
+  std::mt19937 rng(67);
+  std::vector<data::optimizer::BoundingBox> labels =
+      planargeometry::testing::randomLabels(rng, kLabels, QRectF(0, 0, 2000, 1500));
+  const auto list = planargeometry::testing::references(labels);
+  const helpers::optimizer::BBoxesPositionOptimizer optimizer(list);
+  const std::string boxes = kFolder.path + "/label_boxes.txt";
+  const std::string rectangles = kFolder.path + "/label_rectangles.txt";
+  planargeometry::testing::writeTreeBoxes(optimizer, kLabels, boxes, rectangles);
+  for (auto _ : state) {
+    double ours = 1e300;
+    std::size_t found = 0;
+    for (int repeat = 0; repeat < kRepeats; ++repeat) {
+      const auto start = std::chrono::steady_clock::now();
+      found = 0;
+      for (int i = 0; i < kQueries; ++i) found += optimizer.neighbours(i % kLabels).size();
+      ours = std::min(ours, secondsSince(start));
+    }
+    std::istringstream peer;
+    if (!runPeer(state, "strtree_timing.py",
+                 {boxes, rectangles, std::to_string(kQueries), std::to_string(kRepeats)}, peer))
+      return;
+    double peerSeconds = 0.0;
+    std::size_t peerFound = 0;
+    peer >> peerSeconds >> peerFound;
+    if (peerFound != found) {
+      state.SkipWithError("STRtree found other neighbours");
+      return;
+    }
+    reportTimes(state, ours, peerSeconds);
+    state.counters["neighbours"] = static_cast<double>(found);
+  }
+}
+BENCHMARK(BM_labelTreeQueries)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+// Steps of the label placement on 2,000 labels, as the map export runs it
+// (epsilon 0.15, at most 5,000 steps): the mean and the slowest step, which
+// one it was, and how many took more than 5 ms.
+void BM_labelPlacementSteps(benchmark::State& state) {
+  const int steps = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    std::mt19937 rng(18);
+    const QRectF area(0, 0, 4000, 3000);
+    std::vector<data::optimizer::BoundingBox> labels =
+        planargeometry::testing::randomLabels(rng, 2000, area);
+    const auto list = planargeometry::testing::references(labels);
+    helpers::optimizer::BBoxesPositionOptimizer optimizer(list);
+    optimizer.setAllowedArea(area);
+    optimizer.setEpsilon(0.15);
+    optimizer.setMaxIterations(5000);
+    double total = 0.0;
+    double slowest = 0.0;
+    int slowestStep = 0;
+    int over5ms = 0;
+    int done = 0;
+    while (done < steps && !optimizer.isFinishedWithAdaptivTresh()) {
+      const auto start = std::chrono::steady_clock::now();
+      optimizer.updatePosition();
+      const double seconds = secondsSince(start);
+      total += seconds;
+      if (seconds > slowest) {
+        slowest = seconds;
+        slowestStep = done + 1;
+      }
+      over5ms += seconds > 5e-3 ? 1 : 0;
+      ++done;
+    }
+    state.SetIterationTime(total);
+    state.counters["steps"] = done;
+    state.counters["mean_step_ms"] = total / done * 1e3;
+    state.counters["slowest_step_ms"] = slowest * 1e3;
+    state.counters["slowest_step"] = slowestStep;
+    state.counters["steps_over_5ms"] = over5ms;
+  }
+}
+BENCHMARK(BM_labelPlacementSteps)
+    ->Arg(5000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 }  // namespace

@@ -238,20 +238,39 @@ std::vector<unsigned int> AABBTree::query(const AABB& aabb) const {
 
 std::vector<unsigned int> AABBTree::query(unsigned int object, const AABB& aabb) const {
   std::vector<unsigned int> found;
-  std::vector<std::uint32_t> stack;
-  stack.reserve(256);
-  stack.push_back(m_root);
-  while (!stack.empty()) {
-    const std::uint32_t index = stack.back();
-    stack.pop_back();
+  found.reserve(32);  // most searches find a few dozen at most: one allocation
+  // depth first; the stack holds at most one node per level plus one, so a
+  // balanced tree of any practical size fits in the fixed part
+  constexpr std::size_t kFixed = 128;
+  std::uint32_t fixed[kFixed];
+  std::vector<std::uint32_t> overflow;
+  std::size_t size = 0;
+  const auto push = [&](std::uint32_t node) {
+    if (size < kFixed) {
+      fixed[size] = node;
+    } else {
+      overflow.push_back(node);
+    }
+    ++size;
+  };
+  const auto pop = [&]() {
+    --size;
+    if (size < kFixed) return fixed[size];
+    const std::uint32_t node = overflow.back();
+    overflow.pop_back();
+    return node;
+  };
+  push(m_root);
+  while (size > 0) {
+    const std::uint32_t index = pop();
     if (index == kNullNode) continue;
     const AABBNode& node = m_nodes[index];
     if (!aabb.overlaps(node.aabb)) continue;
     if (node.isLeaf()) {
       if (node.object != object) found.push_back(node.object);
     } else {
-      stack.push_back(node.left);
-      stack.push_back(node.right);
+      push(node.left);
+      push(node.right);
     }
   }
   return found;

@@ -25,7 +25,24 @@ struct AABB {
   bool contains(const AABB& other) const { return boundingBox.contains(other.boundingBox); }
   // Strict overlap: boxes touching along an edge or at a corner do not
   // overlap, and a box without width or height overlaps nothing.
-  bool overlaps(const AABB& other) const { return boundingBox.intersects(other.boundingBox); }
+  bool overlaps(const AABB& other) const {
+    return overlapsOnAxis(boundingBox.x(), boundingBox.width(), other.boundingBox.x(),
+                          other.boundingBox.width()) &&
+           overlapsOnAxis(boundingBox.y(), boundingBox.height(), other.boundingBox.y(),
+                          other.boundingBox.height());
+  }
+
+ private:
+  // QRectF::intersects on one axis, inline: the tree's searches spend most
+  // of their time here.
+  static bool overlapsOnAxis(double start1, double size1, double start2, double size2) {
+    const double low1 = size1 < 0 ? start1 + size1 : start1;
+    const double high1 = size1 < 0 ? start1 : start1 + size1;
+    const double low2 = size2 < 0 ? start2 + size2 : start2;
+    const double high2 = size2 < 0 ? start2 : start2 + size2;
+    // written as Qt does, so that NaN boxes answer the same
+    return !(low1 == high1) && !(low2 == high2) && !(low1 >= high2 || low2 >= high1);
+  }
 };
 
 constexpr std::uint32_t kNullNode = 0xFFFFFFFFu;

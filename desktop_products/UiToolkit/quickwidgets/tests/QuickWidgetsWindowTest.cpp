@@ -1,0 +1,595 @@
+// The painted widgets on screen, registered as the application registers
+// them: frames from grabWindow against QPainter references and against the
+// pixels where the shapes must and must not be.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSurfaceFormat>
+#include <QTest>
+
+#include <cmath>
+
+#include "UiToolkit/quickwidgets/OstMapLine.h"
+#include "UiToolkit/quickwidgets/OstMapMultiPolygonHighlight.h"
+#include "UiToolkit/quickwidgets/OstNumberField.h"
+#include "UiToolkit/quickwidgets/QmlRegistrator.h"
+#include "testing/QtPrinters.h"
+#include "testing/WindowTesting.h"
+
+namespace {
+
+// The application's surface format, set before any window exists.
+const bool kCoreProfile = [] {
+  QSurfaceFormat format;
+  format.setVersion(4, 1);
+  format.setProfile(QSurfaceFormat::CoreProfile);
+  QSurfaceFormat::setDefaultFormat(format);
+  return true;
+}();
+
+const QSize kWindow(640, 480);
+const QColor kBackground(232, 232, 232);
+
+bool near(QRgb a, const QColor& b, int tolerance = 3) {
+  return std::abs(qRed(a) - b.red()) <= tolerance && std::abs(qGreen(a) - b.green()) <= tolerance &&
+         std::abs(qBlue(a) - b.blue()) <= tolerance;
+}
+
+class QuickWidgetsWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    quick::widgets::QmlRegistrator().registerTypes();
+  }
+
+  // A window holding `content`; an Item at the window's centre named
+  // "centre" plays the map centre that map lines are placed on.
+  bool show(const QString& content) {
+    engine.loadData(QStringLiteral(R"(
+        import QtQuick 2.15
+        import QtQuick.Window 2.15
+        import com.velmora.Widgets 1.0
+        import "qrc:/OstWidgets" as Ost
+        Window {
+          width: %1; height: %2; visible: true; color: "%3"
+          Item {
+            objectName: "centre"
+            x: %1 / 2; y: %2 / 2
+            %4
+          }
+        })")
+                        .arg(kWindow.width())
+                        .arg(kWindow.height())
+                        .arg(kBackground.name(), content)
+                        .toUtf8());
+    if (engine.rootObjects().isEmpty()) return false;
+    window = qobject_cast<QQuickWindow*>(engine.rootObjects().last());
+    return window != nullptr && QTest::qWaitForWindowExposed(window);
+  }
+
+  QImage frame(const QString& name) {
+    QTest::qWait(100);
+    QImage image = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    desktop::testing::saveScreenshot(name, image);
+    return image;
+  }
+
+  template <typename T>
+  T* item(const QString& name) {
+    return qobject_cast<T*>(desktop::testing::findItem(window->contentItem(), name));
+  }
+
+  QImage reference(const std::function<void(QPainter&)>& draw) {
+    QImage image(kWindow, QImage::Format_RGB32);
+    image.fill(kBackground);
+    QPainter painter(&image);
+    draw(painter);
+    return image;
+  }
+
+  // Pixels of `shown` that differ from `expected`; -1 when one of them lies
+  // farther than a pixel from the reference's drawing (more than a pixel
+  // flipped at the edge of the same line).
+  static int differingPixels(const QImage& shown, const QImage& expected, int tolerance) {
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        if (near(shown.pixel(x, y), QColor(expected.pixel(x, y)), tolerance)) continue;
+        ++count;
+        bool besideTheLine = false;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint p(x + dx, y + dy);
+            besideTheLine |= expected.rect().contains(p) && !near(expected.pixel(p), kBackground);
+          }
+        }
+        if (!besideTheLine) return -1;
+      }
+    }
+    return count;
+  }
+
+  static int coloured(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) count += near(image.pixel(x, y), kBackground) ? 0 : 1;
+    }
+    return count;
+  }
+
+  QQmlApplicationEngine engine;
+  QQuickWindow* window = nullptr;
+};
+
+// 10,000-pixel segments crossing the view are cut to it, yet show the pixels
+// of the whole segment drawn by QPainter.
+TEST_F(QuickWidgetsWindowTest, longSegmentsShowTheUnclippedPixels) {
+  struct Case {
+    const char* name;
+    QPointF from, to;  // from the centre
+    bool antialiasing;
+    int tolerance;
+  };
+  const Case cases[] = {
+      {"map_line_steep", {-1800, -4800}, {1700, 4700}, false, 0},
+      {"map_line_shallow", {-5000, -900}, {5000, 1300}, false, 0},
+      {"map_line_antialiased", {-4900, 1500}, {4800, -1400}, true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(show(QStringLiteral(R"(
+        OstMapLine {
+          objectName: "line"
+          width: %1; height: %2
+          lineColor: "#1f4e9c"; lineWidth: 3; capStyle: Qt.FlatCap
+          antialiasing: %3
+          path: [Qt.point(%4, %5), Qt.point(%6, %7)]
+        })")
+                         .arg(kWindow.width())
+                         .arg(kWindow.height())
+                         .arg(c.antialiasing ? "true" : "false")
+                         .arg(c.from.x())
+                         .arg(c.from.y())
+                         .arg(c.to.x())
+                         .arg(c.to.y())));
+    auto* line = item<OstMapLine>("line");
+    ASSERT_NE(line, nullptr);
+    ASSERT_GT(QLineF(c.from, c.to).length(), 9999.0);
+    const QLineF drawn = line->drawingPath(true).first();
+    EXPECT_LT(drawn.length(), 800.0);  // cut to the view's diagonal
+    const QImage shown = frame(c.name);
+    const QPointF centre(kWindow.width() / 2.0, kWindow.height() / 2.0);
+    const QImage expected = reference([&](QPainter& painter) {
+      painter.setRenderHint(QPainter::Antialiasing, c.antialiasing);
+      painter.setPen(line->pen());
+      painter.drawLine(QLineF(c.from + centre, c.to + centre));
+    });
+    const int linePixels = coloured(expected);
+    EXPECT_GT(linePixels, 1000);
+    // the cut segment's ends round a little differently: a few edge pixels
+    // flip where the line steps
+    const int differing = differingPixels(shown, expected, c.tolerance);
+    EXPECT_GE(differing, 0);
+    EXPECT_LE(differing, linePixels / 100);
+  }
+}
+
+// A thick highlight of a square lies inside it for corners running clockwise
+// on screen and outside for the reverse, `shift` pixels along the bisectors.
+TEST_F(QuickWidgetsWindowTest, highlightLiesBesideTheOutline) {
+  struct Case {
+    const char* name;
+    const char* path;
+    double shift;
+    double topRow;  // where the highlight's top edge lies, from the centre
+  };
+  const double shift = 12.0;
+  const double perpendicular = shift / std::sqrt(2.0);
+  const Case cases[] = {
+      {"highlight_inside", "[Qt.point(-100,-100), Qt.point(100,-100), Qt.point(100,100), "
+                           "Qt.point(-100,100)]",
+       shift, -100 + perpendicular},
+      {"highlight_outside", "[Qt.point(-100,-100), Qt.point(-100,100), Qt.point(100,100), "
+                            "Qt.point(100,-100)]",
+       shift, -100 - perpendicular},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(show(QStringLiteral(R"(
+        OstMapLine {
+          width: %1; height: %2; lineColor: "black"; lineWidth: 1; closed: true
+          path: %3
+        }
+        OstMapPolygonHighlight {
+          width: %1; height: %2; lineColor: "#e03030"; lineWidth: 6; closed: true
+          shift: %4
+          path: %3
+        })")
+                         .arg(kWindow.width())
+                         .arg(kWindow.height())
+                         .arg(c.path)
+                         .arg(c.shift)));
+    const QImage shown = frame(c.name);
+    const QColor red(0xe0, 0x30, 0x30);
+    // down the middle column: the red band is 6 px around the moved edge
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < kWindow.height(); ++y) {
+      const bool inBand = near(shown.pixel(320, y), red, 10);
+      if (!inBand && first >= 0) break;
+      if (!inBand) continue;
+      if (first < 0) first = y;
+      last = y;
+    }
+    ASSERT_GE(first, 0);
+    const double middle = (first + last + 1) / 2.0 - 240.0;
+    EXPECT_NEAR(middle, c.topRow, 1.0) << first << ".." << last;
+    EXPECT_NEAR(last - first + 1, 6, 1);
+    // the black outline itself stays visible beside the band
+    EXPECT_TRUE(near(shown.pixel(320, 140), Qt::black, 40));
+  }
+}
+
+TEST_F(QuickWidgetsWindowTest, multiPolygonHighlightPaintsOnRedraw) {
+  ASSERT_TRUE(show(QStringLiteral(R"(
+      OstMapMultiPolygonHighlight {
+        objectName: "multi"
+        width: %1; height: %2; lineColor: "#208020"; lineWidth: 4
+      })")
+                       .arg(kWindow.width())
+                       .arg(kWindow.height())));
+  auto* multi = item<OstMapMultiPolygonHighlight>("multi");
+  ASSERT_NE(multi, nullptr);
+  EXPECT_EQ(coloured(frame("multi_highlight_empty")), 0);
+  multi->appendPaths({QPointF(-200, -150), QPointF(-50, -150), QPointF(-50, 0)});
+  multi->appendPaths({QPointF(50, 50), QPointF(250, 50), QPointF(250, 200), QPointF(50, 200)});
+  multi->appendPaths({QPointF(0, 0), QPointF(10, 10)});  // too few points: nothing
+  EXPECT_EQ(coloured(frame("multi_highlight_appended")), 0);
+  multi->redraw();
+  const QImage shown = frame("multi_highlight_drawn");
+  EXPECT_GT(coloured(shown), 1500);
+  EXPECT_FALSE(near(shown.pixel(320 + 150, 240 + 50 + 2), kBackground));  // inside the square's top
+  EXPECT_TRUE(near(shown.pixel(320, 240), kBackground));
+  multi->clearPaths();
+  multi->redraw();
+  EXPECT_EQ(coloured(frame("multi_highlight_cleared")), 0);
+}
+
+// Bubbles placed at known corners; pixels checked well inside and outside
+// their shapes (edges are antialiased).
+TEST_F(QuickWidgetsWindowTest, speechBubbleShapes) {
+  ASSERT_TRUE(show(QStringLiteral(R"(
+      Item {
+        x: -320; y: -240
+        OstSpeechBubble {
+          x: 20; y: 20; width: contentWidth; height: contentHeight
+          color: "#d03030"; triangleOffset: 60
+        }
+        OstSpeechBubble {
+          x: 200; y: 20; width: contentWidth; height: contentHeight
+          color: "#3050d0"; borderColor: "black"; borderWidth: 3; radius: 12
+          trianglePosition: OstSpeechBubble.LEFT; triangleOffset: 30
+        }
+        OstSpeechBubble {
+          x: 400; y: 20; width: contentWidth; height: contentHeight
+          color: "#30a030"; radius: 20; trianglePosition: OstSpeechBubble.NONE
+        }
+        OstSpeechBubble {
+          x: 20; y: 160; width: contentWidth; height: contentHeight
+          color: "#d0a030"; bubbleWidth: 200; bubbleHeight: 80
+          triangleWidth: 40; triangleHeight: 20; triangleOffset: 100
+        }
+      })")));
+  const QImage shown = frame("speech_bubbles");
+  struct Probe {
+    const char* what;
+    QPoint at;  // window pixel
+    QColor colour;
+  };
+  const QColor red(0xd0, 0x30, 0x30), blue(0x30, 0x50, 0xd0), green(0x30, 0xa0, 0x30),
+      orange(0xd0, 0xa0, 0x30);
+  const Probe probes[] = {
+      {"plain body", {20 + 60, 20 + 30}, red},
+      {"square corner", {20 + 1, 20 + 1}, red},
+      {"square right corner", {20 + 118, 20 + 58}, red},
+      {"pointer under the body", {20 + 60, 20 + 63}, red},
+      {"beside the pointer", {20 + 45, 20 + 64}, kBackground},
+      {"below the pointer's tip", {20 + 60, 20 + 68}, kBackground},
+      {"right of the plain body", {20 + 122, 20 + 30}, kBackground},
+      {"bordered body", {200 + 60, 20 + 30}, blue},
+      {"left border, 8 px in", {200 + 8, 20 + 48}, Qt::black},
+      {"right border, 1 px in", {200 + 126 - 2, 20 + 20}, Qt::black},
+      {"top border, 2 px in", {200 + 60, 20 + 2}, Qt::black},
+      {"rounded top-left corner", {200 + 9, 20 + 3}, kBackground},
+      {"left pointer", {200 + 5, 20 + 30}, blue},
+      {"above the left pointer", {200 + 2, 20 + 14}, kBackground},
+      {"no pointer below", {400 + 60, 20 + 64}, kBackground},
+      {"rounded body", {400 + 60, 20 + 30}, green},
+      {"rounded corner", {400 + 2, 20 + 2}, kBackground},
+      {"large pointer", {20 + 100, 160 + 80 + 15}, orange},
+      {"large pointer's side", {20 + 100 - 15, 160 + 80 + 15}, kBackground},
+  };
+  for (const Probe& p : probes) {
+    EXPECT_TRUE(near(shown.pixel(p.at), p.colour, 12))
+        << p.what << ": " << QColor(shown.pixel(p.at)).name().toStdString();
+  }
+}
+
+// The component's content area sits on the bubble's body, beside the pointer.
+TEST_F(QuickWidgetsWindowTest, speechBubbleComponentCentresItsContent) {
+  ASSERT_TRUE(show(QStringLiteral(R"(
+      Item {
+        x: -320; y: -240
+        Ost.OstSpeechBubble {
+          x: 20; y: 20; bubbleWidth: 160; bubbleHeight: 50; color: "#3050d0"
+          Rectangle { anchors.fill: parent; anchors.margins: 10; color: "white" }
+        }
+        Ost.OstSpeechBubble {
+          x: 300; y: 20; bubbleWidth: 160; bubbleHeight: 50; color: "#3050d0"
+          trianglePosition: OstSpeechBubble.LEFT
+          Rectangle { anchors.fill: parent; anchors.margins: 10; color: "white" }
+        }
+      })")));
+  const QImage shown = frame("speech_bubble_component");
+  const QColor blue(0x30, 0x50, 0xd0);
+  struct Probe {
+    const char* what;
+    QPoint at;
+    QColor colour;
+  };
+  const Probe probes[] = {
+      {"content, top left", {20 + 11, 20 + 11}, Qt::white},
+      {"content, bottom right", {20 + 148, 20 + 38}, Qt::white},
+      {"margin above the content", {20 + 80, 20 + 5}, blue},
+      {"margin below the content", {20 + 80, 20 + 45}, blue},
+      {"pointer centred under the body", {20 + 80, 20 + 53}, blue},
+      {"beside the pointer", {20 + 65, 20 + 54}, kBackground},
+      {"left: content beside the pointer", {300 + 6 + 11, 20 + 11}, Qt::white},
+      {"left: content's right end", {300 + 6 + 148, 20 + 38}, Qt::white},
+      {"left: margin right of the content", {300 + 6 + 155, 20 + 25}, blue},
+      {"left: pointer centred on the side", {300 + 3, 20 + 25}, blue},
+      {"left: above the pointer", {300 + 2, 20 + 10}, kBackground},
+  };
+  for (const Probe& p : probes) {
+    EXPECT_TRUE(near(shown.pixel(p.at), p.colour, 12))
+        << p.what << ": " << QColor(shown.pixel(p.at)).name().toStdString();
+  }
+}
+
+// Typing, stepping with the keys and an unusable text, as a user does.
+TEST_F(QuickWidgetsWindowTest, numberFieldComponentTakesTypedAndSteppedValues) {
+  ASSERT_TRUE(show(QStringLiteral(R"(
+      Ost.OstNumberField {
+        objectName: "number"
+        x: -300; y: -220; width: 220; height: 44
+        maxDecimals: 2; from: 0; to: 100; stepSize: 0.5; value: 3; units: "m"
+      })")));
+  auto* number = item<OstNumberField>("number");
+  ASSERT_NE(number, nullptr);
+  auto* field = number->property("textField").value<QQuickItem*>();
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->property("text").toString(), "3");
+  EXPECT_EQ(number->minValue(), 0.0);
+  EXPECT_EQ(number->maxValue(), 100.0);
+  field->forceActiveFocus();
+  const auto retype = [&](const char* text) {
+    QMetaObject::invokeMethod(field, "selectAll");
+    QTest::keyClick(window, Qt::Key_Backspace);
+    for (const char* c = text; *c != '\0'; ++c) QTest::keyClick(window, *c);
+  };
+  struct Step {
+    const char* typed;  // null: press the key
+    Qt::Key key;
+    const char* shown;
+    double value;
+    bool error;
+  };
+  const Step steps[] = {
+      {"12.345", Qt::Key_unknown, "12.34", 12.34, false},  // the third decimal is cut
+      {nullptr, Qt::Key_Up, "12.84", 12.84, false},
+      {nullptr, Qt::Key_Down, "12.34", 12.34, false},
+      {"500", Qt::Key_unknown, "500", 50, true},  // "50" was the last usable text
+      {nullptr, Qt::Key_Up, "100.0", 100, false},  // stepped from the text, clamped
+      {"1,000.5", Qt::Key_unknown, "1,000.5", 1, true},  // group separators are refused
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.typed ? step.typed : "key");
+    if (step.typed) {
+      retype(step.typed);
+    } else {
+      QTest::keyClick(window, step.key);
+    }
+    QTest::qWait(20);
+    EXPECT_EQ(field->property("text").toString(), step.shown);
+    EXPECT_DOUBLE_EQ(number->value(), step.value);
+    EXPECT_EQ(number->property("hasError").toBool(), step.error);
+    if (step.error) frame("number_field_error");
+  }
+  QTest::keyClick(window, Qt::Key_Return);
+  frame("number_field");
+}
+
+// Typing and the undo and redo chords in the text area component; a
+// read-only area ignores them.
+TEST_F(QuickWidgetsWindowTest, textAreaUndoesAndRedoesWithItsChords) {
+  ASSERT_TRUE(show(QStringLiteral(R"(
+      Column {
+        x: -300; y: -220
+        Ost.OstTextAreaBase { objectName: "area"; width: 300; height: 80; text: "note" }
+        Ost.OstTextAreaBase { objectName: "readOnly"; width: 300; height: 40; readOnly: true; text: "fixed" }
+        Ost.OstTextSelectable { objectName: "selectable"; width: 300; height: 40; text: "select me" }
+      })")));
+  auto* area = item<QQuickItem>("area");
+  auto* readOnly = item<QQuickItem>("readOnly");
+  ASSERT_NE(area, nullptr);
+  ASSERT_NE(readOnly, nullptr);
+  area->forceActiveFocus();
+  area->setProperty("cursorPosition", 4);
+  const auto text = [area] { return area->property("text").toString(); };
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* shown;
+  };
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+  const Step steps[] = {
+      {Qt::Key_S, Qt::NoModifier, "notes"},
+      {Qt::Key_Exclam, Qt::ShiftModifier, "notes!"},
+      {Qt::Key_Z, ctrl, "notes"},
+      {Qt::Key_Z, ctrl, "note"},
+      {Qt::Key_Z, ctrl, ""},  // back before the starting text
+      {Qt::Key_Y, ctrl, "note"},
+      {Qt::Key_Z, ctrl | Qt::ShiftModifier, "notes"},
+      {Qt::Key_Y, ctrl, "notes!"},
+      {Qt::Key_Y, ctrl, "notes!"},  // nothing left to redo
+  };
+  for (const Step& step : steps) {
+    if (step.key == Qt::Key_S || step.key == Qt::Key_Exclam) {
+      QTest::keyClick(window, step.key == Qt::Key_S ? 's' : '!');
+    } else {
+      QTest::keyClick(window, step.key, step.modifiers);
+    }
+    QTest::qWait(20);  // the history answers through queued calls
+    EXPECT_EQ(text(), step.shown);
+  }
+  frame("text_area");
+  // a finished edit starts the history again from its text: undo goes back
+  // to it, and no further
+  QTest::keyClick(window, Qt::Key_Return);
+  QTest::keyClick(window, 'x');
+  QTest::qWait(20);
+  EXPECT_EQ(text(), "notes!\nx");
+  QTest::keyClick(window, Qt::Key_Z, ctrl);
+  QTest::keyClick(window, Qt::Key_Z, ctrl);
+  QTest::qWait(20);
+  EXPECT_EQ(text(), "notes!");
+
+  readOnly->forceActiveFocus();
+  QTest::keyClick(window, Qt::Key_Z, ctrl);
+  QTest::qWait(20);
+  EXPECT_EQ(readOnly->property("text").toString(), "fixed");
+
+  auto* selectable = item<QQuickItem>("selectable");
+  ASSERT_NE(selectable, nullptr);
+  selectable->forceActiveFocus();
+  QTest::keyClick(window, 'x');
+  QTest::keyClick(window, Qt::Key_A, ctrl);
+  QTest::keyClick(window, Qt::Key_Z, ctrl);
+  QTest::qWait(20);
+  EXPECT_EQ(selectable->property("text").toString(), "select me");
+  EXPECT_EQ(selectable->property("selectedText").toString(), "select me");
+}
+
+// The map line components in a QtLocation map: the line lies where the
+// caller's conversion puts its coordinates, follows a pan, and the dashed
+// polygon closes itself with dashes.
+TEST_F(QuickWidgetsWindowTest, mapPolylineComponentsFollowTheMap) {
+  engine.loadData(QStringLiteral(R"(
+      import QtQuick 2.15
+      import QtQuick.Window 2.15
+      import QtLocation 5.15
+      import QtPositioning 5.15
+      import "qrc:/OstWidgets" as Ost
+      Window {
+        width: %1; height: %2; visible: true; color: "%3"
+        property alias map: map
+        // once the map has its size
+        function place() {
+          solid.geoPath = [map.toCoordinate(Qt.point(100, 100), false),
+                           map.toCoordinate(Qt.point(540, 380), false)]
+          dashed.geoPath = [map.toCoordinate(Qt.point(60, 300), false),
+                            map.toCoordinate(Qt.point(260, 300), false),
+                            map.toCoordinate(Qt.point(60, 440), false)]
+        }
+        Map {
+          id: map
+          anchors.fill: parent
+          plugin: Plugin { name: "itemsoverlay" }
+          color: "%3"
+          center: QtPositioning.coordinate(47.45, 8.68)
+          zoomLevel: 14
+          copyrightsVisible: false
+          Ost.OstMapPolyline {
+            map: map; lineColor: "#c02020"; lineWidth: 4
+            toPixel: function(c) { return map.fromCoordinate(c, false) }
+            id: solid
+          }
+          Ost.OstDashedMapPolygon {
+            map: map; lineColor: "#2040c0"; lineWidth: 2
+            toPixel: function(c) { return map.fromCoordinate(c, false) }
+            id: dashed
+          }
+        }
+      })")
+                      .arg(kWindow.width())
+                      .arg(kWindow.height())
+                      .arg(kBackground.name())
+                      .toUtf8());
+  ASSERT_FALSE(engine.rootObjects().isEmpty());
+  window = qobject_cast<QQuickWindow*>(engine.rootObjects().last());
+  ASSERT_TRUE(window != nullptr && QTest::qWaitForWindowExposed(window));
+  QMetaObject::invokeMethod(window, "place");
+  const QColor red(0xc0, 0x20, 0x20);
+  const QColor blue(0x20, 0x40, 0xc0);
+  const QImage shown = frame("map_polylines");
+  EXPECT_TRUE(near(shown.pixel(320, 240), red, 12));
+  EXPECT_TRUE(near(shown.pixel(210, 170), red, 12));
+  EXPECT_TRUE(near(shown.pixel(320, 200), kBackground));
+  // dashes along the bottom edge, and the closing edge drawn
+  int dashPixels = 0;
+  int gapPixels = 0;
+  for (int x = 70; x < 250; ++x) {
+    const QRgb pixel = shown.pixel(x, 300);
+    dashPixels += near(pixel, blue, 40) ? 1 : 0;
+    gapPixels += near(pixel, kBackground, 40) ? 1 : 0;
+  }
+  EXPECT_GT(dashPixels, 40);
+  EXPECT_GT(gapPixels, 40);
+  int closing = 0;
+  for (int y = 305; y < 435; ++y) closing += near(shown.pixel(60, y), blue, 60) ? 1 : 0;
+  EXPECT_GT(closing, 30);
+
+  auto* map = window->property("map").value<QQuickItem*>();
+  ASSERT_NE(map, nullptr);
+  QMetaObject::invokeMethod(map, "pan", Q_ARG(int, 50), Q_ARG(int, 0));
+  const QImage panned = frame("map_polylines_panned");
+  EXPECT_TRUE(near(panned.pixel(270, 240), red, 12));
+  EXPECT_TRUE(near(panned.pixel(320, 240), kBackground));
+}
+
+// The spin box steps once per click and repeatedly while a button is held.
+TEST_F(QuickWidgetsWindowTest, spinBoxStepsPerClickAndWhileHeld) {
+  ASSERT_TRUE(show(QStringLiteral(R"(
+      Ost.OstSpinBox {
+        objectName: "spin"
+        x: -300; y: -220; width: 200; height: 40
+        from: 0; to: 100; stepSize: 0.5; value: 3
+      })")));
+  auto* spin = item<QQuickItem>("spin");
+  ASSERT_NE(spin, nullptr);
+  auto* plus = spin->property("incrementButton").value<QQuickItem*>();
+  auto* minus = spin->property("decrementButton").value<QQuickItem*>();
+  ASSERT_TRUE(plus != nullptr && minus != nullptr);
+  const auto centreOf = [](QQuickItem* button) {
+    return button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+  };
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(plus));
+  QTest::qWait(20);
+  EXPECT_DOUBLE_EQ(spin->property("value").toDouble(), 3.5);
+  frame("spin_box");
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, centreOf(minus));
+  QTest::qWait(1000);
+  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, centreOf(minus));
+  const double held = spin->property("value").toDouble();
+  EXPECT_LE(held, 3.5 - 3 * 0.5);  // several steps while held
+  EXPECT_GE(held, 0.0);
+  EXPECT_EQ(std::fmod(held, 0.5), 0.0);
+}
+
+}  // namespace
