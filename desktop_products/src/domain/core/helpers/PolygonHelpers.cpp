@@ -164,22 +164,35 @@ LatLngGeometry difference(const LatLngGeometry& geometry,
 }
 
 void unionGeometry(LatLngGeometry& geometry, const std::vector<LatLngGeometry>& others) {
-  BoostMultiPolygon running;
-  if (!toBoostMultiPolygon(geometry, running)) {
+  std::vector<BoostMultiPolygon> operands(1);
+  operands.reserve(others.size() + 1);
+  if (!toBoostMultiPolygon(geometry, operands.front())) {
     logWarning("cannot convert geometry into boost polygon!");
     return;
   }
-  BoostMultiPolygon operand;
   for (const LatLngGeometry& other : others) {
-    if (!toBoostMultiPolygon(other, operand)) {
+    operands.emplace_back();
+    if (!toBoostMultiPolygon(other, operands.back())) {
       logWarning("cannot convert union geometry into boost polygon!");
       return;
     }
-    BoostMultiPolygon result;
-    if (!runGuardedGeometryCall("union", [&] { bg::union_(running, operand, result); })) return;
-    running = std::move(result);
   }
-  geometry = fromBoostMultiPolygon(running);
+  // Neighbours are united in rounds, so that each vertex goes through about
+  // log2(n) overlays rather than through one per operand after it.
+  while (operands.size() > 1) {
+    std::vector<BoostMultiPolygon> united;
+    united.reserve((operands.size() + 1) / 2);
+    for (std::size_t i = 0; i + 1 < operands.size(); i += 2) {
+      united.emplace_back();
+      if (!runGuardedGeometryCall(
+              "union", [&] { bg::union_(operands[i], operands[i + 1], united.back()); })) {
+        return;
+      }
+    }
+    if (operands.size() % 2 == 1) united.push_back(std::move(operands.back()));
+    operands = std::move(united);
+  }
+  geometry = fromBoostMultiPolygon(operands.front());
 }
 
 }  // namespace core::helpers

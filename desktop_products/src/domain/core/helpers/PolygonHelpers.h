@@ -35,7 +35,8 @@ LatLngGeometry difference(const LatLngGeometry& geometry,
 
 // Replaces `geometry` whole (kind, point, polygons, attributes) by the union
 // of itself and every geometry of `others`; an empty list still normalises
-// its rings and clears its attributes.
+// its rings and clears its attributes. Every operand passes the gate before
+// any is united.
 void unionGeometry(LatLngGeometry& geometry, const std::vector<LatLngGeometry>& others);
 
 }  // namespace core::helpers
