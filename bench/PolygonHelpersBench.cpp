@@ -81,7 +81,8 @@ double area(const LatLngGeometry& geometry) {
     for (std::size_t i = 0; i < ring.size(); ++i) {
       const LatLng& a = ring[i];
       const LatLng& b = ring[(i + 1) % ring.size()];
-      sum += (a.lat - ring[0].lat) * (b.lng - ring[0].lng) - (b.lat - ring[0].lat) * (a.lng - ring[0].lng);
+      sum += (a.lat - ring[0].lat) * (b.lng - ring[0].lng) -
+             (b.lat - ring[0].lat) * (a.lng - ring[0].lng);
     }
     return std::abs(sum) / 2.0;
   };
@@ -263,7 +264,8 @@ void BM_pickAmong10000Parts(benchmark::State& state) {
   for (auto _ : state) {
     int found = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (const QGeoCoordinate& click : clicks) found += helper.findSelected(click, kZoom).first >= 0;
+    for (const QGeoCoordinate& click : clicks)
+      found += helper.findSelected(click, kZoom).first >= 0;
     const double oursSeconds = secondsSince(start) / clicks.size();
 
     int bruteFound = 0;

@@ -38,8 +38,8 @@ struct BoostPoint {
 }  // namespace
 }  // namespace core::helpers
 
-BOOST_GEOMETRY_REGISTER_POINT_2D(::core::helpers::BoostPoint, double, boost::geometry::cs::cartesian,
-                                 xCoordinate, yCoordinate)
+BOOST_GEOMETRY_REGISTER_POINT_2D(::core::helpers::BoostPoint, double,
+                                 boost::geometry::cs::cartesian, xCoordinate, yCoordinate)
 
 namespace core::helpers {
 namespace {
@@ -65,7 +65,8 @@ BoostRing toBoostRing(const std::vector<LatLng>& points) {
 }
 
 // One polygon per entry of the polygon list, whatever the kind (a point has
-// none), closed and oriented for the library. True when the set is valid.
+// none), closed and oriented for the library. True when the set is valid; a
+// check that throws counts as failed.
 bool toBoostMultiPolygon(const LatLngGeometry& geometry, BoostMultiPolygon& out) {
   out.clear();
   out.reserve(geometry.polygons.size());
@@ -76,7 +77,9 @@ bool toBoostMultiPolygon(const LatLngGeometry& geometry, BoostMultiPolygon& out)
     bg::correct(converted);
     out.push_back(std::move(converted));
   }
-  return bg::is_valid(out);
+  bool valid = false;
+  runGuardedGeometryCall("validity check", [&] { valid = bg::is_valid(out); });
+  return valid;
 }
 
 std::vector<LatLng> toLatLngRing(const BoostRing& ring) {
@@ -138,7 +141,8 @@ LatLngGeometry clipGeometry(const LatLngGeometry& geometry, const LatLngGeometry
     return {};
   }
   BoostMultiPolygon result;
-  if (!runGuardedGeometryCall("intersection", [&] { bg::intersection(subject, clip, result); })) return {};
+  if (!runGuardedGeometryCall("intersection", [&] { bg::intersection(subject, clip, result); }))
+    return {};
   for (BoostPolygon& polygon : result) bg::correct(polygon);
   return fromBoostMultiPolygon(result);
 }
@@ -157,7 +161,8 @@ LatLngGeometry difference(const LatLngGeometry& geometry,
       return {};
     }
     BoostMultiPolygon result;
-    if (!runGuardedGeometryCall("difference", [&] { bg::difference(running, operand, result); })) return {};
+    if (!runGuardedGeometryCall("difference", [&] { bg::difference(running, operand, result); }))
+      return {};
     running = std::move(result);
   }
   return fromBoostMultiPolygon(running);

@@ -92,7 +92,8 @@ void PolygonSearchHelper::SearchNode::insertItem(const Item& item, const QGeoRec
     std::shared_ptr<SearchNode> child;
     {
       QMutexLocker lock(&m_mutex);
-      if (!m_children[quadrant]) m_children[quadrant] = std::make_shared<SearchNode>(m_quadrants[quadrant]);
+      if (!m_children[quadrant])
+        m_children[quadrant] = std::make_shared<SearchNode>(m_quadrants[quadrant]);
       child = m_children[quadrant];
     }
     child->insertItem(item, box);
@@ -174,8 +175,8 @@ PolygonSearchHelper::~PolygonSearchHelper() {
 
 void PolygonSearchHelper::init() {
   // The future is set before any edit can reach the queue, which waits for it.
-  m_initialBuild = QtConcurrent::run(
-      QThreadPool::globalInstance(), [this, polygons = m_item->geoPolygons()] {
+  m_initialBuild =
+      QtConcurrent::run(QThreadPool::globalInstance(), [this, polygons = m_item->geoPolygons()] {
         for (int i = 0; i < polygons.size() && !m_stopping; ++i) insertWithHoles(i, polygons[i]);
       });
   connect(m_item, &EditableGeometryItem::polygonChanged, this,
@@ -195,8 +196,8 @@ void PolygonSearchHelper::insert(int polygonIndex, int holeIndex, const QGeoPoly
     m_root->insert(PolygonItem{
         polygonIndex, QGeoPolygon(polygon.path()).translated(-latitudeOffset, -longitudeOffset)});
   } else {
-    m_root->insert(HoleItem{polygonIndex, holeIndex,
-                            polygon.translated(-latitudeOffset, -longitudeOffset)});
+    m_root->insert(
+        HoleItem{polygonIndex, holeIndex, polygon.translated(-latitudeOffset, -longitudeOffset)});
   }
 }
 

@@ -130,8 +130,8 @@ class PolygonSearchHelper : public QObject {
   const QGeoRectangle& rootRect() const { return m_root->rect(); }
 
  private:
-  void onPolygonChanged(const QGeoPolygon& prevShape, const QGeoPolygon& newShape,
-                        int polygonIndex, int holeIndex);
+  void onPolygonChanged(const QGeoPolygon& prevShape, const QGeoPolygon& newShape, int polygonIndex,
+                        int holeIndex);
   bool applyUpdate(const UpdateEvent& event);
   void insertWithHoles(int polygonIndex, const QGeoPolygon& polygon);
   std::pair<double, double> offset() const;

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/geometry/algorithms/detail/overlay/inconsistent_turns_exception.hpp>
 #include <boost/geometry/algorithms/detail/has_self_intersections.hpp>
+#include <boost/geometry/algorithms/detail/overlay/inconsistent_turns_exception.hpp>
 
-#include <cmath>
 #include <algorithm>
-#include <functional>
+#include <cmath>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -55,7 +55,8 @@ double ringArea(const Ring& ring) {
   for (std::size_t i = 0; i < ring.size(); ++i) {
     const LatLng& a = ring[i];
     const LatLng& b = ring[(i + 1) % ring.size()];
-    sum += (a.lat - origin.lat) * (b.lng - origin.lng) - (b.lat - origin.lat) * (a.lng - origin.lng);
+    sum +=
+        (a.lat - origin.lat) * (b.lng - origin.lng) - (b.lat - origin.lat) * (a.lng - origin.lng);
   }
   return std::abs(sum) / 2.0;
 }
@@ -69,9 +70,7 @@ double area(const LatLngGeometry& geometry) {
   return total;
 }
 
-bool isEmptyGeometry(const LatLngGeometry& geometry) {
-  return geometry == LatLngGeometry{};
-}
+bool isEmptyGeometry(const LatLngGeometry& geometry) { return geometry == LatLngGeometry{}; }
 
 // Closed rings, outer rings clockwise on the map and holes counter-clockwise.
 void expectNormalised(const LatLngGeometry& geometry) {
@@ -109,8 +108,8 @@ TEST(PolygonHelpers, operationsGiveKindsShapesAndNormalisedRings) {
       {"disjoint clip", clipGeometry(unit, far), GeometryType::Undefined, 0, 0, 0.0},
       {"disjoint difference", difference(unit, {far}), GeometryType::Polygon, 1, 0, 1.0},
       {"disjoint union", unionOf(unit, {far}), GeometryType::MultiPolygon, 2, 0, 2.0},
-      {"nested clip", clipGeometry(boxGeometry(0.2, 0.2, 0.4, 0.5), unit), GeometryType::Polygon,
-       1, 0, 0.06},
+      {"nested clip", clipGeometry(boxGeometry(0.2, 0.2, 0.4, 0.5), unit), GeometryType::Polygon, 1,
+       0, 0.06},
       {"subtracted inside becomes a hole", difference(unit, {boxGeometry(0.2, 0.2, 0.4, 0.4)}),
        GeometryType::Polygon, 1, 1, 0.96},
       {"split in two", difference(boxGeometry(0, 0, 3, 1), {boxGeometry(1, -1, 2, 2)}),
@@ -121,8 +120,8 @@ TEST(PolygonHelpers, operationsGiveKindsShapesAndNormalisedRings) {
        GeometryType::Undefined, 0, 0, 0.0},
       {"difference of nothing", difference(withHole, {}), GeometryType::Polygon, 1, 1, 15.0},
       {"union of nothing", unionOf(withHole, {}), GeometryType::Polygon, 1, 1, 15.0},
-      {"overlapping union", unionOf(unit, {boxGeometry(0.5, 0.5, 1.5, 1.5)}),
-       GeometryType::Polygon, 1, 0, 1.75},
+      {"overlapping union", unionOf(unit, {boxGeometry(0.5, 0.5, 1.5, 1.5)}), GeometryType::Polygon,
+       1, 0, 1.75},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -140,8 +139,8 @@ TEST(PolygonHelpers, ringsInEitherOrientationAndOpenOrClosedAreAccepted) {
   Ring closedCounterClockwise = box(0, 0, 1, 1);
   std::reverse(closedCounterClockwise.begin(), closedCounterClockwise.end());
   closedCounterClockwise.push_back(closedCounterClockwise.front());
-  const LatLngGeometry clip = clipGeometry(geometryOf({{closedCounterClockwise, {}}}),
-                                           boxGeometry(-1, -1, 2, 2));
+  const LatLngGeometry clip =
+      clipGeometry(geometryOf({{closedCounterClockwise, {}}}), boxGeometry(-1, -1, 2, 2));
   ASSERT_EQ(clip.polygons.size(), 1u);
   EXPECT_EQ(clip.polygons[0].outer.size(), 5u);
   EXPECT_DOUBLE_EQ(area(clip), 1.0);
@@ -173,16 +172,24 @@ TEST(PolygonHelpers, invalidOperandsEmptyClipAndDifferenceAndLeaveTheUnion) {
   };
   const Case cases[] = {
       {"bow-tie clipped", [&] { return clipGeometry(bowTie, unit); }, {}, geometryLine},
-      {"bow-tie boundary", [&] { return clipGeometry(unit, bowTie); }, {},
+      {"bow-tie boundary",
+       [&] { return clipGeometry(unit, bowTie); },
+       {},
        "PolygonHelper: cannot convert boundary into boost polygon!"},
       {"bow-tie less", [&] { return difference(bowTie, {unit}); }, {}, geometryLine},
       {"overlapping parts less", [&] { return difference(overlapping, {}); }, {}, geometryLine},
       // What was subtracted before the invalid entry is dropped as well.
       {"invalid in the middle of the list",
-       [&] { return difference(boxGeometry(0, 0, 9, 9), {unit, bowTie, boxGeometry(5, 5, 6, 6)}); },
-       {}, "PolygonHelper: cannot convert subtracting geometry into boost polygon!"},
+       [&] {
+         return difference(boxGeometry(0, 0, 9, 9), {unit, bowTie, boxGeometry(5, 5, 6, 6)});
+       },
+       {},
+       "PolygonHelper: cannot convert subtracting geometry into boost polygon!"},
       {"bow-tie united", [&] { return unionOf(bowTie, {unit}); }, bowTie, geometryLine},
-      {"united with a bow-tie", [&] { return unionOf(unit, {boxGeometry(2, 2, 3, 3), bowTie}); },
+      {"united with a bow-tie",
+       [&] {
+         return unionOf(unit, {boxGeometry(2, 2, 3, 3), bowTie});
+       },
        unit, "PolygonHelper: cannot convert union geometry into boost polygon!"},
   };
   for (const Case& c : cases) {
@@ -258,7 +265,8 @@ Polygon placed(const ::helpers::geometry::EarcutRings& rings) {
   Polygon polygon;
   for (std::size_t r = 0; r < rings.size(); ++r) {
     Ring ring;
-    for (const auto& point : rings[r]) ring.push_back({45.0 + point[0] * 1e-5, 9.0 + point[1] * 1e-5});
+    for (const auto& point : rings[r])
+      ring.push_back({45.0 + point[0] * 1e-5, 9.0 + point[1] * 1e-5});
     if (r == 0) {
       polygon.outer = std::move(ring);
     } else {
@@ -276,7 +284,8 @@ struct PeerAnswer {
   double unionArea = 0.0;
 };
 
-std::vector<PeerAnswer> askGeos(const std::vector<std::pair<LatLngGeometry, LatLngGeometry>>& pairs) {
+std::vector<PeerAnswer> askGeos(
+    const std::vector<std::pair<LatLngGeometry, LatLngGeometry>>& pairs) {
   QTemporaryDir folder;
   const std::string path = folder.filePath("pairs.txt").toStdString();
   {
@@ -324,7 +333,8 @@ TEST(PolygonHelpers, randomValidPairsGiveTheAreasOfGeos) {
     const double clipped = area(clipGeometry(first, second));
     const double less = area(difference(first, {second}));
     const double united = area(unionOf(first, {second}));
-    EXPECT_NEAR(clipped, answers[i].intersection, 1e-9 * std::max(answers[i].intersection, 1e-3 * scale));
+    EXPECT_NEAR(clipped, answers[i].intersection,
+                1e-9 * std::max(answers[i].intersection, 1e-3 * scale));
     EXPECT_NEAR(less, answers[i].difference, 1e-9 * std::max(answers[i].difference, 1e-3 * scale));
     EXPECT_NEAR(united, answers[i].unionArea, 1e-9 * answers[i].unionArea);
   }
@@ -342,7 +352,8 @@ TEST(PolygonHelpers, validityGateAgreesWithGeos) {
   for (int i = 0; i < 300; ++i) {
     switch (i % 3) {
       case 0: {  // a random ring, as a rule crossing itself from five points on
-        std::vector<std::vector<QPointF>> ring{planargeometry::testing::randomRing(rng, points(rng), 100.0)};
+        std::vector<std::vector<QPointF>> ring{
+            planargeometry::testing::randomRing(rng, points(rng), 100.0)};
         ::helpers::geometry::EarcutRings rings(1);
         for (const QPointF& point : ring[0]) rings[0].push_back({point.x(), point.y()});
         pairs.emplace_back(geometryOf({placed(rings)}), boundary);

@@ -48,7 +48,8 @@ struct EditedGeometry {
     geometry.type = quarn::geometry::GeometryType::MultiPolygon;
     for (const QGeoPolygon& polygon : polygons) {
       quarn::geometry::Polygon<LatLng> part{ring(polygon.path()), {}};
-      for (int h = 0; h < polygon.holesCount(); ++h) part.inners.push_back(ring(polygon.holePath(h)));
+      for (int h = 0; h < polygon.holesCount(); ++h)
+        part.inners.push_back(ring(polygon.holePath(h)));
       geometry.polygons.push_back(std::move(part));
     }
     source.reset(GeometryItem::create(geometry, nullptr));
@@ -165,7 +166,8 @@ TEST_F(PolygonSearchHelperTest, followsEditsAndWholeMoves) {
   // A whole move only shifts the offset: answered at once, nothing queued.
   item.movePoints(0.001, 0.002);
   EXPECT_TRUE(helper->isUpToDate());
-  const QGeoCoordinate movedNorth(m_outerNorth.latitude() + 0.001, m_outerNorth.longitude() + 0.002);
+  const QGeoCoordinate movedNorth(m_outerNorth.latitude() + 0.001,
+                                  m_outerNorth.longitude() + 0.002);
   EXPECT_EQ(helper->findSelected(northByPixels(movedNorth, 3), kZoom), Selection(0, -1));
   EXPECT_EQ(helper->findSelected(northByPixels(m_outerNorth, 3), kZoom), Selection(-1, -1));
   const QGeoCoordinate movedHole(m_holeNorth.latitude() + 0.001, m_holeNorth.longitude() + 0.002);

@@ -20,8 +20,9 @@ double squaredPixelDistance(const GeometryItem& geometry, const QGeoCoordinate& 
   }
   double nearest = kFar;
   for (int i = 0; i < geometry.polygonsCount(); ++i) {
-    nearest = std::min(nearest, helpers::coordinates::calculateClosestSquaredDistanceFromPointToPath(
-                                    point, geometry.polygon(i).path(), zoomLevel, true));
+    nearest =
+        std::min(nearest, helpers::coordinates::calculateClosestSquaredDistanceFromPointToPath(
+                              point, geometry.polygon(i).path(), zoomLevel, true));
   }
   return nearest;
 }

@@ -20,7 +20,10 @@ constexpr double kLng = 8.54;
 constexpr double kZoom = 18.0;
 
 std::vector<LatLng> closedSquare(double lat, double lng, double sizeDeg) {
-  return {{lat + sizeDeg, lng}, {lat + sizeDeg, lng + sizeDeg}, {lat, lng + sizeDeg}, {lat, lng},
+  return {{lat + sizeDeg, lng},
+          {lat + sizeDeg, lng + sizeDeg},
+          {lat, lng + sizeDeg},
+          {lat, lng},
           {lat + sizeDeg, lng}};
 }
 
@@ -46,9 +49,9 @@ QGeoCoordinate southByPixels(const QGeoCoordinate& at, double pixels) {
 TEST(ItemDistance, hitsWithinFivePixelsInsideTheBoundingBox) {
   const auto square = item(GeometryType::Polygon, {closedSquare(kLat, kLng, 0.001)});
   // A line along the north edge and down the east edge of the same square.
-  const auto line = item(GeometryType::LineString, {{{kLat + 0.001, kLng},
-                                                     {kLat + 0.001, kLng + 0.001},
-                                                     {kLat, kLng + 0.001}}});
+  const auto line =
+      item(GeometryType::LineString,
+           {{{kLat + 0.001, kLng}, {kLat + 0.001, kLng + 0.001}, {kLat, kLng + 0.001}}});
   // The second part carries the outline that is near.
   const auto parts = item(GeometryType::MultiPolygon, {closedSquare(kLat - 0.01, kLng, 0.001),
                                                        closedSquare(kLat, kLng, 0.001)});
