@@ -11,7 +11,7 @@
 #include "domain/common/helpers/CoordinatesHelpers/MapQueries.h"
 #include "domain/common/planargeometry/testing/RandomPolygons.h"
 #include "domain/core/helpers/PolygonHelpers.h"
-#include "domain/core/helpers/PolygonSearchHelper.h"
+#include "domain/core/helpers/polygonsearch/PolygonSearchHelper.h"
 #include "domain/core/models/EditableGeometryItem.h"
 
 #include <benchmark/benchmark.h>

@@ -13,6 +13,7 @@
 #include "Common/imageio/include/imageio/TiffReader.h"
 #include "Common/utils/Log.h"
 #include "UiToolkit/appwidgets/HistogramLegendData.h"
+#include "Velmora/sys/ThreadSanitizer.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/image/ColorMapData.h"
 #include "domain/core/entities/image/MapImageData.h"
@@ -83,8 +84,13 @@ bool IndexCalculatorBackend::generatePreview(QThread* targetThread) {
   if (QThread::currentThread() == thread()) {
     applyPreview(preview, targetThread);
   } else {
+    velmora::sys::handOver(preview.get());
     QMetaObject::invokeMethod(
-        this, [this, preview, targetThread] { applyPreview(preview, targetThread); },
+        this,
+        [this, preview, targetThread] {
+          velmora::sys::takeOver(preview.get());
+          applyPreview(preview, targetThread);
+        },
         Qt::QueuedConnection);
   }
   return shown;

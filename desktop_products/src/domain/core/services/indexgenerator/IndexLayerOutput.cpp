@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include "Common/utils/Log.h"
+#include "Velmora/sys/ThreadSanitizer.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/DataFileNames.h"
 #include "domain/core/services/FileDeletion.h"
@@ -30,6 +31,8 @@ bool attachIndexRaster(std::unique_ptr<ImageLayerItem> item, const QString& path
       LayerService::instance()->addGeolocatedImageToImageLayer(*item, path, imageManager);
   if (code == LayerServiceErrorCode::NONE) {
     item->moveToThread(targetThread);
+    // Whoever takes the layer on its thread calls takeOver with it.
+    velmora::sys::handOver(item.get());
     result.value = item.release();
     return true;
   }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Common/utils/Log.h"
+#include "Velmora/sys/ThreadSanitizer.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/LowDiskSpaceChecker.h"
@@ -161,6 +162,7 @@ void IndexService::generateIndicesImpl() {
   auto* watcher = new Watcher(this);
   connect(watcher, &Watcher::finished, this, [this, watcher, busy] {
     const IndexGeneratorBackend::LayersResult result = watcher->result();
+    for (ImageLayerItem* item : result.value) velmora::sys::takeOver(item);
     if (result.result != Result::SUCCESS) {
       NotificationService::instance()->showNotification(
           notification::Type::ERROR, notification::Code::GENERATE_INDICES_FAILED);
@@ -239,6 +241,7 @@ void IndexService::applyCustomIndexImpl() {
   auto* watcher = new Watcher(this);
   connect(watcher, &Watcher::finished, this, [this, watcher, busy] {
     const IndexCalculatorBackend::LayerResult result = watcher->result();
+    if (result.value) velmora::sys::takeOver(result.value);
     if (result.result != Result::SUCCESS) {
       NotificationService::instance()->showNotification(
           notification::Type::ERROR, notification::Code::FAILED_TO_SAVE_CUSTOM_INDEX);

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/ThreadSanitizer.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "domain/core/entities/image/ColorMapData.h"
@@ -270,6 +271,7 @@ TEST_F(IndexGeneratorTest, processingRoadGivesALayerOnTheCallersThreadOrNothing)
   ASSERT_EQ(made.result().result, Result::SUCCESS);
   const std::unique_ptr<ImageLayerItem> item(made.result().value);
   ASSERT_NE(item, nullptr);
+  velmora::sys::takeOver(item.get());
   EXPECT_EQ(item->thread(), mainThread());
   EXPECT_TRUE(item->mapImageData()->visible());
   EXPECT_TRUE(QFileInfo::exists(data() + item->fileName()));

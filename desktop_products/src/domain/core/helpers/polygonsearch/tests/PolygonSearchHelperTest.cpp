@@ -1,4 +1,4 @@
-#include "domain/core/helpers/PolygonSearchHelper.h"
+#include "domain/core/helpers/polygonsearch/PolygonSearchHelper.h"
 
 #include <gtest/gtest.h>
 
