@@ -32,6 +32,11 @@ MapImageUpdateService::MapImageUpdateService(QObject* parent) : QObject(parent) 
 MapImageUpdateService::~MapImageUpdateService() = default;
 
 void MapImageUpdateService::registerQmlType() {
+  // So that QML can hand over the objects it is set with.
+  qRegisterMetaType<Project*>();
+  qRegisterMetaType<MapService*>();
+  qRegisterMetaType<BusyStateController*>();
+  qRegisterMetaType<DynamicMapImageRequester*>();
   qmlRegisterType<MapImageUpdateService>("com.velmora.Backend", 1, 0, "MapImageUpdateService");
 }
 
