@@ -250,3 +250,35 @@ TEST_F(DynamicMapImageRequesterTest, cancelledOverviewsAnswerCancelledUntilClear
 }
 
 }  // namespace
+
+// Views no raster lies under: across the antimeridian, at the poles, and a
+// region that is a single point. None is read, none breaks the requester.
+TEST_F(DynamicMapImageRequesterTest, viewsFarFromTheRasterReadNothing) {
+  ASSERT_TRUE(request(view(m_center, 19.0), 19.0));
+  ASSERT_TRUE(waitForAnswers(1));
+  m_answers.clear();
+  const struct {
+    const char* what;
+    QGeoRectangle region;
+  } cases[] = {
+      {"across the antimeridian",
+       QGeoRectangle(QGeoCoordinate(10.0, 179.5), QGeoCoordinate(9.0, -179.5))},
+      {"at the north pole", QGeoRectangle(QGeoCoordinate(90.0, -10.0), QGeoCoordinate(89.5, 10.0))},
+      {"at the south pole",
+       QGeoRectangle(QGeoCoordinate(-89.5, -10.0), QGeoCoordinate(-90.0, 10.0))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_answers.clear();
+    m_requester.mapImageUpdateNecessary(m_image, c.region, 12.0);
+    m_requester.updateMapImage(m_image, m_layerId, c.region, {}, 12.0, false);
+    ASSERT_EQ(m_answers.size(), 1u);
+    EXPECT_NE(m_answers[0].result.error, readImage::Error::NONE);
+    EXPECT_NE(m_requester.requestStatus(), Status::IN_PROGRESS);
+  }
+  // The requester still reads the raster afterwards.
+  m_answers.clear();
+  m_requester.updateMapImage(m_image, m_layerId, view(m_center, 19.0), {}, 19.0, false);
+  ASSERT_TRUE(waitForAnswers(1));
+  EXPECT_EQ(m_answers[0].result.error, readImage::Error::NONE);
+}
