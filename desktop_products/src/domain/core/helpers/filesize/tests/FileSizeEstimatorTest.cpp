@@ -109,7 +109,9 @@ TEST_F(FileSizeEstimatorTest, theColourEstimateComesNearGdalsJpeg) {
                   "-b", "3", dataFile("ortho.tif").toStdString(), jpeg.toStdString()})
           .succeeded());
   const double peer = double(sizeOf(jpeg));
-  EXPECT_NEAR(estimator.estimate(layer->id(), 1.0, true, false), peer, 0.3 * peer);
+  const float ours = estimator.estimate(layer->id(), 1.0, true, false);
+  EXPECT_NEAR(ours, peer, 0.3 * peer);
+  RecordProperty("estimateOverGdalJpeg", std::to_string(ours / peer));
 
   // A second monitor of a layer with its ratio computes nothing again.
   const int steps = readiness.count();

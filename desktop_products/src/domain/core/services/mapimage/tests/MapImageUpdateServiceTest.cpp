@@ -19,6 +19,7 @@
 #include "domain/core/entities/image/MapImageData.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
 
 namespace {
 
@@ -247,6 +248,31 @@ TEST_F(MapImageUpdateServiceTest, failedAndMisplacedResultsAreLoggedAndChangeNot
   EXPECT_FALSE(updates.updateMapImage(MapPosition::LEFT, layer->id(), region, 19.0));
   EXPECT_EQ(log.count(LogLevel::ERROR, "updateMapImage: Cannot find geoTiffImage with id" + id),
             1u);
+}
+
+// The end of a selection lets every raster try its overviews again.
+TEST_F(MapImageUpdateServiceTest, aFinishedSelectionClearsTheOverviewResults) {
+  // Short of space, the project's snapshot asks before building overviews,
+  // and the user cancels.
+  lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1000); });
+  QObject receiver;
+  std::vector<NotificationDataPtr> questions;
+  QObject::connect(
+      NotificationService::instance(), &NotificationService::notificationChanged, &receiver,
+      [&](const NotificationDataPtr& notice) {
+        if (notice && notice->code == notification::Code::LOW_DISK_SPACE_FOR_OVERVIEWS_GENERATION)
+          questions.push_back(notice);
+      });
+  Project& project = open();
+  ImageLayerItem* layer = addBrighton(project, "ortho.tif");
+  service(project);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !questions.empty(); }, kWaitMs));
+  questions.back()->callbacks.at(notification::CANCEL)();
+  GeoTiffImage& raster = *layer->getGeoTiffImage();
+  ASSERT_EQ(raster.lastOverviewsGenerationResult(), application::Result::CANCELLED);
+
+  emit project.setSelectedLayersFinished();
+  EXPECT_EQ(raster.lastOverviewsGenerationResult(), application::Result::INCOMPLETE);
 }
 
 }  // namespace
