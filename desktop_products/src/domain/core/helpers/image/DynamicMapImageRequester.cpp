@@ -216,7 +216,8 @@ void DynamicMapImageRequester::updateReevaluationCriteria(
 
 void DynamicMapImageRequester::resetReevaluationCriteria() { m_reevaluationCriteria = ReadInfo(); }
 
-void DynamicMapImageRequester::processReadImage(readImage::Result result, QGeoShape visibleRegion) {
+void DynamicMapImageRequester::processReadImage(const readImage::Result& result,
+                                                const QGeoShape& visibleRegion) {
   if (result.error == readImage::Error::FAILED) resetReevaluationCriteria();
   // DONE once no request of this map is waiting any more.
   if (m_pending.empty()) setRequestStatus(readImage::RequestStatus::DONE);

@@ -75,12 +75,13 @@ class DynamicMapImageRequester : public QObject {
   void clearOverviewsNotificationStatus();
 
  signals:
-  void updateMapImageDone(readImage::Result readImageResult, QGeoShape mapVisibleRegion);
+  void updateMapImageDone(const readImage::Result& readImageResult,
+                          const QGeoShape& mapVisibleRegion);
   void requestStatusChanged();
 
  public slots:
   // A FAILED result clears the criteria; then DONE and updateMapImageDone.
-  void processReadImage(readImage::Result result, QGeoShape visibleRegion);
+  void processReadImage(const readImage::Result& result, const QGeoShape& visibleRegion);
 
  private:
   // The answer made without reading: the layer's id, no image.

@@ -206,8 +206,8 @@ void MapImageUpdateService::onViewportReceived(application::MapPosition map, con
                                    application::ColorMapSettings());
 }
 
-void MapImageUpdateService::processMapImageUpdate(readImage::Result result,
-                                                  QGeoShape visibleRegion) {
+void MapImageUpdateService::processMapImageUpdate(const readImage::Result& result,
+                                                  const QGeoShape& visibleRegion) {
   if (!m_project) return;
   const QUuid layerId = result.imageId;
   switch (result.error) {

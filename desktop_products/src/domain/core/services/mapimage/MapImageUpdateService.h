@@ -90,7 +90,7 @@ class MapImageUpdateService : public QObject {
                                                     AbstractLayerItem* layer);
 
  private slots:
-  void processMapImageUpdate(readImage::Result result, QGeoShape visibleRegion);
+  void processMapImageUpdate(const readImage::Result& result, const QGeoShape& visibleRegion);
 
  private:
   DynamicMapImageRequester* requesterFor(application::MapPosition map) const;
