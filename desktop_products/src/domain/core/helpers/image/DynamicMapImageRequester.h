@@ -11,7 +11,6 @@
 // matched to its request by the sequence number the request was given.
 
 #include <QGeoShape>
-#include <QHash>
 #include <QMetaObject>
 #include <QObject>
 #include <QSet>
