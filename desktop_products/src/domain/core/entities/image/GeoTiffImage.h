@@ -111,7 +111,8 @@ class GeoTiffImage : public QObject {
   void initReadImageWorker();
 
  signals:
-  void readImageDone(readImage::Result readImageResult);
+  // By reference: each copy of a result imports its coordinate system again.
+  void readImageDone(const readImage::Result& readImageResult);
   void hasOverviewsChanged(bool value);
 
  private:

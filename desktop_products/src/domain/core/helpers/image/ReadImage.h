@@ -6,6 +6,8 @@
 #include <QMetaType>
 #include <QObject>
 
+#include <cstdint>
+
 #include "Common/geoimage/GeoImageTransform.h"
 #include "Common/imageio/include/imageio/GeoTiffReaderByLocation.h"
 #include "application/desktop_common/Uuid.h"
@@ -36,6 +38,9 @@ struct Request {
   float minValue = 0.0f;         // value shown as the darkest display level
   float maxValue = 0.0f;         // value shown as the brightest display level
   bool mustBeProcessed = false;  // survives the arrival of newer requests
+  // Chosen by the sender and copied into the answer, so that a result can be
+  // matched with the request it answers; 0 for none.
+  std::uint64_t sequence = 0;
 };
 
 struct Result {
@@ -44,7 +49,8 @@ struct Result {
   // Placement of the pixels; the empty transform unless error is NONE.
   quarn::geoimage::GeoImageTransform geoImageTransform =
       quarn::geoimage::GeoImageTransform::emptyGeoImageTransform();
-  QImage image;  // null unless error is NONE
+  QImage image;                // null unless error is NONE
+  std::uint64_t sequence = 0;  // of the request answered; 0 when the turn found the queue empty
 };
 
 // Registers Result as "readImage::Result" for queued connections; idempotent.

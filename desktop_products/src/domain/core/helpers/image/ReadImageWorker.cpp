@@ -22,10 +22,11 @@ bool isRgbaInThisOrder(const std::vector<quarn::image::Band>& bands) {
   return true;
 }
 
-readImage::Result failedResult(readImage::Error error, const application::Uuid& id) {
+readImage::Result failedResult(readImage::Error error, const readImage::Request& request) {
   readImage::Result result;
   result.error = error;
-  result.imageId = id;
+  result.imageId = request.imageId;
+  result.sequence = request.sequence;
   return result;
 }
 
@@ -63,11 +64,12 @@ readImage::Request ReadImageWorker::getNextReadImageRequest() {
 void ReadImageWorker::processNextReadImageRequest() {
   const readImage::Request request = getNextReadImageRequest();
   if (request.readInfo.validity != ValidInfo::Valid) {
-    emit readImageDone(failedResult(readImage::Error::DISCARDED, request.imageId));
+    emit readImageDone(failedResult(readImage::Error::DISCARDED, request));
     return;
   }
   readImage::Result result;
   result.imageId = request.imageId;
+  result.sequence = request.sequence;
   bool read = false;
   try {
     read = readImage(request, result.image, result.geoImageTransform);
@@ -77,7 +79,7 @@ void ReadImageWorker::processNextReadImageRequest() {
                                << "reading image " << request.imageId.toStdString()
                                << " failed: " << error.what();
   }
-  emit readImageDone(read ? result : failedResult(readImage::Error::FAILED, request.imageId));
+  emit readImageDone(read ? result : failedResult(readImage::Error::FAILED, request));
 }
 
 bool ReadImageWorker::readImage(const readImage::Request& request, QImage& image,

@@ -36,7 +36,8 @@ class ReadImageWorker : public QObject {
   static bool validateColorMapSettings(const application::ColorMapSettings& settings);
 
  signals:
-  void readImageDone(readImage::Result readImageResult);
+  // By reference: each copy of a result imports its coordinate system again.
+  void readImageDone(const readImage::Result& readImageResult);
   void requestReadImage();
 
  public slots:

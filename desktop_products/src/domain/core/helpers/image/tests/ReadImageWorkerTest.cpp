@@ -130,9 +130,11 @@ TEST_F(ReadImageWorkerSamples, invalidWindowsAreDiscardedWithTheirId) {
     readImage::Request request;
     request.readInfo.validity = validity;
     request.imageId = QUuid::createUuid();
+    request.sequence = 7;
     const readImage::Result result = serve(worker, request);
     EXPECT_EQ(result.error, readImage::Error::DISCARDED);
     EXPECT_EQ(result.imageId, request.imageId);
+    EXPECT_EQ(result.sequence, 7u);
     EXPECT_TRUE(result.image.isNull());
   }
 }
@@ -141,18 +143,24 @@ TEST_F(ReadImageWorkerSamples, newerRequestsSupersedeAllButTheKeptOnes) {
   const QString path = copyOf("rasterio-testdata/tests/data/RGB.byte.tif");
   readImage::Request kept = windowRequest(path, 0, 0, 64, 64, 1.0);
   kept.mustBeProcessed = true;
-  const readImage::Request dropped = windowRequest(path, 0, 0, 64, 64, 2.0);
-  const readImage::Request newest = windowRequest(path, 0, 0, 64, 64, 4.0);
+  kept.sequence = 1;
+  readImage::Request dropped = windowRequest(path, 0, 0, 64, 64, 2.0);
+  dropped.sequence = 2;
+  readImage::Request newest = windowRequest(path, 0, 0, 64, 64, 4.0);
+  newest.sequence = 3;
   const auto results = serveInItsThread(path, {kept, dropped, newest});
 
   ASSERT_EQ(results.size(), 3u);
   const auto result = [&](int i) { return results[std::size_t(i)]; };
   EXPECT_EQ(result(0).error, readImage::Error::NONE);
   EXPECT_EQ(result(0).imageId, newest.imageId);
+  EXPECT_EQ(result(0).sequence, 3u);
   EXPECT_EQ(result(1).error, readImage::Error::NONE);
   EXPECT_EQ(result(1).imageId, kept.imageId);
+  EXPECT_EQ(result(1).sequence, 1u);
   EXPECT_EQ(result(2).error, readImage::Error::DISCARDED);
   EXPECT_TRUE(result(2).imageId.isNull());
+  EXPECT_EQ(result(2).sequence, 0u);
 }
 
 TEST_F(ReadImageWorkerSamples, threeUnkeptRequestsGiveOneResultAndTwoDiscards) {
