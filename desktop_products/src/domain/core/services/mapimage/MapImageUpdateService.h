@@ -21,7 +21,7 @@
 #include <memory>
 
 #include "application/desktop_common/ApplicationEnums.h"
-#include "domain/core/helpers/image/DynamicMapImageRequester.h"
+#include "domain/core/helpers/image/requests/DynamicMapImageRequester.h"
 #include "domain/core/helpers/image/ReadImage.h"
 
 class AbstractLayerItem;

@@ -1,4 +1,4 @@
-#include "domain/core/helpers/image/DynamicMapImageRequester.h"
+#include "domain/core/helpers/image/requests/DynamicMapImageRequester.h"
 
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
