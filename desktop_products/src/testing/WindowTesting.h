@@ -1,7 +1,7 @@
 #pragma once
 
-// What window tests share: finding items, grabbing the window, and keeping
-// screenshots for a person to look at (PNG files in the build's
+// What window tests share: the application's surface format, finding items,
+// grabbing the window, and keeping screenshots for a person to look at (PNG files in the build's
 // "screenshots" folder, named by the test).
 
 #include <QDir>
@@ -12,9 +12,21 @@
 #include <QQuickWindow>
 #include <QSize>
 #include <QString>
+#include <QSurfaceFormat>
 #include <QTest>
 
 namespace desktop::testing {
+
+// Makes the application's surface format (OpenGL 4.1 core) the default; to be
+// called before any window exists, as a namespace-scope initialiser:
+//   const bool kCoreProfile = desktop::testing::useApplicationSurfaceFormat();
+inline bool useApplicationSurfaceFormat() {
+  QSurfaceFormat format;
+  format.setVersion(4, 1);
+  format.setProfile(QSurfaceFormat::CoreProfile);
+  QSurfaceFormat::setDefaultFormat(format);
+  return true;
+}
 
 // The item named `name` under `root`, through the visual tree (delegates and
 // loaded items have no QObject parent to find them by); null when none is.

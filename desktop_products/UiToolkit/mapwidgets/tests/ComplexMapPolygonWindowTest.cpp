@@ -14,7 +14,6 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSurfaceFormat>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml>
@@ -35,13 +34,7 @@ namespace {
 using FillType = ComplexMapPolygonItem::VisualGeometryFillType;
 
 // The application's surface format, set before any window exists.
-const bool kCoreProfile = [] {
-  QSurfaceFormat format;
-  format.setVersion(4, 1);
-  format.setProfile(QSurfaceFormat::CoreProfile);
-  QSurfaceFormat::setDefaultFormat(format);
-  return true;
-}();
+const bool kCoreProfile = desktop::testing::useApplicationSurfaceFormat();
 
 const QSize kWindow(640, 480);
 const QColor kBackground(232, 232, 232);

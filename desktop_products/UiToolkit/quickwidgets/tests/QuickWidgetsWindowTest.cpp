@@ -10,7 +10,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSurfaceFormat>
 #include <QTest>
 
 #include <cmath>
@@ -25,13 +24,7 @@
 namespace {
 
 // The application's surface format, set before any window exists.
-const bool kCoreProfile = [] {
-  QSurfaceFormat format;
-  format.setVersion(4, 1);
-  format.setProfile(QSurfaceFormat::CoreProfile);
-  QSurfaceFormat::setDefaultFormat(format);
-  return true;
-}();
+const bool kCoreProfile = desktop::testing::useApplicationSurfaceFormat();
 
 const QSize kWindow(640, 480);
 const QColor kBackground(232, 232, 232);

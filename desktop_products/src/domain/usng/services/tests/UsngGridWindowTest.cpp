@@ -13,7 +13,6 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStaticText>
-#include <QSurfaceFormat>
 #include <QTest>
 
 #include <cmath>
@@ -40,13 +39,7 @@ using PixelPoint = UsngRenderBackend::PixelPoint;
 using TextArea = UsngReferenceCodes::TextArea;
 
 // The application's surface format, set before any window exists.
-const bool kCoreProfile = [] {
-  QSurfaceFormat format;
-  format.setVersion(4, 1);
-  format.setProfile(QSurfaceFormat::CoreProfile);
-  QSurfaceFormat::setDefaultFormat(format);
-  return true;
-}();
+const bool kCoreProfile = desktop::testing::useApplicationSurfaceFormat();
 
 const QSize kWindow(640, 480);
 const QPoint kMiddle(kWindow.width() / 2, kWindow.height() / 2);

@@ -9,7 +9,6 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSurfaceFormat>
 #include <QTest>
 
 #include <cmath>
@@ -27,13 +26,8 @@
 
 namespace {
 
-const bool kCoreProfile = [] {
-  QSurfaceFormat format;
-  format.setVersion(4, 1);
-  format.setProfile(QSurfaceFormat::CoreProfile);
-  QSurfaceFormat::setDefaultFormat(format);
-  return true;
-}();
+// The application's surface format, set before any window exists.
+const bool kCoreProfile = desktop::testing::useApplicationSurfaceFormat();
 
 const QSize kWindow(640, 480);
 const QColor kBackground("#e8e8e8");

@@ -14,7 +14,6 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSurfaceFormat>
 #include <QTest>
 
 #include <string>
@@ -37,13 +36,7 @@ using application::SidebarContent;
 using Mode = application::ProjectState;
 
 // The application's surface format, set before any window exists.
-const bool kCoreProfile = [] {
-  QSurfaceFormat format;
-  format.setVersion(4, 1);
-  format.setProfile(QSurfaceFormat::CoreProfile);
-  QSurfaceFormat::setDefaultFormat(format);
-  return true;
-}();
+const bool kCoreProfile = desktop::testing::useApplicationSurfaceFormat();
 
 const QColor kLeftMap("#e8e8e8");
 const QColor kRightMap("#b0c4de");

@@ -13,7 +13,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
-#include <QSurfaceFormat>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,13 +39,7 @@ using application::MapType;
 using desktop::testing::TileTestServer;
 
 // The application's surface format, set before any window exists.
-const bool kCoreProfile = [] {
-  QSurfaceFormat format;
-  format.setVersion(4, 1);
-  format.setProfile(QSurfaceFormat::CoreProfile);
-  QSurfaceFormat::setDefaultFormat(format);
-  return true;
-}();
+const bool kCoreProfile = desktop::testing::useApplicationSurfaceFormat();
 
 const QColor kBackground("#e8e8e8");
 const QSize kWindow(640, 480);
