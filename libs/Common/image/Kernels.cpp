@@ -54,12 +54,18 @@ void radialWeights(float* weights, std::size_t count, const KernelRule& rule) {
       continue;
     }
     const __m128 d = _mm_sqrt_ps(squared);
-    const __m128 inner = _mm_sub_ps(two, _mm_div_ps(_mm_mul_ps(d, d), vS2));
     const __m128 fall = _mm_sub_ps(vOuter, d);
-    const __m128 ramp = _mm_div_ps(_mm_mul_ps(fall, fall), vRamp2);
     const __m128 isInner = _mm_cmplt_ps(d, vs);
     const __m128 isRamp = _mm_andnot_ps(isInner, _mm_cmplt_ps(d, vOuter));
-    _mm_storeu_ps(weights + i, _mm_or_ps(_mm_and_ps(isInner, inner), _mm_and_ps(isRamp, ramp)));
+    // Each lane needs one of the two quotients: one division of the lane's own operands gives
+    // it, division being what bounds the rule's speed.
+    const __m128 numerator = _mm_or_ps(_mm_and_ps(isInner, _mm_mul_ps(d, d)),
+                                       _mm_andnot_ps(isInner, _mm_mul_ps(fall, fall)));
+    const __m128 denominator = _mm_or_ps(_mm_and_ps(isInner, vS2), _mm_andnot_ps(isInner, vRamp2));
+    const __m128 quotient = _mm_div_ps(numerator, denominator);
+    const __m128 inner = _mm_sub_ps(two, quotient);
+    _mm_storeu_ps(weights + i,
+                  _mm_or_ps(_mm_and_ps(isInner, inner), _mm_and_ps(isRamp, quotient)));
   }
 #endif
   for (; i < count; ++i) weights[i] = weigh(weights[i]);
