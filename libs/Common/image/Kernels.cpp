@@ -17,10 +17,18 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 // border value rather than the value at the centre.
 constexpr float kMinimumWeight = 1e-8f;
 
+// Weights the rule computes together: four where the processor has SSE2, else one.
+#if defined(__SSE2__)
+constexpr std::size_t kWeightsAtOnce = 4;
+#else
+constexpr std::size_t kWeightsAtOnce = 1;
+#endif
+
 // The kernel's rule on `count` squared distances, in place: 2 - d^2 / s2 within s, (outer - d)^2 /
 // ramp2 within outer, 0 beyond. Four at a time where the processor has SSE2, with its correctly
 // rounded square root and division: the same floats as one by one. Four squared distances at or
-// beyond zeroFrom are set to 0 at once, which is what the rule gives them.
+// beyond zeroFrom are set to 0 at once, which is what the rule gives them. `count` is a multiple
+// of kWeightsAtOnce: callers pad, so that no weight is left to the slow one-by-one form.
 void radialWeights(float* weights, std::size_t count, const KernelRule& rule) {
   const float s = rule.s;
   const float outer = rule.outer;
@@ -46,12 +54,18 @@ void radialWeights(float* weights, std::size_t count, const KernelRule& rule) {
       continue;
     }
     const __m128 d = _mm_sqrt_ps(squared);
-    const __m128 inner = _mm_sub_ps(two, _mm_div_ps(_mm_mul_ps(d, d), vS2));
     const __m128 fall = _mm_sub_ps(vOuter, d);
-    const __m128 ramp = _mm_div_ps(_mm_mul_ps(fall, fall), vRamp2);
     const __m128 isInner = _mm_cmplt_ps(d, vs);
     const __m128 isRamp = _mm_andnot_ps(isInner, _mm_cmplt_ps(d, vOuter));
-    _mm_storeu_ps(weights + i, _mm_or_ps(_mm_and_ps(isInner, inner), _mm_and_ps(isRamp, ramp)));
+    // Each lane needs one of the two quotients: one division of the lane's own operands gives
+    // it, division being what bounds the rule's speed.
+    const __m128 numerator = _mm_or_ps(_mm_and_ps(isInner, _mm_mul_ps(d, d)),
+                                       _mm_andnot_ps(isInner, _mm_mul_ps(fall, fall)));
+    const __m128 denominator = _mm_or_ps(_mm_and_ps(isInner, vS2), _mm_andnot_ps(isInner, vRamp2));
+    const __m128 quotient = _mm_div_ps(numerator, denominator);
+    const __m128 inner = _mm_sub_ps(two, quotient);
+    _mm_storeu_ps(weights + i,
+                  _mm_or_ps(_mm_and_ps(isInner, inner), _mm_and_ps(isRamp, quotient)));
   }
 #endif
   for (; i < count; ++i) weights[i] = weigh(weights[i]);
@@ -82,7 +96,9 @@ Kernel getKernel(std::vector<float>& storage, const KernelBox& box, const Eigen:
   const long height = box.max().y() - box.min().y();
   const long width = box.max().x() - box.min().x();
   const auto count = static_cast<std::size_t>(height * width);
-  if (storage.size() < count) storage.resize(count, 0.0f);
+  // room for the rule's last group: the weights past the kernel are computed and never read
+  const std::size_t padded = (count + kWeightsAtOnce - 1) / kWeightsAtOnce * kWeightsAtOnce;
+  if (storage.size() < padded) storage.resize(padded, 0.0f);
   Kernel kernel(storage.data(), height, width);
 
   if (rule.outer < 1.0f) {
@@ -117,7 +133,9 @@ Kernel getKernel(std::vector<float>& storage, const KernelBox& box, const Eigen:
       row[j] = dx * dx + rowSquare;
     }
   }
-  radialWeights(storage.data(), count, rule);
+  std::fill(storage.begin() + static_cast<std::ptrdiff_t>(count),
+            storage.begin() + static_cast<std::ptrdiff_t>(padded), 0.0f);
+  radialWeights(storage.data(), padded, rule);
   kernel /= kernel.sum();
   return kernel;
 }

@@ -38,54 +38,40 @@ struct KernelScratch {
   float ruleRadius = 0.0f;
 };
 
-// The part of a kernel that weighs anything: the rows and columns of `weights` from the first
-// to past the last that hold a weight other than 0. For unsigned pixels the sums over it are the
-// sums over the whole box, since adding +0 to a sum of non-negative terms leaves it unchanged.
-struct WeighingPart {
-  long firstRow = 0;
-  long endRow = 0;
-  long firstCol = 0;
-  long endCol = 0;
-};
-
-inline WeighingPart weighingPart(const image::Kernel& weights) {
-  const long rows = weights.rows();
-  const long cols = weights.cols();
-  WeighingPart part{rows, 0, cols, 0};
-  for (long i = 0; i < rows; ++i) {
-    const float* row = &weights(i, 0);
-    long first = 0;
-    while (first < cols && row[first] == 0.0f) ++first;
-    if (first == cols) continue;
-    long end = cols;
-    while (row[end - 1] == 0.0f) --end;
-    part.firstRow = std::min(part.firstRow, i);
-    part.endRow = i + 1;
-    part.firstCol = std::min(part.firstCol, first);
-    part.endCol = std::max(part.endCol, end);
-  }
-  if (part.endRow == 0) part = WeighingPart{};
-  return part;
+// The columns [begin, end) of a kernel row from the first to past the last weight other than 0;
+// false when the row weighs nothing. For unsigned pixels the sums over these spans are the sums
+// over the whole box, since adding +0 to a sum of non-negative terms leaves it unchanged, and
+// the rim of a round kernel, all zeros, stays out of the sums' chains of dependent additions.
+inline bool weighingSpan(const float* row, long cols, long& begin, long& end) {
+  begin = 0;
+  while (begin < cols && row[begin] == 0.0f) ++begin;
+  if (begin == cols) return false;
+  end = cols;
+  while (row[end - 1] == 0.0f) --end;
+  return true;
 }
 
-// The single-precision kernel sums of `Layers` layers of unsigned pixels, side by side; each in
-// row-major order, as on its own. With SSE2 the layers of 8- and 16-bit pixels share the lanes of
-// one register, each lane adding its products in the same order and with the same roundings as a
-// scalar sum.
+// The single-precision kernel sums of `Layers` layers of unsigned pixels over the box whose
+// first pixel is `first`, side by side; each in row-major order, as on its own, over the rows'
+// weighing spans. With SSE2 the layers of 8- and 16-bit pixels share the lanes of one register,
+// each lane adding its products in the same order and with the same roundings as a scalar sum.
 template <typename T, std::size_t Layers>
 void unsignedSamples(const image::Image<T>& image, long first, long rows, long cols,
-                     const float* weights, long weightStride, double* values) {
+                     const float* weights, double* values) {
   const long stride = image.cols();
   const T* pixels[Layers];
   for (std::size_t layer = 0; layer < Layers; ++layer)
     pixels[layer] = image.layers[layer].data.data() + first;
+  long begin = 0;
+  long end = 0;
 #if defined(__SSE2__)
   if constexpr ((Layers == 3 || Layers == 4) && sizeof(T) <= 2) {
     __m128 sums = _mm_setzero_ps();
     for (long i = 0; i < rows; ++i) {
-      const float* row = weights + i * weightStride;
+      const float* row = weights + i * cols;
+      if (!weighingSpan(row, cols, begin, end)) continue;
       const long offset = i * stride;
-      for (long j = 0; j < cols; ++j) {
+      for (long j = begin; j < end; ++j) {
         const long at = offset + j;
         const __m128i integers =
             _mm_setr_epi32(pixels[0][at], pixels[1][at], pixels[2][at],
@@ -101,8 +87,9 @@ void unsignedSamples(const image::Image<T>& image, long first, long rows, long c
 #endif
   float sums[Layers] = {};
   for (long i = 0; i < rows; ++i) {
-    const float* row = weights + i * weightStride;
-    for (long j = 0; j < cols; ++j)
+    const float* row = weights + i * cols;
+    if (!weighingSpan(row, cols, begin, end)) continue;
+    for (long j = begin; j < end; ++j)
       for (std::size_t layer = 0; layer < Layers; ++layer)
         sums[layer] += row[j] * static_cast<float>(pixels[layer][i * stride + j]);
   }
@@ -164,27 +151,27 @@ void kernelSamples(const image::Image<T>& image, const image::KernelBox& box,
     if (weightSum > 0.0)
       for (std::size_t layer = 0; layer < layers; ++layer) values[layer] /= weightSum;
   } else {
-    // only the rows and columns that weigh anything
-    const WeighingPart part = weighingPart(weights);
-    const long partRows = part.endRow - part.firstRow;
-    const long partCols = part.endCol - part.firstCol;
-    const long start = first + part.firstRow * stride + part.firstCol;
-    const float* partWeights = partRows > 0 ? &weights(part.firstRow, part.firstCol) : nullptr;
+    const float* boxWeights = rows > 0 && cols > 0 ? &weights(0, 0) : nullptr;
     // the common layer counts with their sums in registers
     switch (layers) {
       case 1:
-        return unsignedSamples<T, 1>(image, start, partRows, partCols, partWeights, cols, values);
+        return unsignedSamples<T, 1>(image, first, rows, cols, boxWeights, values);
       case 3:
-        return unsignedSamples<T, 3>(image, start, partRows, partCols, partWeights, cols, values);
+        return unsignedSamples<T, 3>(image, first, rows, cols, boxWeights, values);
       case 4:
-        return unsignedSamples<T, 4>(image, start, partRows, partCols, partWeights, cols, values);
+        return unsignedSamples<T, 4>(image, first, rows, cols, boxWeights, values);
       default:
         for (std::size_t layer = 0; layer < layers; ++layer) {
           float sum = 0.0f;
-          const T* pixels = image.layers[layer].data.data() + start;
-          for (long i = 0; i < partRows; ++i)
-            for (long j = 0; j < partCols; ++j)
-              sum += partWeights[i * cols + j] * static_cast<float>(pixels[i * stride + j]);
+          const T* pixels = image.layers[layer].data.data() + first;
+          long begin = 0;
+          long end = 0;
+          for (long i = 0; i < rows; ++i) {
+            const float* row = boxWeights + i * cols;
+            if (!weighingSpan(row, cols, begin, end)) continue;
+            for (long j = begin; j < end; ++j)
+              sum += row[j] * static_cast<float>(pixels[i * stride + j]);
+          }
           values[layer] = sum;
         }
     }

@@ -4,6 +4,7 @@
 // homography of the face under it, with no occlusion test; the tile's model keeps the views of
 // its faces for the sampling.
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -27,7 +28,10 @@ template <>
 class MappingGround<MeshGroundModel> {
  public:
   MappingGround(MeshGroundModel& model, const CameraSlots& slots, BandImageGrids* grids)
-      : m_model(&model), m_slots(&slots), m_grids(grids, slots.size()) {}
+      : m_model(&model),
+        m_slots(&slots),
+        m_faceViews(slots.size(), nullptr),
+        m_grids(grids, slots.size()) {}
 
   Eigen::Vector2d mapPosition(long row, long col) const {
     return m_model->mapPosition(m_model->pixelPosition(row, col));
@@ -56,7 +60,9 @@ class MappingGround<MeshGroundModel> {
     if (!camera.enabled()) return false;
     if (!m_faceLookedUp) lookUpFace();
     if (!m_face) return false;
-    const MeshGroundModel::FaceView& view = m_model->faceView(*m_face, slot);
+    const MeshGroundModel::FaceView*& known = m_faceViews[slot];
+    if (!known) known = &m_model->faceView(*m_face, slot);
+    const MeshGroundModel::FaceView& view = *known;
     if (view.beyondCapture) return false;  // as the capture pixel's rounding would tell
     const Eigen::Vector3d image = homographyTimes(view.homography, m_pixel.x(), m_pixel.y());
     if (!(image.z() > 0.0)) return false;  // behind the camera
@@ -104,6 +110,7 @@ class MappingGround<MeshGroundModel> {
       const MeshGroundModel::WindowFace*& known = m_faces[face];
       if (!known) known = &m_model->windowFace(face);
       m_lastFace = known;
+      std::fill(m_faceViews.begin(), m_faceViews.end(), nullptr);
     }
     m_face = m_lastFace;
     m_groundPoint = {m_map.x(), m_map.y(), planeHeight(m_face->plane(), m_map.x(), m_map.y())};
@@ -114,6 +121,9 @@ class MappingGround<MeshGroundModel> {
   MeshGroundModel::Cache m_cache;
   std::unordered_map<std::uint64_t, const MeshGroundModel::WindowFace*> m_faces;
   const MeshGroundModel::WindowFace* m_lastFace = nullptr;
+  // The views of m_lastFace by slot, once asked of the model: the candidates of a pixel mostly
+  // see its face wholly off their capture, and the next pixels ask the same again.
+  std::vector<const MeshGroundModel::FaceView*> m_faceViews;
   long m_row = 0;
   long m_col = 0;
   Eigen::Vector2d m_pixel = Eigen::Vector2d::Zero();
