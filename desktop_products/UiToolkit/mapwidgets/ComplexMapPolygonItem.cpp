@@ -13,13 +13,16 @@ namespace mapwidgets {
 
 namespace {
 // Deletes textures on the render thread, where their window's context lives.
+// The deletion is in the destructor: a window that goes drops the jobs it has
+// not run yet, deleting them unrun, and the textures must go with them.
 class TextureCleanup : public QRunnable {
  public:
   TextureCleanup(QSGTexture* fill, QSGTexture* hole) : m_fill(fill), m_hole(hole) {}
-  void run() override {
+  ~TextureCleanup() override {
     delete m_fill;
     delete m_hole;
   }
+  void run() override {}
 
  private:
   QSGTexture* m_fill;
