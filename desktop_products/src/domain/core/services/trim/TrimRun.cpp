@@ -1,0 +1,133 @@
+#include "domain/core/services/trim/TrimRun.h"
+
+#include <QThread>
+
+#include "Common/utils/Log.h"
+#include "Velmora/sys/ThreadSanitizer.h"
+#include "domain/core/entities/image/ColorMapData.h"
+#include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/indexgenerator/IndexLayerOutput.h"
+#include "domain/core/services/project/LayerService.h"
+#include "domain/core/services/trim/TrimmedLayerFile.h"
+
+namespace core::services {
+
+using application::ImageLayerType;
+using application::Result;
+using quarn::log::LogLevel;
+
+namespace {
+
+application::ColorMapSettings colorMapOf(const TrimLayerData& data, bool withEqualization) {
+  application::ColorMapSettings settings;
+  settings.colorMode = data.colorMode;
+  settings.equalizationMode = withEqualization ? data.equalizationMode
+                                               : application::ColorMapEqualizationMode::INVALID;
+  settings.outOfBoundsMode = data.outOfBoundsMode;
+  settings.minMaxValue = {data.userSetMinValue, data.userSetMaxValue};
+  return settings;
+}
+
+std::unique_ptr<ImageLayerItem> createLayerItem(const QString& name, const TrimLayerData& data,
+                                                const std::shared_ptr<ImageManager>& images) {
+  const LayerService& service = *LayerService::instance();
+  switch (data.imageLayerType) {
+    case ImageLayerType::ORTHOMOSAIC:
+      return service.createEmptyOrthomosaicLayer(name, images, data.processingOptions);
+    case ImageLayerType::DSM:
+      return service.createEmptyDSMLayer(name, images, colorMapOf(data, false),
+                                         data.processingOptions);
+    case ImageLayerType::INDEX:
+      return service.createEmptyIndexLayer(name, images, data.imageIndexName,
+                                           data.imageIndexFormula, colorMapOf(data, true),
+                                           data.processingOptions);
+    default:
+      return nullptr;
+  }
+}
+
+bool isCancelled(const TrimRunContext& context) {
+  return context.cancelled != nullptr && context.cancelled->load();
+}
+
+}  // namespace
+
+TrimRunResult trimLayers(const TrimRequest& request, const TrimRunContext& context) {
+  TrimRunResult run;
+  if (request.boundaryId.isNull()) {
+    QUARN_LOG(LogLevel::ERROR) << "Trim Layers: No boundary was selected to trim with";
+    return run;
+  }
+  if (request.layers.isEmpty()) {
+    QUARN_LOG(LogLevel::ERROR) << "Trim Layers: No layers to trim";
+    return run;
+  }
+  QSet<QString> names = context.takenNames;
+  const int count = request.layers.size();
+  for (int i = 0; i < count && !isCancelled(context); ++i) {
+    const TrimLayerData& data = request.layers[i];
+    const auto source = context.imageManager ? context.imageManager->getGeoTiffImage(data.id)
+                                             : nullptr;
+    const QString name =
+        trimmedLayerFile::trimmedLayerName(names, data.displayName, request.boundaryName);
+    auto item = createLayerItem(name, data, context.imageManager);
+    bool ok = false;
+    if (source && item) {
+      const QString target = context.dataFolder + item->fileName();
+      const auto step = [&context, i, count](float fraction) {
+        if (context.progress) context.progress((static_cast<float>(i) + fraction) / count);
+        return !isCancelled(context);
+      };
+      ok = trimmedLayerFile::writeTrimmedRaster(source->sourcePath(), request.boundary, target,
+                                                step);
+      if (isCancelled(context)) {
+        QUARN_LOG(LogLevel::NOTICE) << "Trim Layers: Cancelled trimming";
+        trimmedLayerFile::discardTrimmedLayerFiles(item.get(), context.dataFolder,
+                                                   context.imageManager);
+        break;
+      }
+      if (ok) {
+        // Before attaching: the item is then handed to the project's thread.
+        if (data.imageLayerType != ImageLayerType::ORTHOMOSAIC && item->colorMapData()) {
+          item->colorMapData()->setDefault(data.imageLayerType);
+        }
+        indexLayerOutput::LayerResult attached;
+        // Kept on this thread until the run is known not to be cancelled.
+        ok = indexLayerOutput::attachIndexRaster(
+            std::move(item), target, QThread::currentThread(), context.imageManager,
+            "Trim Layers: Failed to create trimmed image layer: ", attached);
+        if (ok) run.layers.push_back(attached.value);
+      }
+    }
+    if (ok) {
+      names.insert(name);
+    } else {
+      QUARN_LOG(LogLevel::ERROR) << "Trim Layers: Failed to trim geolocated image from file: "
+                                 << (source ? source->sourcePath().toStdString() : std::string());
+      run.failedLayers << data.displayName;
+    }
+  }
+  if (isCancelled(context)) {
+    for (ImageLayerItem* layer : run.layers) {
+      trimmedLayerFile::discardTrimmedLayerFiles(layer, context.dataFolder, context.imageManager);
+      delete layer;
+    }
+    run.layers.clear();
+    run.failedLayers.clear();
+    run.result = Result::SUCCESS;
+    return run;
+  }
+  for (ImageLayerItem* layer : run.layers) {
+    layer->moveToThread(context.projectThread);
+    // Whoever takes the layers on the project's thread calls takeOver with each.
+    velmora::sys::handOver(layer);
+  }
+  run.result = run.layers.isEmpty()       ? Result::FAILED
+               : run.layers.size() < count ? Result::INCOMPLETE
+                                          : Result::SUCCESS;
+  return run;
+}
+
+}  // namespace core::services

@@ -1,0 +1,51 @@
+#pragma once
+
+// The worker's part of a trim: for each layer of the request, in order, a
+// new layer named after the layer and the boundary, whose raster is the part
+// of the source raster inside the boundary, attached and handed to the
+// project's thread. A layer that cannot be trimmed or attached leaves no
+// file behind; after a cancel every layer made so far is discarded with its
+// files, so nothing of the run stays in the data folder.
+//
+// Threads: runs on one pool thread and reads only its arguments and the
+// shared image manager. The items handed back live on `projectThread` and
+// belong to the caller.
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/services/trim/TrimRequest.h"
+
+class ImageLayerItem;
+class ImageManager;
+class QThread;
+
+namespace core::services {
+
+struct TrimRunResult {
+  QVector<ImageLayerItem*> layers;  // the trimmed layers, in request order
+  QStringList failedLayers;         // display names of the layers not trimmed
+  // SUCCESS when every layer was trimmed, and after a cancel (then with no
+  // layers); INCOMPLETE when some were; FAILED when none was.
+  application::Result result = application::Result::FAILED;
+};
+
+struct TrimRunContext {
+  QString dataFolder;     // ends with "/"
+  QSet<QString> takenNames;
+  QThread* projectThread = nullptr;
+  std::shared_ptr<ImageManager> imageManager;
+  const std::atomic<bool>* cancelled = nullptr;  // may be null
+  std::function<void(float)> progress;           // whole-run fraction 0..1; may be empty
+};
+
+TrimRunResult trimLayers(const TrimRequest& request, const TrimRunContext& context);
+
+}  // namespace core::services
