@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QGeoRectangle>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -13,7 +14,9 @@
 #include <memory>
 #include <vector>
 
+#include "Common/utils/Config.h"
 #include "Meridane/pipeline/scan/DatasetReport.h"
+#include "Meridane/pipeline/states/Pipeline.h"
 #include "domain/core/services/map/MapService.h"
 
 namespace {
@@ -310,6 +313,41 @@ TEST_F(CaptureEventCircleRenderBackendTest, theHighlightCollectsTheEventsInside)
   EXPECT_TRUE(backend.getHighlightedEventFileNames().empty());  // two points hold nothing
   backend.appendHighlight(QGeoCoordinate());
   EXPECT_EQ(backend.highlightGeoPolygon().size(), 2);
+}
+
+TEST_F(CaptureEventCircleRenderBackendTest, aRealScanShowsEveryEventAtItsPosition) {
+  const QDir images(QStringLiteral(QUARN_SHARED_DATA_DIR "/brighton-beach-dji/images"));
+  if (!images.exists()) GTEST_SKIP() << "no sample at " << images.path().toStdString();
+  std::vector<std::string> paths;
+  for (const QString& name : images.entryList({"*.JPG"}, QDir::Files, QDir::Name)) {
+    paths.push_back(images.filePath(name).toStdString());
+  }
+  quarn::config::Config config;
+  ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 4\n"));
+  quarn::pipeline::Pipeline pipeline(quarn::pipeline::Settings(), config, std::string());
+  pipeline.addImagePaths(paths, [](float) { return true; });
+  auto scanned = std::make_unique<DatasetReport>(pipeline.getDatasetReport());
+  ASSERT_EQ(scanned->captures.size(), 18u);
+
+  FakeLeftView view(service);
+  CaptureEventCircleRenderBackend backend(service);
+  backend.setDatasetReport(scanned.get());
+  const DatasetReport kept = *scanned;
+  scanned.reset();
+
+  ASSERT_EQ(backend.centers().size(), 18u);
+  ASSERT_EQ(view.moves.size(), 1u);
+  for (std::size_t i = 0; i < 18; ++i) {
+    const auto& capture = kept.captures[i];
+    EXPECT_EQ(backend.states()[i], State::NONE) << i;
+    const QGeoCoordinate position(capture.latitude, capture.longitude);
+    EXPECT_TRUE(view.moves[0].contains(position)) << i;
+    // A rounded pixel at zoom 19 is within 0.15 m of the position.
+    EXPECT_LT(atPixel(backend.origin(), kZoom, backend.centers()[i]).distanceTo(position), 0.15)
+        << i;
+    ASSERT_TRUE(backend.selectEvent(atPixel(backend.origin(), kZoom, backend.centers()[i])));
+    EXPECT_EQ(backend.getSelectedEventFileNames(), capture.filePaths);
+  }
 }
 
 TEST_F(CaptureEventCircleRenderBackendTest, theHighlightNeedsCircles) {
