@@ -93,8 +93,8 @@ void CaptureEventCircleRenderBackend::updateEvents(double zoom) {
     return;
   }
   m_zoomLevel = zoom;
-  const Eigen::Vector2d originUnit = coords::latLngToSquareUnitEarthTopLeft(
-      {m_origin.latitude(), m_origin.longitude()});
+  const Eigen::Vector2d originUnit =
+      coords::latLngToSquareUnitEarthTopLeft({m_origin.latitude(), m_origin.longitude()});
   const double factor = coords::squareUnitToPixelFactor(zoom);
   // A zoom change between a new report and its viewport answer finds the
   // centres still sized for the old report.

@@ -47,10 +47,10 @@ Q_DECLARE_METATYPE(CaptureEventSelectedCircle)
 class CaptureEventCircleRenderBackend : public QObject {
   Q_OBJECT
   Q_PROPERTY(QGeoCoordinate origin READ origin NOTIFY originChanged)
-  Q_PROPERTY(CaptureEventSelectedCircle selectedEvent READ selectedEvent NOTIFY
-                 selectedEventChanged)
-  Q_PROPERTY(QGeoPolygon highlightGeoPolygon READ highlightGeoPolygon NOTIFY
-                 highlightGeoPolygonChanged)
+  Q_PROPERTY(
+      CaptureEventSelectedCircle selectedEvent READ selectedEvent NOTIFY selectedEventChanged)
+  Q_PROPERTY(
+      QGeoPolygon highlightGeoPolygon READ highlightGeoPolygon NOTIFY highlightGeoPolygonChanged)
 
  public:
   enum class CircleState {

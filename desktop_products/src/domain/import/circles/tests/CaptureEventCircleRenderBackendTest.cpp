@@ -48,8 +48,7 @@ class FakeLeftView : public QObject {
   }
   void answer() {
     const QGeoRectangle region(QGeoCoordinate(50.9, -0.2), QGeoCoordinate(50.8, -0.1));
-    emit m_service.sendViewport(MapPosition::LEFT, region, QSize(800, 600), region.center(),
-                                zoom);
+    emit m_service.sendViewport(MapPosition::LEFT, region, QSize(800, 600), region.center(), zoom);
   }
 
   MapService& m_service;
@@ -118,17 +117,15 @@ TEST_F(CaptureEventCircleRenderBackendTest, framesOnTheUsableEventsOnly) {
   FakeLeftView view(service);
   CaptureEventCircleRenderBackend backend(service);
   const DatasetReport r = report({
-      event(50.8200, -0.1400, 30.0),
-      event(50.8210, -0.1380, 31.0),
-      event(0.0, 0.0, 30.0),              // no fix
-      event(50.8300, -0.1200, kNaN),      // drawn, not framed
-      event(kNaN, kNaN, kNaN),            // no position
+      event(50.8200, -0.1400, 30.0), event(50.8210, -0.1380, 31.0),
+      event(0.0, 0.0, 30.0),          // no fix
+      event(50.8300, -0.1200, kNaN),  // drawn, not framed
+      event(kNaN, kNaN, kNaN),        // no position
   });
   backend.setDatasetReport(&r);
 
-  EXPECT_EQ(backend.states(), (std::vector<State>{State::NONE, State::NONE,
-                                                   State::INVALID_LOCATION, State::ALTITUDE_NAN,
-                                                   State::INVALID_LOCATION}));
+  EXPECT_EQ(backend.states(), (std::vector<State>{State::NONE, State::NONE, State::INVALID_LOCATION,
+                                                  State::ALTITUDE_NAN, State::INVALID_LOCATION}));
   ASSERT_EQ(backend.centers().size(), 5u);
   EXPECT_NEAR(backend.origin().latitude(), 50.8205, 1e-9);
   EXPECT_NEAR(backend.origin().longitude(), -0.1390, 1e-9);
@@ -174,8 +171,8 @@ TEST_F(CaptureEventCircleRenderBackendTest, theReportMayGoBeforeTheViewportArriv
   FakeLeftView view(service, false);
   CaptureEventCircleRenderBackend backend(service);
   auto first = std::make_unique<DatasetReport>(report({event(50.82, -0.14, 30.0, {"/a/1.jpg"})}));
-  auto second = std::make_unique<DatasetReport>(report(
-      {event(50.82, -0.14, 30.0, {"/b/1.jpg"}), event(50.8201, -0.14, 30.0, {"/b/2.jpg"})}));
+  auto second = std::make_unique<DatasetReport>(
+      report({event(50.82, -0.14, 30.0, {"/b/1.jpg"}), event(50.8201, -0.14, 30.0, {"/b/2.jpg"})}));
   backend.setDatasetReport(first.get());
   backend.setDatasetReport(second.get());
   first.reset();
@@ -232,9 +229,11 @@ TEST_F(CaptureEventCircleRenderBackendTest, aPickHitsWithinEightPixels) {
   QSignalSpy selected(&backend, &CaptureEventCircleRenderBackend::selectedEventChanged);
   const QPointF centre = backend.centers()[0];
   const double diagonal = 8.0 / std::sqrt(2.0);
-  for (const QPointF offset : {QPointF(8.0, 0.0), QPointF(0.0, -8.0), QPointF(-diagonal, diagonal)}) {
+  for (const QPointF offset :
+       {QPointF(8.0, 0.0), QPointF(0.0, -8.0), QPointF(-diagonal, diagonal)}) {
     backend.clearSelectedEvent();
-    EXPECT_TRUE(backend.selectEvent(atPixel(backend.origin(), kZoom, centre + offset))) << offset.x();
+    EXPECT_TRUE(backend.selectEvent(atPixel(backend.origin(), kZoom, centre + offset)))
+        << offset.x();
     EXPECT_EQ(backend.selectedEvent().index, 0);  // the earlier of two overlapping circles
   }
   const CaptureEventSelectedCircle first = backend.selectedEvent();
@@ -310,7 +309,7 @@ TEST_F(CaptureEventCircleRenderBackendTest, theHighlightCollectsTheEventsInside)
   backend.appendHighlight(at(-50, 50));
   backend.appendHighlight(at(50, 50));
   EXPECT_EQ(backend.highlightGeoPolygon().coordinateAt(0), at(50, 50));  // index 0 twice
-  EXPECT_TRUE(backend.getHighlightedEventFileNames().empty());  // two points hold nothing
+  EXPECT_TRUE(backend.getHighlightedEventFileNames().empty());           // two points hold nothing
   backend.appendHighlight(QGeoCoordinate());
   EXPECT_EQ(backend.highlightGeoPolygon().size(), 2);
 }
