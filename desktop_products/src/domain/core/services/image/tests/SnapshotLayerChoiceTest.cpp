@@ -20,7 +20,7 @@ namespace {
 
 using application::ImageLayerType;
 
-struct LayerSpec {
+struct StoredLayer {
   const char* name;
   ImageLayerType type;
   int day;         // creation date: 2020-01-01 plus this many days
@@ -34,16 +34,16 @@ class SnapshotLayerChoiceTest : public application::testing::CoreFoldersTest {
     QDir().mkpath(application::paths::dataFolder());
   }
   // The layers in row order; the model does not sort them.
-  void add(const std::vector<LayerSpec>& specs) {
-    for (const LayerSpec& spec : specs) {
+  void add(const std::vector<StoredLayer>& layers) {
+    for (const StoredLayer& layer : layers) {
       data::storage::Layer record;
       record.setId(QUuid::createUuid());
-      record.setName(spec.name);
-      record.setFileName(QString(spec.name) + ".tif");
+      record.setName(layer.name);
+      record.setFileName(QString(layer.name) + ".tif");
       record.setType(application::LayerType::IMAGE);
-      auto* item = new ImageLayerItem(record, spec.type, m_manager, &m_model);
-      item->setCreationDate(QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC).addDays(spec.day));
-      if (spec.available) {
+      auto* item = new ImageLayerItem(record, layer.type, m_manager, &m_model);
+      item->setCreationDate(QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC).addDays(layer.day));
+      if (layer.available) {
         QFile file(application::paths::dataFolder() + record.getFileName());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       }
@@ -62,7 +62,7 @@ class SnapshotLayerChoiceTest : public application::testing::CoreFoldersTest {
 TEST_F(SnapshotLayerChoiceTest, newestOrthomosaicThenNewestOtherLayer) {
   struct Case {
     const char* what;
-    std::vector<LayerSpec> layers;
+    std::vector<StoredLayer> layers;
     QString expected;
   };
   const ImageLayerType ortho = ImageLayerType::ORTHOMOSAIC;
