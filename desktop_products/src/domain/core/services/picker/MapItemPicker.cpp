@@ -170,7 +170,8 @@ void MapItemPicker::boundaryBackendUpdated() {
     return;
   }
   // Ends with the backend when the project replaces it.
-  connect(boundaries, SIGNAL(editableBoundaryChanged()), this, SLOT(onEditableBoundaryChanged()));
+  connect(boundaries, SIGNAL(editableBoundaryChanged()), this, SLOT(onEditableBoundaryChanged()),
+          Qt::UniqueConnection);
 }
 
 void MapItemPicker::onEditableAnnotationChanged() {

@@ -343,6 +343,14 @@ TEST_F(MapItemPickerTest, anEditedAnnotationsPartsAndHolesArePicked) {
   EXPECT_EQ(click(picker, belowNorthEdge(kLat + 0.002, kLng, 2)), "sub-polygon 0");
   EXPECT_EQ(click(picker, belowNorthEdge(kLat, kLng, 2)), "map");
 
+  // A part drawn vertex by vertex is found once it has its outline.
+  geometry->addSubPolygon(QGeoPolygon());
+  for (const QGeoCoordinate& corner : geometrytest::square(kLat, east + 0.03, kSize)) {
+    geometry->addPoint(geometry->polygon(2).size(), corner, 2, -1);
+  }
+  settleSearch();
+  EXPECT_EQ(click(picker, belowNorthEdge(kLat, east + 0.03, 2)), "sub-polygon 2");
+
   // Once the edited copy is gone its outlines no longer catch the clicks.
   annotations->releaseEditableAnnotation();
   EXPECT_EQ(click(picker, belowNorthEdge(kLat + 0.002, kLng, 2)), "map");
