@@ -12,6 +12,7 @@
 #include "domain/core/models/BoundaryItem.h"
 #include "domain/core/models/BoundaryModel.h"
 #include "domain/core/models/EditableAnnotationItem.h"
+#include "domain/core/models/EditableBoundaryItem.h"
 #include "domain/core/models/EditableGeometryItem.h"
 #include "domain/core/services/annotation/AnnotationBackend.h"
 #include "domain/core/services/boundary/BoundaryBackend.h"
@@ -169,6 +170,9 @@ void MapItemPicker::boundaryBackendUpdated() {
   if (!boundaries || boundaries->metaObject()->indexOfSignal("editableBoundaryChanged()") < 0) {
     return;
   }
+  // So that the property can be read where the backend's header names the
+  // type only.
+  qRegisterMetaType<EditableBoundaryItem*>();
   // Ends with the backend when the project replaces it.
   connect(boundaries, SIGNAL(editableBoundaryChanged()), this, SLOT(onEditableBoundaryChanged()),
           Qt::UniqueConnection);

@@ -43,8 +43,8 @@ QGeoCoordinate belowNorthEdge(double lat, double lng, double pixels) {
   return pickertest::southByPixels(QGeoCoordinate(lat + kSize, lng + kSize / 2), pixels, kZoom);
 }
 
-// The boundary backend as the application has it, with the working copy
-// it offers to the picker.
+// A boundary backend that offers its working copy as the property and
+// signal the picker reads.
 class EditingBoundaryBackend : public BoundaryBackend {
   Q_OBJECT
   Q_PROPERTY(
