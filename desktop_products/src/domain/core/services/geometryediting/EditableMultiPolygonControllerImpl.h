@@ -46,7 +46,6 @@ class EditableMultiPolygonControllerImpl : public EditableGeometryItemController
   bool addPolygonOrHoleState() const {
     return m_addingState != application::PolygonAddingState::DEFAULT;
   }
-  application::PolygonAddingState addingState() const { return m_addingState; }
   // Obstacles have no holes.
   bool holesSupported() const;
   bool isAddingGeometryPossible() const;
