@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "domain/common/helpers/CoordinatesHelpers/MapProjection.h"
 #include "domain/core/models/GeometryItem.h"
+#include "domain/core/services/picker/tests/PixelOffsets.h"
 
 namespace picker {
 namespace {
@@ -37,13 +37,8 @@ std::unique_ptr<GeometryItem> item(GeometryType type, std::vector<std::vector<La
   return std::unique_ptr<GeometryItem>(GeometryItem::create(geometry, nullptr));
 }
 
-// `pixels` map pixels at kZoom south of `at`, on the map's pixel grid.
 QGeoCoordinate southByPixels(const QGeoCoordinate& at, double pixels) {
-  const double stepDeg = 1e-6;
-  const QGeoCoordinate below(at.latitude() - stepDeg, at.longitude());
-  const double pixelsPerDeg =
-      helpers::coordinates::geoCoordinateToMapPixelPoint(kZoom, at, below).y() / stepDeg;
-  return QGeoCoordinate(at.latitude() - pixels / pixelsPerDeg, at.longitude());
+  return pickertest::southByPixels(at, pixels, kZoom);
 }
 
 TEST(ItemDistance, hitsWithinFivePixelsInsideTheBoundingBox) {
