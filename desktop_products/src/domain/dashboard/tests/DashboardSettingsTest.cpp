@@ -6,6 +6,7 @@
 
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/Product.h"
+#include "testing/QtPrinters.h"
 
 using application::ProjectGroupType;
 using application::ProjectSortOption;

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include "testing/QtPrinters.h"
+
 using Page = DashboardSidebarController::Page;
 using Level = DashboardSidebarController::Level;
 

@@ -9,6 +9,7 @@
 #include "domain/dashboard/ProjectGroupModel.h"
 #include "domain/dashboard/ProjectItemModel.h"
 #include "domain/dashboard/tests/DashboardFixtures.h"
+#include "testing/QtPrinters.h"
 
 using application::ProjectGroupType;
 using application::ProjectSyncFilter;

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include "domain/dashboard/DashboardSettings.h"
+#include "testing/QtPrinters.h"
 
 using application::ProjectGroupType;
 

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "domain/dashboard/tests/DashboardFixtures.h"
+#include "testing/QtPrinters.h"
 
 using application::ProjectGroupType;
 using application::ProjectSortOption;
