@@ -1,9 +1,13 @@
 #include "domain/dashboard/ProjectItemModel.h"
 
+#include <QCollator>
 #include <QFileInfo>
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "domain/core/ApplicationPaths.h"
 
@@ -25,28 +29,39 @@ QVariant snapshotUrl(const ProjectItem& item) {
 }
 
 // Cards with equal keys keep their relative order, so a refill or a re-sort
-// never swaps them.
+// never swaps them. Dates compare as instants, names by the locale's
+// collation of their lower case.
 void sortCards(QVector<ProjectItem*>& cards, ProjectSortOption option) {
-  const auto newerFirst = [](const ProjectItem* a, const ProjectItem* b) {
-    return b->dateModified().toUTC() < a->dateModified().toUTC();
+  // One key per card: converting dates to instants and collating names is
+  // the expensive part, far more than the comparisons.
+  const auto sortBy = [&cards](auto keyOf, auto less) {
+    using Key = decltype(keyOf(cards.front()));
+    std::vector<std::pair<Key, ProjectItem*>> keyed;
+    keyed.reserve(cards.size());
+    for (ProjectItem* card : cards) keyed.emplace_back(keyOf(card), card);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [&less](const auto& a, const auto& b) { return less(a.first, b.first); });
+    for (int i = 0; i < cards.size(); ++i) cards[i] = keyed[i].second;
   };
-  const auto olderFirst = [](const ProjectItem* a, const ProjectItem* b) {
-    return a->dateModified().toUTC() < b->dateModified().toUTC();
+  const auto instant = [](const ProjectItem* card) {
+    return card->dateModified().toMSecsSinceEpoch();
   };
-  const auto byName = [](const ProjectItem* a, const ProjectItem* b) {
-    return QString::localeAwareCompare(a->title().toLower(), b->title().toLower()) < 0;
-  };
-  const auto byNameReversed = [&byName](const ProjectItem* a, const ProjectItem* b) {
-    return byName(b, a);
+  const QCollator collator;
+  const auto nameKey = [&collator](const ProjectItem* card) {
+    return collator.sortKey(card->title().toLower());
   };
   switch (option) {
-    case ProjectSortOption::DATE: std::stable_sort(cards.begin(), cards.end(), newerFirst); break;
-    case ProjectSortOption::DATE_REVERSE:
-      std::stable_sort(cards.begin(), cards.end(), olderFirst);
+    case ProjectSortOption::DATE: sortBy(instant, std::greater<qint64>()); break;
+    case ProjectSortOption::DATE_REVERSE: sortBy(instant, std::less<qint64>()); break;
+    case ProjectSortOption::NAME:
+      sortBy(nameKey, [](const QCollatorSortKey& a, const QCollatorSortKey& b) {
+        return a.compare(b) < 0;
+      });
       break;
-    case ProjectSortOption::NAME: std::stable_sort(cards.begin(), cards.end(), byName); break;
     case ProjectSortOption::NAME_REVERSE:
-      std::stable_sort(cards.begin(), cards.end(), byNameReversed);
+      sortBy(nameKey, [](const QCollatorSortKey& a, const QCollatorSortKey& b) {
+        return b.compare(a) < 0;
+      });
       break;
     case ProjectSortOption::INVALID: break;
   }
