@@ -99,6 +99,7 @@ class ApplicationSettings {
   // Gives these settings a store of their own ("settingsSuffix" on the
   // command line); effective from the next operation on.
   void setSettingsSuffix(const QString& suffix);
+  QString settingsSuffix() const { return m_suffix; }
   QString application() const;
 
   // The texts of the sections and keys as stored; empty for other values.

@@ -1,0 +1,63 @@
+// A collapsible section of cards: a header with the section's name and the
+// cards of one card model below it, wrapped to the section's width.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.velmora.Style 1.0
+
+Column {
+    id: section
+
+    property string title: ""
+    property var cards: null
+    property bool collapsed: false
+    property QtObject selection: null  // the project list, for the selected card
+    property bool showEmpty: true
+
+    signal collapseToggled()
+    signal cardClicked(string id, bool isPlaceholder)
+
+    spacing: 8
+    visible: showEmpty || (cards !== null && cards.hasNonInvalidItems)
+
+    DarkPalette { id: palette }
+
+    Row {
+        spacing: 8
+        Text {
+            text: section.collapsed ? "\u25B8" : "\u25BE"
+            color: palette.neutralLight
+            font.pixelSize: 14
+        }
+        Text {
+            objectName: "sectionTitle"
+            text: section.title
+            textFormat: Text.PlainText
+            color: palette.neutralLightest
+            font.pixelSize: 14
+            font.bold: true
+        }
+        TapHandler { onTapped: section.collapseToggled() }
+    }
+
+    Flow {
+        objectName: "sectionCards"
+        visible: !section.collapsed
+        width: section.width
+        spacing: 12
+        Repeater {
+            model: section.cards
+            delegate: ProjectCard {
+                objectName: model.isInvalid ? "newProjectCard" : "projectCard_" + model.id
+                title: model.title
+                numberOfAnnotations: model.numberOfAnnotations
+                fieldSize: model.fieldSize
+                hasUnavailableDataItems: model.hasUnavailableDataItems
+                isSupportedVersion: model.isSupportedVersion
+                isPlaceholder: model.isInvalid
+                selected: section.selection !== null && section.selection.selectedItem !== null
+                          && section.selection.selectedItem.id === model.id
+                onClicked: section.cardClicked(model.id, model.isInvalid)
+            }
+        }
+    }
+}

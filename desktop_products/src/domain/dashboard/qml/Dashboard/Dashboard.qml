@@ -1,0 +1,227 @@
+// The start page: the demo datasets, the project cards (in one section, or
+// one section per group value and one for the cards without a group), the
+// sort menu, the grouping menu in the agriculture edition, and the sidebar
+// with its settings, help and project pages. It binds to `dashboard`, the
+// application's Dashboard service; the host opens projects, the new-project
+// flow and the logout on the signals below.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import com.velmora.Backend 1.0
+import com.velmora.Style 1.0
+
+Rectangle {
+    id: root
+
+    property QtObject dashboard: null
+    property bool agricultureEdition: false
+    readonly property QtObject backend: dashboard ? dashboard.dashboardBackend : null
+    readonly property QtObject sidebar: dashboard ? dashboard.dashboardSidebarController : null
+    readonly property bool grouped: backend !== null && backend.projectGroupModel !== null
+
+    signal projectOpenRequested(string projectId)
+    signal newProjectRequested()
+    signal logoutRequested()
+    signal cameraParametersFileDialogRequested()
+
+    objectName: "dashboardPage"
+    color: palette.neutralDarkest
+    Material.theme: Material.Dark
+    Material.accent: palette.primaryBlue
+
+    DarkPalette { id: palette }
+
+    // The scroll position survives a refill of the cards.
+    property real keptContentY: 0
+    Connections {
+        target: root.backend
+        function onProjectsAboutToBeSet() { root.keptContentY = cardsView.contentY }
+        function onProjectsSet() { cardsView.contentY = root.keptContentY }
+    }
+
+    function cardClicked(id, isPlaceholder) {
+        if (isPlaceholder) {
+            newProjectRequested()
+            return
+        }
+        backend.projectsModel.setSelectedId(id)
+        projectOpenRequested(id)
+    }
+
+    Row {
+        id: header
+        x: 24
+        y: 16
+        height: 40
+        spacing: 12
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Projects")
+            color: palette.neutralLightest
+            font.pixelSize: 20
+            font.bold: true
+        }
+        ComboBox {
+            objectName: "sortMenu"
+            width: 260
+            enabled: root.backend !== null
+            model: root.backend ? root.backend.projectSortOptions : []
+            currentIndex: root.backend ? root.backend.projectSortOption : -1
+            onActivated: root.backend.projectSortOption = index
+        }
+        ComboBox {
+            objectName: "groupingMenu"
+            visible: root.agricultureEdition
+            width: 200
+            enabled: root.backend !== null
+            model: root.backend ? root.backend.projectGroups : []
+            currentIndex: root.backend ? root.backend.projectGroup : -1
+            onActivated: root.backend.projectGroup = index
+        }
+    }
+
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: 24
+        y: 16
+        spacing: 8
+        Button {
+            objectName: "settingsButton"
+            text: qsTr("Settings")
+            enabled: root.sidebar !== null
+            onClicked: root.sidebar.toggle(DashboardSidebarController.SETTINGS)
+        }
+        Button {
+            objectName: "helpButton"
+            text: qsTr("Help")
+            enabled: root.sidebar !== null
+            onClicked: root.sidebar.toggle(DashboardSidebarController.HELP)
+        }
+    }
+
+    Flickable {
+        id: cardsView
+        objectName: "cardsView"
+        anchors.fill: parent
+        anchors.topMargin: 72
+        anchors.leftMargin: 24
+        anchors.rightMargin: sidebarPanel.visible ? sidebarPanel.width + 24 : 24
+        contentHeight: sections.height + 24
+        clip: true
+        enabled: root.dashboard !== null && root.dashboard.canInteractWithProjects
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: sections
+            width: cardsView.width
+            spacing: 20
+
+            CardSection {
+                objectName: "demoSection"
+                width: parent.width
+                title: qsTr("Demo datasets")
+                collapsed: root.backend !== null && root.backend.demoCollapsed
+                onCollapseToggled: root.backend.demoCollapsed = !collapsed
+                visible: root.backend !== null
+                // The demo cards are not project cards: their own delegate.
+                cards: null
+                Flow {
+                    visible: !parent.collapsed
+                    width: parent.width
+                    spacing: 12
+                    Repeater {
+                        model: root.backend ? root.backend.projectsDemoModel : null
+                        delegate: Rectangle {
+                            objectName: "demoCard"
+                            width: 200
+                            height: 72
+                            radius: 4
+                            color: palette.neutralDarker
+                            border.color: palette.neutralAlmostDark
+                            Column {
+                                anchors.fill: parent
+                                anchors.margins: 10
+                                spacing: 4
+                                Text {
+                                    text: model.title
+                                    textFormat: Text.PlainText
+                                    color: palette.neutralLightest
+                                    font.bold: true
+                                }
+                                Text {
+                                    width: parent.width
+                                    text: model.description
+                                    textFormat: Text.PlainText
+                                    wrapMode: Text.Wrap
+                                    maximumLineCount: 2
+                                    elide: Text.ElideRight
+                                    color: palette.neutralLight
+                                    font.pixelSize: 11
+                                }
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                enabled: model.link.length > 0
+                                onClicked: Qt.openUrlExternally(model.link)
+                            }
+                        }
+                    }
+                }
+            }
+
+            CardSection {
+                objectName: "projectsSection"
+                visible: !root.grouped
+                width: parent.width
+                title: qsTr("All projects")
+                cards: root.backend ? root.backend.projectsFilterModel : null
+                selection: root.backend ? root.backend.projectsModel : null
+                collapsed: root.backend !== null && root.backend.projectsCollapsed
+                onCollapseToggled: root.backend.projectsCollapsed = !collapsed
+                onCardClicked: root.cardClicked(id, isPlaceholder)
+            }
+
+            Repeater {
+                model: root.grouped ? root.backend.projectGroupModel : null
+                delegate: CardSection {
+                    objectName: "groupSection_" + model.value
+                    width: sections.width
+                    title: model.value
+                    showEmpty: false
+                    cards: root.backend.getProjectGroupFilterModel(model.value)
+                    selection: root.backend.projectsModel
+                    collapsed: model.collapsed
+                    onCollapseToggled: model.collapsed = !collapsed
+                    onCardClicked: root.cardClicked(id, isPlaceholder)
+                }
+            }
+
+            CardSection {
+                objectName: "ungroupedSection"
+                visible: root.grouped && cards !== null && cards.hasNonInvalidItems
+                width: parent.width
+                title: qsTr("Without group")
+                cards: root.grouped ? root.backend.getProjectGroupFilterModel("") : null
+                selection: root.backend ? root.backend.projectsModel : null
+                collapsed: root.backend !== null && root.backend.ungroupedCollapsed
+                onCollapseToggled: root.backend.ungroupedCollapsed = !collapsed
+                onCardClicked: root.cardClicked(id, isPlaceholder)
+            }
+        }
+    }
+
+    DashboardSidebar {
+        id: sidebarPanel
+        objectName: "dashboardSidebar"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.topMargin: 64
+        width: 340
+        dashboard: root.dashboard
+        visible: root.sidebar !== null && root.sidebar.shown
+        onLogoutRequested: root.logoutRequested()
+        onCameraParametersFileDialogRequested: root.cameraParametersFileDialogRequested()
+    }
+}

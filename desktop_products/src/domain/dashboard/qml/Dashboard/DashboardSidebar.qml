@@ -1,0 +1,145 @@
+// The start page's sidebar: the settings page (camera parameters file with
+// its status, the acknowledgements, logout), the help page and the selected
+// project's page.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.velmora.Backend 1.0
+import com.velmora.Style 1.0
+
+Rectangle {
+    id: panel
+
+    property QtObject dashboard: null
+    readonly property QtObject sidebar: dashboard ? dashboard.dashboardSidebarController : null
+    readonly property int page: sidebar ? sidebar.page : DashboardSidebarController.INVALID
+    readonly property QtObject selectedProject: dashboard && dashboard.dashboardBackend
+        ? dashboard.dashboardBackend.projectsModel.selectedItem : null
+
+    signal logoutRequested()
+    signal cameraParametersFileDialogRequested()
+
+    color: palette.neutralDarker
+    border.color: palette.neutralAlmostDark
+
+    DarkPalette { id: palette }
+
+    function statusText(status) {
+        switch (status) {
+        case Dashboard.FILE_NOT_READABLE: return qsTr("The file cannot be read.")
+        case Dashboard.INVALID_XML: return qsTr("The file is not a valid camera parameters file.")
+        default: return ""
+        }
+    }
+
+    Column {
+        objectName: "settingsPage"
+        visible: panel.page === DashboardSidebarController.SETTINGS
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 10
+
+        Text {
+            text: qsTr("Settings")
+            color: palette.neutralLightest
+            font.pixelSize: 18
+            font.bold: true
+        }
+        Text {
+            text: qsTr("Camera parameters file")
+            color: palette.neutralLight
+        }
+        Text {
+            objectName: "cameraParametersFilePath"
+            width: parent.width
+            text: panel.dashboard && panel.dashboard.cameraParametersFile.toString().length > 0
+                  ? decodeURIComponent(panel.dashboard.cameraParametersFile.toString().replace(/^file:\/\//, ""))
+                  : qsTr("None")
+            textFormat: Text.PlainText
+            elide: Text.ElideMiddle
+            color: palette.neutralLightest
+        }
+        Text {
+            objectName: "cameraParametersFileWarning"
+            width: parent.width
+            visible: text.length > 0
+            text: panel.dashboard ? panel.statusText(panel.dashboard.cameraParametersFileStatus) : ""
+            wrapMode: Text.Wrap
+            color: "#E5A13A"
+        }
+        Row {
+            spacing: 8
+            Button {
+                text: qsTr("Choose")
+                onClicked: panel.cameraParametersFileDialogRequested()
+            }
+            Button {
+                text: qsTr("Remove")
+                enabled: panel.dashboard !== null
+                         && panel.dashboard.cameraParametersFile.toString().length > 0
+                onClicked: panel.dashboard.cameraParametersFile = ""
+            }
+        }
+        Text {
+            text: qsTr("Acknowledgements")
+            color: palette.neutralLight
+        }
+        ListView {
+            objectName: "licenseList"
+            width: parent.width
+            height: 180
+            clip: true
+            model: panel.dashboard ? panel.dashboard.thirdPartyLicenseModel : null
+            delegate: Text {
+                width: ListView.view.width
+                text: model.name
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: palette.neutralLightest
+            }
+            ScrollBar.vertical: ScrollBar {}
+        }
+        Button {
+            objectName: "logoutButton"
+            text: qsTr("Log out")
+            onClicked: panel.logoutRequested()
+        }
+    }
+
+    Column {
+        objectName: "helpPage"
+        visible: panel.page === DashboardSidebarController.HELP
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 10
+        Text {
+            text: qsTr("Help")
+            color: palette.neutralLightest
+            font.pixelSize: 18
+            font.bold: true
+        }
+    }
+
+    Column {
+        objectName: "projectPage"
+        visible: panel.page === DashboardSidebarController.PROJECT
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 10
+        Text {
+            width: parent.width
+            text: panel.selectedProject ? panel.selectedProject.title : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: palette.neutralLightest
+            font.pixelSize: 18
+            font.bold: true
+        }
+        Text {
+            width: parent.width
+            text: panel.selectedProject ? panel.selectedProject.description : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: palette.neutralLight
+        }
+    }
+}

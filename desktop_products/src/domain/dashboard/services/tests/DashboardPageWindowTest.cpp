@@ -1,0 +1,217 @@
+// The start page on screen (xvfb), bound to a real dashboard over a record
+// store the tests fill. The screenshots are kept in the build's
+// "screenshots" folder.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "UiToolkit/theme/Style.h"
+#include "domain/core/services/project/ProjectGroups.h"
+#include "domain/core/services/project/tests/StoreTestSupport.h"
+#include "domain/dashboard/services/Dashboard.h"
+#include "domain/dashboard/services/QmlRegistrator.h"
+#include "domain/localization/services/LocalizationService.h"
+#include "domain/storage/Layer.h"
+#include "testing/QtPrinters.h"
+#include "testing/WindowTesting.h"
+
+namespace {
+
+using application::ProjectGroupType;
+using application::ProjectSortOption;
+using desktop::testing::findItem;
+
+class DashboardPage : public projectService::testing::StoreTest {
+ protected:
+  static void SetUpTestSuite() {
+    QQuickStyle::setStyle("Material");
+    style::registerQmlTypes();
+    dashboard::QmlRegistrator().registerTypes();
+  }
+  void TearDown() override {
+    m_engine.reset();
+    m_dashboard.reset();
+    StoreTest::TearDown();
+  }
+
+  QString storeProject(const QString& name, double fieldSize = 0, int annotations = 0,
+                       const QUuid& farm = {}, bool missingLayerFile = false) {
+    data::storage::Layer layer;
+    layer.setId(QUuid::createUuid());
+    layer.setType(application::LayerType::IMAGE);
+    layer.setFileName(QUuid::createUuid().toString(QUuid::WithoutBraces) + ".tif");
+    EXPECT_TRUE(store().saveLayer(layer));
+    if (!missingLayerFile) {
+      QFile file(application::paths::dataFolder() + "/" + layer.getFileName());
+      EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    data::storage::Project project;
+    project.setId(QUuid::createUuid());
+    project.setName(name);
+    project.setFieldSize(fieldSize);
+    project.setNumberOfAnnotations(annotations);
+    project.addLayer(layer.getId());
+    project.setFarm(farm);
+    project.metaData().setVersion(20);
+    EXPECT_TRUE(store().saveProject(project));
+    return project.getId().toString(QUuid::WithoutBraces);
+  }
+
+  // The page of a fresh dashboard on its start page, in a window.
+  QQuickWindow* show(bool agricultureEdition) {
+    m_dashboard = std::make_unique<Dashboard>(m_localization, nullptr);
+    m_dashboard->initializeFromApplicationPage(application::ApplicationPage::DASHBOARD);
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->rootContext()->setContextProperty("shownDashboard", m_dashboard.get());
+    m_engine->loadData(QStringLiteral(R"(
+        import QtQuick 2.15
+        import QtQuick.Window 2.15
+        Window {
+          width: 1000; height: 640; visible: true
+          Loader {
+            anchors.fill: parent
+            source: "qrc:/qml/Dashboard/Dashboard.qml"
+            onLoaded: { item.agricultureEdition = %1; item.dashboard = shownDashboard }
+          }
+        })")
+                           .arg(agricultureEdition ? "true" : "false")
+                           .toUtf8());
+    if (m_engine->rootObjects().isEmpty()) return nullptr;
+    auto* window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().last());
+    if (window == nullptr || !QTest::qWaitForWindowExposed(window)) return nullptr;
+    QTest::qWait(50);
+    return window;
+  }
+  QQuickItem* item(QQuickWindow* window, const QString& name) {
+    return findItem(window->contentItem(), name);
+  }
+  QQuickItem* child(QQuickItem* parent, const QString& name) { return findItem(parent, name); }
+  QPointF scenePosition(QQuickItem* it) { return it->mapToScene(QPointF(0, 0)); }
+  void shoot(QQuickWindow* window, const char* name) {
+    EXPECT_FALSE(
+        desktop::testing::saveScreenshot(name, desktop::testing::grab(*window)).isEmpty());
+  }
+
+  LocalizationService m_localization;
+  std::unique_ptr<Dashboard> m_dashboard;
+  std::unique_ptr<QQmlApplicationEngine> m_engine;
+};
+
+TEST_F(DashboardPage, oneCardPerProjectWithItsFiguresAndWarning) {
+  const QString harbour = storeProject("Harbour", 125000, 3);
+  const QString beach = storeProject("Beach");
+  const QString cliff = storeProject("Cliff", 40000, 1, {}, true);
+  const QString markup = storeProject("<img src=\"http://example.test/x.png\">");
+  QQuickWindow* window = show(false);
+  ASSERT_NE(window, nullptr);
+
+  for (const QString& id : {harbour, beach, cliff, markup}) {
+    SCOPED_TRACE(id.toStdString());
+    ASSERT_NE(item(window, "projectCard_" + id), nullptr);
+  }
+  EXPECT_EQ(item(window, "newProjectCard"), nullptr);
+  QQuickItem* harbourCard = item(window, "projectCard_" + harbour);
+  EXPECT_TRUE(child(harbourCard, "fieldSizeText")->isVisible());
+  EXPECT_TRUE(child(harbourCard, "fieldSizeText")->property("text").toString().contains("12.50 ha"));
+  EXPECT_TRUE(child(harbourCard, "annotationCount")->property("text").toString().startsWith("3"));
+  EXPECT_FALSE(child(harbourCard, "warningMark")->isVisible());
+  EXPECT_FALSE(child(item(window, "projectCard_" + beach), "fieldSizeText")->isVisible());
+  EXPECT_TRUE(child(item(window, "projectCard_" + cliff), "warningMark")->isVisible());
+  // A name with markup shows as typed.
+  QQuickItem* title = child(item(window, "projectCard_" + markup), "cardTitle");
+  EXPECT_EQ(title->property("text").toString(), "<img src=\"http://example.test/x.png\">");
+  EXPECT_EQ(title->property("textFormat").toInt(), 0);  // Text.PlainText
+  shoot(window, "dashboard-cards");
+}
+
+TEST_F(DashboardPage, agricultureEditionShowsTheNewProjectCardAndFarmSections) {
+  Product::setInstance(std::make_unique<application::testing::TestEdition>(
+      "VelmoraOstrel", application::ProductId::VELMORAOSTREL));
+  // The edition's own settings store: the test's folders again.
+  ApplicationSettings::instance()->setStorageFolder(storage());
+  ApplicationSettings::instance()->write("Development", "CustomAppLocalDataFolder", local(), "");
+  const QUuid north =
+      globalDataService::getOrCreateGlobalPropertyData(ProjectGroupType::FARM, "North", {});
+  const QUuid south =
+      globalDataService::getOrCreateGlobalPropertyData(ProjectGroupType::FARM, "South", {});
+  storeProject("Wheat", 400000, 2, north);
+  storeProject("Barley", 220000, 0, north);
+  storeProject("Oats", 0, 5, south);
+  storeProject("Loose", 0, 0);
+  QQuickWindow* window = show(true);
+  ASSERT_NE(window, nullptr);
+  EXPECT_NE(item(window, "newProjectCard"), nullptr);
+
+  m_dashboard->dashboardBackend()->setProjectGroup(ProjectGroupType::FARM);
+  QTest::qWait(50);
+  QQuickItem* northSection = item(window, "groupSection_North");
+  QQuickItem* southSection = item(window, "groupSection_South");
+  ASSERT_NE(northSection, nullptr);
+  ASSERT_NE(southSection, nullptr);
+  EXPECT_TRUE(item(window, "ungroupedSection")->isVisible());
+  EXPECT_FALSE(item(window, "projectsSection")->isVisible());
+  EXPECT_TRUE(item(window, "groupingMenu")->isVisible());
+  // Each section holds its farm's cards and the new-project card.
+  int northCards = 0;
+  for (QQuickItem* c : child(northSection, "sectionCards")->childItems()) {
+    if (c->objectName().startsWith("projectCard_")) ++northCards;
+  }
+  EXPECT_EQ(northCards, 2);
+  shoot(window, "dashboard-farms");
+}
+
+TEST_F(DashboardPage, sortOrderMovesTheCards) {
+  const QString apple = storeProject("apple");
+  const QString cherry = storeProject("cherry");
+  QQuickWindow* window = show(false);
+  ASSERT_NE(window, nullptr);
+  const auto x = [&](const QString& id) { return scenePosition(item(window, "projectCard_" + id)).x(); };
+  EXPECT_LT(x(apple), x(cherry));
+
+  m_dashboard->dashboardBackend()->setProjectSortOption(ProjectSortOption::NAME_REVERSE);
+  QTest::qWait(50);
+  EXPECT_GT(x(apple), x(cherry));
+  EXPECT_EQ(item(window, "sortMenu")->property("currentIndex").toInt(), 3);
+}
+
+TEST_F(DashboardPage, scrollPositionSurvivesARefill) {
+  for (int i = 0; i < 40; ++i) storeProject(QString("Field %1").arg(i, 2, 10, QChar('0')));
+  QQuickWindow* window = show(false);
+  ASSERT_NE(window, nullptr);
+  QQuickItem* view = item(window, "cardsView");
+  ASSERT_GT(view->property("contentHeight").toDouble(), view->height() + 300);
+  view->setProperty("contentY", 300.0);
+
+  m_dashboard->fillProjectModel();
+  QTest::qWait(50);
+
+  EXPECT_DOUBLE_EQ(view->property("contentY").toDouble(), 300.0);
+}
+
+TEST_F(DashboardPage, settingsPageShowsTheFileStatusAndTheAcknowledgements) {
+  QFile invalid(root() + "/camera.xml");
+  ASSERT_TRUE(invalid.open(QIODevice::WriteOnly));
+  invalid.write("not a camera document");
+  invalid.close();
+  ApplicationSettings::instance()->setCameraParametersFile(invalid.fileName());
+  QQuickWindow* window = show(false);
+  ASSERT_NE(window, nullptr);
+
+  m_dashboard->dashboardSidebarController()->toggle(DashboardSidebarController::Page::SETTINGS);
+  QTest::qWait(50);
+
+  EXPECT_TRUE(item(window, "settingsPage")->isVisible());
+  EXPECT_TRUE(item(window, "cameraParametersFileWarning")->isVisible());
+  EXPECT_GT(item(window, "licenseList")->property("count").toInt(), 10);
+  EXPECT_TRUE(item(window, "logoutButton")->isVisible());
+  shoot(window, "dashboard-settings");
+}
+
+}  // namespace
