@@ -398,8 +398,10 @@ void BoundaryBackend::askRemoveBoundary(QUuid id) {
        boundary->displayName(), [self, id] {
          if (!self) return;
          if (const BoundaryItem* still = self->m_boundaryModel.getBoundary(id)) {
-           boundary::deleteBoundaryDataFile(still->fileName());
+           // The record goes first: it must never name a deleted file.
+           const QString fileName = still->fileName();
            self->m_projectData.removeItem(id);
+           boundary::deleteBoundaryDataFile(fileName);
          }
          self->releaseEditableBoundary();
          self->setEditState(boundary::EDITING, false);
