@@ -573,6 +573,32 @@ TEST_F(BoundaryBackendTest, removingDeletesTheDataFileWithItsSideFiles) {
   EXPECT_EQ(dataFiles(), QStringList{"kept.dbf"});
 }
 
+TEST_F(BoundaryBackendTest, theAreaTestOfTheEditedGeometryReachesTheBackend) {
+  World w;
+  QSignalSpy valid(&w.backend, &BoundaryBackend::boundaryAreaValidChanged);
+  w.draw();
+  // Nothing of a few hundred square metres passes.
+  w.backend.setBoundaryValidator([](int squareMetres) { return squareMetres > 1000000; });
+  w.backend.editableBoundary()->geometry()->addPoint(3, {kLat, kLng + 0.001});
+  ASSERT_EQ(valid.count(), 1);
+  EXPECT_FALSE(valid.front().at(0).toBool());
+
+  // A restored geometry reports as well.
+  BoundaryItem* field = w.stored("Field", VisualGeometryType::BOUNDARY);
+  w.backend.editBoundaryFinish();
+  w.backend.editBoundaryStart(field->id());
+  w.backend.editBoundaryGeometryStart();
+  w.backend.editableBoundary()->geometry()->movePoint(0, {kLat + 0.0005, kLng});
+  w.notices.clear();
+  w.backend.editGeometryCancel();
+  w.answer(notification::YES);
+  valid.clear();
+  w.backend.setBoundaryValidator([](int squareMetres) { return squareMetres > 1000000; });
+  w.backend.editableBoundary()->geometry()->movePoint(0, {kLat + 0.0002, kLng});
+  ASSERT_EQ(valid.count(), 1);
+  EXPECT_FALSE(valid.front().at(0).toBool());
+}
+
 TEST_F(BoundaryBackendTest, selectionTogglesAndCentringMovesTheLeftMap) {
   World w;
   BoundaryItem* field = w.stored("Field", VisualGeometryType::BOUNDARY, 0.01);
