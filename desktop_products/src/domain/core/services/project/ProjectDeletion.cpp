@@ -9,6 +9,7 @@
 #include "domain/core/services/DataFileNames.h"
 #include "domain/core/services/FileDeletion.h"
 #include "domain/core/services/notificationservice/NotificationHandler.h"
+#include "domain/core/services/project/BoundaryService.h"
 #include "domain/core/services/project/ProjectFileInventory.h"
 #include "domain/core/services/project/detail/StoredRecords.h"
 
@@ -102,7 +103,7 @@ class ProjectDeletion {
       if (dataFileExists(fileName)) m_failed << fileName;
       return;
     }
-    if (!fileName.isEmpty() && !fileService::deleteDataFile(fileName)) m_failed << fileName;
+    if (!fileName.isEmpty() && !boundary::deleteBoundaryDataFile(fileName)) m_failed << fileName;
   }
 
  private:

@@ -81,6 +81,17 @@ TEST_F(ProjectDeletionTest, removesExactlyTheProjectsRecordsAndFiles) {
   EXPECT_EQ(log.count(LogLevel::WARNING, "Annotation attachment ../sentinel.png"), 1U);
 }
 
+TEST_F(ProjectDeletionTest, aShapefileBoundaryGoesWithItsSideFiles) {
+  for (const char* ending : {".shp", ".shx", ".dbf", ".prj", ".cpg"}) {
+    writeFile(data() + "bdr_s" + ending, 10);
+  }
+  const QString project = storeProject("Shapes", {}, {storeBoundary("bdr_s.shp")});
+  QStringList failed;
+  deleteProject(project, "Shapes", storage(), failed);
+  EXPECT_TRUE(failed.isEmpty()) << failed.join(", ").toStdString();
+  EXPECT_TRUE(find(data(), Names{"bdr_s*"}).isEmpty());
+}
+
 TEST_F(ProjectDeletionTest, aSharedFileGoesWithTheLastLayerAndFailuresAreReportedByKind) {
   EXPECT_TRUE(checkLayerFileUsedByOtherLayers(m_project, layer(0), "img_a.tif"));
   EXPECT_FALSE(checkLayerFileUsedByOtherLayers(m_project, layer(2), "img_missing.tif"));
