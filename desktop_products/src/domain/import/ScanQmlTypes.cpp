@@ -2,12 +2,12 @@
 
 #include <QtQml>
 
-#include "UiToolkit/mapwidgets/CaptureEventCircleRenderBackend.h"
 #include "domain/import/ProcessingSettings.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/ScanImagesEnums.h"
 #include "domain/import/ScanImagesSummary.h"
 #include "domain/import/ScanImagesSummaryModel.h"
+#include "domain/import/circles/CaptureEventCircleRenderBackend.h"
 
 // Outside any namespace, as the resource initialiser's name must be.
 static void initScanViewResources() { Q_INIT_RESOURCE(import); }
@@ -28,6 +28,7 @@ void registerScanQmlTypes() {
   qRegisterMetaType<scanImages::ScannedImageType>("scanImages::ScannedImageType");
   qRegisterMetaType<scanImages::ShowFileType>("scanImages::ShowFileType");
   qmlRegisterAnonymousType<CaptureEventCircleRenderBackend>(uri, 1);
+  qRegisterMetaType<CaptureEventSelectedCircle>();  // the map overlay reads the selection
   qmlRegisterAnonymousType<ProcessingSettings>(uri, 1);
 }
 

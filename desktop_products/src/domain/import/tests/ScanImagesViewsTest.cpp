@@ -19,7 +19,6 @@
 
 #include "Common/utils/Config.h"
 #include "Meridane/pipeline/testing/RecordingComponents.h"
-#include "UiToolkit/mapwidgets/CaptureEventCircleRenderBackend.h"
 #include "UiToolkit/theme/Fonts.h"
 #include "UiToolkit/theme/Style.h"
 #include "Velmora/sys/testing/SharedData.h"
@@ -28,6 +27,7 @@
 #include "domain/core/ApplicationPaths.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/ScanQmlTypes.h"
+#include "domain/import/circles/CaptureEventCircleRenderBackend.h"
 #include "domain/import/tests/ScanTestSupport.h"
 #include "testing/QtPrinters.h"
 #include "testing/WindowTesting.h"
@@ -77,10 +77,11 @@ class ScanImagesViews : public ::testing::Test {
     installEdition(true);
   }
 
-  static std::unique_ptr<ScanImagesBackend> scan(const QList<QUrl>& urls) {
+  std::unique_ptr<ScanImagesBackend> scan(const QList<QUrl>& urls) {
     quarn::config::Config config;
     EXPECT_TRUE(config.addFromString("[pipeline]\nmax_threads = 4\n"));
-    auto backend = std::make_unique<ScanImagesBackend>(config, QString(), nullptr, nullptr, false);
+    auto backend = std::make_unique<ScanImagesBackend>(m_map.service, config, QString(), nullptr,
+                                                       nullptr, false);
     QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
     QSignalSpy asked(backend.get(), &ScanImagesBackend::showRestrictScannedImageTypeDialog);
     backend->addFilesOrFolder(urls);
@@ -125,6 +126,7 @@ class ScanImagesViews : public ::testing::Test {
     EXPECT_FALSE(desktop::testing::saveScreenshot(name, desktop::testing::grab(*window)).isEmpty());
   }
 
+  import::testing::LeftMapView m_map;
   std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 
@@ -193,6 +195,7 @@ TEST_F(ScanImagesViews, theTypeDialogKeepsTheChosenType) {
 TEST_F(ScanImagesViews, theWarningsDialogListsTheIssuesAndProcesses) {
   quarn::pipeline::testing::FakeComponents fakes;
   auto backend = std::make_unique<ScanImagesBackend>(
+      m_map.service,
       std::make_unique<quarn::pipeline::Pipeline>(
           quarn::pipeline::Settings(), quarn::config::Config(), std::string(), fakes.components()),
       nullptr, nullptr, false);
@@ -239,7 +242,7 @@ TEST_F(ScanImagesViews, deleteRemovesTheHighlightedEvents) {
       notification::Code::CONFIRM_REMOVE_IMAGE_FILES, QString());
   auto backend = scan({QUrl::fromLocalFile(kData + "/brighton-beach-dji/images")});
   CaptureEventCircleRenderBackend* circles = backend->circleRenderBackend();
-  ASSERT_EQ(circles->eventCount(), 18);
+  ASSERT_EQ(circles->centers().size(), 18u);
   const QGeoCoordinate origin = circles->origin();
   ProcessingStandIn processing(backend.get());
   QQuickWindow* window = show(processing,
@@ -266,7 +269,7 @@ TEST_F(ScanImagesViews, deleteRemovesTheHighlightedEvents) {
   overlay->forceActiveFocus();
   QTest::keyClick(window, Qt::Key_Delete);
   EXPECT_EQ(backend->scanImagesSummary()->numberOfImages(), 18 - qint64(inside));
-  EXPECT_EQ(circles->eventCount(), 18 - int(inside));
+  EXPECT_EQ(circles->centers().size(), 18 - inside);
   screenshot(window, "capture-events-after-delete");
 }
 
