@@ -89,7 +89,8 @@ class ScanImagesBackend : public QObject {
   // Without settings, default ones are made. The map service, on whose left
   // map the capture events are drawn, must outlive the backend; the
   // busy-state controller may be null and is not owned.
-  ScanImagesBackend(MapService& mapService, const quarn::config::Config& config, const QString& cameraParametersFile,
+  ScanImagesBackend(MapService& mapService, const quarn::config::Config& config,
+                    const QString& cameraParametersFile,
                     std::unique_ptr<ProcessingSettings> processingSettings,
                     BusyStateController* busyStateController, bool openSettingsAfterFirstReport,
                     QObject* parent = nullptr);

@@ -8,6 +8,7 @@
 #include "domain/import/ScanImagesSummary.h"
 #include "domain/import/ScanImagesSummaryModel.h"
 #include "domain/import/circles/CaptureEventCircleRenderBackend.h"
+#include "domain/import/circles/SGCaptureEventCircles.h"
 
 // Outside any namespace, as the resource initialiser's name must be.
 static void initScanViewResources() { Q_INIT_RESOURCE(import); }
@@ -30,6 +31,7 @@ void registerScanQmlTypes() {
   qmlRegisterAnonymousType<CaptureEventCircleRenderBackend>(uri, 1);
   qRegisterMetaType<CaptureEventSelectedCircle>();  // the map overlay reads the selection
   qmlRegisterAnonymousType<ProcessingSettings>(uri, 1);
+  qmlRegisterType<SGCaptureEventCircles>("com.velmora.AppWidgets", 1, 0, "SGCaptureEventCircles");
 }
 
 }  // namespace import

@@ -1,11 +1,13 @@
-// The scan's capture events over the project map: the selected event's
-// popup, and the dashed polygon that highlights events for removal (Delete,
-// or the "Remove" button at its first node). The render backend keeps the
-// selection and the highlight; its last highlight point follows the mouse.
+// The scan's capture events over the project map: a circle per event, the
+// selected event's popup, and the dashed polygon that highlights events for
+// removal (Delete, or the "Remove" button at its first node). The render
+// backend keeps the circle centres (pixels from its origin), the selection
+// and the highlight; its last highlight point follows the mouse.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtPositioning 5.15
+import com.velmora.AppWidgets 1.0
 import com.velmora.Backend 1.0
 import com.velmora.Style 1.0
 
@@ -56,6 +58,19 @@ Loader {
 
         DarkPalette { id: palette }
         StyleFonts { id: fonts }
+
+        SGCaptureEventCircles {
+            objectName: "captureEventCircles"
+            readonly property point at: visible ? overlay.place(root.circles.origin) : Qt.point(0, 0)
+            visible: root.circles.origin.isValid
+            x: at.x
+            y: at.y
+            circleRenderBackend: root.circles
+            borderColor: palette.neutralLight
+            fillColor: palette.primaryBlue
+            errorColor: overlay.errorColor
+            highlightColor: palette.neutralLightest
+        }
 
         MouseArea {
             anchors.fill: parent

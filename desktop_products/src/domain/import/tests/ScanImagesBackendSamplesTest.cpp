@@ -109,9 +109,8 @@ TEST_F(ScanImagesBackendSamplesTest, theBrightonFolderScansIntoEighteenEvents) {
             1);
   EXPECT_EQ(countLines(log, LogLevel::DEBUG, "ScanImagesBackend: Scanning thread started."), 1);
   const CaptureEventCircleRenderBackend* circles = backend->circleRenderBackend();
-  EXPECT_EQ(circles->states(),
-            std::vector<CaptureEventCircleRenderBackend::CircleState>(
-                18, CaptureEventCircleRenderBackend::CircleState::NONE));
+  EXPECT_EQ(circles->states(), std::vector<CaptureEventCircleRenderBackend::CircleState>(
+                                   18, CaptureEventCircleRenderBackend::CircleState::NONE));
   EXPECT_EQ(circles->centers().size(), 18u);
   EXPECT_FALSE(backend->importedDataHasError());
   EXPECT_EQ(backend->allowedImageExtension(), FileExtensionHelper::Extension::JPG);
