@@ -252,6 +252,22 @@ TEST_F(SGCaptureEventCirclesWindow, aNewBorderColourReachesEveryRingAtTheNextFra
   EXPECT_TRUE(near(image.pixel(centerOf(0)), kFill));
 }
 
+TEST_F(SGCaptureEventCirclesWindow, twoItemsKeepTheirOwnRingColours) {
+  view.zoom = kZoom;
+  const DatasetReport report = fourEvents();
+  backend.setDatasetReport(&report);
+  const QColor green(0, 200, 0);
+  SGCaptureEventCircles second(window->contentItem());
+  second.setPosition(QPointF(kItemAt.x() - 100, kItemAt.y()));
+  second.setFillColor(kFill);
+  second.setErrorColor(kError);
+  second.setBorderColor(green);
+  second.setCircleRenderBackend(&backend);
+  const QImage image = frame("capture-event-circles-two-items");
+  EXPECT_TRUE(near(image.pixel(centerOf(1) + kOnTheRing), kBorder, 12));
+  EXPECT_TRUE(near(image.pixel(centerOf(1) + kOnTheRing - QPoint(100, 0)), green, 12));
+}
+
 TEST_F(SGCaptureEventCirclesWindow, noEventsDrawNothing) {
   view.zoom = kZoom;
   const DatasetReport withEvents = fourEvents();
