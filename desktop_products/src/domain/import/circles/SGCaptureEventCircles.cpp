@@ -105,6 +105,10 @@ QSGNode* SGCaptureEventCircles::updatePaintNode(QSGNode* oldNode, UpdatePaintNod
     m_materialDirty = false;
   }
   refreshGeometry(*node);
+  if (node->geometry() == nullptr) {  // nothing to draw yet, and no node may lack a geometry
+    delete node;
+    return nullptr;
+  }
   return node;
 }
 

@@ -268,6 +268,21 @@ TEST_F(SGCaptureEventCirclesWindow, twoItemsKeepTheirOwnRingColours) {
   EXPECT_TRUE(near(image.pixel(centerOf(1) + kOnTheRing - QPoint(100, 0)), green, 12));
 }
 
+TEST_F(SGCaptureEventCirclesWindow, anItemWithoutBackendDrawsOnceItGetsOne) {
+  view.zoom = kZoom;
+  const DatasetReport report = fourEvents();
+  backend.setDatasetReport(&report);
+  circles->setCircleRenderBackend(nullptr);
+  SGCaptureEventCircles late(window->contentItem());
+  late.setPosition(QPointF(kItemAt.x() - 100, kItemAt.y()));
+  late.setFillColor(kFill);
+  late.setBorderColor(kBorder);
+  const QPoint disc = centerOf(0) - QPoint(100, 0);
+  EXPECT_TRUE(near(frame("capture-event-circles-late-backend").pixel(disc), kBackground));
+  late.setCircleRenderBackend(&backend);
+  EXPECT_TRUE(near(frame("capture-event-circles-late-backend-set").pixel(disc), kFill));
+}
+
 TEST_F(SGCaptureEventCirclesWindow, noEventsDrawNothing) {
   view.zoom = kZoom;
   const DatasetReport withEvents = fourEvents();
