@@ -33,6 +33,7 @@
 #include "ProcessFigures.h"
 #include "QuietLog.h"
 #include "application/desktop_common/qml/FileExtensionHelper.h"
+#include "domain/core/services/map/MapService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/ScanImagesSummary.h"
@@ -162,7 +163,8 @@ void BM_scanBesideBareIntake(benchmark::State& state) {
     Clock::time_point scanStart = start;
     QList<QUrl> images;
     {
-      ScanImagesBackend backend(pipelineConfig(), QString(), nullptr, nullptr, false);
+      MapService mapService;  // no map view: the circles wait for one
+      ScanImagesBackend backend(mapService, pipelineConfig(), QString(), nullptr, nullptr, false);
       bool done = false;
       // The scan proper starts with its progress bar, once the file task has ended.
       const QMetaObject::Connection scanStarted =

@@ -12,7 +12,6 @@
 #include <optional>
 
 #include "Common/utils/Log.h"
-#include "UiToolkit/mapwidgets/CaptureEventCircleRenderBackend.h"
 #include "Velmora/radiometry/metadata/AlderwickPlusModel.h"
 #include "Velmora/sys/ThreadSanitizer.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
@@ -25,6 +24,7 @@
 #include "domain/import/ImportAnalyticsEvents.h"
 #include "domain/import/ScanAnalytics.h"
 #include "domain/import/ScanReportTexts.h"
+#include "domain/import/circles/CaptureEventCircleRenderBackend.h"
 #include "domain/import/helpers/ProcessingOutputSizeEstimationModel.h"
 #include "domain/import/helpers/ProcessingTimeEstimationModel.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
@@ -100,20 +100,22 @@ Parameters estimationParameters(const ProcessingSettings& settings,
 
 }  // namespace
 
-ScanImagesBackend::ScanImagesBackend(const quarn::config::Config& config,
+ScanImagesBackend::ScanImagesBackend(MapService& mapService, const quarn::config::Config& config,
                                      const QString& cameraParametersFile,
                                      std::unique_ptr<ProcessingSettings> processingSettings,
                                      BusyStateController* busyStateController,
                                      bool openSettingsAfterFirstReport, QObject* parent)
-    : ScanImagesBackend(makePipeline(config, cameraParametersFile), std::move(processingSettings),
-                        busyStateController, openSettingsAfterFirstReport, parent) {}
+    : ScanImagesBackend(mapService, makePipeline(config, cameraParametersFile),
+                        std::move(processingSettings), busyStateController,
+                        openSettingsAfterFirstReport, parent) {}
 
-ScanImagesBackend::ScanImagesBackend(std::unique_ptr<quarn::pipeline::Pipeline> pipeline,
+ScanImagesBackend::ScanImagesBackend(MapService& mapService,
+                                     std::unique_ptr<quarn::pipeline::Pipeline> pipeline,
                                      std::unique_ptr<ProcessingSettings> processingSettings,
                                      BusyStateController* busyStateController,
                                      bool openSettingsAfterFirstReport, QObject* parent)
     : QObject(parent),
-      m_circleRenderBackend(new CaptureEventCircleRenderBackend(this)),
+      m_circleRenderBackend(new CaptureEventCircleRenderBackend(mapService, this)),
       m_busyStateController(busyStateController),
       m_pipeline(std::move(pipeline)),
       m_processingSettings(processingSettings ? std::move(processingSettings)
@@ -143,7 +145,6 @@ ScanImagesBackend::~ScanImagesBackend() {
     completion();
   }
   m_fileFuture.waitForFinished();  // the walk touches no backend state, but ends before it
-  m_circleRenderBackend->setDatasetReport(nullptr);
   m_processingSettings.reset();
   m_datasetReport.reset();
   m_pipeline.reset();
@@ -349,10 +350,8 @@ void ScanImagesBackend::updateDatasetReport(const quarn::pipeline::DatasetReport
         report.radiometry.inconsistentCorrectionTypes.empty());
     m_processingSettings->setEnableGPU(report.gpuAllowed);
   }
-  // The map draws the stored copy: it gets the new one before the old one goes.
-  auto installed = std::make_unique<quarn::pipeline::DatasetReport>(report);
-  m_circleRenderBackend->setDatasetReport(installed.get());
-  m_datasetReport = std::move(installed);
+  m_datasetReport = std::make_unique<quarn::pipeline::DatasetReport>(report);
+  m_circleRenderBackend->setDatasetReport(m_datasetReport.get());
   m_unprocessedFiles = m_scanImagesSummary->extractUnprocessedFiles(*m_datasetReport);
   updateAcquisition(*m_datasetReport);
 
@@ -391,7 +390,7 @@ void ScanImagesBackend::updateAcquisition(const quarn::pipeline::DatasetReport& 
 }
 
 ScanProcessingData ScanImagesBackend::takeProcessingData() {
-  m_circleRenderBackend->setDatasetReport(nullptr);  // before the report moves away
+  m_circleRenderBackend->setDatasetReport(nullptr);  // processing takes the events off the map
   ScanProcessingData data;
   data.processingSettings = std::move(m_processingSettings);
   data.datasetReport = std::move(m_datasetReport);

@@ -42,6 +42,7 @@
 class BusyStateController;
 class BusyStateHandle;
 class CaptureEventCircleRenderBackend;
+class MapService;
 
 // What processing takes from a scan.
 struct ScanProcessingData {
@@ -85,14 +86,16 @@ class ScanImagesBackend : public QObject {
 
   // The pipeline is built from default settings, the configuration and the
   // text of the camera parameters file (none when empty or unreadable).
-  // Without settings, default ones are made. The busy-state controller may be
-  // null and is not owned.
-  ScanImagesBackend(const quarn::config::Config& config, const QString& cameraParametersFile,
+  // Without settings, default ones are made. The map service, on whose left
+  // map the capture events are drawn, must outlive the backend; the
+  // busy-state controller may be null and is not owned.
+  ScanImagesBackend(MapService& mapService, const quarn::config::Config& config,
+                    const QString& cameraParametersFile,
                     std::unique_ptr<ProcessingSettings> processingSettings,
                     BusyStateController* busyStateController, bool openSettingsAfterFirstReport,
                     QObject* parent = nullptr);
   // The same over a pipeline the caller made.
-  ScanImagesBackend(std::unique_ptr<quarn::pipeline::Pipeline> pipeline,
+  ScanImagesBackend(MapService& mapService, std::unique_ptr<quarn::pipeline::Pipeline> pipeline,
                     std::unique_ptr<ProcessingSettings> processingSettings,
                     BusyStateController* busyStateController, bool openSettingsAfterFirstReport,
                     QObject* parent = nullptr);

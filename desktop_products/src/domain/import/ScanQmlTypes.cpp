@@ -2,12 +2,13 @@
 
 #include <QtQml>
 
-#include "UiToolkit/mapwidgets/CaptureEventCircleRenderBackend.h"
 #include "domain/import/ProcessingSettings.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/ScanImagesEnums.h"
 #include "domain/import/ScanImagesSummary.h"
 #include "domain/import/ScanImagesSummaryModel.h"
+#include "domain/import/circles/CaptureEventCircleRenderBackend.h"
+#include "domain/import/circles/SGCaptureEventCircles.h"
 
 // Outside any namespace, as the resource initialiser's name must be.
 static void initScanViewResources() { Q_INIT_RESOURCE(import); }
@@ -28,7 +29,9 @@ void registerScanQmlTypes() {
   qRegisterMetaType<scanImages::ScannedImageType>("scanImages::ScannedImageType");
   qRegisterMetaType<scanImages::ShowFileType>("scanImages::ShowFileType");
   qmlRegisterAnonymousType<CaptureEventCircleRenderBackend>(uri, 1);
+  qRegisterMetaType<CaptureEventSelectedCircle>();  // the map overlay reads the selection
   qmlRegisterAnonymousType<ProcessingSettings>(uri, 1);
+  qmlRegisterType<SGCaptureEventCircles>("com.velmora.AppWidgets", 1, 0, "SGCaptureEventCircles");
 }
 
 }  // namespace import

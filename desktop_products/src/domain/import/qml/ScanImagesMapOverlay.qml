@@ -1,12 +1,13 @@
 // The scan's capture events over the project map: a circle per event, the
 // selected event's popup, and the dashed polygon that highlights events for
-// removal (Delete, or the "Remove" button at its first node). Until the
-// map's own circle item exists the circles are drawn here, placed through
-// the map's coordinate transform.
+// removal (Delete, or the "Remove" button at its first node). The render
+// backend keeps the circle centres (pixels from its origin), the selection
+// and the highlight; its last highlight point follows the mouse.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtPositioning 5.15
+import com.velmora.AppWidgets 1.0
 import com.velmora.Backend 1.0
 import com.velmora.Style 1.0
 
@@ -29,11 +30,13 @@ Loader {
         objectName: "scanImagesMapOverlayItem"
         focus: true
 
-        readonly property var highlight: root.circles.highlight
+        readonly property var highlight: root.circles.highlightGeoPolygon.perimeter
+        readonly property var selected: root.circles.selectedEvent
+        readonly property bool hasSelection: selected.coordinate.isValid
+        readonly property color errorColor: "#D93636"
         // Re-placed whenever the map moves.
         readonly property var view: [root.map.center, root.map.zoomLevel, root.map.width,
                                      root.map.height, root.map.mapReady]
-        property point mouse: Qt.point(-1, -1)
 
         function place(coordinate) {
             void overlay.view
@@ -46,7 +49,7 @@ Loader {
         }
 
         Keys.onDeletePressed: {
-            if (root.circles.hasSelectedEvent && root.showWipUi) {
+            if (hasSelection && root.showWipUi) {
                 root.scanBackend.removeSelectedCaptureEvent()
             } else {
                 removeHighlighted()
@@ -56,15 +59,33 @@ Loader {
         DarkPalette { id: palette }
         StyleFonts { id: fonts }
 
+        SGCaptureEventCircles {
+            objectName: "captureEventCircles"
+            readonly property point at: visible ? overlay.place(root.circles.origin) : Qt.point(0, 0)
+            visible: root.circles.origin.isValid
+            x: at.x
+            y: at.y
+            circleRenderBackend: root.circles
+            borderColor: palette.neutralLight
+            fillColor: palette.primaryBlue
+            errorColor: overlay.errorColor
+            highlightColor: palette.neutralLightest
+        }
+
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons
             hoverEnabled: true
-            onPositionChanged: overlay.mouse = Qt.point(mouse.x, mouse.y)
+            onPositionChanged: {
+                if (overlay.highlight.length > 0) {
+                    root.circles.setHighlightPreview(
+                        root.map.toCoordinate(Qt.point(mouse.x, mouse.y), false))
+                }
+            }
             onClicked: {
                 overlay.forceActiveFocus()
                 if (mouse.button !== Qt.LeftButton) {
-                    root.circles.clearSelection()
+                    root.circles.clearSelectedEvent()
                     root.circles.clearHighlight()
                     return
                 }
@@ -74,25 +95,6 @@ Loader {
                 } else if (root.showWipUi) {
                     root.circles.appendHighlight(coordinate)
                 }
-            }
-        }
-
-        Repeater {
-            objectName: "captureEventCircles"
-            model: root.circles.eventCount
-            delegate: Rectangle {
-                readonly property var coordinate: root.circles.eventCoordinate(index)
-                readonly property point at: overlay.place(coordinate)
-                readonly property bool selected: root.circles.hasSelectedEvent
-                    && root.circles.selectedCoordinate === coordinate
-                x: at.x - width / 2
-                y: at.y - height / 2
-                width: 14
-                height: 14
-                radius: 7
-                color: palette.primaryBlue
-                border.width: 2
-                border.color: selected ? palette.neutralLightest : palette.neutralLight
             }
         }
 
@@ -116,7 +118,6 @@ Loader {
                     const node = overlay.place(nodes[i])
                     context.lineTo(node.x, node.y)
                 }
-                if (overlay.mouse.x >= 0) context.lineTo(overlay.mouse.x, overlay.mouse.y)
                 context.closePath()
                 context.stroke()
             }
@@ -124,7 +125,6 @@ Loader {
                 target: overlay
                 function onHighlightChanged() { highlightPolygon.requestPaint() }
                 function onViewChanged() { highlightPolygon.requestPaint() }
-                function onMouseChanged() { highlightPolygon.requestPaint() }
             }
         }
 
@@ -153,8 +153,8 @@ Loader {
         Rectangle {
             id: popup
             objectName: "captureEventPopup"
-            visible: root.circles.hasSelectedEvent
-            readonly property point at: visible ? overlay.place(root.circles.selectedCoordinate)
+            visible: overlay.hasSelection
+            readonly property point at: visible ? overlay.place(overlay.selected.coordinate)
                                                 : Qt.point(0, 0)
             x: at.x - width / 2
             y: at.y - height - 14
@@ -168,23 +168,31 @@ Loader {
                 anchors.centerIn: parent
                 spacing: 4
                 Text {
+                    objectName: "captureEventError"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: root.circles.selectedCoordinate.latitude.toFixed(6) + ", "
-                          + root.circles.selectedCoordinate.longitude.toFixed(6)
+                    visible: text.length > 0
+                    text: overlay.selected.errorReason
+                    color: overlay.errorColor
+                    font.family: fonts.regularFamilies
+                    font.pixelSize: 12
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: overlay.selected.coordinate.latitude.toFixed(6) + ", "
+                          + overlay.selected.coordinate.longitude.toFixed(6)
                     color: palette.neutralLightest
                     font.family: fonts.regularFamilies
                     font.pixelSize: 12
                 }
-                Repeater {
-                    model: root.circles.selectedFileNames
-                    delegate: Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: modelData
-                        textFormat: Text.PlainText
-                        color: palette.neutralLight
-                        font.family: fonts.regularFamilies
-                        font.pixelSize: 11
-                    }
+                Text {
+                    objectName: "captureEventFileNames"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    text: overlay.selected.fileNames
+                    textFormat: Text.PlainText
+                    color: palette.neutralLight
+                    font.family: fonts.regularFamilies
+                    font.pixelSize: 11
                 }
                 RoundButton {
                     objectName: "removeSelectedEvent"

@@ -21,12 +21,12 @@
 
 #include "Common/utils/Config.h"
 #include "Common/utils/testing/LogCapture.h"
-#include "UiToolkit/mapwidgets/CaptureEventCircleRenderBackend.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/statusmessage/StatusMessageService.h"
 #include "domain/import/ScanImagesBackend.h"
+#include "domain/import/circles/CaptureEventCircleRenderBackend.h"
 #include "domain/import/tests/ScanTestSupport.h"
 #include "domain/import/tests/WorkerTestSupport.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
@@ -49,12 +49,6 @@ const QString kBrighton = kData + "/brighton-beach-dji/images";
 const QString kMicaSense = kData + "/micasense-rededge-3";
 
 QUrl local(const QString& path) { return QUrl::fromLocalFile(path); }
-
-std::unique_ptr<ScanImagesBackend> makeBackend() {
-  quarn::config::Config config;
-  EXPECT_TRUE(config.addFromString("[pipeline]\nmax_threads = 4\n"));
-  return std::make_unique<ScanImagesBackend>(config, QString(), nullptr, nullptr, false);
-}
 
 int countLines(const quarn::testing::LogCapture& log, LogLevel level, const std::string& text) {
   const auto lines = log.texts(level);
@@ -92,6 +86,15 @@ class ScanImagesBackendSamplesTest : public ::testing::Test {
     ApplicationSettings::instance()->resetDisabledNotifications();
   }
   void TearDown() override { installEdition(true); }
+
+  std::unique_ptr<ScanImagesBackend> makeBackend() {
+    quarn::config::Config config;
+    EXPECT_TRUE(config.addFromString("[pipeline]\nmax_threads = 4\n"));
+    return std::make_unique<ScanImagesBackend>(map.service, config, QString(), nullptr, nullptr,
+                                               false);
+  }
+
+  import::testing::LeftMapView map;
 };
 
 TEST_F(ScanImagesBackendSamplesTest, theBrightonFolderScansIntoEighteenEvents) {
@@ -105,7 +108,10 @@ TEST_F(ScanImagesBackendSamplesTest, theBrightonFolderScansIntoEighteenEvents) {
   EXPECT_EQ(countLines(log, LogLevel::NOTICE, "ScanImagesBackend: Scanning 1 files or folder..."),
             1);
   EXPECT_EQ(countLines(log, LogLevel::DEBUG, "ScanImagesBackend: Scanning thread started."), 1);
-  EXPECT_EQ(backend->circleRenderBackend()->eventCount(), 18);
+  const CaptureEventCircleRenderBackend* circles = backend->circleRenderBackend();
+  EXPECT_EQ(circles->states(), std::vector<CaptureEventCircleRenderBackend::CircleState>(
+                                   18, CaptureEventCircleRenderBackend::CircleState::NONE));
+  EXPECT_EQ(circles->centers().size(), 18u);
   EXPECT_FALSE(backend->importedDataHasError());
   EXPECT_EQ(backend->allowedImageExtension(), FileExtensionHelper::Extension::JPG);
 
@@ -302,6 +308,9 @@ TEST_F(ScanImagesBackendSamplesTest, theChessboardImageHasNoGps) {
   ASSERT_GE(row, 0) << warnings.summaries.join(" | ").toStdString();
   EXPECT_EQ(warnings.descriptions[row],
             "1 image(s) without GPS information.<br/><br/>" + QFileInfo(file).canonicalFilePath());
+  // No event to frame the map on: no circle is shown.
+  EXPECT_TRUE(backend->circleRenderBackend()->centers().empty());
+  EXPECT_FALSE(backend->circleRenderBackend()->origin().isValid());
 }
 
 TEST_F(ScanImagesBackendSamplesTest, theThermalCamerasAreNamedWithSizeAndFocalLength) {

@@ -17,10 +17,10 @@
 
 #include "Common/utils/Config.h"
 #include "Meridane/pipeline/testing/RecordingComponents.h"
-#include "UiToolkit/mapwidgets/CaptureEventCircleRenderBackend.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/import/ImportAnalyticsEvents.h"
 #include "domain/import/ScanImagesBackend.h"
+#include "domain/import/circles/CaptureEventCircleRenderBackend.h"
 #include "domain/import/tests/ScanTestSupport.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 #include "testing/QtPrinters.h"
@@ -65,7 +65,8 @@ class ScanImagesBackendTest : public ::testing::Test {
     quarn::config::Config config;
     auto pipeline = std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(), config,
                                                                 std::string(), fakes.components());
-    backend = std::make_unique<ScanImagesBackend>(std::move(pipeline), nullptr, nullptr, false);
+    backend = std::make_unique<ScanImagesBackend>(map.service, std::move(pipeline), nullptr,
+                                                  nullptr, false);
     backend->scanImagesSummary()->addFilesOrFolder({QUrl::fromLocalFile(folder.path())}, {"*.jpg"});
     ApplicationSettings::instance()->resetDisabledNotifications();
   }
@@ -92,6 +93,7 @@ class ScanImagesBackendTest : public ::testing::Test {
     backend->updateDatasetReport();
   }
 
+  import::testing::LeftMapView map;
   quarn::pipeline::testing::FakeComponents fakes;
   QTemporaryDir folder;
   std::vector<std::string> paths;
@@ -244,25 +246,24 @@ TEST_F(ScanImagesBackendTest, missingThermalFilesAreWarnedOnlyWithRadiometryOn) 
   EXPECT_TRUE(backend->warningsModel()->isEmpty());
 }
 
-TEST_F(ScanImagesBackendTest, theMapAlwaysDrawsALiveReport) {
+TEST_F(ScanImagesBackendTest, theMapDrawsEachNewReportUntilProcessingTakesIt) {
   CaptureEventCircleRenderBackend* circles = backend->circleRenderBackend();
   install(threeCaptures());
-  EXPECT_EQ(circles->datasetReport(), backend->datasetReport());
-  EXPECT_EQ(circles->eventCount(), 3);
+  EXPECT_EQ(circles->centers().size(), 3u);
+  EXPECT_TRUE(circles->origin().isValid());
   DatasetReport second = threeCaptures();
   second.captures.pop_back();
   install(second);
-  EXPECT_EQ(circles->datasetReport(), backend->datasetReport());
-  EXPECT_EQ(circles->eventCount(), 2);
+  EXPECT_EQ(circles->centers().size(), 2u);
 
-  const DatasetReport* seenAtSettingsSignal = backend->datasetReport();
+  std::size_t shownAtSettingsSignal = 99;
   QObject::connect(backend.get(), &ScanImagesBackend::processingSettingsChanged,
-                   [&] { seenAtSettingsSignal = circles->datasetReport(); });
+                   [&] { shownAtSettingsSignal = circles->centers().size(); });
   QSignalSpy reportChanged(backend.get(), &ScanImagesBackend::datasetReportChanged);
   ScanProcessingData data = backend->takeProcessingData();
-  EXPECT_EQ(seenAtSettingsSignal, nullptr);
+  EXPECT_EQ(shownAtSettingsSignal, 0u);
   EXPECT_EQ(reportChanged.count(), 1);
-  EXPECT_EQ(circles->eventCount(), 0);
+  EXPECT_FALSE(circles->origin().isValid());
   ASSERT_TRUE(data.datasetReport && data.pipeline && data.processingSettings);
   EXPECT_EQ(data.images.size(), 3);
   EXPECT_FALSE(backend->datasetReportAvailable());
@@ -295,7 +296,8 @@ TEST_F(ScanImagesBackendTest, captureTimesThatDoNotParseTakeNoPart) {
     SCOPED_TRACE(c.name);
     installEdition(true);
     quarn::pipeline::testing::FakeComponents local;
-    ScanImagesBackend scan(std::make_unique<quarn::pipeline::Pipeline>(
+    ScanImagesBackend scan(map.service,
+                           std::make_unique<quarn::pipeline::Pipeline>(
                                quarn::pipeline::Settings(), quarn::config::Config(), std::string(),
                                local.components()),
                            nullptr, nullptr, false);
@@ -329,7 +331,7 @@ TEST_F(ScanImagesBackendTest, removingEventsWithoutTheQuestionChangesEverythingA
   backend->removeSelectedCaptureEvent();
   EXPECT_EQ(backend->scanImagesSummary()->numberOfImages(), 2);
   EXPECT_EQ(backend->datasetReport()->captures.size(), 2u);
-  EXPECT_EQ(circles->eventCount(), 2);
+  EXPECT_EQ(circles->centers().size(), 2u);
 }
 
 TEST_F(ScanImagesBackendTest, removingEventsWithTheQuestionWaitsForYes) {

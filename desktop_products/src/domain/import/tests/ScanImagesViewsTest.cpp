@@ -15,11 +15,17 @@
 #include <QTest>
 #include <QtQml>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <cmath>
+#include <map>
 #include <memory>
 
 #include "Common/utils/Config.h"
 #include "Meridane/pipeline/testing/RecordingComponents.h"
-#include "UiToolkit/mapwidgets/CaptureEventCircleRenderBackend.h"
+#include "UiToolkit/theme/DarkPalette.h"
 #include "UiToolkit/theme/Fonts.h"
 #include "UiToolkit/theme/Style.h"
 #include "Velmora/sys/testing/SharedData.h"
@@ -28,6 +34,7 @@
 #include "domain/core/ApplicationPaths.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/ScanQmlTypes.h"
+#include "domain/import/circles/CaptureEventCircleRenderBackend.h"
 #include "domain/import/tests/ScanTestSupport.h"
 #include "testing/QtPrinters.h"
 #include "testing/WindowTesting.h"
@@ -39,6 +46,70 @@ using import::testing::installEdition;
 using import::testing::waitForCount;
 
 const QString kData = QStringLiteral(QUARN_SHARED_DATA_DIR);
+// The application's OpenGL 4.1 core context, which the map's shaders are written for.
+const bool kCoreProfile = desktop::testing::useApplicationSurfaceFormat();
+
+// The GPS positions exiv2 reads, by file name.
+std::map<QString, QGeoCoordinate> exifPositions(const QString& folder) {
+  QStringList files;
+  for (const QString& name : QDir(folder).entryList({"*.JPG"}, QDir::Files)) {
+    files << QDir(folder).filePath(name);
+  }
+  QProcess exiv2;
+  exiv2.start(QStringLiteral("exiv2"),
+              QStringList{"-Pkv", "-g", "GPSLatitude", "-g", "GPSLongitude"} + files);
+  EXPECT_TRUE(exiv2.waitForFinished(30000));
+  // "<file>  Exif.GPSInfo.GPSLatitude  46/1 50/1 333855/10000", refs as "N"/"W".
+  std::map<QString, std::array<double, 2>> degrees;
+  std::map<QString, std::array<double, 2>> signs;
+  for (const QString& line : QString::fromUtf8(exiv2.readAllStandardOutput()).split('\n')) {
+    const QStringList parts = line.simplified().split(' ');
+    if (parts.size() < 3) continue;
+    const QString file = QFileInfo(parts[0]).fileName();
+    const int axis = parts[1].contains("Latitude") ? 0 : 1;
+    if (parts[1].endsWith("Ref")) {
+      signs[file][axis] = parts[2] == "S" || parts[2] == "W" ? -1.0 : 1.0;
+    } else if (parts.size() == 5) {
+      double value = 0.0;
+      for (int i = 0; i < 3; ++i) {
+        const QStringList ratio = parts[2 + i].split('/');
+        value += ratio[0].toDouble() / ratio[1].toDouble() / std::pow(60.0, i);
+      }
+      degrees[file][axis] = value;
+    }
+  }
+  std::map<QString, QGeoCoordinate> positions;
+  for (const auto& [file, value] : degrees) {
+    positions[file] = QGeoCoordinate(value[0] * signs[file][0], value[1] * signs[file][1]);
+  }
+  return positions;
+}
+
+// Web Mercator at `zoom`: the world is 2^(zoom + 8) pixels across.
+QPointF mapPixel(const QGeoCoordinate& c, double zoom) {
+  const double phi = c.latitude() * M_PI / 180.0;
+  return QPointF((c.longitude() + 180.0) / 360.0, (1.0 - std::asinh(std::tan(phi)) / M_PI) / 2.0) *
+         256.0 * std::pow(2.0, zoom);
+}
+
+// The centre of the pixels near `color` within 9 px of `around`.
+QPointF discCentre(const QImage& image, const QPointF& around, const QColor& color) {
+  QPointF sum;
+  int count = 0;
+  for (int y = int(around.y()) - 9; y <= int(around.y()) + 9; ++y) {
+    for (int x = int(around.x()) - 9; x <= int(around.x()) + 9; ++x) {
+      const QRgb p = image.pixel(x, y);
+      if (std::abs(qRed(p) - color.red()) + std::abs(qGreen(p) - color.green()) +
+              std::abs(qBlue(p) - color.blue()) >
+          12) {
+        continue;
+      }
+      sum += QPointF(x + 0.5, y + 0.5);
+      ++count;
+    }
+  }
+  return count == 0 ? QPointF(-100, -100) : sum / count;
+}
 
 // Stands in for the project's processing service.
 class ProcessingStandIn : public QObject {
@@ -77,10 +148,11 @@ class ScanImagesViews : public ::testing::Test {
     installEdition(true);
   }
 
-  static std::unique_ptr<ScanImagesBackend> scan(const QList<QUrl>& urls) {
+  std::unique_ptr<ScanImagesBackend> scan(const QList<QUrl>& urls) {
     quarn::config::Config config;
     EXPECT_TRUE(config.addFromString("[pipeline]\nmax_threads = 4\n"));
-    auto backend = std::make_unique<ScanImagesBackend>(config, QString(), nullptr, nullptr, false);
+    auto backend = std::make_unique<ScanImagesBackend>(m_map.service, config, QString(), nullptr,
+                                                       nullptr, false);
     QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
     QSignalSpy asked(backend.get(), &ScanImagesBackend::showRestrictScannedImageTypeDialog);
     backend->addFilesOrFolder(urls);
@@ -125,6 +197,7 @@ class ScanImagesViews : public ::testing::Test {
     EXPECT_FALSE(desktop::testing::saveScreenshot(name, desktop::testing::grab(*window)).isEmpty());
   }
 
+  import::testing::LeftMapView m_map;
   std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 
@@ -193,6 +266,7 @@ TEST_F(ScanImagesViews, theTypeDialogKeepsTheChosenType) {
 TEST_F(ScanImagesViews, theWarningsDialogListsTheIssuesAndProcesses) {
   quarn::pipeline::testing::FakeComponents fakes;
   auto backend = std::make_unique<ScanImagesBackend>(
+      m_map.service,
       std::make_unique<quarn::pipeline::Pipeline>(
           quarn::pipeline::Settings(), quarn::config::Config(), std::string(), fakes.components()),
       nullptr, nullptr, false);
@@ -233,13 +307,78 @@ TEST_F(ScanImagesViews, theWarningsDialogListsTheIssuesAndProcesses) {
   EXPECT_EQ(processing.started, 1);
 }
 
+TEST_F(ScanImagesViews, theBrightonEventsAreCirclesOnTheirExifPositions) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  const QString folder = kData + "/brighton-beach-dji/images";
+  auto backend = scan({QUrl::fromLocalFile(folder)});
+  CaptureEventCircleRenderBackend* circles = backend->circleRenderBackend();
+  ASSERT_EQ(circles->centers().size(), 18u);
+  const QGeoCoordinate origin = circles->origin();
+  ProcessingStandIn processing(backend.get());
+  QQuickWindow* window = show(processing,
+                              QStringLiteral(R"(
+      Map { id: map; objectName: "map"; anchors.fill: parent
+            plugin: Plugin { name: "itemsoverlay" }
+            center: QtPositioning.coordinate(%1, %2); zoomLevel: 18; color: "#1b2a1b"
+            ScanImagesMapOverlay { map: map; processing: standIn } })")
+                                  .arg(origin.latitude(), 0, 'f', 7)
+                                  .arg(origin.longitude(), 0, 'f', 7),
+                              QSize(700, 500));
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(item(window, "captureEventCircles"), nullptr);
+  QTest::qWait(50);
+  const QImage image = desktop::testing::grab(*window);
+  EXPECT_FALSE(desktop::testing::saveScreenshot("capture-events-brighton", image).isEmpty());
+
+  const auto exif = exifPositions(folder);
+  const QGeoCoordinate center = item(window, "map")->property("center").value<QGeoCoordinate>();
+  const QPointF windowCentre(350.0, 250.0);
+  std::vector<QPointF> expected;
+  for (const auto& capture : backend->datasetReport()->captures) {
+    ASSERT_EQ(capture.filePaths.size(), 1u);
+    const QString file = QFileInfo(QString::fromStdString(capture.filePaths[0])).fileName();
+    ASSERT_EQ(exif.count(file), 1u) << file.toStdString();
+    expected.push_back(windowCentre + mapPixel(exif.at(file), 18.0) - mapPixel(center, 18.0));
+  }
+  const QColor fill = DarkPalette::getPrimaryBlue();
+  int checked = 0;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    // A disc that another overlaps has no clean centre to measure.
+    bool alone = true;
+    for (std::size_t j = 0; j < expected.size(); ++j) {
+      alone = alone && (i == j || QLineF(expected[i], expected[j]).length() > 18.0);
+    }
+    if (!alone) continue;
+    ++checked;
+    const QPointF drawn = discCentre(image, expected[i], fill);
+    EXPECT_LE(QLineF(drawn, expected[i]).length(), 1.0)
+        << i << ": drawn at " << drawn.x() << ", " << drawn.y() << ", EXIF at " << expected[i].x()
+        << ", " << expected[i].y();
+  }
+  EXPECT_GE(checked, 9);
+
+  // A pick shows the event's popup with its file, the disc turns white.
+  const auto& first = backend->datasetReport()->captures[0];
+  ASSERT_TRUE(circles->selectEvent(QGeoCoordinate(first.latitude, first.longitude)));
+  QTest::qWait(50);
+  const QImage picked = desktop::testing::grab(*window);
+  EXPECT_FALSE(desktop::testing::saveScreenshot("capture-event-picked", picked).isEmpty());
+  EXPECT_TRUE(item(window, "captureEventPopup")->isVisible());
+  EXPECT_EQ(item(window, "captureEventFileNames")->property("text").toString(),
+            QFileInfo(QString::fromStdString(first.filePaths[0])).fileName());
+  EXPECT_FALSE(item(window, "captureEventError")->isVisible());
+  EXPECT_LE(QLineF(discCentre(picked, expected[0], DarkPalette::getNeutralLightest()), expected[0])
+                .length(),
+            1.0);
+}
+
 TEST_F(ScanImagesViews, deleteRemovesTheHighlightedEvents) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   ApplicationSettings::instance()->setNotificationDisabled(
       notification::Code::CONFIRM_REMOVE_IMAGE_FILES, QString());
   auto backend = scan({QUrl::fromLocalFile(kData + "/brighton-beach-dji/images")});
   CaptureEventCircleRenderBackend* circles = backend->circleRenderBackend();
-  ASSERT_EQ(circles->eventCount(), 18);
+  ASSERT_EQ(circles->centers().size(), 18u);
   const QGeoCoordinate origin = circles->origin();
   ProcessingStandIn processing(backend.get());
   QQuickWindow* window = show(processing,
@@ -266,7 +405,7 @@ TEST_F(ScanImagesViews, deleteRemovesTheHighlightedEvents) {
   overlay->forceActiveFocus();
   QTest::keyClick(window, Qt::Key_Delete);
   EXPECT_EQ(backend->scanImagesSummary()->numberOfImages(), 18 - qint64(inside));
-  EXPECT_EQ(circles->eventCount(), 18 - int(inside));
+  EXPECT_EQ(circles->centers().size(), 18 - inside);
   screenshot(window, "capture-events-after-delete");
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
 // What the scan's tests share: the usage events and notices the application
-// would send, waits on signals, and the editions.
+// would send, waits on signals, the editions, and the left map that the
+// capture events are laid out on.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGeoCoordinate>
+#include <QGeoRectangle>
 #include <QMultiMap>
 #include <QObject>
 #include <QSignalSpy>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -18,6 +22,7 @@
 
 #include "Velmora/sys/ThreadSanitizer.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
+#include "domain/core/services/map/MapService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/import/ScanImagesSummaryModel.h"
 #include "domain/mixpanel/services/MixpanelService.h"
@@ -33,6 +38,24 @@ inline void installEdition(bool quillon) {
                                                        application::ProductId::VELMORAOSTREL));
   }
 }
+
+// The left map view of a map service, as the QML map behaves towards it: it
+// answers each viewport request at once, at a fixed zoom level.
+class LeftMapView : public QObject {
+ public:
+  explicit LeftMapView(double zoomLevel = 18.0) : m_zoomLevel(zoomLevel) {
+    connect(&service, &MapService::requestViewport, this, [this](application::MapPosition map) {
+      if (map != application::MapPosition::LEFT) return;
+      const QGeoCoordinate center(47.0, 8.0);
+      emit service.sendViewport(map, QGeoRectangle(center, 0.01, 0.01), QSize(800, 600), center,
+                                m_zoomLevel);
+    });
+  }
+  MapService service;
+
+ private:
+  double m_zoomLevel;
+};
 
 // Usage events as the analytics service receives them.
 class ReceivedEvents {

@@ -72,6 +72,7 @@ class ThermalCalibrationCopy : public ::testing::Test {
     report.radiometry.correctionPossible = true;
     report.radiometry.missingThermalFileSerials = {kSerial};
     backend = std::make_unique<ScanImagesBackend>(
+        map.service,
         std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(),
                                                     quarn::config::Config(), std::string(),
                                                     fakes.components()),
@@ -88,6 +89,7 @@ class ThermalCalibrationCopy : public ::testing::Test {
   }
   QStringList imageFolder() const { return QDir(images.path()).entryList(QDir::Files); }
 
+  import::testing::LeftMapView map;
   quarn::pipeline::testing::FakeComponents fakes;
   QTemporaryDir images;
   QTemporaryDir chosen;

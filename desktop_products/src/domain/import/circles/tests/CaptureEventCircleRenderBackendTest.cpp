@@ -18,44 +18,17 @@
 #include "Meridane/pipeline/scan/DatasetReport.h"
 #include "Meridane/pipeline/states/Pipeline.h"
 #include "domain/core/services/map/MapService.h"
+#include "domain/import/circles/tests/FakeLeftView.h"
 
 namespace {
 
 using application::MapPosition;
+using circlestest::FakeLeftView;
 using State = CaptureEventCircleRenderBackend::CircleState;
 using quarn::pipeline::DatasetReport;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kZoom = 19.0;
-
-// The left map view: answers viewport requests at once, or only when told,
-// and records where it was asked to move.
-class FakeLeftView : public QObject {
- public:
-  explicit FakeLeftView(MapService& service, bool answerAtOnce = true) : m_service(service) {
-    connect(&service, &MapService::requestViewport, this, [this, answerAtOnce](MapPosition map) {
-      if (map != MapPosition::LEFT) return;
-      if (answerAtOnce) {
-        answer();
-      } else {
-        ++pending;
-      }
-    });
-    connect(&service, &MapService::requestMoveMap, this,
-            [this](MapPosition map, const QGeoRectangle& r) {
-              if (map == MapPosition::LEFT) moves.push_back(r);
-            });
-  }
-  void answer() {
-    const QGeoRectangle region(QGeoCoordinate(50.9, -0.2), QGeoCoordinate(50.8, -0.1));
-    emit m_service.sendViewport(MapPosition::LEFT, region, QSize(800, 600), region.center(), zoom);
-  }
-
-  MapService& m_service;
-  double zoom = kZoom;
-  int pending = 0;
-  std::vector<QGeoRectangle> moves;
-};
 
 DatasetReport::CaptureEvent event(double lat, double lng, double alt,
                                   std::vector<std::string> paths = {}) {

@@ -12,9 +12,10 @@ import com.velmora.Usng 1.0
 Pane {
     id: panel
 
-    // The grid controller: read-write `gridVisible`, `labelsVisible` and
-    // `color`, the cursor's reference `cursorReference` (rich text with the
-    // grey digits) and `gotoUsngCodeOrGpsCoordinate(text)`.
+    // The edition's grid controller: read-write `gridVisible`,
+    // `stringsVisible` (the labels) and `color`, the cursor's reference
+    // `cursorUsngCode` (rich text with the grey digits) and
+    // `gotoUsngCodeOrGpsCoordinate(text)`.
     property QtObject controller: null
     // Whether the map reports the cursor (the map service's hover switch).
     property bool mapHoverEnabled: false
@@ -48,9 +49,9 @@ Pane {
                 objectName: "usngLabelsButton"
                 text: qsTr("Labels")
                 checkable: true
-                checked: panel.controller !== null && panel.controller.labelsVisible
+                checked: panel.controller !== null && panel.controller.stringsVisible
                 enabled: panel.controller !== null
-                onToggled: panel.controller.labelsVisible = checked
+                onToggled: panel.controller.stringsVisible = checked
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Show labels")
             }
@@ -106,9 +107,9 @@ Pane {
             id: cursorReference
             objectName: "usngCursorReference"
             visible: panel.controller !== null && panel.controller.gridVisible
-                     && panel.mapHoverEnabled && panel.controller.cursorReference !== ""
+                     && panel.mapHoverEnabled && panel.controller.cursorUsngCode !== ""
             textFormat: Text.RichText
-            text: panel.controller ? panel.controller.cursorReference : ""
+            text: panel.controller ? panel.controller.cursorUsngCode : ""
         }
 
         RowLayout {

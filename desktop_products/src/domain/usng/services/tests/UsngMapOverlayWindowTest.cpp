@@ -80,14 +80,21 @@ class UsngMapOverlayTest : public ::testing::Test {
     engine->loadData(QStringLiteral(R"(
         import QtQuick 2.15
         import QtQuick.Window 2.15
+        import QtPositioning 5.15
         Window {
           width: %1; height: %2; visible: true
           QtObject {
             id: controller
             objectName: "controller"
-            property var backend: gridBackend
+            property var usngRenderBackend: gridBackend
             property color color: "%3"
-            property bool labelsVisible: false
+            property bool stringsVisible: false
+            property var lastCursor
+            property int cursorReports: 0
+            function setUsngCodeFromCursorPos(position) {
+              lastCursor = QtPositioning.coordinate(position.latitude, position.longitude)
+              ++cursorReports
+            }
           }
           Loader {
             id: view; objectName: "view"; anchors.fill: parent
@@ -125,6 +132,14 @@ class UsngMapOverlayTest : public ::testing::Test {
     QMetaObject::invokeMethod(map, "fromCoordinate", Q_RETURN_ARG(QPointF, pixel),
                               Q_ARG(QGeoCoordinate, coordinate), Q_ARG(bool, false));
     return pixel;
+  }
+
+  static QGeoCoordinate coordinateAt(QQuickItem* map, const QPoint& pixel) {
+    QGeoCoordinate coordinate;
+    QMetaObject::invokeMethod(map, "toCoordinate", Q_RETURN_ARG(QGeoCoordinate, coordinate),
+                              Q_ARG(QPointF, QPointF(map->mapFromScene(pixel))),
+                              Q_ARG(bool, false));
+    return coordinate;
   }
 
   // Every visible stretch of every cell edge, at the map's own pixels.
@@ -168,7 +183,7 @@ TEST_F(UsngMapOverlayTest, linesFollowTheMapThroughPansAndZooms) {
   ASSERT_EQ(grid.gridPrecision(), 3);
   auto* controller = engine->rootObjects().last()->findChild<QObject*>("controller");
   ASSERT_NE(controller, nullptr);
-  controller->setProperty("backend", QVariant::fromValue<QObject*>(&grid));
+  controller->setProperty("usngRenderBackend", QVariant::fromValue<QObject*>(&grid));
   expectGridOnMap(map, grid, "UsngOverlay_map");
 
   // A pan the map makes itself, and a zoom to 100 m cells.
@@ -179,13 +194,13 @@ TEST_F(UsngMapOverlayTest, linesFollowTheMapThroughPansAndZooms) {
   expectGridOnMap(map, grid, "UsngOverlay_zoomed");
 
   // Labels on, then the grid off: nothing is drawn.
-  controller->setProperty("labelsVisible", true);
+  controller->setProperty("stringsVisible", true);
   QTest::qWait(100);
   desktop::testing::saveScreenshot("UsngOverlay_labels", desktop::testing::grab(*window));
   auto* overlay = desktop::testing::findItem(map, "usngMapOverlay");
   ASSERT_NE(overlay, nullptr);
   EXPECT_NE(desktop::testing::findItem(overlay, "usngCellLabels"), nullptr);
-  controller->setProperty("backend", QVariant::fromValue<QObject*>(nullptr));
+  controller->setProperty("usngRenderBackend", QVariant::fromValue<QObject*>(nullptr));
   QTest::qWait(100);
   const QImage off = desktop::testing::grab(*window);
   long drawn = 0;
@@ -193,6 +208,46 @@ TEST_F(UsngMapOverlayTest, linesFollowTheMapThroughPansAndZooms) {
     for (int x = 0; x < off.width(); ++x) drawn += !isColour(off.pixel(x, y), kBackground, 2);
   }
   EXPECT_EQ(drawn, 0);
+}
+
+TEST_F(UsngMapOverlayTest, theControllerLearnsTheCursorWhileTheGridIsShown) {
+  QQuickItem* map = showMap(15.0);
+  ASSERT_NE(map, nullptr);
+  map->setProperty("center", QVariant::fromValue(kPittsburgh));
+  auto* controller = engine->rootObjects().last()->findChild<QObject*>("controller");
+  ASSERT_NE(controller, nullptr);
+  const auto cursor = [&] { return controller->property("lastCursor").value<QGeoCoordinate>(); };
+  const auto reports = [&] { return controller->property("cursorReports").toInt(); };
+  const auto center = [&] { return map->property("center").value<QGeoCoordinate>(); };
+
+  QTest::mouseMove(window, QPoint(kWindow.width() + 50, kWindow.height() + 50));  // off the map
+  QTest::qWait(20);
+  UsngRenderBackend grid(service);
+  controller->setProperty("usngRenderBackend", QVariant::fromValue<QObject*>(&grid));
+  // The grid appears, then the map moves with the mouse off it: the map centre.
+  ASSERT_EQ(reports(), 1);
+  EXPECT_LT(cursor().distanceTo(kPittsburgh), 0.01);
+  QMetaObject::invokeMethod(map, "pan", Q_ARG(int, 40), Q_ARG(int, 30));
+  QTest::qWait(20);
+  EXPECT_GT(center().distanceTo(kPittsburgh), 100.0);
+  EXPECT_LT(cursor().distanceTo(center()), 0.01);
+
+  // The mouse moves, then the map moves under it: the position under the mouse each time.
+  const QPoint at(200, 150);
+  QTest::mouseMove(window, at);
+  QTest::qWait(20);
+  EXPECT_LT(cursor().distanceTo(coordinateAt(map, at)), 0.5);
+  QMetaObject::invokeMethod(map, "pan", Q_ARG(int, -60), Q_ARG(int, 10));
+  QTest::qWait(20);
+  EXPECT_LT(cursor().distanceTo(coordinateAt(map, at)), 0.5);
+
+  // No grid, no readout.
+  const int before = reports();
+  controller->setProperty("usngRenderBackend", QVariant::fromValue<QObject*>(nullptr));
+  QTest::mouseMove(window, QPoint(300, 200));
+  QMetaObject::invokeMethod(map, "pan", Q_ARG(int, 10), Q_ARG(int, 10));
+  QTest::qWait(20);
+  EXPECT_EQ(reports(), before);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The grid tool panel on screen with a stand-in controller: the go-to field's
-// validity, error and submission, the switches, the colour picker and the
-// cursor readout.
+// The grid tool panel on screen with a stand-in for the edition's grid
+// controller: the go-to field's validity, error and submission, the
+// switches, the colour picker and the cursor readout.
 
 #include <gtest/gtest.h>
 
@@ -41,9 +41,9 @@ class UsngToolPanelTest : public ::testing::Test {
             id: controller
             objectName: "controller"
             property bool gridVisible: false
-            property bool labelsVisible: false
+            property bool stringsVisible: false
             property color color: "#0091ea"
-            property string cursorReference: ""
+            property string cursorUsngCode: ""
             property string lastGoto: ""
             property int gotoCount: 0
             function gotoUsngCodeOrGpsCoordinate(text) { lastGoto = text; ++gotoCount }
@@ -120,9 +120,9 @@ TEST_F(UsngToolPanelTest, switchesColourAndTheCursorReadout) {
   click("usngGridButton");
   EXPECT_TRUE(controller->property("gridVisible").toBool());
   click("usngLabelsButton");
-  EXPECT_TRUE(controller->property("labelsVisible").toBool());
+  EXPECT_TRUE(controller->property("stringsVisible").toBool());
   click("usngLabelsButton");
-  EXPECT_FALSE(controller->property("labelsVisible").toBool());
+  EXPECT_FALSE(controller->property("stringsVisible").toBool());
 
   click("usngColourButton");
   QQuickItem* swatch = item("usngColour2");
@@ -138,7 +138,7 @@ TEST_F(UsngToolPanelTest, switchesColourAndTheCursorReadout) {
   QQuickItem* readout = item("usngCursorReference");
   ASSERT_NE(readout, nullptr);
   EXPECT_FALSE(readout->isVisible());
-  controller->setProperty("cursorReference",
+  controller->setProperty("cursorUsngCode",
                           "18S UJ 234<font color=\"#888888\">87</font> 064<font "
                           "color=\"#888888\">83</font>");
   EXPECT_TRUE(readout->isVisible());
