@@ -6,15 +6,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cmath>
+#include <iostream>
 #include <vector>
 
 #include "Common/geoimage/GeoImageTransform.h"
 #include "Common/imageio/include/imageio/GeoTiffReader.h"
 #include "Common/imageio/testing/TestRasters.h"
+#include "Tillmark/agIndex/agIndex.h"
+#include "Tillmark/agIndex/testing/IndexTestStack.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/DataFileNames.h"
@@ -38,9 +46,11 @@ Dataset open(const QString& path) {
 
 // A georeferenced test raster in a temporary folder and boundaries drawn in its pixels.
 struct Fixture {
-  explicit Fixture(const quarn::imageio::testing::RasterLayout& layout) {
+  Fixture() {
     GDALAllRegister();
     CPLSetConfigOption("GDAL_PAM_ENABLED", "NO");
+  }
+  explicit Fixture(const quarn::imageio::testing::RasterLayout& layout) : Fixture() {
     quarn::imageio::testing::writeRaster(source.toStdString(), layout);
   }
   // Outer ring then holes, each closed here.
@@ -92,8 +102,20 @@ struct Fixture {
   QString target = dir.filePath("trimmed.tif");
 };
 
-const Ring kOuter{{8, 6}, {8, 50}, {40, 58}, {44, 10}};
-const Ring kHole{{18, 20}, {18, 30}, {28, 30}, {28, 20}};
+// The boundary as fractions (row, column) of the raster's size: a slanted outer ring with a
+// square hole.
+const Ring kOuter{
+    {8 / 48., 6 / 64.}, {8 / 48., 50 / 64.}, {40 / 48., 58 / 64.}, {44 / 48., 10 / 64.}};
+const Ring kHole{
+    {18 / 48., 20 / 64.}, {18 / 48., 30 / 64.}, {28 / 48., 30 / 64.}, {28 / 48., 20 / 64.}};
+
+// The ring in pixels of a raster of that size, moved off the pixel grid by a little, so that no
+// pixel centre lies exactly on an edge, where rounding alone would decide.
+Ring scaled(const Ring& ring, double rows, double cols) {
+  Ring pixels;
+  for (const auto& [row, col] : ring) pixels.push_back({row * rows + 0.0137, col * cols + 0.0219});
+  return pixels;
+}
 
 TEST(TrimmedLayerFile, namesTheLayerAfterTheBoundaryAndKeepsItUnique) {
   EXPECT_EQ(trimmedLayerName({"Ortho"}, "Ortho", "Field A"), "Ortho - Field A");
@@ -104,30 +126,87 @@ TEST(TrimmedLayerFile, namesTheLayerAfterTheBoundaryAndKeepsItUnique) {
   EXPECT_TRUE(second.startsWith("Ortho - Field A"));
 }
 
+enum class Source { RGB, ELEVATION, AERIAL_SAMPLE, DSM_SAMPLE, NDVI_SAMPLE };
+
 struct PeerCase {
   const char* name;
-  int bands;
-  GDALDataType type;
+  Source source;
   QStringList peerOptions;  // how gdalwarp marks the outside as we do
+  bool statistics;          // compare GDAL's band statistics of both results
 };
+
+// Writes the case's source raster; false when its sample is not here.
+bool writeSource(Source source, const QString& path) {
+  using quarn::imageio::testing::writeRaster;
+  const QString samples = QUARN_SHARED_DATA_DIR;
+  auto copySample = [&](const QString& relative) {
+    // A copy: nothing is ever written beside the samples.
+    if (!QFile::copy(samples + "/" + relative, path)) return false;
+    return QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  };
+  switch (source) {
+    case Source::RGB:
+      writeRaster(path.toStdString(), {64, 48, 3, GDT_Byte, true, true});
+      return true;
+    case Source::ELEVATION:
+      writeRaster(path.toStdString(), {64, 48, 1, GDT_Float32, true, true});
+      return true;
+    case Source::AERIAL_SAMPLE:  // a 0.6 m aerial photo, JPEG-compressed with a mask
+      return copySample("rasterio-testdata/tests/data/cogeo.tif");
+    case Source::DSM_SAMPLE:  // a 1 m surface model
+      return copySample("geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif");
+    case Source::NDVI_SAMPLE:
+      if (!QFileInfo::exists(samples + "/micasense-rededge-3")) return false;
+      return quarn::agIndex::calculateIndex(path.toStdString(),
+                                            quarn::agIndex::testing::micaSenseStack(),
+                                            quarn::agIndex::BuiltinIndex::NDVI, {});
+  }
+  return false;
+}
+
+// gdalinfo's statistics of each band: minimum, maximum, mean and standard deviation.
+std::vector<std::array<double, 4>> gdalStatistics(const QString& path) {
+  QProcess info;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("GDAL_PAM_ENABLED", "NO");
+  info.setProcessEnvironment(environment);
+  info.start("gdalinfo", {"-stats", "-json", path});
+  std::vector<std::array<double, 4>> bands;
+  if (!info.waitForFinished(60000) || info.exitCode() != 0) {
+    ADD_FAILURE() << "gdalinfo failed on " << path.toStdString();
+    return bands;
+  }
+  const QJsonArray all = QJsonDocument::fromJson(info.readAllStandardOutput())["bands"].toArray();
+  for (const QJsonValue& band : all) {
+    bands.push_back({band["minimum"].toDouble(std::nan("")), band["maximum"].toDouble(std::nan("")),
+                     band["mean"].toDouble(std::nan("")), band["stdDev"].toDouble(std::nan(""))});
+  }
+  return bands;
+}
 
 class TrimmedAgainstGdalwarp : public ::testing::TestWithParam<PeerCase> {};
 
 // Our raster and gdalwarp's cover the same extent within a pixel, with the same bands and type,
-// and every pixel that both keep holds the same value.
+// and every pixel that both keep holds the same value; for one band the statistics agree.
 TEST_P(TrimmedAgainstGdalwarp, matchesTheCutlineCrop) {
   const PeerCase& param = GetParam();
-  Fixture fixture({64, 48, param.bands, param.type, true, true});
-  const LatLngGroup boundary = fixture.boundary({kOuter, kHole});
+  Fixture fixture;
+  if (!writeSource(param.source, fixture.source)) GTEST_SKIP() << "no shared data here";
+  const Dataset source = open(fixture.source);
+  ASSERT_TRUE(source);
+  const double rows = source->GetRasterYSize();
+  const double cols = source->GetRasterXSize();
+  const LatLngGroup boundary =
+      fixture.boundary({scaled(kOuter, rows, cols), scaled(kHole, rows, cols)});
   ASSERT_TRUE(writeTrimmedRaster(fixture.source, boundary, fixture.target, {}));
   EXPECT_FALSE(QFileInfo::exists(temporaryPathFor(fixture.target)));
 
   const QString peerPath = fixture.dir.filePath("peer.tif");
   QProcess peer;
-  peer.start("gdalwarp", QStringList{"-q", "-cutline", fixture.writeGeoJson(boundary),
-                                     "-crop_to_cutline"}
-                             << param.peerOptions << fixture.source << peerPath);
-  ASSERT_TRUE(peer.waitForFinished(60000));
+  peer.start("gdalwarp",
+             QStringList{"-q", "-cutline", fixture.writeGeoJson(boundary), "-crop_to_cutline"}
+                 << param.peerOptions << fixture.source << peerPath);
+  ASSERT_TRUE(peer.waitForFinished(120000));
   ASSERT_EQ(peer.exitCode(), 0) << peer.readAllStandardError().toStdString();
 
   const Dataset ours = open(fixture.target);
@@ -151,9 +230,8 @@ TEST_P(TrimmedAgainstGdalwarp, matchesTheCutlineCrop) {
     std::vector<double> values(static_cast<std::size_t>(dataset.GetRasterXSize()) *
                                dataset.GetRasterYSize());
     EXPECT_EQ(dataset.GetRasterBand(band)->RasterIO(
-                  GF_Read, 0, 0, dataset.GetRasterXSize(), dataset.GetRasterYSize(),
-                  values.data(), dataset.GetRasterXSize(), dataset.GetRasterYSize(), GDT_Float64,
-                  0, 0),
+                  GF_Read, 0, 0, dataset.GetRasterXSize(), dataset.GetRasterYSize(), values.data(),
+                  dataset.GetRasterXSize(), dataset.GetRasterYSize(), GDT_Float64, 0, 0),
               CE_None);
     return values;
   };
@@ -176,48 +254,88 @@ TEST_P(TrimmedAgainstGdalwarp, matchesTheCutlineCrop) {
     mine.push_back(readBand(*ours, b));
     peers.push_back(readBand(*theirs, b));
   }
-  long both = 0, keptByPeer = 0, differing = 0;
+  // Both grids are the source's: a pixel of one maps onto the pixel of the other at the same
+  // place, which may lie outside that raster.
+  const int ow = ours->GetRasterXSize();
   const int pw = theirs->GetRasterXSize();
+  auto across = [](const double* from, const double* to, int r, int c) {
+    return std::pair<long, long>(
+        std::lround((from[3] + (r + 0.5) * from[5] - to[3]) / to[5] - 0.5),
+        std::lround((from[0] + (c + 0.5) * from[1] - to[0]) / to[1] - 0.5));
+  };
+  long keptByPeer = 0, keptByUs = 0, differing = 0;
+  long peerOnly = 0;  // kept by gdalwarp, not by us
+  long ourOnly = 0;   // kept by us, not by gdalwarp although inside its extent
   for (int r = 0; r < theirs->GetRasterYSize(); ++r) {
     for (int c = 0; c < pw; ++c) {
       const std::size_t j = static_cast<std::size_t>(r) * pw + c;
       if (!kept(peers, peerNoData, j)) continue;
       ++keptByPeer;
-      // The same place in our raster, both grids being the source's.
-      const long ourCol = std::lround((p[0] + (c + 0.5) * p[1] - a[0]) / a[1] - 0.5);
-      const long ourRow = std::lround((p[3] + (r + 0.5) * p[5] - a[3]) / a[5] - 0.5);
-      if (ourCol < 0 || ourRow < 0 || ourCol >= ours->GetRasterXSize() ||
-          ourRow >= ours->GetRasterYSize()) {
+      const auto [ourRow, ourCol] = across(p, a, r, c);
+      const std::size_t i = static_cast<std::size_t>(ourRow) * ow + ourCol;
+      if (ourCol < 0 || ourRow < 0 || ourCol >= ow || ourRow >= ours->GetRasterYSize() ||
+          !kept(mine, ourNoData, i)) {
+        ++peerOnly;
         continue;
       }
-      const std::size_t i = static_cast<std::size_t>(ourRow) * ours->GetRasterXSize() + ourCol;
-      if (!kept(mine, ourNoData, i)) continue;
-      ++both;
       for (int b = 0; b < (bands == 1 ? 1 : bands - 1); ++b) {
         if (mine[b][i] != peers[b][j]) ++differing;
       }
     }
   }
+  for (int r = 0; r < ours->GetRasterYSize(); ++r) {
+    for (int c = 0; c < ow; ++c) {
+      if (!kept(mine, ourNoData, static_cast<std::size_t>(r) * ow + c)) continue;
+      ++keptByUs;
+      const auto [peerRow, peerCol] = across(a, p, r, c);
+      if (peerCol >= 0 && peerRow >= 0 && peerCol < pw && peerRow < theirs->GetRasterYSize() &&
+          !kept(peers, peerNoData, static_cast<std::size_t>(peerRow) * pw + peerCol)) {
+        ++ourOnly;
+      }
+    }
+  }
+  // The same pixels are kept wherever both rasters reach. gdalwarp's extent may leave out a
+  // row or column at the edge whose pixel centres the boundary covers; we keep those.
+  EXPECT_EQ(peerOnly, 0);
+  EXPECT_EQ(ourOnly, 0);
+  EXPECT_GT(keptByPeer, 500);
+  std::cout << param.name << ": kept by gdalwarp " << keptByPeer << ", by us " << keptByUs << "\n";
   EXPECT_EQ(differing, 0);
   // The hole is cut out of ours as well: a source pixel inside it, and one inside the ring.
-  double source[6];
-  open(fixture.source)->GetGeoTransform(source);
-  auto ourIndex = [&](int row, int col) {
-    const long r = std::lround((source[3] + (row + 0.5) * source[5] - a[3]) / a[5] - 0.5);
-    const long c = std::lround((source[0] + (col + 0.5) * source[1] - a[0]) / a[1] - 0.5);
+  double sourceTransform[6];
+  source->GetGeoTransform(sourceTransform);
+  auto ourIndex = [&](double rowFraction, double colFraction) {
+    const double row = std::floor(rowFraction * rows) + 0.5;
+    const double col = std::floor(colFraction * cols) + 0.5;
+    const long r = std::lround((sourceTransform[3] + row * sourceTransform[5] - a[3]) / a[5] - 0.5);
+    const long c = std::lround((sourceTransform[0] + col * sourceTransform[1] - a[0]) / a[1] - 0.5);
     return static_cast<std::size_t>(r) * ours->GetRasterXSize() + c;
   };
-  EXPECT_FALSE(kept(mine, ourNoData, ourIndex(23, 25)));
-  EXPECT_TRUE(kept(mine, ourNoData, ourIndex(14, 30)));
-  // The masks differ at most along the boundary's edges.
-  EXPECT_GT(keptByPeer, 500);
-  EXPECT_GT(both, keptByPeer * 9 / 10);
+  EXPECT_FALSE(kept(mine, ourNoData, ourIndex(23 / 48., 25 / 64.)));
+  EXPECT_TRUE(kept(mine, ourNoData, ourIndex(14 / 48., 30 / 64.)));
+
+  if (!param.statistics) return;
+  const auto ourStatistics = gdalStatistics(fixture.target);
+  const auto peerStatistics = gdalStatistics(peerPath);
+  ASSERT_EQ(ourStatistics.size(), peerStatistics.size());
+  for (std::size_t b = 0; b < ourStatistics.size(); ++b) {
+    for (std::size_t k = 0; k < 4; ++k) {
+      const double theirsValue = peerStatistics[b][k];
+      EXPECT_NEAR(ourStatistics[b][k], theirsValue, 1e-6 * std::max(1.0, std::abs(theirsValue)))
+          << "band " << b + 1 << ", statistic " << k;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rasters, TrimmedAgainstGdalwarp,
-    ::testing::Values(PeerCase{"rgb", 3, GDT_Byte, {"-dstalpha"}},
-                      PeerCase{"elevation", 1, GDT_Float32, {"-dstnodata", "nan"}}),
+    ::testing::Values(
+        PeerCase{"rgb", Source::RGB, {"-dstalpha"}, false},
+        // gdalwarp leaves out the top row of this small raster: statistics would differ.
+        PeerCase{"elevation", Source::ELEVATION, {"-dstnodata", "nan"}, false},
+        PeerCase{"aerialSample", Source::AERIAL_SAMPLE, {"-dstalpha"}, false},
+        PeerCase{"dsmSample", Source::DSM_SAMPLE, {"-dstnodata", "nan"}, true},
+        PeerCase{"ndviSample", Source::NDVI_SAMPLE, {"-dstnodata", "nan"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FailureCase {
@@ -236,7 +354,7 @@ TEST_P(TrimmedRasterFailure, leavesNoPartialFile) {
   Fixture fixture({64, 48, 3, GDT_Byte, true, true});
   const LatLngGroup boundary = param.boundaryOutside
                                    ? fixture.boundary({{{100, 100}, {100, 120}, {120, 120}}})
-                                   : fixture.boundary({kOuter});
+                                   : fixture.boundary({scaled(kOuter, 48, 64)});
   if (param.targetIsFolder) {
     ASSERT_TRUE(QDir().mkpath(fixture.target));
   }
@@ -257,8 +375,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrimmedRasterFailure,
 TEST(TrimmedLayerFile, discardingALayerDeletesItsRasterSideFilesAndTemporary) {
   QTemporaryDir dir;
   const QString folder = dir.path() + "/";
-  const auto item = LayerService::instance()->createEmptyOrthomosaicLayer("Ortho - Field A",
-                                                                          nullptr, {});
+  const auto item =
+      LayerService::instance()->createEmptyOrthomosaicLayer("Ortho - Field A", nullptr, {});
   const QString keep = folder + "other.tif";
   QStringList made{folder + item->fileName(), temporaryPathFor(folder + item->fileName()), keep};
   for (const QString& side : fileService::relatedFileNames(item->fileName())) made << folder + side;
