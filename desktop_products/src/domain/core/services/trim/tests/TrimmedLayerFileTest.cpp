@@ -338,11 +338,11 @@ INSTANTIATE_TEST_SUITE_P(
         PeerCase{"ndviSample", Source::NDVI_SAMPLE, {"-dstnodata", "nan"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+enum class Failure { BOUNDARY_OUTSIDE, LINE_BOUNDARY, CANCELLED, TARGET_IS_FOLDER, SOURCE_GONE };
+
 struct FailureCase {
   const char* name;
-  bool boundaryOutside;
-  bool cancel;
-  bool targetIsFolder;
+  Failure failure;
 };
 
 class TrimmedRasterFailure : public ::testing::TestWithParam<FailureCase> {};
@@ -350,26 +350,32 @@ class TrimmedRasterFailure : public ::testing::TestWithParam<FailureCase> {};
 // A failed trim leaves neither the target nor the temporary raster, and nothing it did not
 // make is touched.
 TEST_P(TrimmedRasterFailure, leavesNoPartialFile) {
-  const FailureCase& param = GetParam();
+  const Failure failure = GetParam().failure;
   Fixture fixture({64, 48, 3, GDT_Byte, true, true});
-  const LatLngGroup boundary = param.boundaryOutside
-                                   ? fixture.boundary({{{100, 100}, {100, 120}, {120, 120}}})
-                                   : fixture.boundary({scaled(kOuter, 48, 64)});
-  if (param.targetIsFolder) {
-    ASSERT_TRUE(QDir().mkpath(fixture.target));
+  LatLngGroup boundary = failure == Failure::BOUNDARY_OUTSIDE
+                             ? fixture.boundary({{{100, 100}, {100, 120}, {120, 120}}})
+                             : fixture.boundary({scaled(kOuter, 48, 64)});
+  if (failure == Failure::LINE_BOUNDARY) {
+    boundary.geometries[0].type = quarn::geometry::GeometryType::LineString;
   }
-  const auto progress = [&](float) { return !param.cancel; };
+  if (failure == Failure::TARGET_IS_FOLDER) ASSERT_TRUE(QDir().mkpath(fixture.target));
+  if (failure == Failure::SOURCE_GONE) ASSERT_TRUE(QFile::remove(fixture.source));
+  const auto progress = [&](float) { return failure != Failure::CANCELLED; };
   EXPECT_FALSE(writeTrimmedRaster(fixture.source, boundary, fixture.target, progress));
   EXPECT_FALSE(QFileInfo::exists(temporaryPathFor(fixture.target)));
-  EXPECT_EQ(QFileInfo(fixture.target).isDir(), param.targetIsFolder);
-  EXPECT_EQ(QFileInfo::exists(fixture.target), param.targetIsFolder);
-  EXPECT_TRUE(QFileInfo(fixture.source).isFile());
+  const bool folder = failure == Failure::TARGET_IS_FOLDER;
+  EXPECT_EQ(QFileInfo(fixture.target).isDir(), folder);
+  EXPECT_EQ(QFileInfo::exists(fixture.target), folder);
+  EXPECT_EQ(QFileInfo(fixture.source).isFile(), failure != Failure::SOURCE_GONE);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrimmedRasterFailure,
-                         ::testing::Values(FailureCase{"boundaryOutside", true, false, false},
-                                           FailureCase{"cancelled", false, true, false},
-                                           FailureCase{"targetIsFolder", false, false, true}),
+                         ::testing::Values(FailureCase{"boundaryOutside",
+                                                       Failure::BOUNDARY_OUTSIDE},
+                                           FailureCase{"lineBoundary", Failure::LINE_BOUNDARY},
+                                           FailureCase{"cancelled", Failure::CANCELLED},
+                                           FailureCase{"targetIsFolder", Failure::TARGET_IS_FOLDER},
+                                           FailureCase{"sourceGone", Failure::SOURCE_GONE}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TrimmedLayerFile, discardingALayerDeletesItsRasterSideFilesAndTemporary) {
