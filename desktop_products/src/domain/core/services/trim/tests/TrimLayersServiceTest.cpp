@@ -100,7 +100,7 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs = 60000) {
   return done();
 }
 
-// Holds every thread of the global pool until released, so that a run queued meanwhile starts
+// Holds every thread of the global pool until it goes, so that a run queued meanwhile starts
 // only then.
 class HeldPool {
  public:
@@ -111,16 +111,19 @@ class HeldPool {
         ++m_waiting;
         m_changed.notify_all();
         m_changed.wait(lock, [this] { return m_released; });
+        --m_waiting;
+        m_changed.notify_all();
       });
     }
     std::unique_lock<std::mutex> lock(m_mutex);
     m_changed.wait(lock, [this] { return m_waiting == m_threads; });
   }
-  ~HeldPool() { release(); }
-  void release() {
-    const std::lock_guard<std::mutex> lock(m_mutex);
+  // Returns once every held thread has let go of this object.
+  ~HeldPool() {
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_released = true;
     m_changed.notify_all();
+    m_changed.wait(lock, [this] { return m_waiting == 0; });
   }
 
  private:
@@ -306,9 +309,20 @@ TEST_F(TrimLayersServiceTest, aRunAddsOneNamedLayerPerCheckedLayer) {
   auto trim = service();
   checkOnly(*trim->layersToTrimModel(), {"Ortho", "DSM"});
 
+  ProgressService* bar = ProgressService::instance();
+  QSignalSpy started(bar, &ProgressService::requestStartProgress);
+  QSignalSpy messages(bar, &ProgressService::requestSetProgressMessage);
+  QSignalSpy completed(bar, &ProgressService::requestCompleteProgress);
   trim->doTrim();
+  EXPECT_TRUE(m_project->busy());
   trim->layersToTrimModel()->checkAll();  // after the start: changes nothing of this run
   ASSERT_TRUE(runEnded());
+  ASSERT_TRUE(waitUntil([&] { return completed.count() == 1; }));
+  ASSERT_EQ(started.count(), 1);
+  EXPECT_TRUE(started[0][0].toBool());  // the user can cancel
+  EXPECT_TRUE(started[0][1].toBool());  // the bar shows
+  ASSERT_EQ(messages.count(), 1);
+  EXPECT_EQ(messages[0][0].toString(), "Trimming…");
 
   ASSERT_EQ(m_project->inserted.size(), 2);
   const ImageLayerItem& ortho = *m_project->inserted[0];
@@ -349,8 +363,12 @@ TEST_F(TrimLayersServiceTest, anIncompleteRunAddsTheTrimmedLayersAndNamesTheOthe
   ASSERT_TRUE(QFile(data() + dsm->fileName()).resize(100));  // unreadable now
 
   const quarn::testing::LogCapture quiet(LogLevel::CRITICAL);
+  QSignalSpy stopped(ProgressService::instance(), &ProgressService::requestStopProgress);
+  QSignalSpy completed(ProgressService::instance(), &ProgressService::requestCompleteProgress);
   trim->doTrim();
   ASSERT_TRUE(runEnded());
+  ASSERT_TRUE(waitUntil([&] { return stopped.count() == 1; }));  // stopped, not completed
+  EXPECT_EQ(completed.count(), 0);
   ASSERT_EQ(m_project->inserted.size(), 1);
   EXPECT_EQ(m_project->inserted[0]->displayName(), "Ortho - Field A");
   EXPECT_EQ(madeFiles(), QStringList{m_project->inserted[0]->fileName()});
