@@ -48,7 +48,8 @@ class TrimLayersService : public QObject {
   // system under the service's own scope.
   using TrimLayerData = core::services::TrimLayerData;
 
-  // `project` must have a boundary model and a layer model; it is not owned.
+  // `project` must have a boundary model and a layer model and outlive the
+  // service (a run may outlive both); it is not owned.
   TrimLayersService(AbstractProject* project, QObject* parent);
   ~TrimLayersService() override;
 
