@@ -1,7 +1,9 @@
 #include "Common/geometryio/TileTrimmer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
+#include <vector>
 
 #include "Common/geoimage/GeoImageTransform.h"
 #include "Common/geometry/Overlap.h"
@@ -35,6 +37,67 @@ std::vector<image::Band> outputBands(const imageio::GeoTiffReader& input) {
   return bands;
 }
 
+// One straight edge of a ring in continuous pixel positions (x = column, y = row, pixel corners
+// at integers).
+struct Edge {
+  Eigen::Vector2d from;
+  Eigen::Vector2d to;
+};
+
+// The pixels whose centre lies inside a polygon of the group and outside its holes, with every
+// vertex at its exact sub-pixel position: GDAL's rule for a cutline, so that a trimmed raster
+// keeps what gdalwarp -cutline keeps. A centre on a left or upper edge is inside, one on a right
+// or lower edge is not.
+image::Mask centreMask(const image::Dimensions& dims,
+                       const geometry::GeometryGroup<coordinates::LatLng>& group,
+                       const geoimage::GeoImageTransform& transform) {
+  const long rows = std::max(dims[0], 0L);
+  const long cols = std::max(dims[1], 0L);
+  image::Mask mask = image::Mask::Constant(rows, cols, false);
+  std::vector<Edge> edges;
+  std::vector<double> crossings;
+  auto addRing = [&](const std::vector<coordinates::LatLng>& ring) {
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+      const Eigen::Vector2d from = transform.latLngToFloatingPixel(ring[i]);
+      const Eigen::Vector2d to = transform.latLngToFloatingPixel(ring[(i + 1) % ring.size()]);
+      // Only edges that cross some row centre of this image count.
+      if (std::max(from.y(), to.y()) < 0.5 ||
+          std::min(from.y(), to.y()) > static_cast<double>(rows) - 0.5) {
+        continue;
+      }
+      edges.push_back({from, to});
+    }
+  };
+  for (const auto& geometry : group.geometries) {
+    for (const auto& polygon : geometry.polygons) {
+      // Each polygon on its own, even-odd over its rings, so that parts of a group that overlap
+      // are united.
+      edges.clear();
+      addRing(polygon.outer);
+      for (const auto& hole : polygon.inners) addRing(hole);
+      for (long row = 0; row < rows && !edges.empty(); ++row) {
+        const double y = static_cast<double>(row) + 0.5;
+        crossings.clear();
+        for (const Edge& edge : edges) {
+          if ((edge.from.y() <= y) == (edge.to.y() <= y)) continue;
+          crossings.push_back(edge.from.x() + (y - edge.from.y()) * (edge.to.x() - edge.from.x()) /
+                                                  (edge.to.y() - edge.from.y()));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+          // Column c is inside when floor(x1 + 0.5) <= c < floor(x2 + 0.5).
+          const long first =
+              std::clamp(static_cast<long>(std::floor(crossings[k] + 0.5)), 0L, cols);
+          const long last =
+              std::clamp(static_cast<long>(std::floor(crossings[k + 1] + 0.5)), 0L, cols);
+          if (last > first) std::fill_n(mask.data() + row * cols + first, last - first, true);
+        }
+      }
+    }
+  }
+  return mask;
+}
+
 }  // namespace
 
 TileTrimmer::TileTrimmer(const geometry::GeometryGroup<coordinates::LatLng>& geometry,
@@ -52,8 +115,7 @@ std::unique_ptr<geoimage::GeolocatedImage> TileTrimmer::processTile(imageio::Inf
   m_overlapFound.exchange(true);
   const geoimage::GeoImageTransform transform(tile.image->getGeoImageTransform());
   const image::ImageBase& image = tile.image->getImage();
-  const image::Mask mask = geometry::createMask(
-      image.dimensions(), geometry::convertGeometryGroup(m_geometry, transform));
+  const image::Mask mask = centreMask(image.dimensions(), m_geometry, transform);
   tile.image->cropToMask(mask, true);
   return std::move(tile.image);
 }

@@ -64,10 +64,31 @@ struct Source {
   std::string output = folder.file("trimmed.tif");
 };
 
-// The kept pixels and values of the trimmed file against the source and a mask rasterised over
-// the whole source, cut to the window.
-void expectTrimmed(const Source& source, const geometry::GeometryGroup<LatLng>& boundary, long top,
-                   long left, long rows, long cols) {
+// Whether the centre of each source pixel lies inside one of the parts, each part's corners
+// taken as drawn, tested pixel by pixel by counting the edges a ray to the right crosses.
+image::Mask centresInside(const std::vector<Corners>& parts, long rows, long cols) {
+  image::Mask mask = image::Mask::Constant(rows, cols, false);
+  for (const Corners& part : parts) {
+    for (long r = 0; r < rows; ++r) {
+      for (long c = 0; c < cols; ++c) {
+        const double y = r + 0.5, x = c + 0.5;
+        bool inside = false;
+        for (std::size_t i = 0; i < part.size(); ++i) {
+          const auto& [y1, x1] = part[i];
+          const auto& [y2, x2] = part[(i + 1) % part.size()];
+          if ((y1 <= y) != (y2 <= y) && x < x1 + (y - y1) * (x2 - x1) / (y2 - y1)) inside = !inside;
+        }
+        mask(r, c) = mask(r, c) || inside;
+      }
+    }
+  }
+  return mask;
+}
+
+// The kept pixels and values of the trimmed file against the source and the pixels whose centre
+// the parts cover, cut to the window.
+void expectTrimmed(const Source& source, const std::vector<Corners>& parts, long top, long left,
+                   long rows, long cols) {
   const GeoTiffReader input(source.path, false, true);
   const GeoTiffReader result(source.output, false, true);
   ASSERT_EQ(result.rows(), rows);
@@ -76,9 +97,7 @@ void expectTrimmed(const Source& source, const geometry::GeometryGroup<LatLng>& 
       geoimage::transformPxToUnitsMatrix(input.getGeoImageTransformUnits().getPxToUnitsMatrix(),
                                          top, left, 1.0)));
   const image::Mask mask =
-      geometry::createMask(image::Dimensions(input.rows(), input.cols()),
-                           geometry::convertGeometryGroup(boundary, input.getGeoImageTransform()))
-          .block(top, left, rows, cols);
+      centresInside(parts, input.rows(), input.cols()).block(top, left, rows, cols);
   const auto trimmed = result.readFull();
   const auto original = input.read(top, left, rows, cols, 1.0);
   ASSERT_TRUE(trimmed && original);
@@ -112,12 +131,12 @@ void expectTrimmed(const Source& source, const geometry::GeometryGroup<LatLng>& 
 TEST(TileTrimmer, keepsTheBoundaryWindowWithAlpha) {
   Source source(RasterLayout{150, 100, 3, GDT_Byte, true, true},
                 {GCI_RedBand, GCI_GreenBand, GCI_BlueBand});
-  const auto boundary = source.boundary({{{10, 5}, {10, 9}, {20, 9}, {20, 5}}});
-  EXPECT_TRUE(trimGeoTiff(source.output, source.path, boundary, {}));
+  const std::vector<Corners> parts{{{10, 5}, {10, 9}, {20, 9}, {20, 5}}};
+  EXPECT_TRUE(trimGeoTiff(source.output, source.path, source.boundary(parts), {}));
   const GeoTiffReader result(source.output, false, true);
   EXPECT_EQ(result.numLayers(), 4u);
   EXPECT_EQ(result.bands().back().type, image::BandType::ALPHA);
-  expectTrimmed(source, boundary, 10, 5, 10, 4);
+  expectTrimmed(source, parts, 10, 5, 10, 4);
 }
 
 TEST(TileTrimmer, masksManyTilesLikeTheRasterisedMask) {
@@ -136,7 +155,8 @@ TEST(TileTrimmer, masksManyTilesLikeTheRasterisedMask) {
     SCOPED_TRACE(c.layers);
     Source source(c.layout, c.colors);
     // A triangle reaching past the right edge, so the window is cut to the raster.
-    const auto boundary = source.boundary({{{30.3, 40.2}, {1050.7, 1300.0}, {900.1, 15.5}}});
+    const std::vector<Corners> parts{{{30.3, 40.2}, {1050.7, 1300.0}, {900.1, 15.5}}};
+    const auto boundary = source.boundary(parts);
     std::vector<float> reports;
     EXPECT_TRUE(trimGeoTiff(source.output, source.path, boundary, [&](float f) {
       reports.push_back(f);
@@ -149,16 +169,16 @@ TEST(TileTrimmer, masksManyTilesLikeTheRasterisedMask) {
         geometry::convertGeometryGroup(boundary, input.getGeoImageTransform()));
     const long top = bounds.min()[0];
     const long left = bounds.min()[1];
-    expectTrimmed(source, boundary, top, left, bounds.max()[0] - top, 1200 - left);
+    expectTrimmed(source, parts, top, left, bounds.max()[0] - top, 1200 - left);
   }
 }
 
 TEST(TileTrimmer, distantPartsSpanOneWindow) {
   Source source(RasterLayout{300, 300, 1, GDT_UInt16, true, true});
-  const auto boundary = source.boundary(
-      {{{2, 2}, {2, 20}, {20, 20}, {20, 2}}, {{280, 280}, {280, 298}, {298, 298}, {298, 280}}});
-  EXPECT_TRUE(trimGeoTiff(source.output, source.path, boundary, {}));
-  expectTrimmed(source, boundary, 2, 2, 296, 296);
+  const std::vector<Corners> parts{{{2, 2}, {2, 20}, {20, 20}, {20, 2}},
+                                   {{280, 280}, {280, 298}, {298, 298}, {298, 280}}};
+  EXPECT_TRUE(trimGeoTiff(source.output, source.path, source.boundary(parts), {}));
+  expectTrimmed(source, parts, 2, 2, 296, 296);
 }
 
 TEST(TileTrimmer, refusedBoundariesWriteNothing) {

@@ -23,8 +23,8 @@ namespace {
 application::ColorMapSettings colorMapOf(const TrimLayerData& data, bool withEqualization) {
   application::ColorMapSettings settings;
   settings.colorMode = data.colorMode;
-  settings.equalizationMode = withEqualization ? data.equalizationMode
-                                               : application::ColorMapEqualizationMode::INVALID;
+  settings.equalizationMode =
+      withEqualization ? data.equalizationMode : application::ColorMapEqualizationMode::INVALID;
   settings.outOfBoundsMode = data.outOfBoundsMode;
   settings.minMaxValue = {data.userSetMinValue, data.userSetMaxValue};
   return settings;
@@ -68,14 +68,14 @@ TrimRunResult trimLayers(const TrimRequest& request, const TrimRunContext& conte
   const int count = request.layers.size();
   for (int i = 0; i < count && !isCancelled(context); ++i) {
     const TrimLayerData& data = request.layers[i];
-    const auto source = context.imageManager ? context.imageManager->getGeoTiffImage(data.id)
-                                             : nullptr;
+    const auto source =
+        context.imageManager ? context.imageManager->getGeoTiffImage(data.id) : nullptr;
     const QString name =
         trimmedLayerFile::trimmedLayerName(names, data.displayName, request.boundaryName);
     auto item = createLayerItem(name, data, context.imageManager);
     bool ok = false;
+    const QString target = item ? context.dataFolder + item->fileName() : QString();
     if (source && item) {
-      const QString target = context.dataFolder + item->fileName();
       const auto step = [&context, i, count](float fraction) {
         if (context.progress) context.progress((static_cast<float>(i) + fraction) / count);
         return !isCancelled(context);
@@ -101,6 +101,7 @@ TrimRunResult trimLayers(const TrimRequest& request, const TrimRunContext& conte
         if (ok) run.layers.push_back(attached.value);
       }
     }
+    if (context.layerDone) context.layerDone(data, ok, target);
     if (ok) {
       names.insert(name);
     } else {
@@ -124,9 +125,9 @@ TrimRunResult trimLayers(const TrimRequest& request, const TrimRunContext& conte
     // Whoever takes the layers on the project's thread calls takeOver with each.
     velmora::sys::handOver(layer);
   }
-  run.result = run.layers.isEmpty()       ? Result::FAILED
+  run.result = run.layers.isEmpty()        ? Result::FAILED
                : run.layers.size() < count ? Result::INCOMPLETE
-                                          : Result::SUCCESS;
+                                           : Result::SUCCESS;
   return run;
 }
 

@@ -38,12 +38,16 @@ struct TrimRunResult {
 };
 
 struct TrimRunContext {
-  QString dataFolder;     // ends with "/"
+  QString dataFolder;  // ends with "/"
   QSet<QString> takenNames;
   QThread* projectThread = nullptr;
   std::shared_ptr<ImageManager> imageManager;
   const std::atomic<bool>* cancelled = nullptr;  // may be null
   std::function<void(float)> progress;           // whole-run fraction 0..1; may be empty
+  // After each layer that was not cancelled: whether it was trimmed and
+  // attached, and where its raster was written. Runs on the worker; may be
+  // empty.
+  std::function<void(const TrimLayerData&, bool trimmed, const QString& targetPath)> layerDone;
 };
 
 TrimRunResult trimLayers(const TrimRequest& request, const TrimRunContext& context);

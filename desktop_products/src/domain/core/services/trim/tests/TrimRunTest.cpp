@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -30,8 +31,8 @@ struct Fixture {
     addSource("Ortho", ImageLayerType::ORTHOMOSAIC, 3, GDT_Byte);
     addSource("DSM", ImageLayerType::DSM, 1, GDT_Float32);
     addSource("NDVI", ImageLayerType::INDEX, 1, GDT_Float32);
-    const quarn::imageio::GeoTiffReader reader(
-        sources.filePath("Ortho.tif").toStdString(), false, true);
+    const quarn::imageio::GeoTiffReader reader(sources.filePath("Ortho.tif").toStdString(), false,
+                                               true);
     const auto transform = reader.getGeoImageTransform();
     quarn::geometry::Geometry<LatLng> polygon;
     polygon.type = quarn::geometry::GeometryType::Polygon;
@@ -99,11 +100,17 @@ TEST(TrimRun, trimsEveryLayerIntoANewNamedLayer) {
 TEST(TrimRun, aFailedLayerIsNamedAndLeavesNoFile) {
   Fixture fixture;
   fixture.images->removeGeoTiffImage(fixture.request.layers[1].id);
+  QStringList done;  // name, outcome and written raster of each layer as it ended
+  fixture.context.layerDone = [&done](const TrimLayerData& layer, bool trimmed,
+                                      const QString& path) {
+    done << QString("%1 %2 %3").arg(layer.displayName).arg(trimmed).arg(QFileInfo::exists(path));
+  };
   const TrimRunResult run = trimLayers(fixture.request, fixture.context);
   const Owned owned(run.layers);
   EXPECT_EQ(run.result, Result::INCOMPLETE);
   ASSERT_EQ(run.layers.size(), 2);
   EXPECT_EQ(run.failedLayers, QStringList{"DSM"});
+  EXPECT_EQ(done, (QStringList{"Ortho 1 1", "DSM 0 0", "NDVI 1 1"}));
   QStringList files{run.layers[0]->fileName(), run.layers[1]->fileName()};
   files.sort();
   EXPECT_EQ(fixture.dataFiles(), files);

@@ -1,0 +1,244 @@
+#include "domain/core/services/trim/TrimLayersService.h"
+
+#include <QFutureWatcher>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <atomic>
+
+#include "Common/utils/Log.h"
+#include "Velmora/sys/ThreadSanitizer.h"
+#include "application/desktop_common/EnumConversions.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/LowDiskSpaceChecker.h"
+#include "domain/core/entities/AbstractProject.h"
+#include "domain/core/helpers/progress/ProgressUpdater.h"
+#include "domain/core/models/BoundaryFilterModel.h"
+#include "domain/core/models/BoundaryItem.h"
+#include "domain/core/models/BoundaryModel.h"
+#include "domain/core/models/CheckableItemModel.h"
+#include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/models/LayersListFilterModel.h"
+#include "domain/core/models/SortedDisplayNamesModel.h"
+#include "domain/core/services/FileService.h"
+#include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/trim/TrimOffer.h"
+#include "domain/core/services/trim/TrimRun.h"
+#include "domain/core/services/trim/TrimmedLayerFile.h"
+#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+
+namespace core::services {
+
+using application::Result;
+using application::mixpanel::MixpanelEventType;
+using application::mixpanel::MixpanelProperty;
+using application::mixpanel::ValueSetMethod;
+using ::helpers::progress::ProgressUpdater;
+namespace progress = ::helpers::progress;
+using quarn::log::LogLevel;
+
+namespace {
+
+QVector<const ImageLayerItem*> imageLayersOf(const LayersListFilterModel& layers) {
+  QVector<const ImageLayerItem*> items;
+  for (int row = 0; row < layers.rowCount(); ++row) items.push_back(layers.getImageLayer(row));
+  return items;
+}
+
+QUuid selectedLayerIdOf(const LayersListFilterModel& layers) {
+  const ImageLayerItem* selected = layers.selectedImageLayer();
+  return selected ? selected->id() : QUuid();
+}
+
+// Runs on the worker after each layer.
+void sendMixpanelEvent(bool success, application::ImageLayerType type, const QString& filePath) {
+  if (!success) {
+    application::mixpanel::updateMixpanelEvent(MixpanelEventType::LAYER_TRIMED,
+                                               MixpanelProperty::NUMBER_OF_TRIMMING_FAILED, 1,
+                                               ValueSetMethod::ADD);
+    return;
+  }
+  application::mixpanel::updateMixpanelEvent(
+      MixpanelEventType::LAYER_TRIMED, MixpanelProperty::TRIMED_LAYER_TYPES,
+      application::enumeratorName(type), ValueSetMethod::APPEND_UNIQUE);
+  application::mixpanel::updateMixpanelEvent(MixpanelEventType::LAYER_TRIMED,
+                                             MixpanelProperty::NUMBER_OF_TRIMED_LAYER, 1,
+                                             ValueSetMethod::ADD);
+  application::mixpanel::updateMixpanelEvent(
+      MixpanelEventType::LAYER_TRIMED, MixpanelProperty::NEEDED_DISK_SPACE_TRIMMING,
+      fileService::fileSizeBytes(filePath), ValueSetMethod::ADD);
+}
+
+void showTrimFailed(const QStringList& failedLayers) {
+  NotificationData notice = NotificationService::composeNotification(
+      notification::Type::ERROR, notification::Code::TRIM_LAYERS_FAILED, 0);
+  if (!failedLayers.isEmpty()) {
+    // The message is rich text; layer names are the user's own text.
+    notice.message += "<br>" + failedLayers.join(", ").toHtmlEscaped();
+  }
+  NotificationService::showNotification(notice);
+}
+
+// The end of a run, on the main thread.
+void finishRun(AbstractProject* project, const TrimRunResult& run, const QString& dataFolder,
+               const std::shared_ptr<ImageManager>& imageManager) {
+  for (ImageLayerItem* layer : run.layers) velmora::sys::takeOver(layer);
+  if (project == nullptr) {
+    for (ImageLayerItem* layer : run.layers) {
+      trimmedLayerFile::discardTrimmedLayerFiles(layer, dataFolder, imageManager);
+      delete layer;
+    }
+    return;
+  }
+  // An incomplete run still adds the layers it made: their rasters are
+  // written and they are the user's.
+  if (!run.layers.isEmpty()) project->insertLayers(run.layers);
+  if (run.result != Result::SUCCESS) showTrimFailed(run.failedLayers);
+  project->goToNextProjectState();
+}
+
+}  // namespace
+
+TrimLayersService::TrimLayersService(AbstractProject* project, QObject* parent)
+    : QObject(parent),
+      m_project(project),
+      m_layersToTrim(new CheckableItemModel(this)),
+      m_boundaryFilter(std::make_unique<BoundaryFilterModel>(project->boundaryModel(), nullptr)),
+      m_sortedBoundaries(
+          std::make_unique<SortedDisplayNamesModel>(m_boundaryFilter.get(), nullptr)),
+      m_layersFilter(
+          std::make_unique<LayersListFilterModel>(project->layersModel(), project->selectedLayer(),
+                                                  LayersListFilterModel::IMAGE_LAYERS, nullptr)) {
+  qRegisterMetaType<TrimLayerData>("core::services::TrimLayersService::TrimLayerData");
+  m_boundaryFilter->addAcceptedGeometryType(geometry::VisualGeometryType::BOUNDARY);
+  m_boundaryFilter->addAcceptedGeometryType(geometry::VisualGeometryType::UNSET);
+  m_boundaryFilter->setSelectedOrFirstItem();
+  connect(m_boundaryFilter.get(), &AbstractLayerItemFilterModel::selectedIndexChanged, this,
+          [this] { extractLayersToTrim(m_boundaryFilter->selectedBoundary()); });
+  extractLayersToTrim(m_boundaryFilter->selectedBoundary());
+}
+
+TrimLayersService::~TrimLayersService() {
+  application::mixpanel::finishMixpanelEvent(MixpanelEventType::LAYER_TRIMED);
+}
+
+QAbstractItemModel* TrimLayersService::sortedBoundaryModel() const {
+  return m_sortedBoundaries.get();
+}
+
+void TrimLayersService::extractLayersToTrim(const BoundaryItem* boundary) {
+  const std::shared_ptr<ImageManager> images = m_project ? m_project->imageManager() : nullptr;
+  if (!images) return;
+  const std::optional<TrimOffer> offer = offerLayersToTrim(
+      imageLayersOf(*m_layersFilter), selectedLayerIdOf(*m_layersFilter), boundary, *images);
+  if (!offer) return;
+  m_totalSizeBytes = offer->totalSizeBytes;
+  m_layersToTrim->setItems(offer->entries);
+  emit layersToTrimModelChanged();
+}
+
+QUuid TrimLayersService::layerId(int row) const {
+  if (!m_layersToTrim->isIndexValid(row)) return {};
+  const QVariant reference = m_layersToTrim->data(
+      m_layersToTrim->index(row), int(CheckableItemModel::ModelRole::ItemReference));
+  return reference.canConvert<TrimLayerData>() ? reference.value<TrimLayerData>().id : QUuid();
+}
+
+QUuid TrimLayersService::boundaryId(int) const {
+  const BoundaryItem* boundary = m_boundaryFilter->selectedBoundary();
+  return boundary ? boundary->id() : QUuid();
+}
+
+bool TrimLayersService::boundaryIntersectsLayer(const BoundaryItem* boundary,
+                                                const LayersListFilterModel* layers,
+                                                const std::shared_ptr<ImageManager>& imageManager) {
+  if (boundary == nullptr || layers == nullptr || !imageManager) return false;
+  const std::optional<TrimOffer> offer =
+      offerLayersToTrim(imageLayersOf(*layers), {}, boundary, *imageManager);
+  return offer && !offer->entries.isEmpty();
+}
+
+void TrimLayersService::initMixpanelEventInfo() {
+  application::mixpanel::initMixpanelEvent(
+      MixpanelEventType::LAYER_TRIMED,
+      {{MixpanelProperty::PROJECT_ID, m_project ? m_project->projectId() : QString()},
+       {MixpanelProperty::TRIMED_LAYER_TYPES, QStringList()},
+       {MixpanelProperty::NUMBER_OF_TRIMED_LAYER, 0},
+       {MixpanelProperty::NUMBER_OF_TRIMMING_FAILED, 0},
+       {MixpanelProperty::LOW_DISK_SPACE_WARNED_TRIMMING, false},
+       {MixpanelProperty::NEEDED_DISK_SPACE_TRIMMING, 0}});
+}
+
+void TrimLayersService::doTrim() {
+  initMixpanelEventInfo();
+  const lowDiskSpaceChecker::DiskSpaceCheckResult check =
+      lowDiskSpaceChecker::hasSufficientDiskSpaceForTrimming(m_totalSizeBytes);
+  if (check.sufficient) {
+    doTrimImpl();
+    return;
+  }
+  NotificationData notice = NotificationService::composeNotification(
+      notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_TRIMMING, 0);
+  notice.message = notice.message.arg(trimmedLayerFile::lowSpaceNoticeSize(check));
+  const QPointer<TrimLayersService> guard(this);
+  notice.callbacks[notification::YES] = [guard] {
+    if (guard) guard->doTrimImpl();
+  };
+  NotificationService::showNotification(notice);
+  application::mixpanel::updateMixpanelEvent(MixpanelEventType::LAYER_TRIMED,
+                                             MixpanelProperty::LOW_DISK_SPACE_WARNED_TRIMMING);
+}
+
+void TrimLayersService::doTrimImpl() {
+  if (!m_project) return;
+  // The worker reads only this copy: the lists stay editable on this thread.
+  const TrimRequest request =
+      makeTrimRequest(*m_layersToTrim, m_boundaryFilter->selectedBoundary());
+
+  std::shared_ptr<BusyStateHandle> busy;
+  if (BusyStateController* controller = m_project->busyStateController()) {
+    busy = controller->createNewBusyStateHandle();
+    busy->setBusyState(BusyStateController::BUSY);
+  }
+
+  // Set from the main thread by the bar's cancel, read by the worker; shared,
+  // because a cancel may come as the run returns.
+  const auto cancelled = std::make_shared<std::atomic<bool>>(false);
+  TrimRunContext context;
+  context.dataFolder = application::paths::dataFolder();
+  context.takenNames = m_project->layerNames();
+  context.projectThread = m_project->thread();
+  context.imageManager = m_project->imageManager();
+  context.cancelled = cancelled.get();
+  context.layerDone = [](const TrimLayerData& layer, bool trimmed, const QString& path) {
+    sendMixpanelEvent(trimmed, layer.imageLayerType, path);
+  };
+  // Made and started here, then driven and stopped by the worker alone.
+  const std::shared_ptr<ProgressUpdater> bar =
+      ProgressUpdater::create({progress::Config::Mode::GLOBAL, 1.0F, nullptr});
+  bar->setProgressCancelledCallback(this, [cancelled] { *cancelled = true; });
+  bar->startGlobalProgress(tr("Trimming…"),
+                           progress::CAN_CANCEL_PROGRESS | progress::IS_PROGRESS_BAR_VISIBLE);
+  context.progress = [bar](float fraction) { bar->setProgress(fraction); };
+
+  using Watcher = QFutureWatcher<TrimRunResult>;
+  auto* watcher = new Watcher();
+  // The end needs only the project, which may be gone by then; the busy state
+  // lasts until the watcher goes.
+  const QPointer<AbstractProject> project = m_project;
+  connect(watcher, &Watcher::finished, watcher,
+          [watcher, project, busy, folder = context.dataFolder, images = context.imageManager] {
+            finishRun(project.data(), watcher->result(), folder, images);
+            watcher->deleteLater();
+          });
+  watcher->setFuture(
+      QtConcurrent::run(QThreadPool::globalInstance(), [request, context, bar, cancelled] {
+        TrimRunResult run = trimLayers(request, context);
+        bar->stopGlobalProgress(run.result == Result::SUCCESS && !*cancelled ? Result::SUCCESS
+                                                                             : Result::FAILED);
+        return run;
+      }));
+}
+
+}  // namespace core::services

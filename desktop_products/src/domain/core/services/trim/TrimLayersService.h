@@ -1,0 +1,95 @@
+#pragma once
+
+// The trimming mode of one open project: the boundaries to trim with (sorted
+// by name), the image layers the selected boundary touches as a check list,
+// and the run that cuts the checked layers to the boundary into new layers of
+// the project. A run checks the free space of the Data folder for every
+// offered layer first, then works on the global thread pool under the global
+// progress bar (which can cancel it) and a busy state, and ends on the main
+// thread: the layers that were trimmed go into the project, a notice names
+// the ones that were not. The LAYER_TRIMED usage event is started by each run
+// and finished when the service goes.
+//
+// Threads: the service, its models and the end of a run live on the main
+// thread. A run works from a copy of the checked entries and the boundary
+// taken when it starts, so the lists may change or go while it runs. The end
+// of a run needs only the project: it also happens when the service was
+// deleted meanwhile, and when the project is gone the run's layers are
+// deleted with their files.
+
+#include <QObject>
+#include <QPointer>
+#include <QUuid>
+#include <QtGlobal>
+
+#include <memory>
+
+#include "domain/core/services/trim/TrimRequest.h"
+
+class AbstractProject;
+class BoundaryFilterModel;
+class BoundaryItem;
+class CheckableItemModel;
+class ImageManager;
+class LayersListFilterModel;
+class QAbstractItemModel;
+class SortedDisplayNamesModel;
+
+namespace core::services {
+
+class TrimLayersService : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QAbstractItemModel* sortedBoundaryModel READ sortedBoundaryModel CONSTANT)
+  Q_PROPERTY(
+      CheckableItemModel* layersToTrimModel READ layersToTrimModel NOTIFY layersToTrimModelChanged)
+
+ public:
+  // The check-list references hold this type, also known to the meta-type
+  // system under the service's own scope.
+  using TrimLayerData = core::services::TrimLayerData;
+
+  // `project` must have a boundary model and a layer model and outlive the
+  // service (a run may outlive both); it is not owned.
+  TrimLayersService(AbstractProject* project, QObject* parent);
+  ~TrimLayersService() override;
+
+  QAbstractItemModel* sortedBoundaryModel() const;
+  CheckableItemModel* layersToTrimModel() const { return m_layersToTrim; }
+  // The file size of every offered layer, checked or not.
+  qint64 totalSizeBytes() const { return m_totalSizeBytes; }
+
+  // Refills the check list for `boundary` and emits layersToTrimModelChanged;
+  // without a boundary the list stays as it was.
+  void extractLayersToTrim(const BoundaryItem* boundary);
+
+  // Starts a run with the checked layers and the selected boundary; with too
+  // little free space only after the user confirmed the warning.
+  Q_INVOKABLE void doTrim();
+
+  // The layer of a check-list row; null for an invalid row.
+  Q_INVOKABLE QUuid layerId(int row) const;
+  // The selected boundary; null when none is. The argument is not used.
+  Q_INVOKABLE QUuid boundaryId(int unused = 0) const;
+
+  // Whether the boundary touches at least one layer of `layers`, by the test
+  // that decides which layers are offered.
+  static bool boundaryIntersectsLayer(const BoundaryItem* boundary,
+                                      const LayersListFilterModel* layers,
+                                      const std::shared_ptr<ImageManager>& imageManager);
+
+ signals:
+  void layersToTrimModelChanged();
+
+ private:
+  void initMixpanelEventInfo();
+  void doTrimImpl();
+
+  QPointer<AbstractProject> m_project;
+  CheckableItemModel* m_layersToTrim;  // a child
+  std::unique_ptr<BoundaryFilterModel> m_boundaryFilter;
+  std::unique_ptr<SortedDisplayNamesModel> m_sortedBoundaries;
+  std::unique_ptr<LayersListFilterModel> m_layersFilter;
+  qint64 m_totalSizeBytes = 0;
+};
+
+}  // namespace core::services
