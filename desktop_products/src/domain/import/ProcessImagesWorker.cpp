@@ -81,6 +81,7 @@ ProcessImagesWorker::~ProcessImagesWorker() {
 
 void ProcessImagesWorker::createPipeline(const quarn::config::Config& config,
                                          const QString& cameraParametersXml) {
+  if (refuseWhileRunning("createPipeline")) return;
   std::string xml = cameraParametersXml.toStdString();
   if (!xml.empty() && !quarn::pipeline::isValidCameraXML(xml)) {
     QUARN_LOG(LogLevel::WARNING) << kPrefix
@@ -93,9 +94,19 @@ void ProcessImagesWorker::createPipeline(const quarn::config::Config& config,
 }
 
 void ProcessImagesWorker::setPipeline(std::unique_ptr<quarn::pipeline::Pipeline> pipeline) {
+  if (refuseWhileRunning("setPipeline")) return;
   stopStreaming();
   m_pipeline = std::move(pipeline);
   connectPipeline();
+}
+
+bool ProcessImagesWorker::refuseWhileRunning(const char* operation) const {
+  // The run's thread and the streaming thread use the pipeline until the run
+  // has ended.
+  if (!m_finishHandler) return false;
+  QUARN_LOG(LogLevel::ERROR) << kPrefix << operation
+                             << " while a run is going on; keeping the run's pipeline";
+  return true;
 }
 
 void ProcessImagesWorker::connectPipeline() {
@@ -117,9 +128,6 @@ void ProcessImagesWorker::setSettings(const Settings& settings) {
   const OptionsHelper& hidden = OptionsHelper::instance();
   std::lock_guard<std::mutex> lock(m_pipelineMutex);
   quarn::pipeline::Settings applied = m_pipeline->getSettings();
-  // The weights are those of the workflow the run will use, not of the one
-  // the pipeline held before.
-  m_workflowType = settings.workflowType;
 
   quarn::pipeline::StitchingSettings& stitching = applied.stitching;
   stitching.tilesDir = settings.tilesFolderPath.toStdString();
@@ -146,10 +154,10 @@ void ProcessImagesWorker::setSettings(const Settings& settings) {
   applied.dsm.interpolationMeasurementCount = static_cast<std::uint64_t>(dsm.measurementCount);
   applied.workflow = settings.workflowType;
 
+  const bool radiometryBefore = applied.radiometricCorrection.enabled;
+  const bool rigAlignmentBefore = applied.computeRigRelatives;
   quarn::pipeline::RadiometricCorrectionSettings& radiometry = applied.radiometricCorrection;
   if (settings.radiometryApplicable) {
-    QUARN_LOG(LogLevel::INFO) << kPrefix << "Radiometry Correction changed from "
-                              << radiometry.enabled << " to " << settings.enableRadiometry;
     radiometry.enabled = settings.enableRadiometry;
     if (settings.enableRadiometry) {
       radiometry.weatherCondition =
@@ -157,12 +165,19 @@ void ProcessImagesWorker::setSettings(const Settings& settings) {
     }
   }
   if (settings.rigAlignmentApplicable) {
-    QUARN_LOG(LogLevel::INFO) << kPrefix << "Rig Alignment changed from "
-                              << applied.computeRigRelatives << " to "
-                              << settings.enableAlgorithmicRigRelativesCorrection;
     applied.computeRigRelatives = settings.enableAlgorithmicRigRelativesCorrection;
   }
+  // Settings no run can use are refused before anything is logged or kept.
+  applied.check();
 
+  if (settings.radiometryApplicable) {
+    QUARN_LOG(LogLevel::INFO) << kPrefix << "Radiometry Correction changed from "
+                              << radiometryBefore << " to " << radiometry.enabled;
+  }
+  if (settings.rigAlignmentApplicable) {
+    QUARN_LOG(LogLevel::INFO) << kPrefix << "Rig Alignment changed from " << rigAlignmentBefore
+                              << " to " << applied.computeRigRelatives;
+  }
   std::ostringstream summary;
   summary << "Pipeline settings set: "
           << "\n  Workflow type: " << quarn::pipeline::workflowToStr(applied.workflow)
@@ -175,6 +190,9 @@ void ProcessImagesWorker::setSettings(const Settings& settings) {
           << "\n  Blending algorithm: " << quarn::stitching::toString(stitching.blendingAlgorithm);
   QUARN_LOG(LogLevel::NOTICE) << kPrefix << summary.str();
   m_pipeline->setSettings(applied);
+  // The weights are those of the workflow the run will use, once the
+  // pipeline has taken it.
+  m_workflowType = settings.workflowType;
 }
 
 void ProcessImagesWorker::setWaitForImages(bool wait) {
@@ -208,7 +226,12 @@ void ProcessImagesWorker::processPhotoStreamingImages(const QList<QUrl>& urls) {
 void ProcessImagesWorker::startStreamingStep(std::function<void()> step) {
   std::function<void()> task = [this, step = std::move(step)] {
     velmora::sys::takeOver(&streamingHandOver);
-    step();
+    // Nothing may escape a pool thread; the run goes on with what it has.
+    try {
+      step();
+    } catch (const std::exception& error) {
+      QUARN_LOG(LogLevel::ERROR) << kPrefix << "photo streaming step failed: " << error.what();
+    }
     streamingStepDone();
   };
   // Marked once the task is made, so that all it holds is written before.

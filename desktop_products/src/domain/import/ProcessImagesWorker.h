@@ -103,11 +103,12 @@ class ProcessImagesWorker : public QObject {
   // camera database document (with a WARNING), gives the built-in database.
   // Throws what the pipeline's constructor throws for an unusable
   // configuration.
+  // Both are refused, with an ERROR, while a run is going on.
   void createPipeline(const quarn::config::Config& config, const QString& cameraParametersXml);
   void setPipeline(std::unique_ptr<quarn::pipeline::Pipeline> pipeline);
   // Copies the run settings and the hidden processing values into the
-  // pipeline. Throws std::invalid_argument, with nothing changed, for
-  // settings no run can use.
+  // pipeline. Throws std::invalid_argument, with nothing changed or logged,
+  // for settings no run can use (a weather condition out of range).
   void setSettings(const Settings& settings);
   // Setting the flag takes effect at once; clearing it takes effect after
   // the photo-streaming batches given before, so that none is left out.
@@ -136,6 +137,8 @@ class ProcessImagesWorker : public QObject {
   void processingImagesFinished(application::Result result);
 
  private:
+  // True, with an ERROR naming the operation, while a run is going on.
+  bool refuseWhileRunning(const char* operation) const;
   void connectPipeline();
   // Runs the step on the photo-streaming thread, after those given before,
   // and counts it done.

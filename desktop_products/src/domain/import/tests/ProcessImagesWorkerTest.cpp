@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -193,6 +194,54 @@ TEST_F(ProcessImagesWorkerTest, theNoticeBlockAndTheRadiometryAndRigLinesWhenApp
         "\n  Blending algorithm: Fast";
     EXPECT_EQ(notice.front(), expected);
   }
+}
+
+TEST_F(ProcessImagesWorkerTest, settingsNoRunCanUseAreRefusedWithNothingChangedOrLogged) {
+  ProcessImagesWorker worker;
+  ScriptedPipeline& run = makePipeline(worker);
+  ProcessImagesWorker::Settings settings = runSettings();
+  settings.radiometryApplicable = true;
+  settings.enableRadiometry = true;
+  settings.weatherCondition = 7;  // no quarn::stitching::WeatherCondition
+  settings.workflowType = WorkflowType::ACCURATE;
+  quarn::testing::LogCapture log(LogLevel::INFO);
+  EXPECT_THROW(worker.setSettings(settings), std::invalid_argument);
+
+  const quarn::pipeline::Settings kept = run.getSettings();
+  EXPECT_FALSE(kept.radiometricCorrection.enabled);
+  EXPECT_EQ(kept.workflow, WorkflowType::STANDARD);
+  EXPECT_TRUE(kept.stitching.orthomosaicPath.empty());
+  EXPECT_TRUE(workerLines(log, LogLevel::INFO, "").empty());
+  // The progress keeps the weights of the workflow the pipeline holds.
+  EXPECT_FLOAT_EQ(worker.globalProgress(S::BUILD_GRAPH, 1.0F), 0.45F);
+}
+
+TEST_F(ProcessImagesWorkerTest, aPipelineGivenDuringARunIsRefused) {
+  ProcessImagesWorker worker;
+  ScriptedPipeline& run = makePipeline(worker);
+  run.addImagePaths(images(2), {});
+  worker.setSettings(runSettings());
+  worker.setWaitForImages(true);
+  QSignalSpy finished(&worker, &ProcessImagesWorker::processingImagesFinished);
+  worker.start(wholeBar());
+
+  auto otherDestroyed = std::make_shared<std::atomic<bool>>(false);
+  quarn::config::Config config;
+  ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 1\nmax_mem_mb = 256\n"));
+  quarn::testing::LogCapture log(LogLevel::ERROR);
+  worker.setPipeline(std::make_unique<ScriptedPipeline>(otherDestroyed, quarn::pipeline::Settings(),
+                                                        config, std::string(), fakes.components()));
+  worker.createPipeline(config, QString());
+  EXPECT_TRUE(*otherDestroyed);
+  EXPECT_FALSE(*destroyed);
+  EXPECT_EQ(workerLines(log, LogLevel::ERROR, "setPipeline while a run is going on").size(), 1u);
+  EXPECT_EQ(workerLines(log, LogLevel::ERROR, "createPipeline while a run is going on").size(), 1u);
+
+  worker.setWaitForImages(false);
+  ASSERT_TRUE(finished.wait(kRunWithinMs));
+  QCoreApplication::processEvents();  // the bar's completion, before the next test
+  EXPECT_EQ(finished.at(0).at(0).value<application::Result>(), application::Result::SUCCESS);
+  EXPECT_EQ(imagesProcessed, 2u);
 }
 
 TEST_F(ProcessImagesWorkerTest, anInvalidCameraFileGivesTheBuiltInDatabaseWithAWarning) {
@@ -517,6 +566,39 @@ TEST(ProcessImagesWorkerMicaSense, radiometryAndRigChoicesApplyWhenApplicable) {
     EXPECT_EQ(workerLines(log, LogLevel::INFO, "Rig Alignment changed from").size(),
               c.rigApplicable ? 1u : 0u);
   }
+}
+
+// Streamed files that are no images, or gone, leave a run with nothing to
+// map, which ends FAILED; nothing escapes the streaming thread.
+TEST(ProcessImagesWorkerStreaming, unreadableStreamedFilesEndTheRunFailed) {
+  QTemporaryDir folder;
+  QFile garbage(folder.filePath("IMG_0001.JPG"));
+  ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+  garbage.write("\xff\xd8 not a picture");
+  garbage.close();
+  ASSERT_TRUE(QDir(folder.path()).mkdir("IMG_0002.JPG"));
+  quarn::config::Config config;
+  ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 2\nmax_mem_mb = 512\n"));
+  ProcessImagesWorker worker;
+  worker.createPipeline(config, QString());
+  ProcessImagesWorker::Settings settings;
+  settings.orthoImagePath = folder.filePath("ortho.tif");
+  settings.elevationImagePath = folder.filePath("dsm.tif");
+  settings.tilesFolderPath = folder.filePath("tiles");
+  worker.setSettings(settings);
+  worker.setWaitForImages(true);
+  QSignalSpy finished(&worker, &ProcessImagesWorker::processingImagesFinished);
+  QSignalSpy reports(&worker, &ProcessImagesWorker::processReportAvailable);
+  worker.start({});
+  worker.processPhotoStreamingImages({QUrl::fromLocalFile(garbage.fileName()),
+                                      QUrl::fromLocalFile(folder.filePath("IMG_0002.JPG")),
+                                      QUrl::fromLocalFile(folder.filePath("IMG_0003.JPG"))});
+  worker.setWaitForImages(false);
+  ASSERT_TRUE(finished.wait(kRunWithinMs));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(finished.at(0).at(0).value<application::Result>(), application::Result::FAILED);
+  EXPECT_EQ(reports.count(), 0);
+  EXPECT_FALSE(QFileInfo::exists(settings.orthoImagePath));
 }
 
 }  // namespace
