@@ -50,6 +50,28 @@ QImage previewImage(const quarn::image::ImageBase& image) {
 
 }  // namespace
 
+class ProcessImagesWorker::PipelineLockPause {
+ public:
+  explicit PipelineLockPause(ProcessImagesWorker& worker)
+      : m_worker(worker),
+        m_paused(worker.m_pipelineLockHolder.load() == std::this_thread::get_id()) {
+    if (!m_paused) return;
+    m_worker.m_pipelineLockHolder = std::thread::id();
+    m_worker.m_pipelineMutex.unlock();
+  }
+  ~PipelineLockPause() {
+    if (!m_paused) return;
+    m_worker.m_pipelineMutex.lock();
+    m_worker.m_pipelineLockHolder = std::this_thread::get_id();
+  }
+  PipelineLockPause(const PipelineLockPause&) = delete;
+  PipelineLockPause& operator=(const PipelineLockPause&) = delete;
+
+ private:
+  ProcessImagesWorker& m_worker;
+  const bool m_paused;
+};
+
 ProcessImagesWorker::ProcessImagesWorker(QObject* parent) : QObject(parent) {
   qRegisterMetaType<ProcessImagesWorker::WorkerItem>("ProcessImagesWorker::WorkerItem");
   qRegisterMetaType<quarn::pipeline::ProcessReport>("quarn::pipeline::ProcessReport");
@@ -332,6 +354,7 @@ application::Result ProcessImagesWorker::runLoop() {
     bool repeatedWait = false;
     {
       std::unique_lock<std::mutex> lock(m_pipelineMutex);
+      m_pipelineLockHolder = std::this_thread::get_id();
       executed = m_pipeline->state();
       try {
         const PipelineEvent event = m_pipeline->executeState();
@@ -354,6 +377,7 @@ application::Result ProcessImagesWorker::runLoop() {
         QUARN_LOG(LogLevel::ERROR) << kPrefix << "Pipeline execute failed: unknown exception";
         next = PipelineState::ERROR;
       }
+      m_pipelineLockHolder = std::thread::id();
     }
     {
       std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -386,6 +410,7 @@ void ProcessImagesWorker::waitForNextBatch(std::uint64_t batchesSeen,
 
 bool ProcessImagesWorker::reportProgress(const std::shared_ptr<ProgressUpdater>& updater,
                                          float fraction) {
+  const PipelineLockPause pause(*this);
   {
     // The state lock also makes the updater's callers take turns: the
     // composition reports from several threads.
@@ -471,6 +496,7 @@ void ProcessImagesWorker::onImageProcessed(const std::string& path,
                                            const quarn::GpsCoordinates& position) {
   if (m_cancel) return;
   if (image == nullptr) return;
+  const PipelineLockPause pause(*this);
   WorkerItem item;
   item.imageId = path;
   item.coordinate = QGeoCoordinate(position.latitude, position.longitude);

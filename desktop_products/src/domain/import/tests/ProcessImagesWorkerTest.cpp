@@ -430,6 +430,49 @@ TEST_F(ProcessImagesWorkerTest, callbacksFromAnotherThreadLeaveThePipelineLockAl
   EXPECT_EQ(imagesProcessed, 4u);
 }
 
+// The run loop's thread releases the pipeline lock while it reports
+// progress, so that a main-thread call need not wait for the whole state.
+TEST_F(ProcessImagesWorkerTest, settingsGivenDuringAStateGoInAtItsNextProgressReport) {
+  ProgressRecorder progress;
+  ProcessImagesWorker worker;
+  ScriptedPipeline& run = makePipeline(worker);
+  run.addImagePaths(images(2), {});
+  worker.setSettings(runSettings());
+  worker.setWaitForImages(true);
+  std::atomic<bool> settingsIn{false};
+  std::atomic<bool> stateGaveUp{false};
+  // One long WAIT_FOR_IMAGES state: it reports progress every 100 ms until
+  // the settings are in, or gives up after 20 s.
+  run.script = [&](ScriptedPipeline& self) {
+    if (self.state() != S::WAIT_FOR_IMAGES || settingsIn) return self.Pipeline::executeState();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    PipelineEvent event = PipelineEvent::REPEAT;
+    while (!settingsIn && std::chrono::steady_clock::now() < giveUp) {
+      event = self.Pipeline::executeState();
+    }
+    stateGaveUp = !settingsIn;
+    return event;
+  };
+  QSignalSpy finished(&worker, &ProcessImagesWorker::processingImagesFinished);
+  worker.start(wholeBar());
+  const auto waiting = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (progress.value < 0.45F - 1e-4F && std::chrono::steady_clock::now() < waiting) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  ASSERT_NEAR(progress.value, 0.45F, 1e-4F);
+
+  ProcessImagesWorker::Settings settings = runSettings();
+  settings.orthoMinGsd = 0.07;
+  worker.setSettings(settings);
+  settingsIn = true;
+  EXPECT_EQ(run.getSettings().stitching.minGsd, 0.07);
+  worker.setWaitForImages(false);
+  ASSERT_TRUE(finished.wait(kRunWithinMs * 3));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(stateGaveUp);
+  EXPECT_EQ(finished.at(0).at(0).value<application::Result>(), application::Result::SUCCESS);
+}
+
 TEST_F(ProcessImagesWorkerTest, aUserCancelEndsAWaitingRunCancelledWithoutReport) {
   ProgressRecorder progress;
   ProcessImagesWorker worker;
