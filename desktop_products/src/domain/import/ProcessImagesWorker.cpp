@@ -50,6 +50,28 @@ QImage previewImage(const quarn::image::ImageBase& image) {
 
 }  // namespace
 
+class ProcessImagesWorker::PipelineLockPause {
+ public:
+  explicit PipelineLockPause(ProcessImagesWorker& worker)
+      : m_worker(worker),
+        m_paused(worker.m_pipelineLockHolder.load() == std::this_thread::get_id()) {
+    if (!m_paused) return;
+    m_worker.m_pipelineLockHolder = std::thread::id();
+    m_worker.m_pipelineMutex.unlock();
+  }
+  ~PipelineLockPause() {
+    if (!m_paused) return;
+    m_worker.m_pipelineMutex.lock();
+    m_worker.m_pipelineLockHolder = std::this_thread::get_id();
+  }
+  PipelineLockPause(const PipelineLockPause&) = delete;
+  PipelineLockPause& operator=(const PipelineLockPause&) = delete;
+
+ private:
+  ProcessImagesWorker& m_worker;
+  const bool m_paused;
+};
+
 ProcessImagesWorker::ProcessImagesWorker(QObject* parent) : QObject(parent) {
   qRegisterMetaType<ProcessImagesWorker::WorkerItem>("ProcessImagesWorker::WorkerItem");
   qRegisterMetaType<quarn::pipeline::ProcessReport>("quarn::pipeline::ProcessReport");
@@ -81,6 +103,7 @@ ProcessImagesWorker::~ProcessImagesWorker() {
 
 void ProcessImagesWorker::createPipeline(const quarn::config::Config& config,
                                          const QString& cameraParametersXml) {
+  if (refuseWhileRunning("createPipeline")) return;
   std::string xml = cameraParametersXml.toStdString();
   if (!xml.empty() && !quarn::pipeline::isValidCameraXML(xml)) {
     QUARN_LOG(LogLevel::WARNING) << kPrefix
@@ -93,9 +116,19 @@ void ProcessImagesWorker::createPipeline(const quarn::config::Config& config,
 }
 
 void ProcessImagesWorker::setPipeline(std::unique_ptr<quarn::pipeline::Pipeline> pipeline) {
+  if (refuseWhileRunning("setPipeline")) return;
   stopStreaming();
   m_pipeline = std::move(pipeline);
   connectPipeline();
+}
+
+bool ProcessImagesWorker::refuseWhileRunning(const char* operation) const {
+  // The run's thread and the streaming thread use the pipeline until the run
+  // has ended.
+  if (!m_finishHandler) return false;
+  QUARN_LOG(LogLevel::ERROR) << kPrefix << operation
+                             << " while a run is going on; keeping the run's pipeline";
+  return true;
 }
 
 void ProcessImagesWorker::connectPipeline() {
@@ -117,9 +150,6 @@ void ProcessImagesWorker::setSettings(const Settings& settings) {
   const OptionsHelper& hidden = OptionsHelper::instance();
   std::lock_guard<std::mutex> lock(m_pipelineMutex);
   quarn::pipeline::Settings applied = m_pipeline->getSettings();
-  // The weights are those of the workflow the run will use, not of the one
-  // the pipeline held before.
-  m_workflowType = settings.workflowType;
 
   quarn::pipeline::StitchingSettings& stitching = applied.stitching;
   stitching.tilesDir = settings.tilesFolderPath.toStdString();
@@ -146,10 +176,10 @@ void ProcessImagesWorker::setSettings(const Settings& settings) {
   applied.dsm.interpolationMeasurementCount = static_cast<std::uint64_t>(dsm.measurementCount);
   applied.workflow = settings.workflowType;
 
+  const bool radiometryBefore = applied.radiometricCorrection.enabled;
+  const bool rigAlignmentBefore = applied.computeRigRelatives;
   quarn::pipeline::RadiometricCorrectionSettings& radiometry = applied.radiometricCorrection;
   if (settings.radiometryApplicable) {
-    QUARN_LOG(LogLevel::INFO) << kPrefix << "Radiometry Correction changed from "
-                              << radiometry.enabled << " to " << settings.enableRadiometry;
     radiometry.enabled = settings.enableRadiometry;
     if (settings.enableRadiometry) {
       radiometry.weatherCondition =
@@ -157,12 +187,19 @@ void ProcessImagesWorker::setSettings(const Settings& settings) {
     }
   }
   if (settings.rigAlignmentApplicable) {
-    QUARN_LOG(LogLevel::INFO) << kPrefix << "Rig Alignment changed from "
-                              << applied.computeRigRelatives << " to "
-                              << settings.enableAlgorithmicRigRelativesCorrection;
     applied.computeRigRelatives = settings.enableAlgorithmicRigRelativesCorrection;
   }
+  // Settings no run can use are refused before anything is logged or kept.
+  applied.check();
 
+  if (settings.radiometryApplicable) {
+    QUARN_LOG(LogLevel::INFO) << kPrefix << "Radiometry Correction changed from "
+                              << radiometryBefore << " to " << radiometry.enabled;
+  }
+  if (settings.rigAlignmentApplicable) {
+    QUARN_LOG(LogLevel::INFO) << kPrefix << "Rig Alignment changed from " << rigAlignmentBefore
+                              << " to " << applied.computeRigRelatives;
+  }
   std::ostringstream summary;
   summary << "Pipeline settings set: "
           << "\n  Workflow type: " << quarn::pipeline::workflowToStr(applied.workflow)
@@ -175,6 +212,9 @@ void ProcessImagesWorker::setSettings(const Settings& settings) {
           << "\n  Blending algorithm: " << quarn::stitching::toString(stitching.blendingAlgorithm);
   QUARN_LOG(LogLevel::NOTICE) << kPrefix << summary.str();
   m_pipeline->setSettings(applied);
+  // The weights are those of the workflow the run will use, once the
+  // pipeline has taken it.
+  m_workflowType = settings.workflowType;
 }
 
 void ProcessImagesWorker::setWaitForImages(bool wait) {
@@ -208,7 +248,12 @@ void ProcessImagesWorker::processPhotoStreamingImages(const QList<QUrl>& urls) {
 void ProcessImagesWorker::startStreamingStep(std::function<void()> step) {
   std::function<void()> task = [this, step = std::move(step)] {
     velmora::sys::takeOver(&streamingHandOver);
-    step();
+    // Nothing may escape a pool thread; the run goes on with what it has.
+    try {
+      step();
+    } catch (const std::exception& error) {
+      QUARN_LOG(LogLevel::ERROR) << kPrefix << "photo streaming step failed: " << error.what();
+    }
     streamingStepDone();
   };
   // Marked once the task is made, so that all it holds is written before.
@@ -309,6 +354,7 @@ application::Result ProcessImagesWorker::runLoop() {
     bool repeatedWait = false;
     {
       std::unique_lock<std::mutex> lock(m_pipelineMutex);
+      m_pipelineLockHolder = std::this_thread::get_id();
       executed = m_pipeline->state();
       try {
         const PipelineEvent event = m_pipeline->executeState();
@@ -331,6 +377,7 @@ application::Result ProcessImagesWorker::runLoop() {
         QUARN_LOG(LogLevel::ERROR) << kPrefix << "Pipeline execute failed: unknown exception";
         next = PipelineState::ERROR;
       }
+      m_pipelineLockHolder = std::thread::id();
     }
     {
       std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -363,6 +410,7 @@ void ProcessImagesWorker::waitForNextBatch(std::uint64_t batchesSeen,
 
 bool ProcessImagesWorker::reportProgress(const std::shared_ptr<ProgressUpdater>& updater,
                                          float fraction) {
+  const PipelineLockPause pause(*this);
   {
     // The state lock also makes the updater's callers take turns: the
     // composition reports from several threads.
@@ -448,6 +496,7 @@ void ProcessImagesWorker::onImageProcessed(const std::string& path,
                                            const quarn::GpsCoordinates& position) {
   if (m_cancel) return;
   if (image == nullptr) return;
+  const PipelineLockPause pause(*this);
   WorkerItem item;
   item.imageId = path;
   item.coordinate = QGeoCoordinate(position.latitude, position.longitude);

@@ -10,13 +10,18 @@
 // Threads and locks:
 // - The public operations are called on the main thread.
 // - The run loop holds the pipeline lock while a state executes and while it
-//   applies the transition; main-thread calls that reach the pipeline
-//   (setSettings) take it too, and so wait for the executing state. The
-//   callbacks leave it alone, whichever thread makes them: the libraries call
-//   some of them under locks of their own (graph building its projection
-//   lock), and taking the pipeline lock back there would invert the order in
-//   which the run takes the two. The pipeline lock is never taken while
-//   another lock is held.
+//   applies the transition, and records its thread as the holder;
+//   main-thread calls that reach the pipeline (setSettings) take it too.
+//   The progress and processed-image callbacks, when the holder's thread
+//   makes them, release it for their work and take it back, so that such a
+//   call goes in at the state's next report instead of waiting for the
+//   whole state. Callbacks on any other thread leave it alone (only its
+//   holder may release a mutex). The projection and tile callbacks leave it
+//   alone on every thread: graph building calls the projection callback
+//   under its own projection lock, and taking the pipeline lock back there
+//   would invert the order in which the run takes the two. The composition
+//   hands tiles over from inside its own tile writing, which may do the same,
+//   and a tile's work (one conversion and a queued hand-over) is short.
 // - The state lock guards the worker's copy of the executing state; it is
 //   held only briefly, with nothing taken under it but the progress
 //   service's own lock.
@@ -47,6 +52,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Meridane/pipeline/states/Pipeline.h"
@@ -103,11 +109,12 @@ class ProcessImagesWorker : public QObject {
   // camera database document (with a WARNING), gives the built-in database.
   // Throws what the pipeline's constructor throws for an unusable
   // configuration.
+  // Both are refused, with an ERROR, while a run is going on.
   void createPipeline(const quarn::config::Config& config, const QString& cameraParametersXml);
   void setPipeline(std::unique_ptr<quarn::pipeline::Pipeline> pipeline);
   // Copies the run settings and the hidden processing values into the
-  // pipeline. Throws std::invalid_argument, with nothing changed, for
-  // settings no run can use.
+  // pipeline. Throws std::invalid_argument, with nothing changed or logged,
+  // for settings no run can use (a weather condition out of range).
   void setSettings(const Settings& settings);
   // Setting the flag takes effect at once; clearing it takes effect after
   // the photo-streaming batches given before, so that none is left out.
@@ -136,6 +143,8 @@ class ProcessImagesWorker : public QObject {
   void processingImagesFinished(application::Result result);
 
  private:
+  // True, with an ERROR naming the operation, while a run is going on.
+  bool refuseWhileRunning(const char* operation) const;
   void connectPipeline();
   // Runs the step on the photo-streaming thread, after those given before,
   // and counts it done.
@@ -182,6 +191,10 @@ class ProcessImagesWorker : public QObject {
   quarn::pipeline::PipelineState m_messageState = quarn::pipeline::PipelineState::START;
 
   std::mutex m_pipelineMutex;
+  // The run loop's thread while it holds m_pipelineMutex, else no thread.
+  std::atomic<std::thread::id> m_pipelineLockHolder{};
+  // Releases m_pipelineMutex for its scope when made on the holder's thread.
+  class PipelineLockPause;
 
   QFuture<application::Result> m_future;
   // The running task's watcher until it has notified; it deletes itself then.

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -195,6 +196,54 @@ TEST_F(ProcessImagesWorkerTest, theNoticeBlockAndTheRadiometryAndRigLinesWhenApp
   }
 }
 
+TEST_F(ProcessImagesWorkerTest, settingsNoRunCanUseAreRefusedWithNothingChangedOrLogged) {
+  ProcessImagesWorker worker;
+  ScriptedPipeline& run = makePipeline(worker);
+  ProcessImagesWorker::Settings settings = runSettings();
+  settings.radiometryApplicable = true;
+  settings.enableRadiometry = true;
+  settings.weatherCondition = 7;  // no quarn::stitching::WeatherCondition
+  settings.workflowType = WorkflowType::ACCURATE;
+  quarn::testing::LogCapture log(LogLevel::INFO);
+  EXPECT_THROW(worker.setSettings(settings), std::invalid_argument);
+
+  const quarn::pipeline::Settings kept = run.getSettings();
+  EXPECT_FALSE(kept.radiometricCorrection.enabled);
+  EXPECT_EQ(kept.workflow, WorkflowType::STANDARD);
+  EXPECT_TRUE(kept.stitching.orthomosaicPath.empty());
+  EXPECT_TRUE(workerLines(log, LogLevel::INFO, "").empty());
+  // The progress keeps the weights of the workflow the pipeline holds.
+  EXPECT_FLOAT_EQ(worker.globalProgress(S::BUILD_GRAPH, 1.0F), 0.45F);
+}
+
+TEST_F(ProcessImagesWorkerTest, aPipelineGivenDuringARunIsRefused) {
+  ProcessImagesWorker worker;
+  ScriptedPipeline& run = makePipeline(worker);
+  run.addImagePaths(images(2), {});
+  worker.setSettings(runSettings());
+  worker.setWaitForImages(true);
+  QSignalSpy finished(&worker, &ProcessImagesWorker::processingImagesFinished);
+  worker.start(wholeBar());
+
+  auto otherDestroyed = std::make_shared<std::atomic<bool>>(false);
+  quarn::config::Config config;
+  ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 1\nmax_mem_mb = 256\n"));
+  quarn::testing::LogCapture log(LogLevel::ERROR);
+  worker.setPipeline(std::make_unique<ScriptedPipeline>(otherDestroyed, quarn::pipeline::Settings(),
+                                                        config, std::string(), fakes.components()));
+  worker.createPipeline(config, QString());
+  EXPECT_TRUE(*otherDestroyed);
+  EXPECT_FALSE(*destroyed);
+  EXPECT_EQ(workerLines(log, LogLevel::ERROR, "setPipeline while a run is going on").size(), 1u);
+  EXPECT_EQ(workerLines(log, LogLevel::ERROR, "createPipeline while a run is going on").size(), 1u);
+
+  worker.setWaitForImages(false);
+  ASSERT_TRUE(finished.wait(kRunWithinMs));
+  QCoreApplication::processEvents();  // the bar's completion, before the next test
+  EXPECT_EQ(finished.at(0).at(0).value<application::Result>(), application::Result::SUCCESS);
+  EXPECT_EQ(imagesProcessed, 2u);
+}
+
 TEST_F(ProcessImagesWorkerTest, anInvalidCameraFileGivesTheBuiltInDatabaseWithAWarning) {
   const QString texts[] = {"not a camera database", QString::fromLatin1("\x01\x02<cameras")};
   for (const QString& text : texts) {
@@ -381,6 +430,49 @@ TEST_F(ProcessImagesWorkerTest, callbacksFromAnotherThreadLeaveThePipelineLockAl
   EXPECT_EQ(imagesProcessed, 4u);
 }
 
+// The run loop's thread releases the pipeline lock while it reports
+// progress, so that a main-thread call need not wait for the whole state.
+TEST_F(ProcessImagesWorkerTest, settingsGivenDuringAStateGoInAtItsNextProgressReport) {
+  ProgressRecorder progress;
+  ProcessImagesWorker worker;
+  ScriptedPipeline& run = makePipeline(worker);
+  run.addImagePaths(images(2), {});
+  worker.setSettings(runSettings());
+  worker.setWaitForImages(true);
+  std::atomic<bool> settingsIn{false};
+  std::atomic<bool> stateGaveUp{false};
+  // One long WAIT_FOR_IMAGES state: it reports progress every 100 ms until
+  // the settings are in, or gives up after 20 s.
+  run.script = [&](ScriptedPipeline& self) {
+    if (self.state() != S::WAIT_FOR_IMAGES || settingsIn) return self.Pipeline::executeState();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    PipelineEvent event = PipelineEvent::REPEAT;
+    while (!settingsIn && std::chrono::steady_clock::now() < giveUp) {
+      event = self.Pipeline::executeState();
+    }
+    stateGaveUp = !settingsIn;
+    return event;
+  };
+  QSignalSpy finished(&worker, &ProcessImagesWorker::processingImagesFinished);
+  worker.start(wholeBar());
+  const auto waiting = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (progress.value < 0.45F - 1e-4F && std::chrono::steady_clock::now() < waiting) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  ASSERT_NEAR(progress.value, 0.45F, 1e-4F);
+
+  ProcessImagesWorker::Settings settings = runSettings();
+  settings.orthoMinGsd = 0.07;
+  worker.setSettings(settings);
+  settingsIn = true;
+  EXPECT_EQ(run.getSettings().stitching.minGsd, 0.07);
+  worker.setWaitForImages(false);
+  ASSERT_TRUE(finished.wait(kRunWithinMs * 3));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(stateGaveUp);
+  EXPECT_EQ(finished.at(0).at(0).value<application::Result>(), application::Result::SUCCESS);
+}
+
 TEST_F(ProcessImagesWorkerTest, aUserCancelEndsAWaitingRunCancelledWithoutReport) {
   ProgressRecorder progress;
   ProcessImagesWorker worker;
@@ -517,6 +609,39 @@ TEST(ProcessImagesWorkerMicaSense, radiometryAndRigChoicesApplyWhenApplicable) {
     EXPECT_EQ(workerLines(log, LogLevel::INFO, "Rig Alignment changed from").size(),
               c.rigApplicable ? 1u : 0u);
   }
+}
+
+// Streamed files that are no images, or gone, leave a run with nothing to
+// map, which ends FAILED; nothing escapes the streaming thread.
+TEST(ProcessImagesWorkerStreaming, unreadableStreamedFilesEndTheRunFailed) {
+  QTemporaryDir folder;
+  QFile garbage(folder.filePath("IMG_0001.JPG"));
+  ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+  garbage.write("\xff\xd8 not a picture");
+  garbage.close();
+  ASSERT_TRUE(QDir(folder.path()).mkdir("IMG_0002.JPG"));
+  quarn::config::Config config;
+  ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 2\nmax_mem_mb = 512\n"));
+  ProcessImagesWorker worker;
+  worker.createPipeline(config, QString());
+  ProcessImagesWorker::Settings settings;
+  settings.orthoImagePath = folder.filePath("ortho.tif");
+  settings.elevationImagePath = folder.filePath("dsm.tif");
+  settings.tilesFolderPath = folder.filePath("tiles");
+  worker.setSettings(settings);
+  worker.setWaitForImages(true);
+  QSignalSpy finished(&worker, &ProcessImagesWorker::processingImagesFinished);
+  QSignalSpy reports(&worker, &ProcessImagesWorker::processReportAvailable);
+  worker.start({});
+  worker.processPhotoStreamingImages({QUrl::fromLocalFile(garbage.fileName()),
+                                      QUrl::fromLocalFile(folder.filePath("IMG_0002.JPG")),
+                                      QUrl::fromLocalFile(folder.filePath("IMG_0003.JPG"))});
+  worker.setWaitForImages(false);
+  ASSERT_TRUE(finished.wait(kRunWithinMs));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(finished.at(0).at(0).value<application::Result>(), application::Result::FAILED);
+  EXPECT_EQ(reports.count(), 0);
+  EXPECT_FALSE(QFileInfo::exists(settings.orthoImagePath));
 }
 
 }  // namespace
