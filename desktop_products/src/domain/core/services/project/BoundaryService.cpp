@@ -6,6 +6,7 @@
 
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/Helpers.h"
+#include "application/desktop_common/qml/FileExtensionHelper.h"
 #include "domain/core/DataStorageManager.h"
 #include "domain/core/models/AbstractLayerItem.h"
 #include "domain/core/models/GeometryItem.h"
@@ -19,31 +20,90 @@ namespace {
 using application::Result;
 using quarn::log::LogLevel;
 
-// The areas of the file at `path`, in file order, holes kept.
-ShapeFileErrorCode parseBoundaryFile(const QString& path, BoundaryItem::LatLngGroup& areas) {
+enum class BoundaryFormat { GEOJSON, KML, SHAPEFILE };
+
+// By the source file's last suffix, as the file dialogs group them.
+BoundaryFormat formatOfSource(const QFileInfo& source) {
+  if (FileExtensionHelper::isSupportedFile(FileExtensionHelper::Extension::GEOJSON, source)) {
+    return BoundaryFormat::GEOJSON;
+  }
+  if (FileExtensionHelper::isSupportedFile(FileExtensionHelper::Extension::KML, source)) {
+    return BoundaryFormat::KML;
+  }
+  return BoundaryFormat::SHAPEFILE;
+}
+
+// The extension of the data files made from `source`: its complete suffix,
+// case kept, except that a shapefile "shp" becomes a zipped "zip".
+QString dataFileExtension(const QFileInfo& source) {
+  const QString suffix = source.completeSuffix();
+  return suffix.toLower() == QLatin1String("shp") ? QStringLiteral("zip") : suffix;
+}
+
+bool writeDataFile(const BoundaryItem& item, const QString& path, BoundaryFormat format) {
+  const BoundaryItem::LatLngGroup group = item.geometryGroup(true);
+  switch (format) {
+    case BoundaryFormat::GEOJSON:
+      if (fileService::writeGeoJson(path, group, std::string()) != Result::FAILED) return true;
+      QUARN_LOG(LogLevel::ERROR) << "Failed to write geojson file to " << path.toStdString();
+      return false;
+    case BoundaryFormat::KML:
+      if (fileService::writeKML(path, group) != Result::FAILED) return true;
+      QUARN_LOG(LogLevel::ERROR) << "Failed to write kml file to " << path.toStdString();
+      return false;
+    case BoundaryFormat::SHAPEFILE:
+      break;
+  }
+  if (fileService::writeShapefile(path, group, fileService::WriteMode::DEFAULT, {}) !=
+      Result::FAILED) {
+    return true;
+  }
+  QUARN_LOG(LogLevel::WARNING) << "Boundary: "
+                               << "Failed to write shapefile " << item.fileName().toStdString();
+  return false;
+}
+
+// The replaced files stay until now, so that the stored record never named
+// a deleted file.
+void deleteReplacedFiles(const BoundaryItem& boundary) {
+  for (const QString& name : boundary.takeReplacedFileNames()) {
+    if (name != boundary.fileName()) deleteBoundaryDataFile(name);
+  }
+}
+
+}  // namespace
+
+bool isUsable(ShapeFileErrorCode code) {
+  return code == ShapeFileErrorCode::NONE || code == ShapeFileErrorCode::PARSE_INCOMPLETE ||
+         code == ShapeFileErrorCode::HOLES_REMOVED;
+}
+
+ShapeFileErrorCode ensureExistsAndParseShapeFile(const QString& path,
+                                                 BoundaryItem::LatLngGroup& geometries,
+                                                 bool keepHoles) {
   if (!QFileInfo::exists(path)) {
     QUARN_LOG(LogLevel::ERROR) << "Boundary: "
                                << "Boundary data file " << path.toStdString() << " unvailable.";
     return ShapeFileErrorCode::PARSE_FAILED;
   }
   BoundaryItem::LatLngGroup read;
-  const application::ResultWrapper parsed = fileService::parseVectorFile(path, read, true);
+  const application::ResultWrapper parsed = fileService::parseVectorFile(path, read, keepHoles);
   if (parsed == Result::FAILED) return ShapeFileErrorCode::PARSE_FAILED;
 
-  auto& geometries = read.geometries;
-  const auto kept = std::stable_partition(geometries.begin(), geometries.end(), [](const auto& g) {
+  auto& found = read.geometries;
+  const auto kept = std::stable_partition(found.begin(), found.end(), [](const auto& g) {
     return helpers::isSupportedBoundaryGeometryType(g.type);
   });
-  const bool removed = kept != geometries.end();
-  geometries.erase(kept, geometries.end());
-  if (geometries.empty()) {
+  const bool removed = kept != found.end();
+  found.erase(kept, found.end());
+  geometries = std::move(read);
+  if (geometries.geometries.empty()) {
     QUARN_LOG(LogLevel::WARNING) << "Boundary: "
                                  << "Shape file " << path.toStdString()
                                  << " does not contained any geometries that are supported for "
                                     "boundaries (e.g. lines and points)";
     return ShapeFileErrorCode::UNSUPPORTED_GEOMETRY;
   }
-  areas = std::move(read);
   if (!removed) {
     return parsed == Result::INCOMPLETE ? ShapeFileErrorCode::HOLES_REMOVED
                                         : ShapeFileErrorCode::NONE;
@@ -55,15 +115,63 @@ ShapeFileErrorCode parseBoundaryFile(const QString& path, BoundaryItem::LatLngGr
   return ShapeFileErrorCode::PARSE_INCOMPLETE;
 }
 
-// The replaced files stay until now, so that the stored record never named
-// a deleted file.
-void deleteReplacedFiles(const BoundaryItem& boundary) {
-  for (const QString& name : boundary.takeReplacedFileNames()) {
-    if (name != boundary.fileName()) fileService::deleteDataFile(name);
+CreatedBoundaries createBoundaryFromFile(const QString& sourcePath, const QString& dataFolder,
+                                         bool keepHoles) {
+  BoundaryItem::LatLngGroup areas;
+  ShapeFileErrorCode parsed = ensureExistsAndParseShapeFile(sourcePath, areas, keepHoles);
+  CreatedBoundaries created;
+  if (!isUsable(parsed)) {
+    created.result = parsed;
+    return created;
   }
+  const QFileInfo source(sourcePath);
+  const QString extension = dataFileExtension(source);
+  const BoundaryFormat format = formatOfSource(source);
+  bool writeFailed = false;
+  for (const auto& area : areas.geometries) {
+    std::unique_ptr<BoundaryItem> item(BoundaryItem::create(area, extension, nullptr));
+    if (!item) {
+      // An area without rings: the rest of the file still counts.
+      parsed = ShapeFileErrorCode::PARSE_INCOMPLETE;
+      continue;
+    }
+    if (!writeDataFile(*item, dataFolder + item->fileName(), format)) {
+      // A boundary without its file would be gone at the next start.
+      writeFailed = true;
+      continue;
+    }
+    created.value.push_back(std::move(item));
+  }
+  if (created.value.empty() && !writeFailed) parsed = ShapeFileErrorCode::UNSUPPORTED_GEOMETRY;
+  created.result = parsed;
+  if (writeFailed) created.result |= ShapeFileErrorCode::WRITE_FAILED;
+  return created;
 }
 
-}  // namespace
+LoadedBoundary createBoundary(const BoundaryItem::LatLngGeometry& geometry, const QString& name) {
+  GeometryItem* converted = GeometryItem::create(geometry, nullptr);
+  if (converted == nullptr) {
+    QUARN_LOG(LogLevel::ERROR) << "Invalid geometry used to create boundary.";
+    return {nullptr, ShapeFileErrorCode::UNSUPPORTED_GEOMETRY};
+  }
+  auto item =
+      std::make_unique<BoundaryItem>(QUuid::createUuid(), name, QStringLiteral("zip"), nullptr);
+  item->setGeometry(converted);
+  return {std::move(item), ShapeFileErrorCode::NONE};
+}
+
+bool deleteBoundaryDataFile(const QString& fileName) {
+  if (fileService::dataFilePath(fileName).isNull()) return false;
+  bool deleted = fileService::deleteDataFile(fileName);
+  if (!fileName.endsWith(QLatin1String(".shp"), Qt::CaseInsensitive)) return deleted;
+  // Writers name the side files of "X.SHP" in either case.
+  const QString base = fileName.chopped(4);
+  for (const QString side : {".shx", ".dbf", ".prj", ".cpg"}) {
+    deleted = fileService::deleteDataFile(base + side) && deleted;
+    deleted = fileService::deleteDataFile(base + side.toUpper()) && deleted;
+  }
+  return deleted;
+}
 
 LoadedBoundary loadBoundary(const QString& dataFolder, const data::storage::Boundary& record) {
   LoadedBoundary loaded{std::make_unique<BoundaryItem>(record, nullptr),
@@ -77,7 +185,7 @@ LoadedBoundary loadBoundary(const QString& dataFolder, const data::storage::Boun
     return loaded;
   }
   BoundaryItem::LatLngGroup areas;
-  loaded.result = parseBoundaryFile(dataFolder + fileName, areas);
+  loaded.result = ensureExistsAndParseShapeFile(dataFolder + fileName, areas, true);
   if (loaded.result == ShapeFileErrorCode::NONE ||
       loaded.result == ShapeFileErrorCode::PARSE_INCOMPLETE) {
     // Further areas of a file written elsewhere are not part of the boundary.

@@ -2,16 +2,123 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Common/utils/testing/LogCapture.h"
+#include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "domain/core/entities/ProjectData.h"
 #include "domain/core/models/BoundaryModel.h"
+#include "domain/core/models/EditableBoundaryItem.h"
+#include "domain/core/models/tests/BoundaryFixtures.h"
 #include "domain/core/services/map/MapService.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/project/BoundaryService.h"
+#include "domain/core/tests/CoreTestSupport.h"
+#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelService.h"
 #include "domain/storage/Project.h"
 
 namespace {
 
+using boundary::EditStates;
 using geometry::VisualGeometryType;
+using notification::Code;
+using Properties = QMultiMap<QString, QVariant>;
+
+constexpr double kLat = geometrytest::kLat;
+constexpr double kLng = geometrytest::kLng;
+
+// One open project's boundaries as the project wires them: the data's
+// items reach the model, and the backend over both.
+struct World {
+  World() {
+    // An event an earlier world left under construction is not this one's.
+    application::mixpanel::finishMixpanelEvent(
+        application::mixpanel::MixpanelEventType::FIELD_BOUNDARY_EDITING_FINISHED);
+    QObject::connect(&data, &ProjectData::itemAdded, &model,
+                     [this](QUuid id, AbstractLayerItem* item) {
+                       model.addBoundary(id, item, application::ItemState::NEW, false);
+                     });
+    QObject::connect(&data, &ProjectData::itemRemoved, &model,
+                     [this](QUuid id) { model.removeBoundary(id); });
+    QObject::connect(&data, &ProjectData::itemChanged, &model,
+                     [this](QUuid id) { model.changeBoundary(id); });
+    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                     &receiver, [this](const NotificationDataPtr& notice) {
+                       if (notice) notices.push_back(*notice);
+                     });
+    QObject::connect(MixpanelService::instance(), &MixpanelService::eventReceived, &receiver,
+                     [this](const QString& name, const Properties& properties) {
+                       if (name == "FIELD_BOUNDARY_EDITING_FINISHED") events.push_back(properties);
+                     });
+  }
+
+  // A stored boundary with a data file: a square of 0.001° at `offsetDeg`
+  // east of the corner.
+  BoundaryItem* stored(const QString& name, VisualGeometryType type, double offsetDeg = 0) {
+    auto item = boundarytest::boundary(
+        name, "bdr_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".geojson",
+        boundarytest::area(kLat, kLng + offsetDeg, 0.001, type), true);
+    BoundaryItem* added = item.get();
+    data.addItem(item.release());
+    return added;
+  }
+
+  // A triangle drawn as `type`, in the geometry phase.
+  void draw(VisualGeometryType type = VisualGeometryType::BOUNDARY) {
+    backend.addBoundaryStart(type);
+    backend.addBoundaryGeometry({kLat, kLng});
+    EditableGeometryItem* geometry = backend.editableBoundary()->geometry();
+    geometry->addPoint(1, {kLat + 0.001, kLng});
+    geometry->addPoint(2, {kLat + 0.001, kLng + 0.001});
+  }
+
+  // Answers the last notice, which must be a question.
+  void answer(notification::Option option) {
+    ASSERT_FALSE(notices.empty());
+    ASSERT_EQ(notices.back().type, notification::Type::QUESTION);
+    const auto callback = notices.back().callbacks.find(option);
+    if (callback != notices.back().callbacks.end()) callback->second();
+  }
+
+  MapService map;
+  BoundaryModel model{nullptr};
+  ProjectData data{data::storage::Project(), nullptr};
+  BoundaryBackend backend{model, map, data, nullptr};
+  std::vector<NotificationData> notices;
+  std::vector<Properties> events;
+  QObject receiver;
+};
+
+class BoundaryBackendTest : public application::testing::CoreFoldersTest {
+ protected:
+  static void SetUpTestSuite() { velmora::gdal::init(); }
+  static void TearDownTestSuite() { velmora::gdal::finalize(); }
+  void SetUp() override {
+    CoreFoldersTest::SetUp();
+    ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+  }
+  void TearDown() override {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CoreFoldersTest::TearDown();
+  }
+  static QStringList dataFiles() {
+    return QDir(application::paths::dataFolder()).entryList(QDir::Files);
+  }
+};
+
+const EditStates kIdle;
+const EditStates kAdding = boundary::ADDING;
+const EditStates kDrawing = boundary::ADDING | boundary::GEOMETRY_PHASE;
+const EditStates kNaming = boundary::ADDING | boundary::CONTENT_PHASE;
+const EditStates kEditing = boundary::EDITING | boundary::CONTENT_PHASE;
+const EditStates kReshaping = boundary::EDITING | boundary::GEOMETRY_PHASE;
 
 TEST(BoundaryBackend, startingToAddEntersTheAddingStateOnce) {
   MapService mapService;
@@ -42,6 +149,615 @@ TEST(BoundaryBackend, startingToAddEntersTheAddingStateOnce) {
   backend.setOnlyAdding(true);
   backend.setOnlyAdding(true);
   EXPECT_EQ(onlyAdding.count(), 1);
+}
+
+TEST_F(BoundaryBackendTest, everyStepGoesToItsStateWithItsCursorQuestionAndAnalytics) {
+  using Step = std::function<void(World&)>;
+  auto edit = [](World& w) {
+    w.backend.editBoundaryStart(w.stored("Field", VisualGeometryType::BOUNDARY)->id());
+  };
+  auto obstacle = [](World& w) {
+    w.backend.editBoundaryStart(w.stored("Pond", VisualGeometryType::OBSTACLE)->id());
+  };
+  struct Case {
+    const char* what;
+    Step arrange;
+    Step act;
+    Code asked;  // NONE: no question
+    notification::Option answer;
+    EditStates states;
+    Qt::CursorShape cursor;
+    bool editable;
+    int boundaries;         // in the model afterwards
+    QStringList sentFlags;  // of the one boundary event sent; empty: none sent
+  };
+  const notification::Option YES = notification::YES;
+  const notification::Option NO = notification::NO;
+  const Case cases[] = {
+      {"idle, start adding",
+       [](World&) {},
+       [](World& w) { w.backend.addBoundaryStart(VisualGeometryType::BOUNDARY); },
+       Code::NONE,
+       YES,
+       kAdding,
+       Qt::CrossCursor,
+       false,
+       0,
+       {}},
+      {"adding, first point",
+       [](World& w) { w.backend.addBoundaryStart(VisualGeometryType::BOUNDARY); },
+       [](World& w) {
+         w.backend.addBoundaryGeometry({kLat, kLng});
+       },
+       Code::NONE,
+       YES,
+       kDrawing,
+       Qt::CrossCursor,
+       true,
+       0,
+       {}},
+      {"idle, reuse",
+       [](World& w) { w.stored("Field", VisualGeometryType::BOUNDARY); },
+       [](World& w) { w.backend.reuseBoundary(w.model.find(0)); },
+       Code::NONE,
+       YES,
+       kDrawing,
+       Qt::CrossCursor,
+       true,
+       1,
+       {}},
+      {"idle, reuse an unknown id",
+       [](World&) {},
+       [](World& w) { w.backend.reuseBoundary(QUuid::createUuid()); },
+       Code::NONE,
+       YES,
+       kIdle,
+       Qt::ArrowCursor,
+       false,
+       0,
+       {}},
+      {"drawing, finish the geometry",
+       [](World& w) { w.draw(); },
+       [](World& w) { w.backend.editGeometryFinish(); },
+       Code::NONE,
+       YES,
+       kNaming,
+       Qt::ArrowCursor,
+       true,
+       0,
+       {}},
+      {"drawing, cancel the geometry: yes",
+       [](World& w) { w.draw(); },
+       [](World& w) { w.backend.editGeometryCancel(); },
+       Code::CONFIRM_DISCARD_UNSAVED_BOUNDARY,
+       YES,
+       kIdle,
+       Qt::ArrowCursor,
+       false,
+       0,
+       {"BOUNDARY_DRAWN", "BOUNDARY_RESET"}},
+      {"drawing an obstacle, cancel the geometry: no",
+       [](World& w) { w.draw(VisualGeometryType::OBSTACLE); },
+       [](World& w) { w.backend.editGeometryCancel(); },
+       Code::CONFIRM_DISCARD_UNSAVED_OBSTACLE,
+       NO,
+       kDrawing,
+       Qt::CrossCursor,
+       true,
+       0,
+       {}},
+      {"naming, finish",
+       [](World& w) {
+         w.draw();
+         w.backend.editGeometryFinish();
+       },
+       [](World& w) { w.backend.editBoundaryFinish(); },
+       Code::NONE,
+       YES,
+       kIdle,
+       Qt::ArrowCursor,
+       false,
+       1,
+       {"BOUNDARY_DRAWN"}},
+      {"naming, cancel: yes",
+       [](World& w) {
+         w.draw();
+         w.backend.editGeometryFinish();
+       },
+       [](World& w) { w.backend.editBoundaryCancel(); },
+       Code::CONFIRM_DISCARD_UNSAVED_BOUNDARY,
+       YES,
+       kIdle,
+       Qt::ArrowCursor,
+       false,
+       0,
+       {"BOUNDARY_DRAWN", "BOUNDARY_RESET"}},
+      {"adding with nothing drawn, exit",
+       [](World& w) { w.backend.addBoundaryStart(VisualGeometryType::OBSTACLE); },
+       [](World& w) { EXPECT_TRUE(w.backend.exitCurrentState()); },
+       Code::NONE,
+       YES,
+       kIdle,
+       Qt::ArrowCursor,
+       false,
+       0,
+       {}},
+      {"idle, exit",
+       [](World&) {},
+       [](World& w) { EXPECT_FALSE(w.backend.exitCurrentState()); },
+       Code::NONE,
+       YES,
+       kIdle,
+       Qt::ArrowCursor,
+       false,
+       0,
+       {}},
+      {"idle, edit", [](World&) {}, edit, Code::NONE, YES, kEditing, Qt::ArrowCursor, true, 1, {}},
+      {"idle, edit an unknown id",
+       [](World&) {},
+       [](World& w) { w.backend.editBoundaryStart(QUuid::createUuid()); },
+       Code::NONE,
+       YES,
+       kIdle,
+       Qt::ArrowCursor,
+       false,
+       0,
+       {}},
+      {"drawing, edit another: yes keeps the geometry phase",
+       [](World& w) { w.draw(); },
+       edit,
+       Code::CONFIRM_DISCARD_UNSAVED_BOUNDARY,
+       YES,
+       kEditing | boundary::GEOMETRY_PHASE,
+       Qt::CrossCursor,
+       true,
+       1,
+       {"BOUNDARY_DRAWN", "BOUNDARY_RESET"}},
+      {"drawing, edit another: no",
+       [](World& w) { w.draw(); },
+       edit,
+       Code::CONFIRM_DISCARD_UNSAVED_BOUNDARY,
+       NO,
+       kDrawing,
+       Qt::CrossCursor,
+       true,
+       1,
+       {}},
+      {"editing, reshape",
+       edit,
+       [](World& w) { w.backend.editBoundaryGeometryStart(); },
+       Code::NONE,
+       YES,
+       kReshaping,
+       Qt::CrossCursor,
+       true,
+       1,
+       {}},
+      {"reshaping, finish the geometry",
+       [&](World& w) {
+         edit(w);
+         w.backend.editBoundaryGeometryStart();
+       },
+       [](World& w) { w.backend.editGeometryFinish(); },
+       Code::NONE,
+       YES,
+       kEditing,
+       Qt::ArrowCursor,
+       true,
+       1,
+       {}},
+      {"reshaping, cancel the geometry: yes",
+       [&](World& w) {
+         edit(w);
+         w.backend.editBoundaryGeometryStart();
+         w.backend.editableBoundary()->geometry()->movePoint(0, {kLat + 0.0005, kLng});
+       },
+       [](World& w) { w.backend.editGeometryCancel(); },
+       Code::REVERT_CHANGE_OF_AREA,
+       YES,
+       kEditing,
+       Qt::ArrowCursor,
+       true,
+       1,
+       {}},
+      {"editing unchanged, cancel",
+       edit,
+       [](World& w) { w.backend.editBoundaryCancel(); },
+       Code::NONE,
+       YES,
+       kIdle,
+       Qt::ArrowCursor,
+       false,
+       1,
+       {}},
+      {"editing renamed, cancel: no",
+       [&](World& w) {
+         edit(w);
+         w.backend.editableBoundary()->setDisplayName("Renamed");
+       },
+       [](World& w) { w.backend.editBoundaryCancel(); },
+       Code::CONFIRM_DISCARD_BOUNDARY_CHANGES,
+       NO,
+       kEditing,
+       Qt::ArrowCursor,
+       true,
+       1,
+       {}},
+      {"editing a renamed obstacle, exit: yes",
+       [&](World& w) {
+         obstacle(w);
+         w.backend.editableBoundary()->setDisplayName("Lake");
+       },
+       [](World& w) { EXPECT_TRUE(w.backend.exitCurrentState()); },
+       Code::CONFIRM_DISCARD_OBSTACLE_CHANGES,
+       YES,
+       kIdle,
+       Qt::ArrowCursor,
+       false,
+       1,
+       {}},
+      {"editing, remove it: yes",
+       edit,
+       [](World& w) { w.backend.askRemoveBoundary(w.model.selectedBoundaryId()); },
+       Code::CONFIRM_DELETE_BOUNDARY,
+       YES,
+       kIdle,
+       Qt::ArrowCursor,
+       false,
+       0,
+       {}},
+      {"editing an obstacle, remove it: no",
+       obstacle,
+       [](World& w) { w.backend.askRemoveBoundary(w.model.selectedBoundaryId()); },
+       Code::CONFIRM_DELETE_OBSTACLE,
+       NO,
+       kEditing,
+       Qt::ArrowCursor,
+       true,
+       1,
+       {}},
+      {"editing, remove an unknown id",
+       edit,
+       [](World& w) { w.backend.askRemoveBoundary(QUuid::createUuid()); },
+       Code::NONE,
+       YES,
+       kEditing,
+       Qt::ArrowCursor,
+       true,
+       1,
+       {}},
+  };
+  const QStringList allFlags{"BOUNDARY_IMPORTED", "BOUNDARY_DRAWN", "BOUNDARY_EDITED",
+                             "BOUNDARY_RESET", "BOUNDARY_REUSED"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World w;
+    c.arrange(w);
+    w.notices.clear();
+    w.events.clear();
+    c.act(w);
+    if (c.asked == Code::NONE) {
+      EXPECT_TRUE(w.notices.empty()) << int(w.notices.front().code);
+    } else {
+      ASSERT_EQ(w.notices.size(), 1u);
+      EXPECT_EQ(w.notices.front().code, c.asked);
+      w.answer(c.answer);
+    }
+    EXPECT_EQ(w.backend.editStates(), c.states);
+    EXPECT_EQ(w.map.mapCursor(), c.cursor);
+    EXPECT_EQ(w.backend.editableBoundary() != nullptr, c.editable);
+    EXPECT_EQ(w.model.rowCount(), c.boundaries);
+    if (c.sentFlags.isEmpty()) {
+      EXPECT_TRUE(w.events.empty());
+      continue;
+    }
+    ASSERT_EQ(w.events.size(), 1u);
+    for (const QString& flag : allFlags) {
+      EXPECT_EQ(w.events.front().value(flag).toBool(), c.sentFlags.contains(flag))
+          << flag.toStdString();
+    }
+  }
+}
+
+TEST_F(BoundaryBackendTest, aDrawnBoundaryIsNamedTypedSavedAndSelected) {
+  struct Case {
+    VisualGeometryType chosen;
+    VisualGeometryType drawn;
+    QString name;
+  };
+  const Case cases[] = {
+      {VisualGeometryType::BOUNDARY, VisualGeometryType::BOUNDARY, "Boundary 2"},
+      {VisualGeometryType::BOUNDARY_TOPS, VisualGeometryType::BOUNDARY, "Boundary 2"},
+      {VisualGeometryType::OBSTACLE, VisualGeometryType::OBSTACLE, "Obstacle"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    World w;
+    w.stored("Boundary", VisualGeometryType::BOUNDARY, 0.01);
+    QSignalSpy created(&w.backend, &BoundaryBackend::boundaryCreated);
+    w.draw(c.chosen);
+    EXPECT_EQ(w.backend.editableBoundary()->displayName(), c.name);
+    w.backend.editGeometryFinish();
+    w.backend.editBoundaryFinish();
+
+    BoundaryItem* boundary = w.model.selectedBoundary();
+    ASSERT_NE(boundary, nullptr);
+    EXPECT_EQ(boundary->displayName(), c.name);
+    EXPECT_EQ(boundary->geometry()->visualType(), c.drawn);
+    EXPECT_TRUE(boundary->dataItemAvailable());
+    EXPECT_TRUE(boundary->geometry()->hasCorrectWindingOrder());
+    EXPECT_EQ(created.count(), 1);
+    ASSERT_EQ(w.events.size(), 1u);
+    EXPECT_EQ(w.events.front().value("GEOMETRY_VISUAL_TYPE").value<VisualGeometryType>(), c.drawn);
+    EXPECT_NEAR(w.events.front().value("BOUNDARY_AREA").toDouble(),
+                MeasurementSystemHelper::areaToHectares(boundary->area()), 1e-9);
+    EXPECT_GT(boundary->area(), 0);
+  }
+}
+
+TEST_F(BoundaryBackendTest, aReusedBoundaryBecomesANewOneUnderAUniqueName) {
+  World w;
+  BoundaryItem* source = w.stored("Field 9", VisualGeometryType::OBSTACLE);
+  w.backend.reuseBoundary(source->id());
+  w.backend.editGeometryFinish();
+  w.backend.editBoundaryFinish();
+  ASSERT_EQ(w.model.rowCount(), 2);
+  BoundaryItem* copy = w.model.selectedBoundary();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy->id(), source->id());
+  EXPECT_EQ(copy->displayName(), "Field 10");
+  EXPECT_EQ(copy->geometry()->visualType(), VisualGeometryType::OBSTACLE);
+  EXPECT_NEAR(copy->area(), source->area(), source->area() * 1e-9);
+  ASSERT_EQ(w.events.size(), 1u);
+  EXPECT_TRUE(w.events.front().value("BOUNDARY_REUSED").toBool());
+}
+
+TEST_F(BoundaryBackendTest, finishingAnEditRenamesAndRewritesTheBoundary) {
+  World w;
+  BoundaryItem* field = w.stored("Field", VisualGeometryType::BOUNDARY);
+  const QString oldFile = field->fileName();
+  w.backend.editBoundaryStart(field->id());
+  w.backend.editableBoundary()->setDisplayName("Meadow");
+  w.backend.editBoundaryFinish();
+  EXPECT_EQ(w.backend.editStates(), kIdle);
+  EXPECT_EQ(field->displayName(), "Meadow");
+  EXPECT_TRUE(w.data.boundaryNames().contains("Meadow"));
+  // Only the name changed, and still the data file was written anew.
+  EXPECT_NE(field->fileName(), oldFile);
+  EXPECT_TRUE(field->dataItemAvailable());
+  EXPECT_EQ(w.model.selectedBoundary(), field);
+  EXPECT_TRUE(w.notices.empty());
+
+  // A reshaped boundary whose file cannot be written says so.
+  w.backend.editBoundaryStart(field->id());
+  w.backend.editBoundaryGeometryStart();
+  w.backend.editableBoundary()->geometry()->movePoint(0, {kLat + 0.0005, kLng});
+  w.backend.editGeometryFinish();
+  ASSERT_TRUE(QDir(application::paths::dataFolder()).removeRecursively());
+  w.backend.editBoundaryFinish();
+  ASSERT_EQ(w.notices.size(), 1u);
+  EXPECT_EQ(w.notices.front().code, Code::FAILED_SAVE_BOUNDARY);
+  EXPECT_TRUE(w.notices.front().message.contains("Meadow"));
+}
+
+TEST_F(BoundaryBackendTest, aNewBoundaryWhoseSaveFailedIsNotSilent) {
+  World w;
+  w.draw(VisualGeometryType::OBSTACLE);
+  w.backend.editGeometryFinish();
+  ASSERT_TRUE(QDir(application::paths::dataFolder()).removeRecursively());
+  const quarn::testing::LogCapture log(quarn::log::LogLevel::ERROR);
+  w.backend.editBoundaryFinish();
+  EXPECT_EQ(log.count(quarn::log::LogLevel::ERROR,
+                      "BoundaryBackend: Could not save boundary "
+                      "Obstacle"),
+            1u);
+  ASSERT_EQ(w.notices.size(), 1u);
+  EXPECT_EQ(w.notices.front().code, Code::FAILED_SAVE_OBSTACLE);
+}
+
+TEST_F(BoundaryBackendTest, removingDeletesTheDataFileWithItsSideFiles) {
+  World w;
+  const QString plain = "bdr_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".shp";
+  auto item = boundarytest::boundary(
+      "Field", plain, boundarytest::area(kLat, kLng, 0.001, VisualGeometryType::BOUNDARY), true);
+  BoundaryItem* field = item.get();
+  w.data.addItem(item.release());
+  for (const QString ending : {".shx", ".dbf", ".prj", ".cpg"}) {
+    ASSERT_TRUE(boundarytest::writeBytes(boundarytest::dataPath(plain.chopped(4) + ending), "x"));
+  }
+  ASSERT_TRUE(boundarytest::writeBytes(boundarytest::dataPath("kept.dbf"), "x"));
+  w.backend.askRemoveBoundary(field->id());
+  ASSERT_EQ(w.notices.size(), 1u);
+  EXPECT_TRUE(w.notices.front().message.contains("Field"));
+  w.answer(notification::YES);
+  EXPECT_EQ(w.model.rowCount(), 0);
+  EXPECT_EQ(dataFiles(), QStringList{"kept.dbf"});
+}
+
+TEST_F(BoundaryBackendTest, selectionTogglesAndCentringMovesTheLeftMap) {
+  World w;
+  BoundaryItem* field = w.stored("Field", VisualGeometryType::BOUNDARY, 0.01);
+  QSignalSpy centred(&w.map, &MapService::requestCenterMap);
+  w.backend.toggleSelectBoundary(field->id());
+  EXPECT_EQ(w.model.selectedBoundaryId(), field->id());
+  w.backend.toggleSelectBoundary(field->id());
+  EXPECT_TRUE(w.model.selectedBoundaryId().isNull());
+
+  w.backend.centerOnBoundary(QUuid::createUuid());
+  EXPECT_EQ(centred.count(), 0);
+  w.backend.centerOnBoundary(field->id());
+  EXPECT_EQ(w.model.selectedBoundaryId(), field->id());
+  ASSERT_EQ(centred.count(), 1);
+  EXPECT_EQ(centred.front().at(0).value<application::MapPosition>(),
+            application::MapPosition::LEFT);
+  const QGeoCoordinate centre = centred.front().at(1).value<QGeoCoordinate>();
+  EXPECT_NEAR(centre.latitude(), kLat + 0.0005, 1e-9);
+  EXPECT_NEAR(centre.longitude(), kLng + 0.0105, 1e-9);
+}
+
+class BoundaryImportBackendTest : public BoundaryBackendTest {
+ protected:
+  // A GeoJSON file of the squares (each 0.001°, named when a name is given,
+  // with a hole when asked for) and a line.
+  QUrl source(const QString& name, const std::vector<QString>& names, bool holes = false,
+              bool line = false) {
+    QStringList features;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const double lng = kLng + 0.002 * double(i);
+      auto ring = [](double x, double y, double size) {
+        return QString("[[%1,%2],[%3,%2],[%3,%4],[%1,%4],[%1,%2]]")
+            .arg(x, 0, 'f', 6)
+            .arg(y, 0, 'f', 6)
+            .arg(x + size, 0, 'f', 6)
+            .arg(y + size, 0, 'f', 6);
+      };
+      QString rings = ring(lng, kLat, 0.001);
+      if (holes) rings += "," + ring(lng + 0.00025, kLat + 0.00025, 0.0005);
+      const QString properties =
+          names[i].isEmpty() ? "{}" : QString("{\"name\":\"%1\"}").arg(names[i]);
+      features << QString(
+                      "{\"type\":\"Feature\",\"properties\":%1,\"geometry\":{\"type\":"
+                      "\"Polygon\",\"coordinates\":[%2]}}")
+                      .arg(properties, rings);
+    }
+    if (line) {
+      features << QString(
+                      "{\"type\":\"Feature\",\"properties\":{},\"geometry\":{\"type\":"
+                      "\"LineString\",\"coordinates\":[[%1,%2],[%3,%2]]}}")
+                      .arg(kLng)
+                      .arg(kLat)
+                      .arg(kLng + 0.001);
+    }
+    const QString path = m_sources.filePath(name);
+    EXPECT_TRUE(
+        boundarytest::writeBytes(path, QString("{\"type\":\"FeatureCollection\",\"features\":[%1]}")
+                                           .arg(features.join(','))
+                                           .toUtf8()));
+    return QUrl::fromLocalFile(path);
+  }
+
+  QTemporaryDir m_sources;
+};
+
+TEST_F(BoundaryImportBackendTest, importsAreNamedTypedAddedAndAnnounced) {
+  struct Case {
+    const char* what;
+    std::vector<QString> names;  // of the file's areas
+    bool holes;
+    bool line;
+    VisualGeometryType type;
+    std::vector<Code> notices;
+    QStringList expectedNames;
+    bool holesKept;
+  };
+  const Case cases[] = {
+      {"three unnamed",
+       {"", "", ""},
+       false,
+       false,
+       VisualGeometryType::BOUNDARY,
+       {},
+       {"plots 2", "plots 3", "plots 4"},
+       false},
+      {"one unnamed takes the base name even in use",
+       {""},
+       false,
+       false,
+       VisualGeometryType::BOUNDARY,
+       {},
+       {"plots"},
+       false},
+      {"named ones keep their names",
+       {"North", ""},
+       false,
+       true,
+       VisualGeometryType::BOUNDARY,
+       {Code::PARSE_GEOMETRY_INCOMPLETE},
+       {"North", "plots"},
+       false},
+      {"a boundary keeps its hole",
+       {"Holed"},
+       true,
+       false,
+       VisualGeometryType::BOUNDARY,
+       {},
+       {"Holed"},
+       true},
+      {"an obstacle loses its hole",
+       {"Holed"},
+       true,
+       false,
+       VisualGeometryType::OBSTACLE,
+       {Code::OBSTACLES_HOLES_NOT_SUPPORTED},
+       {"Holed"},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World w;
+    w.stored("plots", VisualGeometryType::BOUNDARY, 0.05);
+    QSignalSpy created(&w.backend, &BoundaryBackend::boundaryCreated);
+    QSignalSpy centred(&w.map, &MapService::requestCenterMap);
+    w.backend.importBoundaries(source("plots.geojson", c.names, c.holes, c.line), c.type);
+
+    std::vector<Code> shown;
+    for (const NotificationData& notice : w.notices) shown.push_back(notice.code);
+    EXPECT_EQ(shown, c.notices);
+    ASSERT_EQ(w.model.rowCount(), 1 + c.expectedNames.size());
+    QStringList names;
+    for (int row = 1; row < w.model.rowCount(); ++row) {
+      const auto* item = qobject_cast<BoundaryItem*>(w.model.getLayer(row));
+      names << item->displayName();
+      EXPECT_EQ(item->geometry()->visualType(), c.type);
+      EXPECT_EQ(item->geometry()->hasHoles(), c.holesKept);
+      EXPECT_TRUE(item->dataItemAvailable());
+    }
+    EXPECT_EQ(names, c.expectedNames);
+    ASSERT_EQ(created.count(), 1);
+    EXPECT_EQ(created.front().at(0).toInt(), c.expectedNames.size());
+    EXPECT_EQ(centred.count(), 1);
+    EXPECT_EQ(w.model.selectedBoundary(), w.model.getLayer(w.model.rowCount() - 1));
+    EXPECT_EQ(w.events.size(), std::size_t(c.expectedNames.size()));
+    for (const Properties& event : w.events) {
+      EXPECT_TRUE(event.value("BOUNDARY_IMPORTED").toBool());
+      EXPECT_GT(event.value("BOUNDARY_AREA").toDouble(), 0);
+    }
+  }
+}
+
+TEST_F(BoundaryImportBackendTest, badFilesShowTheirNoticeAndAddNothing) {
+  struct Case {
+    const char* what;
+    std::function<QUrl()> file;
+    Code notice;
+  };
+  const Case cases[] = {
+      {"unreadable",
+       [&] {
+         const QString path = m_sources.filePath("noise.geojson");
+         boundarytest::writeBytes(path, "not vector data");
+         return QUrl::fromLocalFile(path);
+       },
+       Code::FAILED_TO_LOAD_FILE},
+      {"lines only", [&] { return source("lines.geojson", {}, false, true); },
+       Code::PARSE_GEOMETRY_NO_SUPPORTED_GEOMETRY},
+      {"empty", [&] { return source("empty.geojson", {}); },
+       Code::PARSE_GEOMETRY_NO_SUPPORTED_GEOMETRY},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World w;
+    QSignalSpy created(&w.backend, &BoundaryBackend::boundaryCreated);
+    QSignalSpy centred(&w.map, &MapService::requestCenterMap);
+    const QUrl file = c.file();
+    w.backend.importBoundaries(file);
+    ASSERT_EQ(w.notices.size(), 1u);
+    EXPECT_EQ(w.notices.front().code, c.notice);
+    EXPECT_TRUE(w.notices.front().message.contains(file.toLocalFile()));
+    EXPECT_EQ(w.model.rowCount(), 0);
+    EXPECT_EQ(created.count(), 0);
+    EXPECT_EQ(centred.count(), 0);
+    EXPECT_TRUE(dataFiles().isEmpty());
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <functional>
 #include <iostream>
 
 #include "Common/utils/testing/LogCapture.h"
@@ -315,6 +316,329 @@ TEST_F(BoundaryServiceTest, storingARecordFailsOrSkipsWithoutChangingFiles) {
   core::DataStorageManager::releaseStorage();
   EXPECT_EQ(saveBoundary(withoutFile.get()), Result::FAILED);
   EXPECT_TRUE(QFileInfo::exists(dataPath(withoutFile->fileName())));
+}
+
+// GeoJSON text of features near the fixtures' corner: each entry is a
+// geometry object's text and the feature's name ("" for none).
+QByteArray featureCollection(const std::vector<std::pair<QString, QString>>& features) {
+  QStringList parts;
+  for (const auto& [geometry, name] : features) {
+    const QString properties = name.isEmpty() ? "{}" : QString("{\"name\":\"%1\"}").arg(name);
+    parts << QString("{\"type\":\"Feature\",\"properties\":%1,\"geometry\":%2}")
+                 .arg(properties, geometry);
+  }
+  return QString("{\"type\":\"FeatureCollection\",\"features\":[%1]}")
+      .arg(parts.join(','))
+      .toUtf8();
+}
+
+// A square of `sizeDeg` east of the corner by `offsetDeg`, with a hole of
+// half its size when asked for.
+QString squareText(double offsetDeg, double sizeDeg, bool withHole) {
+  auto ring = [](double lng, double lat, double size) {
+    return QString("[[%1,%2],[%3,%2],[%3,%4],[%1,%4],[%1,%2]]")
+        .arg(lng, 0, 'f', 6)
+        .arg(lat, 0, 'f', 6)
+        .arg(lng + size, 0, 'f', 6)
+        .arg(lat + size, 0, 'f', 6);
+  };
+  const double lng = kLng + offsetDeg;
+  QString rings = ring(lng, kLat, sizeDeg);
+  if (withHole) rings += "," + ring(lng + sizeDeg / 4, kLat + sizeDeg / 4, sizeDeg / 2);
+  return QString("{\"type\":\"Polygon\",\"coordinates\":[%1]}").arg(rings);
+}
+
+const QString kLine = QString("{\"type\":\"LineString\",\"coordinates\":[[%1,%2],[%3,%2]]}")
+                          .arg(kLng)
+                          .arg(kLat)
+                          .arg(kLng + 0.001);
+const QString kPoint = QString("{\"type\":\"Point\",\"coordinates\":[%1,%2]}").arg(kLng).arg(kLat);
+
+class BoundaryImportTest : public BoundaryServiceTest {
+ protected:
+  // A GeoJSON source in the source folder.
+  QString writeSource(const QString& name, const QByteArray& content) {
+    const QString path = m_sources.filePath(name);
+    EXPECT_TRUE(boundarytest::writeBytes(path, content));
+    return path;
+  }
+  // `name` converted by ogr2ogr from a GeoJSON source.
+  QString convertedSource(const QString& name, const QString& driver, const QByteArray& content) {
+    const QString geojson = writeSource("source.geojson", content);
+    const QString path = m_sources.filePath(name);
+    EXPECT_TRUE(boundarytest::runTool("ogr2ogr", {"-f", driver, path, geojson}).has_value());
+    return path;
+  }
+  static QStringList dataFiles() {
+    return QDir(application::paths::dataFolder())
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
+
+  QTemporaryDir m_sources;
+};
+
+TEST_F(BoundaryImportTest, importsGiveTheFlagsNamesAndOneDataFileEachInTheSourcesFormat) {
+  if (!boundarytest::hasGdalTools()) GTEST_SKIP() << "ogr2ogr is not installed";
+  const QByteArray twoAreasAndALine = featureCollection({{squareText(0, 0.001, false), "North"},
+                                                         {kLine, "Track"},
+                                                         {squareText(0.002, 0.001, false), ""}});
+  const QByteArray holedArea = featureCollection({{squareText(0, 0.002, true), "Holed"}});
+  const QByteArray holedAreaAndALine =
+      featureCollection({{squareText(0, 0.002, true), "Holed"}, {kLine, ""}});
+  const QByteArray oneArea = featureCollection({{squareText(0, 0.001, false), ""}});
+
+  struct Case {
+    const char* what;
+    std::function<QString()> source;
+    bool keepHoles;
+    ShapeFileErrorCode code;
+    QStringList names;
+    QString nameEnding;  // of every data file
+    bool holes;          // the first boundary keeps its hole
+  };
+  const Case cases[] = {
+      {"two areas and a line",
+       [&] { return writeSource("field.geojson", twoAreasAndALine); },
+       true,
+       ShapeFileErrorCode::PARSE_INCOMPLETE,
+       {"North", ""},
+       ".geojson",
+       false},
+      {"a hole kept",
+       [&] { return writeSource("holed.json", holedArea); },
+       true,
+       ShapeFileErrorCode::NONE,
+       {"Holed"},
+       ".json",
+       true},
+      {"a hole dropped",
+       [&] { return writeSource("holed.json", holedArea); },
+       false,
+       ShapeFileErrorCode::HOLES_REMOVED,
+       {"Holed"},
+       ".json",
+       false},
+      {"a hole dropped beside a line",
+       [&] { return writeSource("h.geojson", holedAreaAndALine); },
+       false,
+       ShapeFileErrorCode::PARSE_INCOMPLETE,
+       {"Holed"},
+       ".geojson",
+       false},
+      {"Field.SHP",
+       [&] {
+         const QString shp = convertedSource("Field.shp", "ESRI Shapefile", oneArea);
+         const QString upper = m_sources.filePath("Field.SHP");
+         EXPECT_TRUE(QFile::rename(shp, upper));
+         return upper;
+       },
+       true,
+       ShapeFileErrorCode::NONE,
+       {""},
+       ".zip",
+       false},
+      {"a.b.shp",
+       [&] { return convertedSource("a.b.shp", "ESRI Shapefile", holedArea); },
+       true,
+       ShapeFileErrorCode::NONE,
+       {"Holed"},
+       ".b.shp",
+       true},
+      {"parcels.zip",
+       [&] {
+         const QString zip = convertedSource("parcels.shp.zip", "ESRI Shapefile", oneArea);
+         const QString renamed = m_sources.filePath("parcels.zip");
+         EXPECT_TRUE(QFile::rename(zip, renamed));
+         return renamed;
+       },
+       true,
+       ShapeFileErrorCode::NONE,
+       {""},
+       ".zip",
+       false},
+      {"x.KML",
+       [&] { return convertedSource("x.KML", "KML", holedAreaAndALine); },
+       true,
+       ShapeFileErrorCode::PARSE_INCOMPLETE,
+       {"Holed"},
+       ".KML",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString source = c.source();
+    const CreatedBoundaries created =
+        createBoundaryFromFile(source, application::paths::dataFolder(), c.keepHoles);
+    EXPECT_EQ(created.result, ShapeFileErrorCodes(c.code));
+    ASSERT_EQ(created.value.size(), std::size_t(c.names.size()));
+    QStringList written;
+    for (std::size_t i = 0; i < created.value.size(); ++i) {
+      const BoundaryItem& item = *created.value[i];
+      EXPECT_EQ(item.displayName(), c.names[int(i)]);
+      EXPECT_EQ(item.parent(), nullptr);
+      EXPECT_EQ(item.fileName(), "bdr_" + item.idAsString() + c.nameEnding);
+      EXPECT_TRUE(item.dataItemAvailable());
+      ASSERT_NE(item.geometry(), nullptr);
+      EXPECT_EQ(item.geometry()->visualType(), VisualGeometryType::BOUNDARY);
+      if (i == 0) {
+        EXPECT_EQ(item.geometry()->hasHoles(), c.holes);
+      }
+      written << item.fileName();
+      if (item.fileName().endsWith(".shp")) {
+        for (const char* side : {".shx", ".dbf", ".prj", ".cpg"}) {
+          written << item.fileName().chopped(4) + side;
+        }
+      }
+
+      const QString info = boundarytest::ogrinfo(dataPath(item.fileName()));
+      EXPECT_EQ(info.count("Feature Count: 1"), 1) << info.toStdString();
+      EXPECT_TRUE(info.contains("\nvisualType: ")) << info.toStdString();
+      // Shapefiles and KML have no field for the points' text lists.
+      if (c.nameEnding.contains("json")) {
+        for (const char* field : {"highestPoint", "lowestPoint"}) {
+          EXPECT_TRUE(info.contains(QString("\n%1: ").arg(field))) << field << info.toStdString();
+        }
+      }
+      // Read back, it is the same boundary.
+      const data::storage::Boundary record(item.id(), item.displayName(), item.fileName());
+      const LoadedBoundary loaded = loadBoundary(application::paths::dataFolder(), record);
+      EXPECT_EQ(loaded.result, ShapeFileErrorCode::NONE);
+      if (loaded.value->geometry() != nullptr) {
+        EXPECT_NEAR(loaded.value->area(), item.area(), item.area() * 1e-6);
+        EXPECT_EQ(loaded.value->geometry()->hasHoles(), item.geometry()->hasHoles());
+      }
+    }
+    written.sort();
+    EXPECT_EQ(dataFiles(), written);
+    for (const auto& item : created.value) EXPECT_TRUE(deleteBoundaryDataFile(item->fileName()));
+    EXPECT_TRUE(dataFiles().isEmpty()) << dataFiles().join(' ').toStdString();
+  }
+}
+
+TEST_F(BoundaryImportTest, unusableFilesGiveTheirCodeAndWriteNothing) {
+  struct Case {
+    const char* what;
+    QString name;
+    QByteArray content;  // null: no file
+    ShapeFileErrorCode code;
+    LogLevel level;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"missing", "missing.geojson", QByteArray(), ShapeFileErrorCode::PARSE_FAILED,
+       LogLevel::ERROR, " unvailable."},
+      {"unreadable", "noise.zip", QByteArray(300, '\x9c'), ShapeFileErrorCode::PARSE_FAILED,
+       LogLevel::ERROR, ""},
+      {"points and lines", "lines.geojson", featureCollection({{kLine, "a"}, {kPoint, "b"}}),
+       ShapeFileErrorCode::UNSUPPORTED_GEOMETRY, LogLevel::WARNING,
+       "does not contained any geometries"},
+      {"empty", "empty.geojson", featureCollection({}), ShapeFileErrorCode::UNSUPPORTED_GEOMETRY,
+       LogLevel::WARNING, "does not contained any geometries"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path =
+        c.content.isNull() ? m_sources.filePath(c.name) : writeSource(c.name, c.content);
+    const LogCapture log(LogLevel::WARNING);
+    const CreatedBoundaries created =
+        createBoundaryFromFile(path, application::paths::dataFolder(), true);
+    EXPECT_EQ(created.result, ShapeFileErrorCodes(c.code));
+    EXPECT_TRUE(created.value.empty());
+    EXPECT_TRUE(dataFiles().isEmpty());
+    EXPECT_GE(log.count(c.level, c.logged), 1u);
+
+    BoundaryItem::LatLngGroup kept;
+    kept.addPoint({1, 2});
+    EXPECT_EQ(ensureExistsAndParseShapeFile(path, kept, true), c.code);
+    if (c.code == ShapeFileErrorCode::PARSE_FAILED) {
+      EXPECT_EQ(kept.geometries.size(), 1u);
+    }
+  }
+}
+
+TEST_F(BoundaryImportTest, areasWhoseFileCannotBeWrittenAreLeftOutWithWriteFailed) {
+  // The Data folder lies under a regular file: nothing can be made in it.
+  const QString blocker = m_sources.filePath("blocker");
+  ASSERT_TRUE(boundarytest::writeBytes(blocker, "file"));
+  const QString folder = blocker + "/Data/";
+  const QByteArray areas = featureCollection(
+      {{squareText(0, 0.001, false), "A"}, {kLine, ""}, {squareText(0.002, 0.001, false), "B"}});
+  struct Case {
+    QString name;
+    const char* logged;
+    LogLevel level;
+  };
+  const Case cases[] = {{"f.geojson", "Failed to write geojson file to ", LogLevel::ERROR},
+                        {"f.kml", "Failed to write kml file to ", LogLevel::ERROR},
+                        {"f.zip", "Boundary: Failed to write shapefile bdr_", LogLevel::WARNING}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    QString source = writeSource("areas.geojson", areas);
+    if (!c.name.endsWith(".geojson")) {
+      if (!boundarytest::hasGdalTools()) GTEST_SKIP() << "ogr2ogr is not installed";
+      source = c.name.endsWith(".kml")
+                   ? convertedSource(c.name, "KML", areas)
+                   : convertedSource("f.shp.zip", "ESRI Shapefile",
+                                     featureCollection({{squareText(0, 0.001, false), "A"},
+                                                        {squareText(0.002, 0.001, false), "B"}}));
+    }
+    const LogCapture log(LogLevel::WARNING);
+    const CreatedBoundaries created = createBoundaryFromFile(source, folder, true);
+    EXPECT_TRUE(created.value.empty());
+    EXPECT_TRUE(created.result.testFlag(ShapeFileErrorCode::WRITE_FAILED));
+    EXPECT_EQ(created.result & ~ShapeFileErrorCodes(ShapeFileErrorCode::WRITE_FAILED),
+              ShapeFileErrorCodes(c.name.endsWith(".zip") ? ShapeFileErrorCode::NONE
+                                                          : ShapeFileErrorCode::PARSE_INCOMPLETE));
+    EXPECT_EQ(log.count(c.level, c.logged), 2u);
+  }
+}
+
+TEST_F(BoundaryImportTest, aDrawnGeometryBecomesABoundaryWithoutAFile) {
+  const auto drawn = area(kLat, kLng, 0.001, VisualGeometryType::OBSTACLE);
+  const LoadedBoundary created = createBoundary(drawn, "Pond");
+  EXPECT_EQ(created.result, ShapeFileErrorCode::NONE);
+  ASSERT_NE(created.value, nullptr);
+  EXPECT_FALSE(created.value->id().isNull());
+  EXPECT_EQ(created.value->displayName(), "Pond");
+  EXPECT_EQ(created.value->fileName(), "bdr_" + created.value->idAsString() + ".zip");
+  EXPECT_FALSE(created.value->dataItemAvailable());
+  ASSERT_NE(created.value->geometry(), nullptr);
+  EXPECT_EQ(created.value->geometry()->visualType(), VisualGeometryType::OBSTACLE);
+  EXPECT_NE(createBoundary(drawn, "Pond").value->id(), created.value->id());
+  EXPECT_TRUE(dataFiles().isEmpty());
+
+  BoundaryItem::LatLngGeometry noRings;
+  noRings.type = quarn::geometry::GeometryType::Polygon;
+  const LoadedBoundary none = createBoundary(noRings, "Empty");
+  EXPECT_EQ(none.value, nullptr);
+  EXPECT_EQ(none.result, ShapeFileErrorCode::UNSUPPORTED_GEOMETRY);
+}
+
+TEST_F(BoundaryImportTest, aRewrittenShapefileBoundaryLeavesNoFileOrSideFileBehind) {
+  if (!boundarytest::hasGdalTools()) GTEST_SKIP() << "ogr2ogr is not installed";
+  const QString source = convertedSource("a.b.shp", "ESRI Shapefile",
+                                         featureCollection({{squareText(0, 0.001, false), "A"}}));
+  CreatedBoundaries created =
+      createBoundaryFromFile(source, application::paths::dataFolder(), true);
+  ASSERT_EQ(created.value.size(), 1u);
+  BoundaryItem& item = *created.value.front();
+  ASSERT_TRUE(item.saveBoundary());
+  ASSERT_EQ(saveBoundary(&item), Result::SUCCESS);
+  // The rewrite is a shapefile set of its own.
+  const QString base = item.fileName().chopped(4);
+  EXPECT_EQ(dataFiles(), QStringList({base + ".cpg", base + ".dbf", base + ".prj", base + ".shp",
+                                      base + ".shx"}));
+
+  // A shapefile set that lies beside its data file goes with it.
+  const QString plain = "bdr_plain.shp";
+  for (const QString ending : {".shp", ".shx", ".dbf", ".prj", ".cpg", ".SHX"}) {
+    ASSERT_TRUE(boundarytest::writeBytes(dataPath("bdr_plain" + ending), "x"));
+  }
+  ASSERT_TRUE(boundarytest::writeBytes(dataPath("bdr_plainer.dbf"), "other"));
+  EXPECT_TRUE(deleteBoundaryDataFile(plain));
+  EXPECT_TRUE(deleteBoundaryDataFile(item.fileName()));
+  EXPECT_EQ(dataFiles(), QStringList{"bdr_plainer.dbf"});
+  EXPECT_FALSE(deleteBoundaryDataFile("../bdr_plainer.dbf"));
 }
 
 }  // namespace
