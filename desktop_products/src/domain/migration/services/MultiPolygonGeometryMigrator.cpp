@@ -17,6 +17,7 @@
 #include "domain/core/services/VectorFiles.h"
 #include "domain/core/services/uiprocess/UIProcess.h"
 #include "domain/migration/services/detail/MigratedFileLedger.h"
+#include "domain/migration/services/detail/VectorFileFormat.h"
 #include "infrastructure/json_storage/JsonStorage.h"
 
 namespace migration::services {
@@ -60,13 +61,6 @@ void addHighestLowestPoints(Group& group) {
   }
 }
 
-application::ResultWrapper writeLike(const QString& path, const Group& group) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix == "geojson" || suffix == "json") return fileService::writeGeoJson(path, group, {});
-  if (suffix == "kml") return fileService::writeKML(path, group);
-  return fileService::writeShapefile(path, group, fileService::WriteMode::DEFAULT, QString());
-}
-
 UITaskConfiguration taskConfiguration(float weight) {
   UITaskConfiguration configuration;
   configuration.progressFraction = weight;
@@ -106,7 +100,7 @@ bool rewrite(const QStringList& files, const std::vector<Group>& groups,
     }
     Group group = groups[static_cast<std::size_t>(i)];
     addHighestLowestPoints(group);
-    if (writeLike(path, group) == application::Result::SUCCESS) {
+    if (detail::writeVectorFileLike(path, group) == application::Result::SUCCESS) {
       if (!run->ledger.record(path)) {
         V20_LOG(LogLevel::WARNING) << "could not record " << text(name) << " as migrated";
       }
