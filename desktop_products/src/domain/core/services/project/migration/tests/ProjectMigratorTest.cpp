@@ -323,6 +323,52 @@ TEST_F(ProjectMigratorTest, ARefusedSaveOrACancelTakesTheImportBack) {
   }
 }
 
+// A group that cannot be stored leaves the import standing, reported as
+// such: the project and its data are there, without that group.
+TEST_F(ProjectMigratorTest, AGroupThatCannotBeStoredIsReportedApart) {
+  class RefuseFarms : public ScriptedStore {
+   public:
+    RefuseFarms() : ScriptedStore(Act::NONE, Act::NONE) {}
+    bool saveFarm(const data::storage::Farm&) override { return false; }
+  };
+  auto* refusing = new RefuseFarms();
+  ASSERT_TRUE(refusing->openStorage(dbFolder()));
+  core::DataStorageManager::setupStorage(refusing);
+  quarn::testing::LogCapture log(LogLevel::ERROR);
+  EXPECT_EQ(import(makeLegacyProject(legacy()), ProjectMigrator::COPY),
+            Status::GROUPS_MIGRATION_FAILED);
+  EXPECT_EQ(log.count(LogLevel::ERROR, "Cannot get group value from id of: Home farm"), 1U);
+  const auto project = store()->loadProject(QUuid::fromString(kNewId));
+  ASSERT_TRUE(project);
+  EXPECT_TRUE(project->getFarm().isNull());
+  EXPECT_EQ(project->layers().size(), 2);
+  EXPECT_TRUE(QFileInfo::exists(storage() + "/Log/" + kNewId + "_logfile.log"));
+}
+
+// Five phases of a fifth each: the two item lists, the layer records, the
+// boundary records and the project; an empty list adds nothing.
+TEST_F(ProjectMigratorTest, TheBarMovesAFifthPerPhase) {
+  for (const bool withLayers : {true, false}) {
+    SCOPED_TRACE(withLayers);
+    QJsonObject project = projectJson();
+    if (!withLayers) project["layers"] = QJsonArray();
+    QDir(legacy()).removeRecursively();
+    QDir(storage() + "/Export").removeRecursively();
+    const QString file = makeLegacyProject(legacy(), project);
+    QCoreApplication::processEvents();
+    double moved = 0;
+    auto connection =
+        QObject::connect(ProgressService::instance(), &ProgressService::requestIncrementProgress,
+                         [&moved](float step) { moved += step; });
+    EXPECT_EQ(import(file, ProjectMigrator::COPY, true,
+                     QUuid::createUuid().toString(QUuid::WithoutBraces)),
+              Status::SUCCESS);
+    QCoreApplication::processEvents();
+    QObject::disconnect(connection);
+    EXPECT_NEAR(moved, withLayers ? 1.0 : 0.6, 1e-4);
+  }
+}
+
 TEST_F(ProjectMigratorTest, TheDiskCheckNeedsMoreThanTheFolderAndFiveHundredMebibytes) {
   const QString file = makeLegacyProject(legacy());
   qint64 total = 0;
