@@ -22,24 +22,37 @@ namespace migration::services {
 namespace detail {
 
 // The store of one record folder and what its split tasks share: one lock
-// per project, so that one project is changed by one task at a time, and
-// the count of tasks still to run, the last of which closes a store the
-// walk opened.
+// per project, so that one project is changed by one task at a time, the
+// old boundaries whose files go to the backup, and the count of tasks still
+// to run. The last of them makes the store's changes durable (closing a
+// store the walk opened, reopening a given one) before any old file moves,
+// so that a crash never leaves a stored record whose file is gone.
 struct BoundaryFolder {
   BoundaryMigrator::Storage store;
-  bool closeWhenDone = false;
-  std::mutex locksMutex;
+  bool walkOpened = false;
+  std::mutex mutex;  // guards the locks and the list of old boundaries
   QHash<QUuid, std::shared_ptr<std::mutex>> projectLocks;
+  std::vector<std::shared_ptr<data::storage::Boundary>> replaced;
   std::atomic<int> pending{0};
 
   std::shared_ptr<std::mutex> lockOf(const QUuid& project) {
-    std::lock_guard<std::mutex> lock(locksMutex);
+    std::lock_guard<std::mutex> lock(mutex);
     auto& entry = projectLocks[project];
     if (!entry) entry = std::make_shared<std::mutex>();
     return entry;
   }
-  void taskEnded() {
-    if (--pending == 0 && closeWhenDone) store->closeStorage();
+  void split(std::shared_ptr<data::storage::Boundary> old) {
+    std::lock_guard<std::mutex> lock(mutex);
+    replaced.push_back(std::move(old));
+  }
+  void taskEnded(const std::function<void(const data::storage::Boundary&)>& backUp) {
+    if (--pending != 0) return;
+    if (walkOpened) {
+      store->closeStorage();
+    } else if (!replaced.empty()) {
+      store->openStorage(store->getStoragePath());
+    }
+    for (const auto& old : replaced) backUp(*old);
   }
 };
 
@@ -204,7 +217,7 @@ void BoundaryMigrator::migrateIfNeeded(QObject* context, std::function<void(bool
         single
             ? m_storage
             : std::make_shared<json_storage::JsonStorage>(json_storage::JsonStorage::ENCODED_JSON);
-    folder->closeWhenDone = !single;
+    folder->walkOpened = !single;
     folder->store->openStorage(single ? m_walkRoot : m_walkRoot + name + "/DB/");
     const auto share = static_cast<float>(
         folderShare / std::max<std::size_t>(folder->store->loadBoundaries().size(), 1));
@@ -229,7 +242,7 @@ void BoundaryMigrator::migrateIfNeeded(QObject* context, std::function<void(bool
         queueSplit(folder, project->getId(), record, group, share);
       }
     }
-    folder->taskEnded();
+    folder->taskEnded(backUp);
   }
   m_process->start();
 }
@@ -254,8 +267,8 @@ void BoundaryMigrator::queueSplit(const std::shared_ptr<detail::BoundaryFolder>&
     } catch (const std::exception& error) {
       V12_LOG(LogLevel::ERROR) << "split failed: " << error.what();
     }
-    if (ok) backUp(*old);
-    folder->taskEnded();
+    if (ok) folder->split(old);
+    folder->taskEnded(backUp);
     return ok;
   });
 }

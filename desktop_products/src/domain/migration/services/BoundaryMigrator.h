@@ -7,10 +7,10 @@
 // given store.
 //
 // A boundary never vanishes: every new file is written first, then the new
-// records and the project, and only then the old record is removed and its
-// file moved; a failure undoes what was written, keeps the old boundary and
-// fails the step. Each user folder has its own store, and the changes of
-// one project are made one boundary at a time.
+// records and the project, and only then the old record is removed; the old
+// files move once the store has its changes on disk. A failure undoes what
+// was written, keeps the old boundary and fails the step. Each user folder has its own store, and
+// the changes of one project are made one boundary at a time.
 
 #include <QFlags>
 #include <QObject>

@@ -14,6 +14,7 @@
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/VectorFiles.h"
 #include "domain/core/tests/CoreTestSupport.h"
+#include "domain/migration/services/tests/KilledChild.h"
 #include "infrastructure/json_storage/JsonStorage.h"
 #include "testing/QtPrinters.h"
 
@@ -236,6 +237,48 @@ TEST_F(BoundaryMigratorTest, ASplitThatCannotBeWrittenKeepsTheOldBoundary) {
   });
   if (result == velmora::sys::testing::ChildResult::SKIPPED) GTEST_SKIP() << "no small disk";
   EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);
+}
+
+// Killed before, between and after the writes of the new files, the next
+// start finds the old boundary or the finished split, and ends as a run
+// that was never interrupted.
+TEST_F(BoundaryMigratorTest, ASplitKilledAtAnyPointEndsLikeAnUninterruptedRun) {
+  if (testing::isKilledChild()) {
+    ApplicationSettings::instance()->setStorageFolder(qEnvironmentVariable("QUARN_V12_STORAGE"));
+    BoundaryMigrator migrator(qEnvironmentVariable("QUARN_V12_LOCAL") + "/");
+    run(migrator);
+    std::_Exit(3);  // the marker never came
+  }
+  const std::pair<const char*, int> points[] = {
+      {"create single shapefile", 1}, {"Writing GeoJSON file", 2}, {"original multi-shapefile", 1}};
+  for (const auto& [marker, count] : points) {
+    SCOPED_TRACE(marker);
+    QDir(storage()).removeRecursively();
+    QDir(local()).removeRecursively();
+    ASSERT_TRUE(application::paths::init());
+    ASSERT_EQ(fileService::writeGeoJson(data() + "bdr_multi.geojson", threeAreas(), {}),
+              application::Result::SUCCESS);
+    const QByteArray original = sha256(data() + "bdr_multi.geojson");
+    const auto ids = makeUser("alice", {"bdr_multi.geojson"});
+    ASSERT_TRUE(testing::runKilledAt(
+        marker, count, {{"QUARN_V12_STORAGE", storage()}, {"QUARN_V12_LOCAL", local()}}));
+
+    BoundaryMigrator migrator(local() + "/");
+    EXPECT_TRUE(run(migrator));
+    json_storage::JsonStorage store(json_storage::JsonStorage::ENCODED_JSON);
+    ASSERT_TRUE(store.openStorage(userFolder("alice")));
+    const auto project = store.loadProjects().front();
+    QStringList names;
+    for (const QUuid& id : project->boundaries()) {
+      const auto record = store.loadBoundary(id);
+      ASSERT_TRUE(record);
+      ASSERT_TRUE(QFileInfo::exists(data() + record->getFileName()));
+      names << record->getName();
+    }
+    EXPECT_EQ(names, (QStringList{"Field0", "North", "Field1"}));
+    EXPECT_FALSE(store.loadBoundary(ids[0]));
+    EXPECT_EQ(sha256(storage() + "/backup_migrated_boundaries/bdr_multi.geojson"), original);
+  }
 }
 
 }  // namespace

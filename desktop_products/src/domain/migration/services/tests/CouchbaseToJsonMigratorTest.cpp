@@ -5,11 +5,9 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QJsonArray>
-#include <QProcess>
 #include <QTest>
 
 #include <algorithm>
-#include <csignal>
 #include <map>
 #include <optional>
 
@@ -18,6 +16,7 @@
 #include "domain/couchbase/CouchBaseStorage.h"
 #include "domain/couchbase/tests/LegacyFixture.h"
 #include "domain/migration/services/detail/StagedJsonFolder.h"
+#include "domain/migration/services/tests/KilledChild.h"
 #include "domain/storage/RecordJson.h"
 #include "infrastructure/json_storage/JsonStorage.h"
 #include "testing/QtPrinters.h"
@@ -253,21 +252,9 @@ TEST_F(CouchbaseToJsonMigratorTest, LeftoversOfACrashAreRecovered) {
   EXPECT_EQ(jsonRecords(folder), expected);
 }
 
-// The environment variable that makes a test run the migration as a child
-// that kills itself with SIGKILL when a log line holds the text it names.
-constexpr const char* kKillAtVariable = "QUARN_V11_KILL_AT";
-
 TEST_F(CouchbaseToJsonMigratorTest, AMigrationKilledAtAnyStepEndsLikeAnUninterruptedRun) {
-  if (const char* marker = std::getenv(kKillAtVariable)) {
-    // In the child: the folder comes from the parent.
-    static std::string killAt = marker;
-    static std::function<void(LogLevel, const std::string&)> killer = [](LogLevel,
-                                                                         const std::string& line) {
-      if (line.find(killAt) != std::string::npos) ::raise(SIGKILL);
-    };
-    quarn::log::setLogLevel(LogLevel::INFO);
-    quarn::log::setOutputCallback(&killer);
-    CouchbaseToJsonMigrator migrator(QString::fromLocal8Bit(std::getenv("QUARN_V11_LOCAL")));
+  if (testing::isKilledChild()) {
+    CouchbaseToJsonMigrator migrator(qEnvironmentVariable("QUARN_V11_LOCAL"));
     QObject context;
     bool finished = false;
     migrator.migrateIfNeeded(&context, [&](bool) { finished = true; });
@@ -283,19 +270,7 @@ TEST_F(CouchbaseToJsonMigratorTest, AMigrationKilledAtAnyStepEndsLikeAnUninterru
     const QString folder = makeDatabase("legacy_v2.sql", local + "/DBS/alice/DB");
     const Records expected = expectedAfterMigration(folder);
     const auto before = digests(folder);
-
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(kKillAtVariable, killAt);
-    environment.insert("QUARN_V11_LOCAL", local);
-    child.setProcessEnvironment(environment);
-    child.setStandardOutputFile(QProcess::nullDevice());
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=CouchbaseToJsonMigratorTest."
-                 "AMigrationKilledAtAnyStepEndsLikeAnUninterruptedRun"});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    ASSERT_EQ(child.exitStatus(), QProcess::CrashExit)
-        << child.readAllStandardError().toStdString();
+    ASSERT_TRUE(testing::runKilledAt(killAt, 1, {{"QUARN_V11_LOCAL", local}}));
 
     EXPECT_EQ(digests(folder), before);
     EXPECT_TRUE(jsonFilesIn(folder).isEmpty());  // nothing placed before the copy was whole

@@ -18,6 +18,7 @@
 #include "domain/core/helpers/GeometryAttributes.h"
 #include "domain/core/services/VectorFiles.h"
 #include "domain/core/tests/CoreTestSupport.h"
+#include "domain/migration/services/tests/KilledChild.h"
 #include "infrastructure/json_storage/JsonStorage.h"
 #include "testing/QtPrinters.h"
 
@@ -262,6 +263,59 @@ TEST_F(MultiPolygonGeometryMigratorTest, AFullDiskLeavesEveryFileAsItWas) {
   });
   if (result == velmora::sys::testing::ChildResult::SKIPPED) GTEST_SKIP() << "no small disk";
   EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);
+}
+
+// Killed before the backup, before the first rewrite and between two, the
+// next start ends with every file migrated, and the originals of the files
+// the killed run touched lie in its backup.
+TEST_F(MultiPolygonGeometryMigratorTest, ARunKilledAtAnyPointEndsLikeAnUninterruptedRun) {
+  if (testing::isKilledChild()) {
+    ApplicationSettings::instance()->setStorageFolder(qEnvironmentVariable("QUARN_V20_STORAGE"));
+    MultiPolygonGeometryMigrator migrator(qEnvironmentVariable("QUARN_V20_LOCAL") + "/");
+    QObject context;
+    bool finished = false;
+    migrator.migrateIfNeeded(&context, [&](bool) { finished = true; });
+    QTest::qWaitFor([&] { return finished; }, 60000);
+    std::_Exit(3);  // the marker never came
+  }
+  const QStringList files{"ann_a.geojson", "ann_b.geojson", "ann_c.geojson"};
+  const std::pair<const char*, int> points[] = {
+      {"start migrating annotation/boundary geometries.", 1},
+      {"Writing GeoJSON file", 1},
+      {"Writing GeoJSON file", 2}};
+  for (const auto& [marker, count] : points) {
+    SCOPED_TRACE(std::string(marker) + " " + std::to_string(count));
+    QDir(storage()).removeRecursively();
+    QDir(local()).removeRecursively();
+    ASSERT_TRUE(application::paths::init());
+    for (const QString& name : files) writeJsonFile(data() + name, mixedFile());
+    makeUser("alice", files, {});
+    const QByteArray original = sha256(data() + files[0]);
+    ASSERT_TRUE(testing::runKilledAt(
+        marker, count, {{"QUARN_V20_STORAGE", storage()}, {"QUARN_V20_LOCAL", local()}}));
+
+    EXPECT_TRUE(run());
+    for (const QString& name : files) {
+      SCOPED_TRACE(name.toStdString());
+      Group migrated;
+      ASSERT_EQ(fileService::parseVectorFile(data() + name, migrated, true),
+                application::Result::SUCCESS);
+      ASSERT_EQ(migrated.geometries.size(), 4U);
+      for (const auto& geometry : migrated.geometries) {
+        if (geometry.type != GeometryType::Polygon && geometry.type != GeometryType::MultiPolygon)
+          continue;
+        QGeoCoordinate highest;
+        ASSERT_TRUE(geometry::extractHighestPointAttribute(geometry, highest));
+        EXPECT_NEAR(highest.latitude(), bruteForce(geometry).first.lat, 1e-6);
+      }
+      // Some backup holds the original.
+      bool backedUp = false;
+      for (const QString& run : backupRuns()) {
+        backedUp = backedUp || sha256(backupRoot() + "/" + run + "/" + name) == original;
+      }
+      EXPECT_TRUE(backedUp);
+    }
+  }
 }
 
 }  // namespace
