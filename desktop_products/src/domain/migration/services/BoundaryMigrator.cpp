@@ -204,11 +204,14 @@ void BoundaryMigrator::migrateIfNeeded(QObject* context, std::function<void(bool
     done(success);
   });
 
-  const bool single = m_walkRoot.contains("/DB/");
+  // A given store is one record folder, whatever its path looks like.
+  const bool single = m_storage != nullptr;
+  // Without a folder (a given store that is none) there is nothing to walk.
   const QStringList folders =
-      single ? QStringList{m_walkRoot}
-             : QDir(m_walkRoot)
-                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+      m_walkRoot.isEmpty() ? QStringList()
+      : single             ? QStringList{m_walkRoot}
+                           : QDir(m_walkRoot)
+                     .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
   const auto folderShare = static_cast<float>(1.0 / std::max(1, static_cast<int>(folders.size())));
   const QString data = application::paths::dataFolder();
   for (const QString& name : folders) {

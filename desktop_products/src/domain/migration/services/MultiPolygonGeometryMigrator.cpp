@@ -162,11 +162,14 @@ void MultiPolygonGeometryMigrator::migrateIfNeeded(QObject* context,
 
 bool MultiPolygonGeometryMigrator::analyse() {
   m_run->ledger.load();
-  const bool single = m_databasePath.contains("/DB/");
+  // A given store is one record folder, whatever its path looks like.
+  const bool single = !m_ownsStore;
+  // Without a store or a folder there is nothing to walk.
   const QStringList folders =
-      single ? QStringList{m_databasePath}
-             : QDir(m_databasePath)
-                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+      !m_store || m_databasePath.isEmpty() ? QStringList()
+      : single                             ? QStringList{m_databasePath}
+                                           : QDir(m_databasePath)
+                     .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
   const auto share = static_cast<float>(1.0 / std::max(1, static_cast<int>(folders.size())));
   const QString data = application::paths::dataFolder();
   for (const QString& entry : folders) {

@@ -173,6 +173,23 @@ TEST_F(BoundaryMigratorTest, ABoundaryOfThreeAreasBecomesThreeInItsOwnUsersStore
   }
 }
 
+// After a change of the storage folder the step runs on the open store,
+// which stays open and sees the split at once.
+TEST_F(BoundaryMigratorTest, AGivenStoreIsSplitInPlaceAndStaysOpen) {
+  ASSERT_EQ(fileService::writeShapefile(data() + "bdr_multi.zip", threeAreas(),
+                                        fileService::WriteMode::DEFAULT, {}),
+            application::Result::SUCCESS);
+  const auto ids = makeUser("alice", {"bdr_multi.zip"});
+  auto store = std::make_shared<json_storage::JsonStorage>(json_storage::JsonStorage::ENCODED_JSON);
+  ASSERT_TRUE(store->openStorage(userFolder("alice")));
+  BoundaryMigrator migrator(store);
+  EXPECT_TRUE(run(migrator));
+  EXPECT_TRUE(store->isStorageOpened());
+  EXPECT_FALSE(store->loadBoundary(ids[0]));
+  EXPECT_EQ(store->loadProjects().front()->boundaries().size(), 3);
+  EXPECT_TRUE(QFileInfo::exists(storage() + "/backup_migrated_boundaries/bdr_multi.zip"));
+}
+
 TEST_F(BoundaryMigratorTest, MigrationIsNeededForTwoAreasReadWholeOrIncomplete) {
   using boundary::ShapeFileErrorCode;
   BoundaryMigrator migrator(local() + "/");

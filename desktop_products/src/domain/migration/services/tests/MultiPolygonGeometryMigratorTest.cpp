@@ -214,6 +214,22 @@ TEST_F(MultiPolygonGeometryMigratorTest,
   EXPECT_EQ(tree(storage()), after);
 }
 
+TEST_F(MultiPolygonGeometryMigratorTest, AGivenStoreIsUsedAsItIsAndNotClosed) {
+  writeJsonFile(data() + "ann_mixed.geojson", mixedFile());
+  makeUser("alice", {"ann_mixed.geojson"}, {});
+  const QByteArray before = sha256(data() + "ann_mixed.geojson");
+  auto store = std::make_shared<json_storage::JsonStorage>(json_storage::JsonStorage::ENCODED_JSON);
+  ASSERT_TRUE(store->openStorage(userFolder("alice")));
+  MultiPolygonGeometryMigrator migrator(store);
+  QObject context;
+  std::optional<bool> done;
+  migrator.migrateIfNeeded(&context, [&](bool ok) { done = ok; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return done.has_value(); }, 60000));
+  EXPECT_TRUE(*done);
+  EXPECT_TRUE(store->isStorageOpened());
+  EXPECT_NE(sha256(data() + "ann_mixed.geojson"), before);
+}
+
 TEST_F(MultiPolygonGeometryMigratorTest, NothingToDoSucceeds) {
   EXPECT_TRUE(run());  // no DBS folder
   makeUser("alice", {}, {});
