@@ -1,7 +1,8 @@
 // The start-up format steps on large stores, each beside an outside tool
 // doing the same reading or writing in the same run:
 // - V11 over a legacy database of 50,000 documents against `sqlite3 -json`
-//   dumping the same table;
+//   dumping the same table, with the time of the legacy reader's load-alls
+//   alone beside them;
 // - V20 over 1,000 annotation files of multipolygons against `ogr2ogr`
 //   rewriting each of them.
 
@@ -26,6 +27,7 @@
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/couchbase/CouchBaseStorage.h"
 #include "domain/couchbase/detail/Fleece.h"
 #include "domain/couchbase/detail/RevisionTree.h"
 #include "domain/migration/services/CouchbaseToJsonMigrator.h"
@@ -130,7 +132,7 @@ void BM_v11AgainstSqliteJson(benchmark::State& state) {
   writeLegacyDatabase(folder);
   const QStringList storeFiles =
       json_storage::JsonStorage(json_storage::JsonStorage::ENCODED_JSON).getStorageFiles();
-  double stepSeconds = 0, peerSeconds = 0;
+  double stepSeconds = 0, peerSeconds = 0, readSeconds = 0;
   int rounds = 0;
   for (auto _ : state) {
     // A fresh start: no JSON store beside the database.
@@ -153,8 +155,23 @@ void BM_v11AgainstSqliteJson(benchmark::State& state) {
       return;
     }
     peerSeconds += peer;
+    // What of the step is the legacy reader's: its nine load-alls alone.
+    timer.restart();
+    couchbase::CouchBaseStorage source;
+    source.openStorage(folder);
+    const std::size_t read = source.loadProjects().size() + source.loadLayers().size() +
+                             source.loadBoundaries().size() + source.loadIndexFormulas().size() +
+                             source.loadClients().size() + source.loadCropVarieties().size() +
+                             source.loadCropTypes().size() + source.loadFarms().size() +
+                             source.loadCompanies().size();
+    readSeconds += timer.nsecsElapsed() / 1e9;
+    if (read != kDocuments) {
+      state.SkipWithError("documents lost");
+      return;
+    }
     ++rounds;
   }
+  state.counters["legacy_read_s"] = readSeconds / rounds;
   state.counters["v11_s"] = stepSeconds / rounds;
   state.counters["sqlite3_json_s"] = peerSeconds / rounds;
   state.counters["v11_per_peer"] = stepSeconds / peerSeconds;
