@@ -24,14 +24,8 @@ using core::helpers::PolygonSearchHelper;
 
 namespace {
 
-// The boundary backend offers its working copy as the property
-// "editableBoundary" announced by editableBoundaryChanged(); the picker reads
-// both through the meta-object, so that it asks for no more of the backend.
-constexpr char kEditableBoundaryProperty[] = "editableBoundary";
-
 EditableGeometryItem* editedBoundaryGeometry(const BoundaryBackend& backend) {
-  const auto* boundary = qobject_cast<const BoundaryItem*>(
-      backend.property(kEditableBoundaryProperty).value<QObject*>());
+  const EditableBoundaryItem* boundary = backend.editableBoundary();
   return boundary ? qobject_cast<EditableGeometryItem*>(boundary->geometry()) : nullptr;
 }
 
@@ -166,16 +160,11 @@ void MapItemPicker::processPositionChanged(double zoomLevel, QGeoCoordinate poin
 }
 
 void MapItemPicker::boundaryBackendUpdated() {
-  BoundaryBackend* boundaries = m_project->boundaryBackend();
-  if (!boundaries || boundaries->metaObject()->indexOfSignal("editableBoundaryChanged()") < 0) {
-    return;
-  }
-  // So that the property can be read where the backend's header names the
-  // type only.
-  qRegisterMetaType<EditableBoundaryItem*>();
   // Ends with the backend when the project replaces it.
-  connect(boundaries, SIGNAL(editableBoundaryChanged()), this, SLOT(onEditableBoundaryChanged()),
-          Qt::UniqueConnection);
+  if (BoundaryBackend* boundaries = m_project->boundaryBackend()) {
+    connect(boundaries, &BoundaryBackend::editableBoundaryChanged, this,
+            &MapItemPicker::onEditableBoundaryChanged, Qt::UniqueConnection);
+  }
 }
 
 void MapItemPicker::onEditableAnnotationChanged() {

@@ -64,11 +64,9 @@ class MapItemPicker : public QObject {
   void subPolygonSelected(int index);
   void holeSelected(int polygonIndex, int holeIndex);
 
- private slots:
-  // Connected by name: see boundaryBackendUpdated().
+ private:
   void onEditableBoundaryChanged();
 
- private:
   // Whose geometry the search helper follows; its area differs.
   enum class EditedSource { ANNOTATION, BOUNDARY };
 

@@ -45,29 +45,6 @@ QGeoCoordinate belowNorthEdge(double lat, double lng, double pixels) {
 
 // A boundary backend that offers its working copy as the property and
 // signal the picker reads.
-class EditingBoundaryBackend : public BoundaryBackend {
-  Q_OBJECT
-  Q_PROPERTY(
-      EditableBoundaryItem* editableBoundary READ editableBoundary NOTIFY editableBoundaryChanged)
-
- public:
-  using BoundaryBackend::BoundaryBackend;
-  EditableBoundaryItem* editableBoundary() const { return m_editable; }
-  // Starts (or, with null, ends) editing the geometry of `editable`.
-  void edit(EditableBoundaryItem* editable) {
-    m_editable = editable;
-    setEditState(boundary::EDITING, editable);
-    setEditState(boundary::GEOMETRY_PHASE, editable);
-    emit editableBoundaryChanged();
-  }
-
- signals:
-  void editableBoundaryChanged();
-
- private:
-  EditableBoundaryItem* m_editable = nullptr;
-};
-
 // What one mouse event made the picker emit.
 struct Emitted {
   QSignalSpy clickBoundary;
@@ -361,7 +338,7 @@ TEST_F(MapItemPickerTest, anEditedAnnotationsPartsAndHolesArePicked) {
 TEST_F(MapItemPickerTest, anEditedBoundaryIsPickedWithinItsOwnBox) {
   Project& project = openProject();
   auto* backend =
-      new EditingBoundaryBackend(*project.boundaryModel(), m_map, *project.projectData(), &project);
+      new BoundaryBackend(*project.boundaryModel(), m_map, *project.projectData(), &project);
   project.setBoundaryBackend(backend);
   MapItemPicker* picker = project.mapItemPicker();
   ASSERT_EQ(project.selectedLayer(), nullptr);
@@ -369,8 +346,8 @@ TEST_F(MapItemPickerTest, anEditedBoundaryIsPickedWithinItsOwnBox) {
   BoundaryItem* field = addBoundary(project, kLat, kLng);
   addAnnotation(GeometryType::Polygon, {geometrytest::squarePolygon(kLat, east, kSize)});
 
-  auto* editable = new EditableBoundaryItem(*field, backend);
-  backend->edit(editable);
+  backend->editBoundaryStart(field->id());
+  backend->editBoundaryGeometryStart();
   ASSERT_TRUE(picker->blockedByBoundary());
   settleSearch();
   EXPECT_EQ(click(picker, belowNorthEdge(kLat, kLng, 2)), "sub-polygon 0");
@@ -379,10 +356,9 @@ TEST_F(MapItemPickerTest, anEditedBoundaryIsPickedWithinItsOwnBox) {
   picker->processPositionChanged(kZoom, belowNorthEdge(kLat, east + 0.5, 2));
   EXPECT_EQ(picker->cursorShape(), Qt::ArrowCursor);
 
-  backend->edit(nullptr);
+  backend->editGeometryFinish();
+  backend->editBoundaryCancel();
   EXPECT_EQ(click(picker, belowNorthEdge(kLat, kLng, 2)), boundaryName(field->id()));
 }
 
 }  // namespace
-
-#include "MapItemPickerTest.moc"
