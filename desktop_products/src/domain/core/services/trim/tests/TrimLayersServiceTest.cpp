@@ -18,6 +18,7 @@
 #include "Common/imageio/include/imageio/GeoTiffReader.h"
 #include "Common/imageio/testing/TestRasters.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/ThreadSanitizer.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "domain/core/LowDiskSpaceChecker.h"
@@ -106,7 +107,10 @@ class HeldPool {
  public:
   HeldPool() : m_threads(QThreadPool::globalInstance()->maxThreadCount()) {
     for (int i = 0; i < m_threads; ++i) {
+      // The pool's queue is Qt's own lock, which the thread sanitizer cannot see.
+      velmora::sys::handOver(this);
       QThreadPool::globalInstance()->start([this] {
+        velmora::sys::takeOver(this);
         std::unique_lock<std::mutex> lock(m_mutex);
         ++m_waiting;
         m_changed.notify_all();
