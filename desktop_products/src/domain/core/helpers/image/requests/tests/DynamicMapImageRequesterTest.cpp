@@ -163,8 +163,12 @@ TEST_F(DynamicMapImageRequesterTest, eachResultCarriesTheRegionOfItsOwnRequest) 
     const quarn::coordinates::LatLng centre = answer.result.geoImageTransform.centerLatLng();
     EXPECT_TRUE(answer.region.contains(QGeoCoordinate(centre.lat, centre.lng)));
   }
-  EXPECT_EQ(m_answers[1].region, QGeoShape(west));  // served newest first
-  EXPECT_EQ(m_answers[2].region, QGeoShape(east));
+  // Served newest first when both are queued before the worker's turn, in
+  // queue order when the worker takes the first one at once.
+  const QGeoShape second = m_answers[1].region;
+  const QGeoShape third = m_answers[2].region;
+  EXPECT_TRUE((second == QGeoShape(west) && third == QGeoShape(east)) ||
+              (second == QGeoShape(east) && third == QGeoShape(west)));
   EXPECT_EQ(m_requester.requestStatus(), Status::DONE);
 }
 
