@@ -94,8 +94,9 @@ bool ReadImageWorker::readImage(const readImage::Request& request, QImage& image
   const auto& file = byLocation.getGeoTiffReader();
   const bool interleaved = file.storageType() == quarn::image::StorageType::UINT8 &&
                            isRgbaInThisOrder(file.bandsOriginal());
-  const auto geolocated = interleaved ? byLocation.readInterleavedRgbaStoredInInt32(request.readInfo)
-                                      : byLocation.read(request.readInfo);
+  const auto geolocated = interleaved
+                              ? byLocation.readInterleavedRgbaStoredInInt32(request.readInfo)
+                              : byLocation.read(request.readInfo);
   if (!geolocated || !geolocated->getImagePtr()) {
     QUARN_LOG(LogLevel::ERROR) << "Read Image: "
                                << "Could not load geolocated image "

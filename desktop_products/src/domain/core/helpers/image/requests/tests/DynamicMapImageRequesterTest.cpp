@@ -270,8 +270,7 @@ TEST_F(DynamicMapImageRequesterTest, aRasterGoneBeforeItsFirstReadFailsUntilItIs
   EXPECT_EQ(m_answers[0].region, QGeoShape(region));
   EXPECT_EQ(m_requester.requestStatus(), Status::DONE);
   EXPECT_TRUE(m_requester.mapImageUpdateNecessary(m_image, region, 19.0));
-  EXPECT_EQ(log.count(LogLevel::ERROR, "Read Image: reading image " + m_layerId.toStdString()),
-            1u);
+  EXPECT_EQ(log.count(LogLevel::ERROR, "Read Image: reading image " + m_layerId.toStdString()), 1u);
 
   ASSERT_TRUE(QFile::rename(aside, path));
   m_requester.updateMapImage(m_image, m_layerId, region, {}, 19.0, false);
