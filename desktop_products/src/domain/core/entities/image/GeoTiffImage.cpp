@@ -161,15 +161,8 @@ void GeoTiffImage::setNextReadImageRequest(const readImage::Request& request) {
 
 void GeoTiffImage::initReadImageWorker() {
   if (m_readImageWorker) return;
-  std::unique_ptr<ReadImageWorker> worker;
-  try {
-    worker = std::make_unique<ReadImageWorker>(m_sourcePath, nullptr);
-  } catch (const std::exception& error) {
-    QUARN_LOG(LogLevel::ERROR) << "Failed to create ReadImageWorkder for image "
-                               << m_sourcePath.toStdString() << " exception " << error.what();
-    return;
-  }
-  m_readImageWorker = worker.release();
+  // The worker opens the file in its own thread, at its first read.
+  m_readImageWorker = new ReadImageWorker(m_sourcePath, nullptr);
   connect(m_readImageWorker, &ReadImageWorker::readImageDone, this, &GeoTiffImage::readImageDone,
           Qt::QueuedConnection);
   core::services::BackgroundService::instance()->handleObjectInSeparateThread(m_readImageWorker,

@@ -105,8 +105,9 @@ class GeoTiffImage : public QObject {
   // The whole raster within maximumMPx megapixels; Invalid_input for an image
   // that was never loaded.
   ReadInfo createReadInfoFromMaxMPx(double maximumMPx);
-  // Queues the request with the read worker, created on the first request;
-  // ignored (after an ERROR line) while no worker can be created.
+  // Queues the request with the read worker, created on the first request.
+  // The worker opens the file in its own thread: a file that can no longer be
+  // opened answers each request FAILED.
   void setNextReadImageRequest(const readImage::Request& request);
   void initReadImageWorker();
 

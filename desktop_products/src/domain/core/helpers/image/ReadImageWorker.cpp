@@ -33,9 +33,7 @@ readImage::Result failedResult(readImage::Error error, const readImage::Request&
 }  // namespace
 
 ReadImageWorker::ReadImageWorker(const QString& path, QObject* parent)
-    : QObject(parent),
-      m_reader(std::make_unique<quarn::imageio::GeoTiffReaderByLocation>(
-          path.toUtf8().toStdString(), true, 0.0)) {
+    : QObject(parent), m_path(path) {
   readImage::registerMetaTypes();
   connect(this, &ReadImageWorker::requestReadImage, this,
           &ReadImageWorker::processNextReadImageRequest);
@@ -82,13 +80,23 @@ void ReadImageWorker::processNextReadImageRequest() {
   emit readImageDone(read ? result : failedResult(readImage::Error::FAILED, request));
 }
 
+quarn::imageio::GeoTiffReaderByLocation& ReadImageWorker::reader() {
+  if (!m_reader) {
+    m_reader = std::make_unique<quarn::imageio::GeoTiffReaderByLocation>(
+        m_path.toUtf8().toStdString(), true, 0.0);
+  }
+  return *m_reader;
+}
+
 bool ReadImageWorker::readImage(const readImage::Request& request, QImage& image,
                                 quarn::geoimage::GeoImageTransform& transform) {
-  const auto& reader = m_reader->getGeoTiffReader();
-  const bool interleaved = reader.storageType() == quarn::image::StorageType::UINT8 &&
-                           isRgbaInThisOrder(reader.bandsOriginal());
-  const auto geolocated = interleaved ? m_reader->readInterleavedRgbaStoredInInt32(request.readInfo)
-                                      : m_reader->read(request.readInfo);
+  quarn::imageio::GeoTiffReaderByLocation& byLocation = reader();
+  const auto& file = byLocation.getGeoTiffReader();
+  const bool interleaved = file.storageType() == quarn::image::StorageType::UINT8 &&
+                           isRgbaInThisOrder(file.bandsOriginal());
+  const auto geolocated = interleaved
+                              ? byLocation.readInterleavedRgbaStoredInInt32(request.readInfo)
+                              : byLocation.read(request.readInfo);
   if (!geolocated || !geolocated->getImagePtr()) {
     QUARN_LOG(LogLevel::ERROR) << "Read Image: "
                                << "Could not load geolocated image "

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QUuid>
 #include <cmath>
@@ -43,22 +44,25 @@ readImage::Result serve(ReadImageWorker& worker, const readImage::Request& reque
 }
 
 // Queues every request before the worker's own thread runs, so that all arrive
-// before its first turn, and collects the answers.
+// before its first turn, and collects the answers on this thread (a signal
+// spy is written by the emitting thread while it is waited on here).
 std::vector<readImage::Result> serveInItsThread(const QString& path,
                                                 const std::vector<readImage::Request>& requests) {
   auto* worker = new ReadImageWorker(path);
   QThread thread;
   worker->moveToThread(&thread);
   QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
-  QSignalSpy done(worker, &ReadImageWorker::readImageDone);
+  std::vector<readImage::Result> results;
+  QObject receiver;
+  QObject::connect(
+      worker, &ReadImageWorker::readImageDone, &receiver,
+      [&results](const readImage::Result& result) { results.push_back(result); },
+      Qt::QueuedConnection);
   for (const readImage::Request& request : requests) worker->setNextReadImageRequest(request);
   thread.start();
-  for (int i = 0; done.count() < int(requests.size()) && i < 100; ++i) done.wait(kWaitMs / 100);
+  QTest::qWaitFor([&] { return results.size() >= requests.size(); }, kWaitMs);
   thread.quit();
   thread.wait();
-  std::vector<readImage::Result> results;
-  for (const QList<QVariant>& arguments : done)
-    results.push_back(arguments[0].value<readImage::Result>());
   return results;
 }
 

@@ -3,6 +3,7 @@
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QGeoRectangle>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -162,8 +163,12 @@ TEST_F(DynamicMapImageRequesterTest, eachResultCarriesTheRegionOfItsOwnRequest) 
     const quarn::coordinates::LatLng centre = answer.result.geoImageTransform.centerLatLng();
     EXPECT_TRUE(answer.region.contains(QGeoCoordinate(centre.lat, centre.lng)));
   }
-  EXPECT_EQ(m_answers[1].region, QGeoShape(west));  // served newest first
-  EXPECT_EQ(m_answers[2].region, QGeoShape(east));
+  // Served newest first when both are queued before the worker's turn, in
+  // queue order when the worker takes the first one at once.
+  const QGeoShape second = m_answers[1].region;
+  const QGeoShape third = m_answers[2].region;
+  EXPECT_TRUE((second == QGeoShape(west) && third == QGeoShape(east)) ||
+              (second == QGeoShape(east) && third == QGeoShape(west)));
   EXPECT_EQ(m_requester.requestStatus(), Status::DONE);
 }
 
@@ -247,6 +252,32 @@ TEST_F(DynamicMapImageRequesterTest, cancelledOverviewsAnswerCancelledUntilClear
     m_image->clearLastOverviewsGenerationResult();
     m_requester.clearOverviewsNotificationStatus();
   }
+}
+
+// The raster's worker opens the file at its first read, in its own thread: a
+// file gone by then is answered FAILED rather than left waiting, and the next
+// read opens it again.
+TEST_F(DynamicMapImageRequesterTest, aRasterGoneBeforeItsFirstReadFailsUntilItIsBack) {
+  const QString path = m_image->sourcePath();
+  const QString aside = path + ".aside";
+  ASSERT_TRUE(QFile::rename(path, aside));
+  const QGeoRectangle region = view(m_center, 19.0);
+  quarn::testing::LogCapture log(LogLevel::ERROR);
+  m_requester.updateMapImage(m_image, m_layerId, region, {}, 19.0, false);
+  ASSERT_TRUE(waitForAnswers(1));
+  EXPECT_EQ(m_answers[0].result.error, readImage::Error::FAILED);
+  EXPECT_EQ(m_answers[0].result.imageId, m_layerId);
+  EXPECT_EQ(m_answers[0].region, QGeoShape(region));
+  EXPECT_EQ(m_requester.requestStatus(), Status::DONE);
+  EXPECT_TRUE(m_requester.mapImageUpdateNecessary(m_image, region, 19.0));
+  EXPECT_EQ(log.count(LogLevel::ERROR, "Read Image: reading image " + m_layerId.toStdString()), 1u);
+
+  ASSERT_TRUE(QFile::rename(aside, path));
+  m_requester.updateMapImage(m_image, m_layerId, region, {}, 19.0, false);
+  ASSERT_TRUE(waitForAnswers(2));
+  EXPECT_EQ(m_answers[1].result.error, readImage::Error::NONE);
+  EXPECT_FALSE(m_answers[1].result.image.isNull());
+  EXPECT_EQ(m_requester.requestStatus(), Status::DONE);
 }
 
 }  // namespace
