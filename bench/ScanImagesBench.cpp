@@ -30,6 +30,7 @@
 
 #include "Common/utils/Config.h"
 #include "Meridane/pipeline/states/Pipeline.h"
+#include "ImageLibrarySetup.h"
 #include "ProcessFigures.h"
 #include "QuietLog.h"
 #include "application/desktop_common/qml/FileExtensionHelper.h"
@@ -42,6 +43,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 const quarn::bench::QuietLog kQuiet;
+// Without it no image is read and both sides would time an intake of nothing.
+const quarn::bench::ImageLibrary kImageLibrary;
 constexpr int kThreads = 8;
 constexpr int kLinks = 5000;
 const QString kImages = QStringLiteral(QUARN_SHARED_DATA_DIR "/brighton-beach-dji/images");
@@ -198,6 +201,10 @@ void BM_scanBesideBareIntake(benchmark::State& state) {
     fileTask += scanStart - start;
     peer += Clock::now() - middle;
     ++calls;
+  }
+  if (captures == 0 || captures != peerCaptures) {
+    state.SkipWithError("the scans read no images or differ from the bare intake");
+    return;
   }
   const double oursS = std::chrono::duration<double>(ours).count() / calls;
   state.counters["file_task_s"] = std::chrono::duration<double>(fileTask).count() / calls;

@@ -350,8 +350,10 @@ void ScanImagesBackend::updateDatasetReport(const quarn::pipeline::DatasetReport
         report.radiometry.inconsistentCorrectionTypes.empty());
     m_processingSettings->setEnableGPU(report.gpuAllowed);
   }
-  m_datasetReport = std::make_unique<quarn::pipeline::DatasetReport>(report);
-  m_circleRenderBackend->setDatasetReport(m_datasetReport.get());
+  // The map gets the new copy before the old one goes.
+  auto installed = std::make_unique<quarn::pipeline::DatasetReport>(report);
+  m_circleRenderBackend->setDatasetReport(installed.get());
+  m_datasetReport = std::move(installed);
   m_unprocessedFiles = m_scanImagesSummary->extractUnprocessedFiles(*m_datasetReport);
   updateAcquisition(*m_datasetReport);
 

@@ -295,6 +295,39 @@ TEST_F(ScanImagesBackendSamplesTest, destroyingTheBackendMidScanCancelsWithinASe
   EXPECT_EQ(completed[0][0].value<Result>(), Result::CANCELLED);
 }
 
+TEST_F(ScanImagesBackendSamplesTest, brokenAndEmptyImagesAreListedAsUnprocessed) {
+  QTemporaryDir folder;
+  const QStringList names = QDir(kBrighton).entryList({"*.JPG"}, QDir::Files, QDir::Name);
+  ASSERT_GE(names.size(), 3);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(QFile::copy(QDir(kBrighton).filePath(names[i]), folder.filePath(names[i])));
+  }
+  QFile empty(folder.filePath("EMPTY.JPG"));
+  ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  empty.close();
+  // A JPEG start whose EXIF block claims more than the file holds.
+  QFile broken(folder.filePath("BROKEN.JPG"));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write(QByteArray::fromHex("ffd8ffe1fff045786966000049492a00080000000f00") +
+               QByteArray(64, '\x7f'));
+  broken.close();
+
+  auto backend = makeBackend();
+  QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
+  backend->addFilesOrFolder({local(folder.path())});
+  ASSERT_TRUE(waitForCount(completed, 1));
+  EXPECT_EQ(completed[0][0].value<Result>(), Result::SUCCESS);
+  EXPECT_EQ(backend->scanImagesSummary()->numberOfImages(), 5);
+  EXPECT_EQ(backend->datasetReport()->captures.size(), 3u);
+  const QString canonical = QFileInfo(folder.path()).canonicalFilePath();
+  const import::testing::ModelTexts warnings = texts(backend->warningsModel());
+  const int row = warnings.summaries.indexOf("Some files in your dataset could not be processed.");
+  ASSERT_GE(row, 0) << warnings.summaries.join(" | ").toStdString();
+  EXPECT_EQ(warnings.descriptions[row],
+            canonical + "/BROKEN.JPG<br/>" + canonical + "/EMPTY.JPG<br/>");
+  EXPECT_FALSE(backend->importedDataHasError());
+}
+
 TEST_F(ScanImagesBackendSamplesTest, theChessboardImageHasNoGps) {
   const QString file = kData + "/dji-mini3pro-chessboard/DJI_0218.JPG";
   auto backend = makeBackend();

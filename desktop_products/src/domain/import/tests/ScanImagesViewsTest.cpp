@@ -252,7 +252,7 @@ TEST_F(ScanImagesViews, theTypeDialogKeepsTheChosenType) {
       show(processing,
            R"(RestrictScannedImageTypeDialog { x: 10; y: 10; processing: standIn })"
            "",
-           QSize(420, 260));
+           QSize(420, 320));
   ASSERT_NE(window, nullptr);
   screenshot(window, "image-type-selection");
   EXPECT_FALSE(item(window, "tifChoice")->property("checked").toBool());

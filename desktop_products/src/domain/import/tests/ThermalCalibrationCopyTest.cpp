@@ -1,12 +1,15 @@
 // Locating a missing thermal calibration file: only a file that reads as one
 // is copied beside the camera's images, never over one already there and
-// never leaving a partial copy; the warning then shows it as found.
+// never leaving a partial copy; the warning then shows it as found, and a
+// real scan of retagged bands then finds the file.
 
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -19,6 +22,7 @@
 #include "Common/utils/Config.h"
 #include "Meridane/pipeline/testing/RecordingComponents.h"
 #include "Velmora/ioimage/metadata/ExifView.h"
+#include "Velmora/sys/testing/SharedData.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/tests/ScanTestSupport.h"
 #include "testing/QtPrinters.h"
@@ -32,7 +36,7 @@ const std::string kSerial = "AW-0042";
 // A calibration file of one camera as the radiometry library reads it: eight
 // float planes, the odd ones a header row (offset, rate, factor, block width
 // and height in hundreds, the format marker last) over two 4 x 3 blocks.
-void writeCalibrationFile(const QString& path) {
+void writeCalibrationFile(const QString& path, const std::string& serial = kSerial) {
   constexpr int kCols = 2 * 4 + 2;
   constexpr int kRows = 3 + 1;
   GDALAllRegister();
@@ -54,7 +58,7 @@ void writeCalibrationFile(const QString& path) {
     }
   }
   velmora::ioimage::metadata::ExifView exif(path.toStdString());
-  exif.set<std::string>("Exif.Photo.BodySerialNumber", kSerial);
+  exif.set<std::string>("Exif.Photo.BodySerialNumber", serial);
   exif.write(path.toStdString());
 }
 
@@ -140,6 +144,82 @@ TEST_F(ThermalCalibrationCopy, anUnknownSerialCopiesNothing) {
   writeCalibrationFile(source);
   backend->setAlderwickThermDatFilePath(QUrl::fromLocalFile(source), "AW-9999");
   EXPECT_TRUE(imageFolder().isEmpty());
+}
+
+// The five bands of one MicaSense capture, copied and retagged with exiv2 as
+// an Alderwick+ camera (maker, model and the "1.0" maker note of its first
+// version), which the scan then reports without its calibration file.
+class RetaggedAlderwickBands {
+ public:
+  RetaggedAlderwickBands() {
+    const QString source =
+        QStringLiteral(QUARN_SHARED_DATA_DIR "/micasense-rededge-3/0000SET/000");
+    QStringList copies;
+    for (int band = 1; band <= 5; ++band) {
+      const QString name = QStringLiteral("IMG_0000_%1.tif").arg(band);
+      const QString copy = m_folder.filePath(name);
+      EXPECT_TRUE(QFile::copy(source + "/" + name, copy));
+      QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);  // the samples' mode
+      copies << copy;
+    }
+    QProcess exiv2;
+    exiv2.start(QStringLiteral("exiv2"),
+                QStringList{"-M", "set Exif.Image.Make Kestrane", "-M",
+                            "set Exif.Image.Model Alderwick", "-M",
+                            "set Exif.Photo.MakerNote Undefined 49 46 48"} +
+                    copies);
+    m_ok = exiv2.waitForFinished(30000) && exiv2.exitStatus() == QProcess::NormalExit &&
+           exiv2.exitCode() == 0;
+  }
+  bool ok() const { return m_ok; }
+  QString path() const { return m_folder.path(); }
+
+ private:
+  QTemporaryDir m_folder;
+  bool m_ok = false;
+};
+
+TEST(ThermalCalibrationOnRetaggedBands, theLocatedFileIsFoundByTheNextReport) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  import::testing::installEdition(false);
+  const RetaggedAlderwickBands bands;
+  ASSERT_TRUE(bands.ok());
+  import::testing::LeftMapView map;
+  ScanImagesBackend backend(map.service, quarn::config::Config(), QString(), nullptr, nullptr,
+                            false);
+  QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
+  backend.addFilesOrFolder({QUrl::fromLocalFile(bands.path())});
+  ASSERT_TRUE(import::testing::waitForCount(completed, 1));
+  ASSERT_TRUE(backend.datasetReportAvailable());
+  const std::vector<std::string> missing =
+      backend.datasetReport()->radiometry.missingThermalFileSerials;
+  ASSERT_EQ(missing.size(), 1u);
+  const QString serial = QString::fromStdString(missing.front());
+  backend.processingSettings()->setEnableRadiometry(true);
+
+  const ScanImagesSummaryModel* warnings = backend.warningsModel();
+  int row = -1;
+  for (int i = 0; i < warnings->rowCount() && row < 0; ++i) {
+    if (warnings->data(warnings->index(i), ScanImagesSummaryModel::ENTRY_TYPE).toInt() ==
+        int(ScanImagesSummaryModel::EntryType::ALDERWICK_THERM_DAT_MISSING)) {
+      row = i;
+    }
+  }
+  ASSERT_GE(row, 0);
+  const auto extraData = [&] {
+    return warnings->data(warnings->index(row), ScanImagesSummaryModel::EXTRA_DATA).toString();
+  };
+  EXPECT_EQ(extraData(), serial);
+
+  QTemporaryDir chosen;
+  const QString source = chosen.filePath("alderwick_therm.dat");
+  writeCalibrationFile(source, missing.front());
+  backend.setAlderwickThermDatFilePath(QUrl::fromLocalFile(source), serial);
+  EXPECT_TRUE(QFileInfo::exists(QDir(bands.path()).filePath("alderwick_therm.dat")));
+  EXPECT_EQ(extraData(), QString());  // the row shows the tick
+  backend.updateDatasetReport();
+  EXPECT_TRUE(backend.datasetReport()->radiometry.missingThermalFileSerials.empty());
+  import::testing::installEdition(true);
 }
 
 }  // namespace
