@@ -110,6 +110,9 @@ QUARN_SANITIZER_HOOK __tsan_default_suppressions() {
       "race:libcrypto.so\n"
       // Qt's event dispatcher runs on GLib, whose locks are futexes too.
       "race:libglib-2.0.so\n"
+      // Fontconfig's caches, which the QML loader thread's text layout makes and the main
+      // thread then locks, are published through fontconfig's own uninstrumented atomics.
+      "race:libfontconfig.so\n"
       // A queued signal hands its arguments to the receiver's thread through the event queue's
       // futex lock: an image a pool thread filled and Qt Gui frees for its receiver looks raced.
       "race:libQt5Gui.so\n"
