@@ -64,8 +64,10 @@ function(add_window_test name target)
     # Qt Quick's render thread hands its scene and grabbed images over through Qt's own locks,
     # which the thread sanitizer cannot see: render on the main thread instead. The QML
     # engine's loader thread registers exit handlers that the main thread runs and frees at
-    # exit, a hand-over the sanitizer's exit bookkeeping takes for a race.
+    # exit, a hand-over the sanitizer's exit bookkeeping takes for a race. The loader thread
+    # also writes the compiled QML it maps for the main thread to read (item names, texts)
+    # into the disk cache: compile in memory instead.
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
-      "QSG_RENDER_LOOP=basic;TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/WindowTests.tsan-suppressions")
+      "QSG_RENDER_LOOP=basic;QML_DISABLE_DISK_CACHE=1;TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/WindowTests.tsan-suppressions")
   endif()
 endfunction()
