@@ -36,9 +36,15 @@ MapZone::MapZone(const ZoneData& zoneData, QObject* parent)
 }
 
 const std::string& MapZone::attributeKey(AttributeKey key) {
-  static const std::array<std::string, kKeyCount> names = {
-      ZoneData::AVG_VALUE_ATTRIBUTE_KEY, "amount", "area_ha", "area_ac", "rate_ha",
-      "rate_ac",                         "area",   "rate",    "avgIndex"};
+  static const std::array<std::string, kKeyCount> names = {ZoneData::AVG_VALUE_ATTRIBUTE_KEY,
+                                                           "amount",
+                                                           "area_ha",
+                                                           "area_ac",
+                                                           "rate_ha",
+                                                           "rate_ac",
+                                                           "area",
+                                                           "rate",
+                                                           "avgIndex"};
   return names.at(static_cast<std::size_t>(key));
 }
 

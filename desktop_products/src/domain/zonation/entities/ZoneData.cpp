@@ -74,14 +74,13 @@ double ZoneData::areaWithHolesInSquareMeters() const {
 }
 
 std::vector<ZoneData> ZoneData::zoneDataFromGeometry(const LatLngGroup& group) {
-  static const std::array<const char*, 7> palette = {
-      "#FF0000", "#FF6600", "#FFBB00", "#FFFF00", "#BBFF00", "#66FF00", "#00FF00"};
+  static const std::array<const char*, 7> palette = {"#FF0000", "#FF6600", "#FFBB00", "#FFFF00",
+                                                     "#BBFF00", "#66FF00", "#00FF00"};
   std::vector<ZoneData> zones;
   zones.reserve(group.geometries.size());
   for (const auto& geometry : group.geometries) zones.emplace_back(geometry);
-  std::sort(zones.begin(), zones.end(), [](const ZoneData& a, const ZoneData& b) {
-    return avgValueOf(a) < avgValueOf(b);
-  });
+  std::sort(zones.begin(), zones.end(),
+            [](const ZoneData& a, const ZoneData& b) { return avgValueOf(a) < avgValueOf(b); });
   for (std::size_t i = 0; i < zones.size(); ++i) {
     QColor color;
     color.setNamedColor(palette[i % palette.size()]);

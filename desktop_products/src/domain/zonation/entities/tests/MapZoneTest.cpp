@@ -31,8 +31,8 @@ class MapZoneTest : public ::testing::Test {
   }
 
   // A zone of about 100 m x 100 m carrying the given attributes.
-  static ZoneData zone(const std::vector<std::pair<std::string, quarn::geometry::AttributeValue>>&
-                           attributes) {
+  static ZoneData zone(
+      const std::vector<std::pair<std::string, quarn::geometry::AttributeValue>>& attributes) {
     ZoneData::LatLngGeometry geometry;
     geometry.type = quarn::geometry::GeometryType::Polygon;
     const double dLat = 100.0 / 111200.0;
@@ -101,9 +101,14 @@ TEST_F(MapZoneTest, attributesOfOlderFilesAndUnitSystemsAreNormalised) {
        30,
        {},
        {}},
-      {"avgIndex moves to avgValue", MeasurementSystem::METRIC, {{"avgIndex", 0.3}},
+      {"avgIndex moves to avgValue",
+       MeasurementSystem::METRIC,
+       {{"avgIndex", 0.3}},
        NAN,  // from the geometry
-       0, 0, {"avgValue"}, {"avgIndex"}},
+       0,
+       0,
+       {"avgValue"},
+       {"avgIndex"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -170,9 +175,14 @@ TEST_F(MapZoneTest, numbersAreTruncatedByTheirSizeInTheUsersLocale) {
     const char* truncated;
   };
   const Case cases[] = {
-      {"C", 9999.5, "9999.500"},      {"C", 12345.67, "12345.7"},   {"C", 100000.4, "100000"},
-      {"C", 1234567, "1.23e+06"},     {"C", -5, "-5.000"},          {"de_DE", 9999.5, "9.999,500"},
-      {"de_DE", 12345.67, "12.345,7"}, {"de_DE", 1234567, "1,23e+06"},
+      {"C", 9999.5, "9999.500"},
+      {"C", 12345.67, "12345.7"},
+      {"C", 100000.4, "100000"},
+      {"C", 1234567, "1.23e+06"},
+      {"C", -5, "-5.000"},
+      {"de_DE", 9999.5, "9.999,500"},
+      {"de_DE", 12345.67, "12.345,7"},
+      {"de_DE", 1234567, "1,23e+06"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.locale) + " " + std::to_string(c.value));

@@ -96,7 +96,8 @@ TEST(ZoneData, zonesAreSortedByAverageValueAndColouredFromRedToGreen) {
 
 TEST(ZoneData, aNanAverageSortsLikeAnAbsentOneInsteadOfBreakingTheOrder) {
   ZoneData::LatLngGroup group;
-  for (double value : std::vector<double>{0.3, NAN, 0.2, NAN, 0.1}) group.geometries.push_back(zoneWithValue(value));
+  for (double value : std::vector<double>{0.3, NAN, 0.2, NAN, 0.1})
+    group.geometries.push_back(zoneWithValue(value));
   const std::vector<ZoneData> zones = ZoneData::zoneDataFromGeometry(group);
   ASSERT_EQ(zones.size(), 5u);
   for (std::size_t i = 0; i < 2; ++i) {
