@@ -176,7 +176,8 @@ void ZonationLayerItem::renderIntoFile(const helpers::progress::Config& config,
       QCoreApplication::translate("ZonationLayerItem", "Rendering Zonation…"),
       helpers::progress::CAN_CANCEL_PROGRESS | helpers::progress::IS_PROGRESS_BAR_VISIBLE);
 
-  auto* watcher = new QFutureWatcher<ZonationResultCode>();
+  auto* watcher =
+      new QFutureWatcher<ZonationResultCode>(this);  // goes with the item when it ends first
   connect(watcher, &QFutureWatcher<ZonationResultCode>::finished, this,
           [this, watcher, path, updater] {
             const ZonationResultCode code = watcher->result();

@@ -244,6 +244,8 @@ ZonationBackend::ZonationBackend(const quarn::config::Config& config,
                                  LayersListModel* layers, const QObject* selectedLayer,
                                  QObject* parent)
     : QObject(parent), m_imageManager(imageManager), m_config(config) {
+  // computingZonationFinished carries it, also through queued connections.
+  qRegisterMetaType<application::Result>();
   m_detailOptions << tr("Normal") << tr("High");
   int preselected = 0;
   if (layers) {
@@ -375,7 +377,7 @@ void ZonationBackend::startComputation(const Input& input, const QSet<QString>& 
   const QString fileName = fileService::buildFileName(application::LayerType::ZONATION, id, {});
   m_cancelRequested = false;
 
-  auto* watcher = new QFutureWatcher<Result>();
+  auto* watcher = new QFutureWatcher<Result>(this);  // goes with the backend when it ends first
   connect(watcher, &QFutureWatcher<Result>::finished, this,
           [this, watcher, input, name, id, fileName, generation] {
             const Result r = watcher->result();
