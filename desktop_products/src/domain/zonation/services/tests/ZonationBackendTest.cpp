@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -155,6 +156,87 @@ class ZonationBackendTest : public indexTesting::IndexLayersTest {
     return areas;
   }
 
+  // Our zone raster against gdal_rasterize of the zone file on the same grid, each zone in its
+  // colour, over a window of the middle: the share of the pixels away from the outlines whose
+  // colour (or transparency outside every zone) agrees.
+  double agreementWithGdalRasterize(const ZonationLayerItem& item) {
+    const QString ours = data() + item.imageFileName();
+    GDALDatasetUniquePtr rendered(
+        GDALDataset::Open(ours.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+    if (!rendered) return 0.0;
+    double transform[6];
+    rendered->GetGeoTransform(transform);
+    const int cols = rendered->GetRasterXSize();
+    const int rows = rendered->GetRasterYSize();
+    const QString mercator = m_work + "/zones_3857.shp";
+    const QString burnt = m_work + "/burnt_3857.tif";
+    QFile::remove(mercator);
+    QFile::remove(burnt);
+    run({"ogr2ogr", "-t_srs", "EPSG:3857", mercator.toStdString(),
+         "/vsizip/" + (data() + item.fileName()).toStdString()});
+    run({"gdal_rasterize",
+         "-q",
+         "-a",
+         "avgValue",
+         "-a_nodata",
+         "-9999",
+         "-init",
+         "-9999",
+         "-ot",
+         "Float64",
+         "-te",
+         std::to_string(transform[0]),
+         std::to_string(transform[3] + rows * transform[5]),
+         std::to_string(transform[0] + cols * transform[1]),
+         std::to_string(transform[3]),
+         "-ts",
+         std::to_string(cols),
+         std::to_string(rows),
+         mercator.toStdString(),
+         burnt.toStdString()});
+    GDALDatasetUniquePtr reference(
+        GDALDataset::Open(burnt.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+    if (!reference) return 0.0;
+    const int side = std::min({1500, cols, rows});
+    const int left = (cols - side) / 2;
+    const int top = (rows - side) / 2;
+    std::vector<double> values(std::size_t(side) * side);
+    std::vector<unsigned char> rgba(values.size() * 4);
+    EXPECT_EQ(reference->GetRasterBand(1)->RasterIO(GF_Read, left, top, side, side, values.data(),
+                                                    side, side, GDT_Float64, 0, 0, nullptr),
+              CE_None);
+    int bands[] = {1, 2, 3, 4};
+    EXPECT_EQ(rendered->RasterIO(GF_Read, left, top, side, side, rgba.data(), side, side, GDT_Byte,
+                                 4, bands, 4, 4 * side, 1, nullptr),
+              CE_None);
+    std::map<double, QColor> colours;
+    for (const MapZone* zone : item.mapZones()) colours[zone->avgValue()] = zone->color();
+    long compared = 0;
+    long agreeing = 0;
+    for (int y = 1; y + 1 < side; ++y) {
+      for (int x = 1; x + 1 < side; ++x) {
+        const double value = values[std::size_t(y) * side + x];
+        bool interior = true;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            interior &= values[std::size_t(y + dy) * side + x + dx] == value;
+          }
+        }
+        if (!interior) continue;
+        ++compared;
+        const unsigned char* pixel = &rgba[(std::size_t(y) * side + x) * 4];
+        if (value == -9999) {
+          agreeing += pixel[3] == 0;
+        } else {
+          const QColor colour = colours[value];
+          agreeing += pixel[0] == colour.red() && pixel[1] == colour.green() &&
+                      pixel[2] == colour.blue() && pixel[3] == 255;
+        }
+      }
+    }
+    return compared > 0 ? double(agreeing) / double(compared) : 0.0;
+  }
+
   quarn::config::Config m_config;
   QString m_work;
 };
@@ -224,6 +306,10 @@ TEST_F(ZonationBackendTest, zonesOfTheSurfaceModelMatchTheRasterUnderThem) {
     EXPECT_NE(info.output.find("Feature Count: " + std::to_string(c.zones)), std::string::npos);
     for (const char* field : {"avgValue: Real", "amount: Real", "area_ha: Real", "rate_ha: Real"}) {
       EXPECT_NE(info.output.find(field), std::string::npos) << field;
+    }
+
+    if (c.classIndex == 2 && c.means) {
+      EXPECT_GE(agreementWithGdalRasterize(*item), 0.99);
     }
 
     const auto areas = utmAreas(zoneFile);
