@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "Common/imageio/src/detail/Deferred.h"
+#include "Common/utils/Deferred.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/Log.h"
 #include "Velmora/ioimage/gdal/Gdal.h"
@@ -191,7 +191,7 @@ bool OverviewsManager::createOverviews(const utils::Progress& progress, bool for
   GDALDataset* target = precreated != nullptr ? precreated : m_dataset;
   // Declared first, so it runs last: the pre-created file is closed after a failed build has
   // cleared it.
-  detail::Deferred closePrecreated([precreated] {
+  utils::Deferred closePrecreated([precreated] {
     if (precreated != nullptr) {
       GDALClose(GDALDataset::ToHandle(precreated));
     }
@@ -199,7 +199,7 @@ bool OverviewsManager::createOverviews(const utils::Progress& progress, bool for
   if (precreated == nullptr) {
     deleteOverviewsNotThreadSafe();
   }
-  detail::Deferred deleteOnFailure([this] { deleteOverviewsNotThreadSafe(); });
+  utils::Deferred deleteOnFailure([this] { deleteOverviewsNotThreadSafe(); });
 
   GDALRasterBand* band = target->GetRasterBand(1);
   const long height = band->GetYSize();

@@ -6,7 +6,7 @@
 
 #include "Common/utils/Log.h"
 
-namespace quarn::imageio::detail {
+namespace quarn::utils {
 
 // Runs its action when it goes out of scope unless dismissed. Clean-up runs on every exit path,
 // so an exception from the action is logged and swallowed rather than passed on.
@@ -35,4 +35,4 @@ class Deferred {
   bool m_dismissed = false;
 };
 
-}  // namespace quarn::imageio::detail
+}  // namespace quarn::utils

@@ -1,0 +1,271 @@
+#include "domain/zonation/entities/ZonationLayerItem.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QMetaEnum>
+#include <QTimer>
+#include <QtConcurrent>
+
+#include <limits>
+
+#include "Common/imageio/include/imageio/TiffRelatedFiles.h"
+#include "Common/utils/Log.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/entities/image/MapImageData.h"
+#include "domain/core/helpers/progress/ProgressUpdater.h"
+#include "domain/core/services/DataFileNames.h"
+#include "domain/core/services/FileDeletion.h"
+#include "domain/core/services/VectorFiles.h"
+#include "domain/core/services/image/ImageManager.h"
+#include "domain/zonation/services/ZonationRenderer.h"
+
+using application::LayerType;
+using quarn::log::LogLevel;
+
+#define LAYER_LOG(level) QUARN_LOG(level) << "ZonationLayerItem: "
+
+namespace {
+
+template <typename E>
+const char* nameOf(E value) {
+  const char* name = QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value));
+  return name ? name : "";
+}
+
+}  // namespace
+
+ZonationLayerItem::ZonationLayerItem(const data::storage::Layer& layer,
+                                     const ZoneData::LatLngGroup& zones,
+                                     const std::shared_ptr<ImageManager>& imageManager,
+                                     QObject* parent)
+    : AbstractLayerItemWithImage(imageManager, layer.getName(), layer.getId(), LayerType::ZONATION,
+                                 layer.getCreationType(), layer.getFileName(),
+                                 layer.getAnnotationFileName(), layer.getAnnotationDisplayState(),
+                                 layer.metaData(), layer.getSourceLayerUuid(), parent) {
+  if (layer.getFileName().isEmpty()) {
+    setFileName(fileService::buildFileName(LayerType::ZONATION, layer.getId(), QString()));
+  }
+  for (const ZoneData& zone : ZoneData::zoneDataFromGeometry(zones)) {
+    auto* mapZone = new MapZone(zone, this);
+    m_zones.append(mapZone);
+    m_totalArea += mapZone->area();
+    connect(mapZone, &MapZone::amountChanged, this, &ZonationLayerItem::calculateTotalAmount);
+  }
+
+  double top = -90.0;
+  double left = 180.0;
+  double bottom = 90.0;
+  double right = -180.0;
+  for (const auto& geometry : zones.geometries) {
+    for (const auto& polygon : geometry.polygons) {
+      for (const auto& vertex : polygon.outer) {
+        top = std::max(top, vertex.lat);
+        bottom = std::min(bottom, vertex.lat);
+        left = std::min(left, vertex.lng);
+        right = std::max(right, vertex.lng);
+      }
+    }
+  }
+  setBoundingBox(QGeoRectangle(QGeoCoordinate(top, left), QGeoCoordinate(bottom, right)));
+
+  calculateTotalAmount();
+  m_renderer = new ZonationRenderer(zoneData(), id(), imageFileName(), this);
+}
+
+ZonationLayerItem::~ZonationLayerItem() {
+  if (m_renderFuture.isRunning()) {
+    m_cancelRendering = true;
+    m_renderFuture.waitForFinished();
+  }
+}
+
+QList<QObject*> ZonationLayerItem::zones() const {
+  QList<QObject*> list;
+  for (MapZone* zone : m_zones) list.append(zone);
+  return list;
+}
+
+std::vector<ZoneData> ZonationLayerItem::zoneData() const {
+  std::vector<ZoneData> data;
+  data.reserve(static_cast<std::size_t>(m_zones.size()));
+  for (const MapZone* zone : m_zones) data.push_back(zone->zoneData());
+  return data;
+}
+
+ZoneData::LatLngGroup ZonationLayerItem::geometryGroup() const {
+  ZoneData::LatLngGroup group;
+  for (const MapZone* zone : m_zones) group.geometries.push_back(zone->zoneData().geometry());
+  return group;
+}
+
+QString ZonationLayerItem::totalAmountAsString() const {
+  return MapZone::mapZoneToTruncatedString(m_totalAmount);
+}
+
+void ZonationLayerItem::calculateTotalAmount() {
+  double sum = 0.0;
+  for (const MapZone* zone : m_zones) sum += zone->amount();
+  if (zoneValueChanged(m_totalAmount, sum)) {
+    m_totalAmount = sum;
+    emit totalAmountAsStringChanged();
+  }
+}
+
+bool ZonationLayerItem::setZoneRate(int zoneIndex, double rate) {
+  if (zoneIndex < 0 || zoneIndex >= m_zones.size()) return false;
+  MapZone* zone = m_zones[zoneIndex];
+  if (!zoneValueChanged(zone->rate(), rate)) return false;
+  zone->setRate(rate);
+  return true;
+}
+
+bool ZonationLayerItem::dataItemAvailable() const {
+  return AbstractLayerItem::dataItemAvailable() || !m_zones.isEmpty();
+}
+
+QString ZonationLayerItem::imageFileName() const {
+  return fileService::buildZonationRenderingFileName(fileName());
+}
+
+void ZonationLayerItem::answerLater(bool ok) {
+  std::vector<std::function<void(bool)>> waiting;
+  waiting.swap(m_waitingForRendering);
+  QTimer::singleShot(0, this, [waiting = std::move(waiting), ok] {
+    for (const auto& callback : waiting) {
+      if (callback) callback(ok);
+    }
+  });
+}
+
+void ZonationLayerItem::renderIntoFile(const helpers::progress::Config& config,
+                                       std::function<void(bool)> onFinished) {
+  LAYER_LOG(LogLevel::DEBUG) << "Request to render zonation, render state = "
+                             << nameOf(m_renderState) << ", data item available = "
+                             << (dataItemAvailable() ? "true" : "false");
+  m_waitingForRendering.push_back(std::move(onFinished));
+  if (m_renderFuture.isRunning()) return;  // answered when the running rendering ends
+
+  if (m_renderState == RenderState::FAILED || !dataItemAvailable()) {
+    LAYER_LOG(LogLevel::DEBUG) << "Ignoring request to render zonation";
+    answerLater(false);
+    return;
+  }
+  if (m_renderState == RenderState::SUCCESS) {
+    answerLater(true);
+    return;
+  }
+  const QString path = application::paths::dataFolder() + imageFileName();
+  if (QFileInfo::exists(path)) {
+    LAYER_LOG(LogLevel::DEBUG) << "Rendered zonation already exists, only calculating "
+                                  "MapImageData.";
+    const bool ok = updateZonationGeoTiffImage(path);
+    m_renderState = ok ? RenderState::SUCCESS : RenderState::FAILED;
+    answerLater(ok);
+    return;
+  }
+
+  LAYER_LOG(LogLevel::DEBUG) << "Rendered zonation doesn't exist yet, rendering...";
+  m_cancelRendering = false;
+  const auto updater = helpers::progress::ProgressUpdater::create(config);
+  updater->setProgressCancelledCallback(this, [this] {
+    LAYER_LOG(LogLevel::NOTICE) << "Canceling zonation rendering...";
+    m_cancelRendering = true;
+  });
+  updater->startGlobalProgress(
+      QCoreApplication::translate("ZonationLayerItem", "Rendering Zonation…"),
+      helpers::progress::CAN_CANCEL_PROGRESS | helpers::progress::IS_PROGRESS_BAR_VISIBLE);
+
+  auto* watcher =
+      new QFutureWatcher<ZonationResultCode>(this);  // goes with the item when it ends first
+  connect(watcher, &QFutureWatcher<ZonationResultCode>::finished, this,
+          [this, watcher, path, updater] {
+            const ZonationResultCode code = watcher->result();
+            m_renderFuture = QFuture<ZonationResultCode>();
+            finishRendering(code, path);
+            updater->stopGlobalProgress(m_renderState == RenderState::SUCCESS
+                                            ? application::Result::SUCCESS
+                                            : application::Result::FAILED);
+            watcher->deleteLater();
+          });
+  ZonationRenderer* renderer = m_renderer;
+  std::atomic<bool>* cancel = &m_cancelRendering;
+  m_renderFuture = QtConcurrent::run(QThreadPool::globalInstance(), [renderer, cancel, updater] {
+    return renderer->renderToFile([cancel, updater](float fraction) {
+      updater->setProgress(fraction);
+      return !cancel->load();
+    });
+  });
+  watcher->setFuture(m_renderFuture);
+}
+
+void ZonationLayerItem::finishRendering(ZonationResultCode code, const QString& path) {
+  LAYER_LOG(LogLevel::DEBUG) << "Rendering zonation complete, result = " << nameOf(code);
+  bool ok = false;
+  if (code == ZonationResultCode::SUCCESS) {
+    ok = updateZonationGeoTiffImage(path);
+    m_renderState = ok ? RenderState::SUCCESS : RenderState::FAILED;
+  } else if (code == ZonationResultCode::CANCELED) {
+    m_renderState = RenderState::NOT_STARTED;  // a later request renders again
+  } else {
+    m_renderState = RenderState::FAILED;
+  }
+  answerLater(ok);
+}
+
+bool ZonationLayerItem::updateZonationGeoTiffImage(const QString& path) {
+  const ZonationRendererHelpers::ImageRenderData data = m_renderer->imageRenderData();
+  if (!data.valid) return false;
+  const application::Uuid uuid(id());
+  if (imageManager() && !imageManager()->hasGeoTiffImage(uuid)) {
+    imageManager()->addGeoTiffImage(uuid, path);
+  }
+  data.fillMapImageData(mapImageData());
+  mapImageData()->setImageSource(QString());
+  return true;
+}
+
+bool ZonationLayerItem::save(const QString& path) {
+  if (fileService::writeShapefile(path, geometryGroup(), fileService::WriteMode::ZONATION,
+                                  QString()) != application::Result::SUCCESS) {
+    LAYER_LOG(LogLevel::ERROR) << "Saving zonation file failed: " << path.toStdString();
+    return false;
+  }
+  return true;
+}
+
+bool ZonationLayerItem::saveWithCurrentFileName() {
+  return save(application::paths::dataFolder() + fileName());
+}
+
+bool ZonationLayerItem::saveWithNewFileName() {
+  const QString folder = application::paths::dataFolder();
+  const QString newName =
+      fileService::buildFileName(LayerType::ZONATION, QUuid::createUuid(), QString());
+  if (!save(folder + newName)) return false;
+  const QString oldName = fileName();
+  const QString oldImage = imageFileName();
+  setFileName(newName);
+  setModificationDate();
+  const QString newImage = imageFileName();
+
+  const application::Uuid uuid(id());
+  const bool registered = imageManager() && imageManager()->hasGeoTiffImage(uuid);
+  if (registered) imageManager()->removeGeoTiffImage(uuid);
+  QStringList suffixes{QString()};
+  for (const std::string& suffix : quarn::imageio::getTiffRelatedSuffixes()) {
+    suffixes.append(QString::fromStdString(suffix));
+  }
+  for (const QString& suffix : suffixes) {
+    if (!QFileInfo::exists(folder + oldImage + suffix)) continue;
+    if (!fileService::renameFile(folder, oldImage + suffix, newImage + suffix)) {
+      LAYER_LOG(LogLevel::ERROR) << "Renaming zonation rendering file failed: "
+                                 << (oldImage + suffix).toStdString();
+    }
+  }
+  if (registered) imageManager()->addGeoTiffImage(uuid, folder + imageFileName());
+  if (!oldName.isEmpty() && !fileService::deleteDataFile(oldName)) {
+    LAYER_LOG(LogLevel::ERROR) << "Deleting old zonation file failed: " << oldName.toStdString();
+  }
+  return true;
+}

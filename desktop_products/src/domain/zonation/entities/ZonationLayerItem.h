@@ -1,0 +1,111 @@
+#pragma once
+
+// The layer item of a zone layer: one MapZone per zone (in the order and
+// colours of ZoneData::zoneDataFromGeometry) with their totals, the zipped
+// shapefile that stores them ("zon_<id>.zip" in the Data folder) and the
+// colour raster the map shows (the same name with ".tif"), rendered on the
+// global thread pool when the layer is first shown or reused when it exists.
+//
+// Main thread. Only the renderer's renderToFile runs on a pool thread; the
+// destructor asks a running rendering to stop and waits for it, and the
+// rendering's disk-space question is answered with Cancel once stopping has
+// begun, so that wait always ends.
+
+#include <QFuture>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Common/coordinates/LatLng.h"
+#include "Common/geometry/GeometryGroup.h"
+#include "domain/core/models/AbstractLayerItemWithImage.h"
+#include "domain/storage/Layer.h"
+#include "domain/zonation/entities/MapZone.h"
+#include "domain/zonation/entities/ZoneData.h"
+#include "domain/zonation/services/ZonationResultCode.h"
+
+class ImageManager;
+class ZonationRenderer;
+
+class ZonationLayerItem : public AbstractLayerItemWithImage {
+  Q_OBJECT
+  Q_PROPERTY(QList<QObject*> zones READ zones CONSTANT)
+  Q_PROPERTY(double totalArea READ totalArea CONSTANT)
+  Q_PROPERTY(QString totalAmountAsString READ totalAmountAsString NOTIFY totalAmountAsStringChanged)
+  Q_PROPERTY(int areaPrecision READ areaPrecision CONSTANT)
+  Q_PROPERTY(QUuid sourceLayerId READ sourceLayerId CONSTANT)
+
+ public:
+  enum class RenderState { NOT_STARTED = 0, FAILED = 1, SUCCESS = 2 };
+  Q_ENUM(RenderState)
+
+  // A record without file name gets "zon_<its id>.zip".
+  ZonationLayerItem(const data::storage::Layer& layer, const ZoneData::LatLngGroup& zones,
+                    const std::shared_ptr<ImageManager>& imageManager, QObject* parent);
+  ~ZonationLayerItem() override;
+
+  QVector<MapZone*> mapZones() const { return m_zones; }
+  QList<QObject*> zones() const;
+  // Every zone as it is now, attributes included, in zone order.
+  std::vector<ZoneData> zoneData() const;
+  ZoneData::LatLngGroup geometryGroup() const;
+
+  // Square metres, summed when the item was made.
+  double totalArea() const { return m_totalArea; }
+  double totalAmount() const { return m_totalAmount; }
+  QString totalAmountAsString() const;
+  int areaPrecision() const { return MapZone::precision(); }
+
+  // `rate` per square metre; false for a zone that does not exist or an
+  // unchanged rate.
+  Q_INVOKABLE bool setZoneRate(int zoneIndex, double rate);
+
+  bool dataItemAvailable() const override;
+  QString imageFileName() const override;
+  bool needsRenderIntoFile() const override { return true; }
+  // Makes sure the raster exists and the map data is filled; `onFinished`
+  // is called once, always later from the event loop. Requests made while a
+  // rendering runs are answered when it ends.
+  void renderIntoFile(const helpers::progress::Config& config,
+                      std::function<void(bool)> onFinished) override;
+  RenderState renderState() const { return m_renderState; }
+
+  // Registers the raster at `path` under the layer id when it is not, and
+  // places the map image; false when the zones cannot be placed.
+  bool updateZonationGeoTiffImage(const QString& path);
+
+  // Writes the zones as a zipped shapefile with layer "zonation".
+  bool save(const QString& path);
+  bool saveWithCurrentFileName();
+  // Saves under a fresh data-file name, moves the raster and its side files
+  // along and deletes the old data file.
+  bool saveWithNewFileName();
+
+  bool operator==(const ZonationLayerItem& other) const { return compareCommonData(other); }
+  bool operator!=(const ZonationLayerItem& other) const { return !(*this == other); }
+
+ public slots:
+  void calculateTotalAmount();
+
+ signals:
+  void totalAmountAsStringChanged();
+
+ private:
+  void finishRendering(ZonationResultCode code, const QString& path);
+  void answerLater(bool ok);
+
+  QVector<MapZone*> m_zones;
+  double m_totalArea = 0.0;
+  double m_totalAmount = 0.0;
+  RenderState m_renderState = RenderState::NOT_STARTED;
+  ZonationRenderer* m_renderer = nullptr;
+  QFuture<ZonationResultCode> m_renderFuture;
+  std::atomic<bool> m_cancelRendering{false};
+  std::vector<std::function<void(bool)>> m_waitingForRendering;
+};

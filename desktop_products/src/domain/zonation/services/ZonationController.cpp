@@ -1,0 +1,65 @@
+#include "domain/zonation/services/ZonationController.h"
+
+#include "Common/utils/Log.h"
+#include "domain/core/entities/Project.h"
+#include "domain/zonation/services/ZonationBackend.h"
+#include "domain/zonation/services/ZonationLayerFactory.h"
+
+using application::ProjectState;
+using quarn::log::LogLevel;
+
+ZonationController::ZonationController(AbstractProject* project,
+                                       const quarn::config::Config* config, InsertLayer insertLayer)
+    : QObject(project),
+      m_project(project),
+      m_config(config ? *config : quarn::config::Config()),
+      m_insertLayer(std::move(insertLayer)) {
+  // Connected by name: the project's own class declares the signal.
+  connect(project,
+          SIGNAL(projectStateChanged(application::ProjectState, application::ProjectState)), this,
+          SLOT(onProjectStateChanged(application::ProjectState, application::ProjectState)));
+}
+
+ZonationController::~ZonationController() = default;
+
+ZonationController* ZonationController::attach(Project* project) {
+  ZonationLayerFactory::registerWithLayerService();
+  auto* controller = new ZonationController(
+      project, project->configuration(),
+      [project](AbstractLayerItem* item) { project->insertLayerIntoModel(item); });
+  project->setCustomProperty(QStringLiteral("zonation"), QVariant::fromValue(controller));
+  return controller;
+}
+
+void ZonationController::onProjectStateChanged(ProjectState, ProjectState newState) {
+  if (newState == ProjectState::ZONATE && !m_backend) {
+    m_backend = std::make_unique<ZonationBackend>(m_config, m_project->imageManager(),
+                                                  m_project->layersModel(),
+                                                  m_project->selectedLayer(), nullptr);
+    emit backendChanged();
+  } else if (newState != ProjectState::ZONATE && m_backend) {
+    // QML lets go of the backend before it stops its computation and goes.
+    std::unique_ptr<ZonationBackend> leaving = std::move(m_backend);
+    emit backendChanged();
+  }
+}
+
+void ZonationController::generateZonation() {
+  if (m_backend) m_backend->computeZoneMap(m_project->layerNames());
+}
+
+void ZonationController::applyZonation() {
+  if (!m_backend || !m_backend->generatedZonationLayerItem()) return;
+  std::unique_ptr<ZonationLayerItem> item = m_backend->takeGeneratedZonationLayerItem();
+  if (!item->saveWithCurrentFileName()) {
+    // The preview stays, so the user can try again.
+    m_backend->setGeneratedZonationLayerItem(std::move(item));
+    return;
+  }
+  item->setLayerCreationType(application::LayerCreationType::PROCESSED);
+  m_backend->generateCalculatedMixpanelEvent();
+  const QUuid id = item->id();
+  m_insertLayer(item.release());
+  m_project->selectAndCenterLayer(id);
+  m_project->setProjectState(ProjectState::DEFAULT);
+}

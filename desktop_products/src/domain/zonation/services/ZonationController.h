@@ -1,0 +1,61 @@
+#pragma once
+
+// The zonation mode of one open project, as QML reaches it through the
+// project's custom property "zonation": it makes the backend when the
+// project enters ZONATE (with the project's configuration, image manager
+// and layers, the selected layer preselected) and destroys it when the
+// project leaves, asks for a computation avoiding the project's layer
+// names, and on "Apply" stores the preview's zones, hands the layer to the
+// project, selects it and leaves the mode.
+//
+// The project is seen through AbstractProject; the state is followed
+// through its signal projectStateChanged(application::ProjectState,
+// application::ProjectState), connected by name. Main thread.
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+#include "Common/utils/Config.h"
+#include "application/desktop_common/ApplicationEnums.h"
+
+class AbstractProject;
+class AbstractLayerItem;
+class Project;
+class ZonationBackend;
+
+class ZonationController : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(ZonationBackend* backend READ backend NOTIFY backendChanged)
+
+ public:
+  // Takes the layer over into the project.
+  using InsertLayer = std::function<void(AbstractLayerItem*)>;
+
+  // A child of the project. `config` null: the processing defaults.
+  ZonationController(AbstractProject* project, const quarn::config::Config* config,
+                     InsertLayer insertLayer);
+  ~ZonationController() override;
+
+  // Gives the open project its zonation controller, under "zonation".
+  static ZonationController* attach(Project* project);
+
+  ZonationBackend* backend() const { return m_backend.get(); }
+
+  Q_INVOKABLE void generateZonation();
+  Q_INVOKABLE void applyZonation();
+
+ signals:
+  void backendChanged();
+
+ private slots:
+  void onProjectStateChanged(application::ProjectState oldState,
+                             application::ProjectState newState);
+
+ private:
+  AbstractProject* m_project;
+  const quarn::config::Config m_config;
+  InsertLayer m_insertLayer;
+  std::unique_ptr<ZonationBackend> m_backend;
+};

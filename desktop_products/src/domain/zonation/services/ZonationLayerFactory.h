@@ -1,0 +1,39 @@
+#pragma once
+
+// Makes zone layer items: from a stored ZONATION record when a project
+// opens (registered with the layer service), and from freshly computed
+// zones. Records name their files by bare file name in the Data folder; any
+// other name is refused and that path never opened. No state; the items have
+// no parent and belong to the caller.
+
+#include <QString>
+#include <QUuid>
+
+#include <memory>
+
+#include "domain/core/services/project/LayerService.h"
+#include "domain/zonation/entities/ZoneData.h"
+
+class ZonationLayerItem;
+
+class ZonationLayerFactory : public LayerService::LayerFactory {
+ public:
+  // Registers a factory with the layer service, once for the process; the
+  // layer service then loads every stored zone layer through it.
+  static void registerWithLayerService();
+
+  application::LayerType layerType() const override { return application::LayerType::ZONATION; }
+
+  // A missing zone file gives an item without zones and NONE (NOTICE line);
+  // an unreadable or refused one no item and PARSE_SHAPE_FILE_ERROR; an
+  // annotation file that cannot be read the item and
+  // PARSE_ANNOTATION_FILE_FAILED.
+  LoadResult loadLayer(const QString& dataFolder, const std::shared_ptr<ImageManager>& imageManager,
+                       const data::storage::Layer& layer) override;
+
+  std::unique_ptr<ZonationLayerItem> createLayer(const ZoneData::LatLngGroup& zones,
+                                                 const std::shared_ptr<ImageManager>& imageManager,
+                                                 const QUuid& sourceLayerId, const QUuid& id,
+                                                 const QString& fileName,
+                                                 const QString& name) const;
+};

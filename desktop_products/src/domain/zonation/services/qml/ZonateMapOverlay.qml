@@ -1,0 +1,45 @@
+// The zonation preview over the project map while the project is in the
+// zonation mode: the zone layer the backend has just computed, until it is
+// applied or discarded.
+import QtQuick 2.15
+import QtPositioning 5.15
+
+Item {
+    id: overlay
+
+    property var map: null
+    // The project's zonation controller; its `backend` holds the preview.
+    property var zonation: typeof AppManager !== "undefined" && AppManager.currentProject
+                           ? AppManager.currentProject.customProperties.zonation : null
+    readonly property var preview: zonation && zonation.backend
+                                   ? zonation.backend.generatedZonationLayerItem : null
+
+    objectName: "zonateMapOverlay"
+
+    Component {
+        id: zonesComponent
+        MapZones {}
+    }
+
+    property var shown: null
+
+    function refresh() {
+        if (shown) {
+            map.removeMapItem(shown)
+            shown.destroy()
+            shown = null
+        }
+        if (map && map.mapReady && preview) {
+            shown = zonesComponent.createObject(map, { mapImageData: preview.mapImageData })
+            map.addMapItem(shown)
+        }
+    }
+
+    onPreviewChanged: refresh()
+    onMapChanged: refresh()
+    Connections {
+        target: overlay.map
+        function onMapReadyChanged() { overlay.refresh() }
+    }
+    Component.onDestruction: if (shown) { shown.destroy() }
+}

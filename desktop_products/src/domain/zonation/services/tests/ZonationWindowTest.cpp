@@ -1,0 +1,186 @@
+// The zonation sidebar and the preview over a map (QtLocation without
+// basemap) on the application's OpenGL 4.1 core context. The map-image
+// service's part, the zone raster as an image of the image provider, is
+// played by the test from the renderer's own tiles.
+
+#include <gdal_priv.h>
+#include <gtest/gtest.h>
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+#include "domain/core/entities/image/MapImageData.h"
+#include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/image/ImageProvider.h"
+#include "domain/core/services/indexgenerator/testing/IndexLayersTest.h"
+#include "domain/zonation/entities/ZonationLayerItem.h"
+#include "domain/zonation/services/ZonationBackend.h"
+#include "domain/zonation/services/ZonationLayerFactory.h"
+#include "domain/zonation/services/ZonationQml.h"
+#include "domain/zonation/services/ZonationRenderer.h"
+#include "domain/zonation/testing/ZoneGeometries.h"
+#include "testing/WindowTesting.h"
+
+namespace {
+
+using namespace zonationTesting;
+
+const bool kCoreProfile = desktop::testing::useApplicationSurfaceFormat();
+
+int difference(QRgb pixel, const QColor& colour) {
+  return std::abs(qRed(pixel) - colour.red()) + std::abs(qGreen(pixel) - colour.green()) +
+         std::abs(qBlue(pixel) - colour.blue());
+}
+
+class ZonationWindowTest : public indexTesting::IndexLayersTest {
+ protected:
+  void SetUp() override {
+    IndexLayersTest::SetUp();
+    GDALAllRegister();
+    zonation::initQmlResources();
+  }
+  void TearDown() override {
+    m_engine.reset();
+    IndexLayersTest::TearDown();
+  }
+
+  QQuickWindow* load(const QByteArray& qml) {
+    m_engine->loadData(qml);
+    if (m_engine->rootObjects().isEmpty()) return nullptr;
+    auto* window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().last());
+    if (!window || !QTest::qWaitForWindowExposed(window)) return nullptr;
+    return window;
+  }
+
+  std::unique_ptr<QQmlApplicationEngine> m_engine = std::make_unique<QQmlApplicationEngine>();
+};
+
+TEST_F(ZonationWindowTest, thePreviewShowsTheZoneColoursWhereTheZonesAre) {
+  const QUuid id = QUuid::createUuid();
+  std::unique_ptr<ZonationLayerItem> item = ZonationLayerFactory().createLayer(
+      ringAndIsland(), m_manager, {}, id, "zon_preview.zip", "Zonation");
+  bool rendered = false;
+  item->renderIntoFile({}, [&rendered](bool ok) { rendered = ok; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rendered; }, 60000));
+
+  // What the map-image service serves for the layer: its raster as an image.
+  ZonationRenderer renderer(item->zoneData(), id, "unused", nullptr);
+  const auto geometry = renderer.calculateGeometry();
+  auto polygons = renderer.convertPolygons(geometry).polygons;
+  m_manager->addQImage(application::Uuid(id),
+                       renderer.renderTile(geometry, polygons, QPoint(0, 0), geometry.size));
+  item->mapImageData()->updateImageSource(id);
+
+  auto* provider = new ImageProvider;  // the engine owns it
+  provider->setCurrentImageManager(m_manager);
+  m_engine->addImageProvider(ImageProvider::imageProviderId(), provider);
+  m_engine->rootContext()->setContextProperty("thePreview", item.get());
+  const QGeoCoordinate centre = item->boundingBox().center();
+  QQuickWindow* window = load(QStringLiteral(R"(
+      import QtQuick 2.15
+      import QtQuick.Window 2.15
+      import QtLocation 5.15
+      import QtPositioning 5.15
+      Window {
+        width: 640; height: 480; visible: true
+        QtObject { id: backend; property var generatedZonationLayerItem: null }
+        QtObject { id: controller; objectName: "controller"; property var backend: backend }
+        Map {
+          id: map; objectName: "map"; anchors.fill: parent
+          color: "#e8e8e8"; copyrightsVisible: false
+          plugin: Plugin { name: "itemsoverlay" }
+          center: QtPositioning.coordinate(%1, %2); zoomLevel: 17
+        }
+        Loader {
+          source: "qrc:/Workspace/MapOverlays/ZonateMapOverlay.qml"
+          onLoaded: { item.zonation = controller; item.map = map }
+        }
+        function showPreview() { backend.generatedZonationLayerItem = thePreview }
+      })")
+                                  .arg(centre.latitude(), 0, 'f', 9)
+                                  .arg(centre.longitude(), 0, 'f', 9)
+                                  .toUtf8());
+  ASSERT_NE(window, nullptr);
+  auto* map = desktop::testing::findItem(window->contentItem(), "map");
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return map->property("mapReady").toBool(); }, 5000));
+  const QImage before = desktop::testing::grab(*window);
+  QMetaObject::invokeMethod(window, "showPreview");
+  QTest::qWait(300);
+  const QImage frame = desktop::testing::grab(*window);
+  desktop::testing::saveScreenshot("Zonation_preview", frame);
+
+  const auto pixelAt = [&](double east, double north) {
+    const auto position = ringFromMetres({{east, north}})[0];
+    QPointF pixel;
+    QMetaObject::invokeMethod(map, "fromCoordinate", Q_RETURN_ARG(QPointF, pixel),
+                              Q_ARG(QGeoCoordinate, QGeoCoordinate(position.lat, position.lng)),
+                              Q_ARG(bool, false));
+    const qreal ratio = frame.devicePixelRatio();
+    return frame.pixel(int(pixel.x() * ratio), int(pixel.y() * ratio));
+  };
+  struct Case {
+    const char* where;
+    double east, north;
+    QColor colour;
+  };
+  const Case cases[] = {{"ring", 25, 25, QColor("#ff0000")},
+                        {"ring, other side", 175, 180, QColor("#ff0000")},
+                        {"island", 100, 100, QColor("#ff6600")},
+                        {"island corner", 60, 140, QColor("#ff6600")},
+                        {"outside", -40, -40, QColor("#e8e8e8")},
+                        {"outside, north-east", 240, 240, QColor("#e8e8e8")}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    EXPECT_LE(difference(pixelAt(c.east, c.north), c.colour), 30);
+  }
+  EXPECT_LE(difference(before.pixel(before.width() / 2, before.height() / 2), QColor("#e8e8e8")),
+            6);
+}
+
+TEST_F(ZonationWindowTest, theSidebarOffersTheBackendsChoices) {
+  indexTesting::writeBandsRaster(root() + "/index.tif", {quarn::image::BandType::UNKNOWN});
+  addSourceLayer(root() + "/index.tif", "NDVI");
+  addSourceLayer(root() + "/index.tif", "DSM");
+  const quarn::config::Config config;
+  ZonationBackend backend(config, m_manager, m_layers.get(), nullptr, nullptr);
+  m_engine->rootContext()->setContextProperty("theBackend", &backend);
+  QQuickWindow* window = load(R"(
+      import QtQuick 2.15
+      import QtQuick.Window 2.15
+      Window {
+        width: 320; height: 420; visible: true
+        QtObject { id: controller; property var backend: theBackend
+                   property int generated: 0
+                   function generateZonation() { generated++ } }
+        Loader {
+          objectName: "sidebar"; anchors.fill: parent
+          source: "qrc:/Workspace/Sidebar/Zonation.qml"
+          onLoaded: item.zonation = controller
+        }
+      })");
+  ASSERT_NE(window, nullptr);
+  QTest::qWait(100);
+  desktop::testing::saveScreenshot("Zonation_sidebar", desktop::testing::grab(*window));
+  auto* classes = desktop::testing::findItem(window->contentItem(), "zonationClasses");
+  ASSERT_NE(classes, nullptr);
+  EXPECT_EQ(classes->property("currentText").toString(), "2");
+  EXPECT_EQ(classes->property("count").toInt(), 6);
+  auto* source = desktop::testing::findItem(window->contentItem(), "zonationSourceLayer");
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->property("currentText").toString(), "NDVI");
+  classes->setProperty("currentIndex", 3);
+  EXPECT_EQ(backend.selectedClassIndex(), 3);
+  EXPECT_EQ(backend.getSelectedClassNumber(), 5);
+  auto* apply = desktop::testing::findItem(window->contentItem(), "zonationApply");
+  ASSERT_NE(apply, nullptr);
+  EXPECT_FALSE(apply->property("enabled").toBool());
+}
+
+}  // namespace
