@@ -76,7 +76,8 @@ void MapPolygonGeometryContainer::setPolygons(const QVector<QGeoPolygon>& polygo
     accepted.push_back(unchanged(i) ? m_converter->geoPolygon(i) : drawable(polygons[i]));
   m_converter->setGeoPolygons(accepted);
 
-  if (m_geometries.size() != accepted.size()) {
+  const bool sameGeometries = m_geometries.size() == accepted.size();
+  if (!sameGeometries) {
     clear();
     m_geometries.reserve(accepted.size());
     for (int i = 0; i < accepted.size(); ++i) {
@@ -86,10 +87,20 @@ void MapPolygonGeometryContainer::setPolygons(const QVector<QGeoPolygon>& polygo
       m_geometries.push_back(geometry);
     }
   }
-  m_boundingBox = QGeoRectangle();
+  // The union of the boxes is made again only when a box changed: joining
+  // thousands of them costs more than the rest of a vertex drag.
+  bool boxesChanged = !sameGeometries || accepted.isEmpty();
   for (int i = 0; i < accepted.size(); ++i) {
-    if (!unchanged(i)) m_geometries[i]->setGeoBoundingBox(accepted[i].boundingGeoRectangle());
-    extendBoundingBox(m_geometries[i]->geoBoundingBox());
+    if (unchanged(i)) continue;
+    const QGeoRectangle box = accepted[i].boundingGeoRectangle();
+    if (box == m_geometries[i]->geoBoundingBox()) continue;
+    m_geometries[i]->setGeoBoundingBox(box);
+    boxesChanged = true;
+  }
+  if (boxesChanged) {
+    m_boundingBox = QGeoRectangle();
+    for (const MapPolygonGeometry* geometry : m_geometries)
+      extendBoundingBox(geometry->geoBoundingBox());
   }
   m_givenPolygons = polygons;
 

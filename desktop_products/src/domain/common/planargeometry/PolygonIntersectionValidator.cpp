@@ -28,7 +28,12 @@ PolygonIntersectionValidator::~PolygonIntersectionValidator() = default;
 
 void PolygonIntersectionValidator::setPolygon(
     const std::vector<data::geometry::Polygon>& polygons) {
-  if (&polygons != &m_polygons) m_polygons = polygons;
+  m_polygons = &polygons;
+}
+
+const std::vector<data::geometry::Polygon>& PolygonIntersectionValidator::polygons() const {
+  static const std::vector<data::geometry::Polygon> kNone;
+  return m_polygons != nullptr ? *m_polygons : kNone;
 }
 
 void PolygonIntersectionValidator::setPolygonChangeStates(
@@ -39,19 +44,19 @@ void PolygonIntersectionValidator::setPolygonChangeStates(
 
 std::vector<std::vector<QPointF>> PolygonIntersectionValidator::getPolygon(
     unsigned long index) const {
-  return m_polygons[index].toStdVector();
+  return polygons()[index].toStdVector();
 }
 
 unsigned long PolygonIntersectionValidator::getNumberOfHoles(unsigned long index) const {
-  return static_cast<unsigned long>(m_polygons[index].holesCount());
+  return static_cast<unsigned long>(polygons()[index].holesCount());
 }
 
 const std::vector<QPointF>& PolygonIntersectionValidator::getPath(const PathSpecifier& path) const {
-  return m_polygons[path.polygonIndex].path(path.holeIndex);
+  return polygons()[path.polygonIndex].path(path.holeIndex);
 }
 
 QRectF PolygonIntersectionValidator::getBoundingBox(const PathSpecifier& path) const {
-  return m_polygons[path.polygonIndex].boundingBox(path.holeIndex);
+  return polygons()[path.polygonIndex].boundingBox(path.holeIndex);
 }
 
 const std::vector<QPointF>& PolygonIntersectionValidator::currentPath() const {
@@ -110,8 +115,8 @@ bool PolygonIntersectionValidator::checkForIntersections() {
 void PolygonIntersectionValidator::buildOverlappingTree() {
   std::vector<TreeEntry> entries;
   entries.reserve(m_treeEntries.size());
-  for (std::size_t p = 0; p < m_polygons.size(); ++p) {
-    const data::geometry::Polygon& polygon = m_polygons[p];
+  for (std::size_t p = 0; p < polygons().size(); ++p) {
+    const data::geometry::Polygon& polygon = polygons()[p];
     if (polygon.empty()) continue;
     for (int ring = -1; ring < polygon.holesCount(); ++ring) {
       const QRectF& box = polygon.boundingBox(ring);
@@ -142,7 +147,7 @@ void PolygonIntersectionValidator::buildOverlappingTree() {
     }
   } else {
     m_overlapTree = std::make_unique<trees::AABBTree>(
-        0.0, static_cast<unsigned int>(std::max<std::size_t>(m_polygons.size(), 1)));
+        0.0, static_cast<unsigned int>(std::max<std::size_t>(polygons().size(), 1)));
     m_pathIds.clear();
     std::vector<std::pair<unsigned int, QRectF>> paths;
     paths.reserve(entries.size());
@@ -176,7 +181,7 @@ bool PolygonIntersectionValidator::currentAndOtherPathIntersects(
 }
 
 bool PolygonIntersectionValidator::currentIsInvalidHole(const Candidates& candidates) const {
-  const data::geometry::Polygon& polygon = m_polygons[m_indexToCheck];
+  const data::geometry::Polygon& polygon = polygons()[m_indexToCheck];
   const std::vector<QPointF>& hole = currentPath();
   if (!services::polygon::polygonContainsAnyVertices(toQPolygon(polygon.path(-1)), hole)) {
     return true;
@@ -190,7 +195,7 @@ bool PolygonIntersectionValidator::currentIsInvalidHole(const Candidates& candid
 }
 
 bool PolygonIntersectionValidator::currentHasInvalidHole() const {
-  const data::geometry::Polygon& polygon = m_polygons[m_indexToCheck];
+  const data::geometry::Polygon& polygon = polygons()[m_indexToCheck];
   const QPolygonF outer = toQPolygon(polygon.path(-1));
   for (int h = 0; h < polygon.holesCount(); ++h) {
     if (!services::polygon::polygonContainsAnyVertices(outer, polygon.path(h))) return true;
@@ -202,7 +207,7 @@ bool PolygonIntersectionValidator::currentHasInvalidSubPolygon() const {
   const long object = objectOf({m_indexToCheck, -1});
   if (object < 0) return false;
   const Candidates candidates = m_overlapTree->query(static_cast<unsigned int>(object));
-  const std::vector<QPointF>& outer = m_polygons[m_indexToCheck].path(-1);
+  const std::vector<QPointF>& outer = polygons()[m_indexToCheck].path(-1);
   const QPolygonF outerPolygon = toQPolygon(outer);
   const auto holes = getHolePaths(m_indexToCheck, candidates);
   for (const auto& other : getPolygonPaths(candidates)) {
@@ -222,7 +227,7 @@ bool PolygonIntersectionValidator::currentIsInvalidSubPolygon() const {
   const long object = objectOf({m_indexToCheck, -1});
   if (object < 0) return false;
   const Candidates candidates = m_overlapTree->query(static_cast<unsigned int>(object));
-  const std::vector<QPointF>& outer = m_polygons[m_indexToCheck].path(-1);
+  const std::vector<QPointF>& outer = polygons()[m_indexToCheck].path(-1);
   const auto others = getPolygonPaths(candidates);
   const auto indices = getPolygonIndices(candidates);
   for (std::size_t i = 0; i < others.size(); ++i) {

@@ -38,7 +38,9 @@ class PolygonIntersectionValidator {
   ~PolygonIntersectionValidator();
 
   void setIndexToCheck(unsigned long index) { m_indexToCheck = index; }
-  // Copies the list.
+  // Refers to the list, which must stay in place, unchanged, while checks
+  // and the accessors below read it: a drag among thousands of polygons
+  // copies nothing.
   void setPolygon(const std::vector<data::geometry::Polygon>& polygons);
   // The changed path is the states' holeIndex() (-1 also when all moved).
   void setPolygonChangeStates(const data::geometry::PolygonChangeStates& states);
@@ -48,7 +50,7 @@ class PolygonIntersectionValidator {
   const data::geometry::PolygonValidStates& getPolygonValidStates() const { return m_validStates; }
 
   std::vector<std::vector<QPointF>> getPolygon(unsigned long index) const;
-  unsigned long getNumberOfPolygons() const { return m_polygons.size(); }
+  unsigned long getNumberOfPolygons() const { return polygons().size(); }
   unsigned long getNumberOfHoles(unsigned long index) const;
   const std::vector<QPointF>& getPath(const PathSpecifier& path) const;
   QRectF getBoundingBox(const PathSpecifier& path) const;
@@ -72,10 +74,12 @@ class PolygonIntersectionValidator {
   std::vector<std::vector<QPointF>> getHolePaths(unsigned long polygon,
                                                  const Candidates& candidates) const;
   const std::vector<QPointF>& currentPath() const;
+  // The list given last; empty before any.
+  const std::vector<data::geometry::Polygon>& polygons() const;
 
   std::uint64_t m_indexToCheck = 0;
   std::int32_t m_holeIndex = -1;
-  std::vector<data::geometry::Polygon> m_polygons;
+  const std::vector<data::geometry::Polygon>* m_polygons = nullptr;
   data::geometry::PolygonChangeStates m_changeStates;
   data::geometry::PolygonValidStates m_validStates;
   std::unique_ptr<trees::AABBTree> m_overlapTree;

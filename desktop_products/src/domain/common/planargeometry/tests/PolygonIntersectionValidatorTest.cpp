@@ -193,7 +193,7 @@ TEST(PolygonIntersectionValidator, flagsTheEditedPath) {
   }
 }
 
-TEST(PolygonIntersectionValidator, accessorsReadTheCopiedList) {
+TEST(PolygonIntersectionValidator, accessorsReadTheGivenList) {
   PolygonIntersectionValidator validator;
   const std::vector<Polygon> polygons{polygon({square(20, 20, 10), square(21, 21, 2)}),
                                       polygon({kBowTie})};
