@@ -312,11 +312,19 @@ struct Transfer::Impl {
         if (request.notBefore > now || (inFlight > 0 && inFlight + cost > job.maxBytesInFlight)) {
           continue;
         }
+        // A part's MD5 is needed before its first byte is sent; hashed as it
+        // starts, while the parts before it are on the wire.
+        if (request.method == "PUT" && request.md5Hex.empty() && !hashPart(request)) {
+          fail("cannot read " + job.filePath);
+          outcome = Outcome::FAILED;
+          break;
+        }
         prepare(request);
         curl_multi_add_handle(multi, request.easy);
         request.state = Request::State::RUNNING;
         inFlight += cost;
       }
+      if (outcome != Outcome::OK) break;
       if (inFlight == 0 && !waiting) break;
 
       int running = 0;
@@ -386,10 +394,6 @@ struct Transfer::Impl {
     put.length = fileSize;
     put.checkEtag = true;
     put.countsAsProgress = true;
-    if (!hashPart(put)) {
-      fail("cannot read " + job.filePath);
-      return Outcome::FAILED;
-    }
     return runAll(requests, true);
   }
 
@@ -419,15 +423,7 @@ struct Transfer::Impl {
       part.checkEtag = true;
       part.countsAsProgress = true;
     }
-    // Hashed up front: a part's MD5 is needed before its first byte is sent.
-    for (Request& part : parts) {
-      if (!hashPart(part)) {
-        fail("cannot read " + job.filePath);
-        outcome = Outcome::FAILED;
-        break;
-      }
-    }
-    if (outcome == Outcome::OK) outcome = runAll(parts, true);
+    outcome = runAll(parts, true);
     if (outcome == Outcome::OK) {
       std::string xml = "<CompleteMultipartUpload>";
       int partNumber = 1;
