@@ -45,9 +45,9 @@ struct Peer {
   Peer() : folder("s3upload_bench") {
     const QString script = QStringLiteral(QUARN_S3_PEER_SCRIPT);
     const QString run = QString::fromStdString(folder.path) + QStringLiteral("/peer");
-    ready = QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                              {script, QStringLiteral("start"), run,
-                               QStringLiteral(QUARN_S3RVER_MODULES)}) == 0;
+    ready = QProcess::execute(
+                QStringLiteral("/usr/bin/python3"),
+                {script, QStringLiteral("start"), run, QStringLiteral(QUARN_S3RVER_MODULES)}) == 0;
     QFile portFile(run + QStringLiteral("/port"));
     if (ready && portFile.open(QIODevice::ReadOnly)) port = portFile.readAll().trimmed().toInt();
     QFile cert(run + QStringLiteral("/cert.pem"));
@@ -114,13 +114,14 @@ std::pair<double, qint64> uploadOurs(const QString& key) {
     }
   });
   const auto start = std::chrono::steady_clock::now();
-  uploader.upload(QStringLiteral("quarn-test"), key, p.filePath, [](float) { return true; },
-                  [&](bool result) {
-                    std::lock_guard<std::mutex> lock(mutex);
-                    ok = result;
-                    done = true;
-                    condition.notify_all();
-                  });
+  uploader.upload(
+      QStringLiteral("quarn-test"), key, p.filePath, [](float) { return true; },
+      [&](bool result) {
+        std::lock_guard<std::mutex> lock(mutex);
+        ok = result;
+        done = true;
+        condition.notify_all();
+      });
   {
     std::unique_lock<std::mutex> lock(mutex);
     condition.wait(lock, [&] { return done; });

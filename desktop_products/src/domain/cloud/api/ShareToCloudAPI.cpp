@@ -53,8 +53,7 @@ bool isCompleteCreateAnswer(const ShareableProjectData& data) {
 QByteArray authoritiesPem(interfaces::AuthenticationProviderInterface* provider) {
   QByteArray pem;
   if (provider == nullptr) return pem;
-  for (const QSslCertificate& certificate :
-       provider->generateSslConfiguration().caCertificates()) {
+  for (const QSslCertificate& certificate : provider->generateSslConfiguration().caCertificates()) {
     pem += certificate.toPem();
   }
   return pem;

@@ -72,8 +72,7 @@ TEST(ShareableProjectData, ReadsAShareableObject) {
   EXPECT_EQ(data.cloudId, QStringLiteral("c-9"));
   EXPECT_EQ(data.publicLink, QStringLiteral("https://x/r"));
   EXPECT_EQ(data.editableLink, QStringLiteral("https://x/w"));
-  EXPECT_EQ(data.uploadTime,
-            QDateTime(QDate(2021, 5, 4), QTime(9, 30, 12, 345), Qt::UTC));
+  EXPECT_EQ(data.uploadTime, QDateTime(QDate(2021, 5, 4), QTime(9, 30, 12, 345), Qt::UTC));
   EXPECT_EQ(data.orthoLayerPostUrl, QStringLiteral("o-url"));
   EXPECT_EQ(data.dsmLayerName, QStringLiteral("DSM"));
   EXPECT_TRUE(data.indexLayerUuid.isEmpty());
@@ -127,7 +126,7 @@ TEST(AWSReplyHandle, CancelBeforeTheTransferCancelsItWhenBound) {
   handle.setTransferHandle(transfer);
   EXPECT_TRUE(transfer->isCancelRequested());
   EXPECT_EQ(transfer.use_count(), 1);  // not kept
-  handle.cancel();                      // nothing more to do
+  handle.cancel();                     // nothing more to do
 }
 
 TEST(AWSReplyHandle, ContextEndCancelsTheTransfer) {

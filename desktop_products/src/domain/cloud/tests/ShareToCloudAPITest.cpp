@@ -90,11 +90,11 @@ class ShareToCloudAPITest : public ::testing::Test {
     std::optional<ShareToCloudStatus> status;
     QVector<ShareableProjectData> list;
     QObject context;
-    m_api->retrieveSharedProjects(desktopId, &context,
-                                  [&](ShareToCloudStatus s, const QVector<ShareableProjectData>& l) {
-                                    status = s;
-                                    list = l;
-                                  });
+    m_api->retrieveSharedProjects(
+        desktopId, &context, [&](ShareToCloudStatus s, const QVector<ShareableProjectData>& l) {
+          status = s;
+          list = l;
+        });
     EXPECT_TRUE(QTest::qWaitFor([&] { return status.has_value(); }, 20000));
     return {status, list};
   }
@@ -167,8 +167,8 @@ TEST_F(ShareToCloudAPITest, FinalizeSendsOnlyTheSharedLayers) {
   data.dsmLayerName = QStringLiteral("DSM");
   data.annotations = R"({"type": "FeatureCollection", "features": []})";
   finalize(data);
-  const QJsonObject second = QJsonDocument::fromJson(
-      m_server.requests(path).last()["body"].toString().toUtf8()).object();
+  const QJsonObject second =
+      QJsonDocument::fromJson(m_server.requests(path).last()["body"].toString().toUtf8()).object();
   EXPECT_EQ(second["layer_name_dsm"].toString(), QStringLiteral("DSM"));
   EXPECT_EQ(second["annotations"].toObject()["type"].toString(),
             QStringLiteral("FeatureCollection"));
@@ -187,8 +187,8 @@ TEST_F(ShareToCloudAPITest, CancelPostsToTheShareablesCancelPath) {
 }
 
 TEST_F(ShareToCloudAPITest, HistoryIsAListInAnswerOrder) {
-  const QString path = QStringLiteral(
-      "/api/v2/shareables/?desktop_id=p-1&status=Processed&status=In%20progress");
+  const QString path =
+      QStringLiteral("/api/v2/shareables/?desktop_id=p-1&status=Processed&status=In%20progress");
   m_server.plan(path, {CloudTestServer::body(R"([{"id": 3}, {"id": 12}, "odd", {"id": 7}])"),
                        CloudTestServer::body("[]"), CloudTestServer::body(R"({"id": 3})"),
                        QStringLiteral("500")});
@@ -242,8 +242,7 @@ TEST_F(ShareToCloudAPITest, LogsNoCredentialsOfTheAnswer) {
   quarn::testing::LogCapture log(quarn::log::LogLevel::VERBOSE);
   m_server.plan(kShareables, {CloudTestServer::body(withStatus(kCreated, nullptr))});
   EXPECT_EQ(create().status, ShareToCloudStatus::SUCCESS);
-  EXPECT_EQ(log.count(quarn::log::LogLevel::INFO, "ShareToCloudAPI: sending create request {"),
-            1U);
+  EXPECT_EQ(log.count(quarn::log::LogLevel::INFO, "ShareToCloudAPI: sending create request {"), 1U);
   for (const auto& line : log.lines()) {
     EXPECT_EQ(line.text.find("\"SK\""), std::string::npos) << line.text;
     EXPECT_EQ(line.text.find("\"ST\""), std::string::npos) << line.text;

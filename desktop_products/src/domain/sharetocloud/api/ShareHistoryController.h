@@ -31,7 +31,9 @@ class ShareHistoryController : public QObject {
 
   Project* project() const { return m_project; }
   void setProject(Project* project);
-  cloud::interfaces::AuthenticationProviderInterface* authProvider() const { return m_authProvider; }
+  cloud::interfaces::AuthenticationProviderInterface* authProvider() const {
+    return m_authProvider;
+  }
   void setAuthProvider(cloud::interfaces::AuthenticationProviderInterface* provider);
   SharedProjectModel* sharedProjects() const { return m_sharedProjects; }
 

@@ -11,8 +11,9 @@ SharedProjectModel::SharedProjectModel(QObject* parent) : QAbstractListModel(par
 void SharedProjectModel::setSharedProjects(const QVector<ShareableProjectData>& list) {
   beginResetModel();
   if (&list != &m_rows) m_rows = list;
-  std::sort(m_rows.begin(), m_rows.end(),
-            [](const ShareableProjectData& a, const ShareableProjectData& b) { return a.id > b.id; });
+  std::sort(
+      m_rows.begin(), m_rows.end(),
+      [](const ShareableProjectData& a, const ShareableProjectData& b) { return a.id > b.id; });
   endResetModel();
   emit rowCountChanged();
 }
@@ -51,16 +52,15 @@ QVariant SharedProjectModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> SharedProjectModel::roleNames() const {
-  static const QHash<int, QByteArray> kRoles{
-      {ID, "id"},
-      {PROJECT_NAME, "projectName"},
-      {PROJECT_ID, "pojectId"},
-      {LINK, "link"},
-      {PUBLIC_LINK, "publicLink"},
-      {EDITABLE_LINK, "editableLink"},
-      {ORTHO_LAYER_NAME, "orthoLayerName"},
-      {DSM_LAYER_NAME, "dsmLayerName"},
-      {INDEX_LAYER_NAME, "indexLayerName"},
-      {UPLOAD_DATE, "uploadDate"}};
+  static const QHash<int, QByteArray> kRoles{{ID, "id"},
+                                             {PROJECT_NAME, "projectName"},
+                                             {PROJECT_ID, "pojectId"},
+                                             {LINK, "link"},
+                                             {PUBLIC_LINK, "publicLink"},
+                                             {EDITABLE_LINK, "editableLink"},
+                                             {ORTHO_LAYER_NAME, "orthoLayerName"},
+                                             {DSM_LAYER_NAME, "dsmLayerName"},
+                                             {INDEX_LAYER_NAME, "indexLayerName"},
+                                             {UPLOAD_DATE, "uploadDate"}};
   return kRoles;
 }

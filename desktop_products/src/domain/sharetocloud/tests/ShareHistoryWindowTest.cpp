@@ -82,7 +82,8 @@ class ShareHistoryWindow : public core::testing::ProjectFixture {
     auto* window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
     if (window == nullptr || !QTest::qWaitForWindowExposed(window)) return nullptr;
     QQuickItem* page = window->contentItem()->childItems().first()->childItems().value(0);
-    auto* controller = page ? page->property("controller").value<ShareHistoryController*>() : nullptr;
+    auto* controller =
+        page ? page->property("controller").value<ShareHistoryController*>() : nullptr;
     if (controller == nullptr) return nullptr;
     QSignalSpy loaded(controller, &ShareHistoryController::sharedProjectsChanged);
     controller->setProject(&project);
@@ -120,9 +121,9 @@ TEST_F(ShareHistoryWindow, listsTheUploadsNewestFirstWithTheirLayers) {
   EXPECT_TRUE(popup->property("visible").toBool());
   EXPECT_EQ(popup->property("editableLinkUrl").toString(),
             QStringLiteral("https://brenmark.example/w/12"));
-  EXPECT_FALSE(desktop::testing::saveScreenshot("share-history-links",
-                                                desktop::testing::grab(*window))
-                   .isEmpty());
+  EXPECT_FALSE(
+      desktop::testing::saveScreenshot("share-history-links", desktop::testing::grab(*window))
+          .isEmpty());
 }
 
 TEST_F(ShareHistoryWindow, anEmptyHistorySaysSo) {
@@ -132,9 +133,9 @@ TEST_F(ShareHistoryWindow, anEmptyHistorySaysSo) {
   QQuickItem* empty = findItem(window->contentItem(), QStringLiteral("emptyHistoryLabel"));
   ASSERT_NE(empty, nullptr);
   EXPECT_TRUE(empty->isVisible());
-  EXPECT_FALSE(desktop::testing::saveScreenshot("share-history-empty",
-                                                desktop::testing::grab(*window))
-                   .isEmpty());
+  EXPECT_FALSE(
+      desktop::testing::saveScreenshot("share-history-empty", desktop::testing::grab(*window))
+          .isEmpty());
 }
 
 TEST_F(ShareHistoryWindow, publicChoicesNeedTheirOwnLinks) {
@@ -158,9 +159,9 @@ TEST_F(ShareHistoryWindow, publicChoicesNeedTheirOwnLinks) {
   EXPECT_EQ(linkField->property("text").toString(), QStringLiteral("https://brenmark.example/p/1"));
   editableChoice->setProperty("checked", true);
   EXPECT_EQ(linkField->property("text").toString(), QStringLiteral("https://brenmark.example/w/1"));
-  EXPECT_FALSE(desktop::testing::saveScreenshot("share-link-choices",
-                                                desktop::testing::grab(*window))
-                   .isEmpty());
+  EXPECT_FALSE(
+      desktop::testing::saveScreenshot("share-link-choices", desktop::testing::grab(*window))
+          .isEmpty());
 }
 
 }  // namespace

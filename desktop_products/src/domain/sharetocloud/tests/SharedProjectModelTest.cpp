@@ -24,7 +24,8 @@ TEST(SharedProjectModel, RowsComeHighestIdFirst) {
   ASSERT_EQ(model.rowCount(), 3);
   EXPECT_EQ(counted.count(), 1);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(model.data(model.index(i), SharedProjectModel::ID).toInt(), (QList<int>{12, 7, 3})[i]);
+    EXPECT_EQ(model.data(model.index(i), SharedProjectModel::ID).toInt(),
+              (QList<int>{12, 7, 3})[i]);
   }
   EXPECT_EQ(model.data(model.index(0), SharedProjectModel::PROJECT_NAME).toString(), "a");
   // Handing the held rows back keeps them.

@@ -303,7 +303,9 @@ struct Transfer::Impl {
       std::int64_t inFlight = 0;
       bool waiting = false;
       for (const Request& request : requests) {
-        if (request.state == Request::State::RUNNING) inFlight += std::max<std::int64_t>(1, request.length);
+        if (request.state == Request::State::RUNNING) {
+          inFlight += std::max<std::int64_t>(1, request.length);
+        }
       }
       for (Request& request : requests) {
         if (request.state != Request::State::WAITING) continue;
@@ -369,8 +371,8 @@ struct Transfer::Impl {
     QByteArray chunk;
     for (std::int64_t done = 0; done < request.length;) {
       chunk.resize(static_cast<int>(std::min(kHashChunkBytes, request.length - done)));
-      const ssize_t got =
-          ::pread(fd, chunk.data(), static_cast<std::size_t>(chunk.size()), request.fileOffset + done);
+      const ssize_t got = ::pread(fd, chunk.data(), static_cast<std::size_t>(chunk.size()),
+                                  request.fileOffset + done);
       if (got <= 0) return false;
       md5.addData(chunk.constData(), static_cast<int>(got));
       done += got;

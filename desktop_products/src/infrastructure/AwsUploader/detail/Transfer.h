@@ -22,7 +22,7 @@
 namespace s3::detail {
 
 struct TransferJob {
-  std::string url;            // of the object; empty when `addressError` says why
+  std::string url;  // of the object; empty when `addressError` says why
   std::string addressError;
   std::string region;
   std::string accessKeyId;

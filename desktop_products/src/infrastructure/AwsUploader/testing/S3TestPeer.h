@@ -99,10 +99,10 @@ class CuttingProxy {
   CuttingProxy(qint64 cutByte, Mode mode) {
     static const char* kModes[] = {"once", "always", "never"};
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral("/usr/bin/python3"),
-                    {QStringLiteral(QUARN_CUTTING_PROXY), QString::number(S3TestPeer::port()),
-                     QString::number(cutByte),
-                     QString::fromLatin1(kModes[static_cast<int>(mode)])});
+    m_process.start(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral(QUARN_CUTTING_PROXY), QString::number(S3TestPeer::port()),
+         QString::number(cutByte), QString::fromLatin1(kModes[static_cast<int>(mode)])});
     const QByteArray line = readLine();
     if (line.startsWith("PORT ")) m_port = line.mid(5).trimmed().toInt();
   }

@@ -297,8 +297,9 @@ TEST_F(AwsUploaderTest, CancelRightAfterStartSendsNothing) {
   const QString key = freshKey(QStringLiteral("early.tif"));
   Outcome outcome;
   auto uploader = makeUploader();
-  uploader->upload(QString::fromLatin1(S3TestPeer::kBucket), key, path, outcome.progress(),
-                   outcome.finished())
+  uploader
+      ->upload(QString::fromLatin1(S3TestPeer::kBucket), key, path, outcome.progress(),
+               outcome.finished())
       ->cancel();
   ASSERT_TRUE(outcome.wait(5s));
   EXPECT_FALSE(outcome.ok());

@@ -23,10 +23,12 @@ TEST(ObjectAddress, BucketNamesFollowS3Rules) {
     const char* name;
     bool valid;
   } cases[] = {
-      {"abc", true},          {"my-bucket.v2", true},  {"ab", false},
-      {"Upper", false},       {"-lead", false},        {"trail-", false},
-      {"a..b", false},        {"a.-b", false},         {"192.168.1.2", false},
-      {"xn--bucket", false},  {"evil.com/x", false},   {"bucket?x=1", false},
+      {"abc", true},          {"my-bucket.v2", true},
+      {"ab", false},          {"Upper", false},
+      {"-lead", false},       {"trail-", false},
+      {"a..b", false},        {"a.-b", false},
+      {"192.168.1.2", false}, {"xn--bucket", false},
+      {"evil.com/x", false},  {"bucket?x=1", false},
       {"a b", false},         {"", false},
   };
   for (const auto& c : cases) {
@@ -69,9 +71,8 @@ TEST(ObjectAddress, KeysAreEncodedPerSegment) {
 }
 
 TEST(ObjectAddress, ProductionUsesTheDualStackVirtualHost) {
-  const ObjectAddress address =
-      ObjectAddress::resolve(QStringLiteral("shares"), QStringLiteral("eu-west-1"),
-                             QStringLiteral("p 1/ortho.tif"));
+  const ObjectAddress address = ObjectAddress::resolve(
+      QStringLiteral("shares"), QStringLiteral("eu-west-1"), QStringLiteral("p 1/ortho.tif"));
   ASSERT_TRUE(address.isValid()) << address.error.toStdString();
   EXPECT_EQ(address.url,
             QStringLiteral("https://shares.s3.dualstack.eu-west-1.amazonaws.com/p%201/ortho.tif"));
