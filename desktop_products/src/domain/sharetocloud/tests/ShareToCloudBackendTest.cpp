@@ -90,6 +90,10 @@ class Observed {
     const std::lock_guard<std::mutex> lock(m_mutex);
     return m_shown.isEmpty() ? nullptr : m_shown.back();
   }
+  void clear() {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_shown.clear();
+  }
   QVector<Properties> shareEvents() const {
     const std::lock_guard<std::mutex> lock(m_mutex);
     return m_shareEvents;
@@ -395,6 +399,10 @@ TEST_F(ShareToCloudBackendTest, FailuresCancelTheShareableAndLeaveNothing) {
     ASSERT_NE(m_observed.last(), nullptr);
     EXPECT_EQ(m_observed.last()->code, c.notice);
     EXPECT_EQ(m_observed.last()->type, notification::Type::ERROR);
+    if (c.notice == notification::Code::SHARE_TO_CLOUD_ALLOWANCE_EXCEEDED) {
+      EXPECT_TRUE(m_observed.last()->message.contains(
+          "The maximum number of projects uploaded to Brenmark has been reached."));
+    }
     EXPECT_EQ(property(event, application::mixpanel::MixpanelProperty::UPLOAD_STATUS), c.status);
     EXPECT_EQ(m_server.requests(kCancel).size() - cancels, c.cancelled ? 1 : 0);
     EXPECT_EQ(m_server.requests(kFinalize).size() - finalizes, c.finalizes ? 1 : 0);
@@ -402,6 +410,58 @@ TEST_F(ShareToCloudBackendTest, FailuresCancelTheShareableAndLeaveNothing) {
     if (!c.finalizes) EXPECT_FALSE(QFile::exists(S3TestPeer::objectPath(key("dsm.tif"))));
     QFile::remove(S3TestPeer::objectPath(key("dsm.tif")));
   }
+}
+
+// Low storage: the question's answer decides, and an answer that comes after
+// the share ended touches nothing.
+TEST_F(ShareToCloudBackendTest, LowStorageAsksAndTheAnswerDecides) {
+  ImageLayerItem* dsm = addDsm();
+  // Its size on disk stays small; the estimate reads the size it claims.
+  ASSERT_TRUE(QFile(application::paths::dataFolder() + dsm->fileName()).resize(qint64(1) << 42));
+  ShareToCloudBackend& share = backend();
+  struct Case {
+    notification::Option answer;
+    const char* status;
+    int creates;
+  };
+  for (const Case& c :
+       {Case{notification::CANCEL, "FAILED", 0}, Case{notification::YES, "SUCCESS", 1}}) {
+    SCOPED_TRACE(c.status);
+    if (c.creates > 0) planShare(created(), CloudTestServer::body(finalized()));
+    const int creates = m_server.requests(kShareables).size();
+    const int events = m_observed.shareEvents().size();
+    share.share(ImageScale::SCALE_50, QStringLiteral("Beach"), {dsm}, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_observed.last() != nullptr; }, 20000));
+    const NotificationDataPtr question = m_observed.last();
+    EXPECT_EQ(question->code, notification::Code::SHARE_TO_CLOUD_LOW_DISK_SPACE_DETECTED);
+    EXPECT_FALSE(question->message.contains("%1"));
+    question->callbacks.at(c.answer)();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_observed.shareEvents().size() > events; }, 60000));
+    const Properties event = m_observed.shareEvents().back();
+    EXPECT_EQ(property(event, application::mixpanel::MixpanelProperty::UPLOAD_STATUS), c.status);
+    EXPECT_EQ(property(event,
+                       application::mixpanel::MixpanelProperty::LOW_DISK_SPACE_WARNED_LAYER_EXPORT),
+              "true");
+    EXPECT_EQ(m_server.requests(kShareables).size() - creates, c.creates);
+    EXPECT_FALSE(QDir(share.shareFolder()).exists());
+    question->callbacks.at(notification::YES)();  // late: nothing happens
+    QCoreApplication::processEvents();
+    m_observed.clear();
+  }
+
+  // Cancelled while the question waits: its answer comes too late.
+  const int events = m_observed.shareEvents().size();
+  share.share(ImageScale::SCALE_50, QStringLiteral("Beach"), {dsm}, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_observed.last() != nullptr; }, 20000));
+  const NotificationDataPtr question = m_observed.last();
+  emit ProgressService::instance()->progressCancelled();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_observed.shareEvents().size() > events; }, 20000));
+  EXPECT_EQ(property(m_observed.shareEvents().back(),
+                     application::mixpanel::MixpanelProperty::UPLOAD_STATUS),
+            "CANCELED");
+  question->callbacks.at(notification::YES)();
+  QTest::qWait(200);
+  EXPECT_EQ(m_observed.shareEvents().size(), events + 1);
 }
 
 TEST_F(ShareToCloudBackendTest, ACancelDuringCreateEndsCancelledAfterIt) {
