@@ -15,9 +15,12 @@
 
 #include <gdal.h>
 #include <gdal_utils.h>
+#include <ogr_srs_api.h>
 
 #include <mutex>
 #include <optional>
+#include <random>
+#include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
 #include "domain/cloud/testing/CloudTestServer.h"
@@ -475,6 +478,57 @@ TEST_F(ShareToCloudBackendTest, ACancelDuringCreateEndsCancelledAfterIt) {
   EXPECT_EQ(property(event, application::mixpanel::MixpanelProperty::UPLOAD_STATUS), "CANCELED");
   EXPECT_TRUE(m_observed.codes().isEmpty());
   EXPECT_TRUE(m_server.requests(kFinalize).isEmpty());
+  EXPECT_FALSE(QDir(share.shareFolder()).exists());
+}
+
+TEST_F(ShareToCloudBackendTest, ACancelDuringTheUploadAbortsItAndCancelsTheShareable) {
+  // An elevation model of 144 MB of noise, which no compression shrinks:
+  // sent in parts.
+  const QString path = application::paths::dataFolder() + QStringLiteral("large-dsm.tif");
+  GDALDatasetH dataset = GDALCreate(GDALGetDriverByName("GTiff"), path.toUtf8().constData(), 6000,
+                                    6000, 1, GDT_Float32, nullptr);
+  ASSERT_NE(dataset, nullptr);
+  double transform[6] = {500000.0, 0.05, 0.0, 4500000.0, 0.0, -0.05};
+  GDALSetGeoTransform(dataset, transform);
+  OGRSpatialReferenceH utm = OSRNewSpatialReference(nullptr);
+  OSRImportFromEPSG(utm, 32618);
+  GDALSetSpatialRef(dataset, utm);
+  OSRDestroySpatialReference(utm);
+  std::mt19937 noise(7);
+  std::uniform_real_distribution<float> height(0.0F, 100.0F);
+  std::vector<float> rows(6000 * 500);
+  for (int top = 0; top < 6000; top += 500) {
+    for (float& value : rows) value = height(noise);
+    ASSERT_EQ(GDALRasterIO(GDALGetRasterBand(dataset, 1), GF_Write, 0, top, 6000, 500, rows.data(),
+                           6000, 500, GDT_Float32, 0, 0),
+              CE_None);
+  }
+  GDALClose(dataset);
+  ImageLayerItem* dsm = addImageLayer(*m_project, path, 3, application::ImageLayerType::DSM);
+  planShare(created(), CloudTestServer::body(finalized()));
+  ShareToCloudBackend& share = backend();
+  const int events = m_observed.shareEvents().size();
+  share.share(ImageScale::SCALE_100, QStringLiteral("Beach"), {dsm}, nullptr);
+  const QString objectKey = key("dsm.tif");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return S3TestPeer::countLogLines(objectKey, {"&uploadId=", " 200 "}) > 0;
+      },
+      60000));
+  emit ProgressService::instance()->progressCancelled();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_observed.shareEvents().size() > events; }, 5000));
+  EXPECT_EQ(property(m_observed.shareEvents().back(),
+                     application::mixpanel::MixpanelProperty::UPLOAD_STATUS),
+            "CANCELED");
+  EXPECT_TRUE(m_observed.codes().isEmpty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !m_server.requests(kCancel).isEmpty(); }, 20000));
+  EXPECT_TRUE(m_server.requests(kFinalize).isEmpty());
+  EXPECT_FALSE(QFile::exists(S3TestPeer::objectPath(objectKey)));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return S3TestPeer::countLogLines(objectKey, {"?uploadId=", " 405 "}) == 1;
+      },
+      5000));
   EXPECT_FALSE(QDir(share.shareFolder()).exists());
 }
 
