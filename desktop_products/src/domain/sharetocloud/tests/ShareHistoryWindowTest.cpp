@@ -1,5 +1,6 @@
 // The share history page and the link popup on screen (xvfb), the history
-// loaded from the cloud test server for a real project. The screenshots are
+// loaded from the cloud test server for a real project, and the popup as
+// the share page opens it when a share has finished. The screenshots are
 // kept in the build's "screenshots" folder.
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "domain/cloud/testing/CloudTestSession.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/sharetocloud/api/ShareHistoryController.h"
+#include "domain/sharetocloud/services/ShareToCloudBackend.h"
 #include "testing/WindowTesting.h"
 
 // The views are in a static library: their resource is pulled in by name.
@@ -161,6 +163,54 @@ TEST_F(ShareHistoryWindow, publicChoicesNeedTheirOwnLinks) {
   EXPECT_EQ(linkField->property("text").toString(), QStringLiteral("https://brenmark.example/w/1"));
   EXPECT_FALSE(
       desktop::testing::saveScreenshot("share-link-choices", desktop::testing::grab(*window))
+          .isEmpty());
+}
+
+TEST_F(ShareHistoryWindow, aFinishedShareOpensThePopupWithItsLinks) {
+  Project& project = open();
+  ShareToCloudBackend backend(&project, nullptr, &m_session->authentication());
+  m_engine.emplace();
+  m_engine->rootContext()->setContextProperty("shareBackend", &backend);
+  m_engine->loadData(R"(
+      import QtQuick 2.15
+      import QtQuick.Window 2.15
+      Window {
+        width: 560; height: 640; visible: true; color: "white"
+        Loader {
+          id: popupLoader
+          anchors.fill: parent
+          source: "qrc:/sharetocloud/UploadFinishPopup.qml"
+          onLoaded: { item.objectName = "sharePopup"; item.height = 400 }
+        }
+        Connections {
+          target: shareBackend
+          function onShared(privateLink, publicLink, editableLink) {
+            popupLoader.item.showTripleLinksAndProject(privateLink, publicLink, editableLink,
+                                                        "Beach")
+          }
+        }
+      })");
+  ASSERT_FALSE(m_engine->rootObjects().isEmpty());
+  auto* window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
+  ASSERT_TRUE(window != nullptr && QTest::qWaitForWindowExposed(window));
+  emit backend.shared(QStringLiteral("https://brenmark.example/p/57"),
+                      QStringLiteral("https://brenmark.example/r/57"),
+                      QStringLiteral("https://brenmark.example/w/57"));
+  QTest::qWait(400);
+  QObject* popup = window->findChild<QObject*>(QStringLiteral("sharePopup"));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->property("visible").toBool());
+  EXPECT_EQ(popup->property("projectName").toString(), QStringLiteral("Beach"));
+  auto* publicChoice = popup->findChild<QQuickItem*>(QStringLiteral("publicChoice"));
+  auto* linkField = popup->findChild<QQuickItem*>(QStringLiteral("linkField"));
+  ASSERT_TRUE(publicChoice && linkField);
+  EXPECT_EQ(linkField->property("text").toString(),
+            QStringLiteral("https://brenmark.example/p/57"));
+  publicChoice->setProperty("checked", true);
+  EXPECT_EQ(linkField->property("text").toString(),
+            QStringLiteral("https://brenmark.example/r/57"));
+  EXPECT_FALSE(
+      desktop::testing::saveScreenshot("share-finished-links", desktop::testing::grab(*window))
           .isEmpty());
 }
 
