@@ -415,6 +415,27 @@ TEST_F(ShareToCloudBackendTest, FailuresCancelTheShareableAndLeaveNothing) {
   }
 }
 
+TEST_F(ShareToCloudBackendTest, AnUnwritableMarkersFileCancelsWithoutFinalizing) {
+  ImageLayerItem* dsm = addDsm();
+  addMarkers(dsm);
+  planShare(created(), CloudTestServer::body(finalized()));
+  ShareToCloudBackend& share = backend();
+  const int events = m_observed.shareEvents().size();
+  share.share(ImageScale::SCALE_50, QStringLiteral("Beach"), {dsm}, dsm);
+  // A folder where the markers file goes: written long before the markers
+  // task runs, after the create answer and the upload.
+  ASSERT_TRUE(QDir().mkpath(share.shareFolder() + QStringLiteral("goemtries.geojson")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_observed.shareEvents().size() > events; }, 60000));
+  EXPECT_EQ(property(m_observed.shareEvents().back(),
+                     application::mixpanel::MixpanelProperty::UPLOAD_STATUS),
+            "FAILED");
+  ASSERT_NE(m_observed.last(), nullptr);
+  EXPECT_EQ(m_observed.last()->code, notification::Code::SHARE_TO_CLOUD_UPLOAD_FAILED);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return m_server.requests(kCancel).size() == 1; }, 20000));
+  EXPECT_TRUE(m_server.requests(kFinalize).isEmpty());
+  EXPECT_FALSE(QDir(share.shareFolder()).exists());
+}
+
 // Low storage: the question's answer decides, and an answer that comes after
 // the share ended touches nothing.
 TEST_F(ShareToCloudBackendTest, LowStorageAsksAndTheAnswerDecides) {
