@@ -53,6 +53,7 @@ const QString kCancel = QStringLiteral("/api/v2/shareables/57/cancel/");
 class Reachability : public cloud::interfaces::CloudAPIProviderInterface {
  public:
   explicit Reachability(bool online) : m_online(online) {}
+  void setOnline(bool online) { m_online = online; }
   void isAlive(QObject* context, std::function<void(bool)> callback) override {
     const bool online = m_online;
     QTimer::singleShot(0, context, [callback, online] { callback(online); });
@@ -574,8 +575,10 @@ TEST_F(ShareToCloudBackendTest, ClosingTheProjectMidShareCancelsTheShareable) {
 TEST_F(ShareToCloudBackendTest, OfflineTheShareFailsAndTheUnsentCancelIsLogged) {
   ImageLayerItem* dsm = addDsm();
   ShareToCloudBackend& share = backend(false);
+  QSignalSpy changed(&share, &ShareToCloudBackend::isOnlineChanged);
   QTest::qWait(50);
   EXPECT_FALSE(share.isOnline());
+  EXPECT_EQ(changed.count(), 0);
   // The share service hands out a shareable, then S3 and the service are
   // gone.
   m_server.plan(kShareables, {CloudTestServer::body(created())});
@@ -589,6 +592,12 @@ TEST_F(ShareToCloudBackendTest, OfflineTheShareFailsAndTheUnsentCancelIsLogged) 
   EXPECT_EQ(m_observed.last()->code, notification::Code::SHARE_TO_CLOUD_UPLOAD_FAILED);
   EXPECT_EQ(property(event, application::mixpanel::MixpanelProperty::UPLOAD_STATUS), "FAILED");
   EXPECT_FALSE(QDir(share.shareFolder()).exists());
+  // Each share asks again.
+  m_reachability->setOnline(true);
+  m_server.plan(kShareables, {QStringLiteral("500")});
+  shareAndWait(share, ImageScale::SCALE_50, {dsm}, nullptr);
+  EXPECT_TRUE(share.isOnline());
+  EXPECT_EQ(changed.count(), 1);
   EXPECT_TRUE(QTest::qWaitFor(
       [&] {
         return log.count(quarn::log::LogLevel::WARNING,
