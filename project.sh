@@ -33,7 +33,20 @@ missing_packages() {
   local installed
   installed=$(dpkg-query -W -f='${Package} ${Status}\n' $wanted 2>/dev/null |
     awk '$NF == "installed" { print $1 }')
-  comm -23 <(echo "$wanted" | sort -u) <(echo "$installed" | sort -u)
+  # a wanted name that an installed package provides counts too (npm comes with some nodejs builds)
+  local provided
+  provided=$(dpkg-query -W -f='${db:Status-Status} ${Provides}\n' 2>/dev/null |
+    awk '$1 == "installed" { $1 = ""; print }' | tr ',' '\n' | sed 's/(.*)//; s/ //g')
+  comm -23 <(echo "$wanted" | sort -u) <(printf '%s\n' $installed $provided | sort -u)
+}
+
+# The S3 peer of the uploader's tests (s3rver, from npm), in the build folder.
+install_s3_peer() {
+  local peer="$build_dir/s3peer"
+  [ -f "$peer/node_modules/@20minutes/s3rver/package.json" ] && return 0
+  mkdir -p "$peer"
+  (cd "$peer" && { [ -f package.json ] || npm init -y >/dev/null; } &&
+    npm install --no-audit --no-fund @20minutes/s3rver@4.0.4 >/dev/null)
 }
 
 install_packages() {
@@ -85,9 +98,9 @@ run_main_program() {
 }
 
 case "${1:-}" in
-  test) install_packages; configure_and_build; run_tests ;;
-  build) install_packages; configure_and_build ;;
-  bench) install_packages; configure_and_build; run_benchmarks ;;
+  test) install_packages; install_s3_peer; configure_and_build; run_tests ;;
+  build) install_packages; install_s3_peer; configure_and_build ;;
+  bench) install_packages; install_s3_peer; configure_and_build; run_benchmarks ;;
   run)
     install_packages
     if [ -n "${2:-}" ]; then run_main_program "$2"; else run_main_program "$build_dir/map-brighton" --overwrite; fi

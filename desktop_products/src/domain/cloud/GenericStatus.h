@@ -1,7 +1,7 @@
 #pragma once
 
-// How a call to the cloud service ended, and how a password login ended.
-// Both are scoped enumerations of the `cloud` meta-object, so that queued
+// How a call to the cloud service ended, how a password login ended, and
+// how a share to the cloud ended. All are scoped enumerations of the `cloud` meta-object, so that queued
 // signals and QML know them by name ("SUCCESS", "NETWORK_ERROR", ...).
 
 #include <QObject>
@@ -32,5 +32,16 @@ enum class AuthenticationStatus : int {
   OTHER_ERROR = 7
 };
 Q_ENUM_NS(AuthenticationStatus)
+
+// The share service's view of a shareable (helpers/ShareStatus.h maps it to
+// the service's texts and back).
+enum class ShareToCloudStatus : int {
+  SUCCESS = 0,
+  FAILED = 1,
+  IN_PROGRESS = 2,
+  CANCELED = 3,
+  ALLOWANCE_EXCEEDED = 4
+};
+Q_ENUM_NS(ShareToCloudStatus)
 
 }  // namespace cloud

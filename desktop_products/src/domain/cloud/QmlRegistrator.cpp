@@ -23,6 +23,7 @@ void registerEnum(const char* name) {
 void QmlRegistrator::registerTypes() {
   registerEnum<AuthenticationStatus>("AuthenticationStatus");
   registerEnum<GenericStatus>("GenericStatus");
+  registerEnum<ShareToCloudStatus>("ShareToCloudStatus");
   registerEnum<AuthenticationStatus>("AuthenticationStatus");
   qRegisterMetaType<entities::LatestVersionInfo>("entities::LatestVersionInfo");
   qRegisterMetaType<entities::OAuth2Token>("entities::OAuth2Token");

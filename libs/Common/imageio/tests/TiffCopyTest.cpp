@@ -1,5 +1,5 @@
 #include "Common/imageio/include/imageio/ImageIoError.h"
-#include "Common/imageio/src/tiffIo/TiffCopy.h"
+#include "Common/imageio/include/imageio/TiffCopy.h"
 
 #include <gtest/gtest.h>
 

@@ -15,6 +15,8 @@
 // the process ends.
 class Product : public QObject {
   Q_OBJECT
+  // The page the share page's info button opens.
+  Q_PROPERTY(QUrl shareToCloudDemoUrl READ shareToCloudDemoUrl CONSTANT)
 
  public:
   explicit Product(QObject* parent = nullptr);

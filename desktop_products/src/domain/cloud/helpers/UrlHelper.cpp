@@ -17,6 +17,7 @@ struct Base {
 };
 
 constexpr Base kWeb{QUARN_CLOUD_WEB_BASE, QUARN_CLOUD_WEB_BASE_DEV, "WebBase"};
+constexpr Base kShare{QUARN_CLOUD_SHARE_BASE, QUARN_CLOUD_SHARE_BASE_DEV, "ShareBase"};
 constexpr Base kSatellite{QUARN_CLOUD_SATELLITE_BASE, QUARN_CLOUD_SATELLITE_BASE_DEV,
                           "SatelliteBase"};
 
@@ -58,6 +59,24 @@ QString UrlHelper::sentinelHubTokenEndpoint() {
 
 QString UrlHelper::sentinelHubQuotaEndpoint() {
   return baseUrl(kSatellite) + QStringLiteral("/quotas");
+}
+
+QString UrlHelper::shareToCloudEndpoint() {
+  return baseUrl(kShare) + QStringLiteral("/api/v2/shareables/");
+}
+
+QString UrlHelper::shareToCloudFinalizeEndpoint(int id) {
+  return shareToCloudEndpoint() + QString::number(id) + QStringLiteral("/finalize/");
+}
+
+QString UrlHelper::shareToCloudCancelEndpoint(int id) {
+  return shareToCloudEndpoint() + QString::number(id) + QStringLiteral("/cancel/");
+}
+
+QString UrlHelper::shareToCloudHistoryEndpoint(const QString& desktopId) {
+  return shareToCloudEndpoint() + QStringLiteral("?desktop_id=") +
+         QString::fromLatin1(QUrl::toPercentEncoding(desktopId)) +
+         QStringLiteral("&status=Processed&status=In progress");
 }
 
 bool UrlHelper::isAuthEndpoint(const QUrl& url) { return url.path().endsWith(kAuthPath); }

@@ -27,6 +27,13 @@ class UrlHelper {
   static QString sentinelHubTokenEndpoint();
   static QString sentinelHubQuotaEndpoint();
 
+  // The share service. The project id goes into the history's query
+  // percent-encoded, so that it cannot add query fields of its own.
+  static QString shareToCloudEndpoint();
+  static QString shareToCloudFinalizeEndpoint(int id);
+  static QString shareToCloudCancelEndpoint(int id);
+  static QString shareToCloudHistoryEndpoint(const QString& desktopId);
+
   // Whether `url` is the token endpoint, whose bodies hold secrets.
   static bool isAuthEndpoint(const QUrl& url);
 };

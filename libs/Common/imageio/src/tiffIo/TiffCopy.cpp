@@ -1,4 +1,4 @@
-#include "Common/imageio/src/tiffIo/TiffCopy.h"
+#include "Common/imageio/include/imageio/TiffCopy.h"
 
 #include <memory>
 #include <utility>

@@ -33,6 +33,14 @@ TEST_F(ProductTest, installedEditionAnswersAndTheOneBeforeIsDestroyed) {
   EXPECT_FALSE(Product::isVelmoraQuillon());
 }
 
+TEST_F(ProductTest, shareDemoPageIsAReadOnlyProperty) {
+  TestEdition edition;
+  edition.shareToCloudDemo = QUrl(QStringLiteral("https://example.com/share-demo"));
+  EXPECT_EQ(edition.property("shareToCloudDemoUrl").toUrl(), edition.shareToCloudDemo);
+  EXPECT_FALSE(edition.setProperty("shareToCloudDemoUrl", QUrl(QStringLiteral("https://other"))));
+  EXPECT_EQ(edition.property("shareToCloudDemoUrl").toUrl(), edition.shareToCloudDemo);
+}
+
 TEST_F(ProductTest, organisationIsTheMakersName) {
   EXPECT_EQ(Product::defaultOrganizationName(), "Velmora");
 }

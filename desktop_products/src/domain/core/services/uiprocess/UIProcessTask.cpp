@@ -141,6 +141,13 @@ std::shared_ptr<UIProcessTask> UIProcessTask::then(UITaskConfiguration&& configu
   return m_child;
 }
 
+std::shared_ptr<UIProcessTask> UIProcessTask::thenAsync(UITaskConfiguration&& configuration,
+                                                        AsyncBody body) {
+  m_child = std::make_shared<UIProcessTask>(std::move(configuration), std::move(body));
+  m_child->m_parent = this;
+  return m_child;
+}
+
 std::shared_ptr<UIProcessTask> UIProcessTask::then(SyncBody body) {
   return then(UITaskConfiguration{}, std::move(body));
 }

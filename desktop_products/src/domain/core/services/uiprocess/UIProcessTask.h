@@ -81,6 +81,8 @@ class UIProcessTask : public QObject {
   // Chains a task that starts once this one has ended (replacing an earlier one).
   std::shared_ptr<UIProcessTask> then(UITaskConfiguration&& configuration, SyncBody body);
   std::shared_ptr<UIProcessTask> then(SyncBody body);
+  // The same with a body that finishes through finish().
+  std::shared_ptr<UIProcessTask> thenAsync(UITaskConfiguration&& configuration, AsyncBody body);
   std::shared_ptr<UIProcessTask> childTask() const { return m_child; }
   UIProcessTask* parentTask() const { return m_parent; }
 

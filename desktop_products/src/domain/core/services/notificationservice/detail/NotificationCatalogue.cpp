@@ -361,6 +361,11 @@ std::vector<CatalogueRow> messages() {
           {{QT_TRANSLATE_NOOP("NotificationService",
                               "An error occurred while uploading to Brenmark. Please try again. If "
                               "the problem persists, please contact support.")}}),
+      row(Code::SHARE_TO_CLOUD_ALLOWANCE_EXCEEDED,
+          titled(QT_TRANSLATE_NOOP("NotificationService", "Project quota allowance exceeded")),
+          {{QT_TRANSLATE_NOOP("NotificationService",
+                              "The maximum number of projects uploaded to Brenmark has been "
+                              "reached. Please contact support.")}}),
       row(Code::SHARE_TO_CLOUD_CANCEL_NOT_POSSIBLE,
           titled(QT_TRANSLATE_NOOP("NotificationService", "Cancelation not possible")),
           {{QT_TRANSLATE_NOOP("NotificationService",
@@ -852,6 +857,8 @@ std::vector<CatalogueRow> makeCatalogue() {
   setLink(rows, Code::PROCESSING_FILES_FAILED_EXPORT_LOGS, Link::ERROR_STITCHING_LEARN_MORE,
           QT_TRANSLATE_NOOP("NotificationService", "Learn more"));
   setLink(rows, Code::SHARE_TO_CLOUD_UPLOAD_FAILED, Link::SHARE_TO_CLOUD_DEMO,
+          QT_TRANSLATE_NOOP("NotificationService", "Learn more"));
+  setLink(rows, Code::SHARE_TO_CLOUD_ALLOWANCE_EXCEEDED, Link::SHARE_TO_CLOUD_DEMO,
           QT_TRANSLATE_NOOP("NotificationService", "Learn more"));
   setLink(rows, Code::STORAGE_MIGRATION_FAILED, Link::CONTACT_SUPPORT,
           QT_TRANSLATE_NOOP("NotificationService", "Contact support for help"));

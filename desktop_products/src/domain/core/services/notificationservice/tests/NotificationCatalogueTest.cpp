@@ -178,6 +178,9 @@ const TextCase kTexts[] = {
     {72, "Upload failed",
      "An error occurred while uploading to Brenmark. Please try again. If the problem persists, "
      "please contact support."},
+    {74, "Project quota allowance exceeded",
+     "The maximum number of projects uploaded to Brenmark has been reached. Please contact "
+     "support."},
     {75, "Cancelation not possible",
      "The uploaded layers have already begun processing on Brenmark. Please manage your project "
      "directly on Brenmark."},
@@ -416,7 +419,7 @@ TEST_F(NotificationCatalogue, everyCodeReadsItsTextsInBothEditions) {
       EXPECT_EQ(data.message, QString(other ? expected->otherMessage : expected->message));
       EXPECT_TRUE(data.callbacks.empty());
     }
-    EXPECT_EQ(rows, 145);
+    EXPECT_EQ(rows, 146);
   }
 }
 
@@ -448,6 +451,7 @@ TEST_F(NotificationCatalogue, optionsButtonsLinksAndTheSwitchOff) {
        {{notification::CANCEL, "Back to selection"}, {notification::OK, "Retry"}}},
       {64, notification::NONE, lowStorage},
       {72, notification::OK, {}, "Learn more", "https://sharing.example/"},
+      {74, notification::OK, {}, "Learn more", "https://sharing.example/"},
       {81, notification::NONE, {{notification::YES, "Resend Email"}, {notification::NO, "OK"}}},
       {99,
        notification::NONE,
@@ -505,8 +509,8 @@ TEST_F(NotificationCatalogue, everyOtherRowAnswersOkAlone) {
         NotificationService::composeNotification(Type::ERROR, static_cast<Code>(c.code), 0);
     if (data.options == Options(notification::OK) && data.buttons.isEmpty()) ++okAlone;
   }
-  // 145 rows less 32 with other standard buttons and 21 with custom ones.
-  EXPECT_EQ(okAlone, 145 - 32 - 21);
+  // 146 rows less 32 with other standard buttons and 21 with custom ones.
+  EXPECT_EQ(okAlone, 146 - 32 - 21);
 }
 
 TEST_F(NotificationCatalogue, codesOutsideTheCatalogueGiveTheEmptyRecord) {

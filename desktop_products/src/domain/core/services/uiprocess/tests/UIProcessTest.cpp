@@ -291,6 +291,22 @@ TEST_F(UIProcessTest, anAsynchronousTaskFinishesThroughItsContext) {
   EXPECT_EQ(std::get<QStringList>(process->report().taskResults[0]), (QStringList{"a", "b"}));
 }
 
+TEST_F(UIProcessTest, anAsynchronousChildReadsItsParentsResult) {
+  auto process = makeProcess();
+  QString seen;
+  auto parent = process->addTask({0.5F}, [](UIProcessTask& task) {
+    task.result = QStringLiteral("from parent");
+    return true;
+  });
+  parent->thenAsync({0.5F}, [&seen](UIProcessTask& task) {
+    seen = std::get<QString>(task.parentTask()->result);
+    QTimer::singleShot(5, task.context(), [&task] { task.finish(true); });
+  });
+  run(*process);
+  EXPECT_EQ(seen, QStringLiteral("from parent"));
+  EXPECT_EQ(process->report().succeededTasks, 2);
+}
+
 TEST_F(UIProcessTest, aTaskAddedWhileRunningStartsAtOnce) {
   auto process = makeProcess();
   std::atomic<bool> lateRan{false};

@@ -1,0 +1,43 @@
+#pragma once
+
+// The earlier shares of a project, highest service id (newest) first, for
+// the share history view.
+
+#include <QAbstractListModel>
+#include <QVector>
+
+#include "domain/cloud/entities/ShareableProjectData.h"
+
+class SharedProjectModel : public QAbstractListModel {
+  Q_OBJECT
+  Q_PROPERTY(int rowCount READ rowCount NOTIFY rowCountChanged)
+
+ public:
+  enum Role {
+    ID = Qt::UserRole + 1,
+    PROJECT_NAME,
+    PROJECT_ID,
+    LINK,
+    PUBLIC_LINK,
+    EDITABLE_LINK,
+    ORTHO_LAYER_NAME,
+    DSM_LAYER_NAME,
+    INDEX_LAYER_NAME,
+    UPLOAD_DATE
+  };
+
+  explicit SharedProjectModel(QObject* parent = nullptr);
+
+  const QVector<cloud::entities::ShareableProjectData>& sharedProjects() const { return m_rows; }
+  void setSharedProjects(const QVector<cloud::entities::ShareableProjectData>& list);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+
+ signals:
+  void rowCountChanged();
+
+ private:
+  QVector<cloud::entities::ShareableProjectData> m_rows;
+};
