@@ -1,0 +1,158 @@
+#pragma once
+
+// One processing run of an open project: it turns a finished image scan, or
+// a live photo feed, into a configured ProcessImagesWorker, creates the empty
+// orthomosaic and elevation layers the run fills, and starts the run under
+// the global progress bar (from a scan also with the user interface blocked).
+//
+// Everything here runs on the main thread; the worker's signals reach the
+// backend on it. A backend runs once.
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+#include "Common/utils/Config.h"
+#include "Meridane/pipeline/scan/DatasetReport.h"
+#include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/models/ImageLayerItem.h"
+#include "domain/import/ProcessImagesWorker.h"
+#include "domain/import/ProcessingSettings.h"
+
+class BusyStateController;
+class BusyStateHandle;
+class ImageManager;
+class MapService;
+class ScanImagesBackend;
+
+namespace helpers::progress {
+class ProgressUpdater;
+}
+
+class ProcessImagesBackend : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(bool processingPhotoStreaming READ isProcessingPhotoStreaming NOTIFY processingChanged)
+
+ public:
+  // The outcome reported to the processing service.
+  enum class Result {
+    SUCCESS = 0,
+    FAILED_DO_NOTHING = 1,
+    FAILED_DELETE_PROJECT = 2,
+    FAILED_DELETE_PROJECT_AND_EXPORT_LOGS = 3,
+    CANCELLED = 4
+  };
+  Q_ENUM(Result)
+  // How the run ended.
+  enum class InternalResult {
+    SUCCESS = 0,
+    FAILED_NO_STORAGE_FOLDER = 1,
+    FAILED_PROCESSING = 2,
+    FAILED_ADDING_ORTHO_IMAGE_TO_LAYER = 3,
+    FAILED_ADDING_ELEVATION_IMAGE_TO_LAYER = 4,
+    FAILED_INDEX_GENERATION = 5,
+    FAILED_OVERVIEWS_GENERATION = 6,
+    CANCELLED_PROCESSING = 7,
+    CANCELLED_OVERVIEWS_GENERATION = 8
+  };
+  Q_ENUM(InternalResult)
+  enum class ProcessMode { FROM_IMAGE_SCAN = 0, PHOTO_STREAMING = 1 };
+  Q_ENUM(ProcessMode)
+  // The answer of the warnings asked before a run.
+  enum class ShowWarningsResult { CANCEL = 0, CONTINUE = 1, SHOW_PROCESSING_DIALOG = 2 };
+  Q_ENUM(ShowWarningsResult)
+
+  // The busy-state controller may be null and is not owned.
+  ProcessImagesBackend(ProcessMode mode, BusyStateController* busyStateController,
+                       const std::shared_ptr<ImageManager>& imageManager,
+                       QObject* parent = nullptr);
+  ~ProcessImagesBackend() override;
+
+  // Takes over the scan's processing data; the scan is left empty.
+  static ProcessImagesBackend* createFromImageScan(
+      ScanImagesBackend* scan, BusyStateController* busyStateController,
+      const std::shared_ptr<ImageManager>& imageManager, QObject* parent = nullptr);
+  // A pipeline of its own, from the configuration and the user's camera
+  // parameters file; default settings when none are given. Throws what the
+  // pipeline's constructor throws for an unusable configuration.
+  static ProcessImagesBackend* createForPhotoStreaming(
+      const quarn::config::Config& config, const QString& cameraParametersFile,
+      BusyStateController* busyStateController, const std::shared_ptr<ImageManager>& imageManager,
+      std::unique_ptr<ProcessingSettings> settings, QObject* parent = nullptr);
+
+  // Checks the disk space for the run and answers, at once or after the
+  // user's choice on the low-disk-space notice. A run from a scan without a
+  // scan to measure is answered CANCEL.
+  static void showPreProcessingWarnings(ProcessMode mode, ScanImagesBackend* scan,
+                                        std::function<void(ShowWarningsResult)> callback);
+
+  // Starts the run and returns the new orthomosaic layer for the caller to
+  // put into the project, or null when the run could not start (then
+  // processingImagesFinished has been emitted). `layerNames` are the display
+  // names of the project's layers, which the new names avoid.
+  std::unique_ptr<ImageLayerItem> startProcessing(const QString& projectId,
+                                                  const QSet<QString>& layerNames);
+  // Turns the processing settings and the dataset report into the worker's
+  // run settings; the dataset report is gone afterwards.
+  void applyProcessingSettings(const QString& tilesFolderPath);
+  // A fresh scan holding this run's settings and images, for a new start
+  // after a cancelled run; the backend is left without settings.
+  std::unique_ptr<ScanImagesBackend> createScanImagesBackend(
+      MapService& mapService, const quarn::config::Config& config,
+      BusyStateController* busyStateController, QObject* parent = nullptr);
+
+  void processPhotoStreamingImages(const QList<QUrl>& urls);
+  void finishPhotoStreaming();
+
+  bool isProcessing() const { return m_processing; }
+  bool isProcessingPhotoStreaming() const {
+    return m_processing && m_processMode == ProcessMode::PHOTO_STREAMING;
+  }
+  ProcessMode processMode() const { return m_processMode; }
+  ProcessingSettings* processingSettings() const { return m_processingSettings.get(); }
+  ImageLayerItem* orthoLayer() const { return m_orthoLayer.data(); }
+  ImageLayerItem* elevationLayer() const { return m_elevationLayer.get(); }
+  QDateTime startTime() const { return m_startTime; }
+
+ signals:
+  void processingChanged();
+  void processingImagesFinished(ProcessImagesBackend::Result result, ImageLayerItem* orthoLayer,
+                                ImageLayerItem* elevationModelLayer, ImageLayerItem* indexLayer,
+                                ImageLayerItem* layerToBeSelected);
+
+ private slots:
+  void handleWorkerFinished(application::Result result);
+
+ private:
+  static void showLowDiskSpaceWarning(qint64 availableBytes,
+                                      const std::function<void(ShowWarningsResult)>& callback);
+  void setProcessing(bool processing);
+  // Stops the bar and the blocked state of a started run.
+  void releaseRunState(application::Result result);
+  // Ends the run without handing layers over.
+  void endRunWithoutLayers(InternalResult internalResult);
+
+  QDateTime m_startTime;
+  std::unique_ptr<ProcessImagesWorker> m_worker;
+  std::unique_ptr<quarn::pipeline::DatasetReport> m_datasetReport;
+  std::unique_ptr<ProcessingSettings> m_processingSettings;
+  BusyStateController* m_busyStateController = nullptr;
+  std::shared_ptr<helpers::progress::ProgressUpdater> m_progressUpdater;
+  std::shared_ptr<BusyStateHandle> m_busyStateHandle;
+  std::shared_ptr<ImageManager> m_imageManager;
+  QPointer<ImageLayerItem> m_orthoLayer;
+  std::unique_ptr<ImageLayerItem> m_elevationLayer;
+  ProcessMode m_processMode;
+  QList<QUrl> m_imageList;
+  QSet<QString> m_layerNames;
+  bool m_processing = false;
+};
+
+Q_DECLARE_METATYPE(ProcessImagesBackend::Result)
