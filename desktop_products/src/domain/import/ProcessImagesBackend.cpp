@@ -1,6 +1,10 @@
 #include "domain/import/ProcessImagesBackend.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFutureWatcher>
+#include <QThread>
+#include <QtConcurrent>
 #include <QMetaEnum>
 
 #include "Common/utils/Log.h"
@@ -10,11 +14,15 @@
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/LowDiskSpaceChecker.h"
 #include "domain/core/helpers/progress/ProgressUpdater.h"
+#include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/services/FileDeletion.h"
 #include "domain/core/services/FileService.h"
 #include "domain/core/services/JsonTextFiles.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/indexgenerator/IndexGeneratorBackend.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/LayerService.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
@@ -60,13 +68,30 @@ ProcessImagesBackend::ProcessImagesBackend(ProcessMode mode,
       m_processMode(mode) {
   connect(m_worker.get(), &ProcessImagesWorker::processingImagesFinished, this,
           &ProcessImagesBackend::handleWorkerFinished);
+  connect(m_worker.get(), &ProcessImagesWorker::processReportAvailable, this,
+          &ProcessImagesBackend::markReflectanceTargets);
 }
 
 ProcessImagesBackend::~ProcessImagesBackend() {
-  // The worker's destructor reports a running run cancelled; nobody is left
-  // to hear it, and the bar of the run must go.
-  if (m_worker) m_worker->disconnect(this);
-  releaseRunState(application::Result::INCOMPLETE);
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Destroying...";
+  if (m_processing && m_worker) {
+    // Its destructor cancels the run and reports it, which ends the run here.
+    QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Waiting for processing to complete...";
+    m_worker.reset();
+    QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Processing completed.";
+  }
+  if (m_processing) {
+    ImageLayerItem* layer = layerToBeSelected();
+    const std::shared_ptr<GeoTiffImage> image =
+        layer ? m_imageManager->getGeoTiffImage(layer->id()) : nullptr;
+    if (image) {
+      QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Waiting for overviews generation to complete...";
+      image->blockingCancelOverviewsGeneration();
+      QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Overviews generation completed.";
+    }
+  }
+  clear();
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Destroyed.";
 }
 
 ProcessImagesBackend* ProcessImagesBackend::createFromImageScan(
@@ -141,6 +166,7 @@ std::unique_ptr<ImageLayerItem> ProcessImagesBackend::startProcessing(
     QUARN_LOG(LogLevel::ERROR) << kPrefix << "A backend runs once.";
     return nullptr;
   }
+  m_layerNames = layerNames;
 
   // Empty for a project id that names no folder: then nothing is removed.
   const QString tempFolder = application::paths::projectTempFolder(projectId);
@@ -156,9 +182,10 @@ std::unique_ptr<ImageLayerItem> ProcessImagesBackend::startProcessing(
   if (tempFolder.isEmpty() || !fileService::ensureFolderExists(tempFolder)) {
     QUARN_LOG(LogLevel::ERROR) << kPrefix << "Temporary folder " << tempFolder.toStdString()
                                << " not found.";
-    endRunWithoutLayers(InternalResult::FAILED_NO_STORAGE_FOLDER);
+    processingFinished(InternalResult::FAILED_NO_STORAGE_FOLDER);
     return nullptr;
   }
+  m_projectId = projectId;
   ApplicationSettings::instance()->setLastLoadingProject(projectId);
 
   const QString orthoName = helpers::uniqueDisplayName(
@@ -172,7 +199,6 @@ std::unique_ptr<ImageLayerItem> ProcessImagesBackend::startProcessing(
   ortho->setProcessing(true);
   ortho->setLayerCreationType(application::LayerCreationType::PROCESSED);
   m_orthoLayer = ortho.get();
-  m_layerNames = layerNames;
   m_elevationLayer = LayerService::instance()->createEmptyDSMLayer(
       elevationName, m_imageManager, elevationColorMap(), options);
 
@@ -279,32 +305,332 @@ void ProcessImagesBackend::setProcessing(bool processing) {
   emit processingChanged();
 }
 
-void ProcessImagesBackend::releaseRunState(application::Result result) {
-  if (m_progressUpdater) m_progressUpdater->stopGlobalProgress(result);
-  m_progressUpdater.reset();
-  if (m_busyStateHandle) m_busyStateHandle->setBusyState(BusyStateController::IDLE);
-  m_busyStateHandle.reset();
+void ProcessImagesBackend::handleWorkerFinished(application::Result result) {
+  QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Processing files finished with status: "
+                              << keyName(result);
+  if (!m_processing) return;
+  switch (result) {
+    case application::Result::CANCELLED:
+      processingFinished(InternalResult::CANCELLED_PROCESSING);
+      return;
+    case application::Result::FAILED:
+    case application::Result::INCOMPLETE:
+      processingFinished(InternalResult::FAILED_PROCESSING);
+      return;
+    case application::Result::SUCCESS:
+      break;
+  }
+  if (!addOrthoImageToLayer(m_worker->orthoImagePath())) {
+    processingFinished(InternalResult::FAILED_ADDING_ORTHO_IMAGE_TO_LAYER);
+    return;
+  }
+  if (!addElevationModelImageToLayer(m_worker->elevationModelImagePath())) {
+    processingFinished(InternalResult::FAILED_ADDING_ELEVATION_IMAGE_TO_LAYER);
+    return;
+  }
+  recordOutputAnalytics();
+  // Its pipeline is gone; it is deleted once its signal has returned.
+  m_worker.release()->deleteLater();
+  generateIndex();
 }
 
-void ProcessImagesBackend::handleWorkerFinished(application::Result result) {
-  if (!m_processing) return;
-  if (result == application::Result::CANCELLED) {
-    endRunWithoutLayers(InternalResult::CANCELLED_PROCESSING);
-  } else {
-    // The outputs are not loaded into the layers here yet, so even a run
-    // that wrote them ends without layers.
-    endRunWithoutLayers(InternalResult::FAILED_PROCESSING);
+void ProcessImagesBackend::markReflectanceTargets(const quarn::pipeline::ProcessReport& report) {
+  if (m_orthoLayer) {
+    m_orthoLayer->setReflectanceTargetsUsed(report.radiometryReport.reflectanceTargetsUsed);
   }
 }
 
-void ProcessImagesBackend::endRunWithoutLayers(InternalResult internalResult) {
-  const bool cancelled = internalResult == InternalResult::CANCELLED_PROCESSING ||
-                         internalResult == InternalResult::CANCELLED_OVERVIEWS_GENERATION;
-  QUARN_LOG(cancelled ? LogLevel::NOTICE : LogLevel::ERROR)
-      << kPrefix << "Processing ended: " << keyName(internalResult);
-  releaseRunState(cancelled ? application::Result::CANCELLED : application::Result::FAILED);
+bool ProcessImagesBackend::addOrthoImageToLayer(const QString& path) {
+  if (!m_orthoLayer || path.isEmpty()) return false;
+  const auto code =
+      LayerService::instance()->addGeolocatedImageToImageLayer(*m_orthoLayer, path, m_imageManager);
+  if (code == application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE) {
+    QUARN_LOG(LogLevel::ERROR) << kPrefix << "Failed to add ortho image layer: "
+                               << m_orthoLayer->fileName().toStdString()
+                               << ". Cannot load GeoTiffImage.";
+  } else if (code == application::LayerServiceErrorCode::CANNOT_COMPUTE_HOMOGRAPHY) {
+    QUARN_LOG(LogLevel::ERROR) << kPrefix << "Failed to add ortho image layer: "
+                               << m_orthoLayer->fileName().toStdString()
+                               << ". Cannot compute homography to plot image on the map.";
+  }
+  return code == application::LayerServiceErrorCode::NONE;
+}
+
+bool ProcessImagesBackend::addElevationModelImageToLayer(const QString& path) {
+  if (!m_elevationLayer || path.isEmpty()) return false;
+  const auto code = LayerService::instance()->addGeolocatedImageToImageLayer(
+      *m_elevationLayer, path, m_imageManager);
+  if (code == application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE) {
+    QUARN_LOG(LogLevel::ERROR) << kPrefix << "Failed to generate surface model image layer: "
+                               << m_elevationLayer->fileName().toStdString()
+                               << ". Cannot load GeoTiffImage.";
+  } else if (code == application::LayerServiceErrorCode::CANNOT_COMPUTE_HOMOGRAPHY) {
+    QUARN_LOG(LogLevel::ERROR) << kPrefix << "Failed to generate surface model image layer: "
+                               << m_elevationLayer->fileName().toStdString()
+                               << ". Cannot compute homography to plot image on the map.";
+  }
+  return code == application::LayerServiceErrorCode::NONE;
+}
+
+void ProcessImagesBackend::recordOutputAnalytics() {
+  using application::mixpanel::MixpanelEventType;
+  using application::mixpanel::MixpanelProperty;
+  using application::mixpanel::ValueSetMethod;
+  const std::shared_ptr<GeoTiffImage> image =
+      m_orthoLayer ? m_imageManager->getGeoTiffImage(m_orthoLayer->id()) : nullptr;
+  const double seconds = double(m_startTime.secsTo(QDateTime::currentDateTime()));
+  application::mixpanel::updateMixpanelEvent(
+      MixpanelEventType::PROCESSING_FINISHED,
+      {{MixpanelProperty::PROCESSING_TIME, seconds},
+       {MixpanelProperty::MAP_GSD, image ? image->gsd() : 0.0}});
+  application::mixpanel::updateMixpanelEvent(
+      MixpanelEventType::PROCESSING_FINISHED, MixpanelProperty::NEEDED_DISK_SPACE_ORTHO,
+      QVariant::fromValue(fileService::fileSizeBytes(m_worker->orthoImagePath())),
+      ValueSetMethod::SET);
+  application::mixpanel::updateMixpanelEvent(
+      MixpanelEventType::PROCESSING_FINISHED, MixpanelProperty::NEEDED_DISK_SPACE_ELEVATION_MODEL,
+      QVariant::fromValue(fileService::fileSizeBytes(m_worker->elevationModelImagePath())),
+      ValueSetMethod::SET);
+}
+
+void ProcessImagesBackend::generateIndex() {
+  if (m_processMode == ProcessMode::FROM_IMAGE_SCAN) {
+    QUARN_LOG(LogLevel::DEBUG) << kPrefix << "No index generation needed.";
+    generateOverviews();
+    return;
+  }
+  const auto index = quarn::agIndex::BuiltinIndex::NDVI;
+  const QString indexName = helpers::nameForBuiltinIndex(index);
+  const std::shared_ptr<GeoTiffImage> source =
+      m_orthoLayer ? m_imageManager->getGeoTiffImage(m_orthoLayer->id()) : nullptr;
+  if (!source || !source->isIndexAvailable(index)) {
+    QUARN_LOG(LogLevel::ERROR) << kPrefix << "Unable to generate index " << indexName.toStdString()
+                               << ", as it is not available.";
+    processingFinished(InternalResult::FAILED_INDEX_GENERATION);
+    return;
+  }
+  QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Generating index layer " << indexName.toStdString();
+
+  // The task works on copies, so that it needs nothing of the backend, which
+  // may be gone before it ends.
+  const QString dataFolder = application::paths::dataFolder();
+  const QString sourcePath = dataFolder + m_orthoLayer->fileName();
+  const QString displayName = helpers::uniqueDisplayName(m_layerNames, indexName, false);
+  const QJsonObject options = m_orthoLayer->processingOptions();
+  const std::shared_ptr<ImageManager> imageManager = m_imageManager;
+  QThread* target = thread();
+  using IndexResult = IndexGeneratorBackend::LayerResult;
+  auto* watcher = new QFutureWatcher<IndexResult>();
+  const QPointer<ProcessImagesBackend> self(this);
+  connect(watcher, &QFutureWatcher<IndexResult>::finished, watcher,
+          [self, watcher, imageManager] {
+            watcher->deleteLater();
+            const IndexResult result = watcher->result();
+            if (self) {
+              self->onIndexGenerated(result.value, result.result);
+              return;
+            }
+            // Nobody wants the layer any more: it goes with its file.
+            std::unique_ptr<ImageLayerItem> unwanted(result.value);
+            if (!unwanted) return;
+            if (imageManager->hasGeoTiffImage(unwanted->id())) {
+              imageManager->removeImageCompletely(unwanted->id());
+            }
+            fileService::deleteUntrackedLayerRelatedFiles(unwanted->fileName());
+          });
+  watcher->setFuture(QtConcurrent::run(
+      [sourcePath, index, displayName, dataFolder, options, imageManager, target] {
+        return IndexGeneratorBackend::generateIndex(sourcePath, index, displayName, dataFolder,
+                                                    options, imageManager, target, {});
+      }));
+}
+
+void ProcessImagesBackend::onIndexGenerated(ImageLayerItem* indexLayer,
+                                            application::Result result) {
+  QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Index generation finished with status "
+                              << keyName(result);
+  m_indexLayer.reset(indexLayer);
+  if (result == application::Result::SUCCESS && m_indexLayer) {
+    generateOverviews();
+  } else {
+    processingFinished(InternalResult::FAILED_INDEX_GENERATION);
+  }
+}
+
+void ProcessImagesBackend::generateOverviews() {
+  ImageLayerItem* layer = layerToBeSelected();
+  const std::shared_ptr<GeoTiffImage> image =
+      layer ? m_imageManager->getGeoTiffImage(layer->id()) : nullptr;
+  if (layer) {
+    QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Generating overviews for layer "
+                                << layer->displayName().toStdString() << "...";
+  }
+  if (!image) {
+    processingFinished(InternalResult::FAILED_OVERVIEWS_GENERATION);
+    return;
+  }
+  QElapsedTimer timer;
+  timer.start();
+  ProgressService::instance()->setProgressMessage(tr("Creating overviews…"));
+  helpers::progress::Config overviewsShare;
+  overviewsShare.mode = helpers::progress::Config::Mode::PARTIAL;
+  overviewsShare.progressFraction = 1.0F - kWorkerProgressShare;
+  const QPointer<ProcessImagesBackend> self(this);
+  image->operateOnOverviews(
+      overviewsShare,
+      [self, timer](application::Result result) {
+        QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Overviews generation finished with result = "
+                                    << keyName(result);
+        application::mixpanel::updateMixpanelEvent(
+            application::mixpanel::MixpanelEventType::PROCESSING_FINISHED,
+            {{application::mixpanel::MixpanelProperty::OVERVIEWS_GENERATION_TIME,
+              double(timer.elapsed()) / 1000.0}});
+        if (!self) return;
+        switch (result) {
+          case application::Result::SUCCESS:
+            self->processingFinished(InternalResult::SUCCESS);
+            break;
+          case application::Result::CANCELLED:
+            self->processingFinished(InternalResult::CANCELLED_OVERVIEWS_GENERATION);
+            break;
+          case application::Result::FAILED:
+          case application::Result::INCOMPLETE:  // overviews left unfinished
+            self->processingFinished(InternalResult::FAILED_OVERVIEWS_GENERATION);
+            break;
+        }
+      },
+      GeoTiffImage::LowDiskSpaceCheckMode::NO_WARNING);
+}
+
+ImageLayerItem* ProcessImagesBackend::layerToBeSelected() const {
+  return m_processMode == ProcessMode::PHOTO_STREAMING ? m_indexLayer.get() : m_orthoLayer.data();
+}
+
+void ProcessImagesBackend::processingFinished(InternalResult result) {
+  QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Processing finished with result = "
+                              << keyName(result);
+  // Only this run's folder goes, and the record only while it names this
+  // project: another operation may have recorded its own since.
+  if (!m_projectId.isEmpty()) {
+    application::paths::removeProjectTempFolder(m_projectId);
+    if (ApplicationSettings::instance()->getLastLoadingProject() == m_projectId) {
+      ApplicationSettings::instance()->setLastLoadingProject(QString());
+    }
+  }
+  if (m_busyStateHandle) m_busyStateHandle->setBusyState(BusyStateController::IDLE);
+  m_busyStateHandle.reset();
   setProcessing(false);
-  m_elevationLayer.reset();
-  emit processingImagesFinished(cancelled ? Result::CANCELLED : Result::FAILED_DO_NOTHING, nullptr,
-                                nullptr, nullptr, nullptr);
+  finishMixpanelProcessingEvent(result);
+  if (m_progressUpdater) {
+    m_progressUpdater->stopGlobalProgress(result == InternalResult::SUCCESS
+                                              ? application::Result::SUCCESS
+                                              : application::Result::FAILED);
+    m_progressUpdater.reset();
+  }
+
+  const bool fromScan = m_processMode == ProcessMode::FROM_IMAGE_SCAN;
+  switch (result) {
+    case InternalResult::SUCCESS:
+      emitSuccess();
+      return;
+    case InternalResult::FAILED_OVERVIEWS_GENERATION:
+      // The map is whole; only its overviews are missing.
+      if (fromScan) {
+        NotificationService::instance()->showNotification(
+            notification::Type::ERROR,
+            notification::Code::OVERVIEWS_GENERATION_FOR_IMPORTING_IMAGES_FAILED);
+      }
+      if (layerToBeSelected()) {
+        emitSuccess();
+      } else {
+        emitFailure(Result::FAILED_DO_NOTHING);
+      }
+      return;
+    case InternalResult::CANCELLED_PROCESSING:
+    case InternalResult::CANCELLED_OVERVIEWS_GENERATION:
+      emitFailure(Result::CANCELLED);
+      return;
+    default:
+      break;
+  }
+  if (!fromScan) {
+    emitFailure(Result::FAILED_DO_NOTHING);
+    return;
+  }
+  // Discarding the project is offered only when the run was all it held.
+  if (Product::isVelmoraQuillon() && m_layerNames.isEmpty()) {
+    NotificationData question = NotificationService::composeNotification(
+        notification::Type::ERROR, notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS, 0);
+    const QPointer<ProcessImagesBackend> self(this);
+    question.callbacks[notification::YES] = [self] {
+      if (self) self->emitFailure(Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS);
+    };
+    question.callbacks[notification::NO] = [self] {
+      if (self) self->emitFailure(Result::FAILED_DELETE_PROJECT);
+    };
+    NotificationService::showNotification(question);
+    return;
+  }
+  NotificationService::instance()->showNotification(notification::Type::ERROR,
+                                                    notification::Code::PROCESSING_FILES_FAILED);
+  emitFailure(Result::FAILED_DO_NOTHING);
+}
+
+void ProcessImagesBackend::finishMixpanelProcessingEvent(InternalResult result) const {
+  using application::mixpanel::MixpanelEventType;
+  using application::mixpanel::MixpanelProperty;
+  const QString name = keyName(result);
+  application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROCESSING_FINISHED,
+                                             {{MixpanelProperty::PROCESSING_STATUS, name}});
+  if (result != InternalResult::SUCCESS) {
+    application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROCESSING_FINISHED,
+                                               {{MixpanelProperty::FAILURE_REASON, name}});
+  }
+  application::mixpanel::finishMixpanelEvent(MixpanelEventType::PROCESSING_FINISHED);
+}
+
+void ProcessImagesBackend::emitFailure(Result result) {
+  clear();
+  emit processingImagesFinished(result, nullptr, nullptr, nullptr, nullptr);
+}
+
+void ProcessImagesBackend::emitSuccess() {
+  using application::mixpanel::MixpanelEventType;
+  if (Product::isVelmoraQuillon()) {
+    application::mixpanel::updateMixpanelEvent(
+        MixpanelEventType::PROJECT_CREATED,
+        application::mixpanel::MixpanelProperty::PROJECT_CREATED_IMPORT_IMAGE);
+    application::mixpanel::finishMixpanelEvent(MixpanelEventType::PROJECT_CREATED);
+  }
+  ImageLayerItem* selected = layerToBeSelected();
+  if (m_orthoLayer) {
+    const QDateTime justBefore = m_orthoLayer->metaData().creationDate().addMSecs(-1);
+    for (ImageLayerItem* layer : {m_elevationLayer.get(), m_indexLayer.get()}) {
+      if (!layer) continue;
+      layer->setCreationDate(justBefore);
+      layer->setLayerCreationType(application::LayerCreationType::PROCESSED);
+    }
+  }
+  ImageLayerItem* ortho = m_orthoLayer.data();
+  m_orthoLayer.clear();
+  emit processingImagesFinished(Result::SUCCESS, ortho, m_elevationLayer.release(),
+                                m_indexLayer.release(), selected);
+}
+
+void ProcessImagesBackend::clear() {
+  for (std::unique_ptr<ImageLayerItem>* owned : {&m_elevationLayer, &m_indexLayer}) {
+    if (!*owned) continue;
+    clearLayer(**owned);
+    owned->reset();
+  }
+  if (m_orthoLayer) {
+    clearLayer(*m_orthoLayer);
+    m_orthoLayer.clear();
+  }
+}
+
+void ProcessImagesBackend::clearLayer(ImageLayerItem& layer) {
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Clearing layer " << layer.displayName().toStdString();
+  if (m_imageManager->hasGeoTiffImage(layer.id())) m_imageManager->removeImageCompletely(layer.id());
+  if (!layer.fileName().isEmpty()) fileService::deleteUntrackedLayerRelatedFiles(layer.fileName());
 }

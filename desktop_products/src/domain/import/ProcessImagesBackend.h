@@ -120,6 +120,11 @@ class ProcessImagesBackend : public QObject {
   ImageLayerItem* orthoLayer() const { return m_orthoLayer.data(); }
   ImageLayerItem* elevationLayer() const { return m_elevationLayer.get(); }
   QDateTime startTime() const { return m_startTime; }
+  // The index layer of a photo feed, else the orthomosaic (null when gone).
+  ImageLayerItem* layerToBeSelected() const;
+  // Removes the layers of an unfinished run: their images and untracked
+  // files; the orthomosaic item itself belongs to the project.
+  void clear();
 
  signals:
   void processingChanged();
@@ -129,15 +134,25 @@ class ProcessImagesBackend : public QObject {
 
  private slots:
   void handleWorkerFinished(application::Result result);
+  void markReflectanceTargets(const quarn::pipeline::ProcessReport& report);
 
  private:
   static void showLowDiskSpaceWarning(qint64 availableBytes,
                                       const std::function<void(ShowWarningsResult)>& callback);
   void setProcessing(bool processing);
-  // Stops the bar and the blocked state of a started run.
-  void releaseRunState(application::Result result);
-  // Ends the run without handing layers over.
-  void endRunWithoutLayers(InternalResult internalResult);
+  bool addOrthoImageToLayer(const QString& path);
+  bool addElevationModelImageToLayer(const QString& path);
+  void recordOutputAnalytics();
+  void generateIndex();
+  void onIndexGenerated(ImageLayerItem* indexLayer, application::Result result);
+  void generateOverviews();
+  // Ends the run: progress, blocked state, temporary folder, analytics,
+  // notices, clean-up and processingImagesFinished.
+  void processingFinished(InternalResult result);
+  void finishMixpanelProcessingEvent(InternalResult result) const;
+  void emitFailure(Result result);
+  void emitSuccess();
+  void clearLayer(ImageLayerItem& layer);
 
   QDateTime m_startTime;
   std::unique_ptr<ProcessImagesWorker> m_worker;
@@ -149,7 +164,10 @@ class ProcessImagesBackend : public QObject {
   std::shared_ptr<ImageManager> m_imageManager;
   QPointer<ImageLayerItem> m_orthoLayer;
   std::unique_ptr<ImageLayerItem> m_elevationLayer;
+  std::unique_ptr<ImageLayerItem> m_indexLayer;
   ProcessMode m_processMode;
+  // The project of the run, whose temporary folder the run removes.
+  QString m_projectId;
   QList<QUrl> m_imageList;
   QSet<QString> m_layerNames;
   bool m_processing = false;

@@ -1,6 +1,7 @@
-// The processing backend's set-up and start: the run it makes of a scan or a
-// photo feed, the layers it creates, the run settings it hands the worker,
-// the low-disk-space question and the fresh scan after a run.
+// The processing backend: the run it makes of a scan or a photo feed, the
+// layers it creates, the run settings it hands the worker, the low-disk-space
+// question, the end of a run with its layers, notices and clean-up, and the
+// fresh scan after a run.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include "domain/core/LowDiskSpaceChecker.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/tests/CoreTestSupport.h"
@@ -71,16 +73,30 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
     CoreFoldersTest::TearDown();
   }
 
-  // A scan of the three files over a pipeline whose states wait for
-  // `release` and then fail, with `report` installed.
+  // How the scripted run ends.
+  enum class Run {
+    FAILS,           // after `release`
+    WRITES_OUTPUTS,  // the stitching writes the two sample rasters
+    WRITES_NO_TIFF,  // the stitching writes text where the orthomosaic belongs
+  };
+
+  // A scan of the three files over a pipeline scripted by `run`, with
+  // `report` installed.
   void makeScan(const quarn::pipeline::DatasetReport& report,
-                std::unique_ptr<ProcessingSettings> settings) {
+                std::unique_ptr<ProcessingSettings> settings, Run run = Run::FAILS) {
     quarn::config::Config config;
+    ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 2\nmax_mem_mb = 512\n"));
     auto made = std::make_unique<ScriptedPipeline>(nullptr, quarn::pipeline::Settings(), config,
                                                    std::string(), fakes.components());
-    made->script = [this](ScriptedPipeline&) {
-      while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      return PipelineEvent::FAILURE;
+    made->script = [this, run](ScriptedPipeline& self) {
+      if (run == Run::FAILS) {
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return PipelineEvent::FAILURE;
+      }
+      const bool stitching = self.state() == quarn::pipeline::PipelineState::STITCH;
+      const PipelineEvent event = self.Pipeline::executeState();
+      if (stitching) writeOutputs(self.getSettings(), run);
+      return event;
     };
     pipeline = made.get();
     scan = std::make_unique<ScanImagesBackend>(map.service, std::move(made), std::move(settings),
@@ -90,8 +106,32 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
     scan->updateDatasetReport();
   }
 
+  static void writeOutputs(const quarn::pipeline::Settings& settings, Run run) {
+    const QString ortho = QString::fromStdString(settings.stitching.orthomosaicPath);
+    const QString dsm = QString::fromStdString(settings.stitching.dsmPath);
+    QFile::remove(ortho);  // what the stand-in stitching wrote
+    QFile::remove(dsm);
+    if (run == Run::WRITES_NO_TIFF) {
+      QFile text(ortho);
+      if (text.open(QIODevice::WriteOnly)) text.write("not a raster");
+    } else {
+      QFile::copy(sample("rasterio-testdata/tests/data/RGB.byte.tif"), ortho);
+    }
+    QFile::copy(sample("geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif"), dsm);
+    QFile::setPermissions(ortho, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(dsm, QFile::ReadOwner | QFile::WriteOwner);
+  }
+  static QString sample(const QString& relative) {
+    return QString(QUARN_SHARED_DATA_DIR) + "/" + relative;
+  }
+
   void makeBackendFromScan() {
     backend.reset(Backend::createFromImageScan(scan.get(), &busy, imageManager));
+    if (pipeline) pipeline->addImagePaths({"IMG_0.JPG", "IMG_1.JPG", "IMG_2.JPG"}, {});
+  }
+
+  QStringList dataFiles() const {
+    return QDir(application::paths::dataFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot);
   }
 
   // Lets the run end and waits for the backend's report.
@@ -192,8 +232,12 @@ TEST_F(ProcessImagesBackendTest, aRunFromTheScanCreatesUniqueLayersAndBlocksUnti
   EXPECT_EQ(applied.radiometricCorrection.weatherCondition,
             backend->processingSettings()->weatherConditionInQuarnFormat());
 
-  // A failed run hands no layer over and frees the interface.
+  // A failed run hands no layer over, frees the interface and says why.
+  ShownNotices shown;
   EXPECT_EQ(finishRun(finished), Backend::Result::FAILED_DO_NOTHING);
+  EXPECT_EQ(shown.count(notification::Code::PROCESSING_FILES_FAILED), 1);
+  EXPECT_FALSE(QDir(temp).exists());
+  EXPECT_TRUE(ApplicationSettings::instance()->getLastLoadingProject().isEmpty());
   EXPECT_FALSE(backend->isProcessing());
   EXPECT_EQ(backend->elevationLayer(), nullptr);
   EXPECT_EQ(processingChanged.count(), 2);
@@ -222,7 +266,7 @@ TEST_F(ProcessImagesBackendTest, theRunSettingsAreRecordedForTheProcessingEvent)
   makeScan(multispectralReport(), chosenSettings());
   makeBackendFromScan();
   QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
-  ASSERT_NE(backend->startProcessing(kProject, {}), nullptr);
+  ASSERT_NE(backend->startProcessing(kProject, {"Earlier"}), nullptr);
   ASSERT_TRUE(finishRun(finished).has_value());
   application::mixpanel::finishMixpanelEvent(
       application::mixpanel::MixpanelEventType::PROCESSING_FINISHED);
@@ -240,6 +284,8 @@ TEST_F(ProcessImagesBackendTest, theRunSettingsAreRecordedForTheProcessingEvent)
   EXPECT_EQ(p.value("WORKFLOW_TYPE"), "ACCURATE");
   EXPECT_EQ(p.value("PAN_SHARPENING_USED"), false);
   EXPECT_EQ(p.value("FULL_BLENDING"), false);
+  EXPECT_EQ(p.value("PROCESSING_STATUS"), "FAILED_PROCESSING");
+  EXPECT_EQ(p.value("FAILURE_REASON"), "FAILED_PROCESSING");
 }
 
 TEST_F(ProcessImagesBackendTest, aTemporaryFolderThatCannotBeMadeEndsTheRunBeforeAnyLayer) {
@@ -257,7 +303,7 @@ TEST_F(ProcessImagesBackendTest, aTemporaryFolderThatCannotBeMadeEndsTheRunBefor
     makeBackendFromScan();
     ProgressRecorder progress;
     QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
-    EXPECT_EQ(backend->startProcessing(project, {}), nullptr);
+    EXPECT_EQ(backend->startProcessing(project, {"Earlier"}), nullptr);
     ASSERT_EQ(finished.count(), 1);
     EXPECT_EQ(finished.at(0).at(0).value<Backend::Result>(), Backend::Result::FAILED_DO_NOTHING);
     EXPECT_EQ(backend->orthoLayer(), nullptr);
@@ -360,6 +406,149 @@ TEST_F(ProcessImagesBackendTest, lowDiskSpaceWaitsForTheUsersAnswer) {
   Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, nullptr,
                                      [&](Backend::ShowWarningsResult r) { answer = r; });
   EXPECT_EQ(answer, Backend::ShowWarningsResult::CANCEL);
+}
+
+TEST_F(ProcessImagesBackendTest, aFinishedRunHandsOverItsLayersWithOverviews) {
+  ReceivedEvents received;
+  application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
+  makeScan(multispectralReport(), nullptr, Run::WRITES_OUTPUTS);
+  makeBackendFromScan();
+  QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
+  const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {});
+  ASSERT_NE(ortho, nullptr);
+
+  // A later operation records another project meanwhile; the run's end
+  // leaves that project's folder and record alone.
+  const QString other = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  ASSERT_TRUE(QDir().mkpath(application::paths::projectTempFolder(other)));
+  ApplicationSettings::instance()->setLastLoadingProject(other);
+
+  ASSERT_TRUE(waitForCount(finished, 1, 120000));
+  const QList<QVariant> args = finished.at(0);
+  EXPECT_EQ(args.at(0).value<Backend::Result>(), Backend::Result::SUCCESS);
+  EXPECT_EQ(args.at(1).value<ImageLayerItem*>(), ortho.get());
+  const std::unique_ptr<ImageLayerItem> dsm(args.at(2).value<ImageLayerItem*>());
+  ASSERT_NE(dsm, nullptr);
+  EXPECT_EQ(args.at(3).value<ImageLayerItem*>(), nullptr);
+  EXPECT_EQ(args.at(4).value<ImageLayerItem*>(), ortho.get());
+  EXPECT_EQ(backend->elevationLayer(), nullptr);  // handed over
+
+  EXPECT_EQ(dsm->metaData().creationDate(), ortho->metaData().creationDate().addMSecs(-1));
+  EXPECT_EQ(dsm->layerCreationType(), application::LayerCreationType::PROCESSED);
+  const std::shared_ptr<GeoTiffImage> orthoImage = imageManager->getGeoTiffImage(ortho->id());
+  ASSERT_NE(orthoImage, nullptr);
+  EXPECT_TRUE(orthoImage->hasOverviews());
+  EXPECT_NE(imageManager->getGeoTiffImage(dsm->id()), nullptr);
+  EXPECT_FALSE(backend->isProcessing());
+  EXPECT_FALSE(busy.isBlocked());
+
+  EXPECT_FALSE(QDir(application::paths::projectTempFolder(kProject)).exists());
+  EXPECT_TRUE(QDir(application::paths::projectTempFolder(other)).exists());
+  EXPECT_EQ(ApplicationSettings::instance()->getLastLoadingProject(), other);
+
+  const auto events = received.named("PROCESSING_FINISHED");
+  ASSERT_EQ(events.size(), 1);
+  const QString data = application::paths::dataFolder();
+  EXPECT_EQ(events[0].value("PROCESSING_STATUS"), "SUCCESS");
+  EXPECT_EQ(events[0].value("NEEDED_DISK_SPACE_ORTHO").toLongLong(),
+            QFileInfo(data + ortho->fileName()).size());
+  EXPECT_EQ(events[0].value("NEEDED_DISK_SPACE_ELEVATION_MODEL").toLongLong(),
+            QFileInfo(data + dsm->fileName()).size());
+  EXPECT_NEAR(events[0].value("MAP_GSD").toDouble(), orthoImage->gsd(), 1e-12);
+  EXPECT_GT(orthoImage->gsd(), 0.0);
+}
+
+// Each failure that ends a run from a scan: its outcome, its notice, its
+// recorded reason and a Data folder without the run's files.
+TEST_F(ProcessImagesBackendTest, aFailedRunLeavesNothingAndSaysWhy) {
+  struct Case {
+    const char* name;
+    Run run;
+    QSet<QString> earlierLayers;
+    const char* reason;
+    notification::Code notice;
+    std::optional<notification::Option> answer;  // to notice 10
+    Backend::Result expected;
+  };
+  const Case cases[] = {
+      {"run fails, earlier layers", Run::FAILS, {"Earlier"}, "FAILED_PROCESSING",
+       notification::Code::PROCESSING_FILES_FAILED, std::nullopt,
+       Backend::Result::FAILED_DO_NOTHING},
+      {"no GeoTIFF, earlier layers", Run::WRITES_NO_TIFF, {"Earlier"},
+       "FAILED_ADDING_ORTHO_IMAGE_TO_LAYER", notification::Code::PROCESSING_FILES_FAILED,
+       std::nullopt, Backend::Result::FAILED_DO_NOTHING},
+      {"new project, logs wanted", Run::FAILS, {}, "FAILED_PROCESSING",
+       notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS, notification::YES,
+       Backend::Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS},
+      {"new project, no logs", Run::WRITES_NO_TIFF, {}, "FAILED_ADDING_ORTHO_IMAGE_TO_LAYER",
+       notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS, notification::NO,
+       Backend::Result::FAILED_DELETE_PROJECT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    release = false;
+    ReceivedEvents received;
+    application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
+    makeScan(multispectralReport(), nullptr, c.run);
+    makeBackendFromScan();
+    ShownNotices shown;
+    QSignalSpy processingChanged(backend.get(), &Backend::processingChanged);
+    QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
+    // The project holds the orthomosaic item while the run goes on.
+    const std::unique_ptr<ImageLayerItem> ortho =
+        backend->startProcessing(kProject, c.earlierLayers);
+    ASSERT_NE(ortho, nullptr);
+    release = true;
+    if (c.answer) {
+      QElapsedTimer clock;
+      clock.start();
+      while (shown.count(c.notice) == 0 && clock.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      }
+      ASSERT_EQ(shown.count(c.notice), 1);
+      EXPECT_EQ(finished.count(), 0);  // the answer ends the run
+      EXPECT_FALSE(backend->isProcessing());
+      shown.notices.back()->callbacks.at(*c.answer)();
+    }
+    ASSERT_TRUE(waitForCount(finished, 1, 60000));
+    EXPECT_EQ(finished.at(0).at(0).value<Backend::Result>(), c.expected);
+    EXPECT_EQ(finished.at(0).at(1).value<ImageLayerItem*>(), nullptr);
+    EXPECT_EQ(shown.count(c.notice), 1);
+    EXPECT_EQ(shown.notices.size(), 1u);
+    EXPECT_EQ(dataFiles(), QStringList());
+    EXPECT_EQ(imageManager->geoTiffImageCount(), 0);
+    EXPECT_EQ(processingChanged.count(), 2);
+    const auto events = received.named("PROCESSING_FINISHED");
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0].value("PROCESSING_STATUS"), c.reason);
+    EXPECT_EQ(events[0].value("FAILURE_REASON"), c.reason);
+    backend.reset();
+  }
+}
+
+TEST_F(ProcessImagesBackendTest, closingTheProjectMidRunReportsTheCancelBeforeTheBackendIsGone) {
+  makeScan(multispectralReport(), nullptr);
+  makeBackendFromScan();
+  std::vector<Backend::Result> results;
+  QObject::connect(backend.get(), &Backend::processingImagesFinished,
+                   [&](Backend::Result result) { results.push_back(result); });
+  ShownNotices shown;
+  const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {});
+  ASSERT_NE(ortho, nullptr);
+  // The scripted state ends a little later, as a real one stops at its next
+  // progress report after the cancel.
+  std::thread stateEnds([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    release = true;
+  });
+  backend.reset();
+  stateEnds.join();
+  EXPECT_EQ(results, std::vector<Backend::Result>{Backend::Result::CANCELLED});
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(shown.notices.empty());
+  EXPECT_FALSE(busy.isBlocked());
+  EXPECT_EQ(dataFiles(), QStringList());
+  EXPECT_FALSE(QDir(application::paths::projectTempFolder(kProject)).exists());
 }
 
 }  // namespace
