@@ -20,6 +20,7 @@
 #include "domain/core/services/JsonTextFiles.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/image/ImageProvider.h"
 #include "domain/core/services/indexgenerator/IndexGeneratorBackend.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
@@ -66,6 +67,10 @@ ProcessImagesBackend::ProcessImagesBackend(ProcessMode mode,
       m_busyStateController(busyStateController),
       m_imageManager(imageManager),
       m_processMode(mode) {
+  connect(m_worker.get(), &ProcessImagesWorker::imageProcessed, this,
+          &ProcessImagesBackend::addProcessedImage);
+  connect(m_worker.get(), &ProcessImagesWorker::updateItemGeometry, this,
+          &ProcessImagesBackend::updateItemGeometry);
   connect(m_worker.get(), &ProcessImagesWorker::processingImagesFinished, this,
           &ProcessImagesBackend::handleWorkerFinished);
   connect(m_worker.get(), &ProcessImagesWorker::processReportAvailable, this,
@@ -203,6 +208,7 @@ std::unique_ptr<ImageLayerItem> ProcessImagesBackend::startProcessing(
       elevationName, m_imageManager, elevationColorMap(), options);
 
   m_worker->setWaitForImages(m_processMode == ProcessMode::PHOTO_STREAMING);
+  setProcessImagesModel(new ProcessImagesModel(this));
   applyProcessingSettings(tempFolder);
   setProcessing(true);
 
@@ -297,6 +303,48 @@ void ProcessImagesBackend::processPhotoStreamingImages(const QList<QUrl>& urls) 
 void ProcessImagesBackend::finishPhotoStreaming() {
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Finishing photo streaming.";
   m_worker->setWaitForImages(false);
+}
+
+void ProcessImagesBackend::setProcessImagesModel(ProcessImagesModel* model) {
+  if (model == m_model) return;
+  if (m_model) {
+    m_model->clear();
+    m_model->deleteLater();
+  }
+  m_model = model;
+  emit processImagesModelChanged();
+}
+
+void ProcessImagesBackend::addProcessedImage(ProcessImagesWorker::WorkerItem item, QImage qImage) {
+  if (!m_worker || !m_worker->isProcessing() || !m_model || !m_orthoLayer) return;
+  QUuid id = QUuid::fromString(QString::fromStdString(item.imageId));
+  if (id.isNull()) id = QUuid::createUuid();
+  const QString key = QString::fromStdString(item.imageId);
+  const auto earlier = m_storedPreviews.constFind(key);
+  if (earlier != m_storedPreviews.constEnd() && *earlier != application::Uuid(id)) {
+    m_imageManager->removeQImage(*earlier, ImageManager::QImageRemovalMode::IMAGE_ONLY);
+    m_previewImageIds.removeOne(*earlier);
+  }
+  m_storedPreviews.insert(key, id);
+  m_imageManager->addQImage(id, qImage);
+  if (!m_previewImageIds.contains(id)) m_previewImageIds.append(id);
+
+  auto data = std::make_unique<MapImageData>();
+  data->setZoomLevel(ProcessImagesWorker::kPreviewZoom);
+  data->setCoordinate(item.coordinate);
+  data->setTransform(item.transform);
+  data->setVisible(item.visible);
+  data->setImageSource(ImageProvider::imageSourceFromId(id));
+  m_orthoLayer->extendBoundingBox(item.coordinate);
+  m_model->addImage(std::move(data), item.imageId, id);
+}
+
+void ProcessImagesBackend::updateItemGeometry(ProcessImagesWorker::WorkerItem item) {
+  if (!m_model) {
+    QUARN_LOG(LogLevel::ERROR) << kPrefix << "Cannot update image geometry";
+    return;
+  }
+  m_model->updateItemGeometry(item.imageId, item.transform, item.coordinate, item.visible);
 }
 
 void ProcessImagesBackend::setProcessing(bool processing) {
@@ -618,6 +666,16 @@ void ProcessImagesBackend::emitSuccess() {
 }
 
 void ProcessImagesBackend::clear() {
+  if (m_model) {
+    QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Clearing model images...";
+    m_model->clear();
+    m_model->deleteLater();
+    m_model = nullptr;
+    emit processImagesModelChanged();
+    m_imageManager->removeQImages(m_previewImageIds, ImageManager::QImageRemovalMode::IMAGE_ONLY);
+    m_previewImageIds.clear();
+    m_storedPreviews.clear();
+  }
   for (std::unique_ptr<ImageLayerItem>* owned : {&m_elevationLayer, &m_indexLayer}) {
     if (!*owned) continue;
     clearLayer(**owned);

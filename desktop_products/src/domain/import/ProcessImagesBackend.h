@@ -9,6 +9,9 @@
 // backend on it. A backend runs once.
 
 #include <QDateTime>
+#include <QHash>
+#include <QImage>
+#include <QVector>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -22,7 +25,9 @@
 #include "Common/utils/Config.h"
 #include "Meridane/pipeline/scan/DatasetReport.h"
 #include "application/desktop_common/ApplicationEnums.h"
+#include "application/desktop_common/Uuid.h"
 #include "domain/core/models/ImageLayerItem.h"
+#include "domain/import/ProcessImagesModel.h"
 #include "domain/import/ProcessImagesWorker.h"
 #include "domain/import/ProcessingSettings.h"
 
@@ -38,6 +43,8 @@ class ProgressUpdater;
 
 class ProcessImagesBackend : public QObject {
   Q_OBJECT
+  Q_PROPERTY(ProcessImagesModel* processImagesModel READ processImagesModel NOTIFY
+                 processImagesModelChanged)
   Q_PROPERTY(bool processingPhotoStreaming READ isProcessingPhotoStreaming NOTIFY processingChanged)
 
  public:
@@ -116,6 +123,10 @@ class ProcessImagesBackend : public QObject {
     return m_processing && m_processMode == ProcessMode::PHOTO_STREAMING;
   }
   ProcessMode processMode() const { return m_processMode; }
+  // The live previews of the run; null before the start and after clear.
+  ProcessImagesModel* processImagesModel() const { return m_model; }
+  // Installs `model`, clearing and deleting an earlier one.
+  void setProcessImagesModel(ProcessImagesModel* model);
   ProcessingSettings* processingSettings() const { return m_processingSettings.get(); }
   ImageLayerItem* orthoLayer() const { return m_orthoLayer.data(); }
   ImageLayerItem* elevationLayer() const { return m_elevationLayer.get(); }
@@ -127,12 +138,15 @@ class ProcessImagesBackend : public QObject {
   void clear();
 
  signals:
+  void processImagesModelChanged();
   void processingChanged();
   void processingImagesFinished(ProcessImagesBackend::Result result, ImageLayerItem* orthoLayer,
                                 ImageLayerItem* elevationModelLayer, ImageLayerItem* indexLayer,
                                 ImageLayerItem* layerToBeSelected);
 
  private slots:
+  void addProcessedImage(ProcessImagesWorker::WorkerItem item, QImage qImage);
+  void updateItemGeometry(ProcessImagesWorker::WorkerItem item);
   void handleWorkerFinished(application::Result result);
   void markReflectanceTargets(const quarn::pipeline::ProcessReport& report);
 
@@ -155,6 +169,11 @@ class ProcessImagesBackend : public QObject {
   void clearLayer(ImageLayerItem& layer);
 
   QDateTime m_startTime;
+  QVector<application::Uuid> m_previewImageIds;
+  // The stored image of each preview shown, so that one arriving again
+  // replaces it instead of piling up.
+  QHash<QString, application::Uuid> m_storedPreviews;
+  ProcessImagesModel* m_model = nullptr;
   std::unique_ptr<ProcessImagesWorker> m_worker;
   std::unique_ptr<quarn::pipeline::DatasetReport> m_datasetReport;
   std::unique_ptr<ProcessingSettings> m_processingSettings;

@@ -84,8 +84,14 @@ TEST_F(ProcessImagesBackendBrighton, aScanOfTheSurveyBecomesAnOrthomosaicAndAnEl
   QCoreApplication::processEvents();
   EXPECT_TRUE(busy.isBlocked());
 
+  ASSERT_NE(backend->processImagesModel(), nullptr);
   ASSERT_TRUE(waitForCount(finished, 1, kRunWithinMs));
   ASSERT_EQ(finished.at(0).at(0).value<Backend::Result>(), Backend::Result::SUCCESS);
+  // A preview of every image, on the map until the backend goes.
+  ASSERT_NE(backend->processImagesModel(), nullptr);
+  const int previews = backend->processImagesModel()->rowCount();
+  EXPECT_GE(previews, 18);
+  EXPECT_TRUE(ortho->boundingBox().isValid());
   const std::unique_ptr<ImageLayerItem> dsm(finished.at(0).at(2).value<ImageLayerItem*>());
   ASSERT_NE(dsm, nullptr);
   EXPECT_EQ(finished.at(0).at(4).value<ImageLayerItem*>(), ortho.get());
@@ -108,6 +114,12 @@ TEST_F(ProcessImagesBackendBrighton, aScanOfTheSurveyBecomesAnOrthomosaicAndAnEl
   EXPECT_EQ(epsgOf(orthoInfo), "32615");
   EXPECT_EQ(epsgOf(dsmInfo), "32615");
 
+  // One stored image per preview row, none piled up by repeated arrivals;
+  // all go with the backend, the layers' own images stay.
+  const int stored = imageManager->qImageCount();
+  backend.reset();
+  EXPECT_EQ(imageManager->qImageCount(), stored - previews);
+  EXPECT_NE(imageManager->getGeoTiffImage(ortho->id()), nullptr);  // the layers stay
   EXPECT_FALSE(QDir(application::paths::projectTempFolder(project)).exists());
   EXPECT_TRUE(ApplicationSettings::instance()->getLastLoadingProject().isEmpty());
   const auto events = received.named("PROCESSING_FINISHED");
