@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFutureWatcher>
+#include <QMetaEnum>
 #include <QThread>
 #include <QtConcurrent>
-#include <QMetaEnum>
 
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/Helpers.h"
@@ -13,8 +13,8 @@
 #include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/LowDiskSpaceChecker.h"
-#include "domain/core/helpers/progress/ProgressUpdater.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/helpers/progress/ProgressUpdater.h"
 #include "domain/core/services/FileDeletion.h"
 #include "domain/core/services/FileService.h"
 #include "domain/core/services/JsonTextFiles.h"
@@ -165,8 +165,8 @@ void ProcessImagesBackend::showLowDiskSpaceWarning(
 
 std::unique_ptr<ImageLayerItem> ProcessImagesBackend::startProcessing(
     const QString& projectId, const QSet<QString>& layerNames) {
-  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Starting processing, processMode = "
-                             << keyName(m_processMode);
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix
+                             << "Starting processing, processMode = " << keyName(m_processMode);
   if (m_processing || !m_processingSettings) {
     QUARN_LOG(LogLevel::ERROR) << kPrefix << "A backend runs once.";
     return nullptr;
@@ -180,8 +180,7 @@ std::unique_ptr<ImageLayerItem> ProcessImagesBackend::startProcessing(
                               << "' is not empty. Starts cleanup existing temporary folder.";
     if (!QDir(tempFolder).removeRecursively()) {
       QUARN_LOG(LogLevel::WARNING) << kPrefix << "Could not remove existing temporary folder '"
-                                   << tempFolder.toStdString()
-                                   << "'. Image processing could fail.";
+                                   << tempFolder.toStdString() << "'. Image processing could fail.";
     }
   }
   if (tempFolder.isEmpty() || !fileService::ensureFolderExists(tempFolder)) {
@@ -204,8 +203,8 @@ std::unique_ptr<ImageLayerItem> ProcessImagesBackend::startProcessing(
   ortho->setProcessing(true);
   ortho->setLayerCreationType(application::LayerCreationType::PROCESSED);
   m_orthoLayer = ortho.get();
-  m_elevationLayer = LayerService::instance()->createEmptyDSMLayer(
-      elevationName, m_imageManager, elevationColorMap(), options);
+  m_elevationLayer = LayerService::instance()->createEmptyDSMLayer(elevationName, m_imageManager,
+                                                                   elevationColorMap(), options);
 
   m_worker->setWaitForImages(m_processMode == ProcessMode::PHOTO_STREAMING);
   setProcessImagesModel(new ProcessImagesModel(this));
@@ -246,8 +245,7 @@ void ProcessImagesBackend::applyProcessingSettings(const QString& tilesFolderPat
   run.workflowType = chosen.workFlowType() != ProcessingSettings::WorkFlowType::FAST
                          ? quarn::pipeline::WorkflowType::ACCURATE
                          : quarn::pipeline::WorkflowType::STANDARD;
-  run.orthoMaxSizeMPixels =
-      chosen.enableOrthoMaxSizeMPixels() ? chosen.orthoMaxSizeMPixels() : 0.0;
+  run.orthoMaxSizeMPixels = chosen.enableOrthoMaxSizeMPixels() ? chosen.orthoMaxSizeMPixels() : 0.0;
   run.orthoMinGsd = chosen.enableOrthoMinGsd() ? chosen.orthoMinGsd() : 0.0;
   run.enableGPU = chosen.enableGPU();
   run.enableFullBlending = chosen.enableFullBlending();
@@ -295,8 +293,7 @@ std::unique_ptr<ScanImagesBackend> ProcessImagesBackend::createScanImagesBackend
 }
 
 void ProcessImagesBackend::processPhotoStreamingImages(const QList<QUrl>& urls) {
-  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Adding " << urls.size()
-                             << " photo streaming images...";
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Adding " << urls.size() << " photo streaming images...";
   m_worker->processPhotoStreamingImages(urls);
 }
 
@@ -354,8 +351,8 @@ void ProcessImagesBackend::setProcessing(bool processing) {
 }
 
 void ProcessImagesBackend::handleWorkerFinished(application::Result result) {
-  QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Processing files finished with status: "
-                              << keyName(result);
+  QUARN_LOG(LogLevel::NOTICE) << kPrefix
+                              << "Processing files finished with status: " << keyName(result);
   if (!m_processing) return;
   switch (result) {
     case application::Result::CANCELLED:
@@ -406,8 +403,8 @@ bool ProcessImagesBackend::addOrthoImageToLayer(const QString& path) {
 
 bool ProcessImagesBackend::addElevationModelImageToLayer(const QString& path) {
   if (!m_elevationLayer || path.isEmpty()) return false;
-  const auto code = LayerService::instance()->addGeolocatedImageToImageLayer(
-      *m_elevationLayer, path, m_imageManager);
+  const auto code = LayerService::instance()->addGeolocatedImageToImageLayer(*m_elevationLayer,
+                                                                             path, m_imageManager);
   if (code == application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE) {
     QUARN_LOG(LogLevel::ERROR) << kPrefix << "Failed to generate surface model image layer: "
                                << m_elevationLayer->fileName().toStdString()
@@ -470,22 +467,21 @@ void ProcessImagesBackend::generateIndex() {
   using IndexResult = IndexGeneratorBackend::LayerResult;
   auto* watcher = new QFutureWatcher<IndexResult>();
   const QPointer<ProcessImagesBackend> self(this);
-  connect(watcher, &QFutureWatcher<IndexResult>::finished, watcher,
-          [self, watcher, imageManager] {
-            watcher->deleteLater();
-            const IndexResult result = watcher->result();
-            if (self) {
-              self->onIndexGenerated(result.value, result.result);
-              return;
-            }
-            // Nobody wants the layer any more: it goes with its file.
-            std::unique_ptr<ImageLayerItem> unwanted(result.value);
-            if (!unwanted) return;
-            if (imageManager->hasGeoTiffImage(unwanted->id())) {
-              imageManager->removeImageCompletely(unwanted->id());
-            }
-            fileService::deleteUntrackedLayerRelatedFiles(unwanted->fileName());
-          });
+  connect(watcher, &QFutureWatcher<IndexResult>::finished, watcher, [self, watcher, imageManager] {
+    watcher->deleteLater();
+    const IndexResult result = watcher->result();
+    if (self) {
+      self->onIndexGenerated(result.value, result.result);
+      return;
+    }
+    // Nobody wants the layer any more: it goes with its file.
+    std::unique_ptr<ImageLayerItem> unwanted(result.value);
+    if (!unwanted) return;
+    if (imageManager->hasGeoTiffImage(unwanted->id())) {
+      imageManager->removeImageCompletely(unwanted->id());
+    }
+    fileService::deleteUntrackedLayerRelatedFiles(unwanted->fileName());
+  });
   watcher->setFuture(QtConcurrent::run(
       [sourcePath, index, displayName, dataFolder, options, imageManager, target] {
         return IndexGeneratorBackend::generateIndex(sourcePath, index, displayName, dataFolder,
@@ -527,8 +523,8 @@ void ProcessImagesBackend::generateOverviews() {
   image->operateOnOverviews(
       overviewsShare,
       [self, timer](application::Result result) {
-        QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Overviews generation finished with result = "
-                                    << keyName(result);
+        QUARN_LOG(LogLevel::NOTICE)
+            << kPrefix << "Overviews generation finished with result = " << keyName(result);
         application::mixpanel::updateMixpanelEvent(
             application::mixpanel::MixpanelEventType::PROCESSING_FINISHED,
             {{application::mixpanel::MixpanelProperty::OVERVIEWS_GENERATION_TIME,
@@ -555,8 +551,7 @@ ImageLayerItem* ProcessImagesBackend::layerToBeSelected() const {
 }
 
 void ProcessImagesBackend::processingFinished(InternalResult result) {
-  QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Processing finished with result = "
-                              << keyName(result);
+  QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Processing finished with result = " << keyName(result);
   // Only this run's folder goes, and the record only while it names this
   // project: another operation may have recorded its own since.
   if (!m_projectId.isEmpty()) {
@@ -689,6 +684,7 @@ void ProcessImagesBackend::clear() {
 
 void ProcessImagesBackend::clearLayer(ImageLayerItem& layer) {
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Clearing layer " << layer.displayName().toStdString();
-  if (m_imageManager->hasGeoTiffImage(layer.id())) m_imageManager->removeImageCompletely(layer.id());
+  if (m_imageManager->hasGeoTiffImage(layer.id()))
+    m_imageManager->removeImageCompletely(layer.id());
   if (!layer.fileName().isEmpty()) fileService::deleteUntrackedLayerRelatedFiles(layer.fileName());
 }

@@ -11,13 +11,13 @@
 #include <QDateTime>
 #include <QHash>
 #include <QImage>
-#include <QVector>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QUrl>
+#include <QVector>
 
 #include <functional>
 #include <memory>

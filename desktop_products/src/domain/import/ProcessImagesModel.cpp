@@ -22,8 +22,7 @@ void ProcessImagesModel::addImage(std::unique_ptr<MapImageData> data, const std:
   endInsertRows();
 }
 
-void ProcessImagesModel::updateItemGeometry(const std::string& imageId,
-                                            const QMatrix4x4& transform,
+void ProcessImagesModel::updateItemGeometry(const std::string& imageId, const QMatrix4x4& transform,
                                             const QGeoCoordinate& coordinate, bool visible) const {
   const auto known = m_rowByImage.find(imageId);
   if (known == m_rowByImage.end()) return;

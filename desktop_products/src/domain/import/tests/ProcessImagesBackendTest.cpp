@@ -25,9 +25,9 @@
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/LowDiskSpaceChecker.h"
+#include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/busystate/BusyStateController.h"
-#include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/tests/CoreTestSupport.h"
@@ -471,17 +471,33 @@ TEST_F(ProcessImagesBackendTest, aFailedRunLeavesNothingAndSaysWhy) {
     Backend::Result expected;
   };
   const Case cases[] = {
-      {"run fails, earlier layers", Run::FAILS, {"Earlier"}, "FAILED_PROCESSING",
-       notification::Code::PROCESSING_FILES_FAILED, std::nullopt,
+      {"run fails, earlier layers",
+       Run::FAILS,
+       {"Earlier"},
+       "FAILED_PROCESSING",
+       notification::Code::PROCESSING_FILES_FAILED,
+       std::nullopt,
        Backend::Result::FAILED_DO_NOTHING},
-      {"no GeoTIFF, earlier layers", Run::WRITES_NO_TIFF, {"Earlier"},
-       "FAILED_ADDING_ORTHO_IMAGE_TO_LAYER", notification::Code::PROCESSING_FILES_FAILED,
-       std::nullopt, Backend::Result::FAILED_DO_NOTHING},
-      {"new project, logs wanted", Run::FAILS, {}, "FAILED_PROCESSING",
-       notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS, notification::YES,
+      {"no GeoTIFF, earlier layers",
+       Run::WRITES_NO_TIFF,
+       {"Earlier"},
+       "FAILED_ADDING_ORTHO_IMAGE_TO_LAYER",
+       notification::Code::PROCESSING_FILES_FAILED,
+       std::nullopt,
+       Backend::Result::FAILED_DO_NOTHING},
+      {"new project, logs wanted",
+       Run::FAILS,
+       {},
+       "FAILED_PROCESSING",
+       notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS,
+       notification::YES,
        Backend::Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS},
-      {"new project, no logs", Run::WRITES_NO_TIFF, {}, "FAILED_ADDING_ORTHO_IMAGE_TO_LAYER",
-       notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS, notification::NO,
+      {"new project, no logs",
+       Run::WRITES_NO_TIFF,
+       {},
+       "FAILED_ADDING_ORTHO_IMAGE_TO_LAYER",
+       notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS,
+       notification::NO,
        Backend::Result::FAILED_DELETE_PROJECT},
   };
   for (const Case& c : cases) {
@@ -508,7 +524,7 @@ TEST_F(ProcessImagesBackendTest, aFailedRunLeavesNothingAndSaysWhy) {
       ASSERT_EQ(shown.count(c.notice), 1);
       EXPECT_EQ(finished.count(), 0);  // the answer ends the run
       EXPECT_FALSE(backend->isProcessing());
-      shown.notices.back()->callbacks.at(*c.answer)();
+      shown.notices.back()->callbacks.at (*c.answer)();
     }
     ASSERT_TRUE(waitForCount(finished, 1, 60000));
     EXPECT_EQ(finished.at(0).at(0).value<Backend::Result>(), c.expected);

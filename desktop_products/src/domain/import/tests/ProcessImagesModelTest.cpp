@@ -20,8 +20,7 @@ std::unique_ptr<MapImageData> mapImage(double lat, bool visible) {
 }
 
 MapImageData* rowItem(const ProcessImagesModel& model, int row) {
-  return model.data(model.index(row), ProcessImagesModel::kMapImageDataRole)
-      .value<MapImageData*>();
+  return model.data(model.index(row), ProcessImagesModel::kMapImageDataRole).value<MapImageData*>();
 }
 
 TEST(ProcessImagesModel, anImageArrivingAgainUpdatesItsRowInPlace) {
