@@ -101,8 +101,9 @@ class ProcessImagesBackend : public QObject {
                                         std::function<void(ShowWarningsResult)> callback);
 
   // Starts the run and returns the new orthomosaic layer for the caller to
-  // put into the project, or null when the run could not start (then
-  // processingImagesFinished has been emitted). `layerNames` are the display
+  // put into the project, or null when the run could not start: without a
+  // temporary folder the run has ended (processingImagesFinished), and a
+  // second start is refused with an ERROR line. `layerNames` are the display
   // names of the project's layers, which the new names avoid.
   std::unique_ptr<ImageLayerItem> startProcessing(const QString& projectId,
                                                   const QSet<QString>& layerNames);
