@@ -1,0 +1,690 @@
+#include "domain/import/ProcessImagesBackend.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFutureWatcher>
+#include <QMetaEnum>
+#include <QThread>
+#include <QtConcurrent>
+
+#include "Common/utils/Log.h"
+#include "application/desktop_common/helpers/Helpers.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/LowDiskSpaceChecker.h"
+#include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/helpers/progress/ProgressUpdater.h"
+#include "domain/core/services/FileDeletion.h"
+#include "domain/core/services/FileService.h"
+#include "domain/core/services/JsonTextFiles.h"
+#include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/image/ImageProvider.h"
+#include "domain/core/services/indexgenerator/IndexGeneratorBackend.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/services/project/LayerService.h"
+#include "domain/import/ScanImagesBackend.h"
+#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+
+namespace {
+
+using quarn::log::LogLevel;
+
+constexpr const char* kPrefix = "ProcessImagesBackend: ";
+// The worker's run fills this share of the global bar; the overviews the rest.
+constexpr float kWorkerProgressShare = 0.9F;
+
+template <typename Enum>
+const char* keyName(Enum value) {
+  return QMetaEnum::fromType<Enum>().valueToKey(static_cast<int>(value));
+}
+
+bool folderHasEntries(const QString& path) {
+  return !QDir(path)
+              .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+              .isEmpty();
+}
+
+application::ColorMapSettings elevationColorMap() {
+  application::ColorMapSettings settings;
+  settings.colorMode = Product::isVelmoraQuillon() ? application::ColorMode::GRAYSCALE
+                                                   : application::ColorMode::TURBO;
+  settings.equalizationMode = application::ColorMapEqualizationMode::INVALID;
+  settings.outOfBoundsMode = application::ColorMapOutOfBoundsMode::TRANSPARENT;
+  return settings;
+}
+
+}  // namespace
+
+ProcessImagesBackend::ProcessImagesBackend(ProcessMode mode,
+                                           BusyStateController* busyStateController,
+                                           const std::shared_ptr<ImageManager>& imageManager,
+                                           QObject* parent)
+    : QObject(parent),
+      m_worker(std::make_unique<ProcessImagesWorker>()),
+      m_busyStateController(busyStateController),
+      m_imageManager(imageManager),
+      m_processMode(mode) {
+  connect(m_worker.get(), &ProcessImagesWorker::imageProcessed, this,
+          &ProcessImagesBackend::addProcessedImage);
+  connect(m_worker.get(), &ProcessImagesWorker::updateItemGeometry, this,
+          &ProcessImagesBackend::updateItemGeometry);
+  connect(m_worker.get(), &ProcessImagesWorker::processingImagesFinished, this,
+          &ProcessImagesBackend::handleWorkerFinished);
+  connect(m_worker.get(), &ProcessImagesWorker::processReportAvailable, this,
+          &ProcessImagesBackend::markReflectanceTargets);
+}
+
+ProcessImagesBackend::~ProcessImagesBackend() {
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Destroying...";
+  if (m_processing && m_worker) {
+    // Its destructor cancels the run and reports it, which ends the run here.
+    QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Waiting for processing to complete...";
+    m_worker.reset();
+    QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Processing completed.";
+  }
+  if (m_processing) {
+    ImageLayerItem* layer = layerToBeSelected();
+    const std::shared_ptr<GeoTiffImage> image =
+        layer ? m_imageManager->getGeoTiffImage(layer->id()) : nullptr;
+    if (image) {
+      QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Waiting for overviews generation to complete...";
+      image->blockingCancelOverviewsGeneration();
+      QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Overviews generation completed.";
+    }
+  }
+  clear();
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Destroyed.";
+}
+
+ProcessImagesBackend* ProcessImagesBackend::createFromImageScan(
+    ScanImagesBackend* scan, BusyStateController* busyStateController,
+    const std::shared_ptr<ImageManager>& imageManager, QObject* parent) {
+  auto* backend = new ProcessImagesBackend(ProcessMode::FROM_IMAGE_SCAN, busyStateController,
+                                           imageManager, parent);
+  const double estimate = scan->estimateProcessingTime();
+  ScanProcessingData data = scan->takeProcessingData();
+  backend->m_datasetReport = std::move(data.datasetReport);
+  backend->m_processingSettings = std::move(data.processingSettings);
+  backend->m_worker->setPipeline(std::move(data.pipeline));
+  backend->m_worker->setEstimatedTime(estimate);
+  backend->m_imageList = data.images;
+  return backend;
+}
+
+ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(
+    const quarn::config::Config& config, const QString& cameraParametersFile,
+    BusyStateController* busyStateController, const std::shared_ptr<ImageManager>& imageManager,
+    std::unique_ptr<ProcessingSettings> settings, QObject* parent) {
+  // Owned here until the pipeline is made, which may throw.
+  auto backend = std::make_unique<ProcessImagesBackend>(ProcessMode::PHOTO_STREAMING,
+                                                        busyStateController, imageManager);
+  backend->m_processingSettings =
+      settings ? std::move(settings) : std::make_unique<ProcessingSettings>();
+  backend->m_worker->createPipeline(
+      config, fileService::readXmlFromCameraParametersFile(cameraParametersFile));
+  backend->setParent(parent);
+  return backend.release();
+}
+
+void ProcessImagesBackend::showPreProcessingWarnings(
+    ProcessMode mode, ScanImagesBackend* scan, std::function<void(ShowWarningsResult)> callback) {
+  if (mode == ProcessMode::PHOTO_STREAMING) {
+    callback(ShowWarningsResult::CONTINUE);
+    return;
+  }
+  if (!scan || !scan->scanImagesSummary()) {
+    QUARN_LOG(LogLevel::ERROR) << kPrefix << "No image scan to process.";
+    callback(ShowWarningsResult::CANCEL);
+    return;
+  }
+  const lowDiskSpaceChecker::DiskSpaceCheckResult check =
+      lowDiskSpaceChecker::hasSufficientDiskSpaceForImageProcessing(
+          scan->scanImagesSummary()->fileSizeBytes());
+  if (check.sufficient) {
+    callback(ShowWarningsResult::CONTINUE);
+    return;
+  }
+  showLowDiskSpaceWarning(check.availableBytes, callback);
+}
+
+void ProcessImagesBackend::showLowDiskSpaceWarning(
+    qint64 availableBytes, const std::function<void(ShowWarningsResult)>& callback) {
+  NotificationData notice = NotificationService::composeNotification(
+      notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_IMAGE_PROCESSING, 0);
+  notice.message = notice.message.arg(helpers::formatDataSize(availableBytes, 1));
+  notice.callbacks[notification::YES] = [callback] { callback(ShowWarningsResult::CONTINUE); };
+  notice.callbacks[notification::CANCEL] = [callback] { callback(ShowWarningsResult::CANCEL); };
+  NotificationService::showNotification(notice);
+  application::mixpanel::updateMixpanelEvent(
+      application::mixpanel::MixpanelEventType::PROCESSING_FINISHED,
+      application::mixpanel::MixpanelProperty::LOW_DISK_SPACE_WARNED_PROCESSING);
+}
+
+std::unique_ptr<ImageLayerItem> ProcessImagesBackend::startProcessing(
+    const QString& projectId, const QSet<QString>& layerNames) {
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix
+                             << "Starting processing, processMode = " << keyName(m_processMode);
+  if (m_processing || !m_processingSettings) {
+    QUARN_LOG(LogLevel::ERROR) << kPrefix << "A backend runs once.";
+    return nullptr;
+  }
+  m_layerNames = layerNames;
+
+  // Empty for a project id that names no folder: then nothing is removed.
+  const QString tempFolder = application::paths::projectTempFolder(projectId);
+  if (!tempFolder.isEmpty() && folderHasEntries(tempFolder)) {
+    QUARN_LOG(LogLevel::INFO) << kPrefix << "Temporary folder '" << tempFolder.toStdString()
+                              << "' is not empty. Starts cleanup existing temporary folder.";
+    if (!QDir(tempFolder).removeRecursively()) {
+      QUARN_LOG(LogLevel::WARNING) << kPrefix << "Could not remove existing temporary folder '"
+                                   << tempFolder.toStdString() << "'. Image processing could fail.";
+    }
+  }
+  if (tempFolder.isEmpty() || !fileService::ensureFolderExists(tempFolder)) {
+    QUARN_LOG(LogLevel::ERROR) << kPrefix << "Temporary folder " << tempFolder.toStdString()
+                               << " not found.";
+    processingFinished(InternalResult::FAILED_NO_STORAGE_FOLDER);
+    return nullptr;
+  }
+  m_projectId = projectId;
+  ApplicationSettings::instance()->setLastLoadingProject(projectId);
+
+  const QString orthoName = helpers::uniqueDisplayName(
+      layerNames, helpers::imageLayerTypeName(application::ImageLayerType::ORTHOMOSAIC), false);
+  const QString elevationName = helpers::uniqueDisplayName(
+      layerNames, helpers::imageLayerTypeName(application::ImageLayerType::DSM), false);
+  const QJsonObject options = m_processingSettings->toJsonObject();
+
+  std::unique_ptr<ImageLayerItem> ortho =
+      LayerService::instance()->createEmptyOrthomosaicLayer(orthoName, m_imageManager, options);
+  ortho->setProcessing(true);
+  ortho->setLayerCreationType(application::LayerCreationType::PROCESSED);
+  m_orthoLayer = ortho.get();
+  m_elevationLayer = LayerService::instance()->createEmptyDSMLayer(elevationName, m_imageManager,
+                                                                   elevationColorMap(), options);
+
+  m_worker->setWaitForImages(m_processMode == ProcessMode::PHOTO_STREAMING);
+  setProcessImagesModel(new ProcessImagesModel(this));
+  applyProcessingSettings(tempFolder);
+  setProcessing(true);
+
+  const bool fromScan = m_processMode == ProcessMode::FROM_IMAGE_SCAN;
+  helpers::progress::Config ownBar;
+  ownBar.mode = helpers::progress::Config::Mode::GLOBAL;
+  ownBar.progressFraction = 1.0F;
+  m_progressUpdater = helpers::progress::ProgressUpdater::create(ownBar);
+  helpers::progress::ProgressBarFlags flags(helpers::progress::CAN_CANCEL_PROGRESS);
+  if (fromScan) {
+    flags |= helpers::progress::IS_PROGRESS_BAR_VISIBLE;
+    flags |= helpers::progress::USE_PRECALCULATED_TIME_ESTIMATION;
+  }
+  m_progressUpdater->startGlobalProgress(QString(), flags);
+  m_startTime = QDateTime::currentDateTime();
+  if (fromScan && m_busyStateController) {
+    m_busyStateHandle = m_busyStateController->createNewBusyStateHandle();
+    m_busyStateHandle->setBusyState(BusyStateController::BLOCKED);
+  }
+
+  helpers::progress::Config workerShare;
+  workerShare.mode = helpers::progress::Config::Mode::PARTIAL;
+  workerShare.progressFraction = kWorkerProgressShare;
+  m_worker->start(workerShare);
+  return ortho;
+}
+
+void ProcessImagesBackend::applyProcessingSettings(const QString& tilesFolderPath) {
+  const ProcessingSettings& chosen = *m_processingSettings;
+  ProcessImagesWorker::Settings run;
+  const QString dataFolder = application::paths::dataFolder();
+  if (m_orthoLayer) run.orthoImagePath = dataFolder + m_orthoLayer->fileName();
+  if (m_elevationLayer) run.elevationImagePath = dataFolder + m_elevationLayer->fileName();
+  run.tilesFolderPath = tilesFolderPath;
+  run.workflowType = chosen.workFlowType() != ProcessingSettings::WorkFlowType::FAST
+                         ? quarn::pipeline::WorkflowType::ACCURATE
+                         : quarn::pipeline::WorkflowType::STANDARD;
+  run.orthoMaxSizeMPixels = chosen.enableOrthoMaxSizeMPixels() ? chosen.orthoMaxSizeMPixels() : 0.0;
+  run.orthoMinGsd = chosen.enableOrthoMinGsd() ? chosen.orthoMinGsd() : 0.0;
+  run.enableGPU = chosen.enableGPU();
+  run.enableFullBlending = chosen.enableFullBlending();
+
+  if (m_datasetReport) {
+    const quarn::pipeline::DatasetReport& report = *m_datasetReport;
+    const bool radiometryAvailable = report.radiometry.correctionPossible;
+    run.rigAlignmentApplicable = report.rigRelativesCorrection;
+    run.enableAlgorithmicRigRelativesCorrection = chosen.enableAlgorithmicRigRelativesCorrection();
+    run.radiometryApplicable = radiometryAvailable;
+    run.enableRadiometry = chosen.enableRadiometry();
+    if (chosen.enableRadiometry() && radiometryAvailable &&
+        report.radiometry.askForWeatherCondition) {
+      run.weatherCondition = static_cast<int>(chosen.weatherConditionInQuarnFormat());
+    }
+    run.enablePanSharpening = report.panSharpeningPossible && chosen.enablePanSharpening();
+
+    using application::mixpanel::MixpanelProperty;
+    qRegisterMetaType<ProcessingSettings::WorkFlowType>();
+    application::mixpanel::updateMixpanelEvent(
+        application::mixpanel::MixpanelEventType::PROCESSING_FINISHED,
+        {{MixpanelProperty::WEATHER_CONDITION, QVariant::fromValue(chosen.weatherCondition())},
+         {MixpanelProperty::RADIOMETRY_SWITCH, chosen.enableRadiometry()},
+         {MixpanelProperty::MIN_GSD_ENABLED, chosen.enableOrthoMinGsd()},
+         {MixpanelProperty::MIN_GSD, run.orthoMinGsd},
+         {MixpanelProperty::MAX_SIZE_MP, run.orthoMaxSizeMPixels},
+         {MixpanelProperty::MAX_SIZE_MP_ENABLED, chosen.enableOrthoMaxSizeMPixels()},
+         {MixpanelProperty::GPU_SWITCH, chosen.enableGPU()},
+         {MixpanelProperty::WORKFLOW_TYPE, QString(keyName(chosen.workFlowType()))},
+         {MixpanelProperty::PAN_SHARPENING_USED, run.enablePanSharpening},
+         {MixpanelProperty::FULL_BLENDING, chosen.enableFullBlending()}});
+    m_datasetReport.reset();
+  }
+  m_worker->setSettings(run);
+}
+
+std::unique_ptr<ScanImagesBackend> ProcessImagesBackend::createScanImagesBackend(
+    MapService& mapService, const quarn::config::Config& config,
+    BusyStateController* busyStateController, QObject* parent) {
+  auto scan = std::make_unique<ScanImagesBackend>(
+      mapService, config, application::paths::cameraParametersFile(),
+      std::move(m_processingSettings), busyStateController, false, parent);
+  scan->addFilesOrFolder(m_imageList);
+  return scan;
+}
+
+void ProcessImagesBackend::processPhotoStreamingImages(const QList<QUrl>& urls) {
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Adding " << urls.size() << " photo streaming images...";
+  m_worker->processPhotoStreamingImages(urls);
+}
+
+void ProcessImagesBackend::finishPhotoStreaming() {
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Finishing photo streaming.";
+  m_worker->setWaitForImages(false);
+}
+
+void ProcessImagesBackend::setProcessImagesModel(ProcessImagesModel* model) {
+  if (model == m_model) return;
+  if (m_model) {
+    m_model->clear();
+    m_model->deleteLater();
+  }
+  m_model = model;
+  emit processImagesModelChanged();
+}
+
+void ProcessImagesBackend::addProcessedImage(ProcessImagesWorker::WorkerItem item, QImage qImage) {
+  if (!m_worker || !m_worker->isProcessing() || !m_model || !m_orthoLayer) return;
+  QUuid id = QUuid::fromString(QString::fromStdString(item.imageId));
+  if (id.isNull()) id = QUuid::createUuid();
+  const QString key = QString::fromStdString(item.imageId);
+  const auto earlier = m_storedPreviews.constFind(key);
+  if (earlier != m_storedPreviews.constEnd() && *earlier != application::Uuid(id)) {
+    m_imageManager->removeQImage(*earlier, ImageManager::QImageRemovalMode::IMAGE_ONLY);
+    m_previewImageIds.removeOne(*earlier);
+  }
+  m_storedPreviews.insert(key, id);
+  m_imageManager->addQImage(id, qImage);
+  if (!m_previewImageIds.contains(id)) m_previewImageIds.append(id);
+
+  auto data = std::make_unique<MapImageData>();
+  data->setZoomLevel(ProcessImagesWorker::kPreviewZoom);
+  data->setCoordinate(item.coordinate);
+  data->setTransform(item.transform);
+  data->setVisible(item.visible);
+  data->setImageSource(ImageProvider::imageSourceFromId(id));
+  m_orthoLayer->extendBoundingBox(item.coordinate);
+  m_model->addImage(std::move(data), item.imageId, id);
+}
+
+void ProcessImagesBackend::updateItemGeometry(ProcessImagesWorker::WorkerItem item) {
+  if (!m_model) {
+    QUARN_LOG(LogLevel::ERROR) << kPrefix << "Cannot update image geometry";
+    return;
+  }
+  m_model->updateItemGeometry(item.imageId, item.transform, item.coordinate, item.visible);
+}
+
+void ProcessImagesBackend::setProcessing(bool processing) {
+  if (processing == m_processing) return;
+  m_processing = processing;
+  emit processingChanged();
+}
+
+void ProcessImagesBackend::handleWorkerFinished(application::Result result) {
+  QUARN_LOG(LogLevel::NOTICE) << kPrefix
+                              << "Processing files finished with status: " << keyName(result);
+  if (!m_processing) return;
+  switch (result) {
+    case application::Result::CANCELLED:
+      processingFinished(InternalResult::CANCELLED_PROCESSING);
+      return;
+    case application::Result::FAILED:
+    case application::Result::INCOMPLETE:
+      processingFinished(InternalResult::FAILED_PROCESSING);
+      return;
+    case application::Result::SUCCESS:
+      break;
+  }
+  if (!addOrthoImageToLayer(m_worker->orthoImagePath())) {
+    processingFinished(InternalResult::FAILED_ADDING_ORTHO_IMAGE_TO_LAYER);
+    return;
+  }
+  if (!addElevationModelImageToLayer(m_worker->elevationModelImagePath())) {
+    processingFinished(InternalResult::FAILED_ADDING_ELEVATION_IMAGE_TO_LAYER);
+    return;
+  }
+  recordOutputAnalytics();
+  // Its pipeline is gone; it is deleted once its signal has returned.
+  m_worker.release()->deleteLater();
+  generateIndex();
+}
+
+void ProcessImagesBackend::markReflectanceTargets(const quarn::pipeline::ProcessReport& report) {
+  if (m_orthoLayer) {
+    m_orthoLayer->setReflectanceTargetsUsed(report.radiometryReport.reflectanceTargetsUsed);
+  }
+}
+
+bool ProcessImagesBackend::addOrthoImageToLayer(const QString& path) {
+  if (!m_orthoLayer || path.isEmpty()) return false;
+  const auto code =
+      LayerService::instance()->addGeolocatedImageToImageLayer(*m_orthoLayer, path, m_imageManager);
+  if (code == application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE) {
+    QUARN_LOG(LogLevel::ERROR) << kPrefix << "Failed to add ortho image layer: "
+                               << m_orthoLayer->fileName().toStdString()
+                               << ". Cannot load GeoTiffImage.";
+  } else if (code == application::LayerServiceErrorCode::CANNOT_COMPUTE_HOMOGRAPHY) {
+    QUARN_LOG(LogLevel::ERROR) << kPrefix << "Failed to add ortho image layer: "
+                               << m_orthoLayer->fileName().toStdString()
+                               << ". Cannot compute homography to plot image on the map.";
+  }
+  return code == application::LayerServiceErrorCode::NONE;
+}
+
+bool ProcessImagesBackend::addElevationModelImageToLayer(const QString& path) {
+  if (!m_elevationLayer || path.isEmpty()) return false;
+  const auto code = LayerService::instance()->addGeolocatedImageToImageLayer(*m_elevationLayer,
+                                                                             path, m_imageManager);
+  if (code == application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE) {
+    QUARN_LOG(LogLevel::ERROR) << kPrefix << "Failed to generate surface model image layer: "
+                               << m_elevationLayer->fileName().toStdString()
+                               << ". Cannot load GeoTiffImage.";
+  } else if (code == application::LayerServiceErrorCode::CANNOT_COMPUTE_HOMOGRAPHY) {
+    QUARN_LOG(LogLevel::ERROR) << kPrefix << "Failed to generate surface model image layer: "
+                               << m_elevationLayer->fileName().toStdString()
+                               << ". Cannot compute homography to plot image on the map.";
+  }
+  return code == application::LayerServiceErrorCode::NONE;
+}
+
+void ProcessImagesBackend::recordOutputAnalytics() {
+  using application::mixpanel::MixpanelEventType;
+  using application::mixpanel::MixpanelProperty;
+  using application::mixpanel::ValueSetMethod;
+  const std::shared_ptr<GeoTiffImage> image =
+      m_orthoLayer ? m_imageManager->getGeoTiffImage(m_orthoLayer->id()) : nullptr;
+  const double seconds = double(m_startTime.secsTo(QDateTime::currentDateTime()));
+  application::mixpanel::updateMixpanelEvent(
+      MixpanelEventType::PROCESSING_FINISHED,
+      {{MixpanelProperty::PROCESSING_TIME, seconds},
+       {MixpanelProperty::MAP_GSD, image ? image->gsd() : 0.0}});
+  application::mixpanel::updateMixpanelEvent(
+      MixpanelEventType::PROCESSING_FINISHED, MixpanelProperty::NEEDED_DISK_SPACE_ORTHO,
+      QVariant::fromValue(fileService::fileSizeBytes(m_worker->orthoImagePath())),
+      ValueSetMethod::SET);
+  application::mixpanel::updateMixpanelEvent(
+      MixpanelEventType::PROCESSING_FINISHED, MixpanelProperty::NEEDED_DISK_SPACE_ELEVATION_MODEL,
+      QVariant::fromValue(fileService::fileSizeBytes(m_worker->elevationModelImagePath())),
+      ValueSetMethod::SET);
+}
+
+void ProcessImagesBackend::generateIndex() {
+  if (m_processMode == ProcessMode::FROM_IMAGE_SCAN) {
+    QUARN_LOG(LogLevel::DEBUG) << kPrefix << "No index generation needed.";
+    generateOverviews();
+    return;
+  }
+  const auto index = quarn::agIndex::BuiltinIndex::NDVI;
+  const QString indexName = helpers::nameForBuiltinIndex(index);
+  const std::shared_ptr<GeoTiffImage> source =
+      m_orthoLayer ? m_imageManager->getGeoTiffImage(m_orthoLayer->id()) : nullptr;
+  if (!source || !source->isIndexAvailable(index)) {
+    QUARN_LOG(LogLevel::ERROR) << kPrefix << "Unable to generate index " << indexName.toStdString()
+                               << ", as it is not available.";
+    processingFinished(InternalResult::FAILED_INDEX_GENERATION);
+    return;
+  }
+  QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Generating index layer " << indexName.toStdString();
+
+  // The task works on copies, so that it needs nothing of the backend, which
+  // may be gone before it ends.
+  const QString dataFolder = application::paths::dataFolder();
+  const QString sourcePath = dataFolder + m_orthoLayer->fileName();
+  const QString displayName = helpers::uniqueDisplayName(m_layerNames, indexName, false);
+  const QJsonObject options = m_orthoLayer->processingOptions();
+  const std::shared_ptr<ImageManager> imageManager = m_imageManager;
+  QThread* target = thread();
+  using IndexResult = IndexGeneratorBackend::LayerResult;
+  auto* watcher = new QFutureWatcher<IndexResult>();
+  const QPointer<ProcessImagesBackend> self(this);
+  connect(watcher, &QFutureWatcher<IndexResult>::finished, watcher, [self, watcher, imageManager] {
+    watcher->deleteLater();
+    const IndexResult result = watcher->result();
+    if (self) {
+      self->onIndexGenerated(result.value, result.result);
+      return;
+    }
+    // Nobody wants the layer any more: it goes with its file.
+    std::unique_ptr<ImageLayerItem> unwanted(result.value);
+    if (!unwanted) return;
+    if (imageManager->hasGeoTiffImage(unwanted->id())) {
+      imageManager->removeImageCompletely(unwanted->id());
+    }
+    fileService::deleteUntrackedLayerRelatedFiles(unwanted->fileName());
+  });
+  watcher->setFuture(QtConcurrent::run(
+      [sourcePath, index, displayName, dataFolder, options, imageManager, target] {
+        return IndexGeneratorBackend::generateIndex(sourcePath, index, displayName, dataFolder,
+                                                    options, imageManager, target, {});
+      }));
+}
+
+void ProcessImagesBackend::onIndexGenerated(ImageLayerItem* indexLayer,
+                                            application::Result result) {
+  QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Index generation finished with status "
+                              << keyName(result);
+  m_indexLayer.reset(indexLayer);
+  if (result == application::Result::SUCCESS && m_indexLayer) {
+    generateOverviews();
+  } else {
+    processingFinished(InternalResult::FAILED_INDEX_GENERATION);
+  }
+}
+
+void ProcessImagesBackend::generateOverviews() {
+  ImageLayerItem* layer = layerToBeSelected();
+  const std::shared_ptr<GeoTiffImage> image =
+      layer ? m_imageManager->getGeoTiffImage(layer->id()) : nullptr;
+  if (layer) {
+    QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Generating overviews for layer "
+                                << layer->displayName().toStdString() << "...";
+  }
+  if (!image) {
+    processingFinished(InternalResult::FAILED_OVERVIEWS_GENERATION);
+    return;
+  }
+  QElapsedTimer timer;
+  timer.start();
+  ProgressService::instance()->setProgressMessage(tr("Creating overviews…"));
+  helpers::progress::Config overviewsShare;
+  overviewsShare.mode = helpers::progress::Config::Mode::PARTIAL;
+  overviewsShare.progressFraction = 1.0F - kWorkerProgressShare;
+  const QPointer<ProcessImagesBackend> self(this);
+  image->operateOnOverviews(
+      overviewsShare,
+      [self, timer](application::Result result) {
+        QUARN_LOG(LogLevel::NOTICE)
+            << kPrefix << "Overviews generation finished with result = " << keyName(result);
+        application::mixpanel::updateMixpanelEvent(
+            application::mixpanel::MixpanelEventType::PROCESSING_FINISHED,
+            {{application::mixpanel::MixpanelProperty::OVERVIEWS_GENERATION_TIME,
+              double(timer.elapsed()) / 1000.0}});
+        if (!self) return;
+        switch (result) {
+          case application::Result::SUCCESS:
+            self->processingFinished(InternalResult::SUCCESS);
+            break;
+          case application::Result::CANCELLED:
+            self->processingFinished(InternalResult::CANCELLED_OVERVIEWS_GENERATION);
+            break;
+          case application::Result::FAILED:
+          case application::Result::INCOMPLETE:  // overviews left unfinished
+            self->processingFinished(InternalResult::FAILED_OVERVIEWS_GENERATION);
+            break;
+        }
+      },
+      GeoTiffImage::LowDiskSpaceCheckMode::NO_WARNING);
+}
+
+ImageLayerItem* ProcessImagesBackend::layerToBeSelected() const {
+  return m_processMode == ProcessMode::PHOTO_STREAMING ? m_indexLayer.get() : m_orthoLayer.data();
+}
+
+void ProcessImagesBackend::processingFinished(InternalResult result) {
+  QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Processing finished with result = " << keyName(result);
+  // Only this run's folder goes, and the record only while it names this
+  // project: another operation may have recorded its own since.
+  if (!m_projectId.isEmpty()) {
+    application::paths::removeProjectTempFolder(m_projectId);
+    if (ApplicationSettings::instance()->getLastLoadingProject() == m_projectId) {
+      ApplicationSettings::instance()->setLastLoadingProject(QString());
+    }
+  }
+  if (m_busyStateHandle) m_busyStateHandle->setBusyState(BusyStateController::IDLE);
+  m_busyStateHandle.reset();
+  setProcessing(false);
+  finishMixpanelProcessingEvent(result);
+  if (m_progressUpdater) {
+    m_progressUpdater->stopGlobalProgress(result == InternalResult::SUCCESS
+                                              ? application::Result::SUCCESS
+                                              : application::Result::FAILED);
+    m_progressUpdater.reset();
+  }
+
+  const bool fromScan = m_processMode == ProcessMode::FROM_IMAGE_SCAN;
+  switch (result) {
+    case InternalResult::SUCCESS:
+      emitSuccess();
+      return;
+    case InternalResult::FAILED_OVERVIEWS_GENERATION:
+      // The map is whole; only its overviews are missing.
+      if (fromScan) {
+        NotificationService::instance()->showNotification(
+            notification::Type::ERROR,
+            notification::Code::OVERVIEWS_GENERATION_FOR_IMPORTING_IMAGES_FAILED);
+      }
+      if (layerToBeSelected()) {
+        emitSuccess();
+      } else {
+        emitFailure(Result::FAILED_DO_NOTHING);
+      }
+      return;
+    case InternalResult::CANCELLED_PROCESSING:
+    case InternalResult::CANCELLED_OVERVIEWS_GENERATION:
+      emitFailure(Result::CANCELLED);
+      return;
+    default:
+      break;
+  }
+  if (!fromScan) {
+    emitFailure(Result::FAILED_DO_NOTHING);
+    return;
+  }
+  // Discarding the project is offered only when the run was all it held.
+  if (Product::isVelmoraQuillon() && m_layerNames.isEmpty()) {
+    NotificationData question = NotificationService::composeNotification(
+        notification::Type::ERROR, notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS, 0);
+    const QPointer<ProcessImagesBackend> self(this);
+    question.callbacks[notification::YES] = [self] {
+      if (self) self->emitFailure(Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS);
+    };
+    question.callbacks[notification::NO] = [self] {
+      if (self) self->emitFailure(Result::FAILED_DELETE_PROJECT);
+    };
+    NotificationService::showNotification(question);
+    return;
+  }
+  NotificationService::instance()->showNotification(notification::Type::ERROR,
+                                                    notification::Code::PROCESSING_FILES_FAILED);
+  emitFailure(Result::FAILED_DO_NOTHING);
+}
+
+void ProcessImagesBackend::finishMixpanelProcessingEvent(InternalResult result) const {
+  using application::mixpanel::MixpanelEventType;
+  using application::mixpanel::MixpanelProperty;
+  const QString name = keyName(result);
+  application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROCESSING_FINISHED,
+                                             {{MixpanelProperty::PROCESSING_STATUS, name}});
+  if (result != InternalResult::SUCCESS) {
+    application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROCESSING_FINISHED,
+                                               {{MixpanelProperty::FAILURE_REASON, name}});
+  }
+  application::mixpanel::finishMixpanelEvent(MixpanelEventType::PROCESSING_FINISHED);
+}
+
+void ProcessImagesBackend::emitFailure(Result result) {
+  clear();
+  emit processingImagesFinished(result, nullptr, nullptr, nullptr, nullptr);
+}
+
+void ProcessImagesBackend::emitSuccess() {
+  using application::mixpanel::MixpanelEventType;
+  if (Product::isVelmoraQuillon()) {
+    application::mixpanel::updateMixpanelEvent(
+        MixpanelEventType::PROJECT_CREATED,
+        application::mixpanel::MixpanelProperty::PROJECT_CREATED_IMPORT_IMAGE);
+    application::mixpanel::finishMixpanelEvent(MixpanelEventType::PROJECT_CREATED);
+  }
+  ImageLayerItem* selected = layerToBeSelected();
+  if (m_orthoLayer) {
+    const QDateTime justBefore = m_orthoLayer->metaData().creationDate().addMSecs(-1);
+    for (ImageLayerItem* layer : {m_elevationLayer.get(), m_indexLayer.get()}) {
+      if (!layer) continue;
+      layer->setCreationDate(justBefore);
+      layer->setLayerCreationType(application::LayerCreationType::PROCESSED);
+    }
+  }
+  ImageLayerItem* ortho = m_orthoLayer.data();
+  m_orthoLayer.clear();
+  emit processingImagesFinished(Result::SUCCESS, ortho, m_elevationLayer.release(),
+                                m_indexLayer.release(), selected);
+}
+
+void ProcessImagesBackend::clear() {
+  if (m_model) {
+    QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Clearing model images...";
+    m_model->clear();
+    m_model->deleteLater();
+    m_model = nullptr;
+    emit processImagesModelChanged();
+    m_imageManager->removeQImages(m_previewImageIds, ImageManager::QImageRemovalMode::IMAGE_ONLY);
+    m_previewImageIds.clear();
+    m_storedPreviews.clear();
+  }
+  for (std::unique_ptr<ImageLayerItem>* owned : {&m_elevationLayer, &m_indexLayer}) {
+    if (!*owned) continue;
+    clearLayer(**owned);
+    owned->reset();
+  }
+  if (m_orthoLayer) {
+    clearLayer(*m_orthoLayer);
+    m_orthoLayer.clear();
+  }
+}
+
+void ProcessImagesBackend::clearLayer(ImageLayerItem& layer) {
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Clearing layer " << layer.displayName().toStdString();
+  if (m_imageManager->hasGeoTiffImage(layer.id()))
+    m_imageManager->removeImageCompletely(layer.id());
+  if (!layer.fileName().isEmpty()) fileService::deleteUntrackedLayerRelatedFiles(layer.fileName());
+}

@@ -1,0 +1,196 @@
+#pragma once
+
+// One processing run of an open project: it turns a finished image scan, or
+// a live photo feed, into a configured ProcessImagesWorker, creates the empty
+// orthomosaic and elevation layers the run fills, and starts the run under
+// the global progress bar (from a scan also with the user interface blocked).
+//
+// Everything here runs on the main thread; the worker's signals reach the
+// backend on it. A backend runs once.
+
+#include <QDateTime>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QUrl>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+#include "Common/utils/Config.h"
+#include "Meridane/pipeline/scan/DatasetReport.h"
+#include "application/desktop_common/ApplicationEnums.h"
+#include "application/desktop_common/Uuid.h"
+#include "domain/core/models/ImageLayerItem.h"
+#include "domain/import/ProcessImagesModel.h"
+#include "domain/import/ProcessImagesWorker.h"
+#include "domain/import/ProcessingSettings.h"
+
+class BusyStateController;
+class BusyStateHandle;
+class ImageManager;
+class MapService;
+class ScanImagesBackend;
+
+namespace helpers::progress {
+class ProgressUpdater;
+}
+
+class ProcessImagesBackend : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(ProcessImagesModel* processImagesModel READ processImagesModel NOTIFY
+                 processImagesModelChanged)
+  Q_PROPERTY(bool processingPhotoStreaming READ isProcessingPhotoStreaming NOTIFY processingChanged)
+
+ public:
+  // The outcome reported to the processing service.
+  enum class Result {
+    SUCCESS = 0,
+    FAILED_DO_NOTHING = 1,
+    FAILED_DELETE_PROJECT = 2,
+    FAILED_DELETE_PROJECT_AND_EXPORT_LOGS = 3,
+    CANCELLED = 4
+  };
+  Q_ENUM(Result)
+  // How the run ended.
+  enum class InternalResult {
+    SUCCESS = 0,
+    FAILED_NO_STORAGE_FOLDER = 1,
+    FAILED_PROCESSING = 2,
+    FAILED_ADDING_ORTHO_IMAGE_TO_LAYER = 3,
+    FAILED_ADDING_ELEVATION_IMAGE_TO_LAYER = 4,
+    FAILED_INDEX_GENERATION = 5,
+    FAILED_OVERVIEWS_GENERATION = 6,
+    CANCELLED_PROCESSING = 7,
+    CANCELLED_OVERVIEWS_GENERATION = 8
+  };
+  Q_ENUM(InternalResult)
+  enum class ProcessMode { FROM_IMAGE_SCAN = 0, PHOTO_STREAMING = 1 };
+  Q_ENUM(ProcessMode)
+  // The answer of the warnings asked before a run.
+  enum class ShowWarningsResult { CANCEL = 0, CONTINUE = 1, SHOW_PROCESSING_DIALOG = 2 };
+  Q_ENUM(ShowWarningsResult)
+
+  // The busy-state controller may be null and is not owned.
+  ProcessImagesBackend(ProcessMode mode, BusyStateController* busyStateController,
+                       const std::shared_ptr<ImageManager>& imageManager,
+                       QObject* parent = nullptr);
+  ~ProcessImagesBackend() override;
+
+  // Takes over the scan's processing data; the scan is left empty.
+  static ProcessImagesBackend* createFromImageScan(
+      ScanImagesBackend* scan, BusyStateController* busyStateController,
+      const std::shared_ptr<ImageManager>& imageManager, QObject* parent = nullptr);
+  // A pipeline of its own, from the configuration and the user's camera
+  // parameters file; default settings when none are given. Throws what the
+  // pipeline's constructor throws for an unusable configuration.
+  static ProcessImagesBackend* createForPhotoStreaming(
+      const quarn::config::Config& config, const QString& cameraParametersFile,
+      BusyStateController* busyStateController, const std::shared_ptr<ImageManager>& imageManager,
+      std::unique_ptr<ProcessingSettings> settings, QObject* parent = nullptr);
+
+  // Checks the disk space for the run and answers, at once or after the
+  // user's choice on the low-disk-space notice. A run from a scan without a
+  // scan to measure is answered CANCEL.
+  static void showPreProcessingWarnings(ProcessMode mode, ScanImagesBackend* scan,
+                                        std::function<void(ShowWarningsResult)> callback);
+
+  // Starts the run and returns the new orthomosaic layer for the caller to
+  // put into the project, or null when the run could not start: without a
+  // temporary folder the run has ended (processingImagesFinished), and a
+  // second start is refused with an ERROR line. `layerNames` are the display
+  // names of the project's layers, which the new names avoid.
+  std::unique_ptr<ImageLayerItem> startProcessing(const QString& projectId,
+                                                  const QSet<QString>& layerNames);
+  // Turns the processing settings and the dataset report into the worker's
+  // run settings; the dataset report is gone afterwards.
+  void applyProcessingSettings(const QString& tilesFolderPath);
+  // A fresh scan holding this run's settings and images, for a new start
+  // after a cancelled run; the backend is left without settings.
+  std::unique_ptr<ScanImagesBackend> createScanImagesBackend(
+      MapService& mapService, const quarn::config::Config& config,
+      BusyStateController* busyStateController, QObject* parent = nullptr);
+
+  void processPhotoStreamingImages(const QList<QUrl>& urls);
+  void finishPhotoStreaming();
+
+  bool isProcessing() const { return m_processing; }
+  bool isProcessingPhotoStreaming() const {
+    return m_processing && m_processMode == ProcessMode::PHOTO_STREAMING;
+  }
+  ProcessMode processMode() const { return m_processMode; }
+  // The live previews of the run; null before the start and after clear.
+  ProcessImagesModel* processImagesModel() const { return m_model; }
+  // Installs `model`, clearing and deleting an earlier one.
+  void setProcessImagesModel(ProcessImagesModel* model);
+  ProcessingSettings* processingSettings() const { return m_processingSettings.get(); }
+  ImageLayerItem* orthoLayer() const { return m_orthoLayer.data(); }
+  ImageLayerItem* elevationLayer() const { return m_elevationLayer.get(); }
+  QDateTime startTime() const { return m_startTime; }
+  // The index layer of a photo feed, else the orthomosaic (null when gone).
+  ImageLayerItem* layerToBeSelected() const;
+  // Removes the layers of an unfinished run: their images and untracked
+  // files; the orthomosaic item itself belongs to the project.
+  void clear();
+
+ signals:
+  void processImagesModelChanged();
+  void processingChanged();
+  void processingImagesFinished(ProcessImagesBackend::Result result, ImageLayerItem* orthoLayer,
+                                ImageLayerItem* elevationModelLayer, ImageLayerItem* indexLayer,
+                                ImageLayerItem* layerToBeSelected);
+
+ private slots:
+  void addProcessedImage(ProcessImagesWorker::WorkerItem item, QImage qImage);
+  void updateItemGeometry(ProcessImagesWorker::WorkerItem item);
+  void handleWorkerFinished(application::Result result);
+  void markReflectanceTargets(const quarn::pipeline::ProcessReport& report);
+
+ private:
+  static void showLowDiskSpaceWarning(qint64 availableBytes,
+                                      const std::function<void(ShowWarningsResult)>& callback);
+  void setProcessing(bool processing);
+  bool addOrthoImageToLayer(const QString& path);
+  bool addElevationModelImageToLayer(const QString& path);
+  void recordOutputAnalytics();
+  void generateIndex();
+  void onIndexGenerated(ImageLayerItem* indexLayer, application::Result result);
+  void generateOverviews();
+  // Ends the run: progress, blocked state, temporary folder, analytics,
+  // notices, clean-up and processingImagesFinished.
+  void processingFinished(InternalResult result);
+  void finishMixpanelProcessingEvent(InternalResult result) const;
+  void emitFailure(Result result);
+  void emitSuccess();
+  void clearLayer(ImageLayerItem& layer);
+
+  QDateTime m_startTime;
+  QVector<application::Uuid> m_previewImageIds;
+  // The stored image of each preview shown, so that one arriving again
+  // replaces it instead of piling up.
+  QHash<QString, application::Uuid> m_storedPreviews;
+  ProcessImagesModel* m_model = nullptr;
+  std::unique_ptr<ProcessImagesWorker> m_worker;
+  std::unique_ptr<quarn::pipeline::DatasetReport> m_datasetReport;
+  std::unique_ptr<ProcessingSettings> m_processingSettings;
+  BusyStateController* m_busyStateController = nullptr;
+  std::shared_ptr<helpers::progress::ProgressUpdater> m_progressUpdater;
+  std::shared_ptr<BusyStateHandle> m_busyStateHandle;
+  std::shared_ptr<ImageManager> m_imageManager;
+  QPointer<ImageLayerItem> m_orthoLayer;
+  std::unique_ptr<ImageLayerItem> m_elevationLayer;
+  std::unique_ptr<ImageLayerItem> m_indexLayer;
+  ProcessMode m_processMode;
+  // The project of the run, whose temporary folder the run removes.
+  QString m_projectId;
+  QList<QUrl> m_imageList;
+  QSet<QString> m_layerNames;
+  bool m_processing = false;
+};
+
+Q_DECLARE_METATYPE(ProcessImagesBackend::Result)

@@ -1,0 +1,137 @@
+// The Brighton Beach survey from a scan into layers with the pipeline of this
+// build on 8 threads: the layers handed over, their rasters as gdalinfo reads
+// them, the recorded figures and a store without the run's leftovers.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QUrl>
+#include <QUuid>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "Common/utils/Config.h"
+#include "Common/utils/testing/RunProgram.h"
+#include "Velmora/sys/testing/SharedData.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/image/ImageManager.h"
+#include "domain/core/tests/CoreTestSupport.h"
+#include "domain/import/ProcessImagesBackend.h"
+#include "domain/import/ScanImagesBackend.h"
+#include "domain/import/tests/ScanTestSupport.h"
+#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+
+namespace {
+
+using import::testing::ReceivedEvents;
+using import::testing::waitForCount;
+using Backend = ProcessImagesBackend;
+
+const QString kImages = QStringLiteral(QUARN_SHARED_DATA_DIR "/brighton-beach-dji/images");
+constexpr int kRunWithinMs = 900000;
+
+nlohmann::json gdalInfo(const QString& path) {
+  const quarn::testing::ProgramResult result =
+      quarn::testing::runProgram({"gdalinfo", "-json", path.toStdString()}, true);
+  EXPECT_TRUE(result.succeeded()) << path.toStdString();
+  return result.succeeded() ? nlohmann::json::parse(result.output) : nlohmann::json();
+}
+
+std::string epsgOf(const nlohmann::json& info) {
+  const std::string wkt = info.at("coordinateSystem").at("wkt").get<std::string>();
+  const auto at = wkt.rfind("ID[\"EPSG\",");
+  if (at == std::string::npos) return std::string();
+  const auto start = at + std::string("ID[\"EPSG\",").size();
+  return wkt.substr(start, wkt.find(']', start) - start);
+}
+
+class ProcessImagesBackendBrighton : public application::testing::CoreFoldersTest {
+ protected:
+  void SetUp() override {
+    QUARN_SKIP_WITHOUT_SHARED_DATA();
+    CoreFoldersTest::SetUp();
+    ASSERT_TRUE(application::paths::init());
+  }
+};
+
+TEST_F(ProcessImagesBackendBrighton, aScanOfTheSurveyBecomesAnOrthomosaicAndAnElevationLayer) {
+  ReceivedEvents received;
+  import::testing::LeftMapView map;
+  BusyStateController busy(0, nullptr);
+  const auto imageManager = std::make_shared<ImageManager>();
+  quarn::config::Config config;
+  ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n"));
+  ScanImagesBackend scan(map.service, config, QString(), nullptr, &busy, false);
+  QSignalSpy scanned(&scan, &ScanImagesBackend::scanningImagesCompleted);
+  scan.importFilesOrFolder({QUrl::fromLocalFile(kImages)}, 0, {});
+  ASSERT_TRUE(waitForCount(scanned, 1, kRunWithinMs));
+  ASSERT_EQ(scanned.at(0).at(0).value<application::Result>(), application::Result::SUCCESS);
+
+  std::unique_ptr<Backend> backend(Backend::createFromImageScan(&scan, &busy, imageManager));
+  QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
+  const QString project = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(project, {});
+  ASSERT_NE(ortho, nullptr);
+  EXPECT_TRUE(ortho->processing());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(busy.isBlocked());
+
+  ASSERT_NE(backend->processImagesModel(), nullptr);
+  ASSERT_TRUE(waitForCount(finished, 1, kRunWithinMs));
+  ASSERT_EQ(finished.at(0).at(0).value<Backend::Result>(), Backend::Result::SUCCESS);
+  // A preview of every image, on the map until the backend goes.
+  ASSERT_NE(backend->processImagesModel(), nullptr);
+  const int previews = backend->processImagesModel()->rowCount();
+  EXPECT_GE(previews, 18);
+  EXPECT_TRUE(ortho->boundingBox().isValid());
+  const std::unique_ptr<ImageLayerItem> dsm(finished.at(0).at(2).value<ImageLayerItem*>());
+  ASSERT_NE(dsm, nullptr);
+  EXPECT_EQ(finished.at(0).at(4).value<ImageLayerItem*>(), ortho.get());
+  EXPECT_EQ(dsm->metaData().creationDate(), ortho->metaData().creationDate().addMSecs(-1));
+  EXPECT_EQ(dsm->colorMapData()->mode(), application::ColorMode::GRAYSCALE);
+  EXPECT_EQ(ortho->processingOptions().value("workFlowType").toString(), "FAST");
+  EXPECT_EQ(ortho->processingOptions().value("enableOrthoMaxSizeMPixels").toBool(), false);
+  EXPECT_FALSE(busy.isBlocked());
+
+  const QString data = application::paths::dataFolder();
+  const nlohmann::json orthoInfo = gdalInfo(data + ortho->fileName());
+  const nlohmann::json dsmInfo = gdalInfo(data + dsm->fileName());
+  ASSERT_FALSE(orthoInfo.is_null());
+  ASSERT_FALSE(dsmInfo.is_null());
+  EXPECT_EQ(orthoInfo.at("bands").size(), 4u);
+  EXPECT_EQ(orthoInfo.at("bands").at(0).at("type"), "Byte");
+  EXPECT_FALSE(orthoInfo.at("bands").at(0).value("overviews", nlohmann::json::array()).empty());
+  EXPECT_EQ(dsmInfo.at("bands").size(), 1u);
+  EXPECT_EQ(dsmInfo.at("bands").at(0).at("type"), "Float32");
+  EXPECT_EQ(epsgOf(orthoInfo), "32615");
+  EXPECT_EQ(epsgOf(dsmInfo), "32615");
+
+  // One stored image per preview row, none piled up by repeated arrivals;
+  // all go with the backend, the layers' own images stay.
+  const int stored = imageManager->qImageCount();
+  backend.reset();
+  EXPECT_EQ(imageManager->qImageCount(), stored - previews);
+  EXPECT_NE(imageManager->getGeoTiffImage(ortho->id()), nullptr);  // the layers stay
+  EXPECT_FALSE(QDir(application::paths::projectTempFolder(project)).exists());
+  EXPECT_TRUE(ApplicationSettings::instance()->getLastLoadingProject().isEmpty());
+  const auto events = received.named("PROCESSING_FINISHED");
+  ASSERT_EQ(events.size(), 1);
+  EXPECT_EQ(events[0].value("PROCESSING_STATUS"), "SUCCESS");
+  EXPECT_NEAR(events[0].value("MAP_GSD").toDouble(), 0.0173, 0.0173 * 0.05);
+  // Recorded as written, before the overviews were added.
+  const qint64 orthoBytes = events[0].value("NEEDED_DISK_SPACE_ORTHO").toLongLong();
+  EXPECT_GT(orthoBytes, 0);
+  EXPECT_LE(orthoBytes, QFileInfo(data + ortho->fileName()).size());
+  EXPECT_EQ(events[0].value("NEEDED_DISK_SPACE_ELEVATION_MODEL").toLongLong(),
+            QFileInfo(data + dsm->fileName()).size());
+}
+
+}  // namespace

@@ -1,0 +1,570 @@
+// The processing backend: the run it makes of a scan or a photo feed, the
+// layers it creates, the run settings it hands the worker, the low-disk-space
+// question, the end of a run with its layers, notices and clean-up, and the
+// fresh scan after a run.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QUuid>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "Common/utils/Config.h"
+#include "Meridane/pipeline/testing/RecordingComponents.h"
+#include "application/desktop_common/helpers/Helpers.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/LowDiskSpaceChecker.h"
+#include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/tests/CoreTestSupport.h"
+#include "domain/import/ImportAnalyticsEvents.h"
+#include "domain/import/ProcessImagesBackend.h"
+#include "domain/import/ScanImagesBackend.h"
+#include "domain/import/tests/ScanTestSupport.h"
+#include "domain/import/tests/WorkerTestSupport.h"
+#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "testing/QtPrinters.h"
+
+namespace {
+
+using import::testing::installEdition;
+using import::testing::ProgressRecorder;
+using import::testing::ReceivedEvents;
+using import::testing::ScriptedPipeline;
+using import::testing::ShownNotices;
+using import::testing::waitForCount;
+using quarn::pipeline::PipelineEvent;
+using Backend = ProcessImagesBackend;
+
+const QString kProject = QUuid::createUuid().toString(QUuid::WithoutBraces);
+
+class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
+ protected:
+  void SetUp() override {
+    CoreFoldersTest::SetUp();
+    ASSERT_TRUE(application::paths::init());
+    ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    ASSERT_TRUE(images.isValid());
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+      QFile file(images.filePath(name));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("x");
+    }
+  }
+  void TearDown() override {
+    lowDiskSpaceChecker::setFreeSpaceSource({});
+    release = true;
+    backend.reset();
+    scan.reset();
+    CoreFoldersTest::TearDown();
+  }
+
+  // How the scripted run ends.
+  enum class Run {
+    FAILS,           // after `release`
+    WRITES_OUTPUTS,  // the stitching writes the two sample rasters
+    WRITES_NO_TIFF,  // the stitching writes text where the orthomosaic belongs
+  };
+
+  // A scan of the three files over a pipeline scripted by `run`, with
+  // `report` installed.
+  void makeScan(const quarn::pipeline::DatasetReport& report,
+                std::unique_ptr<ProcessingSettings> settings, Run run = Run::FAILS) {
+    quarn::config::Config config;
+    ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 2\nmax_mem_mb = 512\n"));
+    auto made = std::make_unique<ScriptedPipeline>(nullptr, quarn::pipeline::Settings(), config,
+                                                   std::string(), fakes.components());
+    made->script = [this, run](ScriptedPipeline& self) {
+      if (run == Run::FAILS) {
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return PipelineEvent::FAILURE;
+      }
+      const bool stitching = self.state() == quarn::pipeline::PipelineState::STITCH;
+      const PipelineEvent event = self.Pipeline::executeState();
+      if (stitching) writeOutputs(self.getSettings(), run);
+      return event;
+    };
+    pipeline = made.get();
+    scan = std::make_unique<ScanImagesBackend>(map.service, std::move(made), std::move(settings),
+                                               nullptr, false);
+    scan->scanImagesSummary()->addFilesOrFolder({QUrl::fromLocalFile(images.path())}, {"*.jpg"});
+    fakes.builder->report = report;
+    scan->updateDatasetReport();
+  }
+
+  static void writeOutputs(const quarn::pipeline::Settings& settings, Run run) {
+    const QString ortho = QString::fromStdString(settings.stitching.orthomosaicPath);
+    const QString dsm = QString::fromStdString(settings.stitching.dsmPath);
+    QFile::remove(ortho);  // what the stand-in stitching wrote
+    QFile::remove(dsm);
+    if (run == Run::WRITES_NO_TIFF) {
+      QFile text(ortho);
+      if (text.open(QIODevice::WriteOnly)) text.write("not a raster");
+    } else {
+      QFile::copy(sample("rasterio-testdata/tests/data/RGB.byte.tif"), ortho);
+    }
+    QFile::copy(sample("geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif"), dsm);
+    QFile::setPermissions(ortho, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(dsm, QFile::ReadOwner | QFile::WriteOwner);
+  }
+  static QString sample(const QString& relative) {
+    return QString(QUARN_SHARED_DATA_DIR) + "/" + relative;
+  }
+
+  void makeBackendFromScan() {
+    backend.reset(Backend::createFromImageScan(scan.get(), &busy, imageManager));
+    if (pipeline) pipeline->addImagePaths({"IMG_0.JPG", "IMG_1.JPG", "IMG_2.JPG"}, {});
+  }
+
+  QStringList dataFiles() const {
+    return QDir(application::paths::dataFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+  }
+
+  // Lets the run end and waits for the backend's report.
+  std::optional<Backend::Result> finishRun(QSignalSpy& finished) {
+    release = true;
+    if (!waitForCount(finished, 1)) return std::nullopt;
+    return finished.takeFirst().at(0).value<Backend::Result>();
+  }
+
+  import::testing::LeftMapView map;
+  quarn::pipeline::testing::FakeComponents fakes;
+  QTemporaryDir images;
+  std::atomic<bool> release{false};
+  ScriptedPipeline* pipeline = nullptr;
+  std::unique_ptr<ScanImagesBackend> scan;
+  BusyStateController busy{0, nullptr};
+  std::shared_ptr<ImageManager> imageManager = std::make_shared<ImageManager>();
+  std::unique_ptr<Backend> backend;
+};
+
+quarn::pipeline::DatasetReport multispectralReport() {
+  quarn::pipeline::DatasetReport report;
+  report.radiometry.correctionPossible = true;
+  report.radiometry.askForWeatherCondition = true;
+  report.rigRelativesCorrection = true;
+  report.panSharpeningPossible = false;
+  report.gpuAllowed = true;
+  return report;
+}
+
+std::unique_ptr<ProcessingSettings> chosenSettings() {
+  auto settings = std::make_unique<ProcessingSettings>();
+  settings->setWorkFlowType(ProcessingSettings::WorkFlowType::ACCURATE);
+  settings->setEnableRadiometry(true);
+  settings->setWeatherCondition(ProcessingSettings::WeatherCondition::OVERCAST);
+  settings->setEnableAlgorithmicRigRelativesCorrection(true);
+  settings->setOrthoMinGsd(0.05);
+  settings->setEnableOrthoMinGsd(true);
+  settings->setOrthoMaxSizeMPixels(80.0);
+  settings->setEnableOrthoMaxSizeMPixels(false);
+  settings->setEnableGPU(true);
+  settings->setEnablePanSharpening(true);  // the report says it is not possible
+  return settings;
+}
+
+TEST_F(ProcessImagesBackendTest, aRunFromTheScanCreatesUniqueLayersAndBlocksUntilItEnds) {
+  makeScan(multispectralReport(), chosenSettings());
+  ASSERT_EQ(scan->scanImagesSummary()->addedImages().size(), 3);
+  makeBackendFromScan();
+  EXPECT_FALSE(scan->datasetReportAvailable());  // taken over
+  EXPECT_EQ(scan->processingSettings(), nullptr);
+
+  const QString temp = application::paths::projectTempFolder(kProject);
+  ASSERT_TRUE(QDir().mkpath(temp + "old"));
+  QFile leftover(temp + "old/tile.png");
+  ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+  leftover.close();
+
+  const QString ortho = helpers::imageLayerTypeName(application::ImageLayerType::ORTHOMOSAIC);
+  const QString dsm = helpers::imageLayerTypeName(application::ImageLayerType::DSM);
+  const QSet<QString> existing{ortho, dsm, ortho + " 2"};
+  ProgressRecorder progress;
+  QSignalSpy processingChanged(backend.get(), &Backend::processingChanged);
+  QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
+
+  const std::unique_ptr<ImageLayerItem> layer = backend->startProcessing(kProject, existing);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->displayName(), ortho + " 3");
+  EXPECT_TRUE(layer->processing());
+  EXPECT_EQ(layer->layerCreationType(), application::LayerCreationType::PROCESSED);
+  EXPECT_EQ(layer->processingOptions(), backend->processingSettings()->toJsonObject());
+  ASSERT_NE(backend->elevationLayer(), nullptr);
+  EXPECT_EQ(backend->elevationLayer()->displayName(), dsm + " 2");
+  EXPECT_EQ(backend->elevationLayer()->colorMapData()->mode(), application::ColorMode::GRAYSCALE);
+  EXPECT_EQ(backend->orthoLayer(), layer.get());
+
+  EXPECT_TRUE(backend->isProcessing());
+  EXPECT_FALSE(backend->isProcessingPhotoStreaming());
+  EXPECT_EQ(processingChanged.count(), 1);
+  EXPECT_TRUE(QDir(temp).exists());
+  EXPECT_TRUE(QDir(temp).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+  EXPECT_EQ(ApplicationSettings::instance()->getLastLoadingProject(), kProject);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(busy.isBlocked());
+  EXPECT_EQ(progress.starts, 1);
+  EXPECT_TRUE(backend->startTime().isValid());
+
+  const quarn::pipeline::Settings applied = pipeline->getSettings();
+  const QString data = application::paths::dataFolder();
+  EXPECT_EQ(applied.stitching.orthomosaicPath, (data + layer->fileName()).toStdString());
+  EXPECT_EQ(applied.stitching.dsmPath,
+            (data + backend->elevationLayer()->fileName()).toStdString());
+  EXPECT_EQ(applied.stitching.tilesDir, temp.toStdString());
+  EXPECT_EQ(applied.stitching.minGsd, 0.05);
+  EXPECT_GT(applied.stitching.maxSizeMpx, 1e300);  // the limit is off
+  EXPECT_FALSE(applied.stitching.panSharpening);
+  EXPECT_TRUE(applied.radiometricCorrection.enabled);
+  EXPECT_EQ(applied.radiometricCorrection.weatherCondition,
+            backend->processingSettings()->weatherConditionInQuarnFormat());
+
+  // A failed run hands no layer over, frees the interface and says why.
+  ShownNotices shown;
+  EXPECT_EQ(finishRun(finished), Backend::Result::FAILED_DO_NOTHING);
+  EXPECT_EQ(shown.count(notification::Code::PROCESSING_FILES_FAILED), 1);
+  EXPECT_FALSE(QDir(temp).exists());
+  EXPECT_TRUE(ApplicationSettings::instance()->getLastLoadingProject().isEmpty());
+  EXPECT_FALSE(backend->isProcessing());
+  EXPECT_EQ(backend->elevationLayer(), nullptr);
+  EXPECT_EQ(processingChanged.count(), 2);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(busy.isBlocked());
+  EXPECT_FALSE(busy.isBusy());
+  EXPECT_EQ(progress.stops, 1);
+
+  // A fresh scan starts again from the same images with the run's settings.
+  ProcessingSettings* settings = backend->processingSettings();
+  const std::unique_ptr<ScanImagesBackend> again =
+      backend->createScanImagesBackend(map.service, quarn::config::Config(), nullptr);
+  EXPECT_EQ(again->processingSettings(), settings);
+  EXPECT_EQ(backend->processingSettings(), nullptr);
+  QElapsedTimer clock;
+  clock.start();
+  while (again->scanImagesSummary()->numberOfImages() < 3 && clock.elapsed() < 20000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  EXPECT_EQ(again->scanImagesSummary()->numberOfImages(), 3);
+}
+
+TEST_F(ProcessImagesBackendTest, theRunSettingsAreRecordedForTheProcessingEvent) {
+  ReceivedEvents received;
+  application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
+  makeScan(multispectralReport(), chosenSettings());
+  makeBackendFromScan();
+  QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
+  ASSERT_NE(backend->startProcessing(kProject, {"Earlier"}), nullptr);
+  ASSERT_TRUE(finishRun(finished).has_value());
+  application::mixpanel::finishMixpanelEvent(
+      application::mixpanel::MixpanelEventType::PROCESSING_FINISHED);
+
+  const auto events = received.named("PROCESSING_FINISHED");
+  ASSERT_EQ(events.size(), 1);
+  const auto& p = events[0];
+  EXPECT_EQ(p.value("WEATHER_CONDITION").toInt(), 1);
+  EXPECT_EQ(p.value("RADIOMETRY_SWITCH"), true);
+  EXPECT_EQ(p.value("MIN_GSD_ENABLED"), true);
+  EXPECT_EQ(p.value("MIN_GSD"), 0.05);
+  EXPECT_EQ(p.value("MAX_SIZE_MP"), 0.0);
+  EXPECT_EQ(p.value("MAX_SIZE_MP_ENABLED"), false);
+  EXPECT_EQ(p.value("GPU_SWITCH"), true);
+  EXPECT_EQ(p.value("WORKFLOW_TYPE"), "ACCURATE");
+  EXPECT_EQ(p.value("PAN_SHARPENING_USED"), false);
+  EXPECT_EQ(p.value("FULL_BLENDING"), false);
+  EXPECT_EQ(p.value("PROCESSING_STATUS"), "FAILED_PROCESSING");
+  EXPECT_EQ(p.value("FAILURE_REASON"), "FAILED_PROCESSING");
+}
+
+TEST_F(ProcessImagesBackendTest, aTemporaryFolderThatCannotBeMadeEndsTheRunBeforeAnyLayer) {
+  const QString temp = application::paths::projectTempFolder(kProject);
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(temp.chopped(1)).path()));
+  QFile blocker(temp.chopped(1));  // a file where the folder belongs
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+
+  // Also a project id that names no folder: nothing outside the store is
+  // touched.
+  for (const QString& project : {kProject, QStringLiteral("..")}) {
+    SCOPED_TRACE(project.toStdString());
+    makeScan(quarn::pipeline::DatasetReport(), nullptr);
+    makeBackendFromScan();
+    ProgressRecorder progress;
+    QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
+    EXPECT_EQ(backend->startProcessing(project, {"Earlier"}), nullptr);
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.at(0).at(0).value<Backend::Result>(), Backend::Result::FAILED_DO_NOTHING);
+    EXPECT_EQ(backend->orthoLayer(), nullptr);
+    EXPECT_EQ(backend->elevationLayer(), nullptr);
+    EXPECT_FALSE(backend->isProcessing());
+    EXPECT_EQ(progress.starts, 0);
+    EXPECT_FALSE(busy.isBlocked());
+    EXPECT_TRUE(ApplicationSettings::instance()->getLastLoadingProject().isEmpty());
+  }
+  EXPECT_TRUE(QFileInfo(temp.chopped(1)).isFile());
+  EXPECT_TRUE(QDir(application::paths::dataFolder()).exists());
+}
+
+TEST_F(ProcessImagesBackendTest, aPhotoFeedNeitherBlocksNorShowsTheBar) {
+  installEdition(false);
+  std::optional<Backend::ShowWarningsResult> answer;
+  lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(0); });
+  Backend::showPreProcessingWarnings(Backend::ProcessMode::PHOTO_STREAMING, nullptr,
+                                     [&](Backend::ShowWarningsResult r) { answer = r; });
+  EXPECT_EQ(answer, Backend::ShowWarningsResult::CONTINUE);  // the disk is not asked
+  lowDiskSpaceChecker::setFreeSpaceSource({});
+
+  backend.reset(Backend::createForPhotoStreaming(quarn::config::Config(), QString(), &busy,
+                                                 imageManager, nullptr));
+  ASSERT_NE(backend->processingSettings(), nullptr);
+  bool visible = true;
+  bool precalculated = true;
+  QObject context;
+  QObject::connect(ProgressService::instance(), &ProgressService::requestStartProgress, &context,
+                   [&](bool, bool isVisible, bool usesEstimate) {
+                     visible = isVisible;
+                     precalculated = usesEstimate;
+                   });
+  QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
+
+  const std::unique_ptr<ImageLayerItem> layer = backend->startProcessing(kProject, {});
+  ASSERT_NE(layer, nullptr);
+  EXPECT_TRUE(backend->isProcessingPhotoStreaming());
+  EXPECT_EQ(backend->elevationLayer()->colorMapData()->mode(), application::ColorMode::TURBO);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(visible);
+  EXPECT_FALSE(precalculated);
+  EXPECT_FALSE(busy.isBlocked());
+  EXPECT_FALSE(busy.isBusy());
+
+  backend->finishPhotoStreaming();  // no image came: the run cannot make a map
+  ASSERT_TRUE(waitForCount(finished, 1));
+  EXPECT_EQ(finished.at(0).at(0).value<Backend::Result>(), Backend::Result::FAILED_DO_NOTHING);
+  EXPECT_FALSE(backend->isProcessingPhotoStreaming());
+}
+
+TEST_F(ProcessImagesBackendTest, lowDiskSpaceWaitsForTheUsersAnswer) {
+  makeScan(quarn::pipeline::DatasetReport(), nullptr);
+  struct Case {
+    notification::Option button;
+    Backend::ShowWarningsResult expected;
+  };
+  const qint64 available = qint64(1536) << 20;
+  for (const Case& c : {Case{notification::YES, Backend::ShowWarningsResult::CONTINUE},
+                        Case{notification::CANCEL, Backend::ShowWarningsResult::CANCEL}}) {
+    SCOPED_TRACE(c.button);
+    ReceivedEvents received;
+    application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
+    lowDiskSpaceChecker::setFreeSpaceSource([available](const QString&) { return available; });
+    ShownNotices shown;
+    int calls = 0;
+    Backend::ShowWarningsResult answer = Backend::ShowWarningsResult::SHOW_PROCESSING_DIALOG;
+    Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, scan.get(),
+                                       [&](Backend::ShowWarningsResult r) {
+                                         ++calls;
+                                         answer = r;
+                                       });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, 0);
+    ASSERT_EQ(shown.count(notification::Code::LOW_DISK_SPACE_FOR_IMAGE_PROCESSING), 1);
+    const NotificationDataPtr notice = shown.notices.back();
+    EXPECT_EQ(notice->title, "Low storage space detected");
+    EXPECT_TRUE(notice->message.contains("It seems that there is only " +
+                                         helpers::formatDataSize(available, 1) +
+                                         " of available space left."))
+        << notice->message.toStdString();
+    EXPECT_FALSE(notice->message.contains("%1"));
+    notice->callbacks.at(c.button)();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(answer, c.expected);
+    application::mixpanel::finishMixpanelEvent(
+        application::mixpanel::MixpanelEventType::PROCESSING_FINISHED);
+    const auto events = received.named("PROCESSING_FINISHED");
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0].value("LOW_DISK_SPACE_WARNED_PROCESSING"), true);
+  }
+
+  // Enough space, or no scan to measure, is answered at once.
+  lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
+  std::optional<Backend::ShowWarningsResult> answer;
+  Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, scan.get(),
+                                     [&](Backend::ShowWarningsResult r) { answer = r; });
+  EXPECT_EQ(answer, Backend::ShowWarningsResult::CONTINUE);
+  answer.reset();
+  Backend::showPreProcessingWarnings(Backend::ProcessMode::FROM_IMAGE_SCAN, nullptr,
+                                     [&](Backend::ShowWarningsResult r) { answer = r; });
+  EXPECT_EQ(answer, Backend::ShowWarningsResult::CANCEL);
+}
+
+TEST_F(ProcessImagesBackendTest, aFinishedRunHandsOverItsLayersWithOverviews) {
+  ReceivedEvents received;
+  application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
+  makeScan(multispectralReport(), nullptr, Run::WRITES_OUTPUTS);
+  makeBackendFromScan();
+  QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
+  const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {});
+  ASSERT_NE(ortho, nullptr);
+
+  // A later operation records another project meanwhile; the run's end
+  // leaves that project's folder and record alone.
+  const QString other = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  ASSERT_TRUE(QDir().mkpath(application::paths::projectTempFolder(other)));
+  ApplicationSettings::instance()->setLastLoadingProject(other);
+
+  ASSERT_TRUE(waitForCount(finished, 1, 120000));
+  const QList<QVariant> args = finished.at(0);
+  EXPECT_EQ(args.at(0).value<Backend::Result>(), Backend::Result::SUCCESS);
+  EXPECT_EQ(args.at(1).value<ImageLayerItem*>(), ortho.get());
+  const std::unique_ptr<ImageLayerItem> dsm(args.at(2).value<ImageLayerItem*>());
+  ASSERT_NE(dsm, nullptr);
+  EXPECT_EQ(args.at(3).value<ImageLayerItem*>(), nullptr);
+  EXPECT_EQ(args.at(4).value<ImageLayerItem*>(), ortho.get());
+  EXPECT_EQ(backend->elevationLayer(), nullptr);  // handed over
+
+  EXPECT_EQ(dsm->metaData().creationDate(), ortho->metaData().creationDate().addMSecs(-1));
+  EXPECT_EQ(dsm->layerCreationType(), application::LayerCreationType::PROCESSED);
+  const std::shared_ptr<GeoTiffImage> orthoImage = imageManager->getGeoTiffImage(ortho->id());
+  ASSERT_NE(orthoImage, nullptr);
+  EXPECT_TRUE(orthoImage->hasOverviews());
+  EXPECT_NE(imageManager->getGeoTiffImage(dsm->id()), nullptr);
+  EXPECT_FALSE(backend->isProcessing());
+  EXPECT_FALSE(busy.isBlocked());
+
+  EXPECT_FALSE(QDir(application::paths::projectTempFolder(kProject)).exists());
+  EXPECT_TRUE(QDir(application::paths::projectTempFolder(other)).exists());
+  EXPECT_EQ(ApplicationSettings::instance()->getLastLoadingProject(), other);
+
+  const auto events = received.named("PROCESSING_FINISHED");
+  ASSERT_EQ(events.size(), 1);
+  const QString data = application::paths::dataFolder();
+  EXPECT_EQ(events[0].value("PROCESSING_STATUS"), "SUCCESS");
+  EXPECT_EQ(events[0].value("NEEDED_DISK_SPACE_ORTHO").toLongLong(),
+            QFileInfo(data + ortho->fileName()).size());
+  EXPECT_EQ(events[0].value("NEEDED_DISK_SPACE_ELEVATION_MODEL").toLongLong(),
+            QFileInfo(data + dsm->fileName()).size());
+  EXPECT_NEAR(events[0].value("MAP_GSD").toDouble(), orthoImage->gsd(), 1e-12);
+  EXPECT_GT(orthoImage->gsd(), 0.0);
+}
+
+// Each failure that ends a run from a scan: its outcome, its notice, its
+// recorded reason and a Data folder without the run's files.
+TEST_F(ProcessImagesBackendTest, aFailedRunLeavesNothingAndSaysWhy) {
+  struct Case {
+    const char* name;
+    Run run;
+    QSet<QString> earlierLayers;
+    const char* reason;
+    notification::Code notice;
+    std::optional<notification::Option> answer;  // to notice 10
+    Backend::Result expected;
+  };
+  const Case cases[] = {
+      {"run fails, earlier layers",
+       Run::FAILS,
+       {"Earlier"},
+       "FAILED_PROCESSING",
+       notification::Code::PROCESSING_FILES_FAILED,
+       std::nullopt,
+       Backend::Result::FAILED_DO_NOTHING},
+      {"no GeoTIFF, earlier layers",
+       Run::WRITES_NO_TIFF,
+       {"Earlier"},
+       "FAILED_ADDING_ORTHO_IMAGE_TO_LAYER",
+       notification::Code::PROCESSING_FILES_FAILED,
+       std::nullopt,
+       Backend::Result::FAILED_DO_NOTHING},
+      {"new project, logs wanted",
+       Run::FAILS,
+       {},
+       "FAILED_PROCESSING",
+       notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS,
+       notification::YES,
+       Backend::Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS},
+      {"new project, no logs",
+       Run::WRITES_NO_TIFF,
+       {},
+       "FAILED_ADDING_ORTHO_IMAGE_TO_LAYER",
+       notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS,
+       notification::NO,
+       Backend::Result::FAILED_DELETE_PROJECT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    release = false;
+    ReceivedEvents received;
+    application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
+    makeScan(multispectralReport(), nullptr, c.run);
+    makeBackendFromScan();
+    ShownNotices shown;
+    QSignalSpy processingChanged(backend.get(), &Backend::processingChanged);
+    QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
+    // The project holds the orthomosaic item while the run goes on.
+    const std::unique_ptr<ImageLayerItem> ortho =
+        backend->startProcessing(kProject, c.earlierLayers);
+    ASSERT_NE(ortho, nullptr);
+    release = true;
+    if (c.answer) {
+      QElapsedTimer clock;
+      clock.start();
+      while (shown.count(c.notice) == 0 && clock.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      }
+      ASSERT_EQ(shown.count(c.notice), 1);
+      EXPECT_EQ(finished.count(), 0);  // the answer ends the run
+      EXPECT_FALSE(backend->isProcessing());
+      shown.notices.back()->callbacks.at (*c.answer)();
+    }
+    ASSERT_TRUE(waitForCount(finished, 1, 60000));
+    EXPECT_EQ(finished.at(0).at(0).value<Backend::Result>(), c.expected);
+    EXPECT_EQ(finished.at(0).at(1).value<ImageLayerItem*>(), nullptr);
+    EXPECT_EQ(shown.count(c.notice), 1);
+    EXPECT_EQ(shown.notices.size(), 1u);
+    EXPECT_EQ(dataFiles(), QStringList());
+    EXPECT_EQ(imageManager->geoTiffImageCount(), 0);
+    EXPECT_EQ(processingChanged.count(), 2);
+    const auto events = received.named("PROCESSING_FINISHED");
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0].value("PROCESSING_STATUS"), c.reason);
+    EXPECT_EQ(events[0].value("FAILURE_REASON"), c.reason);
+    backend.reset();
+  }
+}
+
+TEST_F(ProcessImagesBackendTest, closingTheProjectMidRunReportsTheCancelBeforeTheBackendIsGone) {
+  makeScan(multispectralReport(), nullptr);
+  makeBackendFromScan();
+  std::vector<Backend::Result> results;
+  QObject::connect(backend.get(), &Backend::processingImagesFinished,
+                   [&](Backend::Result result) { results.push_back(result); });
+  ShownNotices shown;
+  const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {});
+  ASSERT_NE(ortho, nullptr);
+  // The scripted state ends a little later, as a real one stops at its next
+  // progress report after the cancel.
+  std::thread stateEnds([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    release = true;
+  });
+  backend.reset();
+  stateEnds.join();
+  EXPECT_EQ(results, std::vector<Backend::Result>{Backend::Result::CANCELLED});
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(shown.notices.empty());
+  EXPECT_FALSE(busy.isBlocked());
+  EXPECT_EQ(dataFiles(), QStringList());
+  EXPECT_FALSE(QDir(application::paths::projectTempFolder(kProject)).exists());
+}
+
+}  // namespace
