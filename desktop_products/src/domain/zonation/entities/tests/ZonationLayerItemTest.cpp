@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "Common/utils/testing/LogCapture.h"
 #include "domain/core/LowDiskSpaceChecker.h"
@@ -174,7 +175,8 @@ TEST_F(ZonationLayerItemTest, destroyingDuringAnOpenQuestionEnds) {
   auto layer = item(ringAndIsland());
   bool called = false;
   layer->renderIntoFile({}, [&called](bool) { called = true; });
-  ASSERT_TRUE(shown.wait(30000));
+  // The worker may raise the question before the wait begins.
+  ASSERT_TRUE(QTest::qWaitFor([&shown] { return shown.count() > 0; }, 30000));
   layer.reset();
   QCoreApplication::processEvents();
   EXPECT_FALSE(called);
