@@ -24,12 +24,16 @@ QUARN_SANITIZER_HOOK __asan_default_options() {
 // - Mesa's software Vulkan driver (lavapipe) and the LLVM behind its shader compiler, which keep
 //   compiled programs and LLVM's global state. Every Vulkan object our code creates is
 //   destroyed: the Vulkan validation layer reports none left over the renderer's tests;
-// - the screen that Qt's offscreen platform plugin makes and never deletes.
+// - the screen that Qt's offscreen platform plugin makes and never deletes;
+// - the array or object that Qt 5.15's JSON parser drops, unfreed, when a later member of the
+//   same object repeats its key. This frame is seen only in programs that unwind every
+//   allocation in full (the JSON fuzz programs); elsewhere the stack stops inside Qt.
 QUARN_SANITIZER_HOOK __lsan_default_suppressions() {
   return "leak:libdbus-1.so\n"
          "leak:libvulkan_lvp.so\n"
          "leak:libLLVM-\n"
-         "leak:libqoffscreen.so\n";
+         "leak:libqoffscreen.so\n"
+         "leak:QJsonDocument::fromJson\n";
 }
 
 #if defined(__SANITIZE_ADDRESS__)

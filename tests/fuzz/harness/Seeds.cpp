@@ -3,6 +3,8 @@
 #include <cpl_string.h>
 #include <exiv2/exiv2.hpp>
 #include <gdal_priv.h>
+#include <ogr_api.h>
+#include <ogr_srs_api.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -104,6 +106,36 @@ std::string withMetadataOf(const std::string& samplePath, const std::string& ima
   std::error_code ignored;
   fs::remove(path, ignored);
   return bytes;
+}
+
+void writeShapefile(const std::string& path) {
+  GDALDriverH driver = GDALGetDriverByName("ESRI Shapefile");
+  GDALDatasetH dataset = GDALCreate(driver, path.c_str(), 0, 0, 0, GDT_Unknown, nullptr);
+  if (dataset == nullptr) throw std::runtime_error("cannot write a shapefile seed");
+  OGRSpatialReferenceH utm = OSRNewSpatialReference(nullptr);
+  OSRImportFromEPSG(utm, 32632);
+  OGRLayerH layer = GDALDatasetCreateLayer(dataset, "main", utm, wkbPolygon, nullptr);
+  OGRFieldDefnH name = OGR_Fld_Create("name", OFTString);
+  OGR_L_CreateField(layer, name, TRUE);
+  OGR_Fld_Destroy(name);
+  OGRFieldDefnH area = OGR_Fld_Create("areaHa", OFTReal);
+  OGR_L_CreateField(layer, area, TRUE);
+  OGR_Fld_Destroy(area);
+  OGRFeatureH feature = OGR_F_Create(OGR_L_GetLayerDefn(layer));
+  OGR_F_SetFieldString(feature, 0, "field A");
+  OGR_F_SetFieldDouble(feature, 1, 12.5);
+  char wkt[] =
+      "POLYGON((500000 5200000,500100 5200000,500100 5200100,500000 5200100,500000 5200000),"
+      "(500020 5200020,500020 5200040,500040 5200040,500040 5200020,500020 5200020))";
+  char* text = wkt;
+  OGRGeometryH polygon = nullptr;
+  OGR_G_CreateFromWkt(&text, utm, &polygon);
+  OGR_F_SetGeometryDirectly(feature, polygon);
+  const OGRErr created = OGR_L_CreateFeature(layer, feature);
+  OGR_F_Destroy(feature);
+  OSRDestroySpatialReference(utm);
+  GDALClose(dataset);
+  if (created != OGRERR_NONE) throw std::runtime_error("cannot write a shapefile seed");
 }
 
 }  // namespace quarn::fuzz

@@ -31,4 +31,8 @@ std::string rasterBytes(const std::string& driver, const std::string& extension,
 std::string withMetadataOf(const std::string& samplePath, const std::string& image,
                            const std::string& extension);
 
+// A shapefile of one polygon with a hole and two attributes in UTM 32N, written by OGR at
+// `path` (".shp", or ".shp.zip" for an archive).
+void writeShapefile(const std::string& path);
+
 }  // namespace quarn::fuzz
