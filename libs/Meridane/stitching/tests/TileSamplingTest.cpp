@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -600,6 +601,55 @@ TEST_F(TileSteps, capturesKeptForTheNextTileAreSampledAsLoadedOnes) {
                   .all())
               << pass << " " << rank << " " << layer;
     }
+  }
+}
+
+TEST_F(TileSteps, aCaptureGoesWithTheLastTileThatSamplesItAndIsLoadedOnce) {
+  // the captures hold their images once and have no files: loading one again would throw
+  const stitching::CameraMap cameras = rigs(true);
+  Run first = sample(cameras, 1);
+  ASSERT_TRUE(first.sampled);
+  const Tile& tile = first.tile;
+  ASSERT_GE(tile.projectionData.size(), 2u);
+  const unsigned long early = tile.projectionData.begin()->first;
+  const std::uint64_t captureBytes = 5 * 1024 * rampImage()->kBytesInMemory();
+  const std::uint64_t capacity = (tile.projectionData.size() + 1) * captureBytes;
+  // the same tile stands for two tiles of a run: the early capture's last tile is the first
+  for (const bool earlyGoesFirst : {false, true}) {
+    SCOPED_TRACE(earlyGoesFirst);
+    std::map<unsigned long, std::size_t> lastTiles;
+    for (const auto& entry : tile.projectionData) lastTiles[entry.first] = 1;
+    if (earlyGoesFirst) lastTiles[early] = 0;
+    const stitching::CameraMap held = rigs(true);
+    stitching::CaptureImageCache cache(capacity, lastTiles);
+    const auto run = [&] {
+      auto images = allocated(tile.sampledImages.size(), tile.tileInfo, 5);
+      EXPECT_TRUE(stitching::fillComposedImage(
+          tile.tileInfo, rigManager, tile.projectionData, held, tile.imageGsds, kGsd, tile.mapping,
+          *tile.groundModel, [](float) { return true; }, 4, images, nullptr, cache));
+      for (std::size_t rank = 0; rank < images.size(); ++rank)
+        for (int layer = 0; layer < 5; ++layer)
+          EXPECT_TRUE(
+              (images[rank].layers[layer].data == tile.sampledImages[rank].layers[layer].data)
+                  .all())
+              << rank << " " << layer;
+    };
+    run();
+    std::map<unsigned long, std::weak_ptr<const stitching::LoadedCapture>> loaded;
+    for (const auto& entry : tile.projectionData) {
+      loaded[entry.first] = cache.find(entry.first);
+      EXPECT_FALSE(loaded[entry.first].expired()) << entry.first;
+    }
+    cache.tileDone(0);
+    for (const auto& [id, capture] : loaded)
+      EXPECT_EQ(capture.expired(), earlyGoesFirst && id == early) << id;
+    if (earlyGoesFirst) {
+      EXPECT_EQ(cache.find(early), nullptr);
+      continue;
+    }
+    run();  // from the kept captures alone
+    cache.tileDone(1);
+    for (const auto& [id, capture] : loaded) EXPECT_TRUE(capture.expired()) << id;
   }
 }
 
