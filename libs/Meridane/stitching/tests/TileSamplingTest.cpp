@@ -634,22 +634,23 @@ TEST_F(TileSteps, aCaptureGoesWithTheLastTileThatSamplesItAndIsLoadedOnce) {
                   .all())
               << rank << " " << layer;
     };
-    run();
+    // the tiles keep their captures through shared pointers the cache hands out
     std::map<unsigned long, std::weak_ptr<const stitching::LoadedCapture>> loaded;
-    for (const auto& entry : tile.projectionData) {
-      loaded[entry.first] = cache.find(entry.first);
-      EXPECT_FALSE(loaded[entry.first].expired()) << entry.first;
-    }
+    const auto watch = [&] {
+      for (const auto& entry : tile.projectionData)
+        if (const auto found = cache.find(entry.first)) loaded[entry.first] = found;
+    };
+    run();
+    watch();
+    // the early capture went with its last band: the cache did not keep it for later tiles
+    EXPECT_EQ(loaded.count(early), earlyGoesFirst ? 0u : 1u);
+    EXPECT_EQ(loaded.size(), tile.projectionData.size() - (earlyGoesFirst ? 1 : 0));
     cache.tileDone(0);
-    for (const auto& [id, capture] : loaded)
-      EXPECT_EQ(capture.expired(), earlyGoesFirst && id == early) << id;
-    if (earlyGoesFirst) {
-      EXPECT_EQ(cache.find(early), nullptr);
-      continue;
-    }
-    run();  // from the kept captures alone
-    cache.tileDone(1);
+    for (const auto& [id, capture] : loaded) EXPECT_FALSE(capture.expired()) << id;
+    if (earlyGoesFirst) continue;
+    run();  // the last tile of every capture, from the kept captures alone
     for (const auto& [id, capture] : loaded) EXPECT_TRUE(capture.expired()) << id;
+    cache.tileDone(1);
   }
 }
 
