@@ -1,13 +1,17 @@
 // The mapping step of one tile on a flat scene, on the DSM and on the mesh ground model, with
 // 1 to 15 workers: the mesh's face walk and homographies against the DSM's per-pixel
-// projection.
+// projection. step_ms is the step alone, per tile, without the set-up of each iteration, so that
+// its scaling from 1 to 15 workers reads off the rows; load is the one-minute load average before
+// each row, which bounds the processors the workers find free.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 #include "Meridane/stitching/src/meshTileMapping.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
+#include "ProcessFigures.h"
 
 namespace {
 
@@ -58,23 +62,32 @@ void mapTile(benchmark::State& state, const FlatScene& scene, G& model,
   auto blender = stitching::makeBlender<unsigned char>(parameters, kTileSide, kTileSide, 1, 0.05);
   stitching::ThreadSafeProjectionDataCache cache;
   stitching::MappingData mapping;
+  const auto start = std::chrono::steady_clock::now();
   if (!stitching::createMapping(
           scene.tile, scene.cameras, model, finder, cache, [](float) { return true; },
           static_cast<unsigned long>(state.range(0)), false, *blender, mapping, &grids))
     state.SkipWithError("mapping stopped");
+  // the step alone, without the blender and model that each iteration sets up
+  state.counters["step_ms"] +=
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_MapStepOnDsm(benchmark::State& state) {
+  const double load = quarn::bench::oneMinuteLoad();
   const FlatScene scene;
   const stitching::DsmGroundModel model(scene.dsmInput, scene.cameras, scene.pxToUnits, scene.tile);
   stitching::BandImageGrids grids(scene.cameras.size());
   for (auto _ : state) mapTile(state, scene, model, grids);
   state.counters["pixels/s"] = benchmark::Counter(double(kTileSide * kTileSide),
                                                   benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["step_ms"] =
+      benchmark::Counter(state.counters["step_ms"], benchmark::Counter::kAvgIterations);
+  state.counters["load"] = load;
 }
 
 // A fresh model per tile, as the load step builds it: the face grid starts empty.
 void BM_MapStepOnMesh(benchmark::State& state) {
+  const double load = quarn::bench::oneMinuteLoad();
   const FlatScene scene;
   stitching::BandImageGrids grids(scene.cameras.size());
   for (auto _ : state) {
@@ -83,9 +96,26 @@ void BM_MapStepOnMesh(benchmark::State& state) {
   }
   state.counters["pixels/s"] = benchmark::Counter(double(kTileSide * kTileSide),
                                                   benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["step_ms"] =
+      benchmark::Counter(state.counters["step_ms"], benchmark::Counter::kAvgIterations);
+  state.counters["load"] = load;
 }
 
 }  // namespace
 
-BENCHMARK(BM_MapStepOnDsm)->Arg(1)->Arg(15)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_MapStepOnMesh)->Arg(1)->Arg(15)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MapStepOnDsm)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(15)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_MapStepOnMesh)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(15)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

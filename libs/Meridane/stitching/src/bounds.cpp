@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Common/utils/Log.h"
 #include "Common/utils/StringUtils.h"
@@ -133,6 +135,36 @@ std::vector<std::array<Eigen::Vector3d, 4>> getImageCornersInMesh(const CameraMa
     result.push_back(corners);
   }
   return result;
+}
+
+std::optional<Box> getCaptureGroundBox(const geocamera::GeolocatedCamera& camera, double lowest,
+                                       double highest) {
+  constexpr int kStepsPerSide = 16;
+  // the frame's pinhole border, then each band camera's through its lens
+  std::vector<std::pair<image::Dimensions, const geocamera::RigGeometry*>> borders = {
+      {image::Dimensions(camera.rows(), camera.cols()), nullptr}};
+  for (const geocamera::RigGeometry& geometry : camera.getGeometries())
+    borders.emplace_back(geometry.dimensions, &geometry);
+  Box box = emptyBox();
+  for (const auto& [dimensions, geometry] : borders) {
+    const double rows = static_cast<double>(dimensions.numRows());
+    const double cols = static_cast<double>(dimensions.numCols());
+    const std::array<Eigen::Vector2d, 4> corners = {
+        {{0.0, 0.0}, {cols, 0.0}, {cols, rows}, {0.0, rows}}};
+    for (std::size_t side = 0; side < corners.size(); ++side) {
+      const Eigen::Vector2d& from = corners[side];
+      const Eigen::Vector2d& to = corners[(side + 1) % corners.size()];
+      for (int step = 0; step < kStepsPerSide; ++step) {
+        const Eigen::Vector2d pixel = from + (to - from) * step / kStepsPerSide;
+        const surface::Ray ray =
+            geometry ? rayThroughRigPixel(camera, pixel, *geometry) : pinholeRay(camera, pixel);
+        if (ray.direction.z() >= -1e-5) return std::nullopt;
+        for (const double height : {lowest, highest})
+          extend(box, ray.origin + (height - ray.origin.z()) / ray.direction.z() * ray.direction);
+      }
+    }
+  }
+  return box;
 }
 
 std::pair<image::Dimensions, double> getCompositeImageDimensionsAndGsd(const Box& box, double gsd,

@@ -28,6 +28,7 @@
 #include "Meridane/stitching/include/stitching/ProgressCallbackHelper.h"
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
 #include "Meridane/stitching/src/PanSharpener.h"
+#include "Meridane/stitching/src/captureLastTiles.h"
 #include "Meridane/stitching/src/debugOutputs.h"
 #include "Meridane/stitching/src/mapTileTask.h"
 #include "Meridane/stitching/src/resultsIO.h"
@@ -246,6 +247,9 @@ CompositionStatus cpuStitchingProcessing(
 
   const std::uint64_t recordBytes = largestTileBytes<T>(tiler, tileIds, blender, bands.size());
   settings.captureCacheBytes = captureCacheBytes(recordBytes);
+  settings.captureLastTiles = lastTilesOfCaptures(cameras, groundInput.mesh, tiler, tileIds);
+  for (std::size_t position = 0; position < tileIds.size(); ++position)
+    settings.tilePositions.emplace(tileIds[position], position);
 
   const CpuStepInputs stepInputs{settings, context,     rigManager,   bands,   radiometry.get(),
                                  balance,  corrections, tileCallback, outputs, panSharpener};

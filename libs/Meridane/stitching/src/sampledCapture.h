@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -57,17 +58,29 @@ struct LoadedCapture {
 
 // The captures loaded last, as many as `capacityBytes` of images hold, for the tiles that
 // follow; shared by the workers of one tile at a time. A capture larger than the whole capacity
-// is not kept.
+// is not kept. With `lastTiles` (per capture, the position in the run of the last tile that may
+// sample it), the cache lets go of a capture when its last tile takes it, or at the latest when
+// that tile is done, so no memory holds what no later tile will read; a capture not named there
+// stays until its room is needed. The tiles are sampled in run order.
 class CaptureImageCache {
  public:
-  explicit CaptureImageCache(std::uint64_t capacityBytes) : m_capacity(capacityBytes) {}
+  explicit CaptureImageCache(std::uint64_t capacityBytes,
+                             std::map<unsigned long, std::size_t> lastTiles = {})
+      : m_capacity(capacityBytes), m_lastTiles(std::move(lastTiles)) {}
 
+  // A capture found for its last tile leaves the cache: it goes once that tile has sampled it.
   std::shared_ptr<const LoadedCapture> find(unsigned long id) {
     const std::lock_guard<std::mutex> lock(m_mutex);
     for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry) {
       if (entry->id != id) continue;
-      m_entries.splice(m_entries.begin(), m_entries, entry);
-      return entry->loaded;
+      std::shared_ptr<const LoadedCapture> loaded = entry->loaded;
+      if (neededAfterCurrentTile(id)) {
+        m_entries.splice(m_entries.begin(), m_entries, entry);
+      } else {
+        m_bytes -= entry->bytes;
+        m_entries.erase(entry);
+      }
+      return loaded;
     }
     return nullptr;
   }
@@ -76,12 +89,26 @@ class CaptureImageCache {
     std::uint64_t bytes = 0;
     for (const auto& image : loaded->images) bytes += 1024u * image->kBytesInMemory();
     const std::lock_guard<std::mutex> lock(m_mutex);
-    if (bytes > m_capacity) return;
+    if (bytes > m_capacity || !neededAfterCurrentTile(id)) return;
     m_entries.push_front({id, std::move(loaded), bytes});
     m_bytes += bytes;
     while (m_bytes > m_capacity) {
       m_bytes -= m_entries.back().bytes;
       m_entries.pop_back();
+    }
+  }
+
+  // The tile at `position` in the run is sampled: lets go of the captures no later tile samples.
+  void tileDone(std::size_t position) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_doneTiles = std::max(m_doneTiles, position + 1);
+    for (auto entry = m_entries.begin(); entry != m_entries.end();) {
+      if (neededAfterDoneTiles(entry->id)) {
+        ++entry;
+        continue;
+      }
+      m_bytes -= entry->bytes;
+      entry = m_entries.erase(entry);
     }
   }
 
@@ -92,7 +119,20 @@ class CaptureImageCache {
     std::uint64_t bytes;
   };
 
+  // whether a tile after those done samples it
+  bool neededAfterDoneTiles(unsigned long id) const {
+    const auto last = m_lastTiles.find(id);
+    return last == m_lastTiles.end() || last->second >= m_doneTiles;
+  }
+  // whether a tile after the one being sampled, the first not done, samples it
+  bool neededAfterCurrentTile(unsigned long id) const {
+    const auto last = m_lastTiles.find(id);
+    return last == m_lastTiles.end() || last->second > m_doneTiles;
+  }
+
   std::uint64_t m_capacity;
+  const std::map<unsigned long, std::size_t> m_lastTiles;
+  std::size_t m_doneTiles = 0;  // the tiles before this position are done
   std::uint64_t m_bytes = 0;
   std::mutex m_mutex;
   std::list<Entry> m_entries;  // the most recently used first

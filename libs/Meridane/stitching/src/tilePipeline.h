@@ -87,6 +87,9 @@ struct TileTaskSettings {
   BlenderParameters blender;
   RadiometryDebugParameters radiometryDebug;
   std::uint64_t captureCacheBytes = 0;  // of the captures the sampling keeps for later tiles
+  // per capture, the position in the run of the last tile that may sample it (none: unknown)
+  std::map<unsigned long, std::size_t> captureLastTiles;
+  std::map<std::uint64_t, std::size_t> tilePositions;  // tile id: its position in the run
 };
 
 // Whether the tile has a ground to map onto: on the DSM, heights were loaded for it.

@@ -316,7 +316,8 @@ class SampleTileTask {
         m_balanceFunctors(balanceWhileSampling(settings)
                               ? std::move(balanceFunctors)
                               : std::vector<colorbalance::BalanceFunctor>{}),
-        m_captures(std::make_shared<CaptureImageCache>(settings.captureCacheBytes)),
+        m_captures(std::make_shared<CaptureImageCache>(settings.captureCacheBytes,
+                                                       settings.captureLastTiles)),
         m_timer("", false) {}
 
   // CANCELLED and false when the progress callback stops it; a tile stopped halfway is not
@@ -328,6 +329,7 @@ class SampleTileTask {
     const bool nothingToSample = !out.groundModel || !hasGround(*out.groundModel) ||
                                  out.mapping.layers.empty() || out.projectionData.empty();
     if (nothingToSample) {
+      tileDone(out.tileId);
       m_context->progress->advance();
       return true;
     }
@@ -346,6 +348,7 @@ class SampleTileTask {
         std::max<std::uint64_t>(1, m_settings->threads), out.sampledImages, m_radiometry,
         *m_captures, &m_settings->radiometryDebug, &balance,
         out.blender ? weightsOfReadSamples(*m_settings, *out.blender) : nullptr);
+    tileDone(out.tileId);
     if (!finished || !m_context->progress->advance()) {
       out.status = CompositionStatus::CANCELLED;
       return false;
@@ -356,6 +359,11 @@ class SampleTileTask {
   const utils::MultiStopwatchLogger& timer() const { return m_timer; }
 
  private:
+  void tileDone(std::uint64_t tileId) {
+    const auto position = m_settings->tilePositions.find(tileId);
+    if (position != m_settings->tilePositions.end()) m_captures->tileDone(position->second);
+  }
+
   const TileTaskSettings* m_settings;
   const TileContext* m_context;
   geocamera::RigManager& m_rigManager;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -600,6 +601,56 @@ TEST_F(TileSteps, capturesKeptForTheNextTileAreSampledAsLoadedOnes) {
                   .all())
               << pass << " " << rank << " " << layer;
     }
+  }
+}
+
+TEST_F(TileSteps, aCaptureGoesWithTheLastTileThatSamplesItAndIsLoadedOnce) {
+  // the captures hold their images once and have no files: loading one again would throw
+  const stitching::CameraMap cameras = rigs(true);
+  Run first = sample(cameras, 1);
+  ASSERT_TRUE(first.sampled);
+  const Tile& tile = first.tile;
+  ASSERT_GE(tile.projectionData.size(), 2u);
+  const unsigned long early = tile.projectionData.begin()->first;
+  const std::uint64_t captureBytes = 5 * 1024 * rampImage()->kBytesInMemory();
+  const std::uint64_t capacity = (tile.projectionData.size() + 1) * captureBytes;
+  // the same tile stands for two tiles of a run: the early capture's last tile is the first
+  for (const bool earlyGoesFirst : {false, true}) {
+    SCOPED_TRACE(earlyGoesFirst);
+    std::map<unsigned long, std::size_t> lastTiles;
+    for (const auto& entry : tile.projectionData) lastTiles[entry.first] = 1;
+    if (earlyGoesFirst) lastTiles[early] = 0;
+    const stitching::CameraMap held = rigs(true);
+    stitching::CaptureImageCache cache(capacity, lastTiles);
+    const auto run = [&] {
+      auto images = allocated(tile.sampledImages.size(), tile.tileInfo, 5);
+      EXPECT_TRUE(stitching::fillComposedImage(
+          tile.tileInfo, rigManager, tile.projectionData, held, tile.imageGsds, kGsd, tile.mapping,
+          *tile.groundModel, [](float) { return true; }, 4, images, nullptr, cache));
+      for (std::size_t rank = 0; rank < images.size(); ++rank)
+        for (int layer = 0; layer < 5; ++layer)
+          EXPECT_TRUE(
+              (images[rank].layers[layer].data == tile.sampledImages[rank].layers[layer].data)
+                  .all())
+              << rank << " " << layer;
+    };
+    // the tiles keep their captures through shared pointers the cache hands out
+    std::map<unsigned long, std::weak_ptr<const stitching::LoadedCapture>> loaded;
+    const auto watch = [&] {
+      for (const auto& entry : tile.projectionData)
+        if (const auto found = cache.find(entry.first)) loaded[entry.first] = found;
+    };
+    run();
+    watch();
+    // the early capture went with its last band: the cache did not keep it for later tiles
+    EXPECT_EQ(loaded.count(early), earlyGoesFirst ? 0u : 1u);
+    EXPECT_EQ(loaded.size(), tile.projectionData.size() - (earlyGoesFirst ? 1 : 0));
+    cache.tileDone(0);
+    for (const auto& [id, capture] : loaded) EXPECT_FALSE(capture.expired()) << id;
+    if (earlyGoesFirst) continue;
+    run();  // the last tile of every capture, from the kept captures alone
+    for (const auto& [id, capture] : loaded) EXPECT_TRUE(capture.expired()) << id;
+    cache.tileDone(1);
   }
 }
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,12 @@ Box getCompositeImageBoundingBox(const CameraMap& cameras, const surface::Plane&
 // warning.
 std::vector<std::array<Eigen::Vector3d, 4>> getImageCornersInMesh(const CameraMap& cameras,
                                                                   const surface::GroundMesh& mesh);
+
+// The box of the ground points that capture `camera` can see at heights from `lowest` to
+// `highest`: the rays through points along the borders of its frame (as a pinhole) and of each
+// band camera (through its lens), met at both heights. None when such a ray does not point down.
+std::optional<Box> getCaptureGroundBox(const geocamera::GeolocatedCamera& camera, double lowest,
+                                       double highest);
 
 // The mosaic size (rows, cols) of the box at `gsd`, and the GSD that gives it: raised to
 // `minGsd` when finer, and enlarged until rows x cols is at most `maxPixels` (0: no limit).
