@@ -25,6 +25,7 @@
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/tests/CoreTestSupport.h"
 #include "domain/import/ImportGeoTiffBackend.h"
 #include "domain/import/tests/ScanTestSupport.h"
@@ -309,6 +310,23 @@ TEST_F(ImportGeoTiffBackendTest, destroyingTheBackendDuringTheCopyWaitsAndLeaves
   EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
   EXPECT_TRUE(dataEntries().isEmpty()) << dataEntries().join(", ").toStdString();
   EXPECT_TRUE(imageManager->geoTiffImageCount() == 0);
+}
+
+TEST_F(ImportGeoTiffBackendTest, aCancelFromTheBarStopsTheCopyAndLeavesNoFile) {
+  QFile big(sources.filePath("big.tif"));
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(big.resize(qint64(512) << 20));  // sparse: quick to make, slow to copy
+  big.close();
+  makeBackend();
+  QSignalSpy finished(backend.get(), &Backend::finished);
+  backend->importGeoTiff(big.fileName(), {}, ImageLayerType::ORTHOMOSAIC, QString());
+  ASSERT_TRUE(backend->isProcessing());
+  emit ProgressService::instance()->progressCancelled();  // the user confirmed the cancel
+  ASSERT_TRUE(waitForCount(finished, 1));
+  EXPECT_EQ(finished.at(0).at(0).value<Backend::ImportGeoTiffResult>().result, Code::CANCELLED);
+  EXPECT_FALSE(backend->isProcessing());
+  EXPECT_TRUE(dataEntries().isEmpty()) << dataEntries().join(", ").toStdString();
+  EXPECT_EQ(imageManager->geoTiffImageCount(), 0);
 }
 
 TEST_F(ImportGeoTiffBackendTest, suppressedProgressTouchesNoBarAndNoBusyState) {
