@@ -153,4 +153,42 @@ TEST_F(ProcessingServiceTest, aCancelWithoutARunOnlyRemovesTheProcessingLayer) {
   EXPECT_EQ(service->scanImagesBackend(), nullptr);
 }
 
+TEST_F(ProcessingServiceTest, aFinishedRunFromAScanAddsItsLayersAndSelectsTheGivenOne) {
+  ImageLayerItem* ortho = addLayer("Orthomosaic");
+  ortho->setProcessing(true);
+  project->setIsProcessing(true);
+  // The elevation joins the project only now, as the backend hands it over.
+  std::unique_ptr<ImageLayerItem> elevation = LayerService::instance()->createEmptyOrthomosaicLayer(
+      "Elevation", project->imageManager(), QJsonObject());
+  const QUuid elevationId = elevation->id();
+  QSignalSpy completed(service, &ProcessingService::processingCompleted);
+
+  service->onProcessingImagesFinished(Result::SUCCESS, ortho, elevation.release(), nullptr, ortho);
+  EXPECT_FALSE(project->isProcessing());
+  EXPECT_FALSE(ortho->processing());
+  EXPECT_NE(project->abstractLayerItem(elevationId), nullptr);
+  ASSERT_NE(project->selectedLayer(), nullptr);
+  EXPECT_EQ(project->selectedLayer()->id(), ortho->id());
+  EXPECT_EQ(completed.count(), 1);
+}
+
+TEST_F(ProcessingServiceTest, aCancelledRunBringsAFreshScanOfItsImages) {
+  auto backend =
+      std::unique_ptr<ProcessImagesBackend>(ProcessImagesBackend::createForPhotoStreaming(
+          config, QString(), nullptr, project->imageManager(), nullptr));
+  ProcessImagesBackend* run = backend.get();
+  QSignalSpy runChanged(service, &ProcessingService::processImagesBackendChanged);
+  service->setProcessImagesBackend(std::move(backend));
+  ASSERT_EQ(service->processImagesBackend(), run);
+  addLayer("Processing");
+
+  service->onProcessingImagesFinished(Result::CANCELLED, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(service->processImagesBackend(), nullptr);
+  EXPECT_EQ(runChanged.count(), 2);
+  ASSERT_NE(service->scanImagesBackend(), nullptr);
+  EXPECT_NE(service->scanImagesBackend()->processingSettings(), nullptr);
+  EXPECT_EQ(project->projectState(), ProjectState::SCAN_IMAGES_SUMMARY);
+  EXPECT_EQ(project->layersModel()->rowCount(), 0);
+}
+
 }  // namespace
