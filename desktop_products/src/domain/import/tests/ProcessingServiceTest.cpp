@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <memory>
@@ -189,6 +190,21 @@ TEST_F(ProcessingServiceTest, aCancelledRunBringsAFreshScanOfItsImages) {
   EXPECT_NE(service->scanImagesBackend()->processingSettings(), nullptr);
   EXPECT_EQ(project->projectState(), ProjectState::SCAN_IMAGES_SUMMARY);
   EXPECT_EQ(project->layersModel()->rowCount(), 0);
+}
+
+TEST_F(ProcessingServiceTest, aProjectGoingAwayEndsItsRunFirst) {
+  auto backend =
+      std::unique_ptr<ProcessImagesBackend>(ProcessImagesBackend::createForPhotoStreaming(
+          config, QString(), nullptr, project->imageManager(), nullptr));
+  const QPointer<ProcessImagesBackend> run(backend.get());
+  service->setProcessImagesBackend(std::move(backend));
+  project->setIsProcessing(true);
+  bool goneBeforeTheProject = false;
+  QObject::connect(service, &ProcessingService::processImagesBackendChanged,
+                   [&] { goneBeforeTheProject = run.isNull(); });
+  project.reset();
+  EXPECT_TRUE(run.isNull());
+  EXPECT_TRUE(goneBeforeTheProject);
 }
 
 }  // namespace
