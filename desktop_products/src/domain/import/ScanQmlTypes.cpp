@@ -18,19 +18,20 @@ namespace import {
 void registerScanQmlTypes() {
   initScanViewResources();
   const char* uri = "com.velmora.Backend";
-  const QString byTheScan = QStringLiteral("Made by the scan");
-  qmlRegisterUncreatableType<ScanImagesBackend>(uri, 1, 0, "ScanImagesBackend", byTheScan);
-  qmlRegisterUncreatableType<ScanImagesSummary>(uri, 1, 0, "ScanImagesSummary", byTheScan);
+  qmlRegisterUncreatableType<CaptureEventCircleRenderBackend>(
+      uri, 1, 0, "CaptureEventCircleRenderBackend", QString());
+  qRegisterMetaType<CaptureEventCircleRenderBackend::CircleState>();
+  qRegisterMetaType<CaptureEventSelectedCircle>();  // the map overlay reads the selection
+  qmlRegisterUncreatableType<ScanImagesBackend>(uri, 1, 0, "ScanImagesBackend", QString());
   qmlRegisterUncreatableType<ScanImagesSummaryModel>(uri, 1, 0, "ScanImagesSummaryModel",
-                                                     byTheScan);
+                                                     QString());
+  qmlRegisterUncreatableType<ProcessingSettings>(uri, 1, 0, "ProcessingSettings", QString());
+  qmlRegisterUncreatableType<ScanImagesSummary>(uri, 1, 0, "ScanImagesSummary", QString());
   qmlRegisterUncreatableMetaObject(scanImages::staticMetaObject, uri, 1, 0, "ScanImages",
                                    QStringLiteral("Error: This is only an enum"));
   // The invokables of the summary take them from QML.
   qRegisterMetaType<scanImages::ScannedImageType>("scanImages::ScannedImageType");
   qRegisterMetaType<scanImages::ShowFileType>("scanImages::ShowFileType");
-  qmlRegisterAnonymousType<CaptureEventCircleRenderBackend>(uri, 1);
-  qRegisterMetaType<CaptureEventSelectedCircle>();  // the map overlay reads the selection
-  qmlRegisterAnonymousType<ProcessingSettings>(uri, 1);
   qmlRegisterType<SGCaptureEventCircles>("com.velmora.AppWidgets", 1, 0, "SGCaptureEventCircles");
 }
 

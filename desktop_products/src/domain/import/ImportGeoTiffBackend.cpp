@@ -1,0 +1,428 @@
+#include "domain/import/ImportGeoTiffBackend.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QMetaEnum>
+#include <QPointer>
+#include <QtConcurrent>
+
+#include "Common/utils/Log.h"
+#include "application/desktop_common/helpers/Helpers.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/LowDiskSpaceChecker.h"
+#include "domain/core/entities/image/ColorMapData.h"
+#include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/helpers/progress/ProgressUpdater.h"
+#include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/services/FileCopy.h"
+#include "domain/core/services/FileDeletion.h"
+#include "domain/core/services/FileService.h"
+#include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/services/project/LayerService.h"
+#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+
+namespace {
+
+using application::mixpanel::MixpanelEventType;
+using application::mixpanel::MixpanelProperty;
+using application::mixpanel::ValueSetMethod;
+using quarn::log::LogLevel;
+
+constexpr const char* kPrefix = "ImportGeoTiffBackend: ";
+// The copy fills this share of the global bar; the overviews the rest.
+constexpr float kCopyProgressShare = 0.34F;
+
+template <typename Enum>
+const char* keyName(Enum value) {
+  return QMetaEnum::fromType<Enum>().valueToKey(static_cast<int>(value));
+}
+
+void setImportAction(const char* action) {
+  application::mixpanel::updateMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF,
+                                             {{MixpanelProperty::ACTION, QString(action)}});
+}
+
+// Best effort: a side file that cannot be written is logged and left out.
+void addAuxiliaryContent(const QString& target, const QString& content) {
+  if (content.isEmpty()) return;
+  QFile file(target + ".aux.xml");
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    QUARN_LOG(LogLevel::ERROR) << kPrefix
+                               << "could not create aux file: " << file.fileName().toStdString();
+    return;
+  }
+  const QByteArray bytes = content.toUtf8();
+  if (file.write(bytes) != bytes.size() || !file.flush()) {
+    file.close();
+    file.remove();
+    QUARN_LOG(LogLevel::ERROR) << kPrefix
+                               << "could not write to aux file: " << file.fileName().toStdString();
+  }
+}
+
+}  // namespace
+
+ImportGeoTiffBackend::ImportGeoTiffBackend(const std::shared_ptr<ImageManager>& imageManager,
+                                           BusyStateController* busyStateController,
+                                           const QString& projectId, bool suppressProgress,
+                                           QObject* parent)
+    : QObject(parent),
+      m_imageManager(imageManager),
+      m_busyStateController(busyStateController),
+      m_projectId(projectId),
+      m_suppressProgress(suppressProgress) {
+  qRegisterMetaType<ImportGeoTiffResult>("ImportGeoTiffBackend::ImportGeoTiffResult");
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "GeoTIFF backend created.";
+}
+
+ImportGeoTiffBackend::~ImportGeoTiffBackend() {
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Destroying GeoTIFF backend...";
+  if (m_processing && m_copyFuture.isRunning()) {
+    QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Cancelling and waiting for copying to finish...";
+    m_cancelRequested = true;
+    m_copyFuture.waitForFinished();
+    QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Copying finished.";
+  } else if (m_processing && m_layer) {
+    const std::shared_ptr<GeoTiffImage> image = m_imageManager->getGeoTiffImage(m_layer->id());
+    if (image && !image->hasOverviews()) {
+      QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Waiting for overviews generation to complete...";
+      image->blockingCancelOverviewsGeneration();
+      QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Overviews generation completed.";
+    }
+  }
+  // An import cut short by the destruction leaves no bar, busy state or
+  // file behind.
+  if (m_processing) {
+    if (m_progressUpdater) m_progressUpdater->stopGlobalProgress(application::Result::FAILED);
+    if (m_busyStateHandle) m_busyStateHandle->setBusyState(BusyStateController::IDLE);
+    if (ApplicationSettings::instance()->getLastLoadingProject() == m_projectId) {
+      ApplicationSettings::instance()->setLastLoadingProject(QString());
+    }
+    removeImportedFiles();
+  }
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "GeoTIFF backend destroyed.";
+}
+
+void ImportGeoTiffBackend::importGeoTiff(const QString& filePath,
+                                         const QSet<QString>& existingLayerNames,
+                                         application::ImageLayerType type,
+                                         const QString& auxiliaryContent) {
+  QUARN_LOG(LogLevel::NOTICE) << kPrefix << "Importing GeoTIFF image " << filePath.toStdString()
+                              << "...";
+  if (m_processing) {
+    QUARN_LOG(LogLevel::ERROR) << kPrefix << "An import is already running.";
+    return;
+  }
+  m_auxiliaryContent = auxiliaryContent;
+  m_cancelRequested = false;
+  m_geoTiffPath = filePath;
+  m_existingLayerNames = existingLayerNames;
+  application::mixpanel::initMixpanelEvent(
+      MixpanelEventType::IMPORT_GEOTIFF,
+      {{MixpanelProperty::PROJECT_ID, m_projectId},
+       {MixpanelProperty::IMPORTED_LAYER_TYPE, QString("INVALID")},
+       {MixpanelProperty::ACTION, QString("failure")}});
+
+  const QFileInfo info(filePath);
+  if (!info.exists() || !info.isFile() || !info.isReadable()) {
+    QUARN_LOG(LogLevel::ERROR) << "File does not exist or not readable.";
+    importFinished(InternalResult::FAILED_COPY_FILE);
+    return;
+  }
+  if (type == application::ImageLayerType::INVALID) {
+    const std::optional<application::ImageLayerType> read =
+        ImageLayerItem::fetchTypeFromTiff(filePath);
+    if (!read) {
+      importFinished(InternalResult::FAILED_COPY_FILE);
+      return;
+    }
+    // A single band may be an elevation or an index: the user says which.
+    if (*read == application::ImageLayerType::ORTHOMOSAIC) type = *read;
+  }
+  application::mixpanel::updateMixpanelEvent(
+      MixpanelEventType::IMPORT_GEOTIFF,
+      {{MixpanelProperty::IMPORTED_LAYER_TYPE, QString(keyName(type))}});
+  if (type == application::ImageLayerType::INVALID) {
+    setImportAction("cancel");
+    QUARN_LOG(LogLevel::NOTICE) << "Cannot unambigiously determine layer type for file.";
+    emit cannotDetermineLayerType();
+    return;
+  }
+  setImportAction("continue");
+  m_imageLayerType = type;
+  checkDiskSpace();
+}
+
+void ImportGeoTiffBackend::checkDiskSpace() {
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Checking for low disk space...";
+  const qint64 size = fileService::fileSizeBytes(m_geoTiffPath);
+  const lowDiskSpaceChecker::DiskSpaceCheckResult check =
+      lowDiskSpaceChecker::hasSufficientDiskSpaceForImportingGeoTiff(size);
+  if (Product::isVelmoraQuillon()) {
+    application::mixpanel::updateMixpanelEvent(
+        MixpanelEventType::PROJECT_CREATED, MixpanelProperty::NEEDED_DISK_SPACE_GEOTIFF_IMPORT,
+        QVariant::fromValue(check.neededBytes), ValueSetMethod::SET);
+  }
+  if (check.sufficient) {
+    copyGeoTiffToDataFolder();
+    return;
+  }
+  NotificationData notice = NotificationService::composeNotification(
+      notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_GEOTIFF_IMPORT, 0);
+  notice.message = notice.message.arg(helpers::formatDataSize(check.neededBytes, 1),
+                                      helpers::formatDataSize(check.availableBytes, 1));
+  const QPointer<ImportGeoTiffBackend> self(this);
+  notice.callbacks[notification::YES] = [self] {
+    if (self) self->copyGeoTiffToDataFolder();
+  };
+  notice.callbacks[notification::CANCEL] = [self] {
+    if (self) self->importFinished(InternalResult::CANCELLED_LOW_DISK_SPACE_CHECK);
+  };
+  NotificationService::showNotification(notice);
+  if (Product::isVelmoraQuillon()) {
+    application::mixpanel::updateMixpanelEvent(
+        MixpanelEventType::PROJECT_CREATED, MixpanelProperty::LOW_DISK_SPACE_WARNED_GEOTIFF_IMPORT,
+        1, ValueSetMethod::ADD);
+  }
+}
+
+void ImportGeoTiffBackend::copyGeoTiffToDataFolder() {
+  const QString name =
+      helpers::uniqueDisplayName(m_existingLayerNames, QFileInfo(m_geoTiffPath).baseName(), false);
+  m_layer = Product::isVelmoraQuillon()
+                ? LayerService::instance()->createEmptyOrthomosaicLayer(name, m_imageManager,
+                                                                        QJsonObject())
+                : LayerService::instance()->createEmptyInvalidLayer(name, m_imageManager);
+  const QString target = targetPath();
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Copying file " << m_geoTiffPath.toStdString() << " to "
+                             << m_layer->fileName().toStdString() << "...";
+  ApplicationSettings::instance()->setLastLoadingProject(m_projectId);
+
+  std::shared_ptr<helpers::progress::ProgressUpdater> copyShare;
+  if (!m_suppressProgress) {
+    ProgressService::instance()->setCancelNotificationCode(
+        notification::Code::CONFIRM_CANCEL_PROCESSING);
+    helpers::progress::Config ownBar;
+    ownBar.mode = helpers::progress::Config::Mode::GLOBAL;
+    ownBar.progressFraction = 1.0F;
+    m_progressUpdater = helpers::progress::ProgressUpdater::create(ownBar);
+    m_progressUpdater->startGlobalProgress(
+        tr("Importing GeoTIFF…"),
+        helpers::progress::ProgressBarFlags(helpers::progress::CAN_CANCEL_PROGRESS) |
+            helpers::progress::IS_PROGRESS_BAR_VISIBLE);
+    if (m_busyStateController) {
+      m_busyStateHandle = m_busyStateController->createNewBusyStateHandle();
+      m_busyStateHandle->setBusyState(BusyStateController::BUSY);
+    }
+    helpers::progress::Config share;
+    share.mode = helpers::progress::Config::Mode::PARTIAL;
+    share.progressFraction = kCopyProgressShare;
+    copyShare = helpers::progress::ProgressUpdater::create(share);
+    copyShare->setProgressCancelledCallback(this, [this] {
+      QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Cancelling copying of file...";
+      m_cancelRequested = true;
+    });
+  }
+  m_processing = true;
+
+  // The task reads only its own copies and the atomic flag; the destructor
+  // waits for it, so the flag outlives it.
+  std::atomic<bool>* cancelRequested = &m_cancelRequested;
+  const QString source = m_geoTiffPath;
+  auto* watcher = new QFutureWatcher<application::Result>();
+  connect(watcher, &QFutureWatcher<application::Result>::finished, this, [this, watcher] {
+    watcher->deleteLater();
+    onCopyFinished(watcher->result());
+  });
+  connect(this, &QObject::destroyed, watcher, &QObject::deleteLater);
+  m_copyFuture = QtConcurrent::run([source, target, copyShare, cancelRequested] {
+    const application::ResultWrapper copied =
+        fileService::blockwiseCopyFile(source, target, [copyShare, cancelRequested](float done) {
+          if (copyShare) copyShare->setProgress(done);
+          return !cancelRequested->load();
+        });
+    return copied.result;
+  });
+  watcher->setFuture(m_copyFuture);
+}
+
+void ImportGeoTiffBackend::onCopyFinished(application::Result result) {
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix
+                             << "Copying file thread finished, copy result = " << keyName(result);
+  m_copyFuture = QFuture<application::Result>();
+  switch (result) {
+    case application::Result::SUCCESS:
+      addImageToLayer();
+      return;
+    case application::Result::CANCELLED:
+      importFinished(InternalResult::CANCELLED_COPY_FILE);
+      return;
+    case application::Result::FAILED:
+    case application::Result::INCOMPLETE:  // a copy cut short is no copy
+      importFinished(InternalResult::FAILED_COPY_FILE);
+      return;
+  }
+}
+
+void ImportGeoTiffBackend::addImageToLayer() {
+  const QString target = targetPath();
+  addAuxiliaryContent(target, m_auxiliaryContent);
+  if (!ImageLayerItem::writeTypeToTiff(target, m_imageLayerType)) {
+    QUARN_LOG(LogLevel::ERROR) << kPrefix << "Could not embed layer type into geotiff.";
+    if (!fileService::deleteFile(target)) {
+      QUARN_LOG(LogLevel::ERROR) << kPrefix << "Could not remove geotiff: " << target.toStdString()
+                                 << " for which type assignement failed.";
+    }
+    importFinished(InternalResult::FAILED_ADD_IMAGE_TO_LAYER);
+    return;
+  }
+  const application::LayerServiceErrorCode code =
+      LayerService::instance()->addGeolocatedImageToImageLayer(*m_layer, target, m_imageManager);
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Added image to layer, error = " << keyName(code);
+  if (code != application::LayerServiceErrorCode::NONE) {
+    importFinished(InternalResult::FAILED_ADD_IMAGE_TO_LAYER);
+    return;
+  }
+  if (m_layer->imageLayerType() == application::ImageLayerType::DSM) {
+    m_layer->colorMapData()->setMode(application::ColorMode::TURBO);
+  } else if (m_layer->imageLayerType() == application::ImageLayerType::INDEX) {
+    m_layer->colorMapData()->setMode(application::ColorMode::RED_GREEN);
+  }
+  generateOverviews();
+}
+
+void ImportGeoTiffBackend::generateOverviews() {
+  QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Generating overviews for layer "
+                             << m_layer->displayName().toStdString() << "...";
+  const std::shared_ptr<GeoTiffImage> image = m_imageManager->getGeoTiffImage(m_layer->id());
+  if (!image) {
+    importFinished(InternalResult::FAILED_OVERVIEWS_GENERATION);
+    return;
+  }
+  if (!m_suppressProgress) {
+    ProgressService::instance()->setProgressMessage(tr("Creating overviews…"));
+  }
+  helpers::progress::Config share;
+  share.mode = helpers::progress::Config::Mode::PARTIAL;
+  share.progressFraction = m_suppressProgress ? 0.0F : 1.0F - kCopyProgressShare;
+  const QPointer<ImportGeoTiffBackend> self(this);
+  image->operateOnOverviews(
+      share,
+      [self](application::Result result) {
+        QUARN_LOG(LogLevel::NOTICE)
+            << kPrefix << "Overviews generation finished with result = " << keyName(result);
+        if (!self) return;
+        switch (result) {
+          case application::Result::SUCCESS:
+            self->importFinished(InternalResult::SUCCESS);
+            break;
+          case application::Result::CANCELLED:
+            self->importFinished(InternalResult::CANCELLED_OVERVIEWS_GENERATION);
+            break;
+          case application::Result::FAILED:
+          case application::Result::INCOMPLETE:  // overviews left unfinished
+            self->importFinished(InternalResult::FAILED_OVERVIEWS_GENERATION);
+            break;
+        }
+      },
+      GeoTiffImage::LowDiskSpaceCheckMode::NO_WARNING);
+}
+
+void ImportGeoTiffBackend::importFinished(InternalResult result) {
+  QUARN_LOG(LogLevel::NOTICE) << kPrefix
+                              << "GeoTIFF import finished with result = " << keyName(result);
+  // The record only while it names this project: another operation may have
+  // recorded its own since.
+  if (ApplicationSettings::instance()->getLastLoadingProject() == m_projectId) {
+    ApplicationSettings::instance()->setLastLoadingProject(QString());
+  }
+  m_processing = false;
+  if (m_busyStateHandle) m_busyStateHandle->setBusyState(BusyStateController::IDLE);
+  m_busyStateHandle.reset();
+  m_cancelRequested = false;
+  m_copyFuture = QFuture<application::Result>();
+
+  if (result == InternalResult::SUCCESS) {
+    if (m_progressUpdater) m_progressUpdater->stopGlobalProgress(application::Result::SUCCESS);
+    m_progressUpdater.reset();
+    application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
+                                               MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, 1,
+                                               ValueSetMethod::ADD);
+    application::mixpanel::finishMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF);
+    if (Product::isVelmoraQuillon()) {
+      application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_CREATED,
+                                                 MixpanelProperty::PROJECT_CREATED_IMPORT_GEOTIFF,
+                                                 1, ValueSetMethod::ADD);
+      application::mixpanel::finishMixpanelEvent(MixpanelEventType::PROJECT_CREATED);
+    }
+    emit finished({m_layer.release(), ResultCode::SUCCESS});
+    return;
+  }
+
+  if (m_progressUpdater) m_progressUpdater->stopGlobalProgress(application::Result::FAILED);
+  m_progressUpdater.reset();
+  removeImportedFiles();
+  m_layer.reset();
+
+  switch (result) {
+    case InternalResult::CANCELLED_COPY_FILE:
+    case InternalResult::CANCELLED_OVERVIEWS_GENERATION:
+    case InternalResult::CANCELLED_LOW_DISK_SPACE_CHECK:
+      setImportAction("cancelled");
+      application::mixpanel::finishMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF);
+      emit finished({nullptr, ResultCode::CANCELLED});
+      return;
+    case InternalResult::FAILED_OVERVIEWS_GENERATION:
+      setImportAction("failure");
+      application::mixpanel::finishMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF);
+      NotificationService::instance()->showNotification(
+          notification::Type::ERROR,
+          notification::Code::OVERVIEWS_GENERATION_FOR_IMPORTING_IMAGES_FAILED);
+      emit finished({nullptr, ResultCode::FAILED_DO_NOTHING});
+      return;
+    default:
+      break;
+  }
+  setImportAction("failure");
+  application::mixpanel::finishMixpanelEvent(MixpanelEventType::IMPORT_GEOTIFF);
+  // Deleting the project is offered only when the import was to be its
+  // first layer; earlier layers are never thrown away with it.
+  const bool offerDeletion = Product::isVelmoraQuillon() && m_existingLayerNames.isEmpty();
+  NotificationData notice = NotificationService::composeNotification(
+      notification::Type::ERROR,
+      offerDeletion ? notification::Code::FAILED_IMPORT_GEOTIFF_EXPORT_LOGS
+                    : notification::Code::FAILED_IMPORT_GEOTIFF,
+      0);
+  notice.message = notice.message.arg(m_geoTiffPath);
+  if (offerDeletion) {
+    const QPointer<ImportGeoTiffBackend> self(this);
+    notice.callbacks[notification::YES] = [self] {
+      if (self) emit self->finished({nullptr, ResultCode::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS});
+    };
+    notice.callbacks[notification::NO] = [self] {
+      if (self) emit self->finished({nullptr, ResultCode::FAILED_DELETE_PROJECT});
+    };
+    NotificationService::showNotification(notice);
+    return;
+  }
+  NotificationService::showNotification(notice);
+  emit finished({nullptr, ResultCode::FAILED_DO_NOTHING});
+}
+
+void ImportGeoTiffBackend::removeImportedFiles() {
+  if (!m_layer) return;
+  if (m_imageManager->hasGeoTiffImage(m_layer->id())) {
+    m_imageManager->removeImageCompletely(m_layer->id());
+  }
+  fileService::deleteUntrackedLayerRelatedFiles(m_layer->fileName());
+}
+
+QString ImportGeoTiffBackend::targetPath() const {
+  return application::paths::dataFolder() + m_layer->fileName();
+}

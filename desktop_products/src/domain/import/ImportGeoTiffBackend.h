@@ -1,0 +1,105 @@
+#pragma once
+
+// One import of an existing GeoTIFF into the open project: it checks the
+// file, settles the layer type, asks about low disk space, copies the file
+// into the Data folder under the new layer's file name (the copy is written
+// under a temporary name and renamed when whole), stamps the type, registers
+// the raster and builds its overviews, then reports once through `finished`.
+// A failed or cancelled import leaves no layer and no file behind.
+//
+// Everything runs on the main thread except the copy, a task on the global
+// thread pool that the destructor cancels and waits for.
+
+#include <QFuture>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+#include "application/desktop_common/ApplicationEnums.h"
+#include "application/desktop_common/Result.h"
+
+class BusyStateController;
+class BusyStateHandle;
+class ImageLayerItem;
+class ImageManager;
+
+namespace helpers::progress {
+class ProgressUpdater;
+}
+
+class ImportGeoTiffBackend : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class InternalResult {
+    SUCCESS = 0,
+    FAILED_COPY_FILE = 1,
+    FAILED_ADD_IMAGE_TO_LAYER = 2,
+    FAILED_OVERVIEWS_GENERATION = 3,
+    CANCELLED_COPY_FILE = 4,
+    CANCELLED_OVERVIEWS_GENERATION = 5,
+    CANCELLED_LOW_DISK_SPACE_CHECK = 6
+  };
+  Q_ENUM(InternalResult)
+  // What the caller does: keep the layer, nothing, or delete the project
+  // (after exporting the logs).
+  enum class ResultCode {
+    SUCCESS = 0,
+    CANCELLED = 1,
+    FAILED_DO_NOTHING = 2,
+    FAILED_DELETE_PROJECT = 3,
+    FAILED_DELETE_PROJECT_AND_EXPORT_LOGS = 4
+  };
+  Q_ENUM(ResultCode)
+  // The new layer (owned by the receiver; null unless SUCCESS) and the code.
+  using ImportGeoTiffResult = application::GenericResult<ImageLayerItem*, ResultCode>;
+
+  // The busy-state controller is not owned and may be null. With
+  // `suppressProgress` neither the global bar nor the busy state is touched.
+  ImportGeoTiffBackend(const std::shared_ptr<ImageManager>& imageManager,
+                       BusyStateController* busyStateController, const QString& projectId,
+                       bool suppressProgress, QObject* parent = nullptr);
+  ~ImportGeoTiffBackend() override;
+
+  // Starts an import and returns at once. `type` INVALID reads the type from
+  // the file; a file whose type stays open emits cannotDetermineLayerType
+  // and nothing else. A non-empty `auxiliaryContent` is written beside the
+  // copy as its ".aux.xml" file.
+  void importGeoTiff(const QString& filePath, const QSet<QString>& existingLayerNames,
+                     application::ImageLayerType type, const QString& auxiliaryContent);
+  bool isProcessing() const { return m_processing; }
+
+ signals:
+  void finished(ImportGeoTiffBackend::ImportGeoTiffResult result);
+  void cannotDetermineLayerType();
+
+ private:
+  void checkDiskSpace();
+  void copyGeoTiffToDataFolder();
+  void onCopyFinished(application::Result result);
+  void addImageToLayer();
+  void generateOverviews();
+  void importFinished(InternalResult result);
+  void removeImportedFiles();
+  QString targetPath() const;
+
+  std::shared_ptr<ImageManager> m_imageManager;
+  BusyStateController* m_busyStateController;
+  std::shared_ptr<BusyStateHandle> m_busyStateHandle;
+  std::shared_ptr<helpers::progress::ProgressUpdater> m_progressUpdater;
+  QString m_projectId;
+  QString m_geoTiffPath;
+  QSet<QString> m_existingLayerNames;
+  std::unique_ptr<ImageLayerItem> m_layer;
+  std::atomic<bool> m_cancelRequested{false};
+  QFuture<application::Result> m_copyFuture;
+  QString m_auxiliaryContent;
+  bool m_processing = false;
+  bool m_suppressProgress;
+  application::ImageLayerType m_imageLayerType = application::ImageLayerType::INVALID;
+};
+
+Q_DECLARE_METATYPE(ImportGeoTiffBackend::ImportGeoTiffResult)

@@ -1,0 +1,224 @@
+#include "domain/import/ProcessingService.h"
+
+#include <QMetaEnum>
+
+#include "Common/utils/Log.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/entities/Project.h"
+#include "domain/core/entities/ProjectData.h"
+#include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/models/LayersListModel.h"
+#include "domain/core/services/overlay/OverlayController.h"
+#include "domain/import/ScanImagesBackend.h"
+#include "domain/localization/services/LocalizationService.h"
+
+namespace {
+
+using quarn::log::LogLevel;
+
+template <typename Enum>
+const char* keyName(Enum value) {
+  return QMetaEnum::fromType<Enum>().valueToKey(static_cast<int>(value));
+}
+
+QString nameOf(const ImageLayerItem* layer) {
+  return layer ? layer->displayName() : QStringLiteral("null");
+}
+
+}  // namespace
+
+ProcessingService::ProcessingService(Project* project) : QObject(project), m_project(project) {
+  qRegisterMetaType<ProcessImagesBackend::Result>("ProcessImagesBackend::Result");
+  qRegisterMetaType<ImageLayerItem*>("ImageLayerItem*");
+  connect(project, &Project::onObjectAboutToBeDestroyed, this,
+          &ProcessingService::onProjectAboutToBeDestroyed);
+  connect(project, &Project::projectStateChanged, this, &ProcessingService::onProjectStateChanged);
+}
+
+ProcessingService::~ProcessingService() = default;
+
+void ProcessingService::initScanImagesBackend() {
+  setScanImagesBackend(new ScanImagesBackend(*m_project->mapService(), *m_project->configuration(),
+                                             application::paths::cameraParametersFile(), nullptr,
+                                             m_project->busyStateController(), true, this));
+}
+
+void ProcessingService::setScanImagesBackend(ScanImagesBackend* backend) {
+  if (backend == m_scanImagesBackend) return;
+  if (m_scanImagesBackend) {
+    m_scanImagesBackend->disconnect();
+    disconnect(m_scanImagesBackend);
+    m_scanImagesBackend->deleteLater();
+  }
+  m_scanImagesBackend = backend;
+  if (backend) {
+    connect(
+        backend, &ScanImagesBackend::scanningImagesCompleted, this,
+        [this](application::Result result) {
+          if (result == application::Result::FAILED || result == application::Result::CANCELLED) {
+            m_project->setProjectState(application::ProjectState::IMPORT);
+          }
+        });
+    connect(backend, &ScanImagesBackend::processingOptionsSaved, this, [this](bool saveSettings) {
+      if (!saveSettings) m_project->setProjectState(application::ProjectState::IMPORT);
+    });
+    if (m_project->localizationService()) {
+      connect(m_project->localizationService(), &LocalizationService::languageChanged, backend,
+              &ScanImagesBackend::retranslate);
+    }
+  }
+  emit scanImagesBackendChanged();
+}
+
+void ProcessingService::setProcessImagesBackend(std::unique_ptr<ProcessImagesBackend> backend) {
+  if (backend.get() == m_processImagesBackend.get()) return;
+  m_processImagesBackend = std::move(backend);
+  if (m_processImagesBackend) {
+    // Queued: the backend is destroyed here, never inside its own signal.
+    connect(m_processImagesBackend.get(), &ProcessImagesBackend::processingImagesFinished, this,
+            &ProcessingService::onProcessingImagesFinished, Qt::QueuedConnection);
+  }
+  emit processImagesBackendChanged();
+}
+
+void ProcessingService::startProcessing(bool isPhotoStreaming) {
+  const QPointer<ProcessingService> self(this);
+  ProcessImagesBackend::showPreProcessingWarnings(
+      isPhotoStreaming ? ProcessImagesBackend::ProcessMode::PHOTO_STREAMING
+                       : ProcessImagesBackend::ProcessMode::FROM_IMAGE_SCAN,
+      m_scanImagesBackend,
+      [self, isPhotoStreaming](ProcessImagesBackend::ShowWarningsResult answer) {
+        QUARN_LOG(LogLevel::DEBUG)
+            << "Project: Pre-processing warnings done, result = " << keyName(answer);
+        if (!self) return;
+        switch (answer) {
+          case ProcessImagesBackend::ShowWarningsResult::SHOW_PROCESSING_DIALOG:
+            self->m_project->overlayController()->showDialog(
+                application::OverlayControllerDialog::PROCESSING_SETTINGS, QVariantMap());
+            break;
+          case ProcessImagesBackend::ShowWarningsResult::CONTINUE:
+            self->startRun(isPhotoStreaming);
+            break;
+          case ProcessImagesBackend::ShowWarningsResult::CANCEL:
+            break;
+        }
+      });
+}
+
+void ProcessingService::startRun(bool isPhotoStreaming) {
+  std::unique_ptr<ProcessImagesBackend> backend;
+  if (isPhotoStreaming) {
+    backend.reset(ProcessImagesBackend::createForPhotoStreaming(
+        *m_project->configuration(), application::paths::cameraParametersFile(),
+        m_project->busyStateController(), m_project->imageManager(), nullptr));
+  } else {
+    if (!m_scanImagesBackend) {
+      QUARN_LOG(LogLevel::ERROR) << "Project: No image scan to process.";
+      return;
+    }
+    backend.reset(ProcessImagesBackend::createFromImageScan(
+        m_scanImagesBackend, m_project->busyStateController(), m_project->imageManager(), this));
+    m_project->setProjectState(application::ProjectState::DEFAULT);
+  }
+  setProcessImagesBackend(std::move(backend));
+  m_project->setIsProcessing(true);
+  std::unique_ptr<ImageLayerItem> layer = m_processImagesBackend->startProcessing(
+      m_project->projectId(), m_project->projectData()->layerNames());
+  if (layer) {
+    const QUuid id = layer->id();
+    m_project->insertLayerIntoModel(layer.release());
+    m_project->setSelectedLayer(id);
+  }
+}
+
+void ProcessingService::onProcessingImagesFinished(ProcessImagesBackend::Result result,
+                                                   ImageLayerItem* orthoLayer,
+                                                   ImageLayerItem* elevationModelLayer,
+                                                   ImageLayerItem* indexLayer,
+                                                   ImageLayerItem* layerToBeSelected) {
+  QUARN_LOG(LogLevel::NOTICE) << "Project: Processing images completed  with result = "
+                              << keyName(result);
+  QUARN_LOG(LogLevel::DEBUG) << "  Layers: Ortho = " << nameOf(orthoLayer).toStdString()
+                             << ", Elevation = " << nameOf(elevationModelLayer).toStdString()
+                             << ", Index = " << nameOf(indexLayer).toStdString();
+  m_project->setIsProcessing(false);
+
+  if (result != ProcessImagesBackend::Result::SUCCESS) {
+    removeProcessingLayer();
+    switch (result) {
+      case ProcessImagesBackend::Result::FAILED_DELETE_PROJECT:
+      case ProcessImagesBackend::Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS:
+        dropProcessImagesBackend();
+        emit m_project->triggerDeleteProject(
+            result == ProcessImagesBackend::Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS);
+        return;
+      case ProcessImagesBackend::Result::CANCELLED:
+        if (!m_processImagesBackend) return;
+        setScanImagesBackend(m_processImagesBackend
+                                 ->createScanImagesBackend(*m_project->mapService(),
+                                                           *m_project->configuration(),
+                                                           m_project->busyStateController(), this)
+                                 .release());
+        dropProcessImagesBackend();
+        m_project->setProjectState(application::ProjectState::SCAN_IMAGES_SUMMARY);
+        return;
+      default:
+        dropProcessImagesBackend();
+        return;
+    }
+  }
+
+  const bool photoStreaming =
+      m_processImagesBackend &&
+      m_processImagesBackend->processMode() == ProcessImagesBackend::ProcessMode::PHOTO_STREAMING;
+  // The service takes the layers over from the backend here: the ones not
+  // yet in the project go into its model.
+  if (!photoStreaming) {
+    if (orthoLayer) orthoLayer->setProcessing(false);
+    if (elevationModelLayer) m_project->insertLayerIntoModel(elevationModelLayer);
+    if (indexLayer) m_project->insertLayerIntoModel(indexLayer);
+  } else {
+    if (orthoLayer) m_project->projectData()->removeItem(orthoLayer->id());
+    if (indexLayer) m_project->insertLayerIntoModel(indexLayer);
+    if (elevationModelLayer) m_project->insertLayerIntoModel(elevationModelLayer);
+  }
+  if (layerToBeSelected) m_project->selectAndCenterLayer(layerToBeSelected->id());
+  dropProcessImagesBackend();
+  emit processingCompleted();
+}
+
+void ProcessingService::onProjectStateChanged(application::ProjectState oldState,
+                                              application::ProjectState /*newState*/) {
+  if (oldState == application::ProjectState::SCAN_IMAGES_SUMMARY && m_scanImagesBackend) {
+    discardScan();
+  }
+}
+
+void ProcessingService::discardScan() {
+  m_scanImagesBackend->disconnect();
+  disconnect(m_scanImagesBackend);
+  m_scanImagesBackend->deleteLater();
+  m_scanImagesBackend = nullptr;
+  emit scanImagesBackendChanged();
+}
+
+void ProcessingService::dropProcessImagesBackend() {
+  m_processImagesBackend.reset();
+  emit processImagesBackendChanged();
+}
+
+void ProcessingService::removeProcessingLayer() {
+  LayersListModel* model = m_project->layersModel();
+  AbstractLayerItem* first = model ? model->getLayer(0) : nullptr;
+  if (!first) return;
+  m_project->setSelectedLayer(model->rowCount() > 1 ? model->nextLayerItemWithAvailableDataItem(0)
+                                                    : QUuid());
+  m_project->projectData()->removeItem(first->id());
+}
+
+void ProcessingService::onProjectAboutToBeDestroyed() {
+  if (!m_processImagesBackend) return;
+  dropProcessImagesBackend();
+  onProcessingImagesFinished(ProcessImagesBackend::Result::CANCELLED, nullptr, nullptr, nullptr,
+                             nullptr);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+// The open project's way into image import and processing: it holds the
+// project's current image scan and, while a run is prepared or goes on, its
+// processing backend; it starts a run after the pre-processing warnings,
+// drives the project's state around scanning and processing, and puts a
+// finished run's layers into the project or cleans up after a failed or
+// cancelled one. A child of its project; everything runs on the main thread.
+
+#include <QObject>
+
+#include <memory>
+
+#include "application/desktop_common/ApplicationEnums.h"
+#include "domain/import/ProcessImagesBackend.h"
+
+class ImageLayerItem;
+class Project;
+class ScanImagesBackend;
+
+class ProcessingService : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(
+      ScanImagesBackend* scanImagesBackend READ scanImagesBackend NOTIFY scanImagesBackendChanged)
+  Q_PROPERTY(ProcessImagesBackend* processImagesBackend READ processImagesBackend NOTIFY
+                 processImagesBackendChanged)
+
+ public:
+  explicit ProcessingService(Project* project);
+  ~ProcessingService() override;
+
+  ScanImagesBackend* scanImagesBackend() const { return m_scanImagesBackend; }
+  ProcessImagesBackend* processImagesBackend() const { return m_processImagesBackend.get(); }
+
+  // A fresh scan with the project's map, configuration and busy state, in
+  // place of any earlier one.
+  void initScanImagesBackend();
+  // Installs `backend` (a child of the service), deleting the earlier one.
+  void setScanImagesBackend(ScanImagesBackend* backend);
+  void setProcessImagesBackend(std::unique_ptr<ProcessImagesBackend> backend);
+
+  Q_INVOKABLE void startProcessing(bool isPhotoStreaming);
+
+ public slots:
+  void onProcessingImagesFinished(ProcessImagesBackend::Result result, ImageLayerItem* orthoLayer,
+                                  ImageLayerItem* elevationModelLayer, ImageLayerItem* indexLayer,
+                                  ImageLayerItem* layerToBeSelected);
+  void onProjectStateChanged(application::ProjectState oldState,
+                             application::ProjectState newState);
+
+ signals:
+  void scanImagesBackendChanged();
+  void processImagesBackendChanged();
+  void processingCompleted();
+
+ private:
+  void startRun(bool isPhotoStreaming);
+  void discardScan();
+  void dropProcessImagesBackend();
+  void removeProcessingLayer();
+  void onProjectAboutToBeDestroyed();
+
+  Project* m_project;
+  ScanImagesBackend* m_scanImagesBackend = nullptr;
+  std::unique_ptr<ProcessImagesBackend> m_processImagesBackend;
+};

@@ -1,0 +1,356 @@
+// The GeoTIFF import: files that become layers with a copy equal to the
+// source, the type question for a single band, refused files, the low-disk
+// question, the destruction during a copy and the import without progress.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <gdal_alg.h>
+#include <gdal_priv.h>
+#include <sys/stat.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/LowDiskSpaceChecker.h"
+#include "domain/core/entities/image/ColorMapData.h"
+#include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/tests/CoreTestSupport.h"
+#include "domain/import/ImportGeoTiffBackend.h"
+#include "domain/import/tests/ScanTestSupport.h"
+#include "domain/import/tests/WorkerTestSupport.h"
+#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "testing/QtPrinters.h"
+
+namespace {
+
+using application::ImageLayerType;
+using import::testing::installEdition;
+using import::testing::ProgressRecorder;
+using import::testing::ReceivedEvents;
+using import::testing::ShownNotices;
+using import::testing::waitForCount;
+using Backend = ImportGeoTiffBackend;
+using Code = ImportGeoTiffBackend::ResultCode;
+
+const QString kProject = QStringLiteral("3f0c5a52-2b1e-4d55-9a43-7c1e1d2f0a11");
+
+std::vector<int> bandChecksums(const QString& path) {
+  std::vector<int> sums;
+  std::unique_ptr<GDALDataset> dataset(
+      GDALDataset::Open(path.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+  if (!dataset) return sums;
+  for (int band = 1; band <= dataset->GetRasterCount(); ++band) {
+    GDALRasterBand* raster = dataset->GetRasterBand(band);
+    sums.push_back(GDALChecksumImage(raster, 0, 0, raster->GetXSize(), raster->GetYSize()));
+  }
+  return sums;
+}
+
+class ImportGeoTiffBackendTest : public application::testing::CoreFoldersTest {
+ protected:
+  void SetUp() override {
+    CoreFoldersTest::SetUp();
+    CPLSetConfigOption("GDAL_PAM_ENABLED", "NO");
+    GDALAllRegister();
+    installEdition(false);
+    ASSERT_TRUE(application::paths::init());
+    ASSERT_TRUE(QDir(application::paths::dataFolder()).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    ASSERT_TRUE(sources.isValid());
+  }
+  void TearDown() override {
+    lowDiskSpaceChecker::setFreeSpaceSource({});
+    backend.reset();
+    installEdition(false);
+    CoreFoldersTest::TearDown();
+  }
+
+  // A writable copy of a shared sample in the sources folder.
+  QString sample(const QString& relative, const QString& name) {
+    const QString copy = sources.filePath(name);
+    EXPECT_TRUE(QFile::copy(QString(QUARN_SHARED_DATA_DIR) + "/" + relative, copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    return copy;
+  }
+  QString rgb() { return sample("rasterio-testdata/tests/data/RGB.byte.tif", "RGB.byte.tif"); }
+  QString dom1() {
+    return sample("geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif", "dom1.tif");
+  }
+
+  QStringList dataEntries() const {
+    return QDir(application::paths::dataFolder())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  }
+
+  void makeBackend(bool suppressProgress = false) {
+    backend = std::make_unique<Backend>(imageManager, &busy, kProject, suppressProgress);
+  }
+
+  // Runs an import to its report.
+  Backend::ImportGeoTiffResult run(const QString& path, ImageLayerType type,
+                                   const QSet<QString>& names = {},
+                                   const QString& aux = QString()) {
+    if (!backend) makeBackend();
+    QSignalSpy finished(backend.get(), &Backend::finished);
+    backend->importGeoTiff(path, names, type, aux);
+    if (!waitForCount(finished, 1)) return {nullptr, Code::CANCELLED};
+    const auto result = finished.takeFirst().at(0).value<Backend::ImportGeoTiffResult>();
+    layer.reset(result.value);
+    return result;
+  }
+
+  QTemporaryDir sources;
+  BusyStateController busy{0, nullptr};
+  std::shared_ptr<ImageManager> imageManager = std::make_shared<ImageManager>();
+  std::unique_ptr<Backend> backend;
+  std::unique_ptr<ImageLayerItem> layer;
+};
+
+TEST_F(ImportGeoTiffBackendTest, colourGeoTiffsBecomeOrthomosaicsWithAnExactCopy) {
+  struct Case {
+    const char* relative;
+    const char* name;
+    QSet<QString> existing;
+    QString expectedName;
+  };
+  const Case cases[] = {
+      {"rasterio-testdata/tests/data/RGB.byte.tif", "RGB.byte.tif", {}, "RGB"},
+      {"rasterio-testdata/tests/data/cogeo.tif", "cogeo.tif", {"cogeo"}, "cogeo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReceivedEvents received;
+    const QString source = sample(c.relative, c.name);
+    backend.reset();
+    const auto result = run(source, ImageLayerType::INVALID, c.existing, "<PAMDataset/>\n");
+    ASSERT_EQ(result.result, Code::SUCCESS);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->imageLayerType(), ImageLayerType::ORTHOMOSAIC);
+    EXPECT_FALSE(c.existing.contains(layer->displayName()));
+    if (c.existing.isEmpty()) EXPECT_EQ(layer->displayName(), c.expectedName);
+    EXPECT_TRUE(imageManager->hasGeoTiffImage(layer->id()));
+    const QString copy = application::paths::dataFolder() + layer->fileName();
+    EXPECT_EQ(bandChecksums(copy), bandChecksums(source));
+    QFile aux(copy + ".aux.xml");
+    ASSERT_TRUE(aux.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aux.readAll(), QByteArray("<PAMDataset/>\n"));
+    EXPECT_FALSE(backend->isProcessing());
+    EXPECT_FALSE(busy.isBusy());
+    EXPECT_TRUE(ApplicationSettings::instance()->getLastLoadingProject().isEmpty());
+
+    const auto events = received.named("IMPORT_GEOTIFF");
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0].value("ACTION"), "continue");
+    EXPECT_EQ(events[0].value("IMPORTED_LAYER_TYPE"), "ORTHOMOSAIC");
+    EXPECT_EQ(events[0].value("PROJECT_ID"), kProject);
+    imageManager->removeImageCompletely(layer->id());
+    layer.reset();
+  }
+}
+
+TEST_F(ImportGeoTiffBackendTest, aSingleFloatBandAsksForTheTypeAndImportsAsElevation) {
+  const QString source = dom1();
+  makeBackend();
+  ReceivedEvents received;
+  QSignalSpy asked(backend.get(), &Backend::cannotDetermineLayerType);
+  QSignalSpy finished(backend.get(), &Backend::finished);
+  backend->importGeoTiff(source, {}, ImageLayerType::INVALID, QString());
+  EXPECT_EQ(asked.count(), 1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(finished.count(), 0);
+  EXPECT_TRUE(dataEntries().isEmpty());
+  application::mixpanel::finishMixpanelEvent(
+      application::mixpanel::MixpanelEventType::IMPORT_GEOTIFF);
+  const auto events = received.named("IMPORT_GEOTIFF");
+  ASSERT_EQ(events.size(), 1);
+  EXPECT_EQ(events[0].value("ACTION"), "cancel");
+
+  const auto result = run(source, ImageLayerType::DSM);
+  ASSERT_EQ(result.result, Code::SUCCESS);
+  EXPECT_EQ(layer->imageLayerType(), ImageLayerType::DSM);
+  EXPECT_EQ(layer->colorMapData()->mode(), application::ColorMode::TURBO);
+  EXPECT_EQ(bandChecksums(application::paths::dataFolder() + layer->fileName()),
+            bandChecksums(source));
+  // No side file without a text.
+  EXPECT_FALSE(QFile::exists(application::paths::dataFolder() + layer->fileName() + ".aux.xml"));
+}
+
+TEST_F(ImportGeoTiffBackendTest, refusedFilesFailAndLeaveNothingInTheDataFolder) {
+  QFile truncated(sources.filePath("truncated.tif"));
+  ASSERT_TRUE(truncated.open(QIODevice::WriteOnly));
+  {
+    QFile whole(rgb());
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    truncated.write(whole.read(4000));
+  }
+  truncated.close();
+  QFile text(sources.filePath("notes.tif"));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("not a raster\n");
+  text.close();
+  const QString folder = sources.filePath("folder.tif");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString fifo = sources.filePath("fifo.tif");
+  ASSERT_EQ(mkfifo(fifo.toUtf8().constData(), 0600), 0);
+  const QString dangling = sources.filePath("dangling.tif");
+  ASSERT_TRUE(QFile::link(sources.filePath("gone.tif"), dangling));
+
+  struct Case {
+    QString path;
+    ImageLayerType type;
+  };
+  const Case cases[] = {
+      {sample("rasterio-testdata/tests/data/rotated.tif", "rotated.tif"),
+       ImageLayerType::ORTHOMOSAIC},  // no CRS
+      {sources.filePath("truncated.tif"), ImageLayerType::INVALID},
+      {sources.filePath("truncated.tif"), ImageLayerType::ORTHOMOSAIC},
+      {sources.filePath("notes.tif"), ImageLayerType::INVALID},
+      {sources.filePath("notes.tif"), ImageLayerType::DSM},
+      {folder, ImageLayerType::ORTHOMOSAIC},
+      {fifo, ImageLayerType::ORTHOMOSAIC},
+      {dangling, ImageLayerType::ORTHOMOSAIC},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString() + " " + std::to_string(int(c.type)));
+    ShownNotices shown;
+    backend.reset();
+    const auto result = run(c.path, c.type, {"Earlier"});
+    EXPECT_EQ(result.result, Code::FAILED_DO_NOTHING);
+    EXPECT_EQ(result.value, nullptr);
+    ASSERT_EQ(shown.count(notification::Code::FAILED_IMPORT_GEOTIFF), 1);
+    EXPECT_TRUE(shown.notices.back()->message.contains(c.path));
+    EXPECT_TRUE(dataEntries().isEmpty()) << dataEntries().join(", ").toStdString();
+    EXPECT_FALSE(busy.isBusy());
+  }
+}
+
+TEST_F(ImportGeoTiffBackendTest, deletionIsOfferedOnlyForAProjectWithoutEarlierLayers) {
+  installEdition(true);
+  struct Case {
+    QSet<QString> existing;
+    std::optional<notification::Option> answer;
+    Code expected;
+  };
+  const Case cases[] = {
+      {{}, notification::YES, Code::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS},
+      {{}, notification::NO, Code::FAILED_DELETE_PROJECT},
+      {{"Earlier"}, std::nullopt, Code::FAILED_DO_NOTHING},
+  };
+  for (const Case& c : cases) {
+    ShownNotices shown;
+    makeBackend();
+    QSignalSpy finished(backend.get(), &Backend::finished);
+    backend->importGeoTiff(sources.filePath("missing.tif"), c.existing, ImageLayerType::ORTHOMOSAIC,
+                           QString());
+    if (c.answer) {
+      ASSERT_EQ(shown.count(notification::Code::FAILED_IMPORT_GEOTIFF_EXPORT_LOGS), 1);
+      EXPECT_EQ(finished.count(), 0);
+      shown.notices.back()->callbacks.at (*c.answer)();
+    } else {
+      EXPECT_EQ(shown.count(notification::Code::FAILED_IMPORT_GEOTIFF), 1);
+    }
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.at(0).at(0).value<Backend::ImportGeoTiffResult>().result, c.expected);
+  }
+}
+
+TEST_F(ImportGeoTiffBackendTest, cancellingTheLowDiskSpaceWarningCreatesNothing) {
+  lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1024); });
+  ShownNotices shown;
+  makeBackend();
+  QSignalSpy finished(backend.get(), &Backend::finished);
+  backend->importGeoTiff(rgb(), {}, ImageLayerType::INVALID, QString());
+  ASSERT_EQ(shown.count(notification::Code::LOW_DISK_SPACE_FOR_GEOTIFF_IMPORT), 1);
+  EXPECT_EQ(finished.count(), 0);
+  EXPECT_FALSE(backend->isProcessing());
+  shown.notices.back()->callbacks.at(notification::CANCEL)();
+  ASSERT_EQ(finished.count(), 1);
+  EXPECT_EQ(finished.at(0).at(0).value<Backend::ImportGeoTiffResult>().result, Code::CANCELLED);
+  EXPECT_TRUE(dataEntries().isEmpty());
+
+  // Going on despite the warning imports the file.
+  backend.reset();
+  makeBackend();
+  QSignalSpy again(backend.get(), &Backend::finished);
+  backend->importGeoTiff(sources.filePath("RGB.byte.tif"), {}, ImageLayerType::INVALID, QString());
+  shown.notices.back()->callbacks.at(notification::YES)();
+  ASSERT_TRUE(waitForCount(again, 1));
+  const auto result = again.at(0).at(0).value<Backend::ImportGeoTiffResult>();
+  layer.reset(result.value);
+  EXPECT_EQ(result.result, Code::SUCCESS);
+}
+
+TEST_F(ImportGeoTiffBackendTest, destroyingTheBackendDuringTheCopyWaitsAndLeavesNoFile) {
+  QFile big(sources.filePath("big.tif"));
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(big.resize(qint64(512) << 20));  // sparse: quick to make, slow to copy
+  big.close();
+  ProgressRecorder progress;
+  makeBackend();
+  backend->importGeoTiff(big.fileName(), {}, ImageLayerType::ORTHOMOSAIC, QString());
+  ASSERT_TRUE(backend->isProcessing());
+  backend.reset();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(progress.starts, 1);
+  EXPECT_EQ(progress.stops, 1);
+  EXPECT_FALSE(busy.isBusy());
+  EXPECT_TRUE(ApplicationSettings::instance()->getLastLoadingProject().isEmpty());
+  EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
+  EXPECT_TRUE(dataEntries().isEmpty()) << dataEntries().join(", ").toStdString();
+  EXPECT_TRUE(imageManager->geoTiffImageCount() == 0);
+}
+
+TEST_F(ImportGeoTiffBackendTest, aCancelFromTheBarStopsTheCopyAndLeavesNoFile) {
+  QFile big(sources.filePath("big.tif"));
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(big.resize(qint64(512) << 20));  // sparse: quick to make, slow to copy
+  big.close();
+  makeBackend();
+  QSignalSpy finished(backend.get(), &Backend::finished);
+  backend->importGeoTiff(big.fileName(), {}, ImageLayerType::ORTHOMOSAIC, QString());
+  ASSERT_TRUE(backend->isProcessing());
+  emit ProgressService::instance()->progressCancelled();  // the user confirmed the cancel
+  ASSERT_TRUE(waitForCount(finished, 1));
+  EXPECT_EQ(finished.at(0).at(0).value<Backend::ImportGeoTiffResult>().result, Code::CANCELLED);
+  EXPECT_FALSE(backend->isProcessing());
+  EXPECT_TRUE(dataEntries().isEmpty()) << dataEntries().join(", ").toStdString();
+  EXPECT_EQ(imageManager->geoTiffImageCount(), 0);
+}
+
+TEST_F(ImportGeoTiffBackendTest, suppressedProgressTouchesNoBarAndNoBusyState) {
+  ProgressRecorder progress;
+  int busyChanges = 0;
+  QObject::connect(&busy, &BusyStateController::isBusyChanged, [&busyChanges] { ++busyChanges; });
+  makeBackend(true);
+  const auto result = run(rgb(), ImageLayerType::INVALID);
+  ASSERT_EQ(result.result, Code::SUCCESS);
+  EXPECT_EQ(progress.starts, 0);
+  EXPECT_EQ(progress.stops, 0);
+  EXPECT_EQ(progress.completions, 0);
+  EXPECT_EQ(busyChanges, 0);
+
+  // With progress the bar runs from start to completion.
+  ProgressRecorder shown;
+  backend.reset();
+  makeBackend();
+  imageManager->removeImageCompletely(layer->id());
+  layer.reset();
+  ASSERT_EQ(run(sources.filePath("RGB.byte.tif"), ImageLayerType::INVALID).result, Code::SUCCESS);
+  EXPECT_EQ(shown.starts, 1);
+  EXPECT_EQ(shown.completions, 1);
+  EXPECT_GT(busyChanges, 0);
+}
+
+}  // namespace
