@@ -20,6 +20,7 @@
 #include "Common/utils/testing/RunProgram.h"
 #include "ForkedRun.h"
 #include "IndexBenchData.h"
+#include "StorageApplication.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
@@ -102,21 +103,8 @@ const std::string& fourBandField() {
   return path;
 }
 
-// The application's surroundings in a child: a Qt application, the test edition, and a storage
-// folder of the run. Answers the Data folder.
 QString prepareApplication() {
-  static int argc = 1;
-  static char name[] = "indexlayers_bench";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication application(argc, argv);
-  application::testing::installTestEdition();
-  const QString storage = QString::fromStdString(benchFile("storage"));
-  QDir().mkpath(storage);
-  ApplicationSettings::instance()->setStorageFolder(storage);
-  if (!application::paths::init() || !QDir().mkpath(application::paths::dataFolder())) {
-    throw std::runtime_error("no storage folder");
-  }
-  return application::paths::dataFolder();
+  return quarn::bench::prepareStorageApplication(QString::fromStdString(benchFile("storage")));
 }
 
 // Ours: the processing run's NDVI layer, generateIndex with no progress function: the library

@@ -18,6 +18,7 @@
 #include "Common/coordinates/ProjectedCoordinates.h"
 #include "ForkedRun.h"
 #include "IndexBenchData.h"
+#include "StorageApplication.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
@@ -86,18 +87,7 @@ const std::vector<ZoneData>& zones() {
 }
 
 QString prepareApplication() {
-  static int argc = 1;
-  static char name[] = "zonelayers_bench";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication application(argc, argv);
-  application::testing::installTestEdition();
-  const QString storage = QString::fromStdString(benchFile("storage"));
-  QDir().mkpath(storage);
-  ApplicationSettings::instance()->setStorageFolder(storage);
-  if (!application::paths::init() || !QDir().mkpath(application::paths::dataFolder())) {
-    throw std::runtime_error("no storage folder");
-  }
-  return application::paths::dataFolder();
+  return quarn::bench::prepareStorageApplication(QString::fromStdString(benchFile("storage")));
 }
 
 // Ours: the renderer's whole run (geometry, disk check, polygons, tiles, GeoTIFF) on a worker,
