@@ -71,7 +71,8 @@ UserStaticDataController::UserStaticDataController(QObject* parent) : QObject(pa
 
 bool UserStaticDataController::setUserId(const QString& userId) {
   if (!isUuidText(userId)) {
-    QUARN_LOG(LogLevel::ERROR) << kLogPrefix << "can't set invalid user id: " << userId.left(64).toStdString();
+    QUARN_LOG(LogLevel::ERROR) << kLogPrefix
+                               << "can't set invalid user id: " << userId.left(64).toStdString();
     return false;
   }
   if (userId != m_userId) {
@@ -107,7 +108,8 @@ void UserStaticDataController::initUserContactDetails() {
     if (!info.isEmpty()) {
       // an envelope that fails its checks decrypts to nothing, and nothing
       // parses to an empty object
-      m_details->fromJson(QJsonDocument::fromJson(EncryptionUtils::decryptFromBase64(info)).object());
+      m_details->fromJson(
+          QJsonDocument::fromJson(EncryptionUtils::decryptFromBase64(info)).object());
     }
   }
 
@@ -124,13 +126,13 @@ void UserStaticDataController::initUserContactDetails() {
 bool UserStaticDataController::saveContactDetails() {
   if (m_details == nullptr) return false;
   const QByteArray plain = QJsonDocument(m_details->toJson()).toJson();
-  const QJsonObject stored{
-      {kInfoKey, QString::fromUtf8(EncryptionUtils::encryptToBase64(plain))}};
+  const QJsonObject stored{{kInfoKey, QString::fromUtf8(EncryptionUtils::encryptToBase64(plain))}};
   const bool saved = QDir().mkpath(folder()) &&
                      fileService::writeJson(folder() + kContactDetailsFile,
                                             QJsonDocument(stored)) == application::Result::SUCCESS;
   if (!saved) {
-    QUARN_LOG(LogLevel::ERROR) << kLogPrefix << "Unable to save user contact details data in static data. ";
+    QUARN_LOG(LogLevel::ERROR) << kLogPrefix
+                               << "Unable to save user contact details data in static data. ";
   }
   return saved;
 }
@@ -152,7 +154,7 @@ void UserStaticDataController::saveLogoFile(const QUrl& userFilePath) {
   const QByteArray format = decodableLogoFormat(source.filePath());
   if (format.isEmpty()) {
     QUARN_LOG(LogLevel::ERROR) << kLogPrefix << "Unable to save user logo file in static data. "
-               << "The file is not a JPEG or PNG image.";
+                               << "The file is not a JPEG or PNG image.";
     showNotice(notification::Type::ERROR, notification::Code::FAILED_TO_SAVE_PDF_CUSTOM_LOGO_FILE);
     return;
   }
@@ -173,8 +175,9 @@ void UserStaticDataController::saveLogoFile(const QUrl& userFilePath) {
   const QString replacedName = m_details->logoFileName();
   m_details->setLogoFileName(newName);
   if (!saveContactDetails()) {
-    QUARN_LOG(LogLevel::ERROR) << kLogPrefix
-               << "could not update filename in contact details json when saving new logo file.";
+    QUARN_LOG(LogLevel::ERROR)
+        << kLogPrefix
+        << "could not update filename in contact details json when saving new logo file.";
     fileService::deleteFile(target);
     // "cd.dat" still names the logo it had
     m_details->setLogoFileName(replacedName);
@@ -185,9 +188,9 @@ void UserStaticDataController::saveLogoFile(const QUrl& userFilePath) {
     showNotice(notification::Type::WARNING, notification::Code::WARN_PDF_CUSTOM_LOGO_FILE_SIZE);
   }
   if (!replacedPath.isEmpty() && replacedPath != target && !fileService::deleteFile(replacedPath)) {
-    QUARN_LOG(LogLevel::WARNING) << kLogPrefix
-                 << "failed to delete custom pdf logo file, file can be manually deleted: "
-                 << replacedPath.toStdString();
+    QUARN_LOG(LogLevel::WARNING)
+        << kLogPrefix << "failed to delete custom pdf logo file, file can be manually deleted: "
+        << replacedPath.toStdString();
   }
 }
 
@@ -203,8 +206,9 @@ void UserStaticDataController::deleteLogoFile() {
     return;
   }
   if (!path.isEmpty() && !fileService::deleteFile(path)) {
-    QUARN_LOG(LogLevel::WARNING) << kLogPrefix
-                 << "failed to delete custom pdf logo file, file can be manually deleted: " << path.toStdString();
+    QUARN_LOG(LogLevel::WARNING)
+        << kLogPrefix << "failed to delete custom pdf logo file, file can be manually deleted: "
+        << path.toStdString();
   }
 }
 
@@ -213,13 +217,14 @@ void UserStaticDataController::updateAnalytics() {
   using application::mixpanel::MixpanelProperty;
   using application::mixpanel::ValueSetMethod;
   namespace mixpanel = application::mixpanel;
-  mixpanel::updateMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED, MixpanelProperty::CUSTOM_PDF,
-                                !m_details->empty(), ValueSetMethod::SET);
+  mixpanel::updateMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED,
+                                MixpanelProperty::CUSTOM_PDF, !m_details->empty(),
+                                ValueSetMethod::SET);
   const QFileInfo logo(logoLocalPath());
   if (logoLocalPath().isEmpty() || !logo.isFile()) return;
   mixpanel::updateMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED,
-                                MixpanelProperty::CUSTOM_PDF_LOGO_FORMAT,
-                                logo.suffix().toUpper(), ValueSetMethod::SET);
+                                MixpanelProperty::CUSTOM_PDF_LOGO_FORMAT, logo.suffix().toUpper(),
+                                ValueSetMethod::SET);
   mixpanel::updateMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED,
                                 MixpanelProperty::CUSTOM_PDF_LOGO_SIZE,
                                 helpers::formatDataSize(logo.size(), 1), ValueSetMethod::SET);

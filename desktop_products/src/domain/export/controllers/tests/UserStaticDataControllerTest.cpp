@@ -36,10 +36,9 @@ class UserStaticDataControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(m_sources.isValid());
-    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                     &m_context, [this](const NotificationDataPtr& notice) {
-                       notices.push_back(notice->code);
-                     });
+    QObject::connect(
+        NotificationService::instance(), &NotificationService::notificationChanged, &m_context,
+        [this](const NotificationDataPtr& notice) { notices.push_back(notice->code); });
   }
   void TearDown() override { QDir(folder()).removeRecursively(); }
 
@@ -96,8 +95,12 @@ TEST_F(UserStaticDataControllerTest, refusesTextsThatAreNotAUserId) {
   details->setName(kName);
   QSignalSpy changed(controller.get(), &UserStaticDataController::userIdChanged);
   const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  const QString refused[] = {"", "not a uuid", "00000000-0000-0000-0000-000000000000",
-                             uuid + "/../../escape", "{" + uuid + "}", "{" + uuid + "}x",
+  const QString refused[] = {"",
+                             "not a uuid",
+                             "00000000-0000-0000-0000-000000000000",
+                             uuid + "/../../escape",
+                             "{" + uuid + "}",
+                             "{" + uuid + "}x",
                              uuid.left(35)};
   for (const QString& text : refused) {
     SCOPED_TRACE(text.toStdString());
@@ -134,10 +137,12 @@ TEST_F(UserStaticDataControllerTest, detailsAreStoredProtectedAndReadBack) {
   for (const char* clear : {"Ada", "Quillfeather", "Harbour", "example.test", "1273"}) {
     SCOPED_TRACE(clear);
     EXPECT_FALSE(stored.contains(clear));
-    for (const LogCapture::Line& line : log.lines()) EXPECT_EQ(line.text.find(clear), std::string::npos);
+    for (const LogCapture::Line& line : log.lines())
+      EXPECT_EQ(line.text.find(clear), std::string::npos);
   }
-  const QJsonObject info = QJsonDocument::fromJson(
-      EncryptionUtils::decryptFromBase64(object.value("info").toString().toUtf8())).object();
+  const QJsonObject info = QJsonDocument::fromJson(EncryptionUtils::decryptFromBase64(
+                                                       object.value("info").toString().toUtf8()))
+                               .object();
   EXPECT_EQ(info.value("name").toString(), kName);
   EXPECT_EQ(info.value("logoFileName").toString(), "");
 
@@ -160,10 +165,9 @@ TEST_F(UserStaticDataControllerTest, unreadableStoreGivesEmptyDetails) {
       {"no info", R"({"other": "x"})"},
       {"empty info", R"({"info": ""})"},
       {"info not a string", R"({"info": 42})"},
-      {"undecryptable info",
-       QByteArray(R"({"info": ")") + otherInstallation.toBase64() + R"("})"},
-      {"info not JSON", QByteArray(R"({"info": ")") +
-                            EncryptionUtils::encryptToBase64("name: Ada") + R"("})"},
+      {"undecryptable info", QByteArray(R"({"info": ")") + otherInstallation.toBase64() + R"("})"},
+      {"info not JSON",
+       QByteArray(R"({"info": ")") + EncryptionUtils::encryptToBase64("name: Ada") + R"("})"},
       {"not JSON at all", "Ada Quillfeather, 12 Harbour Row"},
   };
   for (const auto& c : cases) {
@@ -226,7 +230,8 @@ TEST_F(UserStaticDataControllerTest, onlyJpegAndPngFilesBecomeTheLogo) {
     QUrl source;
     std::vector<Code> expected;
   } cases[] = {
-      {"text named as an image", sourceFile("notes.png", 500, nullptr),
+      {"text named as an image",
+       sourceFile("notes.png", 500, nullptr),
        {Code::FAILED_TO_SAVE_PDF_CUSTOM_LOGO_FILE}},
       {"bitmap", sourceFile("logo.bmp", 5000, "BMP"), {Code::FAILED_TO_SAVE_PDF_CUSTOM_LOGO_FILE}},
       {"missing file", QUrl::fromLocalFile(m_sources.filePath("missing.png")), {}},
@@ -287,8 +292,8 @@ TEST_F(UserStaticDataControllerTest, aStoredLogoNameNeverLeavesTheFolder) {
   ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
   outside.close();
   const QJsonObject details{{"logoFileName", "../keep.png"}, {"name", kName}};
-  writeStored({{"info", QString::fromUtf8(EncryptionUtils::encryptToBase64(
-                            QJsonDocument(details).toJson()))}});
+  writeStored({{"info", QString::fromUtf8(
+                            EncryptionUtils::encryptToBase64(QJsonDocument(details).toJson()))}});
   auto controller = controllerOfUser();
   EXPECT_TRUE(controller->logoFilePath().isEmpty());
   controller->deleteLogoFile();
@@ -310,7 +315,8 @@ TEST_F(UserStaticDataControllerTest, settingsAnalyticsTellCustomisedReports) {
   QSignalSpy events(MixpanelService::instance(), &MixpanelService::eventReceived);
   mixpanel::finishMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED);
   ASSERT_EQ(events.count(), 1);
-  const auto properties = *static_cast<const QMultiMap<QString, QVariant>*>(events[0][1].constData());
+  const auto properties =
+      *static_cast<const QMultiMap<QString, QVariant>*>(events[0][1].constData());
   EXPECT_EQ(properties.value("CUSTOM_PDF"), true);
   EXPECT_EQ(properties.value("CUSTOM_PDF_LOGO_FORMAT"), "PNG");
   EXPECT_EQ(properties.value("CUSTOM_PDF_LOGO_SIZE"), helpers::formatDataSize(2048, 1));

@@ -42,8 +42,8 @@ TEST(ReportTheme, letterDiffersOnlyInPageSize) {
   auto letter = exportLayersPdf::makeTheme(QPageSize(QPageSize::Letter));
   EXPECT_EQ(letter.pageSize, QPageSize(QPageSize::Letter));
   letter.pageSize = a4.pageSize;
-  for (const auto& [mine, other] : {std::pair{a4.textTheme, letter.textTheme},
-                                    std::pair{a4.headerTheme, letter.headerTheme}}) {
+  for (const auto& [mine, other] :
+       {std::pair{a4.textTheme, letter.textTheme}, std::pair{a4.headerTheme, letter.headerTheme}}) {
     EXPECT_EQ(mine.weight, other.weight);
     EXPECT_EQ(mine.family, other.family);
     EXPECT_EQ(mine.substitutions, other.substitutions);
@@ -112,9 +112,9 @@ TEST(AnnotationRegion, factorByResolution) {
     double expected;
   };
   const Case cases[] = {
-      {0.0, area, 6.2632},   {0.05, area, 3.6316},  {0.05, point, 3.6316},
-      {0.1, area, 1.0},      {0.1, point, 1.0},     {1.0, area, 1.0444 - 0.44444},
-      {5.0, point, -1.1778}, {5.01, point, 1.0},    {6.0, area, 1.0444 - 0.44444 * 6.0},
+      {0.0, area, 6.2632},   {0.05, area, 3.6316}, {0.05, point, 3.6316},
+      {0.1, area, 1.0},      {0.1, point, 1.0},    {1.0, area, 1.0444 - 0.44444},
+      {5.0, point, -1.1778}, {5.01, point, 1.0},   {6.0, area, 1.0444 - 0.44444 * 6.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gsdM);
@@ -169,7 +169,8 @@ TEST(AnnotationRegion, pointMarginsFromPictureAndExtent) {
   const Case cases[] = {{{100, 100}, 100, 100}, {{400, 400}, 300, 150}, {{200, 20}, 200, 20}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.extentM.width());
-    const QGeoRectangle region = exportLayersPdf::makeAnnotationRegion(point, {1000, 500}, c.extentM);
+    const QGeoRectangle region =
+        exportLayersPdf::makeAnnotationRegion(point, {1000, 500}, c.extentM);
     EXPECT_NEAR(widthM(region), c.expectedWidthM, 0.05);
     EXPECT_NEAR(heightM(region), c.expectedHeightM, 0.05);
     EXPECT_NEAR(region.center().distanceTo(at), 0, 0.05);
