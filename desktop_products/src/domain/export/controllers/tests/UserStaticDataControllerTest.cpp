@@ -11,9 +11,11 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <future>
 #include <memory>
 #include <vector>
 
+#include "Common/utils/testing/FutureWait.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "domain/common/utils/EncryptionUtils.h"
@@ -320,6 +322,26 @@ TEST_F(UserStaticDataControllerTest, settingsAnalyticsTellCustomisedReports) {
   EXPECT_EQ(properties.value("CUSTOM_PDF"), true);
   EXPECT_EQ(properties.value("CUSTOM_PDF_LOGO_FORMAT"), "PNG");
   EXPECT_EQ(properties.value("CUSTOM_PDF_LOGO_SIZE"), helpers::formatDataSize(2048, 1));
+}
+
+// The report generator makes its own controller on its worker thread and
+// reads the details as soon as the id is set.
+TEST_F(UserStaticDataControllerTest, loadsOnAWorkerThread) {
+  controllerOfUser()->userContactDetails()->setName(kName);
+  static QStringList warnings;
+  warnings.clear();
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtDebugMsg && type != QtInfoMsg) warnings << message;
+      });
+  std::future<QString> name = std::async(std::launch::async, [this] {
+    UserStaticDataController controller;
+    return controller.setUserId(m_userId) ? controller.userContactDetails()->name() : QString();
+  });
+  const QString loaded = quarn::testing::getWithin(name, "the worker thread's controller");
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(loaded, kName);
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
 }  // namespace
