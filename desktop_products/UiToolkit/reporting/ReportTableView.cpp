@@ -1,0 +1,79 @@
+#include "UiToolkit/reporting/ReportTableView.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include "UiToolkit/qthelpers/Units.h"
+#include "UiToolkit/reporting/ReportTablePrinter.h"
+
+namespace quarn::reporting {
+
+namespace {
+
+QFont themeFont(const qthelpers::PaintedTextTheme& theme, int pointSize) {
+  QFont::insertSubstitutions(theme.family, theme.substitutions);
+  QFont font(theme.family, pointSize);
+  font.setWeight(theme.weight);
+  return font;
+}
+
+QVector<int> toDots(const QVector<int>& valuesPx, int dpi) {
+  QVector<int> dots;
+  dots.reserve(valuesPx.size());
+  for (int px : valuesPx) dots.append(qthelpers::pxToDots(px, dpi));
+  return dots;
+}
+
+}  // namespace
+
+ReportTableView::ReportTableView(const qthelpers::PaintedTextTheme& textTheme,
+                                 const qthelpers::PaintedTextTheme& headerTheme)
+    : m_textColor(textTheme.color),
+      m_textFont(themeFont(textTheme, 9)),
+      m_headerFont(themeFont(headerTheme, 9)),
+      m_headerColor(headerTheme.color),
+      m_headerBackgroundColor(headerTheme.backgroundColor),
+      m_titleFont(themeFont(textTheme, 13)) {}
+
+void ReportTableView::initializeTablePrinter(ReportTablePrinter& printer, int dpi) const {
+  printer.setContentFont(m_textFont);
+  printer.setHeaderFont(m_headerFont);
+  printer.setGridPen(QPen(QBrush(m_textColor), m_gridWidth, Qt::SolidLine, Qt::SquareCap,
+                          Qt::BevelJoin));
+  printer.setContentColor(m_textColor);
+  printer.setHeaderColor(m_headerColor);
+  printer.setHeaderBackgroundColor(m_headerBackgroundColor);
+  printer.setCellMargins(qthelpers::pxToDots(m_cellMarginsPx, dpi));
+  printer.setModel(m_table.data());
+  printer.setHeaders(m_table ? m_table->columnHeaders() : QStringList());
+  printer.setGridVisible(m_tableGridVisible);
+  printer.setMaxTableWidth(qthelpers::pxToDots(relativeGeometryPx().size.width(), dpi));
+  printer.setMaxTextLineCount(m_maxTextLineCount);
+  printer.setStringCellAlignment(m_cellAlignment);
+  printer.setTableTitle(m_table ? m_table->title() : QString());
+  printer.setTitleFont(m_titleFont);
+  printer.setTitleColor(m_textColor);
+  printer.setTitleMargins(QMargins(0, 0, 0, qthelpers::pxToDots(8, dpi)));
+  printer.setFixedColumnWidths(toDots(m_fixedColumnWidthsPx, dpi));
+  printer.setFixedRowHeights(toDots(m_fixedRowHeightsPx, dpi));
+  if (m_fixedColumnWidthsPx.isEmpty()) printer.findOptimalColumnLayout();
+}
+
+void ReportTableView::computeFinalSize(QPainter& painter, int dpi) {
+  if (!m_table) {
+    setFinalSizeDots(QSize(-1, -1));
+    return;
+  }
+  ReportTablePrinter printer(&painter);
+  initializeTablePrinter(printer, dpi);
+  setFinalSizeDots(printer.getTableSize());
+}
+
+void ReportTableView::draw(QPainter& painter, const QRect& containerDots, int dpi) const {
+  if (!m_table || m_table->rowCount() == 0) return;
+  ReportTablePrinter printer(&painter);
+  initializeTablePrinter(printer, dpi);
+  printer.printTable(dpi, absoluteGeometryDots(containerDots, dpi).topLeft());
+}
+
+}  // namespace quarn::reporting

@@ -1,0 +1,70 @@
+#pragma once
+
+// The contact details and logo of customised PDF reports for one user, kept
+// in the user's static-data folder: "cd.dat", a JSON object whose "info" is
+// the details' JSON text protected by the settings protector (EncryptionUtils),
+// and the logo, a copy of a JPEG or PNG image the user chose. Every change of
+// the details is saved at once; the logo operations save too. Failures are
+// logged without any of the user's data and shown as notices (40 to 42).
+//
+// Lives on the thread that created it (QML on the GUI thread, the report
+// generator on its worker thread); not thread-safe. Two controllers of one
+// user write the same file; the last write wins.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include "domain/export/controllers/UserContactDetails.h"
+
+class UserStaticDataController : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(UserContactDetails* userContactDetails READ userContactDetails NOTIFY
+                 userContactDetailsChanged)
+  Q_PROPERTY(QString logoFilePath READ logoFilePath NOTIFY logoFilePathChanged)
+  Q_PROPERTY(QString userId READ userId WRITE setUserId NOTIFY userIdChanged)
+
+ public:
+  // Source files above this size still become the logo, with a warning.
+  static constexpr qint64 kLogoSizeWarningBytes = 1024000;
+
+  explicit UserStaticDataController(QObject* parent = nullptr);
+
+  // Owned by the controller; null before a user id is set. Replaced (the old
+  // one deleted later) when the user id changes.
+  UserContactDetails* userContactDetails() const { return m_details; }
+  // The logo's file URL as text; empty without a logo or when its file is gone.
+  QString logoFilePath() const;
+  const QString& userId() const { return m_userId; }
+  // Accepts a non-null UUID in its 36-character text form (no braces) and
+  // reports whether it did; a changed id loads that user's details before this
+  // returns. Any other text is refused with an ERROR line and changes nothing.
+  bool setUserId(const QString& userId);
+
+  // Copies a JPEG or PNG file as the user's logo and removes the logo it
+  // replaces; anything else is refused with notice 41. A missing file changes
+  // nothing.
+  Q_INVOKABLE void saveLogoFile(const QUrl& userFilePath);
+  // Forgets the logo and deletes its file; when the details cannot be saved
+  // the logo stays.
+  Q_INVOKABLE void deleteLogoFile();
+
+ signals:
+  void userContactDetailsChanged();
+  void logoFilePathChanged();
+  void userIdChanged();
+
+ private:
+  void initUserContactDetails();
+  QString folder() const;
+  // The logo's local path; empty without a logo name or for a name that is
+  // not a bare file name.
+  QString logoLocalPath() const;
+  bool saveContactDetails();
+  void onDataChanged();
+  void updateAnalytics();
+
+  QString m_userId;
+  QPointer<UserContactDetails> m_details;
+};
