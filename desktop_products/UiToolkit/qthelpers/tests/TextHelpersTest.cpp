@@ -102,6 +102,14 @@ TEST(TextHelpers, elideTextWithFontMetricsWrapsWithinTheLimit) {
     EXPECT_EQ(qRound(double(bounds.height()) / metrics.lineSpacing()), maxLines);
   }
   EXPECT_EQ(elideText(metrics, text, 100000, 1), text);
+
+  // A word of 5,000 characters is cut to the width, whatever the line limit.
+  const QString word(5000, QLatin1Char('w'));
+  for (int maxLines : {0, 1, 3}) {
+    const QString elided = elideText(metrics, QStringLiteral("Title ") + word, maxWidth, maxLines);
+    EXPECT_TRUE(elided.endsWith(QChar(0x2026)));
+    EXPECT_LE(metrics.horizontalAdvance(elided), maxWidth);
+  }
 }
 
 TEST(TextHelpers, fitTextIntoWidthShrinksToTheFirstSizeThatFits) {

@@ -14,6 +14,7 @@
 #include "UiToolkit/qthelpers/Drawing.h"
 #include "UiToolkit/qthelpers/PaintedImage.h"
 #include "UiToolkit/qthelpers/PaintedText.h"
+#include "testing/WindowTesting.h"
 
 namespace quarn::qthelpers {
 namespace {
@@ -75,6 +76,8 @@ TEST(WorkerThread, paintingHelpersRaiseNoQtWarningsOffTheGuiThread) {
   qInstallMessageHandler(previous);
 
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+  ASSERT_FALSE(pictures.isEmpty());
+  desktop::testing::saveScreenshot("paintingHelpersOnAWorkerThread", pictures.first());
   for (const QImage& picture : pictures) {
     EXPECT_EQ(picture, pictures.first());  // each thread paints the same picture
     EXPECT_EQ(qBlue(picture.pixel(400 - 8 - 37, 8 + 60)), 128);  // the colourised compass
