@@ -12,11 +12,10 @@ namespace quarn::reporting {
 
 namespace {
 
+// The font of a painted text of the theme, whose substitutes are registered
+// once for the whole process (under a lock: pages are painted on pool threads).
 QFont themeFont(const qthelpers::PaintedTextTheme& theme, int pointSize) {
-  QFont::insertSubstitutions(theme.family, theme.substitutions);
-  QFont font(theme.family, pointSize);
-  font.setWeight(theme.weight);
-  return font;
+  return qthelpers::PaintedText::create(theme, pointSize)->font();
 }
 
 QVector<int> toDots(const QVector<int>& valuesPx, int dpi) {
