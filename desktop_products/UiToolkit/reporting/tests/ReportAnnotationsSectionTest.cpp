@@ -161,5 +161,26 @@ TEST(AnnotationPages, fiveEntriesMakeTwoPagesWithPicturesInTheirCells) {
   EXPECT_NEAR(caption[0].yMin, 143 + 228, 3.0);
 }
 
+TEST(AnnotationPages, twoAndAHalfPagesOfEntriesMakeThreePagesUnderOneTitle) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("report.pdf"));
+  {
+    ReportWriter writer(testTheme(QPageSize::Letter), path, QString());
+    QVector<ReportDualTableRow> rows;
+    for (int i = 0; i < 10; ++i) rows.append(entry(QStringLiteral("e%1").arg(i)));
+    writer.addAnnotationsPages(QStringLiteral("Annotations"), QStringLiteral("Field"), rows);
+    writer.addAnnotationsPages(QStringLiteral("None"), QString(), {});
+    EXPECT_EQ(writer.pageCount(), 3);
+  }
+  const auto words = testing::pdfWords(path);
+  for (int page = 1; page <= 3; ++page) {
+    SCOPED_TRACE(page);
+    EXPECT_EQ(testing::wordsOf(words, page, QStringLiteral("Annotations")).size(), 1);
+    EXPECT_EQ(testing::wordsOf(words, page, QStringLiteral("Field")).size(), 1);
+  }
+  EXPECT_EQ(testing::wordsOf(words, 3, QStringLiteral("e8")).size(), 1);
+  EXPECT_EQ(testing::wordsOf(words, 3, QStringLiteral("e9")).size(), 1);
+}
+
 }  // namespace
 }  // namespace quarn::reporting
