@@ -101,6 +101,23 @@ TEST_F(ReportWriterTest, anOverviewInsertedFirstLeavesThePageKeysAsRecorded) {
   EXPECT_EQ(wordsOf(words, 3, QStringLiteral("Elevation")).size(), 1);
 }
 
+TEST_F(ReportWriterTest, anOverviewCannotGoBeforePagesAlreadyPainted) {
+  quarn::testing::LogCapture log;
+  {
+    ReportWriter writer(testTheme(), path(), QString());
+    writer.addMultipleTablePage(QStringLiteral("First"), QString(), {});
+    writer.addMultipleTablePage(QStringLiteral("Second"), QString(), {});
+    writer.render();
+    writer.addMultipleTablePage(QStringLiteral("Third"), QString(), {});
+    writer.addOverviewPage(QStringLiteral("Overview"), QString(), {}, 0);
+  }
+  const auto words = pdfWords(path());
+  EXPECT_EQ(wordsOf(words, 2, QStringLiteral("Second")).size(), 1);
+  EXPECT_EQ(wordsOf(words, 3, QStringLiteral("Overview")).size(), 1);
+  EXPECT_EQ(wordsOf(words, 4, QStringLiteral("Third")).size(), 1);
+  EXPECT_EQ(log.count(log::LogLevel::WARNING, "before pages already painted"), 1u);
+}
+
 TEST_F(ReportWriterTest, aKeyGivenTwiceNamesTheLaterPage) {
   ReportWriter writer(testTheme(), path(), QString());
   const QImage map = filledImage(20, 10, Qt::darkGreen);
