@@ -201,8 +201,11 @@ TEST_F(ReportWriterTest, badInputGivesADefinedReport) {
     writer.addOverviewPage(QStringLiteral("Null table"), QString(), {}, -1);
     writer.addOverviewPage(QStringLiteral("No rows"), QString(),
                            QSharedPointer<ReportTableModel>::create(), 99);
-    writer.addOverviewPage(QStringLiteral("Long word"), QString(QLatin1Char('w')).repeated(5000),
-                           numberTable(1), -7);
+    const QString word = QString(QLatin1Char('w')).repeated(5000);
+    auto longCell = QSharedPointer<ReportTableModel>::create(word);
+    longCell->setColumnHeaders({word, QStringLiteral("b")});
+    longCell->addItem({word, QStringLiteral("1")});
+    writer.addOverviewPage(QStringLiteral("Long word"), word, longCell, -7);
     writer.addImageLayerPage(PageDesign::DoubleColumn, QStringLiteral("Empty picture"),
                              QString(), QImage(), QImage(), QString(), {}, {}, {}, QString());
     QSize optimal;
