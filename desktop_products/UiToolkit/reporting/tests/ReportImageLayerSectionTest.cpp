@@ -149,6 +149,21 @@ TEST_F(ImageLayerLayout, theDesignShowingTheWiderMapWinsAndATieKeepsOneColumn) {
   EXPECT_EQ(none.getOptimalPageDesign(kDpi, &m_page.painter(), box), PageDesign::SingleColumn);
 }
 
+TEST_F(ImageLayerLayout, aCaptionSitsUnderTheMapInBothDesigns) {
+  for (PageDesign design : {PageDesign::SingleColumn, PageDesign::DoubleColumn}) {
+    SCOPED_TRACE(static_cast<int>(design));
+    ReportImageLayerSection section(m_theme, design);
+    fill(section, QSize(1000, 1000), false);
+    section.setMainImageSubtitle(QStringLiteral("Captured with a 20 MP camera"));
+    layOut(section);
+    const auto image = section.mainImageItem()->relativeGeometryPx();
+    const auto caption = section.mainImageSubtitleItem()->relativeGeometryPx();
+    EXPECT_EQ(caption.x, image.x);
+    EXPECT_EQ(caption.y, image.y + heightPx(*section.mainImageItem()) + 5);
+    EXPECT_EQ(caption.size.width(), design == PageDesign::SingleColumn ? 491 : 239);
+  }
+}
+
 TEST_F(ImageLayerLayout, aNullLegendClearsTheHeader) {
   ReportImageLayerSection section(m_theme, PageDesign::SingleColumn);
   section.setLegendImageAndHeader(filledImage(10, 10, Qt::red), QStringLiteral("Legend"));
