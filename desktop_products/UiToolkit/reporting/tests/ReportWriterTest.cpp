@@ -118,6 +118,23 @@ TEST_F(ReportWriterTest, anOverviewCannotGoBeforePagesAlreadyPainted) {
   EXPECT_EQ(log.count(log::LogLevel::WARNING, "before pages already painted"), 1u);
 }
 
+TEST_F(ReportWriterTest, pagesWaitingToBePaintedHoldNoPicturePixels) {
+  ReportWriter writer(testTheme(), path(), QString());
+  const QImage map = filledImage(1000, 900, Qt::darkGreen);
+  const QImage legend = filledImage(400, 120, Qt::red);
+  const QImage annotation = filledImage(300, 200, Qt::blue);
+  writer.addImageLayerPage(PageDesign::SingleColumn, QStringLiteral("Map"), QString(), map, legend,
+                           QStringLiteral("Legend"), {}, {}, numberTable(2), QString());
+  writer.addImageSingleTablePage(QStringLiteral("Photo"), QString(), QString(), map, {}, QString());
+  writer.addAnnotationsPages(QStringLiteral("Annotations"), QString(),
+                             {{annotation, QStringLiteral("a")}, {annotation, QStringLiteral("b")}});
+  // no page shares the pixels: they are kept compressed until painted
+  EXPECT_TRUE(map.isDetached());
+  EXPECT_TRUE(legend.isDetached());
+  EXPECT_TRUE(annotation.isDetached());
+  EXPECT_TRUE(writer.finish());
+}
+
 TEST_F(ReportWriterTest, aKeyGivenTwiceNamesTheLaterPage) {
   ReportWriter writer(testTheme(), path(), QString());
   const QImage map = filledImage(20, 10, Qt::darkGreen);
