@@ -11,7 +11,8 @@
 
 namespace quarn::reporting {
 
-// The pixel rows deflated at zlib's fastest level, with what it takes to
+// The pixel rows compressed with LZ4 (fast to pack and unpack, a few milliseconds for a
+// 1000 x 900 picture), with what it takes to
 // rebuild the same QImage (format, colour table, resolution). Copies share the
 // compressed bytes. A QVariant holding one converts to QImage, so that a table
 // cell can hold it in place of the picture. Safe to read from any thread.

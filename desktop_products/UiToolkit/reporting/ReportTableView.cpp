@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <utility>
+
 #include "UiToolkit/qthelpers/Units.h"
 #include "UiToolkit/reporting/ReportTablePrinter.h"
 
@@ -10,11 +12,10 @@ namespace quarn::reporting {
 
 namespace {
 
+// The font of a painted text of the theme, whose substitutes are registered
+// once for the whole process (under a lock: pages are painted on pool threads).
 QFont themeFont(const qthelpers::PaintedTextTheme& theme, int pointSize) {
-  QFont::insertSubstitutions(theme.family, theme.substitutions);
-  QFont font(theme.family, pointSize);
-  font.setWeight(theme.weight);
-  return font;
+  return qthelpers::PaintedText::create(theme, pointSize)->font();
 }
 
 QVector<int> toDots(const QVector<int>& valuesPx, int dpi) {
@@ -34,6 +35,55 @@ ReportTableView::ReportTableView(const qthelpers::PaintedTextTheme& textTheme,
       m_headerColor(headerTheme.color),
       m_headerBackgroundColor(headerTheme.backgroundColor),
       m_titleFont(themeFont(textTheme, 13)) {}
+
+ReportTableView::~ReportTableView() = default;
+ReportTableView::ReportTableView(ReportTableView&&) noexcept = default;
+
+void ReportTableView::setTable(QSharedPointer<ReportTableModel> table) {
+  m_table = std::move(table);
+  m_measured = {};
+}
+
+void ReportTableView::setFixedColumnWidthsPx(const QVector<int>& widthsPx) {
+  m_fixedColumnWidthsPx = widthsPx;
+  m_measured = {};
+}
+
+void ReportTableView::setFixedRowHeightsPx(const QVector<int>& heightsPx) {
+  m_fixedRowHeightsPx = heightsPx;
+  m_measured = {};
+}
+
+void ReportTableView::setCellMarginsPx(const QMargins& marginsPx) {
+  m_cellMarginsPx = marginsPx;
+  m_measured = {};
+}
+
+void ReportTableView::setTableGridVisible(bool visible) {
+  m_tableGridVisible = visible;
+  m_measured = {};
+}
+
+void ReportTableView::setGridWidth(int widthDots) {
+  m_gridWidth = widthDots;
+  m_measured = {};
+}
+
+void ReportTableView::setMaxTextLineCount(int lines) {
+  m_maxTextLineCount = lines;
+  m_measured = {};
+}
+
+void ReportTableView::setCellAlignment(Qt::Alignment alignment) {
+  m_cellAlignment = alignment;
+  m_measured = {};
+}
+
+bool ReportTableView::matches(const Measured& measured, const QPainter& painter, int dpi) const {
+  return measured.printer && measured.painter == &painter && measured.dpi == dpi &&
+         measured.widthPx == relativeGeometryPx().size.width() && measured.model == m_table.data() &&
+         measured.rows == m_table->rowCount();
+}
 
 void ReportTableView::initializeTablePrinter(ReportTablePrinter& printer, int dpi) const {
   printer.setContentFont(m_textFont);
@@ -60,20 +110,28 @@ void ReportTableView::initializeTablePrinter(ReportTablePrinter& printer, int dp
 }
 
 void ReportTableView::computeFinalSize(QPainter& painter, int dpi) {
+  m_measured = {};
   if (!m_table) {
     setFinalSizeDots(QSize(-1, -1));
     return;
   }
-  ReportTablePrinter printer(&painter);
-  initializeTablePrinter(printer, dpi);
-  setFinalSizeDots(printer.getTableSize());
+  auto printer = std::make_unique<ReportTablePrinter>(&painter);
+  initializeTablePrinter(*printer, dpi);
+  setFinalSizeDots(printer->getTableSize());
+  m_measured = {std::move(printer), &painter, dpi, relativeGeometryPx().size.width(),
+                m_table.data(), m_table->rowCount()};
 }
 
 void ReportTableView::draw(QPainter& painter, const QRect& containerDots, int dpi) const {
   if (!m_table || m_table->rowCount() == 0) return;
+  const QPoint topLeft = absoluteGeometryDots(containerDots, dpi).topLeft();
+  if (matches(m_measured, painter, dpi)) {
+    m_measured.printer->printTable(dpi, topLeft);
+    return;
+  }
   ReportTablePrinter printer(&painter);
   initializeTablePrinter(printer, dpi);
-  printer.printTable(dpi, absoluteGeometryDots(containerDots, dpi).topLeft());
+  printer.printTable(dpi, topLeft);
 }
 
 }  // namespace quarn::reporting

@@ -9,6 +9,8 @@
 #include <QSharedPointer>
 #include <QVector>
 
+#include <memory>
+
 #include "UiToolkit/qthelpers/PaintedItem.h"
 #include "UiToolkit/qthelpers/PaintedText.h"
 #include "UiToolkit/reporting/ReportTableModel.h"
@@ -22,31 +24,45 @@ class ReportTablePrinter;
 // painting resolution, except the grid width, which is in dots. Each size
 // computation and each drawing sets up a fresh ReportTablePrinter on the
 // page's painter. Without a model the view is empty; a model without rows is
-// measured (title, header) but not drawn.
+// measured (title, header) but not drawn. The printer that measured the table
+// paints it too when nothing changed in between (same painter, resolution,
+// width, model and row count), so that a page measures its cells once.
 class ReportTableView : public qthelpers::PaintedItem {
  public:
   ReportTableView(const qthelpers::PaintedTextTheme& textTheme,
                   const qthelpers::PaintedTextTheme& headerTheme);
+  ~ReportTableView() override;
+  ReportTableView(ReportTableView&&) noexcept;
 
   void draw(QPainter& painter, const QRect& containerDots, int dpi) const override;
   void computeFinalSize(QPainter& painter, int dpi) override;
   bool empty() const override { return m_table.isNull(); }
 
-  void setTable(QSharedPointer<ReportTableModel> table) { m_table = std::move(table); }
+  void setTable(QSharedPointer<ReportTableModel> table);
   const QSharedPointer<ReportTableModel>& table() const { return m_table; }
   // Empty: the printer finds the widths from the content.
-  void setFixedColumnWidthsPx(const QVector<int>& widthsPx) { m_fixedColumnWidthsPx = widthsPx; }
-  void setFixedRowHeightsPx(const QVector<int>& heightsPx) { m_fixedRowHeightsPx = heightsPx; }
-  void setCellMarginsPx(const QMargins& marginsPx) { m_cellMarginsPx = marginsPx; }
-  void setTableGridVisible(bool visible) { m_tableGridVisible = visible; }
-  void setGridWidth(int widthDots) { m_gridWidth = widthDots; }
-  void setMaxTextLineCount(int lines) { m_maxTextLineCount = lines; }
-  void setCellAlignment(Qt::Alignment alignment) { m_cellAlignment = alignment; }
+  void setFixedColumnWidthsPx(const QVector<int>& widthsPx);
+  void setFixedRowHeightsPx(const QVector<int>& heightsPx);
+  void setCellMarginsPx(const QMargins& marginsPx);
+  void setTableGridVisible(bool visible);
+  void setGridWidth(int widthDots);
+  void setMaxTextLineCount(int lines);
+  void setCellAlignment(Qt::Alignment alignment);
 
   // Hands every setting to the printer, converted to dots at dpi.
   void initializeTablePrinter(ReportTablePrinter& printer, int dpi) const;
 
  private:
+  struct Measured {
+    std::unique_ptr<ReportTablePrinter> printer;
+    const QPainter* painter = nullptr;
+    int dpi = 0;
+    int widthPx = 0;
+    const ReportTableModel* model = nullptr;
+    int rows = 0;
+  };
+  bool matches(const Measured& measured, const QPainter& painter, int dpi) const;
+
   QColor m_textColor;
   QFont m_textFont;
   QFont m_headerFont;
@@ -61,6 +77,7 @@ class ReportTableView : public qthelpers::PaintedItem {
   int m_maxTextLineCount = 6;
   Qt::Alignment m_cellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
   int m_gridWidth = 1;
+  mutable Measured m_measured;
 };
 
 }  // namespace quarn::reporting

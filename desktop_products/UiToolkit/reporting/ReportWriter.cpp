@@ -132,6 +132,10 @@ void ReportWriter::addOverviewPage(const QString& title, const QString& text,
     return;
   }
   // Pages already in the file cannot move.
+  if (index < m_paintedSections) {
+    QUARN_LOG(LogLevel::WARNING) << "Export: overview page index " << index
+                                 << " is before pages already painted; the page goes after them";
+  }
   m_sections.insert(std::max(index, m_paintedSections), section);
 }
 

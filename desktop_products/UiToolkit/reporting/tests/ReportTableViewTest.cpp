@@ -111,5 +111,21 @@ TEST(ReportTableView, aModelWithoutRowsIsMeasuredButNotDrawnAndNoModelIsEmpty) {
   EXPECT_EQ(none.finalSizeDots(), QSize(-1, -1));
 }
 
+TEST(ReportTableView, rowsAddedAfterMeasuringAreDrawnToo) {
+  auto table = oneRow({QStringLiteral("first")});
+  for (bool grow : {false, true}) {
+    SCOPED_TRACE(grow);
+    Canvas canvas(800, 800, 300);
+    ReportTableView view = makeView(table, 100);
+    view.setFixedRowHeightsPx({20});
+    view.computeFinalSize(canvas.painter(), 300);
+    if (grow) table->addItem({QStringLiteral("second")});
+    view.draw(canvas.painter(), QRect(0, 0, 800, 800), 300);
+    const QImage page = canvas.image();
+    // rows of 83 dots from y = 32 (under the 33 dots of an untitled table's title area)
+    EXPECT_EQ(Canvas::inkedColumns(page, 120, 190).first >= 0, grow);
+  }
+}
+
 }  // namespace
 }  // namespace quarn::reporting

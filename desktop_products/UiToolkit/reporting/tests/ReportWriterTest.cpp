@@ -101,6 +101,40 @@ TEST_F(ReportWriterTest, anOverviewInsertedFirstLeavesThePageKeysAsRecorded) {
   EXPECT_EQ(wordsOf(words, 3, QStringLiteral("Elevation")).size(), 1);
 }
 
+TEST_F(ReportWriterTest, anOverviewCannotGoBeforePagesAlreadyPainted) {
+  quarn::testing::LogCapture log;
+  {
+    ReportWriter writer(testTheme(), path(), QString());
+    writer.addMultipleTablePage(QStringLiteral("First"), QString(), {});
+    writer.addMultipleTablePage(QStringLiteral("Second"), QString(), {});
+    writer.render();
+    writer.addMultipleTablePage(QStringLiteral("Third"), QString(), {});
+    writer.addOverviewPage(QStringLiteral("Overview"), QString(), {}, 0);
+  }
+  const auto words = pdfWords(path());
+  EXPECT_EQ(wordsOf(words, 2, QStringLiteral("Second")).size(), 1);
+  EXPECT_EQ(wordsOf(words, 3, QStringLiteral("Overview")).size(), 1);
+  EXPECT_EQ(wordsOf(words, 4, QStringLiteral("Third")).size(), 1);
+  EXPECT_EQ(log.count(log::LogLevel::WARNING, "before pages already painted"), 1u);
+}
+
+TEST_F(ReportWriterTest, pagesWaitingToBePaintedHoldNoPicturePixels) {
+  ReportWriter writer(testTheme(), path(), QString());
+  const QImage map = filledImage(1000, 900, Qt::darkGreen);
+  const QImage legend = filledImage(400, 120, Qt::red);
+  const QImage annotation = filledImage(300, 200, Qt::blue);
+  writer.addImageLayerPage(PageDesign::SingleColumn, QStringLiteral("Map"), QString(), map, legend,
+                           QStringLiteral("Legend"), {}, {}, numberTable(2), QString());
+  writer.addImageSingleTablePage(QStringLiteral("Photo"), QString(), QString(), map, {}, QString());
+  writer.addAnnotationsPages(QStringLiteral("Annotations"), QString(),
+                             {{annotation, QStringLiteral("a")}, {annotation, QStringLiteral("b")}});
+  // no page shares the pixels: they are kept compressed until painted
+  EXPECT_TRUE(map.isDetached());
+  EXPECT_TRUE(legend.isDetached());
+  EXPECT_TRUE(annotation.isDetached());
+  EXPECT_TRUE(writer.finish());
+}
+
 TEST_F(ReportWriterTest, aKeyGivenTwiceNamesTheLaterPage) {
   ReportWriter writer(testTheme(), path(), QString());
   const QImage map = filledImage(20, 10, Qt::darkGreen);
@@ -184,8 +218,11 @@ TEST_F(ReportWriterTest, badInputGivesADefinedReport) {
     writer.addOverviewPage(QStringLiteral("Null table"), QString(), {}, -1);
     writer.addOverviewPage(QStringLiteral("No rows"), QString(),
                            QSharedPointer<ReportTableModel>::create(), 99);
-    writer.addOverviewPage(QStringLiteral("Long word"), QString(QLatin1Char('w')).repeated(5000),
-                           numberTable(1), -7);
+    const QString word = QString(QLatin1Char('w')).repeated(5000);
+    auto longCell = QSharedPointer<ReportTableModel>::create(word);
+    longCell->setColumnHeaders({word, QStringLiteral("b")});
+    longCell->addItem({word, QStringLiteral("1")});
+    writer.addOverviewPage(QStringLiteral("Long word"), word, longCell, -7);
     writer.addImageLayerPage(PageDesign::DoubleColumn, QStringLiteral("Empty picture"),
                              QString(), QImage(), QImage(), QString(), {}, {}, {}, QString());
     QSize optimal;

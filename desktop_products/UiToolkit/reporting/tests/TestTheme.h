@@ -25,11 +25,11 @@ inline ReportTheme testTheme(QPageSize::PageSizeId pageSize = QPageSize::A4) {
   return theme;
 }
 
-// rows x 2 cells: "Name <i>" and the number i.
+// rows x 2 cells: "Name <i>" and the number i as text.
 inline QSharedPointer<ReportTableModel> numberTable(int rows, const QString& title = {}) {
   auto table = QSharedPointer<ReportTableModel>::create(title);
   table->setColumnHeaders({QStringLiteral("Name"), QStringLiteral("Value")});
-  for (int i = 0; i < rows; ++i) table->addItem({QStringLiteral("Name %1").arg(i), i});
+  for (int i = 0; i < rows; ++i) table->addItem({QStringLiteral("Name %1").arg(i), QString::number(i)});
   return table;
 }
 
