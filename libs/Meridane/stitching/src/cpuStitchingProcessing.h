@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "Meridane/stitching/include/stitching/RadiometryWrapper.h"
 #include "Meridane/stitching/src/PanSharpener.h"
 #include "Meridane/stitching/src/captureLastTiles.h"
+#include "Meridane/stitching/src/captureMappedTiles.h"
 #include "Meridane/stitching/src/debugOutputs.h"
 #include "Meridane/stitching/src/mapTileTask.h"
 #include "Meridane/stitching/src/resultsIO.h"
@@ -248,6 +250,11 @@ CompositionStatus cpuStitchingProcessing(
   const std::uint64_t recordBytes = largestTileBytes<T>(tiler, tileIds, blender, bands.size());
   settings.captureCacheBytes = captureCacheBytes(recordBytes);
   settings.captureLastTiles = lastTilesOfCaptures(cameras, groundInput.mesh, tiler, tileIds);
+  if constexpr (std::is_same_v<G, MeshGroundModel>) {
+    lowerToMappedTiles(settings.captureLastTiles,
+                       lastMappedTilesOfCaptures<T>(cameras, groundInput, tiler, tileIds, finder,
+                                                    blender, gsd, threads, fillOcclusionHoles));
+  }
   for (std::size_t position = 0; position < tileIds.size(); ++position)
     settings.tilePositions.emplace(tileIds[position], position);
 

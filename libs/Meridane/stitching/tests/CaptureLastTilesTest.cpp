@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <vector>
 
+#include "Meridane/stitching/include/stitching/CameraFinders.h"
+#include "Meridane/stitching/include/stitching/MeshCameraCenters.h"
 #include "Meridane/stitching/include/stitching/ProjectionHelpers.h"
+#include "Meridane/stitching/src/captureMappedTiles.h"
 #include "Meridane/stitching/testing/SyntheticScene.h"
 
 namespace {
@@ -71,6 +75,112 @@ TEST(CaptureLastTiles, capturesWithoutAKnownFootprintAreNotNamed) {
   const quarn::surface::GroundMesh empty;
   EXPECT_TRUE(stitching::lastTilesOfCaptures(seen, &empty, scene.tiler, scene.tileIds).empty());
   EXPECT_TRUE(stitching::lastTilesOfCaptures(seen, nullptr, scene.tiler, scene.tileIds).empty());
+}
+
+// A strip of nadir captures 10 m apart from 100 m, each seeing 80 x 60 m: every footprint covers
+// the others, while the mapping's two nearest cameras keep the inner three to 20 m each.
+std::vector<testing::CameraSetup> strip() {
+  std::vector<testing::CameraSetup> setups;
+  for (const double x : {-20.0, -10.0, 0.0, 10.0, 20.0}) {
+    testing::CameraSetup setup = nadirFrom(100.0);
+    setup.position.x() = x;
+    setups.push_back(setup);
+  }
+  return setups;
+}
+
+stitching::BlenderParameters twoInputs() {
+  stitching::BlenderParameters blender;
+  blender.blenderType = stitching::BlenderType::NADIRS;
+  blender.numImages = 2;
+  return blender;
+}
+
+// Per capture, the position in `tileIds` of the last tile whose own mapping serves it.
+std::map<unsigned long, std::size_t> servedLastTiles(const Scene& scene,
+                                                     const stitching::CameraMap& cameras,
+                                                     const stitching::TwoDTreeCameraFinder& finder,
+                                                     const std::vector<unsigned long>& tileIds) {
+  std::map<unsigned long, std::size_t> last;
+  for (std::size_t position = 0; position < tileIds.size(); ++position) {
+    const Tiler::TileInfo tile = scene.tiler.getTileInfo(tileIds[position]);
+    stitching::MeshGroundModel model(scene.mesh, cameras, scene.tiler.getPxToUnitsMatrix(), tile,
+                                     true);
+    auto blender = stitching::makeBlender<unsigned char>(twoInputs(), tile.height, tile.width, 1,
+                                                         1.0);
+    stitching::ThreadSafeProjectionDataCache served;
+    stitching::MappingData mapping;
+    EXPECT_TRUE(stitching::createMapping(tile, cameras, model, finder, served,
+                                         [](float) { return true; }, 1, false, *blender,
+                                         mapping));
+    for (const auto& entry : served.get()) last[entry.first] = position;
+  }
+  return last;
+}
+
+TEST(CaptureMappedTiles, noTileAfterItsMappedLastTileSamplesACaptureAndMostGoSooner) {
+  Scene scene;
+  const stitching::CameraMap cameras = testing::makeCameras(strip());
+  stitching::DsmGroundModelInputData ground;
+  ground.mesh = &scene.mesh;
+  const stitching::MeshGroundModel whole(scene.mesh, cameras, scene.tiler.getPxToUnitsMatrix(),
+                                         {}, false);
+  const stitching::TwoDTreeCameraFinder finder(
+      stitching::getCameraCenters(cameras, whole, true));
+  std::vector<unsigned long> reversed(scene.tileIds.rbegin(), scene.tileIds.rend());
+  for (const std::vector<unsigned long>& order : {scene.tileIds, reversed}) {
+    const auto boxed = stitching::lastTilesOfCaptures(cameras, &scene.mesh, scene.tiler, order);
+    const auto served = servedLastTiles(scene, cameras, finder, order);
+    for (const unsigned long threads : {1ul, 4ul}) {
+      const auto mapped = stitching::lastMappedTilesOfCaptures<unsigned char>(
+          cameras, ground, scene.tiler, order, finder, twoInputs(), 1.0, threads, false);
+      ASSERT_EQ(mapped.size(), cameras.size());
+      std::size_t sooner = 0;
+      for (const auto& [id, position] : served) {
+        SCOPED_TRACE(id);
+        EXPECT_GE(mapped.at(id), position);
+        EXPECT_LE(mapped.at(id), boxed.at(id));
+        sooner += mapped.at(id) < boxed.at(id);
+      }
+      EXPECT_GE(sooner, 3u);
+    }
+  }
+}
+
+TEST(CaptureMappedTiles, withoutMeshServedCellsOrAWorkingMeshNothingIsNamed) {
+  Scene scene;
+  testing::CameraSetup disabled = nadirFrom(100.0);
+  disabled.enabled = false;
+  testing::CameraSetup far = nadirFrom(100.0);
+  far.position.x() = 1000.0;  // serves no cell
+  const stitching::CameraMap cameras = testing::makeCameras({nadirFrom(100.0), disabled, far});
+  const stitching::MeshGroundModel whole(scene.mesh, cameras, scene.tiler.getPxToUnitsMatrix(),
+                                         {}, false);
+  const stitching::TwoDTreeCameraFinder finder(
+      stitching::getCameraCenters(cameras, whole, true));
+  const quarn::surface::GroundMesh empty;
+  stitching::DsmGroundModelInputData ground;
+  const auto mappedOn = [&](const quarn::surface::GroundMesh* mesh) {
+    ground.mesh = mesh;
+    return stitching::lastMappedTilesOfCaptures<unsigned char>(
+        cameras, ground, scene.tiler, scene.tileIds, finder, twoInputs(), 1.0, 2, false);
+  };
+  EXPECT_EQ(mappedOn(&scene.mesh).size(), 1u);
+  EXPECT_EQ(mappedOn(&scene.mesh).count(cameras.begin()->first), 1u);
+  EXPECT_TRUE(mappedOn(&empty).empty());
+  EXPECT_TRUE(mappedOn(nullptr).empty());
+  // a walk through a neighbour the mesh lacks throws: the tiles' own mapping reports it
+  quarn::surface::GroundMesh broken = scene.mesh;
+  for (auto& [id, face] : broken.faces())
+    for (std::uint64_t& neighbor : face.neighbors)
+      if (neighbor != 0) neighbor = 999;
+  EXPECT_TRUE(mappedOn(&broken).empty());
+}
+
+TEST(CaptureMappedTiles, mappedTilesOnlyLowerTheCapturesTheBoxesName) {
+  std::map<unsigned long, std::size_t> lastTiles{{1, 5}, {2, 7}, {3, 9}};
+  stitching::lowerToMappedTiles(lastTiles, {{1, 3}, {2, 8}, {4, 2}});
+  EXPECT_EQ(lastTiles, (std::map<unsigned long, std::size_t>{{1, 3}, {2, 7}, {3, 9}}));
 }
 
 }  // namespace
