@@ -1,12 +1,11 @@
 #include "domain/export/controllers/VectorExportTarget.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
-#include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/services/FileService.h"
+#include "domain/export/ExportTargets.h"
 #include "domain/export/utils/GeometryFileHelper.h"
 
 namespace application::exports::vectorExport {
@@ -17,31 +16,13 @@ using application::mixpanel::MixpanelProperty;
 
 QString tr(const char* text) { return QCoreApplication::translate("vectorExport", text); }
 
-// The path with every existing leading part resolved through links.
-QString resolvedPath(const QString& path) {
-  QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-  QStringList rest;
-  while (!info.exists() && !info.isRoot() && !info.fileName().isEmpty()) {
-    rest.prepend(info.fileName());
-    info = QFileInfo(info.absolutePath());
-  }
-  QString resolved = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
-  for (const QString& part : rest) resolved += QLatin1Char('/') + part;
-  return QDir::cleanPath(resolved);
-}
-
-bool isInside(const QString& path, const QString& folder) {
-  return path == folder || path.startsWith(folder + QLatin1Char('/'));
-}
-
 }  // namespace
 
 QString refusedTargetReason(const QString& path) {
   if (path.isEmpty()) return tr("No file was chosen.");
-  if (path.contains(QChar(0))) return tr("The file name \"%1\" is not valid.").arg(path);
+  if (path.contains(QChar(0))) return tr("The file name holds a NUL character.");
   if (QFileInfo(path).isDir()) return tr("\"%1\" is a folder.").arg(path);
-  const QString dataFolder = application::paths::dataFolder();
-  if (!dataFolder.isEmpty() && isInside(resolvedPath(path), resolvedPath(dataFolder))) {
+  if (exportTargets::isInsideDataFolder(path)) {
     return tr("\"%1\" lies in the map storage folder; choose a folder outside it.").arg(path);
   }
   return {};
