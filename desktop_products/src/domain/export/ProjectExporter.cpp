@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QJsonDocument>
@@ -11,10 +10,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <filesystem>
 #include <memory>
 #include <optional>
-#include <system_error>
 
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/Helpers.h"
@@ -45,10 +42,6 @@ using quarn::log::LogLevel;
 const char* const kFolderFailure = "Project Export Failed: could not create destination directory.";
 
 QString tr(const char* text) { return QCoreApplication::translate("projectExporter", text); }
-
-std::filesystem::path localPath(const QString& path) {
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
 
 // Why the project may not be exported into `folder`; empty when it may.
 QString refusal(const QString& folder) {
@@ -82,31 +75,6 @@ std::unique_ptr<QTemporaryDir> makeStaging(const QString& folder) {
   if (!info.isDir()) return nullptr;
   auto inside = std::make_unique<QTemporaryDir>(folder + "/.export-XXXXXX");
   return inside->isValid() ? std::move(inside) : nullptr;
-}
-
-// Moves every file below `staging` to the same place below `folder`,
-// replacing what is there; a new `folder` is the staging folder renamed.
-bool moveIntoPlace(const QString& staging, const QString& folder) {
-  std::error_code error;
-  if (!QFileInfo::exists(folder)) {
-    std::filesystem::rename(localPath(staging), localPath(folder), error);
-    if (!error) return true;
-  }
-  QDirIterator files(staging, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
-                     QDirIterator::Subdirectories);
-  while (files.hasNext()) {
-    const QString source = files.next();
-    const QString target = folder + source.mid(staging.size());
-    if (!QDir().mkpath(QFileInfo(target).absolutePath())) return false;
-    if (QFileInfo(target).isDir() && !QDir(target).removeRecursively()) return false;
-    std::filesystem::rename(localPath(source), localPath(target), error);
-    if (error) {
-      QUARN_LOG(LogLevel::ERROR) << "Project Export Failed: could not move " << source.toStdString()
-                                 << " to " << target.toStdString() << ": " << error.message();
-      return false;
-    }
-  }
-  return true;
 }
 
 // The folder itself, else its nearest existing parent: the volume that will
@@ -293,7 +261,7 @@ Result exportProjectFiles(QObject* context, const ProjectListResult& list,
     return finish(cancelled->load() ? Result::CANCELLED : Result::FAILED);
   }
   if (cancelled->load()) return finish(Result::CANCELLED);
-  if (!moveIntoPlace(staging->path(), folder)) return finish(Result::FAILED);
+  if (!exportTargets::moveIntoPlace(staging->path(), folder)) return finish(Result::FAILED);
   return finish(Result::SUCCESS);
 }
 
