@@ -114,8 +114,7 @@ std::vector<ExportZonationController::Output> ExportZonationController::plannedO
           exportPathBuilder::buildExportPath(folder, base + QString(" (%1)").arg(copy), extension);
     }
     taken.insert(target.toLower());
-    const QString staged = m_staging->path() + QLatin1Char('/') + QFileInfo(target).fileName();
-    outputs.push_back({zones->geometryGroup(), staged, target});
+    outputs.push_back({zones->geometryGroup(), QString(), target});
   }
   return outputs;
 }
@@ -151,6 +150,12 @@ void ExportZonationController::doExport(QUrl destinationPath) {
        {MixpanelProperty::LOW_DISK_SPACE_WARNED_LAYER_EXPORT, false},
        {MixpanelProperty::NEEDED_DISK_SPACE_LAYER_EXPORT, 0}});
 
+  // Checked before the folder is made, so that nothing appears there.
+  if (exportTargets::isInsideDataFolder(destinationPath.toLocalFile())) {
+    refuse(tr("\"%1\" lies in the map storage folder; choose a folder outside it.")
+               .arg(destinationPath.toLocalFile()));
+    return;
+  }
   const QString folder =
       exportPathBuilder::makeExportFolder(destinationPath.toLocalFile(), m_project->projectName());
   m_destination = folder.isEmpty() ? QUrl() : QUrl::fromLocalFile(folder);
@@ -159,18 +164,6 @@ void ExportZonationController::doExport(QUrl destinationPath) {
                                << destinationPath.toString().toStdString();
     NotificationService::instance()->showNotification(notification::Type::ERROR,
                                                       notification::Code::EXPORT_FAILED);
-    finishEvent(Result::FAILED);
-    return;
-  }
-  m_staging = std::make_unique<QTemporaryDir>(folder + QStringLiteral("/.export-XXXXXX"));
-  const QString refusal =
-      exportTargets::isInsideDataFolder(folder)
-          ? tr("\"%1\" lies in the map storage folder; choose a folder outside it.").arg(folder)
-          : (m_staging->isValid() ? QString() : tr("\"%1\" cannot be written.").arg(folder));
-  if (!refusal.isEmpty()) {
-    m_staging.reset();
-    notification::handler::showNotificationWithArgument(
-        notification::Code::EXPORT_FAILED_WITH_MESSAGE, refusal);
     finishEvent(Result::FAILED);
     return;
   }
@@ -187,16 +180,29 @@ void ExportZonationController::doExport(QUrl destinationPath) {
       notification::Type::WARNING, notification::Code::CONFIRM_TO_OVERWRITE_FILES, 0);
   auto planned = std::make_shared<std::vector<Output>>(std::move(outputs));
   question.callbacks[notification::YES] = [this, planned] { startProcess(std::move(*planned)); };
-  const auto declined = [this] {
-    m_staging.reset();
-    finishEvent(Result::CANCELLED);
-  };
+  const auto declined = [this] { finishEvent(Result::CANCELLED); };
   question.callbacks[notification::NO] = declined;
   question.callbacks[notification::CANCEL] = declined;
   NotificationService::showNotification(question);
 }
 
+void ExportZonationController::refuse(const QString& reason) {
+  notification::handler::showNotificationWithArgument(
+      notification::Code::EXPORT_FAILED_WITH_MESSAGE, reason);
+  finishEvent(Result::FAILED);
+}
+
 void ExportZonationController::startProcess(std::vector<Output> outputs) {
+  const QString folder = m_destination.toLocalFile();
+  m_staging = std::make_unique<QTemporaryDir>(folder + QStringLiteral("/.export-XXXXXX"));
+  if (!m_staging->isValid()) {
+    m_staging.reset();
+    refuse(tr("\"%1\" cannot be written.").arg(folder));
+    return;
+  }
+  for (Output& output : outputs) {
+    output.staged = m_staging->path() + QLatin1Char('/') + QFileInfo(output.target).fileName();
+  }
   m_outputs = std::move(outputs);
   m_process = std::make_unique<UIProcess>(UIProcessConfiguration{m_project, tr("Exporting\u2026"),
                                                                  notification::Code::NONE, true,

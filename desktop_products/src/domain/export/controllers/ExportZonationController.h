@@ -66,7 +66,8 @@ class ExportZonationController : public GeometryController {
   void onExportFinished();
 
  private:
-  // One layer's output: the zones, where they are written, where they go.
+  // One layer's output: the zones, where they are written (set when the
+  // process starts), where they go.
   struct Output {
     LatLngGroup zones;
     QString staged;
@@ -76,7 +77,10 @@ class ExportZonationController : public GeometryController {
   void refillChecklist();
   // The checked layers' outputs in `folder`, names made unique.
   std::vector<Output> plannedOutputs(const QString& folder) const;
+  // Writes into a fresh staging folder; a folder that cannot take one is
+  // refused.
   void startProcess(std::vector<Output> outputs);
+  void refuse(const QString& reason);
   bool placeWrittenOutputs(const std::vector<QString>& written);
   void finishEvent(Result result) const;
 
