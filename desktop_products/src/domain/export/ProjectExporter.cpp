@@ -6,6 +6,7 @@
 #include <QFutureWatcher>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -39,6 +40,7 @@ using application::mixpanel::MixpanelProperty;
 using project::listFiles::ProjectListResult;
 using quarn::log::LogLevel;
 
+constexpr int kParallelCopies = 4;
 const char* const kFolderFailure = "Project Export Failed: could not create destination directory.";
 
 QString tr(const char* text) { return QCoreApplication::translate("projectExporter", text); }
@@ -224,9 +226,12 @@ Result exportProjectFiles(QObject* context, const ProjectListResult& list,
   QStringList names(list.files.begin(), list.files.end());
   names.sort();
   const float share = 1.0F / float(names.size() + 1);
+  // A few copies at once, so that one file's flush to the disk overlaps the
+  // next one's reading.
+  QThreadPool copiers;
+  copiers.setMaxThreadCount(kParallelCopies);
+  std::atomic_bool failed{false};
   for (const QString& name : names) {
-    const auto fileProgress = helpers::progress::ProgressUpdater::create(
-        {helpers::progress::Config::Mode::PARTIAL, share, nullptr});
     if (!staysInDataFolder(name)) {
       QUARN_LOG(LogLevel::ERROR)
           << "Project export: skipped a listed file outside the Data folder: "
@@ -237,20 +242,27 @@ Result exportProjectFiles(QObject* context, const ProjectListResult& list,
     if (!source.exists()) continue;
     const QString target =
         isSnapshot(name) ? staging->path() + QStringLiteral("/snapshot.png") : stagedData + name;
-    const bool made = QDir().mkpath(QFileInfo(target).absolutePath());
-    const auto copied = made ? fileService::copyReplace(source.absoluteFilePath(), target,
-                                                        [&](float fraction) {
-                                                          fileProgress->setProgress(fraction);
-                                                          return !cancelled->load();
-                                                        })
-                             : application::ResultWrapper(Result::FAILED);
-    if (cancelled->load()) return finish(Result::CANCELLED);
-    if (copied != Result::SUCCESS) {
-      QUARN_LOG(LogLevel::ERROR) << "Project Export Failed: could not export project file item: '"
-                                 << source.absoluteFilePath().toStdString() << "'.";
-      return finish(Result::FAILED);
-    }
+    copiers.start([&, source, target] {
+      if (cancelled->load() || failed.load()) return;
+      const auto fileProgress = helpers::progress::ProgressUpdater::create(
+          {helpers::progress::Config::Mode::PARTIAL, share, nullptr});
+      const bool made = QDir().mkpath(QFileInfo(target).absolutePath());
+      const auto copied =
+          made ? fileService::copyReplace(source.absoluteFilePath(), target,
+                                          [&](float fraction) {
+                                            fileProgress->setProgress(fraction);
+                                            return !cancelled->load() && !failed.load();
+                                          })
+               : application::ResultWrapper(Result::FAILED);
+      if (copied != Result::SUCCESS && !cancelled->load() && !failed.exchange(true)) {
+        QUARN_LOG(LogLevel::ERROR) << "Project Export Failed: could not export project file item: '"
+                                   << source.absoluteFilePath().toStdString() << "'.";
+      }
+    });
   }
+  copiers.waitForDone();
+  if (cancelled->load()) return finish(Result::CANCELLED);
+  if (failed.load()) return finish(Result::FAILED);
 
   const QString projectFile = staging->path() + QLatin1Char('/') +
                               exportPathBuilder::toFileNameComponent(list.name) +
