@@ -28,10 +28,6 @@ namespace {
 using application::mixpanel::MixpanelEventType;
 using application::mixpanel::MixpanelProperty;
 
-QString tr(const char* text) {
-  return QCoreApplication::translate("ExportAnnotationsController", text);
-}
-
 }  // namespace
 
 ExportAnnotationsController::ExportAnnotationsController(QObject* parent)

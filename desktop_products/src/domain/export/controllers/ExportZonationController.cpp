@@ -31,10 +31,6 @@ using application::mixpanel::MixpanelEventType;
 using application::mixpanel::MixpanelProperty;
 using quarn::log::LogLevel;
 
-QString tr(const char* text) {
-  return QCoreApplication::translate("application::exports::ExportZonationController", text);
-}
-
 std::string formatName(GeometryFormat format) {
   return application::enumeratorName(format).toStdString();
 }

@@ -281,9 +281,9 @@ TEST_F(ExportAnnotationsControllerTest, anEventLeftPendingIsFinishedAsCancelledF
 
 TEST_F(ExportAnnotationsControllerTest, agricultureEditionPicksTheAnnotatedLayer) {
   openWithRaster(application::ProductId::VELMORAOSTREL);
-  ImageLayerItem* bare = addLayer(ImageLayerType::ORTHOMOSAIC, {});
+  addLayer(ImageLayerType::ORTHOMOSAIC, {});  // no annotations: not offered
   addLayer(ImageLayerType::INDEX, {square("index pin", 0)});
-  ImageLayerItem* ortho = addLayer(ImageLayerType::ORTHOMOSAIC, {square("ortho pin", 0)});
+  addLayer(ImageLayerType::ORTHOMOSAIC, {square("ortho pin", 0)});
   auto* operation = new modelstest::TestLayer("Operation", modelstest::day(0), true,
                                               application::LayerType::TARGETED_OPERATION);
   m_project->insertLayerIntoModel(operation);
@@ -299,8 +299,6 @@ TEST_F(ExportAnnotationsControllerTest, agricultureEditionPicksTheAnnotatedLayer
   EXPECT_EQ(names(*controller.annotationsModel()), QStringList{"ortho pin"});
   controller.doExport(target("ortho"), GeometryFormat::GEOJSON);
   EXPECT_EQ(titles(out() + "/ortho.geojson"), QStringList{"ortho pin"});
-  (void)bare;
-  (void)ortho;
 }
 
 }  // namespace
