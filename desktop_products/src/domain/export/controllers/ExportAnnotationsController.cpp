@@ -1,6 +1,5 @@
 #include "domain/export/controllers/ExportAnnotationsController.h"
 
-#include <QCoreApplication>
 #include <QUuid>
 
 #include <memory>

@@ -1,6 +1,5 @@
 #include "domain/export/controllers/ExportZonationController.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMetaEnum>
 #include <QSet>

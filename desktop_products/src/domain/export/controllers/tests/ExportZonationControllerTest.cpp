@@ -226,6 +226,34 @@ TEST_F(ExportZonationControllerTest, overwritesAreAskedAndDeclinedOnesWriteNothi
   EXPECT_EQ(vectorexporttest::folderEntries(folder()), QStringList{"Modes_Zones 1.geojson"});
 }
 
+TEST_F(ExportZonationControllerTest, aLayerThatFailsLeavesTheOthersInPlace) {
+  addZones("Zones 1");
+  // A file name longer than the file system takes.
+  addZones(QString(300, 'z'));
+  controller().layersToExportModel()->checkAll();
+
+  ASSERT_TRUE(exportAll(GeometryFormat::GEOJSON));
+  EXPECT_EQ(m_events.back().value("EXPORT_RESULT").toString(), "INCOMPLETE");
+  EXPECT_EQ(noticesOf(notification::Code::EXPORT_INCOMPLETE).size(), 1U);
+  EXPECT_EQ(vectorexporttest::folderEntries(folder()), QStringList{"Modes_Zones 1.geojson"});
+  EXPECT_TRUE(m_opened.opened.isEmpty());
+
+  // Only the failing layer: nothing is written, and the writer's message is shown.
+  ASSERT_TRUE(QFile::remove(folder() + "/Modes_Zones 1.geojson"));
+  CheckableItemModel* list = controller().layersToExportModel();
+  for (int row = 0; row < list->rowCount(); ++row) {
+    const auto* layer = qobject_cast<AbstractLayerItem*>(list->getItem(row));
+    if (layer->displayName() == "Zones 1") list->setItemChecked(row, false);
+  }
+  m_notices.clear();
+  ASSERT_TRUE(exportAll(GeometryFormat::GEOJSON));
+  EXPECT_EQ(m_events.back().value("EXPORT_RESULT").toString(), "FAILED");
+  const auto failures = noticesOf(notification::Code::EXPORT_FAILED_WITH_MESSAGE);
+  ASSERT_FALSE(failures.empty());
+  EXPECT_FALSE(failures.front().message.contains("%1"));
+  EXPECT_TRUE(vectorexporttest::folderEntries(folder()).isEmpty());
+}
+
 TEST_F(ExportZonationControllerTest, nothingCheckedSucceedsAtOnce) {
   addZones("Zones 1");
   ASSERT_TRUE(exportAll(GeometryFormat::KML));
