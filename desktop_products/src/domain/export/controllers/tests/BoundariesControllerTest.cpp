@@ -188,6 +188,10 @@ TEST_F(BoundariesControllerTest, badSelectionsAndTargetsWriteNothingAndSayWhy) {
   ASSERT_TRUE(QDir().mkpath(readOnly));
   ::chmod(QFile::encodeName(readOnly).constData(), 0555);
   const QStringList dataBefore = vectorexporttest::folderEntries(application::paths::dataFolder());
+  // A link whose target is a boundary's own data file.
+  const QString dataFile = application::paths::dataFolder() + m_items.front()->fileName();
+  ASSERT_TRUE(QFile::link(dataFile, out() + "/linked.geojson"));
+  const QByteArray dataBytes = boundarytest::readBytes(dataFile);
 
   struct Case {
     const char* what;
@@ -203,6 +207,8 @@ TEST_F(BoundariesControllerTest, badSelectionsAndTargetsWriteNothingAndSayWhy) {
       {"into the Data folder by a detour", true,
        QUrl::fromLocalFile(out() + "/../store/Data/bdr_new"),
        notification::Code::EXPORT_FAILED_WITH_MESSAGE},
+      {"onto a layer's data file through a link", true, target("linked.geojson"),
+       notification::Code::EXPORT_FAILED_WITH_MESSAGE},
       {"a NUL in the name", true, QUrl::fromLocalFile(out() + QString("/a") + QChar(0) + "b"),
        notification::Code::EXPORT_FAILED_WITH_MESSAGE},
       {"a read-only folder", true, QUrl::fromLocalFile(readOnly + "/north"),
@@ -212,15 +218,18 @@ TEST_F(BoundariesControllerTest, badSelectionsAndTargetsWriteNothingAndSayWhy) {
     if (::geteuid() == 0 && c.notice == notification::Code::EXPORT_FAILED) continue;
     m_notices.clear();
     m_controller.boundariesModel()->setItemChecked(0, c.checkNorth);
-    m_controller.doExport(c.url, GeometryFormat::SHAPEFILE);
+    m_controller.doExport(c.url, c.url.toLocalFile().endsWith(".geojson")
+                                     ? GeometryFormat::GEOJSON
+                                     : GeometryFormat::SHAPEFILE);
     ASSERT_EQ(m_notices.size(), 1U);
     EXPECT_EQ(m_notices.front().code, c.notice);
     EXPECT_EQ(m_notices.front().type, notification::Type::ERROR);
     EXPECT_FALSE(m_notices.front().message.contains("%1"));
   }
-  EXPECT_EQ(vectorexporttest::folderEntries(out()), QStringList{"locked"});
+  EXPECT_EQ(vectorexporttest::folderEntries(out()), (QStringList{"linked.geojson", "locked"}));
   EXPECT_TRUE(vectorexporttest::folderEntries(readOnly).isEmpty());
   EXPECT_EQ(vectorexporttest::folderEntries(application::paths::dataFolder()), dataBefore);
+  EXPECT_EQ(boundarytest::readBytes(dataFile), dataBytes);
   EXPECT_TRUE(m_opened.opened.isEmpty());
   ::chmod(QFile::encodeName(readOnly).constData(), 0755);
 }
