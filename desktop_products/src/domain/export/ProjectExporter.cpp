@@ -1,0 +1,280 @@
+#include "domain/export/ProjectExporter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <optional>
+
+#include "Common/utils/Log.h"
+#include "application/desktop_common/helpers/Helpers.h"
+#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/LowDiskSpaceChecker.h"
+#include "domain/core/helpers/progress/ProgressUpdater.h"
+#include "domain/core/services/FileCopy.h"
+#include "domain/core/services/FileService.h"
+#include "domain/core/services/JsonTextFiles.h"
+#include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/notificationservice/NotificationHandler.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/project/ProjectFileInventory.h"
+#include "domain/export/ExportTargets.h"
+#include "domain/export/utils/ExportPathBuilder.h"
+#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+
+namespace projectExporter {
+namespace {
+
+using application::Result;
+using application::mixpanel::MixpanelEventType;
+using application::mixpanel::MixpanelProperty;
+using project::listFiles::ProjectListResult;
+using quarn::log::LogLevel;
+
+constexpr int kParallelCopies = 4;
+const char* const kFolderFailure = "Project Export Failed: could not create destination directory.";
+
+QString tr(const char* text) { return QCoreApplication::translate("projectExporter", text); }
+
+// Why the project may not be exported into `folder`; empty when it may.
+QString refusal(const QString& folder) {
+  if (folder.isEmpty()) return tr("The map's name cannot be used as a folder name.");
+  if (exportTargets::isInsideStorageFolder(folder + QStringLiteral("/Data"))) {
+    return tr("\"%1\" lies in the map storage folder; choose a folder outside it.").arg(folder);
+  }
+  return {};
+}
+
+// A name relative to the Data folder that stays inside it.
+bool staysInDataFolder(const QString& name) {
+  if (name.isEmpty() || QDir::isAbsolutePath(name) || name.contains(QChar(0))) return false;
+  const QString clean = QDir::cleanPath(name);
+  return clean != QLatin1String("..") && !clean.startsWith(QLatin1String("../")) &&
+         clean != QLatin1String(".");
+}
+
+bool isSnapshot(const QString& name) {
+  return !name.contains(QLatin1Char('/')) &&
+         name.endsWith(application::paths::snapshotFileNameSuffix());
+}
+
+// A hidden folder for the copy beside `folder`, else inside it when it
+// exists; removed with its content when the staging ends.
+std::unique_ptr<QTemporaryDir> makeStaging(const QString& folder) {
+  const QFileInfo info(folder);
+  auto beside = std::make_unique<QTemporaryDir>(info.absolutePath() + "/." + info.fileName() +
+                                                ".export-XXXXXX");
+  if (beside->isValid()) return beside;
+  if (!info.isDir()) return nullptr;
+  auto inside = std::make_unique<QTemporaryDir>(folder + "/.export-XXXXXX");
+  return inside->isValid() ? std::move(inside) : nullptr;
+}
+
+// The folder itself, else its nearest existing parent: the volume that will
+// receive it.
+QString nearestExisting(const QString& folder) {
+  QFileInfo info(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+  while (!info.exists() && !info.isRoot()) info = QFileInfo(info.absolutePath());
+  return info.absoluteFilePath();
+}
+
+void showRefusal(const QString& reason) {
+  QUARN_LOG(LogLevel::ERROR) << "Project export refused: " << reason.toStdString();
+  notification::handler::showNotificationWithArgument(
+      notification::Code::EXPORT_FAILED_WITH_MESSAGE, reason);
+}
+
+void run(const ProjectListResult& list, const QString& destination, QObject* context,
+         BusyStateController* busyStateController, const std::function<void()>& onFinished) {
+  std::shared_ptr<BusyStateHandle> busy;
+  if (busyStateController != nullptr) {
+    busy = busyStateController->createNewBusyStateHandle();
+    busy->setBusyState(BusyStateController::BLOCKED);
+  }
+  auto* watcher = new QFutureWatcher<Result>();
+  QObject::connect(watcher, &QFutureWatcher<Result>::finished, watcher,
+                   [watcher, destination, busy, onFinished]() mutable {
+                     switch (watcher->result()) {
+                       case Result::SUCCESS:
+                         fileService::openFileOrFolder(destination);
+                         break;
+                       case Result::FAILED:
+                         NotificationService::instance()->showNotification(
+                             notification::Type::ERROR, notification::Code::PROJECT_EXPORT_FAILED);
+                         break;
+                       case Result::CANCELLED:
+                         QUARN_LOG(LogLevel::NOTICE) << "Project export cancelled";
+                         break;
+                       case Result::INCOMPLETE:
+                         break;
+                     }
+                     if (onFinished) onFinished();
+                     watcher->deleteLater();
+                     busy.reset();
+                   });
+  watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [context, list, destination] {
+    return exportProjectFiles(context, list, destination);
+  }));
+}
+
+void confirm(const ProjectListResult& list, const QString& destination, QObject* context,
+             BusyStateController* busyStateController, const std::function<void()>& onFinished) {
+  if (!list.hasMissingFiles) {
+    run(list, destination, context, busyStateController, onFinished);
+    return;
+  }
+  NotificationData question = NotificationService::composeNotification(
+      notification::Type::QUESTION, notification::Code::CONFIRM_EXPORT_WITH_UNAVAILABLE_DATA_ITEMS,
+      0);
+  question.message = question.message.arg(list.name);
+  question.callbacks[notification::YES] = [=] {
+    run(list, destination, context, busyStateController, onFinished);
+  };
+  question.callbacks[notification::CANCEL] = [onFinished] {
+    if (onFinished) onFinished();
+  };
+  NotificationService::showNotification(question);
+}
+
+}  // namespace
+
+QString exportFolder(const QString& destination, const QString& projectName) {
+  const QString name = exportPathBuilder::toFileNameComponent(projectName);
+  if (name.isEmpty() || destination.isEmpty()) return {};
+  const QDir chosen(destination);
+  if (chosen.dirName() == name) return QDir::cleanPath(chosen.absolutePath());
+  return QDir::cleanPath(chosen.absolutePath() + QLatin1Char('/') + name);
+}
+
+void exportProject(const QString& projectId, const QUrl& destination, QObject* context,
+                   BusyStateController* busyStateController, std::function<void()> onFinished) {
+  application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_SETTINGS_CLOSED,
+                                             MixpanelProperty::PROJECT_EXPORTED);
+  const ProjectListResult list = projectService::listFilesFromProject(projectId, true, {}, {});
+  if (list.loadFailed) {
+    NotificationService::instance()->showNotification(notification::Type::ERROR,
+                                                      notification::Code::PROJECT_EXPORT_FAILED);
+    if (onFinished) onFinished();
+    return;
+  }
+  const QString chosen = destination.toLocalFile();
+  const QString reason = refusal(exportFolder(chosen, list.name));
+  if (!reason.isEmpty()) {
+    showRefusal(reason);
+    if (onFinished) onFinished();
+    return;
+  }
+
+  const auto space =
+      lowDiskSpaceChecker::hasSufficientDiskSpace(nearestExisting(chosen), list.size);
+  if (space.sufficient) {
+    confirm(list, chosen, context, busyStateController, onFinished);
+    return;
+  }
+  NotificationData warning = notification::handler::composeNotificationWithArguments(
+      notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_PROJECT_EXPORT,
+      helpers::formatDataSize(list.size, 1),
+      helpers::formatDataSize(std::max<qint64>(space.availableBytes, 0), 1));
+  warning.callbacks[notification::YES] = [=] {
+    confirm(list, chosen, context, busyStateController, onFinished);
+  };
+  warning.callbacks[notification::CANCEL] = [onFinished] {
+    if (onFinished) onFinished();
+  };
+  NotificationService::showNotification(warning);
+  application::mixpanel::updateMixpanelEvent(
+      MixpanelEventType::PROJECT_SETTINGS_CLOSED,
+      {{MixpanelProperty::LOW_DISK_SPACE_WARNED_PROJECT_EXPORT, true},
+       {MixpanelProperty::NEEDED_DISK_SPACE_PROJECT_EXPORT, list.size}});
+}
+
+Result exportProjectFiles(QObject* context, const ProjectListResult& list,
+                          const QString& destination) {
+  const QString folder = exportFolder(destination, list.name);
+  if (!refusal(folder).isEmpty() || !QDir().mkpath(QFileInfo(folder).absolutePath())) {
+    QUARN_LOG(LogLevel::ERROR) << kFolderFailure;
+    return Result::FAILED;
+  }
+  const std::unique_ptr<QTemporaryDir> staging = makeStaging(folder);
+  const QString stagedData = staging ? staging->path() + QStringLiteral("/Data/") : QString();
+  if (!staging || !QDir().mkpath(stagedData)) {
+    QUARN_LOG(LogLevel::ERROR) << kFolderFailure;
+    return Result::FAILED;
+  }
+
+  const auto progress = helpers::progress::ProgressUpdater::create({});
+  // Shared with the callback, which may still be queued when the copy ends.
+  const auto cancelled = std::make_shared<std::atomic_bool>(false);
+  progress->setProgressCancelledCallback(context, [cancelled] { cancelled->store(true); });
+  progress->startGlobalProgress(
+      tr("Exporting\u2026"),
+      helpers::progress::CAN_CANCEL_PROGRESS | helpers::progress::IS_PROGRESS_BAR_VISIBLE);
+  const auto finish = [&](Result result) {
+    progress->stopGlobalProgress(result);
+    return result;
+  };
+
+  QStringList names(list.files.begin(), list.files.end());
+  names.sort();
+  const float share = 1.0F / float(names.size() + 1);
+  // A few copies at once, so that one file's flush to the disk overlaps the
+  // next one's reading.
+  QThreadPool copiers;
+  copiers.setMaxThreadCount(kParallelCopies);
+  std::atomic_bool failed{false};
+  for (const QString& name : names) {
+    if (!staysInDataFolder(name)) {
+      QUARN_LOG(LogLevel::ERROR)
+          << "Project export: skipped a listed file outside the Data folder: "
+          << name.toStdString();
+      continue;
+    }
+    const QFileInfo source(application::paths::dataFolder() + name);
+    if (!source.exists()) continue;
+    const QString target =
+        isSnapshot(name) ? staging->path() + QStringLiteral("/snapshot.png") : stagedData + name;
+    copiers.start([&, source, target] {
+      if (cancelled->load() || failed.load()) return;
+      const auto fileProgress = helpers::progress::ProgressUpdater::create(
+          {helpers::progress::Config::Mode::PARTIAL, share, nullptr});
+      const bool made = QDir().mkpath(QFileInfo(target).absolutePath());
+      const auto copied =
+          made ? fileService::copyReplace(source.absoluteFilePath(), target,
+                                          [&](float fraction) {
+                                            fileProgress->setProgress(fraction);
+                                            return !cancelled->load() && !failed.load();
+                                          })
+               : application::ResultWrapper(Result::FAILED);
+      if (copied != Result::SUCCESS && !cancelled->load() && !failed.exchange(true)) {
+        QUARN_LOG(LogLevel::ERROR) << "Project Export Failed: could not export project file item: '"
+                                   << source.absoluteFilePath().toStdString() << "'.";
+      }
+    });
+  }
+  copiers.waitForDone();
+  if (cancelled->load()) return finish(Result::CANCELLED);
+  if (failed.load()) return finish(Result::FAILED);
+
+  const QString projectFile = staging->path() + QLatin1Char('/') +
+                              exportPathBuilder::toFileNameComponent(list.name) +
+                              Product::instance()->projectFileSuffix();
+  if (fileService::writeJson(projectFile, QJsonDocument(list.json)) != Result::SUCCESS) {
+    if (!cancelled->load())
+      QUARN_LOG(LogLevel::ERROR) << "Project Export Failed: could not export project file";
+    return finish(cancelled->load() ? Result::CANCELLED : Result::FAILED);
+  }
+  if (cancelled->load()) return finish(Result::CANCELLED);
+  if (!exportTargets::moveIntoPlace(staging->path(), folder)) return finish(Result::FAILED);
+  return finish(Result::SUCCESS);
+}
+
+}  // namespace projectExporter

@@ -1,0 +1,54 @@
+#pragma once
+
+// Copies one stored project out of the storage folder into a folder the user
+// chose: E/<name><project file suffix> with the project record as JSON,
+// E/Data/ with the project's data files and E/snapshot.png. E is the chosen
+// folder when its last component already is the project's name, else the
+// subfolder of that name.
+//
+// The copy is staged in a hidden folder beside E (inside E when E exists and
+// its parent cannot be written) and moved into place only when complete: a
+// failure or a cancel leaves E as it was and removes the staging folder.
+// Existing files of E at the written names are replaced; other files of E
+// stay. E inside the storage folder is refused, so the copy never writes
+// over its own sources. Listed names that are absolute or climb out of the
+// Data folder are never copied.
+//
+// exportProject, its questions and its completion run on the main thread;
+// the copy runs on the global thread pool.
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+#include "application/desktop_common/ApplicationEnums.h"
+
+class BusyStateController;
+
+namespace project::listFiles {
+struct ProjectListResult;
+}
+
+namespace projectExporter {
+
+// Lists the project's files, asks when space is short or layer files are
+// missing, then copies in the background with a cancellable progress bar
+// while `busyStateController` is blocked; the chosen folder opens on success.
+// `context` receives the cancel request and must outlive the copy.
+// `onFinished` (may be empty) runs after the copy, after a declined question,
+// and after a refusal (listing failed, name or folder refused).
+void exportProject(const QString& projectId, const QUrl& destination, QObject* context,
+                   BusyStateController* busyStateController, std::function<void()> onFinished);
+
+// The copy itself, on a worker thread: SUCCESS, FAILED or CANCELLED.
+application::Result exportProjectFiles(QObject* context,
+                                       const project::listFiles::ProjectListResult& list,
+                                       const QString& destination);
+
+// E for the chosen folder and the project's name; empty when the name is no
+// file name or the folder is empty.
+QString exportFolder(const QString& destination, const QString& projectName);
+
+}  // namespace projectExporter

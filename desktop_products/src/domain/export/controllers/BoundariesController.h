@@ -1,0 +1,71 @@
+#pragma once
+
+// The boundary export panel: the open project's boundaries and obstacles as
+// two checklists, and the checked ones written into one vector file (zipped
+// shapefile, GeoJSON or KML), each polygon named, or with the client, farm,
+// field and polygon-type columns other farm software reads. While it has a
+// project the selected boundary is drawn highlighted. Main thread; the file
+// is written inside doExport.
+
+#include <QPointer>
+#include <QUrl>
+#include <QUuid>
+
+#include <memory>
+
+#include "domain/export/utils/GeometryController.h"
+
+class BoundariesObstaclesController;
+class CheckableItemModel;
+class MapOverlayController;
+class Project;
+
+namespace application::exports {
+
+class BoundariesController : public GeometryController {
+  Q_OBJECT
+  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged)
+  Q_PROPERTY(CheckableItemModel* boundariesModel READ boundariesModel NOTIFY modelsChanged)
+  Q_PROPERTY(CheckableItemModel* obstaclesModel READ obstaclesModel NOTIFY modelsChanged)
+
+ public:
+  explicit BoundariesController(QObject* parent = nullptr);
+  ~BoundariesController() override;
+
+  Project* project() const { return m_project; }
+  // Emits projectChanged when the pointer changes; a new project rebuilds
+  // the checklists (all unchecked) and switches the highlight on.
+  void setProject(Project* project);
+  // Null before the first project.
+  CheckableItemModel* boundariesModel() const;
+  CheckableItemModel* obstaclesModel() const;
+
+  Q_INVOKABLE void selectAndCenter(QUuid id);
+  // Writes the checked boundaries, then the checked obstacles, at the chosen
+  // path with the format's suffix appended unless it ends with it. Nothing
+  // checked, or a path that may not be written, gives a notice naming why
+  // and writes nothing.
+  Q_INVOKABLE void doExport(QUrl destinationPath,
+                            application::exports::GeometryFormat geometryFormat,
+                            application::exports::AttributesFormat attributesFormat =
+                                application::exports::AttributesFormat::REGULAR);
+
+  // One shapefile layer named after the file up to its first dot.
+  ResultWrapper writeShapefile(const QString& path, LatLngGroup group) const override;
+
+ signals:
+  void projectChanged();
+  void modelsChanged();
+
+ private:
+  void onProjectChanged();
+  LatLngGroup checkedGroup(AttributesFormat attributesFormat) const;
+  void recordEvent(GeometryFormat format, int boundaries, int obstacles, Result result) const;
+
+  Project* m_project = nullptr;
+  std::unique_ptr<BoundariesObstaclesController> m_checklists;
+  // Whose highlight to switch off at the end; empties when it goes first.
+  QPointer<MapOverlayController> m_highlightingOverlay;
+};
+
+}  // namespace application::exports

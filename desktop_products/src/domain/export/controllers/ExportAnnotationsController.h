@@ -1,0 +1,74 @@
+#pragma once
+
+// The markers export panel: the open project's annotations as a checklist
+// (all checked at first) and the checked ones written into one vector file
+// (zipped shapefile with the layer "areas", GeoJSON or KML) with the
+// attributes the annotations carry. In this edition the annotations are the
+// project's shared ones, listed from its first orthomosaic with data; in the
+// agriculture edition they belong to layers, and a second checklist picks
+// the layer. Main thread; the file is written inside doExport.
+
+#include <QPointer>
+#include <QUrl>
+
+#include "domain/export/utils/GeometryController.h"
+
+class AbstractLayerItem;
+class AbstractLayerItemWithImage;
+class AnnotationModel;
+class CheckableItemModel;
+class Project;
+
+namespace application::exports {
+
+class ExportAnnotationsController : public GeometryController {
+  Q_OBJECT
+  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged)
+  Q_PROPERTY(
+      CheckableItemModel* annotationsModel READ annotationsModel NOTIFY annotationsModelChanged)
+  Q_PROPERTY(CheckableItemModel* layers READ layers NOTIFY layersChanged)
+
+ public:
+  explicit ExportAnnotationsController(QObject* parent = nullptr);
+
+  Project* project() const { return m_project; }
+  void setProject(Project* project);
+  CheckableItemModel* annotationsModel() const { return m_annotations; }
+  CheckableItemModel* layers() const { return m_layers; }
+
+  // Lists the layer's annotations, in display order, all checked; nothing
+  // for no layer or no project.
+  void setAnnotationsModel(const AbstractLayerItemWithImage* layer);
+  // Lists the layers with annotations, the selected one checked (else the
+  // first).
+  void fetchAnnotatedLayers();
+
+  // Writes the checked annotations, in the order of the annotation model, at
+  // the chosen path with the format's suffix appended unless it ends with
+  // it. No annotation source, nothing checked, or a path that may not be
+  // written gives a notice naming why and writes nothing.
+  Q_INVOKABLE void doExport(QUrl destinationPath, application::exports::GeometryFormat format);
+
+  // One shapefile layer named "areas".
+  ResultWrapper writeShapefile(const QString& path, LatLngGroup group) const override;
+
+ signals:
+  void projectChanged();
+  void annotationsModelChanged();
+  void layersChanged();
+
+ private:
+  void listFromFirstOrthomosaic();
+  void listFromCheckedLayer();
+  // The model the export reads: that of the layer checked in `layers`, else
+  // that of the layer listed last; null when there is none.
+  AnnotationModel* sourceModel() const;
+  ResultWrapper exportChecked(const QString& path, GeometryFormat format, int& count) const;
+
+  Project* m_project = nullptr;
+  CheckableItemModel* m_annotations;
+  CheckableItemModel* m_layers;
+  QPointer<const AbstractLayerItem> m_listedLayer;
+};
+
+}  // namespace application::exports

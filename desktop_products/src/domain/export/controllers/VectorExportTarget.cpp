@@ -1,0 +1,46 @@
+#include "domain/export/controllers/VectorExportTarget.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "domain/core/entities/Project.h"
+#include "domain/core/services/FileService.h"
+#include "domain/export/ExportTargets.h"
+#include "domain/export/utils/GeometryFileHelper.h"
+
+namespace application::exports::vectorExport {
+namespace {
+
+using application::mixpanel::MixpanelEventType;
+using application::mixpanel::MixpanelProperty;
+
+QString tr(const char* text) { return QCoreApplication::translate("vectorExport", text); }
+
+}  // namespace
+
+QString refusedTargetReason(const QString& path) {
+  if (path.isEmpty()) return tr("No file was chosen.");
+  if (path.contains(QChar(0))) return tr("The file name holds a NUL character.");
+  if (QFileInfo(path).isDir()) return tr("\"%1\" is a folder.").arg(path);
+  if (exportTargets::isInsideDataFolder(path)) {
+    return tr("\"%1\" lies in the map storage folder; choose a folder outside it.").arg(path);
+  }
+  return {};
+}
+
+void startItemsExportedEvent(
+    std::initializer_list<application::mixpanel::PropertyValue> properties) {
+  // Both calls do nothing when no event is pending.
+  application::mixpanel::updateMixpanelEvent(
+      MixpanelEventType::ITEMS_EXPORTED, MixpanelProperty::EXPORT_RESULT,
+      QStringLiteral("CANCELLED"), application::mixpanel::ValueSetMethod::SET);
+  application::mixpanel::finishMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED);
+  application::mixpanel::initMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED, properties);
+}
+
+void finishSuccessfulExport(Project* project, const QString& path) {
+  fileService::openFileOrFolder(GeometryFileHelper::toDestinationFolderPath(path));
+  if (project != nullptr) project->goToNextProjectState();
+}
+
+}  // namespace application::exports::vectorExport

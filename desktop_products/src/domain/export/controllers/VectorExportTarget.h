@@ -1,0 +1,33 @@
+#pragma once
+
+// What the vector-export controllers share around the writers: where they may
+// write, how an export's usage event starts, and what a written file leads to.
+// Main thread.
+
+#include <QString>
+
+#include <initializer_list>
+
+#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+
+class Project;
+
+namespace application::exports::vectorExport {
+
+// Why a file may not be written at `path`, for the user; empty when it may.
+// Refused: an empty path, a path holding NUL, a folder, and any path inside
+// the storage folder's Data folder (links resolved), where the project's own
+// files live and an export would overwrite them.
+QString refusedTargetReason(const QString& path);
+
+// Starts the ITEMS_EXPORTED event with `properties`. An event another export
+// left pending (the user declined its question) is first finished as
+// CANCELLED, so that this export's figures are not lost in it.
+void startItemsExportedEvent(
+    std::initializer_list<application::mixpanel::PropertyValue> properties);
+
+// After a successful write: opens the folder holding `path` and lets the
+// project leave its export state.
+void finishSuccessfulExport(Project* project, const QString& path);
+
+}  // namespace application::exports::vectorExport
