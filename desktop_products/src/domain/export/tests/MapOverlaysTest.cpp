@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
+#include <QStringList>
+#include <QtConcurrent>
 
 #include "UiToolkit/theme/DarkPalette.h"
 #include "UiToolkit/theme/Style.h"
@@ -177,38 +181,76 @@ TEST_F(MapOverlays, OverlayTextsGrowWithThePixelRatio) {
   EXPECT_NEAR(twice - 2, 2 * (single - 2), 3);
 }
 
-// Everything the render draws after the map, in its order, on a grey map;
-// the picture is kept among the screenshots.
-TEST_F(MapOverlays, OverlaysAndAnnotationsTogether) {
-  m_settings.lineWidth = 2.3f;
-  const QColor grey(90, 110, 90);
-  std::unique_ptr<GeometryItem> field(pixelGeometry(
-      m_data.projection, GeometryType::POLYGON,
-      {{corners(QRectF(40, 60, 300, 180)), {corners(QRectF(220, 150, 60, 50))}}}));
-  m_settings.boundaries = {field.get()};
-  const auto plot = squareAnnotation(m_data.projection, "Plot 1/2", QRectF(80, 110, 90, 60),
-                                     QColor(255, 200, 0), true);
-  const auto well = pointAnnotation(m_data.projection, "Well\nnorth", QPointF(190, 120),
-                                    QColor(60, 140, 255));
-  AnnotationsLayerDecorator layer({plot.get(), well.get()},
-                                  {application::AnnotationDisplayState::VISIBLE,
-                                   m_settings.imageSize, 1.0f, 2.3f});
+// Everything the render draws after the map, in its order, on a grey map.
+QImage paintTogether(const MapRenderData& data, const MapRenderer::Settings& settings,
+                     const QVector<AnnotationItem*>& annotations) {
+  AnnotationsLayerDecorator layer(annotations, {application::AnnotationDisplayState::VISIBLE,
+                                                settings.imageSize, settings.pixelRatio,
+                                                settings.lineWidth});
   QImage image = transparentImage();
-  image.fill(grey);
+  image.fill(QColor(90, 110, 90));
   QPainter painter(&image);
-  mapOverlays::renderBoundaries(painter, m_data, m_settings);
-  layer.preprocess(painter, m_data.projection);
-  layer.draw(painter, m_data.projection);
-  mapOverlays::renderScaleBar(painter, m_data, m_settings);
-  mapOverlays::renderCompass(painter, m_settings);
-  mapOverlays::renderCopyright(painter, m_settings, application::MapType::SATELLITE);
+  mapOverlays::renderBoundaries(painter, data, settings);
+  layer.preprocess(painter, data.projection);
+  layer.draw(painter, data.projection);
+  mapOverlays::renderScaleBar(painter, data, settings);
+  mapOverlays::renderCompass(painter, settings);
+  mapOverlays::renderCopyright(painter, settings, application::MapType::SATELLITE);
   painter.end();
-  EXPECT_FALSE(desktop::testing::saveScreenshot("map_overlays", image).isEmpty());
+  return image;
+}
 
-  EXPECT_NE(image.pixelColor(kWidth - 37, 37), grey);      // compass
+class OverlaysTogether : public MapOverlays {
+ protected:
+  OverlaysTogether()
+      : m_field(pixelGeometry(
+            m_data.projection, GeometryType::POLYGON,
+            {{corners(QRectF(40, 60, 300, 180)), {corners(QRectF(220, 150, 60, 50))}}})),
+        m_plot(squareAnnotation(m_data.projection, "Plot 1/2", QRectF(80, 110, 90, 60),
+                                QColor(255, 200, 0), true)),
+        m_well(pointAnnotation(m_data.projection, "Well\nnorth", QPointF(190, 120),
+                               QColor(60, 140, 255))) {
+    m_settings.lineWidth = 2.3f;
+    m_settings.boundaries = {m_field.get()};
+  }
+
+  QImage paint() const { return paintTogether(m_data, m_settings, {m_plot.get(), m_well.get()}); }
+
+  std::unique_ptr<GeometryItem> m_field;
+  std::unique_ptr<AnnotationItem> m_plot;
+  std::unique_ptr<AnnotationItem> m_well;
+};
+
+// The picture is kept among the screenshots.
+TEST_F(OverlaysTogether, EachOverlayHasItsPlace) {
+  const QImage image = paint();
+  EXPECT_FALSE(desktop::testing::saveScreenshot("map_overlays", image).isEmpty());
+  const QColor grey(90, 110, 90);
+  EXPECT_NE(image.pixelColor(kWidth - 37, 37), grey);          // compass
   EXPECT_NE(image.pixelColor(kWidth - 2, kHeight - 2), grey);  // attribution
-  EXPECT_NE(image.pixelColor(48, kHeight - 20), grey);     // scale bar
+  EXPECT_NE(image.pixelColor(48, kHeight - 20), grey);         // scale bar
   EXPECT_EQ(image.pixelColor(kWidth / 2, 5), grey);
+}
+
+QMutex warningsMutex;
+QStringList warnings;
+
+void recordWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  QMutexLocker lock(&warningsMutex);
+  warnings << message;
+}
+
+// Snapshots render on pool threads: nothing may need the GUI thread, and Qt
+// would say so in a warning.
+TEST_F(OverlaysTogether, PoolThreadPaintsTheSamePictureWithoutWarnings) {
+  // The pool thread first: alone, this test has it load the symbols.
+  const QtMessageHandler previous = qInstallMessageHandler(recordWarnings);
+  const QImage there = QtConcurrent::run([this] { return paint(); }).result();
+  qInstallMessageHandler(previous);
+  const QImage here = paint();
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+  EXPECT_EQ(there, here);
 }
 
 }  // namespace
