@@ -86,13 +86,17 @@ void renderCompass(QPainter& painter, const MapRenderer::Settings& settings) {
   painter.drawImage(QPoint(settings.imageSize.width() - width, 0), compass);
 }
 
-void renderCopyright(QPainter& painter, const MapRenderer::Settings& settings,
-                     application::MapType mapType) {
+QString attributionText(application::MapType mapType) {
   const bool withBasemap =
       mapType == application::MapType::SATELLITE || mapType == application::MapType::STREET;
+  return withBasemap ? QStringLiteral("Velmora | ©Mapbox | ©OpenStreetMap")
+                     : QStringLiteral("Velmora");
+}
+
+void renderCopyright(QPainter& painter, const MapRenderer::Settings& settings,
+                     application::MapType mapType) {
   quarn::qthelpers::PaintedText attribution;
-  attribution.setText(withBasemap ? QStringLiteral("Velmora | ©Mapbox | ©OpenStreetMap")
-                                  : QStringLiteral("Velmora"));
+  attribution.setText(attributionText(mapType));
   attribution.setFont(renderHelpers::font(kOverlayFontSize, settings.pixelRatio));
   attribution.setColor(DarkPalette::getNeutralLight());
   attribution.setRelativeAnchor(quarn::qthelpers::Anchor::BottomRight);

@@ -6,6 +6,8 @@
 // (bottom right). Positions are output-image pixels of settings.imageSize,
 // origin top left. They keep no state and run on the render's thread.
 
+#include <QString>
+
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/export/MapRenderer.h"
 
@@ -23,8 +25,10 @@ void renderScaleBar(QPainter& painter, const MapRenderData& data,
                     const MapRenderer::Settings& settings);
 // The compass, 75 x pixelRatio pixels, flush top right; only with showCompass.
 void renderCompass(QPainter& painter, const MapRenderer::Settings& settings);
-// "Velmora", with the basemap's credits for the SATELLITE and STREET maps,
-// on a box flush in the bottom-right corner; drawn with or without basemap.
+// "Velmora", with the basemap's credits for the SATELLITE and STREET maps.
+QString attributionText(application::MapType mapType);
+// attributionText on a box flush in the bottom-right corner; drawn with or
+// without basemap.
 void renderCopyright(QPainter& painter, const MapRenderer::Settings& settings,
                      application::MapType mapType);
 

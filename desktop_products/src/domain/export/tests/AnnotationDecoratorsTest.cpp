@@ -215,7 +215,8 @@ TEST_F(AnnotationLayer, FillsOutlinesAndLinesFollowTheItem) {
   const auto line = annotation(
       "D", pixelGeometry(m_view, GeometryType::LINE, {{{QPointF(20, 200), QPointF(380, 200)}, {}}}),
       kBlue);
-  AnnotationsLayerDecorator layer({filled.get(), hollow.get(), parts.get(), line.get()},
+  const auto well = pointAnnotation(m_view, "E", QPointF(200, 280), kBlue);
+  AnnotationsLayerDecorator layer({filled.get(), hollow.get(), parts.get(), line.get(), well.get()},
                                   layerSettings(AnnotationDisplayState::VISIBLE_WITHOUT_TEXT, 1.0f));
   layer.preprocess(m_painter, m_view);
   layer.draw(m_painter, m_view);
@@ -233,6 +234,12 @@ TEST_F(AnnotationLayer, FillsOutlinesAndLinesFollowTheItem) {
   for (int y = 190; y < 210; ++y) rows += image.pixelColor(200, y).alpha() > 0 ? 1 : 0;
   EXPECT_EQ(rows, 2);
   EXPECT_TRUE(sameRgb(image.pixelColor(200, 200), kBlue));
+  // The pin: 12 pixels at line width 1, its tip on the point.
+  const QRect pin = pixelBounds(image.copy(0, 250, kWidth, 50), [](const QColor& c) {
+    return c.alpha() > 64 && sameRgb(c, kBlue);
+  }).translated(0, 250);
+  EXPECT_TRUE(QRect(194, 269, 12, 12).contains(pin)) << pin.x() << ", " << pin.y();
+  EXPECT_NEAR(pin.bottom(), 279, 1);
   // Without text: no label anywhere.
   EXPECT_TRUE(pixelBounds(image, isLabelColour).isNull());
 }
@@ -265,6 +272,20 @@ TEST_F(AnnotationLayer, InvisibleAnnotationsDrawNothingAndLeaveTheRegion) {
   AnnotationsLayerDecorator empty({}, layerSettings());
   empty.extendBoundingBox(m_painter, region);
   EXPECT_EQ(region, before);
+}
+
+TEST_F(AnnotationLayer, AnnotationWithoutGeometryDrawsNothing) {
+  const auto item = annotation("Nothing yet", nullptr);
+  AnnotationsLayerDecorator layer({item.get(), nullptr}, layerSettings());
+  ASSERT_EQ(layer.chains().size(), 1);
+  QGeoRectangle region = m_view.visibleRegion();
+  const QGeoRectangle before = region;
+  layer.extendBoundingBox(m_painter, region);
+  EXPECT_EQ(region, before);
+  layer.preprocess(m_painter, m_view);
+  EXPECT_FALSE(dynamic_cast<LabelDecorator&>(*layer.chains().first()).placed());
+  layer.draw(m_painter, m_view);
+  EXPECT_TRUE(paintedBounds(finished()).isNull());
 }
 
 double metersPerPixel(const QGeoRectangle& region, int width) {

@@ -7,8 +7,10 @@
 #include <QtConcurrent>
 
 #include "UiToolkit/theme/DarkPalette.h"
+#include "UiToolkit/theme/Fonts.h"
 #include "UiToolkit/theme/Style.h"
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
+#include "domain/core/ApplicationPaths.h"
 #include "domain/export/MapRendererOverlays.h"
 #include "domain/export/decorators/AnnotationsLayerDecorator.h"
 #include "domain/export/tests/OverlayFixtures.h"
@@ -168,6 +170,23 @@ TEST_F(MapOverlays, AttributionSitsInTheBottomRightCornerAndNamesTheBasemap) {
   EXPECT_NEAR(corner.alpha(), 128, 1);
 }
 
+TEST(MapOverlayTexts, AttributionCreditsTheBasemapsMakers) {
+  using application::MapType;
+  const QString credits = QStringLiteral("Velmora | \u00a9Mapbox | \u00a9OpenStreetMap");
+  EXPECT_EQ(mapOverlays::attributionText(MapType::SATELLITE), credits);
+  EXPECT_EQ(mapOverlays::attributionText(MapType::STREET), credits);
+  EXPECT_EQ(mapOverlays::attributionText(MapType::NONE), QStringLiteral("Velmora"));
+  EXPECT_EQ(mapOverlays::attributionText(MapType::CUSTOM), QStringLiteral("Velmora"));
+}
+
+TEST_F(MapOverlays, NoScaleBarWithoutAViewport) {
+  m_settings.region = QGeoRectangle();
+  m_settings.zoomLevel = 0.0;
+  EXPECT_TRUE(paintedBounds(paint([&](QPainter& p) {
+                mapOverlays::renderScaleBar(p, m_data, m_settings);
+              })).isNull());
+}
+
 TEST_F(MapOverlays, OverlayTextsGrowWithThePixelRatio) {
   const auto height = [&](float ratio) {
     m_settings.pixelRatio = ratio;
@@ -202,6 +221,9 @@ QImage paintTogether(const MapRenderData& data, const MapRenderer::Settings& set
 
 class OverlaysTogether : public MapOverlays {
  protected:
+  // The application's fonts, as the picture has them in the application.
+  static void SetUpTestSuite() { style::appendFontsDatabase(application::paths::fontsResourcesFolder()); }
+
   OverlaysTogether()
       : m_field(pixelGeometry(
             m_data.projection, GeometryType::POLYGON,
