@@ -43,7 +43,8 @@ void renderBoundaries(QPainter& painter, const MapRenderData& data,
   }
 }
 
-void renderScaleBar(QPainter& painter, const MapRenderData&, const MapRenderer::Settings& settings) {
+void renderScaleBar(QPainter& painter, const MapRenderData&,
+                    const MapRenderer::Settings& settings) {
   const QColor background = renderHelpers::colorWithAlpha(DarkPalette::getNeutralDarkest(), 0.5f);
   const QColor foreground = DarkPalette::getNeutralLight();
   const QVariantList parameters = MeasurementSystemHelper::computeScaleBarParameters(
@@ -69,11 +70,11 @@ void renderScaleBar(QPainter& painter, const MapRenderData&, const MapRenderer::
   // A bracket open to the left on a background strip, right-aligned with the
   // label box and ending 10 pixels above the bottom edge.
   quarn::qthelpers::drawRectangle(painter, background, w - 5, height - length - 10, 15, length, 0);
-  quarn::qthelpers::drawPolyline(painter,
-                                 {QPointF(w - 1, height - length - 6),
-                                  QPointF(w + 6, height - length - 6), QPointF(w + 6, height - 14),
-                                  QPointF(w - 1, height - 14)},
-                                 foreground, 3);
+  quarn::qthelpers::drawPolyline(
+      painter,
+      {QPointF(w - 1, height - length - 6), QPointF(w + 6, height - length - 6),
+       QPointF(w + 6, height - 14), QPointF(w - 1, height - 14)},
+      foreground, 3);
 }
 
 void renderCompass(QPainter& painter, const MapRenderer::Settings& settings) {

@@ -9,8 +9,7 @@ void AnnotationDecorator::preprocess(QPainter& painter, const MapViewport& proje
   if (m_wrapped) m_wrapped->preprocess(painter, projection);
 }
 
-void AnnotationDecorator::draw(QPainter& painter, const MapViewport& projection,
-                               DrawLevel level) {
+void AnnotationDecorator::draw(QPainter& painter, const MapViewport& projection, DrawLevel level) {
   if (m_wrapped) m_wrapped->draw(painter, projection, level);
 }
 

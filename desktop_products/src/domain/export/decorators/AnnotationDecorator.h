@@ -13,8 +13,7 @@ class AnnotationDecorator : public GeoWidget {
 
   void preprocess(QPainter& painter, const MapViewport& projection) override;
   void draw(QPainter& painter, const MapViewport& projection, DrawLevel level) override;
-  void extendBoundingBox(QPainter& painter, QGeoRectangle& region,
-                         const QSize& imageSize) override;
+  void extendBoundingBox(QPainter& painter, QGeoRectangle& region, const QSize& imageSize) override;
   Settings settings() const override;
   PixelBox boundingBox(const MapViewport& projection) const override;
   QList<QGeoCoordinate> geoPoints() const override;

@@ -22,8 +22,7 @@ AnnotationGeoWidget::AnnotationGeoWidget(const AnnotationItem* item, const Setti
 
 void AnnotationGeoWidget::preprocess(QPainter&, const MapViewport&) {}
 
-void AnnotationGeoWidget::draw(QPainter& painter, const MapViewport& projection,
-                               DrawLevel level) {
+void AnnotationGeoWidget::draw(QPainter& painter, const MapViewport& projection, DrawLevel level) {
   const GeometryItem* geometry = m_item->geometry();
   if (!geometry) return;
   switch (m_item->geometryType()) {
@@ -70,10 +69,12 @@ PixelBox AnnotationGeoWidget::boundingBox(const MapViewport& projection) const {
   const QVector<QPointF> points =
       decoratorHelpers::coordinatesToPixels(projection, geoPoints().toVector());
   if (points.isEmpty()) return {};
-  const auto [minX, maxX] = std::minmax_element(
-      points.cbegin(), points.cend(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
-  const auto [minY, maxY] = std::minmax_element(
-      points.cbegin(), points.cend(), [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+  const auto [minX, maxX] =
+      std::minmax_element(points.cbegin(), points.cend(),
+                          [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+  const auto [minY, maxY] =
+      std::minmax_element(points.cbegin(), points.cend(),
+                          [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
   return {minX->x() - m_penWidth, minY->y() - m_penWidth, maxX->x() + m_penWidth,
           maxY->y() + m_penWidth};
 }

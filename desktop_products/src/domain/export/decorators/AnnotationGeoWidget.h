@@ -15,8 +15,7 @@ class AnnotationGeoWidget : public GeoWidget {
   void preprocess(QPainter& painter, const MapViewport& projection) override;
   void draw(QPainter& painter, const MapViewport& projection, DrawLevel level) override;
   // Takes in the corners of the annotation's geographic bounding box.
-  void extendBoundingBox(QPainter& painter, QGeoRectangle& region,
-                         const QSize& imageSize) override;
+  void extendBoundingBox(QPainter& painter, QGeoRectangle& region, const QSize& imageSize) override;
   Settings settings() const override { return m_settings; }
   // The projected vertices' extremes widened by the pen width; a zero box
   // without vertices.

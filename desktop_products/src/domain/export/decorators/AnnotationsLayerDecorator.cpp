@@ -17,9 +17,8 @@ constexpr int kPlacementIterations = 5000;
 constexpr int kMaxFitPasses = 20;
 
 QString metersPerPixelText(const QGeoRectangle& region, const QSize& imageSize) {
-  const float metersPerPixel =
-      static_cast<float>(helpers::coordinates::areaDimensionInMeters(region).first /
-                         imageSize.width());
+  const float metersPerPixel = static_cast<float>(
+      helpers::coordinates::areaDimensionInMeters(region).first / imageSize.width());
   return QString::number(metersPerPixel, 'f', 2);
 }
 
@@ -54,7 +53,8 @@ void AnnotationsLayerDecorator::preprocess(QPainter& painter, const MapViewport&
 
 void AnnotationsLayerDecorator::draw(QPainter& painter, const MapViewport& projection) {
   for (const GeoWidget::DrawLevel level : GeoWidget::DrawLevels)
-    for (const std::shared_ptr<GeoWidget>& chain : m_chains) chain->draw(painter, projection, level);
+    for (const std::shared_ptr<GeoWidget>& chain : m_chains)
+      chain->draw(painter, projection, level);
 }
 
 void AnnotationsLayerDecorator::extendBoundingBox(QPainter& painter, QGeoRectangle& region) {

@@ -71,8 +71,7 @@ void LabelDecorator::draw(QPainter& painter, const MapViewport& projection, Draw
 void LabelDecorator::drawLabel(QPainter& painter, DrawLevel level) const {
   if (level != DrawLevel::LABELS || !m_placed) return;
   const QRectF box = rect();
-  quarn::qthelpers::drawPolyline(painter, {box.center(), m_anchor},
-                                 DarkPalette::getNeutralDarker(),
+  quarn::qthelpers::drawPolyline(painter, {box.center(), m_anchor}, DarkPalette::getNeutralDarker(),
                                  static_cast<int>(m_leaderLineWidth));
   m_label->drawWithBackground(painter, QPoint(qRound(box.left()), qRound(box.top())),
                               DarkPalette::getNeutralDarker(), m_labelMargins, kLabelCornerRadius,
@@ -84,7 +83,8 @@ void LabelDecorator::extendBoundingBox(QPainter& painter, QGeoRectangle& region,
   AnnotationDecorator::extendBoundingBox(painter, region, imageSize);
   const QGeoCoordinate east = decoratorHelpers::findHighestCoordinate(geoPoints());
   if (!east.isValid() || !region.isValid() || imageSize.width() <= 0) return;
-  const QMargins fitMargins = m_labelMargins + QMargins(kFitMargin, kFitMargin, kFitMargin, kFitMargin);
+  const QMargins fitMargins =
+      m_labelMargins + QMargins(kFitMargin, kFitMargin, kFitMargin, kFitMargin);
   m_label->computeFinalSizeWithBackground(painter, fitMargins, 0);
   const double metersPerPixel =
       helpers::coordinates::areaDimensionInMeters(region).first / imageSize.width();

@@ -31,8 +31,7 @@ class LabelDecorator : public AnnotationDecorator, public data::optimizer::Bound
   // Widens `region` east and west of the easternmost vertex by half the
   // label's width (with 20 more pixels of margin each side) at the region's
   // current metres per pixel.
-  void extendBoundingBox(QPainter& painter, QGeoRectangle& region,
-                         const QSize& imageSize) override;
+  void extendBoundingBox(QPainter& painter, QGeoRectangle& region, const QSize& imageSize) override;
 
   // The wrapped pin's box as the forbidden area; nothing without a pin.
   void setForbiddenAreaForPin();

@@ -31,7 +31,9 @@ void expectNear(const QRectF& actual, const QRectF& expected) {
   expectNear(actual.bottomRight(), expected.bottomRight());
 }
 
-bool isLabelColour(const QColor& c) { return c.alpha() == 255 && sameRgb(c, DarkPalette::getNeutralDarker()); }
+bool isLabelColour(const QColor& c) {
+  return c.alpha() == 255 && sameRgb(c, DarkPalette::getNeutralDarker());
+}
 
 class AnnotationLayer : public ::testing::Test {
  protected:
@@ -73,7 +75,8 @@ TEST_F(AnnotationLayer, ChainsFollowTheGeometryAndTheDisplayState) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
-    const auto item = annotation("A", pixelGeometry(m_view, c.type, {{corners(QRectF(10, 10, 5, 5)), {}}}));
+    const auto item =
+        annotation("A", pixelGeometry(m_view, c.type, {{corners(QRectF(10, 10, 5, 5)), {}}}));
     const std::shared_ptr<GeoWidget> chain =
         AnnotationDecoratorFactory::create(item.get(), {1.0f, 2.3f}, c.state);
     auto* label = dynamic_cast<LabelDecorator*>(chain.get());
@@ -107,8 +110,8 @@ TEST_F(AnnotationLayer, PinIs28PixelsWithItsTipOnThePoint) {
 
 TEST_F(AnnotationLayer, PinGrowsWithTheRatioAndKeepsItsTipOnThePoint) {
   const auto item = pointAnnotation(m_view, "Well", QPointF(200, 150));
-  PinDecorator pin(std::make_shared<AnnotationGeoWidget>(item.get(), GeoWidget::Settings{2.0f, 2.3f}),
-                   kRed);
+  PinDecorator pin(
+      std::make_shared<AnnotationGeoWidget>(item.get(), GeoWidget::Settings{2.0f, 2.3f}), kRed);
   drawChain(pin);
   EXPECT_EQ(pin.pinBoundingBox().size(), QSizeF(56, 56));
   EXPECT_NEAR(pin.pinBoundingBox().top() + 11.0 * 56 / 12, 150.0, 1e-6);
@@ -120,8 +123,8 @@ TEST_F(AnnotationLayer, PinGrowsWithTheRatioAndKeepsItsTipOnThePoint) {
 TEST_F(AnnotationLayer, PolygonLabelEndsThreePixelsAboveTheOutline) {
   const QRectF square(150, 150, 100, 50);
   const auto item = squareAnnotation(m_view, "North field", square);
-  const auto chain = AnnotationDecoratorFactory::create(item.get(), {1.0f, 2.3f},
-                                                        AnnotationDisplayState::VISIBLE);
+  const auto chain =
+      AnnotationDecoratorFactory::create(item.get(), {1.0f, 2.3f}, AnnotationDisplayState::VISIBLE);
   auto& label = dynamic_cast<LabelDecorator&>(*chain);
   drawChain(*chain);
   const QRectF rect = label.rect();
@@ -142,8 +145,8 @@ TEST_F(AnnotationLayer, PolygonLabelEndsThreePixelsAboveTheOutline) {
 
 TEST_F(AnnotationLayer, PointLabelGoesBelowThePinWhichItMustNotCover) {
   const auto item = pointAnnotation(m_view, "Well", QPointF(200, 100));
-  const auto chain = AnnotationDecoratorFactory::create(item.get(), {1.0f, 2.3f},
-                                                        AnnotationDisplayState::VISIBLE);
+  const auto chain =
+      AnnotationDecoratorFactory::create(item.get(), {1.0f, 2.3f}, AnnotationDisplayState::VISIBLE);
   auto& label = dynamic_cast<LabelDecorator&>(*chain);
   chain->preprocess(m_painter, m_view);
   const QRectF pinBox = QRectF(186, 100 - 11.0 * 28 / 12, 28, 28);
@@ -194,11 +197,13 @@ TEST_F(AnnotationLayer, OverlappingLabelsAreMovedApartInsideThePicture) {
 
   layer.preprocess(m_painter, m_view);
   QVector<QRectF> after;
-  for (const auto& chain : layer.chains()) after.append(dynamic_cast<LabelDecorator&>(*chain).rect());
+  for (const auto& chain : layer.chains())
+    after.append(dynamic_cast<LabelDecorator&>(*chain).rect());
   for (int i = 0; i < after.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(after[i].size(), before[i].size());
-    EXPECT_TRUE(QRectF(0, 0, kWidth, kHeight).contains(after[i])) << after[i].x() << ", " << after[i].y();
+    EXPECT_TRUE(QRectF(0, 0, kWidth, kHeight).contains(after[i]))
+        << after[i].x() << ", " << after[i].y();
     for (int j = i + 1; j < after.size(); ++j) EXPECT_FALSE(after[i].intersects(after[j])) << j;
   }
   // The anchors stay on the geometries.
@@ -208,16 +213,18 @@ TEST_F(AnnotationLayer, OverlappingLabelsAreMovedApartInsideThePicture) {
 TEST_F(AnnotationLayer, FillsOutlinesAndLinesFollowTheItem) {
   const auto filled = squareAnnotation(m_view, "A", QRectF(20, 20, 60, 60), kRed, true);
   const auto hollow = squareAnnotation(m_view, "B", QRectF(120, 20, 60, 60), kRed, false);
-  const auto parts = annotation(
-      "C", pixelGeometry(m_view, GeometryType::MULTIPOLYGON,
-                    {{corners(QRectF(220, 20, 40, 40)), {}}, {corners(QRectF(300, 20, 40, 40)), {}}}),
-      kBlue);
+  const auto parts = annotation("C",
+                                pixelGeometry(m_view, GeometryType::MULTIPOLYGON,
+                                              {{corners(QRectF(220, 20, 40, 40)), {}},
+                                               {corners(QRectF(300, 20, 40, 40)), {}}}),
+                                kBlue);
   const auto line = annotation(
       "D", pixelGeometry(m_view, GeometryType::LINE, {{{QPointF(20, 200), QPointF(380, 200)}, {}}}),
       kBlue);
   const auto well = pointAnnotation(m_view, "E", QPointF(200, 280), kBlue);
-  AnnotationsLayerDecorator layer({filled.get(), hollow.get(), parts.get(), line.get(), well.get()},
-                                  layerSettings(AnnotationDisplayState::VISIBLE_WITHOUT_TEXT, 1.0f));
+  AnnotationsLayerDecorator layer(
+      {filled.get(), hollow.get(), parts.get(), line.get(), well.get()},
+      layerSettings(AnnotationDisplayState::VISIBLE_WITHOUT_TEXT, 1.0f));
   layer.preprocess(m_painter, m_view);
   layer.draw(m_painter, m_view);
   const QImage image = finished();
@@ -236,8 +243,8 @@ TEST_F(AnnotationLayer, FillsOutlinesAndLinesFollowTheItem) {
   EXPECT_TRUE(sameRgb(image.pixelColor(200, 200), kBlue));
   // The pin: 12 pixels at line width 1, its tip on the point.
   const QRect pin = pixelBounds(image.copy(0, 250, kWidth, 50), [](const QColor& c) {
-    return c.alpha() > 64 && sameRgb(c, kBlue);
-  }).translated(0, 250);
+                      return c.alpha() > 64 && sameRgb(c, kBlue);
+                    }).translated(0, 250);
   EXPECT_TRUE(QRect(194, 269, 12, 12).contains(pin)) << pin.x() << ", " << pin.y();
   EXPECT_NEAR(pin.bottom(), 279, 1);
   // Without text: no label anywhere.
@@ -254,7 +261,8 @@ TEST_F(AnnotationLayer, LabelsAreDrawnOverEveryGeometry) {
   ASSERT_TRUE(QRectF(100, 100, 200, 96).contains(label));
   layer.draw(m_painter, m_view);
   const QImage image = finished();
-  EXPECT_TRUE(isLabelColour(image.pixelColor(qRound(label.right()) - 4, qRound(label.center().y()))));
+  EXPECT_TRUE(
+      isLabelColour(image.pixelColor(qRound(label.right()) - 4, qRound(label.center().y()))));
 }
 
 TEST_F(AnnotationLayer, InvisibleAnnotationsDrawNothingAndLeaveTheRegion) {
@@ -307,7 +315,8 @@ TEST_F(AnnotationLayer, RegionGrowsUntilEdgeLabelsFit) {
   // margins at least) beside the easternmost vertex, at the final scale.
   const double m = metersPerPixel(region, kWidth);
   const QGeoCoordinate east = item->geometry()->geoPoints().at(1);
-  const double room = east.distanceTo(QGeoCoordinate(east.latitude(), region.bottomRight().longitude()));
+  const double room =
+      east.distanceTo(QGeoCoordinate(east.latitude(), region.bottomRight().longitude()));
   EXPECT_GT(room / m, 30.0);
   // Converged: one more pass changes the scale by less than a hundredth.
   QGeoRectangle again = region;
@@ -321,8 +330,8 @@ TEST_F(AnnotationLayer, AFineRegionIsWidenedToo) {
   const QGeoRectangle fine(corner, corner.atDistanceAndAzimuth(4.0, 135.0));
   const auto item = annotation(
       "Plot", pixelGeometry(m_view, GeometryType::POINT,
-                            {{{m_view.coordinateToItemPosition(
-                                 QGeoCoordinate(fine.center().latitude(), fine.bottomRight().longitude()))},
+                            {{{m_view.coordinateToItemPosition(QGeoCoordinate(
+                                  fine.center().latitude(), fine.bottomRight().longitude()))},
                               {}}}));
   AnnotationsLayerDecorator::Settings settings = layerSettings();
   settings.imageSize = QSize(1000, 1000);

@@ -56,8 +56,8 @@ int runLength(const QImage& image, int y, int x0) {
 }
 
 TEST_F(MapOverlays, BoundaryOutlinesAreTwiceTheLineWidthTruncated) {
-  std::unique_ptr<GeometryItem> field(
-      pixelGeometry(m_data.projection, GeometryType::POLYGON, {{corners(QRectF(100, 100, 200, 100)), {}}}));
+  std::unique_ptr<GeometryItem> field(pixelGeometry(m_data.projection, GeometryType::POLYGON,
+                                                    {{corners(QRectF(100, 100, 200, 100)), {}}}));
   m_settings.boundaries = {field.get()};
   struct Case {
     float lineWidth;
@@ -77,25 +77,23 @@ TEST_F(MapOverlays, BoundaryOutlinesAreTwiceTheLineWidthTruncated) {
 }
 
 TEST_F(MapOverlays, BoundaryHolesAreFilledAndOnlyTheOuterRingOutlined) {
-  std::unique_ptr<GeometryItem> field(pixelGeometry(
-      m_data.projection, GeometryType::POLYGON,
-      {{corners(QRectF(50, 50, 300, 200)), {corners(QRectF(150, 100, 100, 100))}}}));
-  std::unique_ptr<GeometryItem> second(pixelGeometry(
-      m_data.projection, GeometryType::POLYGON, {{corners(QRectF(10, 260, 30, 30)), {}}}));
+  std::unique_ptr<GeometryItem> field(
+      pixelGeometry(m_data.projection, GeometryType::POLYGON,
+                    {{corners(QRectF(50, 50, 300, 200)), {corners(QRectF(150, 100, 100, 100))}}}));
+  std::unique_ptr<GeometryItem> second(pixelGeometry(m_data.projection, GeometryType::POLYGON,
+                                                     {{corners(QRectF(10, 260, 30, 30)), {}}}));
   m_settings.boundaries = {field.get(), nullptr, second.get()};
   const QImage image = boundaries();
   const QColor color = style::Boundary::defaultColor();
   EXPECT_TRUE(sameRgb(image.pixelColor(200, 150), color));
   EXPECT_EQ(image.pixelColor(200, 150).alpha(), 255);
-  EXPECT_EQ(image.pixelColor(100, 150).alpha(), 0);  // between the ring and the hole
-  EXPECT_EQ(image.pixelColor(20, 150).alpha(), 0);   // outside
+  EXPECT_EQ(image.pixelColor(100, 150).alpha(), 0);        // between the ring and the hole
+  EXPECT_EQ(image.pixelColor(20, 150).alpha(), 0);         // outside
   EXPECT_TRUE(sameRgb(image.pixelColor(10, 275), color));  // the second boundary's ring
   EXPECT_EQ(image.pixelColor(25, 275).alpha(), 0);
 }
 
-TEST_F(MapOverlays, NoBoundariesDrawNothing) {
-  EXPECT_TRUE(paintedBounds(boundaries()).isNull());
-}
+TEST_F(MapOverlays, NoBoundariesDrawNothing) { EXPECT_TRUE(paintedBounds(boundaries()).isNull()); }
 
 TEST_F(MapOverlays, ScaleBarStandsUnderItsLabelAtTheBottomLeft) {
   const QVariantList parameters = MeasurementSystemHelper::computeScaleBarParameters(
@@ -121,7 +119,8 @@ TEST_F(MapOverlays, ScaleBarStandsUnderItsLabelAtTheBottomLeft) {
   EXPECT_GT(image.pixelColor(right, stripTop - 2).alpha(), 0);
   EXPECT_EQ(image.pixelColor(right - 15, stripTop + 5).alpha(), 0);
   EXPECT_NEAR(image.pixelColor(right - 14, stripTop + 5).alpha(), 128, 1);
-  EXPECT_TRUE(sameRgb(image.pixelColor(right - 14, stripTop + 5), DarkPalette::getNeutralDarkest()));
+  EXPECT_TRUE(
+      sameRgb(image.pixelColor(right - 14, stripTop + 5), DarkPalette::getNeutralDarkest()));
   // The bracket's vertical stroke, in the light colour.
   EXPECT_TRUE(sameRgb(image.pixelColor(right - 3, kHeight - 10 - length / 2),
                       DarkPalette::getNeutralLight(), 40));
@@ -139,8 +138,9 @@ TEST_F(MapOverlays, CompassIsFlushTopRightAndScalesWithTheRatio) {
     EXPECT_NEAR(bounds.bottom(), side - 1, 1);
   }
   m_settings.showCompass = false;
-  EXPECT_TRUE(
-      paintedBounds(paint([&](QPainter& p) { mapOverlays::renderCompass(p, m_settings); })).isNull());
+  EXPECT_TRUE(paintedBounds(paint([&](QPainter& p) {
+                mapOverlays::renderCompass(p, m_settings);
+              })).isNull());
 }
 
 TEST_F(MapOverlays, AttributionSitsInTheBottomRightCornerAndNamesTheBasemap) {
@@ -192,7 +192,8 @@ TEST_F(MapOverlays, OverlayTextsGrowWithThePixelRatio) {
     m_settings.pixelRatio = ratio;
     return paintedBounds(paint([&](QPainter& p) {
              mapOverlays::renderCopyright(p, m_settings, application::MapType::NONE);
-           })).height();
+           }))
+        .height();
   };
   const int single = height(1.0f);
   const int twice = height(2.0f);
@@ -203,9 +204,9 @@ TEST_F(MapOverlays, OverlayTextsGrowWithThePixelRatio) {
 // Everything the render draws after the map, in its order, on a grey map.
 QImage paintTogether(const MapRenderData& data, const MapRenderer::Settings& settings,
                      const QVector<AnnotationItem*>& annotations) {
-  AnnotationsLayerDecorator layer(annotations, {application::AnnotationDisplayState::VISIBLE,
-                                                settings.imageSize, settings.pixelRatio,
-                                                settings.lineWidth});
+  AnnotationsLayerDecorator layer(annotations,
+                                  {application::AnnotationDisplayState::VISIBLE, settings.imageSize,
+                                   settings.pixelRatio, settings.lineWidth});
   QImage image = transparentImage();
   image.fill(QColor(90, 110, 90));
   QPainter painter(&image);
@@ -222,7 +223,9 @@ QImage paintTogether(const MapRenderData& data, const MapRenderer::Settings& set
 class OverlaysTogether : public MapOverlays {
  protected:
   // The application's fonts, as the picture has them in the application.
-  static void SetUpTestSuite() { style::appendFontsDatabase(application::paths::fontsResourcesFolder()); }
+  static void SetUpTestSuite() {
+    style::appendFontsDatabase(application::paths::fontsResourcesFolder());
+  }
 
   OverlaysTogether()
       : m_field(pixelGeometry(

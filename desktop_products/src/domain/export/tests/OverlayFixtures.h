@@ -40,7 +40,8 @@ inline QImage transparentImage(int width = kWidth, int height = kHeight) {
   return image;
 }
 
-inline QList<QGeoCoordinate> toCoordinates(const MapViewport& view, const QVector<QPointF>& pixels) {
+inline QList<QGeoCoordinate> toCoordinates(const MapViewport& view,
+                                           const QVector<QPointF>& pixels) {
   QList<QGeoCoordinate> coordinates;
   for (const QPointF& pixel : pixels) coordinates.append(view.itemPositionToCoordinate(pixel));
   return coordinates;
@@ -64,12 +65,13 @@ struct PixelPolygon {
 };
 
 inline GeometryItem* pixelGeometry(const MapViewport& view, application::GeometryType type,
-                              const QVector<PixelPolygon>& polygons) {
+                                   const QVector<PixelPolygon>& polygons) {
   auto* item = new RawGeometry(type, nullptr);
   QVector<QGeoPolygon> geoPolygons;
   for (const PixelPolygon& polygon : polygons) {
     QGeoPolygon geoPolygon(toCoordinates(view, polygon.outer));
-    for (const QVector<QPointF>& hole : polygon.holes) geoPolygon.addHole(toCoordinates(view, hole));
+    for (const QVector<QPointF>& hole : polygon.holes)
+      geoPolygon.addHole(toCoordinates(view, hole));
     geoPolygons.append(geoPolygon);
   }
   item->setPolygons(geoPolygons);
@@ -90,14 +92,16 @@ inline std::unique_ptr<AnnotationItem> annotation(const QString& name, GeometryI
 inline std::unique_ptr<AnnotationItem> pointAnnotation(const MapViewport& view, const QString& name,
                                                        const QPointF& pixel,
                                                        const QColor& color = QColor(255, 0, 0)) {
-  return annotation(name, pixelGeometry(view, application::GeometryType::POINT, {{{pixel}, {}}}), color);
+  return annotation(name, pixelGeometry(view, application::GeometryType::POINT, {{{pixel}, {}}}),
+                    color);
 }
 
 inline std::unique_ptr<AnnotationItem> squareAnnotation(const MapViewport& view,
                                                         const QString& name, const QRectF& rect,
                                                         const QColor& color = QColor(255, 0, 0),
                                                         bool filled = false) {
-  return annotation(name, pixelGeometry(view, application::GeometryType::POLYGON, {{corners(rect), {}}}),
+  return annotation(name,
+                    pixelGeometry(view, application::GeometryType::POLYGON, {{corners(rect), {}}}),
                     color, filled);
 }
 

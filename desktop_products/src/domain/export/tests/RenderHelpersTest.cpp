@@ -17,7 +17,8 @@ TEST(RenderHelpers, FontSizeIsTruncatedAndFamilyAndWeightAreTheStyles) {
     float ratio;
     int points;
   };
-  const Case cases[] = {{10, 1.0f, 10}, {10, 2.0f, 20}, {10, 1.5f, 15}, {10, 1.29f, 12}, {10, 0.0f, 1}};
+  const Case cases[] = {
+      {10, 1.0f, 10}, {10, 2.0f, 20}, {10, 1.5f, 15}, {10, 1.29f, 12}, {10, 0.0f, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ratio);
     const QFont font = renderHelpers::font(c.size, c.ratio);
@@ -51,8 +52,10 @@ TEST(RenderHelpers, PixelsRoundHalvesAwayFromZero) {
     float x, y;
     QPoint expected;
   };
-  const Case cases[] = {{0.5f, -0.5f, {1, -1}},  {1.49f, 2.5f, {1, 3}},
-                        {-1.5f, -2.49f, {-2, -2}}, {0.0f, 0.0f, {0, 0}}};
+  const Case cases[] = {{0.5f, -0.5f, {1, -1}},
+                        {1.49f, 2.5f, {1, 3}},
+                        {-1.5f, -2.49f, {-2, -2}},
+                        {0.0f, 0.0f, {0, 0}}};
   for (const Case& c : cases) {
     EXPECT_EQ(renderHelpers::toPixel(c.x, c.y), c.expected) << c.x << ", " << c.y;
     EXPECT_EQ(renderHelpers::toPixel(QPointF(c.x, c.y)), c.expected);
