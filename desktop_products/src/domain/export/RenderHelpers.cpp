@@ -6,7 +6,7 @@
 #include "UiToolkit/theme/Fonts.h"
 
 // Outside any namespace, as Q_INIT_RESOURCE requires.
-static void initOverlayResources() { Q_INIT_RESOURCE(overlays); }
+static void initOverlayResources() { Q_INIT_RESOURCE(mapoverlays); }
 
 namespace renderHelpers {
 
