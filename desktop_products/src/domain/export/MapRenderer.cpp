@@ -18,6 +18,8 @@
 #include "domain/core/services/tilerelay/BasemapSettings.h"
 #include "domain/export/BasemapTileCache.h"
 #include "domain/export/BasemapTileFetcher.h"
+#include "domain/export/MapRendererOverlays.h"
+#include "domain/export/decorators/AnnotationsLayerDecorator.h"
 
 namespace {
 
@@ -85,6 +87,12 @@ QImage MapRenderer::render(Settings settings, float progressShare,
                                 .arg(settings.imageSize.width())
                                 .arg(settings.imageSize.height()));
   }
+  // The painter serves the labels' measures before it draws.
+  QPainter painter(&output);
+  AnnotationsLayerDecorator annotations(settings.annotations,
+                                        {settings.annotationDisplayState, settings.imageSize,
+                                         settings.pixelRatio, settings.lineWidth});
+  if (settings.fitAnnotations) annotations.extendBoundingBox(painter, settings.region);
   if (cancelled()) return QImage();
   initializeViewport(data, settings);
   reportProgress(data, progressStepFraction(ProgressStep::VIEWPORT_INIT));
@@ -98,18 +106,24 @@ QImage MapRenderer::render(Settings settings, float progressShare,
   const MapImage tileImage = generateTileImage(data, settings, topLeft, bottomRight, isCancelled);
   if (cancelled()) return QImage();
 
-  output.fill(settings.backgroundColor);
-  {
-    QPainter painter(&output);
-    renderMapImageTiled(painter, tileImage, settings);
-    if (!layerImage.image.isNull()) {
-      // Rounded, not truncated: truncation would move a picture that starts
-      // left of or above the output by up to a pixel the other way.
-      painter.drawImage(QPoint(static_cast<int>(std::lround(layerImage.position.x())),
-                               static_cast<int>(std::lround(layerImage.position.y()))),
-                        layerImage.image);
-    }
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.fillRect(output.rect(), settings.backgroundColor);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  renderMapImageTiled(painter, tileImage, settings);
+  if (!layerImage.image.isNull()) {
+    // Rounded, not truncated: truncation would move a picture that starts
+    // left of or above the output by up to a pixel the other way.
+    painter.drawImage(QPoint(static_cast<int>(std::lround(layerImage.position.x())),
+                             static_cast<int>(std::lround(layerImage.position.y()))),
+                      layerImage.image);
   }
+  mapOverlays::renderBoundaries(painter, data, settings);
+  annotations.preprocess(painter, data.projection);
+  annotations.draw(painter, data.projection);
+  mapOverlays::renderScaleBar(painter, data, settings);
+  mapOverlays::renderCompass(painter, settings);
+  mapOverlays::renderCopyright(painter, settings, m_mapType);
+  painter.end();
   saveDebugImage(settings, output, QStringLiteral("viewport"));
   reportProgress(data, progressStepFraction(ProgressStep::VIEWPORT_RENDER));
   return output;

@@ -5,18 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include <gdal.h>
+
 #include "Common/utils/testing/LogCapture.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/services/statusmessage/StatusMessageService.h"
 #include "domain/core/services/tilerelay/BasemapSettings.h"
 #include "domain/core/testing/TileTestServer.h"
 #include "domain/export/TileHelpers.h"
+#include "domain/export/tests/OverlayMask.h"
 
 namespace {
 
@@ -36,6 +42,10 @@ struct Tile {
 
 class MapRendererTiles : public core::testing::ProjectFixture {
  protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    GDALAllRegister();
+  }
   void TearDown() override {
     ApplicationSettings::instance()->setSatelliteBasemapUrl(QString());
     ApplicationSettings::instance()->setStreetBasemapUrl(QString());
@@ -88,6 +98,7 @@ class MapRendererTiles : public core::testing::ProjectFixture {
 // Each output pixel well inside a tile has that tile's colour, or none for
 // the tiles in `absent`.
 void expectTilesDrawn(const QImage& picture, const QVector<Tile>& tiles,
+                      const exportTesting::OverlayMask& overlays,
                       const QSet<QString>& absent = {}) {
   const QImage output = picture.convertToFormat(QImage::Format_RGBA8888);
   int checked = 0;
@@ -99,6 +110,7 @@ void expectTilesDrawn(const QImage& picture, const QVector<Tile>& tiles,
                                 : TileTestServer::tileColour("sat", tile.z, tile.x, tile.y);
     for (int y = inner.top(); y <= inner.bottom(); y += 7) {
       for (int x = inner.left(); x <= inner.right(); x += 7) {
+        if (overlays.covers(x, y)) continue;
         ASSERT_EQ(output.pixelColor(x, y).rgba(), expected.rgba())
             << name.toStdString() << " at " << x << "," << y;
         ++checked;
@@ -117,7 +129,7 @@ TEST_F(MapRendererTiles, MosaicShowsEachTileWhereItLies) {
   ASSERT_EQ(picture.size(), QSize(800, 600));
   const QVector<Tile> tiles = tilesOf(renderer, basemapOnly());
   EXPECT_GE(tiles.size(), 4);
-  expectTilesDrawn(picture, tiles);
+  expectTilesDrawn(picture, tiles, exportTesting::OverlayMask(renderer, basemapOnly()));
   EXPECT_EQ(tileRequests(server), tiles.size());
   // The token went to the server.
   EXPECT_TRUE(server.requests().first().endsWith("access_token=" + kToken));
@@ -145,7 +157,8 @@ TEST_F(MapRendererTiles, CachedTilesAreDrawnWithoutARequest) {
     // Again from memory.
     const QImage again = renderer.render(basemapOnly(), 1.0f, {});
     EXPECT_EQ(tileRequests(server), requests);
-    expectTilesDrawn(again, tilesOf(renderer, basemapOnly()));
+    expectTilesDrawn(again, tilesOf(renderer, basemapOnly()),
+                     exportTesting::OverlayMask(renderer, basemapOnly()));
   }
   // A new renderer finds them on disk.
   const int requests = tileRequests(server);
@@ -154,7 +167,8 @@ TEST_F(MapRendererTiles, CachedTilesAreDrawnWithoutARequest) {
   clock.start();
   const QImage fromDisk = renderer.render(basemapOnly(), 1.0f, {});
   EXPECT_EQ(tileRequests(server), requests);
-  expectTilesDrawn(fromDisk, tilesOf(renderer, basemapOnly()));
+  expectTilesDrawn(fromDisk, tilesOf(renderer, basemapOnly()),
+                   exportTesting::OverlayMask(renderer, basemapOnly()));
 }
 
 TEST_F(MapRendererTiles, AFailingTileIsLoggedAndTheOthersAppear) {
@@ -173,7 +187,7 @@ TEST_F(MapRendererTiles, AFailingTileIsLoggedAndTheOthersAppear) {
                       &StatusMessageService::statusMessageChanged);
   quarn::testing::LogCapture log(LogLevel::ERROR);
   const QImage picture = renderer.render(basemapOnly(), 1.0f, {});
-  expectTilesDrawn(picture, tiles, {name});
+  expectTilesDrawn(picture, tiles, exportTesting::OverlayMask(renderer, basemapOnly()), {name});
   const std::string prefix = tileHelpers::tileLogPrefix({0, failing.z, failing.x, failing.y});
   EXPECT_EQ(log.count(LogLevel::ERROR, prefix + "HTTP status 500"), 1U);
   EXPECT_EQ(log.count(LogLevel::ERROR, prefix + "Tile could not be found"), 1U);
@@ -209,7 +223,7 @@ TEST_F(MapRendererTiles, ASilentServerEndsTheWaitAtTheTimeout) {
   EXPECT_EQ(
       log.count(LogLevel::WARNING, "Tile request timed out. Some basemap tiles may not appear"),
       1U);
-  expectTilesDrawn(picture, tiles, {name});
+  expectTilesDrawn(picture, tiles, exportTesting::OverlayMask(renderer, basemapOnly()), {name});
 }
 
 TEST_F(MapRendererTiles, CancelEndsTheWaitForTiles) {
@@ -229,7 +243,7 @@ TEST_F(MapRendererTiles, CancelEndsTheWaitForTiles) {
   EXPECT_LT(clock.elapsed(), 3000);
 }
 
-// Without network the picture keeps background and layer, at once.
+// Without network the picture keeps background, layer and overlays, at once.
 TEST_F(MapRendererTiles, OfflineRendersDoNotWait) {
   quint16 closedPort;
   {
@@ -238,9 +252,22 @@ TEST_F(MapRendererTiles, OfflineRendersDoNotWait) {
     closedPort = listener.serverPort();
   }
   useTilesFrom(QStringLiteral("http://127.0.0.1:%1").arg(closedPort));
-  MapRenderer renderer(nullptr, m_map);
+  Project& project = open();
+  ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+  const QString copy = application::paths::dataFolder() + QStringLiteral("cogeo.tif");
+  ASSERT_TRUE(QFile::copy(
+      QStringLiteral(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/cogeo.tif"), copy));
+  ImageLayerItem* layer = addImageLayer(project, copy, 1);
+  MapRenderer renderer(project.imageManager(), m_map);
   MapRenderer::Settings settings = basemapOnly(300000);
   settings.backgroundColor = QColor(1, 2, 3);
+  settings.layer = layer;
+  // The layer in the middle third of the picture.
+  const QGeoRectangle box = layer->boundingBox();
+  settings.region = QGeoRectangle(QGeoCoordinate(box.topLeft().latitude() + box.height(),
+                                                 box.topLeft().longitude() - box.width()),
+                                  QGeoCoordinate(box.bottomRight().latitude() - box.height(),
+                                                 box.bottomRight().longitude() + box.width()));
   QSignalSpy messages(StatusMessageService::instance(),
                       &StatusMessageService::statusMessageChanged);
   QElapsedTimer clock;
@@ -248,7 +275,25 @@ TEST_F(MapRendererTiles, OfflineRendersDoNotWait) {
   const QImage picture = renderer.render(settings, 1.0f, {});
   EXPECT_LT(clock.elapsed(), 3000);
   ASSERT_FALSE(picture.isNull());
-  EXPECT_EQ(picture.pixelColor(400, 300), QColor(1, 2, 3));
+  const exportTesting::OverlayMask overlays(renderer, settings);
+  int background = 0, layerPixels = 0, overlayPixels = 0;
+  for (int y = 0; y < picture.height(); y += 4) {
+    for (int x = 0; x < picture.width(); x += 4) {
+      const QColor colour = picture.pixelColor(x, y);
+      if (overlays.covers(x, y)) {
+        overlayPixels += colour != QColor(1, 2, 3);
+      } else if (colour == QColor(1, 2, 3)) {
+        ++background;
+      } else {
+        ++layerPixels;
+      }
+    }
+  }
+  EXPECT_GT(background, 10000);
+  EXPECT_GT(layerPixels, 1500);
+  EXPECT_GT(overlayPixels, 100);
+  EXPECT_EQ(picture.pixelColor(400, 300).alpha(), 255);
+  EXPECT_NE(picture.pixelColor(400, 300), QColor(1, 2, 3));
   ASSERT_EQ(messages.count(), 1);
   EXPECT_TRUE(
       messages.first().first().value<StatusMessageDataPtr>()->message.contains("satellite"));
