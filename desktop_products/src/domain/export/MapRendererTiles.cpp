@@ -155,6 +155,7 @@ MapRenderer::MapImage MapRenderer::generateTileImage(MapRenderData& data, const 
   QPointF position = northWest;
   const QImage cropped =
       mapRender::cropImage(mosaic, settings.imageSize, onScreenSize, position, QPointF(0.0, 0.0));
+  mosaic = QImage();  // a part copied out needs the whole no longer
   MapImage result{
       cropped.scaled(onScreenSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation),
       position};
