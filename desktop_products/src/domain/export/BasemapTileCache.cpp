@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <limits>
 
@@ -23,8 +22,17 @@ bool BasemapTileCache::insert(const BasemapTileKey& key, const QByteArray& data)
   if (image.isNull()) return false;
   keep(key, image);
   if (!m_folder.isEmpty() && QDir().mkpath(m_folder)) {
-    QSaveFile file(filePath(key));
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size()) file.commit();
+    // Written beside and renamed, so that no reader sees half a tile; not
+    // synced to disk, as a lost tile is only fetched again.
+    const QString path = filePath(key);
+    QFile part(path + QStringLiteral(".part"));
+    if (part.open(QIODevice::WriteOnly) && part.write(data) == data.size()) {
+      part.close();
+      QFile::remove(path);
+      part.rename(path);
+    } else {
+      part.remove();
+    }
   }
   return true;
 }
