@@ -90,12 +90,14 @@ MapRenderer::MapImage MapRenderer::generateTileImage(MapRenderData& data, const 
     }
   }
 
+  QSet<BasemapTileKey> drawnOnArrival;
   if (!requested.isEmpty()) {
     QEventLoop loop;
     // The connections and timers of this wait end with it, and so do answers
     // already queued for it.
     QObject waitContext;
     QSet<BasemapTileKey> waiting = requested;
+    QSet<BasemapTileKey>& drawn = drawnOnArrival;
     const auto answered = [&](const BasemapTileKey& key) {
       if (!waiting.remove(key)) return;  // not asked for by this render
       reportProgress(data, tileShare);
@@ -112,7 +114,19 @@ MapRenderer::MapImage MapRenderer::generateTileImage(MapRenderData& data, const 
         Qt::QueuedConnection);
     connect(
         m_tileFetcher, &BasemapTileFetcher::tileFinished, &waitContext,
-        [&](const BasemapTileKey& key, const QByteArray&) { answered(key); }, Qt::QueuedConnection);
+        [&](const BasemapTileKey& key, const QByteArray&) {
+          // Drawn while it is still among the cache's newest images, rather
+          // than read back in the second pass.
+          if (waiting.contains(key)) {
+            const QImage tile = m_tileCache->get(key);
+            if (!tile.isNull()) {
+              drawTile(painter, tile, cells.value(key));
+              drawn.insert(key);
+            }
+          }
+          answered(key);
+        },
+        Qt::QueuedConnection);
     m_tileFetcher->updateTileRequests(requested);
 
     QTimer timeout;
@@ -135,6 +149,7 @@ MapRenderer::MapImage MapRenderer::generateTileImage(MapRenderData& data, const 
   bool missing = false;
   for (const BasemapTileKey& key : requested) {
     if (cancelled()) return {};
+    if (drawnOnArrival.contains(key)) continue;
     const QImage tile = m_tileCache->get(key);
     if (tile.isNull()) {
       QUARN_LOG(LogLevel::ERROR) << tileHelpers::tileLogPrefix(key) << "Tile could not be found";
