@@ -63,7 +63,9 @@ MapRenderer::MapImage MapRenderer::generateTileImage(MapRenderData& data, const 
   const int rows = std::max(last.y() - first.y(), 0) + 1;
   const float tileShare = share / static_cast<float>(columns * rows);
 
-  QImage mosaic(columns * kTileSizePx, rows * kTileSizePx, settings.imageFormat);
+  // In the format Qt paints and scales without a converted copy: the mosaic
+  // can hold four times the output's pixels.
+  QImage mosaic(columns * kTileSizePx, rows * kTileSizePx, QImage::Format_ARGB32_Premultiplied);
   if (mosaic.isNull()) {
     failRender(data,
                QStringLiteral("No memory for a basemap of %1 x %2 tiles").arg(columns).arg(rows));
