@@ -74,21 +74,25 @@ MapRenderer::MapImage MapRenderer::generateTileImage(MapRenderData& data, const 
   mosaic.fill(Qt::transparent);
   QPainter painter(&mosaic);
 
-  QSet<BasemapTileKey> requested;
-  QMap<BasemapTileKey, QPoint> cells;
+  QVector<BasemapTileKey> keys;
   for (int x = first.x(); x <= last.x(); ++x) {
     for (int y = first.y(); y <= last.y(); ++y) {
-      if (cancelled()) return {};
-      const BasemapTileKey key{static_cast<int>(m_mapType), zoom, x, y};
-      const QPoint cell(x - first.x(), y - first.y());
-      const QImage tile = m_tileCache->get(key);
-      if (!tile.isNull()) {
-        drawTile(painter, tile, cell);
-        reportProgress(data, tileShare);
-      } else {
-        requested.insert(key);
-        cells.insert(key, cell);
-      }
+      keys.append({static_cast<int>(m_mapType), zoom, x, y});
+    }
+  }
+  const QVector<QImage> cached = m_tileCache->getAll(keys);
+  QSet<BasemapTileKey> requested;
+  QMap<BasemapTileKey, QPoint> cells;
+  for (int i = 0; i < keys.size(); ++i) {
+    if (cancelled()) return {};
+    const BasemapTileKey& key = keys[i];
+    const QPoint cell(key.x - first.x(), key.y - first.y());
+    if (!cached[i].isNull()) {
+      drawTile(painter, cached[i], cell);
+      reportProgress(data, tileShare);
+    } else {
+      requested.insert(key);
+      cells.insert(key, cell);
     }
   }
 
