@@ -31,7 +31,7 @@
 #include "application/desktop_common/ApplicationEnums.h"
 #include "domain/cloud/AuthenticationProviderInterface.h"
 #include "domain/cloud/CloudAPIProviderInterface.h"
-#include "domain/export/ExportHelpers.h"
+#include "domain/export/utils/ExportHelpers.h"
 #include "domain/sharetocloud/services/ShareableProject.h"
 
 class AbstractLayerItem;

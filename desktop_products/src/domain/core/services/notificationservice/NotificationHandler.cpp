@@ -10,4 +10,12 @@ void showNotificationWithArgument(Code code, const QString& argument) {
   NotificationService::showNotification(data);
 }
 
+NotificationData composeNotificationWithArguments(Type type, Code code, const QString& first,
+                                                  const QString& second) {
+  NotificationData data = NotificationService::composeNotification(type, code, 0);
+  // Both at once: a "%2" inside `first` (a name, a message) stays as it is.
+  data.message = data.message.arg(first, second);
+  return data;
+}
+
 }  // namespace notification::handler

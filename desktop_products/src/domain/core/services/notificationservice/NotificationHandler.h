@@ -3,10 +3,16 @@
 #include <QString>
 
 #include "domain/core/services/notification/NotificationEnums.h"
+#include "domain/core/services/notificationservice/NotificationData.h"
 
 namespace notification::handler {
 
 // Shows the ERROR notice of `code` with `argument` in place of "%1".
 void showNotificationWithArgument(Code code, const QString& argument);
+
+// The notice of `type` and `code` with `first` and `second` in place of "%1"
+// and "%2", not shown, so that the caller can attach its answers first.
+NotificationData composeNotificationWithArguments(Type type, Code code, const QString& first,
+                                                  const QString& second);
 
 }  // namespace notification::handler

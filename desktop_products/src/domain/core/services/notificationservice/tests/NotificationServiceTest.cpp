@@ -144,6 +144,20 @@ TEST_F(NotificationServiceTest, anArgumentFillsTheFirstPlaceholder) {
   EXPECT_EQ(records[0]->message, "R0155: An error occurred while exporting. disk full %2");
 }
 
+// Composed, not shown: the caller attaches its answers first. A placeholder
+// inside the first argument is not filled by the second.
+TEST_F(NotificationServiceTest, twoArgumentsFillBothPlaceholdersWithoutShowing) {
+  const NotificationData data = notification::handler::composeNotificationWithArguments(
+      Type::QUESTION, Code::LOW_DISK_SPACE_FOR_PROJECT_EXPORT, "1.5 GB %2", "200 MB");
+  EXPECT_EQ(data.type, Type::QUESTION);
+  EXPECT_EQ(data.code, Code::LOW_DISK_SPACE_FOR_PROJECT_EXPORT);
+  EXPECT_TRUE(data.message.contains("Exporting the map needs 1.5 GB %2 of storage space."))
+      << data.message.toStdString();
+  EXPECT_TRUE(data.message.contains("200 MB")) << data.message.toStdString();
+  EXPECT_FALSE(data.message.contains("%1"));
+  EXPECT_EQ(m_spy.count(), 0);
+}
+
 TEST_F(NotificationServiceTest, theOldDataNoticeFillsItsOwnPlaceholders) {
   const NotificationData data =
       NotificationService::composeNotification(Type::ALERT, Code::COUCHBASE_DB_USE_ATTEMPT, 0);
