@@ -1,0 +1,108 @@
+#include "domain/export/MapRenderer.h"
+
+#include <QMetaEnum>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "Common/utils/Log.h"
+#include "domain/common/helpers/CoordinatesHelpers/RingsAndBoxes.h"
+#include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/models/AbstractLayerItemWithImage.h"
+#include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/map/MapService.h"
+#include "domain/core/services/progress/ProgressService.h"
+
+MapRenderer::MapRenderer(std::shared_ptr<ImageManager> imageManager, const MapService& mapService,
+                         QObject* parent)
+    : QObject(parent), m_imageManager(std::move(imageManager)), m_mapType(mapService.mapType()) {}
+
+MapRenderer::~MapRenderer() = default;
+
+namespace {
+
+// Metres per pixel at the equator of 512-pixel web-Mercator tiles, zoom 0 to
+// 22, rounded to three decimals as vector basemaps publish them.
+constexpr std::array<double, 23> kGroundResolutionM = {
+    78271.484, 39135.742, 19567.871, 9783.936, 4891.968, 2445.984, 1222.992, 611.496,
+    305.748,   152.874,   76.437,    38.218,   19.109,   9.555,    4.777,    2.389,
+    1.194,     0.597,     0.299,     0.149,    0.075,    0.037,    0.019};
+
+}  // namespace
+
+bool MapRenderer::fillDefaultSettings(Settings& settings, QString* reason) const {
+  if (settings.imageSize.width() >= 0 && settings.imageSize.height() >= 0) return true;
+  if (!settings.layer) {
+    if (reason) *reason = QStringLiteral("No image size and no layer to take it from");
+    return false;
+  }
+  const std::shared_ptr<GeoTiffImage> raster =
+      m_imageManager ? m_imageManager->getGeoTiffImage(application::Uuid(settings.layer->id()))
+                     : nullptr;
+  if (!raster) {
+    if (reason) {
+      *reason = QStringLiteral("No image size and no raster of layer ") + settings.layer->idAsString();
+    }
+    return false;
+  }
+  settings.imageSize = QSize(static_cast<int>(raster->cols()), static_cast<int>(raster->rows()));
+  return true;
+}
+
+float MapRenderer::progressStepFraction(ProgressStep step) const {
+  const QMetaEnum steps = QMetaEnum::fromType<ProgressStep>();
+  int sum = 0;
+  for (int i = 0; i < steps.keyCount(); ++i) sum += steps.value(i);
+  return static_cast<float>(static_cast<int>(step)) / static_cast<float>(sum);
+}
+
+void MapRenderer::reportProgress(MapRenderData& data, float fraction) const {
+  ProgressService::instance()->incrementProgress(data.progressShare * fraction);
+  data.progress = std::min(data.progress + fraction, 1.0f);
+}
+
+QImage MapRenderer::failRender(MapRenderData& data, const QString& message) const {
+  QUARN_LOG(quarn::log::LogLevel::ERROR) << "MapRenderer Fail: " << message.toStdString();
+  ProgressService::instance()->incrementProgress(data.progressShare * (1.0f - data.progress));
+  data.progress = 1.0f;
+  return QImage();
+}
+
+void MapRenderer::saveDebugImage(const Settings& settings, const QImage& image,
+                                 const QString& name) const {
+  if (settings.debugImagePath.isEmpty()) return;
+  image.save(settings.debugImagePath + '_' + name + ".png");
+}
+
+int MapRenderer::tileZoomCap(const QGeoRectangle& region) {
+  const auto [widthM, heightM] = helpers::coordinates::areaDimensionInMeters(region);
+  const double v = std::max(widthM, heightM) / 32000.0;
+  for (int i = 0; i + 1 < static_cast<int>(kGroundResolutionM.size()); ++i) {
+    if (v > kGroundResolutionM[i + 1]) return i;
+  }
+  return static_cast<int>(kGroundResolutionM.size()) - 1;
+}
+
+void MapRenderer::initializeViewport(MapRenderData& data, Settings& settings) const {
+  MapViewport& viewport = data.projection;
+  viewport.setViewportSize(settings.imageSize);
+  QGeoCoordinate center;
+  double zoom;
+  if (settings.zoomLevel > 0.0) {
+    center = settings.region.center();
+    zoom = settings.zoomLevel;
+  } else {
+    const MapViewport::Fit fit =
+        viewport.fitViewportToGeoRectangle(settings.region, settings.margins);
+    center = fit.center;
+    zoom = fit.zoomLevel;
+  }
+  // A region without size fits at no zoom: it is shown at the lowest one.
+  zoom = std::isfinite(zoom) ? std::max(zoom, kMinimumZoom) : kMinimumZoom;
+  data.tileZoomLevel =
+      std::min(tileZoomCap(settings.region), static_cast<int>(std::ceil(zoom)));
+  settings.zoomLevel = zoom;
+  viewport.setCamera(center, zoom);
+  settings.region = viewport.visibleRegion();
+}
