@@ -1,6 +1,7 @@
 #include "domain/export/MapRenderer.h"
 
 #include <QMetaEnum>
+#include <QPainter>
 
 #include <algorithm>
 #include <array>
@@ -19,6 +20,57 @@ MapRenderer::MapRenderer(std::shared_ptr<ImageManager> imageManager, const MapSe
     : QObject(parent), m_imageManager(std::move(imageManager)), m_mapType(mapService.mapType()) {}
 
 MapRenderer::~MapRenderer() = default;
+
+QImage MapRenderer::render(Settings settings, float progressShare,
+                           std::function<bool()> isCancelled) {
+  const auto cancelled = [&isCancelled] {
+    if (!isCancelled || !isCancelled()) return false;
+    ProgressService::instance()->cancelProgress();
+    return true;
+  };
+  MapRenderData data;
+  data.progressShare = progressShare;
+  QString reason;
+  if (!fillDefaultSettings(settings, &reason)) return failRender(data, reason);
+  if (settings.imageSize.isEmpty()) {
+    return failRender(data, QStringLiteral("Empty image size %1 x %2")
+                                .arg(settings.imageSize.width())
+                                .arg(settings.imageSize.height()));
+  }
+  if (!settings.region.isValid()) return failRender(data, QStringLiteral("No region to show"));
+
+  QImage output(settings.imageSize, settings.imageFormat);
+  if (output.isNull()) {
+    return failRender(data, QStringLiteral("No memory for an image of %1 x %2")
+                                .arg(settings.imageSize.width())
+                                .arg(settings.imageSize.height()));
+  }
+  if (cancelled()) return QImage();
+  initializeViewport(data, settings);
+  reportProgress(data, progressStepFraction(ProgressStep::VIEWPORT_INIT));
+  if (cancelled()) return QImage();
+
+  const MapImage layerImage = generateLayerImage(data, settings, isCancelled);
+  if (cancelled()) return QImage();
+  // The basemap is not drawn yet: its share is reported at once.
+  reportProgress(data, progressStepFraction(ProgressStep::TILE_REQUEST));
+  if (cancelled()) return QImage();
+
+  output.fill(settings.backgroundColor);
+  {
+    QPainter painter(&output);
+    if (!layerImage.image.isNull()) {
+      // Rounded, not truncated: truncation would move a picture that starts
+      // left of or above the output by up to a pixel the other way.
+      painter.drawImage(QPoint(static_cast<int>(std::lround(layerImage.position.x())),
+                               static_cast<int>(std::lround(layerImage.position.y()))),
+                        layerImage.image);
+    }
+  }
+  saveDebugImage(settings, output, QStringLiteral("viewport"));
+  reportProgress(data, progressStepFraction(ProgressStep::VIEWPORT_RENDER));
+  return output;
+}
 
 namespace {
 
@@ -42,7 +94,8 @@ bool MapRenderer::fillDefaultSettings(Settings& settings, QString* reason) const
                      : nullptr;
   if (!raster) {
     if (reason) {
-      *reason = QStringLiteral("No image size and no raster of layer ") + settings.layer->idAsString();
+      *reason =
+          QStringLiteral("No image size and no raster of layer ") + settings.layer->idAsString();
     }
     return false;
   }
@@ -58,8 +111,13 @@ float MapRenderer::progressStepFraction(ProgressStep step) const {
 }
 
 void MapRenderer::reportProgress(MapRenderData& data, float fraction) const {
-  ProgressService::instance()->incrementProgress(data.progressShare * fraction);
-  data.progress = std::min(data.progress + fraction, 1.0f);
+  // What goes beyond the render's share is not reported: after a failure
+  // has reported the rest, the steps that still run add nothing.
+  const float progress = std::min(data.progress + fraction, 1.0f);
+  if (progress > data.progress) {
+    ProgressService::instance()->incrementProgress(data.progressShare * (progress - data.progress));
+  }
+  data.progress = progress;
 }
 
 QImage MapRenderer::failRender(MapRenderData& data, const QString& message) const {
@@ -100,8 +158,7 @@ void MapRenderer::initializeViewport(MapRenderData& data, Settings& settings) co
   }
   // A region without size fits at no zoom: it is shown at the lowest one.
   zoom = std::isfinite(zoom) ? std::max(zoom, kMinimumZoom) : kMinimumZoom;
-  data.tileZoomLevel =
-      std::min(tileZoomCap(settings.region), static_cast<int>(std::ceil(zoom)));
+  data.tileZoomLevel = std::min(tileZoomCap(settings.region), static_cast<int>(std::ceil(zoom)));
   settings.zoomLevel = zoom;
   viewport.setCamera(center, zoom);
   settings.region = viewport.visibleRegion();

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 #include "application/desktop_common/ApplicationEnums.h"
@@ -36,8 +37,8 @@ struct MapRenderData {
   // with the render.
   std::unique_ptr<QObject> context = std::make_unique<QObject>();
   MapViewport projection;
-  int tileZoomLevel = 0;      // set by the viewport step
-  float progress = 0.0f;      // share of this render already reported, 0 to 1
+  int tileZoomLevel = 0;       // set by the viewport step
+  float progress = 0.0f;       // share of this render already reported, 0 to 1
   float progressShare = 0.0f;  // share of the global progress this render covers
 };
 
@@ -57,10 +58,10 @@ class MapRenderer : public QObject {
 
   struct Settings {
     QColor backgroundColor = Qt::transparent;  // fills the output first
-    QSize imageSize{-1, -1};  // a negative side: the layer raster's size
-    QMargins margins;         // pixels kept free around region when the zoom is fitted
-    QGeoRectangle region;     // after the viewport step: the visible region's bounds
-    double zoomLevel = 0.0;   // 0 or less: fit region; after the viewport step: the zoom used
+    QSize imageSize{-1, -1};                   // a negative side: the layer raster's size
+    QMargins margins;        // pixels kept free around region when the zoom is fitted
+    QGeoRectangle region;    // after the viewport step: the visible region's bounds
+    double zoomLevel = 0.0;  // 0 or less: fit region; after the viewport step: the zoom used
     bool showCompass = true;
     bool showBasemap = true;
     bool fitAnnotations = true;  // widen region so that annotation labels fit
@@ -71,15 +72,15 @@ class MapRenderer : public QObject {
     QVector<AnnotationItem*> annotations;
     application::AnnotationDisplayState annotationDisplayState =
         application::AnnotationDisplayState::VISIBLE;
-    float lineWidth = 1.0f;  // of boundaries and annotations
+    float lineWidth = 1.0f;                                // of boundaries and annotations
     QImage::Format imageFormat = QImage::Format_RGBA8888;  // of the output and the tile mosaic
     QString debugImagePath;  // not empty: intermediate images are saved under this prefix
   };
 
   // An image placed on the output.
   struct MapImage {
-    QImage image;       // null: nothing to draw
-    QPointF position;   // its top-left pixel on the output
+    QImage image;      // null: nothing to draw
+    QPointF position;  // its top-left pixel on the output
   };
 
   // The warped image of a layer region and the map point it is anchored at.
@@ -98,6 +99,28 @@ class MapRenderer : public QObject {
 
   application::MapType mapType() const { return m_mapType; }
 
+  // Renders one picture synchronously: the layer's region, the basemap and
+  // the overlays over backgroundColor, reporting progressShare of the
+  // global progress in all. Returns a null image when cancelled (the global
+  // progress is then cancelled) or when the request cannot be rendered (an
+  // empty size, no region, no size to take from a layer), after the ERROR
+  // line of failRender. `isCancelled` may be empty; it is asked between the
+  // steps and while the render waits.
+  virtual QImage render(Settings settings, float progressShare, std::function<bool()> isCancelled);
+
+  // The layer step: the layer's region warped onto the viewport, placed so
+  // that its anchor lands on its map position. A zonation layer is first
+  // rendered into its file, which the wait for gives up on cancel. Empty
+  // without a layer or when its raster cannot be read.
+  MapImage generateLayerImage(MapRenderData& data, const Settings& settings,
+                              const std::function<bool()>& isCancelled);
+  // The layer raster's window of `region` read at the resolution of `zoomLevel`
+  // (512-pixel read tiles), coloured for index and DSM layers, warped to map
+  // pixels; a null image and an invalid anchor when the raster is missing or
+  // nothing could be read.
+  LayerRegionImage renderLayerRegion(const AbstractLayerItemWithImage* layer,
+                                     const QGeoRectangle& region, double zoomLevel) const;
+
   // The viewport step: the camera shows region, fitted into imageSize less
   // margins unless zoomLevel > 0 asks for a zoom (at least kMinimumZoom
   // either way); the basemap's tile zoom is the camera zoom rounded up,
@@ -115,8 +138,9 @@ class MapRenderer : public QObject {
   bool fillDefaultSettings(Settings& settings, QString* reason = nullptr) const;
   // The step's value over the sum of the values of all ProgressStep keys.
   float progressStepFraction(ProgressStep step) const;
-  // Adds progressShare × fraction to the global progress, and fraction to
-  // data.progress, which stops at 1.
+  // Adds fraction to data.progress, which stops at 1, and progressShare
+  // times what it added to the global progress: a render never reports more
+  // than its share.
   void reportProgress(MapRenderData& data, float fraction) const;
   // Logs "MapRenderer Fail: " and the message at ERROR, reports the rest of
   // the render's share and returns a null image. The render goes on.

@@ -102,8 +102,8 @@ QGeoRectangle MapViewport::visibleRegion() const {
   const QGeoCoordinate northWest = fromUnit(m_centerUnit.x() - halfWidth, north);
   const QGeoCoordinate southEast = fromUnit(m_centerUnit.x() + halfWidth, south);
   // A view whose east edge is the antimeridian ends at 180°, not at -180°.
-  const double east =
-      southEast.longitude() == -180.0 && northWest.longitude() > -180.0 ? 180.0
-                                                                       : southEast.longitude();
+  const double east = southEast.longitude() == -180.0 && northWest.longitude() > -180.0
+                          ? 180.0
+                          : southEast.longitude();
   return QGeoRectangle(northWest, QGeoCoordinate(southEast.latitude(), east));
 }

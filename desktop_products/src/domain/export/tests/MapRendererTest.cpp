@@ -24,9 +24,10 @@ using Step = MapRenderer::ProgressStep;
 class ProgressSum {
  public:
   ProgressSum() {
-    m_connection = QObject::connect(ProgressService::instance(),
-                                    &ProgressService::requestIncrementProgress,
-                                    [this](float step) { m_sum += step; });
+    QCoreApplication::sendPostedEvents();  // increments made before it
+    m_connection =
+        QObject::connect(ProgressService::instance(), &ProgressService::requestIncrementProgress,
+                         [this](float step) { m_sum += step; });
   }
   ~ProgressSum() { QObject::disconnect(m_connection); }
   double sum() {
@@ -69,10 +70,10 @@ TEST_F(MapRendererTest, ProgressAndFailureReportTheRendersShare) {
   EXPECT_EQ(log.count(LogLevel::ERROR, "MapRenderer Fail: no raster"), 1U);
   EXPECT_FLOAT_EQ(data.progress, 1.0f);
   EXPECT_NEAR(progress.sum(), 0.8, 1e-6);
-  // Progress stops at 1, the global increment is still made.
+  // Progress stops at 1, and so does the global share of the render.
   renderer.reportProgress(data, 0.5f);
   EXPECT_FLOAT_EQ(data.progress, 1.0f);
-  EXPECT_NEAR(progress.sum(), 1.2, 1e-6);
+  EXPECT_NEAR(progress.sum(), 0.8, 1e-6);
 }
 
 TEST_F(MapRendererTest, DefaultSizeIsTheRastersAndAGivenSizeStays) {
@@ -132,8 +133,8 @@ TEST_F(MapRendererTest, DebugImagesAreSavedOnlyUnderAPrefix) {
 TEST(TileZoomCap, FollowsTheRegionsLargerSide) {
   const QGeoCoordinate west(0.0, 10.0);
   const auto regionOfWidth = [&west](double metres) {
-    return QGeoRectangle(west, west.atDistanceAndAzimuth(metres, 90.0).atDistanceAndAzimuth(
-                                   metres / 4, 180.0));
+    return QGeoRectangle(
+        west, west.atDistanceAndAzimuth(metres, 90.0).atDistanceAndAzimuth(metres / 4, 180.0));
   };
   // 64 km: v = 2.0, the first resolution below it is 1.194 at index 16.
   EXPECT_EQ(MapRenderer::tileZoomCap(regionOfWidth(64000.0)), 15);
@@ -144,8 +145,8 @@ TEST(TileZoomCap, FollowsTheRegionsLargerSide) {
 TEST_F(MapRendererTest, ViewportFitsRegionAndCapsTheTileZoom) {
   MapRenderer renderer(nullptr, m_map);
   const QGeoCoordinate west(47.0, 8.0);
-  const QGeoRectangle region(west, west.atDistanceAndAzimuth(64000.0, 90.0)
-                                       .atDistanceAndAzimuth(20000.0, 180.0));
+  const QGeoRectangle region(
+      west, west.atDistanceAndAzimuth(64000.0, 90.0).atDistanceAndAzimuth(20000.0, 180.0));
   struct Case {
     double zoomLevel;
     QSize size;
@@ -155,8 +156,7 @@ TEST_F(MapRendererTest, ViewportFitsRegionAndCapsTheTileZoom) {
   const double fitted = std::nan("");
   for (const Case& c : {Case{0.0, {4096, 4096}, fitted, 13}, Case{0.0, {400, 300}, fitted, 10},
                         Case{1.5, {400, 300}, 3.0, 3}, Case{0.0, {4, 4}, 3.0, 3},
-                        Case{12.2, {400, 300}, 12.2, 13},
-                        Case{16.3, {400, 300}, 16.3, 15}}) {
+                        Case{12.2, {400, 300}, 12.2, 13}, Case{16.3, {400, 300}, 16.3, 15}}) {
     MapRenderData data;
     MapRenderer::Settings settings;
     settings.imageSize = c.size;

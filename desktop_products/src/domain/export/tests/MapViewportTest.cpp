@@ -42,9 +42,9 @@ TEST(MapViewport, PointsAcrossTheAntimeridianLandOnTheNearCopy) {
   // 2° east of the centre, across 180°: to the right, not a world away.
   EXPECT_NEAR(view.coordinateToItemPosition(QGeoCoordinate(0.0, -179.0)).x(),
               256.0 + 2.0 / 360.0 * worldPx, 1e-6);
-  EXPECT_NEAR(view.itemPositionToCoordinate(QPointF(256.0 + 2.0 / 360.0 * worldPx, 256.0))
-                  .longitude(),
-              -179.0, 1e-9);
+  EXPECT_NEAR(
+      view.itemPositionToCoordinate(QPointF(256.0 + 2.0 / 360.0 * worldPx, 256.0)).longitude(),
+      -179.0, 1e-9);
 }
 
 TEST(MapViewport, PolesAreClampedToTheProjectionsLimit) {
@@ -89,24 +89,29 @@ TEST_P(Fits, KeepTheMarginsFree) {
   // Centred in the free area.
   EXPECT_NEAR(topLeft.x() - c.margins.left(), c.size.width() - c.margins.right() - bottomRight.x(),
               tolerance);
-  EXPECT_NEAR(topLeft.y() - c.margins.top(),
-              c.size.height() - c.margins.bottom() - bottomRight.y(), tolerance);
+  EXPECT_NEAR(topLeft.y() - c.margins.top(), c.size.height() - c.margins.bottom() - bottomRight.y(),
+              tolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     RegionsSizesMargins, Fits,
     ::testing::Values(
         FitCase{QGeoRectangle(QGeoCoordinate(47.40, 8.50), QGeoCoordinate(47.35, 8.60)),
-                {800, 600}, {}},
+                {800, 600},
+                {}},
         FitCase{QGeoRectangle(QGeoCoordinate(47.40, 8.50), QGeoCoordinate(47.35, 8.60)),
-                {800, 600}, {20, 20, 20, 20}},
+                {800, 600},
+                {20, 20, 20, 20}},
         FitCase{QGeoRectangle(QGeoCoordinate(-12.0, -77.2), QGeoCoordinate(-12.1, -77.1)),
-                {1200, 800}, {300, 10, 0, 40}},
+                {1200, 800},
+                {300, 10, 0, 40}},
         FitCase{QGeoRectangle(QGeoCoordinate(60.0, 5.0), QGeoCoordinate(59.99, 5.5)),
-                {400, 900}, {5, 100, 50, 0}},
+                {400, 900},
+                {5, 100, 50, 0}},
         // Across the antimeridian.
         FitCase{QGeoRectangle(QGeoCoordinate(-16.0, 179.5), QGeoCoordinate(-17.0, -179.5)),
-                {640, 480}, {10, 10, 30, 30}}));
+                {640, 480},
+                {10, 10, 30, 30}}));
 
 TEST(MapViewport, FitWithoutRoomOrSizeHasNoZoom) {
   MapViewport view;

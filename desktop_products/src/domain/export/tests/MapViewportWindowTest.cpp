@@ -68,10 +68,9 @@ class MapViewportAgainstQtLocation : public ::testing::Test {
 };
 
 TEST_F(MapViewportAgainstQtLocation, CornersLandWithinHalfAPixel) {
-  const QList<QGeoCoordinate> centers = {QGeoCoordinate(47.3769, 8.5417),
-                                         QGeoCoordinate(-33.8688, 151.2093),
-                                         QGeoCoordinate(64.1466, -21.9426),
-                                         QGeoCoordinate(0.5, 179.999)};
+  const QList<QGeoCoordinate> centers = {
+      QGeoCoordinate(47.3769, 8.5417), QGeoCoordinate(-33.8688, 151.2093),
+      QGeoCoordinate(64.1466, -21.9426), QGeoCoordinate(0.5, 179.999)};
   const QList<QSize> sizes = {QSize(800, 600), QSize(1201, 799)};
   int compared = 0;
   for (const QSize& size : sizes) {
@@ -83,12 +82,14 @@ TEST_F(MapViewportAgainstQtLocation, CornersLandWithinHalfAPixel) {
           ASSERT_NEAR(viewport.center().distanceTo(center), 0.0, 0.01);
           const int w = size.width();
           const int h = size.height();
-          for (const QPointF& corner : {QPointF(0, 0), QPointF(w, 0), QPointF(0, h),
-                                        QPointF(w, h), QPointF(w / 3.0, h / 7.0)}) {
+          for (const QPointF& corner : {QPointF(0, 0), QPointF(w, 0), QPointF(0, h), QPointF(w, h),
+                                        QPointF(w / 3.0, h / 7.0)}) {
             const QGeoCoordinate coordinate = viewport.itemPositionToCoordinate(corner);
             const QPointF qt = fromCoordinate(coordinate);
-            EXPECT_NEAR(qt.x(), corner.x(), 0.5) << zoom + fraction << " " << coordinate.toString().toStdString();
-            EXPECT_NEAR(qt.y(), corner.y(), 0.5) << zoom + fraction << " " << coordinate.toString().toStdString();
+            EXPECT_NEAR(qt.x(), corner.x(), 0.5)
+                << zoom + fraction << " " << coordinate.toString().toStdString();
+            EXPECT_NEAR(qt.y(), corner.y(), 0.5)
+                << zoom + fraction << " " << coordinate.toString().toStdString();
             const QPointF ours = viewport.coordinateToItemPosition(coordinate);
             EXPECT_NEAR(ours.x(), qt.x(), 0.5);
             EXPECT_NEAR(ours.y(), qt.y(), 0.5);
@@ -110,8 +111,7 @@ TEST_F(MapViewportAgainstQtLocation, FitsGiveQtsCamera) {
   for (const QGeoRectangle& region : regions) {
     for (const int margin : {0, 10, 40}) {
       show(QSize(900, 700), QGeoCoordinate(10.0, 10.0), 5.0);
-      ASSERT_TRUE(QMetaObject::invokeMethod(map, "fitViewportToGeoShape",
-                                            Q_ARG(QGeoShape, region),
+      ASSERT_TRUE(QMetaObject::invokeMethod(map, "fitViewportToGeoShape", Q_ARG(QGeoShape, region),
                                             Q_ARG(QVariant, QVariant(margin))));
       const MapViewport qt = viewportOfMap();
       MapViewport ours;
