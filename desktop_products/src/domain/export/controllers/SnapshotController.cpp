@@ -79,6 +79,10 @@ void SnapshotController::setProject(Project* project) {
   releaseProject();
   m_project = project;
   emit projectChanged();
+  // Without a project the estimates are empty and no annotation is shown;
+  // with a new one they are its.
+  emit estimatedOutputChanged();
+  if (!m_project) emit annotationDisplayStateChanged();
 }
 
 void SnapshotController::setMapService(MapService* mapService) {
@@ -218,7 +222,9 @@ void SnapshotController::onViewportReceived(const QGeoShape& visibleRegion, cons
   if (!m_snapshotArea) return;
   QPoint origin(kFrameMarginPx, kFrameMarginPx);
   const int freeWidth = mapSize.width() - m_menuWidth - kFrameMarginPx;
-  QSize frame(freeWidth - 2 * kFrameMarginPx, mapSize.height() - 2 * kFrameMarginPx);
+  // A map smaller than the margins (while it is laid out) has no frame.
+  QSize frame(std::max(0, freeWidth - 2 * kFrameMarginPx),
+              std::max(0, mapSize.height() - 2 * kFrameMarginPx));
   if (m_exportType == SnapshotExportType::FULL_MAP) {
     AbstractLayerItem* layer = m_project ? m_project->selectedLayer() : nullptr;
     if (!layer) return;
@@ -232,16 +238,23 @@ void SnapshotController::onViewportReceived(const QGeoShape& visibleRegion, cons
     const QPoint first(int(topLeft.x()), int(topLeft.y()));
     const QPoint last(int(bottomRight.x()), int(bottomRight.y()));
     origin = first;
-    frame = QSize(last.x() - first.x(), last.y() - first.y());
+    frame = QSize(std::max(0, last.x() - first.x()), std::max(0, last.y() - first.y()));
   }
   m_snapshotArea->setOriginInPixels(origin);
   m_snapshotArea->setSizeInPixels(frame);
+  placeSliderOnFrame();
+}
 
-  if (!m_qualityInitialised && frame != QSize(0, 0) && m_menuWidth != 0) {
-    m_qualityInitialised = true;
-    if (const auto quality = snapshotSizes::qualityForWidth(frame.width(), m_minSize, m_maxSize))
-      setQuality(*quality);
-  }
+void SnapshotController::placeSliderOnFrame() {
+  if (!m_snapshotArea) return;
+  const QSize frame = m_snapshotArea->sizeInPixels();
+  if (m_qualityInitialised || frame == QSize(0, 0) || m_menuWidth == 0) return;
+  // The limits come with the frame's corners, which the map writes once it
+  // is ready: until then there is no width to match.
+  const auto quality = snapshotSizes::qualityForWidth(frame.width(), m_minSize, m_maxSize);
+  if (!quality) return;
+  m_qualityInitialised = true;
+  setQuality(*quality);
 }
 
 void SnapshotController::onCoordinatesChanged() {
@@ -250,6 +263,9 @@ void SnapshotController::onCoordinatesChanged() {
   updateMaxSize();
   updateMinSize();
   updateSize();
+  // The overlay writes one corner after the other: the limits are whole
+  // once it is done.
+  QMetaObject::invokeMethod(this, &SnapshotController::placeSliderOnFrame, Qt::QueuedConnection);
 }
 
 void SnapshotController::onExportTypeChanged() {

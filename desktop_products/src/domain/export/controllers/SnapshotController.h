@@ -125,6 +125,9 @@ class SnapshotController : public QObject {
   void releaseProject();
   void requestViewport();
   void onViewportReceived(const QGeoShape& visibleRegion, const QSize& mapSize, double zoomLevel);
+  // Once per controller, when frame and limits are known: the slider
+  // position whose output is as wide as the frame on screen.
+  void placeSliderOnFrame();
   void onMapMoved();
   void onExportTypeChanged();
   void onCoordinatesChanged();

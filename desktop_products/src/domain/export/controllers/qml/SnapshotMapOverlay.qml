@@ -10,11 +10,13 @@ Item {
     id: overlay
 
     property var map: null
-    // The project's SnapshotArea (its custom property "snapshotArea").
-    property var area: typeof AppManager !== "undefined" && AppManager.currentProject
-                       ? AppManager.currentProject.customProperties.snapshotArea : null
+    property var project: typeof AppManager !== "undefined" ? AppManager.currentProject : null
+    // The project's SnapshotArea (its custom property "snapshotArea"), looked
+    // up again whenever the project's custom properties change: a binding
+    // would not see a property that did not exist when it was made.
+    property var area: null
     property color surroundColor: "#80212121"
-    property color dashColor: "#ffffff"
+    property color dashColor: "#303030"
     property int dashLength: 8
     property int dashGap: 6
     property int lineWidth: 2
@@ -30,11 +32,23 @@ Item {
     visible: framed
 
     function writeCorners() {
-        if (!framed || !map || !map.mapReady)
+        if (!area || !framed || !map || !map.mapReady)
             return
         area.topLeftCorner = map.toCoordinate(Qt.point(frame.x, frame.y), false)
         area.bottomRightCorner = map.toCoordinate(Qt.point(frame.x + frame.width,
                                                            frame.y + frame.height), false)
+    }
+
+    function findArea() {
+        area = project && project.customProperties
+               ? (project.customProperties.snapshotArea || null) : null
+    }
+
+    Component.onCompleted: findArea()
+    onProjectChanged: findArea()
+    Connections {
+        target: overlay.project
+        function onCustomPropertiesChanged() { overlay.findArea() }
     }
 
     onFrameChanged: writeCorners()
@@ -82,7 +96,7 @@ Item {
     // The dashed frame, drawn just inside the rectangle, one edge per
     // repeater: a dash, then a gap, from the top-left corner on.
     Repeater {
-        model: Math.ceil(overlay.frame.width / (overlay.dashLength + overlay.dashGap))
+        model: Math.max(0, Math.ceil(overlay.frame.width / (overlay.dashLength + overlay.dashGap)))
         delegate: Rectangle {
             readonly property real start: index * (overlay.dashLength + overlay.dashGap)
             x: overlay.frame.x + start
@@ -93,7 +107,7 @@ Item {
         }
     }
     Repeater {
-        model: Math.ceil(overlay.frame.width / (overlay.dashLength + overlay.dashGap))
+        model: Math.max(0, Math.ceil(overlay.frame.width / (overlay.dashLength + overlay.dashGap)))
         delegate: Rectangle {
             readonly property real start: index * (overlay.dashLength + overlay.dashGap)
             x: overlay.frame.x + start
@@ -104,7 +118,7 @@ Item {
         }
     }
     Repeater {
-        model: Math.ceil(overlay.frame.height / (overlay.dashLength + overlay.dashGap))
+        model: Math.max(0, Math.ceil(overlay.frame.height / (overlay.dashLength + overlay.dashGap)))
         delegate: Rectangle {
             readonly property real start: index * (overlay.dashLength + overlay.dashGap)
             x: overlay.frame.x
@@ -115,7 +129,7 @@ Item {
         }
     }
     Repeater {
-        model: Math.ceil(overlay.frame.height / (overlay.dashLength + overlay.dashGap))
+        model: Math.max(0, Math.ceil(overlay.frame.height / (overlay.dashLength + overlay.dashGap)))
         delegate: Rectangle {
             readonly property real start: index * (overlay.dashLength + overlay.dashGap)
             x: overlay.frame.x + overlay.frame.width - overlay.lineWidth

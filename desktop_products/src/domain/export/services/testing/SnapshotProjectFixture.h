@@ -23,12 +23,20 @@
 
 namespace snapshotTesting {
 
+// The handler in place before the fixture's, which gets every message too.
+inline QtMessageHandler& previousMessageHandler() {
+  static QtMessageHandler handler = nullptr;
+  return handler;
+}
+
 // Qt's cross-thread warnings name the thread; any of them fails the test.
-inline void failOnThreadWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
+inline void failOnThreadWarnings(QtMsgType type, const QMessageLogContext& context,
+                                 const QString& text) {
   if ((type == QtWarningMsg || type == QtCriticalMsg) &&
       text.contains(QStringLiteral("thread"), Qt::CaseInsensitive)) {
     ADD_FAILURE() << "Qt: " << text.toStdString();
   }
+  if (QtMessageHandler previous = previousMessageHandler()) previous(type, context, text);
 }
 
 class SnapshotProjectFixture : public core::testing::ProjectFixture {
@@ -37,7 +45,7 @@ class SnapshotProjectFixture : public core::testing::ProjectFixture {
     ProjectFixture::SetUp();
     QUARN_SKIP_WITHOUT_SHARED_DATA();
     GDALAllRegister();
-    m_previousHandler = qInstallMessageHandler(&failOnThreadWarnings);
+    previousMessageHandler() = qInstallMessageHandler(&failOnThreadWarnings);
     ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
     const QString raster = application::paths::dataFolder() + "cogeo.tif";
     ASSERT_TRUE(QFile::copy(
@@ -61,7 +69,8 @@ class SnapshotProjectFixture : public core::testing::ProjectFixture {
   void TearDown() override {
     QObject::disconnect(NotificationService::instance(), nullptr, &m_receiver, nullptr);
     ProjectFixture::TearDown();
-    qInstallMessageHandler(m_previousHandler);
+    qInstallMessageHandler(previousMessageHandler());
+    previousMessageHandler() = nullptr;
   }
 
   std::vector<notification::Code> noticeCodes() const {
@@ -77,9 +86,6 @@ class SnapshotProjectFixture : public core::testing::ProjectFixture {
   int m_viewportRequests = 0;
   std::vector<NotificationData> m_notices;
   QObject m_receiver;
-
- private:
-  QtMessageHandler m_previousHandler = nullptr;
 };
 
 }  // namespace snapshotTesting
