@@ -75,10 +75,10 @@ QVector<AbstractLayerItem*> extractValidLayers(const QVector<QVariant>& items);
 QVector<AbstractLayerItem*> extractLayersToExport(CheckableItemModel* model);
 // Every row.
 QVector<AbstractLayerItem*> extractAllExportableLayers(CheckableItemModel* model);
-// The checked rows in export order: image layers before zonation layers;
-// among image layers orthomosaics, then DSMs, then index maps; otherwise by
-// display name, numbers by value and letters in any case ("Map 2" before
-// "map 10").
+// The checked rows in export order: image layers, then zonation layers,
+// then any other kind; among image layers orthomosaics, then DSMs, then
+// index maps; otherwise by display name, numbers by value and letters in
+// any case ("Map 2" before "map 10").
 QVector<AbstractLayerItem*> extractSotredLayersToExport(CheckableItemModel* model);
 
 // The layer as an image layer; null, with an ERROR line, for any other layer

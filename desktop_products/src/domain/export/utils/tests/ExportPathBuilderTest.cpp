@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <random>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +56,45 @@ TEST_F(ExportPathBuilder, namesBecomeOneFileNameComponent) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name.toStdString());
     EXPECT_EQ(exportPathBuilder::toFileNameComponent(c.name), c.component);
+  }
+}
+
+// Seeded random names of separators, dots, control and other characters:
+// every accepted one gives a file directly inside the folder.
+TEST_F(ExportPathBuilder, noNameLeavesTheFolder) {
+  const QString pieces[] = {"/",
+                            "\\",
+                            ".",
+                            "..",
+                            "a",
+                            " ",
+                            "\n",
+                            QString(QChar(0)),
+                            QString(QChar(0x7f)),
+                            QString(QChar(0x85)),
+                            QString::fromUtf8("é"),
+                            "%2e",
+                            "~"};
+  std::mt19937 random(77);
+  std::uniform_int_distribution<int> piece(0, std::size(pieces) - 1);
+  std::uniform_int_distribution<int> length(0, 6);
+  const QString folder = root() + "/chosen";
+  for (int i = 0; i < 5000; ++i) {
+    QString name;
+    for (int n = length(random); n > 0; --n) name += pieces[piece(random)];
+    SCOPED_TRACE(name.toStdString());
+    const QString path = exportPathBuilder::buildExportPath(folder, name, Extension::INVALID);
+    if (name.isEmpty() || name == "." || name == "..") {
+      ASSERT_TRUE(path.isEmpty());
+      continue;
+    }
+    ASSERT_TRUE(path.startsWith(folder + "/"));
+    const QString file = path.mid(folder.size() + 1);
+    ASSERT_FALSE(file.contains('/') || file.contains('\\'));
+    ASSERT_NE(file, ".");
+    ASSERT_NE(file, "..");
+    for (const QChar c : file) ASSERT_NE(c.category(), QChar::Other_Control);
+    ASSERT_EQ(QFileInfo(path).dir().path(), folder);
   }
 }
 
