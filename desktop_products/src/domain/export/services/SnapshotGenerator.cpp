@@ -163,9 +163,23 @@ OutputPath outputPath(const QUrl& destination, const QString& layerName, ImageFo
   return {path, {}};
 }
 
-// The reason the export cannot run, or an empty text.
+// The reason the layer gives no picture, or an empty text: an image layer
+// whose raster the project does not hold.
+QString rasterRefusal(const AbstractLayerItem& layer, const std::shared_ptr<ImageManager>& images) {
+  if (!qobject_cast<const AbstractLayerItemWithImage*>(&layer)) return QString();
+  if (layer.dataItemAvailable() && images &&
+      images->getGeoTiffImage(application::Uuid(layer.id()))) {
+    return QString();
+  }
+  return SnapshotGenerator::tr("The raster of the layer \"%1\" is missing.")
+      .arg(layer.displayName());
+}
+
+// The reason the export cannot run, or an empty text. A raster that is
+// still to be rendered is not looked for.
 QString refusalOf(const QGeoRectangle& region, const AbstractLayerItem* layer, const QSize& size,
-                  const std::shared_ptr<ImageManager>& images, std::uint64_t freeBytes) {
+                  const std::shared_ptr<ImageManager>& images, std::uint64_t freeBytes,
+                  bool rasterRendered) {
   const auto [widthM, heightM] = extentM(region);
   if (!region.isValid() || !(widthM > 0.0) || !(heightM > 0.0))
     return SnapshotGenerator::tr("The snapshot region is empty.");
@@ -176,11 +190,9 @@ QString refusalOf(const QGeoRectangle& region, const AbstractLayerItem* layer, c
         .arg(size.height());
   }
   if (!layer) return SnapshotGenerator::tr("No layer is selected for the snapshot.");
-  const auto* withImage = qobject_cast<const AbstractLayerItemWithImage*>(layer);
-  if (withImage && (!layer->dataItemAvailable() || !images ||
-                    !images->getGeoTiffImage(application::Uuid(layer->id())))) {
-    return SnapshotGenerator::tr("The raster of the layer \"%1\" is missing.")
-        .arg(layer->displayName());
+  if (rasterRendered) {
+    const QString missing = rasterRefusal(*layer, images);
+    if (!missing.isEmpty()) return missing;
   }
   const double needed = snapshotSizes::ramUsageBytes(QSizeF(size));
   if (needed > double(freeBytes)) {
@@ -257,17 +269,21 @@ void SnapshotGenerator::generate(const QGeoRectangle& region, AbstractLayerItem*
   job->format = png ? QByteArrayLiteral("png") : QByteArrayLiteral("jpeg");
   job->quality = png ? kPngQuality : kJpegQuality;
   job->layerId = layer ? layer->idAsString() : QString();
-  job->refusal = m_project ? refusalOf(region, layer, settings.size, m_project->imageManager(),
-                                       m_availableMemory())
-                           : tr("No project is open.");
+  auto* withImage = qobject_cast<AbstractLayerItemWithImage*>(layer);
+  const bool rendersFirst = withImage && withImage->needsRenderIntoFile();
+  if (!m_project || !m_project->mapService()) {
+    job->refusal = tr("No project is open.");
+  } else {
+    job->refusal = refusalOf(region, layer, settings.size, m_project->imageManager(),
+                             m_availableMemory(), !rendersFirst);
+  }
   if (job->refusal.isEmpty()) {
     const OutputPath output = outputPath(settings.destination, layer->displayName(),
                                          settings.imageFormat);
     job->outputPath = output.path;
     job->refusal = output.refusal;
   }
-  auto* withImage = qobject_cast<AbstractLayerItemWithImage*>(layer);
-  if (!job->refusal.isEmpty() || !withImage || !withImage->needsRenderIntoFile()) {
+  if (!job->refusal.isEmpty() || !rendersFirst) {
     if (job->refusal.isEmpty()) prepare(*job, region, layer, settings);
     start(job);
     return;
@@ -280,11 +296,12 @@ void SnapshotGenerator::generate(const QGeoRectangle& region, AbstractLayerItem*
   withImage->renderIntoFile({}, [self, target, job, region, settings](bool rendered) {
     if (!self) return;
     self->m_preparing = false;
-    if (!rendered || !target) {
+    if (!rendered || !target || !self->m_project) {
       job->refusal = tr("The zones of the layer could not be drawn.");
     } else {
-      self->prepare(*job, region, target, settings);
+      job->refusal = rasterRefusal(*target, self->m_project->imageManager());
     }
+    if (job->refusal.isEmpty()) self->prepare(*job, region, target, settings);
     self->start(job);
   });
 }

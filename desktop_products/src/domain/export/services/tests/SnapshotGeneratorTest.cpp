@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <sys/resource.h>
 
@@ -25,6 +26,13 @@
 #include "application/desktop_common/helpers/Helpers.h"
 #include "domain/common/helpers/CoordinatesHelpers/RingsAndBoxes.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/models/AnnotationItem.h"
+#include "domain/core/models/AnnotationModel.h"
+#include "domain/core/models/GeometryItem.h"
+#include "domain/core/services/annotation/AnnotationController.h"
+#include "domain/zonation/entities/ZonationLayerItem.h"
+#include "domain/zonation/services/ZonationLayerFactory.h"
+#include "domain/zonation/testing/ZoneGeometries.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/export/services/SnapshotSizes.h"
@@ -159,6 +167,62 @@ TEST_F(SnapshotGeneratorTest, outputInfoOfASize) {
   EXPECT_NEAR(info.gsd, 1.0, 1e-6);
   EXPECT_DOUBLE_EQ(info.ramUsage, 4000000.0);
   EXPECT_DOUBLE_EQ(SnapshotGenerator::calculateRAMUsage(QSizeF(1000, 500)), 4000000.0);
+}
+
+TEST_F(SnapshotGeneratorTest, theTaskWorksOnCopiesOfTheAnnotations) {
+  AnnotationController* controller = m_layer->annotationController();
+  ASSERT_NE(controller, nullptr);
+  controller->createAnnotationModel();
+  const QGeoCoordinate centre = m_layer->boundingBox().center();
+  quarn::geometry::Geometry<quarn::coordinates::LatLng> point;
+  point.type = quarn::geometry::GeometryType::Point;
+  point.point = {centre.latitude(), centre.longitude()};
+  quarn::geometry::Geometry<quarn::coordinates::LatLng> area;
+  area.type = quarn::geometry::GeometryType::Polygon;
+  quarn::geometry::Polygon<quarn::coordinates::LatLng> ring;
+  for (const auto& [dLat, dLng] : {std::pair{0.0, 0.0}, {0.002, 0.0}, {0.002, 0.002}, {0.0, 0.0}})
+    ring.outer.push_back({centre.latitude() + dLat, centre.longitude() + dLng});
+  area.polygons.push_back(ring);
+  QVector<AnnotationItem*> originals;
+  for (const auto& geometry : {point, area}) {
+    auto* item = new AnnotationItem(nullptr, nullptr);
+    item->setGeometry(GeometryItem::create(geometry, nullptr));
+    item->setDisplayName(QStringLiteral("Marker"));
+    controller->annotationModel()->addAnnotation(item);
+    originals.append(item);
+  }
+  // Objects the task could reach of the project: a signal of theirs from
+  // another thread, or their destruction, would show here.
+  QSignalSpy renamed(originals.at(0), &NamedItemBase::displayNameChanged);
+
+  const auto [result, messages] = exportTo(QUrl::fromLocalFile(out("marked.png")), {600, 600});
+  EXPECT_EQ(result, Result::SUCCESS) << messages.join("; ").toStdString();
+  EXPECT_EQ(gdalSize(out("marked.png")), QSize(600, 600));
+  EXPECT_EQ(controller->annotationModel()->annotations(), originals);
+  for (AnnotationItem* item : originals) EXPECT_EQ(item->thread(), QThread::currentThread());
+  EXPECT_EQ(renamed.count(), 0);
+}
+
+TEST_F(SnapshotGeneratorTest, aZoneLayerIsRenderedOnTheMainThreadFirst) {
+  auto zones = ZonationLayerFactory().createLayer(zonationTesting::ringAndIsland(),
+                                                  m_project->imageManager(), m_layer->id(),
+                                                  QUuid::createUuid(), "zones.zip", "Zones");
+  ASSERT_NE(zones, nullptr);
+  ASSERT_TRUE(zones->needsRenderIntoFile());
+  ZonationLayerItem* layer = zones.get();
+  m_project->insertLayerIntoModel(zones.release());
+  const auto [result, messages] = exportTo(QUrl::fromLocalFile(out("zones.png")), {400, 400},
+                                           ImageFormat::PNG, layer->boundingBox(), layer);
+  EXPECT_EQ(result, Result::SUCCESS) << messages.join("; ").toStdString();
+  EXPECT_EQ(layer->renderState(), ZonationLayerItem::RenderState::SUCCESS);
+  EXPECT_EQ(gdalSize(out("zones.png")), QSize(400, 400));
+  // The ring's colour where the ring is.
+  const QImage written(out("zones.png"));
+  int coloured = 0;
+  for (int y = 0; y < written.height(); y += 10) {
+    for (int x = 0; x < written.width(); x += 10) coloured += qAlpha(written.pixel(x, y)) > 0;
+  }
+  EXPECT_GT(coloured, 100);
 }
 
 TEST_F(SnapshotGeneratorTest, pngAndJpegReopenAtTheChosenSize) {
