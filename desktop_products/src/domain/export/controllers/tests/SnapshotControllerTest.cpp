@@ -14,12 +14,15 @@
 #include <memory>
 
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
+#include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/services/annotation/AnnotationBackend.h"
 #include "domain/core/services/overlay/MapOverlayController.h"
 #include "domain/export/controllers/SnapshotArea.h"
 #include "domain/export/services/SnapshotGenerator.h"
 #include "domain/export/services/SnapshotSizes.h"
 #include "domain/export/services/testing/SnapshotProjectFixture.h"
+#include "domain/mixpanel/services/MixpanelEnums.h"
+#include "domain/mixpanel/services/MixpanelService.h"
 
 namespace {
 
@@ -287,6 +290,36 @@ TEST_F(SnapshotControllerTest, anExportWithoutSuffixGetsTheFormatsAndOpensTheCom
     EXPECT_EQ(m_opened.urls, QList<QUrl>{QUrl::fromLocalFile(out.filePath(c.written))});
   }
   EXPECT_TRUE(m_notices.empty());
+}
+
+TEST_F(SnapshotControllerTest, anExportSendsItsAnalyticsEventWithTheResult) {
+  using application::mixpanel::MixpanelProperty;
+  QTemporaryDir out;
+  ASSERT_TRUE(out.isValid());
+  ImageLayerItem* other = addImageLayer(*m_project, m_layer->getGeoTiffImage()->sourcePath(), 1);
+  ASSERT_NE(other, nullptr);
+  SnapshotController& controller = bind();
+  controller.setIncludeBasemap(false);
+  controller.setQuality(0.0);
+  QList<QMultiMap<QString, QVariant>> events;
+  QObject::connect(MixpanelService::instance(), &MixpanelService::eventReceived, &m_receiver,
+                   [&events](const QString& name, const QMultiMap<QString, QVariant>& properties) {
+                     if (name == "ITEMS_EXPORTED") events.append(properties);
+                   });
+  QSignalSpy finished(controller.generator(),
+                      &application::exports::SnapshotGenerator::generationFinished);
+  controller.doExport(QUrl::fromLocalFile(out.filePath("shot")));
+  ASSERT_TRUE(finished.wait(120000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !events.isEmpty(); }, 5000));
+  const auto value = [&](MixpanelProperty property) {
+    return events.at(0).value(application::mixpanel::toString(property));
+  };
+  EXPECT_EQ(value(MixpanelProperty::EXPORT_TYPE).toString(), "SNAPSHOT");
+  EXPECT_EQ(value(MixpanelProperty::EXPORTED_LAYER_TYPES).toStringList(), QStringList{"IMAGE"});
+  EXPECT_EQ(value(MixpanelProperty::LAYER_TYPES_NOT_EXPORTED).toStringList(),
+            QStringList{"IMAGE"});
+  EXPECT_EQ(value(MixpanelProperty::EXPORTED_FORMATS).toString(), "JPEG");
+  EXPECT_EQ(value(MixpanelProperty::EXPORT_RESULT).toString(), "SUCCESS");
 }
 
 }  // namespace

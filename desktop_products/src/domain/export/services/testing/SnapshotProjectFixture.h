@@ -45,6 +45,7 @@ class SnapshotProjectFixture : public core::testing::ProjectFixture {
     ProjectFixture::SetUp();
     QUARN_SKIP_WITHOUT_SHARED_DATA();
     GDALAllRegister();
+    qRegisterMetaType<application::Result>();  // for the spies on generationFinished
     previousMessageHandler() = qInstallMessageHandler(&failOnThreadWarnings);
     ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
     const QString raster = application::paths::dataFolder() + "cogeo.tif";

@@ -85,7 +85,6 @@ class SnapshotGeneratorTest : public snapshotTesting::SnapshotProjectFixture {
     SnapshotProjectFixture::SetUp();
     if (IsSkipped()) return;
     ASSERT_TRUE(m_out.isValid());
-    qRegisterMetaType<application::Result>();
   }
   void TearDown() override {
     m_generator.reset();
