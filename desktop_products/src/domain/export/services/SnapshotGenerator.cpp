@@ -3,9 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QPointer>
 #include <QSaveFile>
 
-#include <cmath>
+#include <algorithm>
 #include <limits>
 
 #include "Common/utils/Log.h"

@@ -360,16 +360,26 @@ TEST_F(SnapshotGeneratorTest, badInputFailsWithAMessageAndWritesNothing) {
   EXPECT_EQ(filesUnder(m_out.path()), QStringList());
 }
 
-TEST_F(SnapshotGeneratorTest, layerNamesWithSeparatorsStayInsideTheChosenFolder) {
+TEST_F(SnapshotGeneratorTest, layerNamesBecomeOneFileNameInsideTheChosenFolder) {
   const QString inside = out("chosen");
   ASSERT_TRUE(QDir().mkpath(inside));
-  m_layer->setDisplayName("../../escape/x");
-  const auto [result, messages] = exportTo(QUrl::fromLocalFile(inside), {100, 100});
-  EXPECT_EQ(result, Result::SUCCESS) << messages.join("; ").toStdString();
-  const QStringList files = filesUnder(m_out.path());
-  ASSERT_EQ(files.size(), 1);
-  EXPECT_TRUE(files.at(0).startsWith("chosen/")) << files.at(0).toStdString();
-  EXPECT_FALSE(files.at(0).mid(7).contains('/'));
+  const QString names[] = {"../../escape/x", "/absolute", "back\\slash",
+                           QStringLiteral("nul") + QChar(0) + "byte", "line\nbreak"};
+  for (const QString& name : names) {
+    SCOPED_TRACE(QString(name).replace(QChar(0), "\\0").toStdString());
+    m_layer->setDisplayName(name);
+    const auto [result, messages] = exportTo(QUrl::fromLocalFile(inside), {100, 100});
+    EXPECT_EQ(result, Result::SUCCESS) << messages.join("; ").toStdString();
+    const QStringList files = filesUnder(m_out.path());
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files.at(0).startsWith("chosen/")) << files.at(0).toStdString();
+    const QString file = files.at(0).mid(7);
+    EXPECT_FALSE(file.contains('/') || file.contains('\\') || file.contains(QChar(0)) ||
+                 file.contains('\n'))
+        << file.toStdString();
+    EXPECT_TRUE(file.endsWith(".jpeg") || file.endsWith(".png")) << file.toStdString();
+    QFile::remove(m_out.filePath(files.at(0)));
+  }
 }
 
 TEST_F(SnapshotGeneratorTest, aMissingRasterFailsWithAMessage) {
