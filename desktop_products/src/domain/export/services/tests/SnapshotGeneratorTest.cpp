@@ -28,8 +28,11 @@
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
+#include "domain/core/models/BoundaryItem.h"
+#include "domain/core/models/BoundaryModel.h"
 #include "domain/core/models/GeometryItem.h"
 #include "domain/core/services/annotation/AnnotationController.h"
+#include "domain/core/services/overlay/MapOverlayController.h"
 #include "domain/zonation/entities/ZonationLayerItem.h"
 #include "domain/zonation/services/ZonationLayerFactory.h"
 #include "domain/zonation/testing/ZoneGeometries.h"
@@ -168,7 +171,7 @@ TEST_F(SnapshotGeneratorTest, outputInfoOfASize) {
   EXPECT_DOUBLE_EQ(SnapshotGenerator::calculateRAMUsage(QSizeF(1000, 500)), 4000000.0);
 }
 
-TEST_F(SnapshotGeneratorTest, theTaskWorksOnCopiesOfTheAnnotations) {
+TEST_F(SnapshotGeneratorTest, theTaskWorksOnCopiesOfTheAnnotationsAndBoundaries) {
   AnnotationController* controller = m_layer->annotationController();
   ASSERT_NE(controller, nullptr);
   controller->createAnnotationModel();
@@ -190,16 +193,26 @@ TEST_F(SnapshotGeneratorTest, theTaskWorksOnCopiesOfTheAnnotations) {
     controller->annotationModel()->addAnnotation(item);
     originals.append(item);
   }
+  BoundaryItem* boundary = BoundaryItem::create(area, "geojson", nullptr);
+  ASSERT_NE(boundary, nullptr);
+  ASSERT_TRUE(boundary->saveBoundary());
+  m_project->boundaryModel()->addBoundary(boundary->id(), boundary,
+                                          application::ItemState::EXISTING, true);
+  m_project->mapOverlayController()->setBoundariesVisible(true);
+  ASSERT_EQ(m_project->boundaryModel()->boundaryGeometries().size(), 1);
   // Objects the task could reach of the project: a signal of theirs from
-  // another thread, or their destruction, would show here.
+  // another thread would show here.
   QSignalSpy renamed(originals.at(0), &NamedItemBase::displayNameChanged);
+  QSignalSpy reshaped(boundary->geometry(), &GeometryItem::pointsChanged);
 
   const auto [result, messages] = exportTo(QUrl::fromLocalFile(out("marked.png")), {600, 600});
   EXPECT_EQ(result, Result::SUCCESS) << messages.join("; ").toStdString();
   EXPECT_EQ(gdalSize(out("marked.png")), QSize(600, 600));
   EXPECT_EQ(controller->annotationModel()->annotations(), originals);
   for (AnnotationItem* item : originals) EXPECT_EQ(item->thread(), QThread::currentThread());
+  EXPECT_EQ(boundary->geometry()->thread(), QThread::currentThread());
   EXPECT_EQ(renamed.count(), 0);
+  EXPECT_EQ(reshaped.count(), 0);
 }
 
 TEST_F(SnapshotGeneratorTest, aZoneLayerIsRenderedOnTheMainThreadFirst) {
