@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "Common/utils/Log.h"
 #include "domain/common/helpers/CoordinatesHelpers/RingsAndBoxes.h"
@@ -14,10 +15,51 @@
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/services/tilerelay/BasemapSettings.h"
+#include "domain/export/BasemapTileCache.h"
+#include "domain/export/BasemapTileFetcher.h"
+#include "domain/export/MapRendererOverlays.h"
+#include "domain/export/decorators/AnnotationsLayerDecorator.h"
+
+namespace {
+
+// The basemap's tile URL template: the built-in ones of satellite and street
+// maps, the user's own while it is in use.
+QString basemapTemplate(const MapService& mapService) {
+  const application::MapType type = mapService.mapType();
+  if (type == application::MapType::CUSTOM && !mapService.customBasemapActive()) return QString();
+  return tilerelay::basemapTemplate(type);
+}
+
+// Only the built-in templates may hold the access token.
+std::optional<QString> basemapToken(const MapService& mapService) {
+  if (mapService.mapType() == application::MapType::CUSTOM) return std::nullopt;
+  return MapService::mapboxAccessToken();
+}
+
+// Beside the map views' own tiles of the basemap, in a folder of its own.
+QString tileCacheFolder(const MapService& mapService) {
+  const QString folder = mapService.basemapCacheFolder();
+  return folder.isEmpty() ? QString() : folder + QStringLiteral("/render");
+}
+
+}  // namespace
 
 MapRenderer::MapRenderer(std::shared_ptr<ImageManager> imageManager, const MapService& mapService,
                          QObject* parent)
-    : QObject(parent), m_imageManager(std::move(imageManager)), m_mapType(mapService.mapType()) {}
+    : QObject(parent),
+      m_imageManager(std::move(imageManager)),
+      m_mapType(mapService.mapType()),
+      m_tileFetcher(
+          new BasemapTileFetcher(basemapTemplate(mapService), basemapToken(mapService), this)),
+      m_tileCache(std::make_unique<BasemapTileCache>(tileCacheFolder(mapService))) {
+  // Before any render's own handlers: a tile is in the cache when they see it,
+  // and one that comes after its render gave up is there for the next.
+  connect(m_tileFetcher, &BasemapTileFetcher::tileFinished, this,
+          [this](const BasemapTileKey& key, const QByteArray& bytes) {
+            m_tileCache->insert(key, bytes);
+          });
+}
 
 MapRenderer::~MapRenderer() = default;
 
@@ -45,28 +87,43 @@ QImage MapRenderer::render(Settings settings, float progressShare,
                                 .arg(settings.imageSize.width())
                                 .arg(settings.imageSize.height()));
   }
+  // The painter serves the labels' measures before it draws.
+  QPainter painter(&output);
+  AnnotationsLayerDecorator annotations(settings.annotations,
+                                        {settings.annotationDisplayState, settings.imageSize,
+                                         settings.pixelRatio, settings.lineWidth});
+  if (settings.fitAnnotations) annotations.extendBoundingBox(painter, settings.region);
   if (cancelled()) return QImage();
   initializeViewport(data, settings);
   reportProgress(data, progressStepFraction(ProgressStep::VIEWPORT_INIT));
   if (cancelled()) return QImage();
 
+  const QGeoCoordinate topLeft = data.projection.itemPositionToCoordinate(QPointF(0.0, 0.0));
+  const QGeoCoordinate bottomRight = data.projection.itemPositionToCoordinate(
+      QPointF(settings.imageSize.width(), settings.imageSize.height()));
   const MapImage layerImage = generateLayerImage(data, settings, isCancelled);
   if (cancelled()) return QImage();
-  // The basemap is not drawn yet: its share is reported at once.
-  reportProgress(data, progressStepFraction(ProgressStep::TILE_REQUEST));
+  const MapImage tileImage = generateTileImage(data, settings, topLeft, bottomRight, isCancelled);
   if (cancelled()) return QImage();
 
-  output.fill(settings.backgroundColor);
-  {
-    QPainter painter(&output);
-    if (!layerImage.image.isNull()) {
-      // Rounded, not truncated: truncation would move a picture that starts
-      // left of or above the output by up to a pixel the other way.
-      painter.drawImage(QPoint(static_cast<int>(std::lround(layerImage.position.x())),
-                               static_cast<int>(std::lround(layerImage.position.y()))),
-                        layerImage.image);
-    }
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.fillRect(output.rect(), settings.backgroundColor);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  renderMapImageTiled(painter, tileImage, settings);
+  if (!layerImage.image.isNull()) {
+    // Rounded, not truncated: truncation would move a picture that starts
+    // left of or above the output by up to a pixel the other way.
+    painter.drawImage(QPoint(static_cast<int>(std::lround(layerImage.position.x())),
+                             static_cast<int>(std::lround(layerImage.position.y()))),
+                      layerImage.image);
   }
+  mapOverlays::renderBoundaries(painter, data, settings);
+  annotations.preprocess(painter, data.projection);
+  annotations.draw(painter, data.projection);
+  mapOverlays::renderScaleBar(painter, data, settings);
+  mapOverlays::renderCompass(painter, settings);
+  mapOverlays::renderCopyright(painter, settings, m_mapType);
+  painter.end();
   saveDebugImage(settings, output, QStringLiteral("viewport"));
   reportProgress(data, progressStepFraction(ProgressStep::VIEWPORT_RENDER));
   return output;

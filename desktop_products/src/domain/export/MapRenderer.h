@@ -27,15 +27,15 @@
 
 class AbstractLayerItemWithImage;
 class AnnotationItem;
+class BasemapTileCache;
+class BasemapTileFetcher;
 class GeometryItem;
 class ImageManager;
 class MapService;
+class QPainter;
 
 // The working record of one render, made by render and handed to each step.
 struct MapRenderData {
-  // Connections made during the render have it as context, so that they end
-  // with the render.
-  std::unique_ptr<QObject> context = std::make_unique<QObject>();
   MapViewport projection;
   int tileZoomLevel = 0;       // set by the viewport step
   float progress = 0.0f;       // share of this render already reported, 0 to 1
@@ -108,6 +108,22 @@ class MapRenderer : public QObject {
   // steps and while the render waits.
   virtual QImage render(Settings settings, float progressShare, std::function<bool()> isCancelled);
 
+  // The basemap step: the tiles at data.tileZoomLevel that cover the
+  // viewport from `topLeft` to `bottomRight`, from the cache or fetched
+  // (waiting up to tileTimeoutMs, or until cancelled), cropped and scaled to
+  // the output. Missing tiles stay transparent, are logged, and raise the
+  // status message BASEMAP_TILES_MISSING naming the basemap. Empty when no
+  // basemap is shown or there is none to fetch, and when cancelled.
+  MapImage generateTileImage(MapRenderData& data, const Settings& settings,
+                             const QGeoCoordinate& topLeft, const QGeoCoordinate& bottomRight,
+                             const std::function<bool()>& isCancelled);
+  // Draws the image at its position, truncated to whole pixels.
+  static void renderMapImage(QPainter& painter, const MapImage& image);
+  // Draws the image and repeats it to its left and right, above and below,
+  // until the output is covered along its row and its column.
+  static void renderMapImageTiled(QPainter& painter, const MapImage& image,
+                                  const Settings& settings);
+
   // The layer step: the layer's region warped onto the viewport, placed so
   // that its anchor lands on its map position. A zonation layer is first
   // rendered into its file, which the wait for gives up on cancel. Empty
@@ -152,4 +168,6 @@ class MapRenderer : public QObject {
  private:
   std::shared_ptr<ImageManager> m_imageManager;
   application::MapType m_mapType = application::MapType::NONE;
+  BasemapTileFetcher* m_tileFetcher;  // a child
+  std::unique_ptr<BasemapTileCache> m_tileCache;
 };

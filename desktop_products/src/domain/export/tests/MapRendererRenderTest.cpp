@@ -19,6 +19,7 @@
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/models/AbstractLayerItemWithImage.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/export/tests/OverlayMask.h"
 
 namespace {
 
@@ -89,7 +90,8 @@ struct Difference {
   double oneCovered = 0.0;   // fraction of pixels covered by only one of the two
 };
 
-Difference compare(const QImage& oursIn, const QImage& theirsIn) {
+Difference compare(const QImage& oursIn, const QImage& theirsIn,
+                   const exportTesting::OverlayMask& overlays) {
   const QImage ours = oursIn.convertToFormat(QImage::Format_RGBA8888);
   const QImage theirs = theirsIn.convertToFormat(QImage::Format_RGBA8888);
   double sum = 0.0;
@@ -99,6 +101,7 @@ Difference compare(const QImage& oursIn, const QImage& theirsIn) {
     const uchar* a = ours.constScanLine(y);
     const uchar* b = theirs.constScanLine(y);
     for (int x = 0; x < ours.width(); ++x, a += 4, b += 4) {
+      if (overlays.covers(x, y)) continue;
       if (a[3] == 255 && b[3] == 255) {
         ++both;
         for (int c = 0; c < 3; ++c) sum += std::abs(int(a[c]) - int(b[c]));
@@ -193,7 +196,8 @@ TEST_F(MapRendererRender, LayerRegionMatchesGdalwarp) {
     const QImage expected =
         gdalwarpPicture(kCogeo, visibleRegion(renderer, settings), c.size, folder.path());
     ASSERT_FALSE(expected.isNull());
-    const Difference difference = compare(picture, expected);
+    const Difference difference =
+        compare(picture, expected, exportTesting::OverlayMask(renderer, settings));
     EXPECT_LT(difference.meanLevels, c.maxMeanLevels) << c.size.width() << "x" << c.size.height();
     EXPECT_GT(difference.bothCovered, c.inset < 0 ? 0.1 : 0.9);
     EXPECT_LT(difference.oneCovered, 0.02);
@@ -219,15 +223,23 @@ TEST_F(MapRendererRender, ProgressAddsUpToTheRendersShare) {
 TEST_F(MapRendererRender, WithoutLayerTheBackgroundIsDrawn) {
   MapRenderer renderer(nullptr, m_map);
   MapRenderer::Settings settings;
-  settings.imageSize = QSize(40, 30);
+  settings.imageSize = QSize(400, 300);
   settings.region = QGeoRectangle(QGeoCoordinate(47.4, 8.5), QGeoCoordinate(47.3, 8.6));
   settings.backgroundColor = QColor(10, 20, 30);
   settings.showBasemap = false;
   const QImage picture = renderer.render(settings, 1.0f, {});
-  ASSERT_EQ(picture.size(), QSize(40, 30));
+  ASSERT_EQ(picture.size(), QSize(400, 300));
   EXPECT_EQ(picture.format(), QImage::Format_RGBA8888);
-  EXPECT_EQ(picture.pixelColor(0, 0), QColor(10, 20, 30));
-  EXPECT_EQ(picture.pixelColor(39, 29), QColor(10, 20, 30));
+  const exportTesting::OverlayMask overlays(renderer, settings);
+  int background = 0;
+  for (int y = 0; y < 300; y += 3) {
+    for (int x = 0; x < 400; x += 3) {
+      if (overlays.covers(x, y)) continue;
+      ASSERT_EQ(picture.pixelColor(x, y), QColor(10, 20, 30)) << x << "," << y;
+      ++background;
+    }
+  }
+  EXPECT_GT(background, 8000);
 }
 
 TEST_F(MapRendererRender, CancelBeforeTheViewportReportsNothing) {
@@ -248,16 +260,17 @@ TEST_F(MapRendererRender, FailedZoneRenderingLeavesTheLayerOut) {
   MapRenderer renderer(nullptr, m_map);
   ZoneLayer zones(ZoneLayer::Rendering::FAILS);
   MapRenderer::Settings settings;
-  settings.imageSize = QSize(40, 30);
+  settings.imageSize = QSize(200, 150);
   settings.region = QGeoRectangle(QGeoCoordinate(47.4, 8.5), QGeoCoordinate(47.3, 8.6));
   settings.backgroundColor = Qt::white;
   settings.showBasemap = false;
+  settings.showCompass = false;
   settings.layer = &zones;
   quarn::testing::LogCapture log(LogLevel::ERROR);
   ProgressSum progress;
   const QImage picture = renderer.render(settings, 0.8f, {});
-  ASSERT_EQ(picture.size(), QSize(40, 30));
-  EXPECT_EQ(picture.pixelColor(20, 15), QColor(Qt::white));
+  ASSERT_EQ(picture.size(), QSize(200, 150));
+  EXPECT_EQ(picture.pixelColor(100, 75), QColor(Qt::white));
   EXPECT_EQ(log.count(LogLevel::ERROR, "MapRenderer Fail: Failed to render zonation layer image"),
             1U);
   // Half the layer step's share went to the zone rendering.
