@@ -40,6 +40,7 @@
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/export/services/SnapshotSizes.h"
 #include "domain/export/services/testing/SnapshotProjectFixture.h"
+#include "testing/WindowTesting.h"
 
 namespace {
 
@@ -193,7 +194,12 @@ TEST_F(SnapshotGeneratorTest, theTaskWorksOnCopiesOfTheAnnotationsAndBoundaries)
     controller->annotationModel()->addAnnotation(item);
     originals.append(item);
   }
-  BoundaryItem* boundary = BoundaryItem::create(area, "geojson", nullptr);
+  quarn::geometry::Geometry<quarn::coordinates::LatLng> field = area;
+  for (auto& corner : field.polygons.front().outer) {
+    corner.lat -= 0.003;
+    corner.lng -= 0.003;
+  }
+  BoundaryItem* boundary = BoundaryItem::create(field, "geojson", nullptr);
   ASSERT_NE(boundary, nullptr);
   ASSERT_TRUE(boundary->saveBoundary());
   m_project->boundaryModel()->addBoundary(boundary->id(), boundary,
@@ -208,6 +214,17 @@ TEST_F(SnapshotGeneratorTest, theTaskWorksOnCopiesOfTheAnnotationsAndBoundaries)
   const auto [result, messages] = exportTo(QUrl::fromLocalFile(out("marked.png")), {600, 600});
   EXPECT_EQ(result, Result::SUCCESS) << messages.join("; ").toStdString();
   EXPECT_EQ(gdalSize(out("marked.png")), QSize(600, 600));
+  const QImage marked(out("marked.png"));
+  desktop::testing::saveScreenshot("Snapshot_marked", marked);
+  // The boundary's outline, in its fuchsia, is drawn from the copy.
+  int outline = 0;
+  for (int y = 0; y < marked.height(); ++y) {
+    for (int x = 0; x < marked.width(); ++x) {
+      const QRgb rgb = marked.pixel(x, y);
+      outline += qRed(rgb) > 200 && qBlue(rgb) > 200 && qGreen(rgb) < 120;
+    }
+  }
+  EXPECT_GT(outline, 200);
   EXPECT_EQ(controller->annotationModel()->annotations(), originals);
   for (AnnotationItem* item : originals) EXPECT_EQ(item->thread(), QThread::currentThread());
   EXPECT_EQ(boundary->geometry()->thread(), QThread::currentThread());
