@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -18,13 +19,16 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <limits>
 #include <thread>
 
 #include "application/desktop_common/helpers/Helpers.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/common/helpers/CoordinatesHelpers/RingsAndBoxes.h"
+#include "domain/core/testing/TileTestServer.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
@@ -104,12 +108,13 @@ class SnapshotGeneratorTest : public snapshotTesting::SnapshotProjectFixture {
   std::pair<Result, QStringList> exportTo(const QUrl& destination, QSize size,
                                           ImageFormat format = ImageFormat::PNG,
                                           QGeoRectangle region = QGeoRectangle(),
-                                          AbstractLayerItem* layer = nullptr) {
+                                          AbstractLayerItem* layer = nullptr,
+                                          bool includeBasemap = false) {
     SnapshotGenerator& snapshots = m_generator ? *m_generator : generator();
     QSignalSpy finished(&snapshots, &SnapshotGenerator::generationFinished);
     SnapshotGenerator::GenerationSettings settings;
     settings.destination = destination;
-    settings.includeBasemap = false;
+    settings.includeBasemap = includeBasemap;
     settings.size = size;
     settings.imageFormat = format;
     snapshots.generate(region.isValid() ? region : m_layer->boundingBox(),
@@ -283,6 +288,46 @@ TEST_F(SnapshotGeneratorTest, pngAndJpegReopenAtTheChosenSize) {
     QFile::remove(out(c.written));
   }
   EXPECT_EQ(filesUnder(m_out.path()), QStringList());
+}
+
+TEST_F(SnapshotGeneratorTest, withoutATileHostTheBasemapIsLeftOutAtOnce) {
+  m_map.setMapType(application::MapType::SATELLITE);
+  SnapshotGenerator& snapshots = generator();
+  QSignalSpy finished(&snapshots, &SnapshotGenerator::generationFinished);
+  SnapshotGenerator::GenerationSettings settings;
+  settings.destination = QUrl::fromLocalFile(out("offline.jpeg"));
+  settings.includeBasemap = true;
+  settings.size = QSize(300, 300);
+  settings.imageFormat = ImageFormat::JPEG;
+  QElapsedTimer clock;
+  clock.start();
+  snapshots.generate(m_layer->boundingBox(), m_layer, settings);
+  ASSERT_TRUE(finished.wait(60000));
+  EXPECT_LT(clock.elapsed(), 30000);
+  EXPECT_EQ(finished.at(0).at(0).value<Result>(), Result::SUCCESS);
+  EXPECT_EQ(gdalSize(out("offline.jpeg")), QSize(300, 300));
+}
+
+TEST_F(SnapshotGeneratorTest, theBasemapIsFetchedOnTheExportsThread) {
+  desktop::testing::TileTestServer server;
+  ASSERT_NE(server.port(), 0);
+  ApplicationSettings::instance()->setSatelliteBasemapUrl(server.url() + "/sat/{z}/{x}/{y}.png");
+  m_map.setMapType(application::MapType::SATELLITE);
+  // Three times the layer's box: tiles all around it.
+  QGeoRectangle region = m_layer->boundingBox();
+  region.setWidth(region.width() * 3);
+  region.setHeight(region.height() * 3);
+  const auto [result, messages] = exportTo(QUrl::fromLocalFile(out("tiles.png")), {600, 600},
+                                           ImageFormat::PNG, region, nullptr, true);
+  ApplicationSettings::instance()->setSatelliteBasemapUrl(QString());
+  EXPECT_EQ(result, Result::SUCCESS) << messages.join("; ").toStdString();
+  const QStringList requests = server.requests();
+  EXPECT_TRUE(std::any_of(requests.begin(), requests.end(),
+                          [](const QString& line) { return line.startsWith("/sat/"); }));
+  const QImage tiles(out("tiles.png"));
+  desktop::testing::saveScreenshot("Snapshot_tiles", tiles);
+  // Beside the layer, half way between its box and the image's edge: a tile.
+  EXPECT_EQ(tiles.pixelColor(300, 40).alpha(), 255);
 }
 
 TEST_F(SnapshotGeneratorTest, aCancelWhileSavingDeletesTheFile) {
