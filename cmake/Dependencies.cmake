@@ -35,6 +35,8 @@ find_package(libjpeg-turbo CONFIG REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)
 pkg_check_modules(ZBAR REQUIRED IMPORTED_TARGET zbar)
 pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp gmpxx)
+# Report pictures held compressed until their page is painted.
+pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
 find_package(opengv REQUIRED)
 # libnova ships no CMake package configuration.
 find_path(NOVA_INCLUDE_DIR libnova/libnova.h REQUIRED)
