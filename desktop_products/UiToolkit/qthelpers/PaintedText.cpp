@@ -1,9 +1,13 @@
 #include "UiToolkit/qthelpers/PaintedText.h"
 
+#include <algorithm>
+
 #include <QBrush>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include "UiToolkit/qthelpers/Drawing.h"
 #include "UiToolkit/qthelpers/TextHelpers.h"
@@ -21,6 +25,36 @@ void registerSubstitutions(const QString& family, const QStringList& substitutio
   for (const QString& substitute : substitutions)
     if (!known.contains(substitute, Qt::CaseInsensitive))
       QFont::insertSubstitution(family, substitute);
+}
+
+constexpr int kWrapFlags = Qt::TextWordWrap | Qt::TextWrapAnywhere;
+
+// The text with a line feed at every point where QPainter::drawText(QRect(0, 0, width, h), flags,
+// text) wraps it; its own line feeds and spaces stay. Drawn without wrapping, the result keeps
+// these lines in a rectangle of any width.
+QString withWrapsAsLineFeeds(const QPainter& painter, const QString& text, int width, int flags) {
+  // Laid out as drawText lays it out: line feeds become line separators (spaces on a single
+  // line), and lines wrap at words, or anywhere.
+  QString laidOut = text;
+  laidOut.replace(QLatin1Char('\n'), (flags & Qt::TextSingleLine) ? QChar(QLatin1Char(' '))
+                                                                  : QChar(QChar::LineSeparator));
+  QTextOption option;
+  option.setWrapMode((flags & Qt::TextWrapAnywhere) ? QTextOption::WrapAnywhere
+                                                    : QTextOption::WordWrap);
+  option.setTextDirection(painter.layoutDirection());
+  QTextLayout layout(laidOut, painter.font(), painter.device());
+  layout.setTextOption(option);
+
+  QString lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(std::max(0, width));
+    if (line.lineNumber() > 0 && !lines.endsWith(QChar::LineSeparator))
+      lines += QChar::LineSeparator;  // the previous line was wrapped
+    lines += laidOut.mid(line.textStart(), line.textLength());
+  }
+  layout.endLayout();
+  return lines.replace(QChar::LineSeparator, QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -53,9 +87,21 @@ void PaintedText::computeFinalSize(QPainter& painter, int dpi) {
   const int width = pxToDots(box.width(), dpi);
   const int height = pxToDots(box.height(), dpi);
   if (m_elide) m_elidedText = elideText(painter.fontMetrics(), m_text, width, m_maxAllowedLines);
+  const QString& text = m_elide ? m_elidedText : m_text;
+  // Qt gives a wrapped line the width of its advance, without the overhang of its last glyph
+  // (an "f", an italic letter), yet wraps only where there is room for it: wrapped again inside
+  // a final size made of that width, such a line would push its last word down and the extra
+  // line would be clipped away. The lines made in the box are kept as line feeds instead, and
+  // measured and drawn without wrapping (a line ended by a line feed counts its overhang).
+  if (m_flags & kWrapFlags) {
+    m_drawnText = withWrapsAsLineFeeds(painter, text, width, m_flags);
+    m_drawnFlags = m_flags & ~(kWrapFlags | Qt::TextSingleLine);
+  } else {
+    m_drawnText = text;
+    m_drawnFlags = m_flags;
+  }
   setFinalSizeDots(
-      painter.boundingRect(QRect(0, 0, width, height), m_flags, m_elide ? m_elidedText : m_text)
-          .size());
+      painter.boundingRect(QRect(0, 0, width, height), m_drawnFlags, m_drawnText).size());
 }
 
 void PaintedText::draw(QPainter& painter, const QRect& containerDots, int dpi) const {
@@ -67,7 +113,7 @@ void PaintedText::drawText(QPainter& painter, const QRect& rectDots) const {
   painter.setFont(m_font);
   painter.setPen(m_color);
   painter.setBrush(QBrush(m_color, Qt::SolidPattern));
-  painter.drawText(rectDots, m_flags, m_elide ? m_elidedText : m_text);
+  painter.drawText(rectDots, m_drawnFlags, m_drawnText);
   painter.restore();
 }
 

@@ -55,7 +55,8 @@ class PaintedText : public PaintedItem {
   void setMaxAllowedLines(int lines) { m_maxAllowedLines = lines; }
 
   // The bounding rectangle of the (shortened) text in the box, in dots. Leaves the painter's
-  // font set to the text's font.
+  // font set to the text's font. With word wrap, the lines made in the box width are the
+  // lines drawn, whatever the rectangle the text is drawn in.
   void computeFinalSize(QPainter& painter, int dpi) override;
   void draw(QPainter& painter, const QRect& containerDots, int dpi) const override;
   bool empty() const override { return m_text.isEmpty(); }
@@ -70,7 +71,8 @@ class PaintedText : public PaintedItem {
   // The empty container whose corner of the item's anchor is the point.
   QRect calculateContainerFromPointDots(const QPoint& pointDots) const;
 
-  // The (shortened) text in the rectangle, with the flags, font and colour.
+  // The (shortened) text as the last computeFinalSize laid it out, in the rectangle, with the
+  // flags, font and colour.
   void drawText(QPainter& painter, const QRect& rectDots) const;
 
  private:
@@ -81,6 +83,10 @@ class PaintedText : public PaintedItem {
   int m_flags = Qt::AlignLeft;
   bool m_elide = false;
   int m_maxAllowedLines = 0;
+  // What computeFinalSize measured: the text with its wrapped lines ended by line feeds, and
+  // the flags without wrapping.
+  QString m_drawnText;
+  int m_drawnFlags = Qt::AlignLeft;
 };
 
 }  // namespace quarn::qthelpers

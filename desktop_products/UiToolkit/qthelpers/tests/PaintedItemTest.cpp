@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
 #include "UiToolkit/qthelpers/PaintedImage.h"
 #include "UiToolkit/qthelpers/PaintedText.h"
+#include "UiToolkit/qthelpers/Units.h"
 #include "UiToolkit/qthelpers/tests/PaintPrinters.h"
 #include "testing/QtPrinters.h"
 
@@ -235,6 +238,139 @@ TEST(PaintedText, shortenedTextKeepsToTheLineLimitOfTheBox) {
   text.setElideText(false);
   text.computeFinalSize(painter, 300);
   EXPECT_GT(text.finalSizeDots().height(), twoLines);
+}
+
+QFont italic(QFont font) {
+  font.setItalic(true);
+  return font;
+}
+
+// A picture at the given resolution, so that point sizes resolve as on a report page.
+QImage canvasAt(int width, int height, int dpi) {
+  QImage image = canvas(width, height);
+  if (dpi > 0) {
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+  }
+  return image;
+}
+
+// Per row of pixels down to `rows`, the distance from the first to the last inked pixel (0 for
+// none).
+QVector<int> inkWidthPerRow(const QImage& image, int rows) {
+  QVector<int> widths(rows, 0);
+  for (int y = 0; y < rows; ++y) {
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) > 0) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    if (first >= 0) widths[y] = last - first + 1;
+  }
+  return widths;
+}
+
+// A text measured in a box widthPx wide and drawn as a report item, anchored top left at 0, 0.
+struct DrawnText {
+  QImage picture;
+  QRect rectDots;
+  QString measured;         // the text as shortened, or as set
+  QRect inBoxDots;          // painter.boundingRect of the measured text in the box, with wrapping
+  int rewrappedHeightDots;  // its height wrapped again in the width of inBoxDots
+};
+
+DrawnText measureAndDraw(PaintedText& text, int widthPx, int dpi) {
+  text.setRelativeGeometry({Anchor::TopLeft, 0, 0, {widthPx, 0}});
+  DrawnText result{canvasAt(pxToDots(widthPx, dpi) + 40, 600, dpi), {}, {}, {}, 0};
+  QPainter painter(&result.picture);
+  text.computeFinalSize(painter, dpi);
+  result.rectDots = text.absoluteGeometryDots(result.picture.rect(), dpi);
+  result.measured = text.elidedText().isEmpty() ? text.text() : text.elidedText();
+  result.inBoxDots =
+      painter.boundingRect(QRect(0, 0, pxToDots(widthPx, dpi), 0), text.flags(), result.measured);
+  result.rewrappedHeightDots =
+      painter.boundingRect(QRect(0, 0, result.inBoxDots.width(), 0), text.flags(), result.measured)
+          .height();
+  text.draw(painter, result.picture.rect(), dpi);
+  return result;
+}
+
+// Wrapped in its box, a text is measured line by line; drawn in its final size, it must show
+// those same lines. The widths are swept so that some line ends in a glyph that overhangs its
+// advance ("f", italics): the advance of a wrapped line leaves the overhang out, so wrapped
+// again in a final width made of that advance, the line pushes its last word down and the
+// extra line is clipped away. The reference picture is the text drawn with word wrap in the box
+// width, clipped to the final rectangle; a right-aligned text must show the same lines, row by
+// row as wide as the left-aligned one.
+TEST(PaintedText, wrappedTextIsDrawnInTheLinesItWasMeasuredIn) {
+  const QString survey =
+      QString(QStringLiteral("Field survey of the northern parcels ")).repeated(6);
+  const QString staff = QStringLiteral(
+      "Staff of the fief of Wolf off the cliff; chief of staff, if tariff of turf is paid");
+  struct Case {
+    const char* name;
+    QFont font;
+    int dpi;
+    QString text;
+    int wrap;
+    int maxLines;  // shortened to this many lines; 0: not shortened
+    int fromWidthPx, toWidthPx;
+  };
+  const Case cases[] = {
+      {"report title", QFont(QStringLiteral("Roboto"), 19), 300, survey, Qt::TextWordWrap, 2, 405,
+       440},
+      {"report title, not shortened", QFont(QStringLiteral("Roboto"), 19), 300, survey,
+       Qt::TextWordWrap, 0, 420, 432},
+      {"pixel font", pixelFont(20), 0, staff, Qt::TextWordWrap, 0, 150, 300},
+      {"pixel font, shortened", pixelFont(20), 0, staff, Qt::TextWordWrap, 2, 150, 300},
+      {"italic", italic(pixelFont(20)), 0, staff, Qt::TextWordWrap, 3, 150, 300},
+      {"wrapped anywhere", italic(pixelFont(20)), 0, staff, Qt::TextWrapAnywhere, 0, 150, 300},
+      {"line feeds", italic(pixelFont(20)), 0, QStringLiteral("Chief of staff\n\nTariff of turf\n"),
+       Qt::TextWordWrap, 0, 60, 200},
+  };
+  int overhangingWidths = 0;  // where the text wrapped again in its final size loses a line
+  for (const Case& c : cases) {
+    for (int widthPx = c.fromWidthPx; widthPx <= c.toWidthPx; ++widthPx) {
+      SCOPED_TRACE(std::string(c.name) + ", width " + std::to_string(widthPx));
+      PaintedText text;
+      text.setFont(c.font);
+      text.setColor(Qt::black);
+      text.setFlags(Qt::AlignLeft | c.wrap);
+      text.setText(c.text);
+      text.setElideText(c.maxLines > 0);
+      text.setMaxAllowedLines(c.maxLines);
+      const DrawnText left = measureAndDraw(text, widthPx, c.dpi);
+      const int boxDots = pxToDots(widthPx, c.dpi);
+      const QRect& rect = left.rectDots;
+      // as tall as the lines in the box; as wide, or wider by the overhang of a line's last
+      // glyph, which the box has room for
+      ASSERT_EQ(rect.topLeft(), QPoint(0, 0));
+      ASSERT_EQ(rect.height(), left.inBoxDots.height());
+      ASSERT_GE(rect.width(), left.inBoxDots.width());
+      ASSERT_LE(rect.width(), std::max(left.inBoxDots.width(), boxDots));
+      ASSERT_LT(rect.bottom(), left.picture.height());
+      if (left.rewrappedHeightDots > left.inBoxDots.height()) ++overhangingWidths;
+
+      QImage expected = canvasAt(left.picture.width(), left.picture.height(), c.dpi);
+      QPainter reference(&expected);
+      reference.setFont(c.font);
+      reference.setPen(Qt::black);
+      reference.setClipRect(rect);
+      reference.drawText(QRect(0, 0, boxDots, rect.height()), text.flags(), left.measured);
+      reference.end();
+      EXPECT_TRUE(left.picture == expected);
+
+      text.setFlags(Qt::AlignRight | c.wrap);
+      const DrawnText right = measureAndDraw(text, widthPx, c.dpi);
+      EXPECT_EQ(right.rectDots, rect);
+      const QVector<int> leftRows = inkWidthPerRow(left.picture, rect.bottom() + 2);
+      const QVector<int> rightRows = inkWidthPerRow(right.picture, rect.bottom() + 2);
+      for (int y = 0; y < leftRows.size(); ++y)
+        EXPECT_NEAR(rightRows[y], leftRows[y], 2) << "row " << y;
+    }
+  }
+  EXPECT_GT(overhangingWidths, 0);
 }
 
 TEST(PaintedText, backgroundAddsMarginsAndTwoDots) {

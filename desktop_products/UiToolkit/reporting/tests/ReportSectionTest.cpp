@@ -104,12 +104,8 @@ TEST_F(ReportSectionTest, titlesStartAtTheMarginAndAreCutAfterTwoLines) {
     }
     EXPECT_EQ(lineTops.size(), 2);
     EXPECT_NEAR(longTitle.first().xMin, 52, 1.0);
-    // On Letter this title's second line is elided to "... northern …", which the
-    // painted text wraps again inside its measured width, so the shortened end is clipped
-    // away; A4 shows the ellipsis.
-    if (paper.id == QPageSize::A4) {
-      EXPECT_TRUE(longTitle.last().text.endsWith(QChar(0x2026))) << longTitle.last().text.toStdString();
-    }
+    // the second line is shortened on both papers
+    EXPECT_TRUE(longTitle.last().text.endsWith(QChar(0x2026))) << longTitle.last().text.toStdString();
   }
 }
 
