@@ -6,6 +6,8 @@ find_package(GDAL 3.6 CONFIG REQUIRED)
 find_package(PROJ 9 CONFIG REQUIRED)
 find_package(Qt5 5.15 REQUIRED COMPONENTS
   Core Concurrent Gui Network Test Positioning DBus Qml Quick QuickTest QuickControls2)
+# SVG pictures drawn into images off the GUI thread (QSvgRenderer).
+find_package(Qt5Svg 5.15 REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(TCMALLOC REQUIRED IMPORTED_TARGET libtcmalloc)
 # The settings protector's cipher and digest; the desktop keyring for its key.
