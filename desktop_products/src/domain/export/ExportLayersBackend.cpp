@@ -172,9 +172,9 @@ void ExportLayersBackend::startExport(const QVector<AbstractLayerItem*>& layers,
   m_settings = std::move(settings);
   m_exportFolder.clear();
   m_jobs.clear();
-  QUARN_LOG(LogLevel::NOTICE) << "Export: Starting export of type "
-                              << application::exportTypeToString(application::ExportType::LAYERS)
-                                     .toStdString();
+  QUARN_LOG(LogLevel::NOTICE)
+      << "Export: Starting export of type "
+      << application::exportTypeToString(application::ExportType::LAYERS).toStdString();
   QVector<ImageLayerItem*> images;
   for (AbstractLayerItem* layer : layers) {
     if (ImageLayerItem* image = exportHelpers::toImageLayerItem(layer)) images.append(image);
@@ -334,8 +334,8 @@ void ExportLayersBackend::startExportAfterStorageCheck() {
     if (self) self->stopWithoutExport();
   };
   NotificationService::showNotification(notice);
-  application::mixpanel::updateMixpanelEvent(
-      MixpanelEventType::ITEMS_EXPORTED, MixpanelProperty::LOW_DISK_SPACE_WARNED_LAYER_EXPORT);
+  application::mixpanel::updateMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED,
+                                             MixpanelProperty::LOW_DISK_SPACE_WARNED_LAYER_EXPORT);
 }
 
 void ExportLayersBackend::startExportAfterOverwriteCheck() {
@@ -370,8 +370,8 @@ void ExportLayersBackend::exportLayers() {
   }
   QVector<bool> hasLegend;
   for (const auto& job : m_jobs) hasLegend.append(!job->legend.isNull());
-  const QVector<layerExport::PlannedTask> plan = layerExport::planTasks(hasLegend,
-                                                                        m_settings.exportType);
+  const QVector<layerExport::PlannedTask> plan =
+      layerExport::planTasks(hasLegend, m_settings.exportType);
   m_outputs.clear();
   for (const layerExport::PlannedTask& planned : plan) {
     const Job& job = *m_jobs[std::size_t(planned.layer)];
@@ -382,8 +382,8 @@ void ExportLayersBackend::exportLayers() {
     const QFileInfo existing(output->target);
     if (existing.exists() && (!existing.isFile() || !existing.isWritable())) {
       m_outputs.clear();
-      refuse(tr("The file %1 cannot be replaced: it is read-only or not a file.")
-                 .arg(output->target));
+      refuse(
+          tr("The file %1 cannot be replaced: it is read-only or not a file.").arg(output->target));
       return;
     }
     output->replacement =
@@ -462,14 +462,12 @@ bool ExportLayersBackend::exportRGBImage(UIProcessTask& task, const Job& job,
   try {
     const bool converted =
         job.kind == ImageLayerType::ORTHOMOSAIC
-            ? quarn::imageio::convertToRGBAU8(output.temporary.toStdString(),
-                                              job.source.toStdString(), job.range,
-                                              task.progressCallback(), true, scale,
-                                              m_settings.overviewsMode())
+            ? quarn::imageio::convertToRGBAU8(
+                  output.temporary.toStdString(), job.source.toStdString(), job.range,
+                  task.progressCallback(), true, scale, m_settings.overviewsMode())
             : quarn::agIndex::colorMapFromIndex(
-                  output.temporary.toStdString(), job.source.toStdString(), job.colorMap,
-                  job.curve, task.progressCallback(), true, job.outOfRange, scale,
-                  m_settings.overviewsMode());
+                  output.temporary.toStdString(), job.source.toStdString(), job.colorMap, job.curve,
+                  task.progressCallback(), true, job.outOfRange, scale, m_settings.overviewsMode());
     return recordWritten(task, output, converted);
   } catch (const std::exception& error) {
     QUARN_LOG(LogLevel::ERROR) << "Export: Failed to convert and save RGB-version of GeoTIFF file "

@@ -48,10 +48,8 @@ class ExportLayersBackend : public QObject {
 
  public:
   struct Settings {
-    application::exports::LayerExportType exportType =
-        application::exports::LayerExportType::DATA;
-    application::exports::OverviewsType overviewsType =
-        application::exports::OverviewsType::NONE;
+    application::exports::LayerExportType exportType = application::exports::LayerExportType::DATA;
+    application::exports::OverviewsType overviewsType = application::exports::OverviewsType::NONE;
     // The writers divide width and height by scaleFactor(scaleType).
     application::exports::ImageScale scaleType = application::exports::ImageScale::SCALE_100;
     // The folder the user chose; the export folder once that exists.

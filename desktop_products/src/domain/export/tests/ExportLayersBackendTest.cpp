@@ -185,11 +185,10 @@ TEST_F(ExportLayersBackendTest, rgbOfAnOrthomosaicIsTheStretchOfGdalTranslate) {
   const QString exported = exportFolder() + "/Ortho.rgb.tif";
   EXPECT_EQ(entries(exportFolder()), QStringList{"Ortho.rgb.tif"});
   const QString peer = destination() + "/peer.tif";
-  ASSERT_TRUE(quarn::testing::runProgram({"gdal_translate", "-q", "-ot", "Byte", "-scale",
-                                          std::to_string(raster->minValue()),
-                                          std::to_string(raster->maxValue()), "0", "255",
-                                          (dataFolder() + ortho->fileName()).toStdString(),
-                                          peer.toStdString()})
+  ASSERT_TRUE(quarn::testing::runProgram(
+                  {"gdal_translate", "-q", "-ot", "Byte", "-scale",
+                   std::to_string(raster->minValue()), std::to_string(raster->maxValue()), "0",
+                   "255", (dataFolder() + ortho->fileName()).toStdString(), peer.toStdString()})
                   .succeeded());
   int cols = 0;
   int rows = 0;
@@ -217,9 +216,9 @@ TEST_F(ExportLayersBackendTest, rgbOfAnOrthomosaicIsTheStretchOfGdalTranslate) {
   }
   const QJsonObject info = gdalinfo(exported);
   EXPECT_EQ(info["bands"].toArray()[0].toObject()["type"], "Byte");
-  EXPECT_TRUE(info["metadata"].toObject()["IMAGE_STRUCTURE"].toObject()["COMPRESSION"]
-                  .toString()
-                  .contains("JPEG"));
+  EXPECT_TRUE(
+      info["metadata"].toObject()["IMAGE_STRUCTURE"].toObject()["COMPRESSION"].toString().contains(
+          "JPEG"));
 }
 
 // A DSM and an index map are coloured as the map shows them: the colour map,
@@ -423,7 +422,8 @@ TEST_F(ExportLayersBackendTest, aSecondExportIsRefusedAndDestroyingARunningOneCa
   EXPECT_FALSE(ExportLayersBackend::isExportRunning());
   ASSERT_TRUE(waitForEvents(events + 2));
   EXPECT_EQ(property(lastEvent(), MixpanelProperty::EXPORT_RESULT), "CANCELLED");
-  EXPECT_TRUE(entries(exportFolder()).isEmpty()) << entries(exportFolder()).join(", ").toStdString();
+  EXPECT_TRUE(entries(exportFolder()).isEmpty())
+      << entries(exportFolder()).join(", ").toStdString();
 }
 
 // A conversion that fails beside one that works: INCOMPLETE, the good file
@@ -459,8 +459,8 @@ TEST_F(ExportLayersBackendTest, badRequestsAreRefusedWithANoticeAndWriteNothing)
   writeFile(destination() + "/plain-file", "x");
   // A target that leads to the layer's own data file.
   QDir().mkpath(destination() + "/linked/Modes");
-  ASSERT_TRUE(QFile::link(dataFolder() + dsm->fileName(),
-                          destination() + "/linked/Modes/Surface.geo.tif"));
+  ASSERT_TRUE(
+      QFile::link(dataFolder() + dsm->fileName(), destination() + "/linked/Modes/Surface.geo.tif"));
 
   struct Case {
     const char* what;
@@ -470,17 +470,32 @@ TEST_F(ExportLayersBackendTest, badRequestsAreRefusedWithANoticeAndWriteNothing)
     const char* text;
   };
   const Case cases[] = {
-      {"no layer", {}, destination(), notification::Code::EXPORT_FAILED_WITH_MESSAGE,
+      {"no layer",
+       {},
+       destination(),
+       notification::Code::EXPORT_FAILED_WITH_MESSAGE,
        "No image layer"},
-      {"missing file", {dsm, missing}, destination(),
-       notification::Code::EXPORT_FAILED_WITH_MESSAGE, "Gone"},
+      {"missing file",
+       {dsm, missing},
+       destination(),
+       notification::Code::EXPORT_FAILED_WITH_MESSAGE,
+       "Gone"},
       {"name ..", {dots}, destination(), notification::Code::EXPORT_FAILED_WITH_MESSAGE, ".."},
-      {"inside Data", {dsm}, dataFolder(), notification::Code::EXPORT_FAILED_WITH_MESSAGE,
+      {"inside Data",
+       {dsm},
+       dataFolder(),
+       notification::Code::EXPORT_FAILED_WITH_MESSAGE,
        "Data folder"},
-      {"link to the source", {dsm}, destination() + "/linked",
-       notification::Code::EXPORT_FAILED_WITH_MESSAGE, "Surface.geo.tif"},
-      {"folder under a file", {dsm}, destination() + "/plain-file",
-       notification::Code::EXPORT_FAILED, ""},
+      {"link to the source",
+       {dsm},
+       destination() + "/linked",
+       notification::Code::EXPORT_FAILED_WITH_MESSAGE,
+       "Surface.geo.tif"},
+      {"folder under a file",
+       {dsm},
+       destination() + "/plain-file",
+       notification::Code::EXPORT_FAILED,
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -493,7 +508,8 @@ TEST_F(ExportLayersBackendTest, badRequestsAreRefusedWithANoticeAndWriteNothing)
     EXPECT_EQ(property(event, MixpanelProperty::EXPORT_RESULT), "FAILED");
     ASSERT_EQ(notices().size(), 1);
     EXPECT_EQ(notices().front().code, c.code);
-    EXPECT_TRUE(notices().front().message.contains(c.text)) << notices().front().message.toStdString();
+    EXPECT_TRUE(notices().front().message.contains(c.text))
+        << notices().front().message.toStdString();
     EXPECT_EQ(entries(destination()), before);
     EXPECT_EQ(entries(dataFolder()), dataBefore);
     EXPECT_EQ(contentOf(dataFolder() + dsm->fileName()), dsmBytes);
@@ -533,12 +549,12 @@ TEST_F(ExportLayersBackendTest, aReadOnlyTargetOrFolderIsRefusedBeforeWriting) {
           notice.callbacks.at(notification::YES)();
       const QVector<NotificationData> shown = notices();
       const bool refusedWithNotice =
-          !shown.isEmpty() &&
-          shown.back().code == notification::Code::EXPORT_FAILED_WITH_MESSAGE &&
+          !shown.isEmpty() && shown.back().code == notification::Code::EXPORT_FAILED_WITH_MESSAGE &&
           shown.back().message.contains("Surface.geo.tif");
       if (!refusedWithNotice) {
         std::cerr << "no refusal for " << folder.toStdString() << "\n";
-        for (const NotificationData& notice : shown) std::cerr << notice.message.toStdString() << "\n";
+        for (const NotificationData& notice : shown)
+          std::cerr << notice.message.toStdString() << "\n";
       }
       ok = ok && refusedWithNotice && !ExportLayersBackend::isExportRunning();
     }

@@ -45,9 +45,8 @@ TEST_F(ExportLayersLegendTest, legendsAreWrittenForDsmAndIndexLayersOnly) {
                            "Surface.legend.png"}));
     const QImage dsmLegend(exportFolder() + "/Surface.legend.png");
     const QImage ndviLegend(exportFolder() + "/NDVI.legend.png");
-    desktop::testing::saveScreenshot(indicator ? "layerExportIndexLegendWithIndicator"
-                                               : "layerExportIndexLegend",
-                                     ndviLegend);
+    desktop::testing::saveScreenshot(
+        indicator ? "layerExportIndexLegendWithIndicator" : "layerExportIndexLegend", ndviLegend);
     ASSERT_EQ(dsmLegend.width(), 1000);
     ASSERT_EQ(ndviLegend.width(), 1000);
     EXPECT_EQ(ndviLegend.height() - dsmLegend.height(), 44) << "the histogram's rows";

@@ -21,10 +21,12 @@ TEST(ExportLayersExtraOptions, eachChangeSignalsItselfThenChangedAndEqualValuesN
   EXPECT_EQ(options.scaleType(), ImageScale::SCALE_100);
 
   QStringList order;
-  QObject::connect(&options, &ExportLayersExtraOptions::exportTypeChanged, [&] { order << "type"; });
+  QObject::connect(&options, &ExportLayersExtraOptions::exportTypeChanged,
+                   [&] { order << "type"; });
   QObject::connect(&options, &ExportLayersExtraOptions::overviewsTypeChanged,
                    [&] { order << "overviews"; });
-  QObject::connect(&options, &ExportLayersExtraOptions::scaleTypeChanged, [&] { order << "scale"; });
+  QObject::connect(&options, &ExportLayersExtraOptions::scaleTypeChanged,
+                   [&] { order << "scale"; });
   QObject::connect(&options, &ExportLayersExtraOptions::changed, [&] { order << "changed"; });
 
   options.setExportType(LayerExportType::DATA);

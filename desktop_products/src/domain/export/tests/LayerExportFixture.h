@@ -153,18 +153,16 @@ class LayerExportFixture : public core::testing::ProjectFixture {
 
   // gdalinfo's JSON description of a raster, with band checksums.
   static QJsonObject gdalinfo(const QString& path) {
-    const auto run = quarn::testing::runProgram(
-        {"gdalinfo", "-json", "-checksum", "--config", "GDAL_PAM_ENABLED", "NO",
-         path.toStdString()},
-        true);
+    const auto run = quarn::testing::runProgram({"gdalinfo", "-json", "-checksum", "--config",
+                                                 "GDAL_PAM_ENABLED", "NO", path.toStdString()},
+                                                true);
     EXPECT_TRUE(run.succeeded()) << path.toStdString();
     return QJsonDocument::fromJson(QByteArray::fromStdString(run.output)).object();
   }
   // The file names in the folder, hidden ones and temporaries included.
   static QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                      QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
   }
   static QByteArray contentOf(const QString& path) {
     QFile file(path);
