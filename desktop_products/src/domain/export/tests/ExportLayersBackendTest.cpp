@@ -19,6 +19,7 @@
 #include "Velmora/sys/testing/RunAsUnprivileged.h"
 #include "Velmora/sys/testing/SmallDisk.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "domain/core/LowDiskSpaceChecker.h"
 #include "domain/core/entities/image/ColorLookup.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/services/progress/ProgressService.h"
@@ -326,6 +327,53 @@ TEST_F(ExportLayersBackendTest, layersOfOneNameGetNumberedFileNames) {
   EXPECT_EQ(event.value(application::mixpanel::toString(MixpanelProperty::EXPORTED_LAYER_TYPES))
                 .toStringList(),
             QStringList({"ORTHOMOSAIC", "DSM", "INDEX"}));
+}
+
+// Names become single file-name components inside the export folder; a
+// chosen folder named as the project is the export folder itself.
+TEST_F(ExportLayersBackendTest, namesStayInsideAFolderChosenAsTheProjectsOwn) {
+  addOrthomosaic();  // not exported
+  ImageLayerItem* up = addDsm(QStringLiteral("../Beach/dsm"));
+  ImageLayerItem* nul = addNdvi(QStringLiteral("nd") + QChar(0) + QStringLiteral("vi"));
+  QDir().mkpath(exportFolder());
+  auto request = settings(LayerExportType::DATA);
+  request.destinationUrl = QUrl::fromLocalFile(exportFolder());
+  const Properties event = exportAndWait({up, nul}, std::move(request));
+  EXPECT_EQ(property(event, MixpanelProperty::EXPORT_RESULT), "SUCCESS");
+  EXPECT_EQ(entries(destination()), QStringList{"Modes"});
+  EXPECT_EQ(entries(exportFolder()), QStringList({".._Beach_dsm.geo.tif", "nd_vi.geo.tif"}));
+  EXPECT_EQ(event.value(application::mixpanel::toString(MixpanelProperty::LAYER_TYPES_NOT_EXPORTED))
+                .toStringList(),
+            QStringList{"ORTHOMOSAIC"});
+}
+
+// Too little space: the question; CANCEL writes nothing, YES goes on.
+TEST_F(ExportLayersBackendTest, lowDiskSpaceIsAskedAndCancelWritesNothing) {
+  ImageLayerItem* dsm = addDsm();
+  struct SmallVolume {
+    SmallVolume() {
+      lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1000); });
+    }
+    ~SmallVolume() { lowDiskSpaceChecker::setFreeSpaceSource({}); }
+  } const smallVolume;
+  for (notification::Option answer : {notification::CANCEL, notification::YES}) {
+    SCOPED_TRACE(int(answer));
+    clearNotices();
+    const int before = finishedEvents();
+    auto request = settings(LayerExportType::DATA);
+    request.estimatedFileSize = 5000;
+    backend().startExport({dsm}, std::move(request));
+    ASSERT_EQ(notices().size(), 1);
+    const NotificationData question = notices().front();
+    EXPECT_EQ(question.code, notification::Code::LOW_DISK_SPACE_FOR_LAYER_EXPORT);
+    EXPECT_FALSE(question.message.contains("%1"));
+    question.callbacks.at(answer)();
+    ASSERT_TRUE(waitForEvents(before + 1));
+    EXPECT_EQ(property(lastEvent(), MixpanelProperty::LOW_DISK_SPACE_WARNED_LAYER_EXPORT), "true");
+    EXPECT_EQ(property(lastEvent(), MixpanelProperty::EXPORT_RESULT),
+              answer == notification::YES ? "SUCCESS" : "CANCELLED");
+    EXPECT_EQ(QFileInfo::exists(exportFolder() + "/Surface.geo.tif"), answer == notification::YES);
+  }
 }
 
 // Existing files of the layers' names, also the other kind's, are replaced

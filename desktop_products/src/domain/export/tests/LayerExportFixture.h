@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QTest>
 #include <QUrl>
+#include <QUuid>
 
 #include <gdal.h>
 
@@ -81,7 +82,9 @@ class LayerExportFixture : public core::testing::ProjectFixture {
 
   ImageLayerItem* addSample(const QString& sample, const QString& name,
                             application::ImageLayerType type) {
-    const QString copy = dataFolder() + name + QStringLiteral(".tif");
+    // Named by id: display names need not be file names.
+    const QString copy =
+        dataFolder() + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".tif");
     EXPECT_TRUE(QFile::copy(QStringLiteral(QUARN_SHARED_DATA_DIR "/") + sample, copy));
     QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner);
     ImageLayerItem* layer = addImageLayer(*m_project, copy, 1, type);
