@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QUuid>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,7 @@ ExportFigures exportInChild(LayerExportType type, OverviewsType overviews, int c
     if (!project->imageManager()->addGeoTiffImage(layer->id(),
                                                   QString::fromStdString(orthomosaic())) ||
         !layer->populateImageLayerItem(*layer->getGeoTiffImage(), {})) {
+      std::cerr << "the orthomosaic cannot be loaded\n";
       return result;
     }
     project->insertLayerIntoModel(layer);
@@ -154,6 +157,12 @@ ExportFigures exportInChild(LayerExportType type, OverviewsType overviews, int c
     const QString written = destination + (type == LayerExportType::DATA ? "/Bench/Ortho.geo.tif"
                                                                          : "/Bench/Ortho.rgb.tif");
     result.ok = cancelAfterMs > 0 ? !QFileInfo::exists(written) : QFileInfo::exists(written);
+    if (!result.ok) {
+      std::cerr << "after " << result.exportUs / 1000 << " ms the export folder holds:";
+      QDirIterator files(destination, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+      while (files.hasNext()) std::cerr << " " << files.next().toStdString();
+      std::cerr << "\n";
+    }
     QDir(destination).removeRecursively();
     return result;
   });
