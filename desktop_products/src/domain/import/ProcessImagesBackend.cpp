@@ -129,6 +129,18 @@ ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(
   return backend.release();
 }
 
+ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(
+    std::unique_ptr<quarn::pipeline::Pipeline> pipeline, BusyStateController* busyStateController,
+    const std::shared_ptr<ImageManager>& imageManager, std::unique_ptr<ProcessingSettings> settings,
+    QObject* parent) {
+  auto* backend = new ProcessImagesBackend(ProcessMode::PHOTO_STREAMING, busyStateController,
+                                           imageManager, parent);
+  backend->m_processingSettings =
+      settings ? std::move(settings) : std::make_unique<ProcessingSettings>();
+  backend->m_worker->setPipeline(std::move(pipeline));
+  return backend;
+}
+
 void ProcessImagesBackend::showPreProcessingWarnings(
     ProcessMode mode, ScanImagesBackend* scan, std::function<void(ShowWarningsResult)> callback) {
   if (mode == ProcessMode::PHOTO_STREAMING) {

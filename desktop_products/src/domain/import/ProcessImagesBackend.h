@@ -93,6 +93,11 @@ class ProcessImagesBackend : public QObject {
       const quarn::config::Config& config, const QString& cameraParametersFile,
       BusyStateController* busyStateController, const std::shared_ptr<ImageManager>& imageManager,
       std::unique_ptr<ProcessingSettings> settings, QObject* parent = nullptr);
+  // The same over a pipeline the caller made.
+  static ProcessImagesBackend* createForPhotoStreaming(
+      std::unique_ptr<quarn::pipeline::Pipeline> pipeline,
+      BusyStateController* busyStateController, const std::shared_ptr<ImageManager>& imageManager,
+      std::unique_ptr<ProcessingSettings> settings, QObject* parent = nullptr);
 
   // Checks the disk space for the run and answers, at once or after the
   // user's choice on the low-disk-space notice. A run from a scan without a
