@@ -79,6 +79,12 @@ ProcessImagesBackend::ProcessImagesBackend(ProcessMode mode,
 
 ProcessImagesBackend::~ProcessImagesBackend() {
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Destroying...";
+  if (m_loadingOutputs.isRunning()) {
+    // The loading cannot be stopped, but it ends soon; the run ends here as
+    // a run stopped by the destruction does.
+    m_loadingOutputs.waitForFinished();
+    processingFinished(InternalResult::CANCELLED_PROCESSING);
+  }
   if (m_processing && m_worker) {
     // Its destructor cancels the run and reports it, which ends the run here.
     QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Waiting for processing to complete...";
@@ -377,11 +383,50 @@ void ProcessImagesBackend::handleWorkerFinished(application::Result result) {
     case application::Result::SUCCESS:
       break;
   }
-  if (!addOrthoImageToLayer(m_worker->orthoImagePath())) {
+  loadOutputs();
+}
+
+void ProcessImagesBackend::loadOutputs() {
+  // Loading a raster reads its histogram, seconds for a float one: the
+  // rasters are registered on the pool, with copies of what that needs, and
+  // the layers filled here once they are.
+  const QString orthoPath = m_orthoLayer ? m_worker->orthoImagePath() : QString();
+  const QString elevationPath = m_elevationLayer ? m_worker->elevationModelImagePath() : QString();
+  const application::Uuid orthoId = m_orthoLayer ? m_orthoLayer->id() : application::Uuid();
+  const application::Uuid elevationId =
+      m_elevationLayer ? m_elevationLayer->id() : application::Uuid();
+  const std::shared_ptr<ImageManager> imageManager = m_imageManager;
+  auto* watcher = new QFutureWatcher<LoadedOutputs>();
+  connect(watcher, &QFutureWatcher<LoadedOutputs>::finished, this, [this, watcher, orthoId] {
+    watcher->deleteLater();
+    m_loadingOutputs = QFuture<LoadedOutputs>();
+    onOutputsLoaded(watcher->result(), orthoId);
+  });
+  connect(this, &QObject::destroyed, watcher, &QObject::deleteLater);
+  m_loadingOutputs =
+      QtConcurrent::run([orthoPath, elevationPath, orthoId, elevationId, imageManager] {
+        LoadedOutputs loaded;
+        loaded.ortho = !orthoPath.isEmpty() &&
+                       LayerService::registerGeolocatedImage(orthoId, orthoPath, imageManager);
+        loaded.elevation =
+            loaded.ortho && !elevationPath.isEmpty() &&
+            LayerService::registerGeolocatedImage(elevationId, elevationPath, imageManager);
+        return loaded;
+      });
+  watcher->setFuture(m_loadingOutputs);
+}
+
+void ProcessImagesBackend::onOutputsLoaded(LoadedOutputs loaded,
+                                           const application::Uuid& orthoId) {
+  // The project may have dropped the orthomosaic meanwhile; its raster goes too.
+  if (!m_orthoLayer && m_imageManager->hasGeoTiffImage(orthoId)) {
+    m_imageManager->removeImageCompletely(orthoId);
+  }
+  if (!addOrthoImageToLayer(loaded.ortho)) {
     processingFinished(InternalResult::FAILED_ADDING_ORTHO_IMAGE_TO_LAYER);
     return;
   }
-  if (!addElevationModelImageToLayer(m_worker->elevationModelImagePath())) {
+  if (!addElevationModelImageToLayer(loaded.elevation)) {
     processingFinished(InternalResult::FAILED_ADDING_ELEVATION_IMAGE_TO_LAYER);
     return;
   }
@@ -397,10 +442,9 @@ void ProcessImagesBackend::markReflectanceTargets(const quarn::pipeline::Process
   }
 }
 
-bool ProcessImagesBackend::addOrthoImageToLayer(const QString& path) {
-  if (!m_orthoLayer || path.isEmpty()) return false;
-  const auto code =
-      LayerService::instance()->addGeolocatedImageToImageLayer(*m_orthoLayer, path, m_imageManager);
+bool ProcessImagesBackend::addOrthoImageToLayer(bool registered) {
+  if (!m_orthoLayer) return false;
+  const auto code = placeOutput(*m_orthoLayer, registered);
   if (code == application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE) {
     QUARN_LOG(LogLevel::ERROR) << kPrefix << "Failed to add ortho image layer: "
                                << m_orthoLayer->fileName().toStdString()
@@ -413,10 +457,9 @@ bool ProcessImagesBackend::addOrthoImageToLayer(const QString& path) {
   return code == application::LayerServiceErrorCode::NONE;
 }
 
-bool ProcessImagesBackend::addElevationModelImageToLayer(const QString& path) {
-  if (!m_elevationLayer || path.isEmpty()) return false;
-  const auto code = LayerService::instance()->addGeolocatedImageToImageLayer(*m_elevationLayer,
-                                                                             path, m_imageManager);
+bool ProcessImagesBackend::addElevationModelImageToLayer(bool registered) {
+  if (!m_elevationLayer) return false;
+  const auto code = placeOutput(*m_elevationLayer, registered);
   if (code == application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE) {
     QUARN_LOG(LogLevel::ERROR) << kPrefix << "Failed to generate surface model image layer: "
                                << m_elevationLayer->fileName().toStdString()
@@ -427,6 +470,12 @@ bool ProcessImagesBackend::addElevationModelImageToLayer(const QString& path) {
                                << ". Cannot compute homography to plot image on the map.";
   }
   return code == application::LayerServiceErrorCode::NONE;
+}
+
+application::LayerServiceErrorCode ProcessImagesBackend::placeOutput(ImageLayerItem& layer,
+                                                                     bool registered) const {
+  if (!registered) return application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE;
+  return LayerService::instance()->placeImageLayerOnRegisteredImage(layer, m_imageManager);
 }
 
 void ProcessImagesBackend::recordOutputAnalytics() {

@@ -9,6 +9,7 @@
 // backend on it. A backend runs once.
 
 #include <QDateTime>
+#include <QFuture>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -160,8 +161,18 @@ class ProcessImagesBackend : public QObject {
   static void showLowDiskSpaceWarning(qint64 availableBytes,
                                       const std::function<void(ShowWarningsResult)>& callback);
   void setProcessing(bool processing);
-  bool addOrthoImageToLayer(const QString& path);
-  bool addElevationModelImageToLayer(const QString& path);
+  // Which outputs the pool registered with the image manager.
+  struct LoadedOutputs {
+    bool ortho = false;
+    bool elevation = false;
+  };
+  void loadOutputs();
+  void onOutputsLoaded(LoadedOutputs loaded, const application::Uuid& orthoId);
+  // False after the ERROR line for the layer; `registered` tells whether its
+  // raster was registered.
+  bool addOrthoImageToLayer(bool registered);
+  bool addElevationModelImageToLayer(bool registered);
+  application::LayerServiceErrorCode placeOutput(ImageLayerItem& layer, bool registered) const;
   void recordOutputAnalytics();
   void generateIndex();
   void onIndexGenerated(ImageLayerItem* indexLayer, application::Result result);
@@ -195,6 +206,8 @@ class ProcessImagesBackend : public QObject {
   QString m_projectId;
   QList<QUrl> m_imageList;
   QSet<QString> m_layerNames;
+  // The outputs' rasters being registered on the pool.
+  QFuture<LoadedOutputs> m_loadingOutputs;
   bool m_processing = false;
 };
 
