@@ -7,6 +7,9 @@
 #include <QThread>
 #include <QtConcurrent>
 
+#include <algorithm>
+#include <tuple>
+
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
@@ -73,6 +76,8 @@ ProcessImagesBackend::ProcessImagesBackend(ProcessMode mode,
           &ProcessImagesBackend::updateItemGeometry);
   connect(m_worker.get(), &ProcessImagesWorker::processingImagesFinished, this,
           &ProcessImagesBackend::handleWorkerFinished);
+  connect(m_worker.get(), &ProcessImagesWorker::processReportAvailable, this,
+          &ProcessImagesBackend::recordProcessReport);
   connect(m_worker.get(), &ProcessImagesWorker::processReportAvailable, this,
           &ProcessImagesBackend::markReflectanceTargets);
 }
@@ -442,6 +447,58 @@ void ProcessImagesBackend::markReflectanceTargets(const quarn::pipeline::Process
   }
 }
 
+void ProcessImagesBackend::recordProcessReport(const quarn::pipeline::ProcessReport& report) {
+  using application::mixpanel::MixpanelEventType;
+  using application::mixpanel::MixpanelProperty;
+  const auto& radiometry = report.radiometryReport;
+  const auto& stitching = report.stitchingReport;
+  // The table has no order of its own: the first camera of the first rig speaks for it.
+  QString correctionType;
+  const quarn::geocamera::RigCameraId* first = nullptr;
+  for (const auto& [camera, type] : radiometry.correctionTypes) {
+    if (!first || std::tie(camera.rigId, camera.cameraIndex) <
+                      std::tie(first->rigId, first->cameraIndex)) {
+      first = &camera;
+      correctionType = QString::fromStdString(type);
+    }
+  }
+  // A single camera counts as a rig of its own, aligned with itself: only a
+  // rig of several cameras has relatives to calibrate.
+  const auto& rigs = report.rigRelativesOptimization;
+  const bool rigRelativesCalibrated =
+      rigs.computed && rigs.allRigsAligned &&
+      std::any_of(rigs.alignedIdsPerRig.begin(), rigs.alignedIdsPerRig.end(),
+                  [](const auto& rig) { return rig.second.size() > 1; });
+  const auto megapixels = [](const Eigen::Vector2<std::int64_t>& dimensions) {
+    return helpers::imageDimensionsToMegapixels(int(dimensions.x()), int(dimensions.y()));
+  };
+  application::mixpanel::updateMixpanelEvent(
+      MixpanelEventType::PROCESSING_FINISHED,
+      {{MixpanelProperty::CORRECTION_TYPE, correctionType},
+       {MixpanelProperty::NUMBER_OF_DISCARDED_IMAGES, int(radiometry.numberOfDiscardedImages)},
+       {MixpanelProperty::IS_REFLECTANCE_TARGET_USED, radiometry.reflectanceTargetsUsed},
+       {MixpanelProperty::RIG_RELATIVE_CALIBRATION_USED, rigRelativesCalibrated},
+       {MixpanelProperty::ORTHO_SIZE_WITHOUT_LIMITATION,
+        megapixels(stitching.requestedDimensions)},
+       {MixpanelProperty::SIZE_OF_LIMITATION, stitching.sizeLimitation},
+       {MixpanelProperty::RTK_USED, report.rtkUsage.usedRatio > 0.0F},
+       {MixpanelProperty::RTK_AVAILABLE, report.rtkUsage.metadataRatio > 0.0F},
+       {MixpanelProperty::GPS_ACCURACY,
+        (report.rtkUsage.medianAccuracyX + report.rtkUsage.medianAccuracyY) / 2.0F}});
+  if (stitching.gpuRequested) {
+    application::mixpanel::updateMixpanelEvent(
+        MixpanelEventType::PROCESSING_FINISHED,
+        {{MixpanelProperty::GPU_USED, stitching.gpuUsed},
+         {MixpanelProperty::GPU_SELECTED_DEVICE, QString::fromStdString(stitching.gpuDevice)}});
+    if (!stitching.gpuUsed) {
+      application::mixpanel::updateMixpanelEvent(
+          MixpanelEventType::PROCESSING_FINISHED,
+          {{MixpanelProperty::GPU_FAILURE_REASON,
+            QString::fromStdString(stitching.gpuFailureReason)}});
+    }
+  }
+}
+
 bool ProcessImagesBackend::addOrthoImageToLayer(bool registered) {
   if (!m_orthoLayer) return false;
   const auto code = placeOutput(*m_orthoLayer, registered);
@@ -485,10 +542,14 @@ void ProcessImagesBackend::recordOutputAnalytics() {
   const std::shared_ptr<GeoTiffImage> image =
       m_orthoLayer ? m_imageManager->getGeoTiffImage(m_orthoLayer->id()) : nullptr;
   const double seconds = double(m_startTime.secsTo(QDateTime::currentDateTime()));
+  // The size as written: the composition's report may lack it.
   application::mixpanel::updateMixpanelEvent(
       MixpanelEventType::PROCESSING_FINISHED,
       {{MixpanelProperty::PROCESSING_TIME, seconds},
-       {MixpanelProperty::MAP_GSD, image ? image->gsd() : 0.0}});
+       {MixpanelProperty::MAP_GSD, image ? image->gsd() : 0.0},
+       {MixpanelProperty::ORTHO_SIZE_WITH_LIMITATION,
+        image ? helpers::imageDimensionsToMegapixels(int(image->cols()), int(image->rows()))
+              : 0.0}});
   application::mixpanel::updateMixpanelEvent(
       MixpanelEventType::PROCESSING_FINISHED, MixpanelProperty::NEEDED_DISK_SPACE_ORTHO,
       QVariant::fromValue(fileService::fileSizeBytes(m_worker->orthoImagePath())),

@@ -155,6 +155,8 @@ class ProcessImagesBackend : public QObject {
   void addProcessedImage(ProcessImagesWorker::WorkerItem item, QImage qImage);
   void updateItemGeometry(ProcessImagesWorker::WorkerItem item);
   void handleWorkerFinished(application::Result result);
+  // The run's figures for the processing event.
+  void recordProcessReport(const quarn::pipeline::ProcessReport& report);
   void markReflectanceTargets(const quarn::pipeline::ProcessReport& report);
 
  private:

@@ -137,6 +137,24 @@ TEST_F(ProcessImagesBackendBrighton, aScanOfTheSurveyBecomesAnOrthomosaicAndAnEl
   EXPECT_LE(orthoBytes, QFileInfo(data + ortho->fileName()).size());
   EXPECT_EQ(events[0].value("NEEDED_DISK_SPACE_ELEVATION_MODEL").toLongLong(),
             QFileInfo(data + dsm->fileName()).size());
+  // The run's own figures: RGB images without RTK, no correction, no size limit.
+  const nlohmann::json size = orthoInfo.at("size");
+  EXPECT_NEAR(events[0].value("ORTHO_SIZE_WITH_LIMITATION").toDouble(),
+              size[0].get<double>() * size[1].get<double>() / 1e6, 0.01);
+  // No limit was set: the requested size is the written one.
+  EXPECT_NEAR(events[0].value("ORTHO_SIZE_WITHOUT_LIMITATION").toDouble(),
+              events[0].value("ORTHO_SIZE_WITH_LIMITATION").toDouble(), 0.01);
+  EXPECT_EQ(events[0].value("RTK_USED"), false);
+  EXPECT_EQ(events[0].value("RTK_AVAILABLE"), false);
+  EXPECT_EQ(events[0].value("NUMBER_OF_DISCARDED_IMAGES"), 0);
+  EXPECT_EQ(events[0].value("IS_REFLECTANCE_TARGET_USED"), false);
+  EXPECT_EQ(events[0].value("RIG_RELATIVE_CALIBRATION_USED"), false);
+  EXPECT_EQ(events[0].value("SIZE_OF_LIMITATION"), 0.0);
+  EXPECT_TRUE(events[0].contains("CORRECTION_TYPE"));
+  EXPECT_TRUE(events[0].contains("GPS_ACCURACY"));
+  // A GPU was asked for and none was found on this machine: the reason is kept.
+  EXPECT_EQ(events[0].value("GPU_USED"), false);
+  EXPECT_FALSE(events[0].value("GPU_FAILURE_REASON").toString().isEmpty());
 }
 
 // An image that is cut short after the scan: the run cannot read it and
