@@ -28,6 +28,7 @@
 
 #include "Common/utils/Config.h"
 #include "ForkedRun.h"
+#include "MapFromImagesRun.h"
 #include "ProcessFigures.h"
 #include "domain/import/ProcessImagesWorker.h"
 #include "map_from_images/map_from_images_lib.h"
@@ -173,35 +174,6 @@ WorkerFigures runWorker(RunKind kind) {
   return figures;
 }
 
-struct MapFromImagesFigures {
-  double wallS = 0.0;
-  double withoutOverviewsS = 0.0;
-  double peakMb = 0.0;
-  bool succeeded = false;
-};
-
-MapFromImagesFigures runMapFromImages() {
-  const quarn::apps::MapFromImagesLibraries libraries;
-  quarn::apps::MapFromImagesOptions options;
-  options.imageFolder = kImages.toStdString();
-  options.outputFolder = kOutput;
-  options.threads = kThreads;
-  options.overwrite = true;
-  quarn::apps::RunStop stop;
-  const Clock::time_point start = Clock::now();
-  const quarn::apps::MapFromImagesOutcome outcome = quarn::apps::mapFromImages(options, {}, stop);
-  MapFromImagesFigures figures;
-  figures.wallS = std::chrono::duration<double>(Clock::now() - start).count();
-  double overviews = 0.0;
-  for (const quarn::apps::StageTime& time : outcome.stageTimes) {
-    if (time.stage == "overviews") overviews = time.seconds;
-  }
-  figures.withoutOverviewsS = figures.wallS - overviews;
-  figures.peakMb = outcome.peakResidentMb;
-  figures.succeeded = outcome.status == quarn::apps::RunStatus::WRITTEN;
-  return figures;
-}
-
 // The worker and map_from_images in turns, `pairs` times; the counters are the medians.
 void BM_workerAgainstMapFromImages(benchmark::State& state) {
   const int pairs = static_cast<int>(state.range(0));
@@ -211,7 +183,8 @@ void BM_workerAgainstMapFromImages(benchmark::State& state) {
       loads.push_back(oneMinuteLoad());
       const auto worker = quarn::bench::runInChild([] { return runWorker(RunKind::STANDARD); });
       removeOutputs();
-      const auto mapping = quarn::bench::runInChild([] { return runMapFromImages(); });
+      const auto mapping = quarn::bench::runInChild(
+          [] { return quarn::bench::runMapFromImages(kImages.toStdString(), kOutput, kThreads); });
       removeOutputs();
       if (!worker || !worker->succeeded || !mapping || !mapping->succeeded) {
         state.SkipWithError("a run failed");

@@ -84,6 +84,7 @@ ImportGeoTiffBackend::ImportGeoTiffBackend(const std::shared_ptr<ImageManager>& 
 ImportGeoTiffBackend::~ImportGeoTiffBackend() {
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Destroying GeoTIFF backend...";
   if (m_processing && m_copyFuture.isRunning()) {
+    // The loading of a finished copy does not ask the flag; it ends soon.
     QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Cancelling and waiting for copying to finish...";
     m_cancelRequested = true;
     m_copyFuture.waitForFinished();
@@ -282,8 +283,30 @@ void ImportGeoTiffBackend::addImageToLayer() {
     importFinished(InternalResult::FAILED_ADD_IMAGE_TO_LAYER);
     return;
   }
+  // Loading the copy reads its histogram, which may take seconds: on the
+  // pool, with copies of what it needs; the destructor waits for it.
+  const application::Uuid id = m_layer->id();
+  const std::shared_ptr<ImageManager> imageManager = m_imageManager;
+  auto* watcher = new QFutureWatcher<application::Result>();
+  connect(watcher, &QFutureWatcher<application::Result>::finished, this, [this, watcher] {
+    watcher->deleteLater();
+    m_copyFuture = QFuture<application::Result>();
+    onImageRegistered(watcher->result() == application::Result::SUCCESS);
+  });
+  connect(this, &QObject::destroyed, watcher, &QObject::deleteLater);
+  m_copyFuture = QtConcurrent::run([id, target, imageManager] {
+    return LayerService::registerGeolocatedImage(id, target, imageManager)
+               ? application::Result::SUCCESS
+               : application::Result::FAILED;
+  });
+  watcher->setFuture(m_copyFuture);
+}
+
+void ImportGeoTiffBackend::onImageRegistered(bool registered) {
   const application::LayerServiceErrorCode code =
-      LayerService::instance()->addGeolocatedImageToImageLayer(*m_layer, target, m_imageManager);
+      registered
+          ? LayerService::instance()->placeImageLayerOnRegisteredImage(*m_layer, m_imageManager)
+          : application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE;
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Added image to layer, error = " << keyName(code);
   if (code != application::LayerServiceErrorCode::NONE) {
     importFinished(InternalResult::FAILED_ADD_IMAGE_TO_LAYER);

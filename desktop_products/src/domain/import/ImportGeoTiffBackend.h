@@ -81,6 +81,7 @@ class ImportGeoTiffBackend : public QObject {
   void copyGeoTiffToDataFolder();
   void onCopyFinished(application::Result result);
   void addImageToLayer();
+  void onImageRegistered(bool registered);
   void generateOverviews();
   void importFinished(InternalResult result);
   void removeImportedFiles();
@@ -95,6 +96,7 @@ class ImportGeoTiffBackend : public QObject {
   QSet<QString> m_existingLayerNames;
   std::unique_ptr<ImageLayerItem> m_layer;
   std::atomic<bool> m_cancelRequested{false};
+  // The task on the pool: the copy, then the loading of the copy.
   QFuture<application::Result> m_copyFuture;
   QString m_auxiliaryContent;
   bool m_processing = false;

@@ -7,6 +7,9 @@
 #include <QThread>
 #include <QtConcurrent>
 
+#include <algorithm>
+#include <tuple>
+
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
@@ -74,11 +77,19 @@ ProcessImagesBackend::ProcessImagesBackend(ProcessMode mode,
   connect(m_worker.get(), &ProcessImagesWorker::processingImagesFinished, this,
           &ProcessImagesBackend::handleWorkerFinished);
   connect(m_worker.get(), &ProcessImagesWorker::processReportAvailable, this,
+          &ProcessImagesBackend::recordProcessReport);
+  connect(m_worker.get(), &ProcessImagesWorker::processReportAvailable, this,
           &ProcessImagesBackend::markReflectanceTargets);
 }
 
 ProcessImagesBackend::~ProcessImagesBackend() {
   QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Destroying...";
+  if (m_loadingOutputs.isRunning()) {
+    // The loading cannot be stopped, but it ends soon; the run ends here as
+    // a run stopped by the destruction does.
+    m_loadingOutputs.waitForFinished();
+    processingFinished(InternalResult::CANCELLED_PROCESSING);
+  }
   if (m_processing && m_worker) {
     // Its destructor cancels the run and reports it, which ends the run here.
     QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Waiting for processing to complete...";
@@ -127,6 +138,18 @@ ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(
       config, fileService::readXmlFromCameraParametersFile(cameraParametersFile));
   backend->setParent(parent);
   return backend.release();
+}
+
+ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(
+    std::unique_ptr<quarn::pipeline::Pipeline> pipeline, BusyStateController* busyStateController,
+    const std::shared_ptr<ImageManager>& imageManager, std::unique_ptr<ProcessingSettings> settings,
+    QObject* parent) {
+  auto* backend = new ProcessImagesBackend(ProcessMode::PHOTO_STREAMING, busyStateController,
+                                           imageManager, parent);
+  backend->m_processingSettings =
+      settings ? std::move(settings) : std::make_unique<ProcessingSettings>();
+  backend->m_worker->setPipeline(std::move(pipeline));
+  return backend;
 }
 
 void ProcessImagesBackend::showPreProcessingWarnings(
@@ -365,11 +388,50 @@ void ProcessImagesBackend::handleWorkerFinished(application::Result result) {
     case application::Result::SUCCESS:
       break;
   }
-  if (!addOrthoImageToLayer(m_worker->orthoImagePath())) {
+  loadOutputs();
+}
+
+void ProcessImagesBackend::loadOutputs() {
+  // Loading a raster reads its histogram, seconds for a float one: the
+  // rasters are registered on the pool, with copies of what that needs, and
+  // the layers filled here once they are.
+  const QString orthoPath = m_orthoLayer ? m_worker->orthoImagePath() : QString();
+  const QString elevationPath = m_elevationLayer ? m_worker->elevationModelImagePath() : QString();
+  const application::Uuid orthoId = m_orthoLayer ? m_orthoLayer->id() : application::Uuid();
+  const application::Uuid elevationId =
+      m_elevationLayer ? m_elevationLayer->id() : application::Uuid();
+  const std::shared_ptr<ImageManager> imageManager = m_imageManager;
+  auto* watcher = new QFutureWatcher<LoadedOutputs>();
+  connect(watcher, &QFutureWatcher<LoadedOutputs>::finished, this, [this, watcher, orthoId] {
+    watcher->deleteLater();
+    m_loadingOutputs = QFuture<LoadedOutputs>();
+    onOutputsLoaded(watcher->result(), orthoId);
+  });
+  connect(this, &QObject::destroyed, watcher, &QObject::deleteLater);
+  m_loadingOutputs =
+      QtConcurrent::run([orthoPath, elevationPath, orthoId, elevationId, imageManager] {
+        LoadedOutputs loaded;
+        loaded.ortho = !orthoPath.isEmpty() &&
+                       LayerService::registerGeolocatedImage(orthoId, orthoPath, imageManager);
+        loaded.elevation =
+            loaded.ortho && !elevationPath.isEmpty() &&
+            LayerService::registerGeolocatedImage(elevationId, elevationPath, imageManager);
+        return loaded;
+      });
+  watcher->setFuture(m_loadingOutputs);
+}
+
+void ProcessImagesBackend::onOutputsLoaded(LoadedOutputs loaded,
+                                           const application::Uuid& orthoId) {
+  // The project may have dropped the orthomosaic meanwhile; its raster goes too.
+  if (!m_orthoLayer && m_imageManager->hasGeoTiffImage(orthoId)) {
+    m_imageManager->removeImageCompletely(orthoId);
+  }
+  if (!addOrthoImageToLayer(loaded.ortho)) {
     processingFinished(InternalResult::FAILED_ADDING_ORTHO_IMAGE_TO_LAYER);
     return;
   }
-  if (!addElevationModelImageToLayer(m_worker->elevationModelImagePath())) {
+  if (!addElevationModelImageToLayer(loaded.elevation)) {
     processingFinished(InternalResult::FAILED_ADDING_ELEVATION_IMAGE_TO_LAYER);
     return;
   }
@@ -385,10 +447,61 @@ void ProcessImagesBackend::markReflectanceTargets(const quarn::pipeline::Process
   }
 }
 
-bool ProcessImagesBackend::addOrthoImageToLayer(const QString& path) {
-  if (!m_orthoLayer || path.isEmpty()) return false;
-  const auto code =
-      LayerService::instance()->addGeolocatedImageToImageLayer(*m_orthoLayer, path, m_imageManager);
+void ProcessImagesBackend::recordProcessReport(const quarn::pipeline::ProcessReport& report) {
+  using application::mixpanel::MixpanelEventType;
+  using application::mixpanel::MixpanelProperty;
+  const auto& radiometry = report.radiometryReport;
+  const auto& stitching = report.stitchingReport;
+  // The table has no order of its own: the first camera of the first rig speaks for it.
+  QString correctionType;
+  const quarn::geocamera::RigCameraId* first = nullptr;
+  for (const auto& [camera, type] : radiometry.correctionTypes) {
+    if (!first || std::tie(camera.rigId, camera.cameraIndex) <
+                      std::tie(first->rigId, first->cameraIndex)) {
+      first = &camera;
+      correctionType = QString::fromStdString(type);
+    }
+  }
+  // A single camera counts as a rig of its own, aligned with itself: only a
+  // rig of several cameras has relatives to calibrate.
+  const auto& rigs = report.rigRelativesOptimization;
+  const bool rigRelativesCalibrated =
+      rigs.computed && rigs.allRigsAligned &&
+      std::any_of(rigs.alignedIdsPerRig.begin(), rigs.alignedIdsPerRig.end(),
+                  [](const auto& rig) { return rig.second.size() > 1; });
+  const auto megapixels = [](const Eigen::Vector2<std::int64_t>& dimensions) {
+    return helpers::imageDimensionsToMegapixels(int(dimensions.x()), int(dimensions.y()));
+  };
+  application::mixpanel::updateMixpanelEvent(
+      MixpanelEventType::PROCESSING_FINISHED,
+      {{MixpanelProperty::CORRECTION_TYPE, correctionType},
+       {MixpanelProperty::NUMBER_OF_DISCARDED_IMAGES, int(radiometry.numberOfDiscardedImages)},
+       {MixpanelProperty::IS_REFLECTANCE_TARGET_USED, radiometry.reflectanceTargetsUsed},
+       {MixpanelProperty::RIG_RELATIVE_CALIBRATION_USED, rigRelativesCalibrated},
+       {MixpanelProperty::ORTHO_SIZE_WITHOUT_LIMITATION,
+        megapixels(stitching.requestedDimensions)},
+       {MixpanelProperty::SIZE_OF_LIMITATION, stitching.sizeLimitation},
+       {MixpanelProperty::RTK_USED, report.rtkUsage.usedRatio > 0.0F},
+       {MixpanelProperty::RTK_AVAILABLE, report.rtkUsage.metadataRatio > 0.0F},
+       {MixpanelProperty::GPS_ACCURACY,
+        (report.rtkUsage.medianAccuracyX + report.rtkUsage.medianAccuracyY) / 2.0F}});
+  if (stitching.gpuRequested) {
+    application::mixpanel::updateMixpanelEvent(
+        MixpanelEventType::PROCESSING_FINISHED,
+        {{MixpanelProperty::GPU_USED, stitching.gpuUsed},
+         {MixpanelProperty::GPU_SELECTED_DEVICE, QString::fromStdString(stitching.gpuDevice)}});
+    if (!stitching.gpuUsed) {
+      application::mixpanel::updateMixpanelEvent(
+          MixpanelEventType::PROCESSING_FINISHED,
+          {{MixpanelProperty::GPU_FAILURE_REASON,
+            QString::fromStdString(stitching.gpuFailureReason)}});
+    }
+  }
+}
+
+bool ProcessImagesBackend::addOrthoImageToLayer(bool registered) {
+  if (!m_orthoLayer) return false;
+  const auto code = placeOutput(*m_orthoLayer, registered);
   if (code == application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE) {
     QUARN_LOG(LogLevel::ERROR) << kPrefix << "Failed to add ortho image layer: "
                                << m_orthoLayer->fileName().toStdString()
@@ -401,10 +514,9 @@ bool ProcessImagesBackend::addOrthoImageToLayer(const QString& path) {
   return code == application::LayerServiceErrorCode::NONE;
 }
 
-bool ProcessImagesBackend::addElevationModelImageToLayer(const QString& path) {
-  if (!m_elevationLayer || path.isEmpty()) return false;
-  const auto code = LayerService::instance()->addGeolocatedImageToImageLayer(*m_elevationLayer,
-                                                                             path, m_imageManager);
+bool ProcessImagesBackend::addElevationModelImageToLayer(bool registered) {
+  if (!m_elevationLayer) return false;
+  const auto code = placeOutput(*m_elevationLayer, registered);
   if (code == application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE) {
     QUARN_LOG(LogLevel::ERROR) << kPrefix << "Failed to generate surface model image layer: "
                                << m_elevationLayer->fileName().toStdString()
@@ -415,6 +527,12 @@ bool ProcessImagesBackend::addElevationModelImageToLayer(const QString& path) {
                                << ". Cannot compute homography to plot image on the map.";
   }
   return code == application::LayerServiceErrorCode::NONE;
+}
+
+application::LayerServiceErrorCode ProcessImagesBackend::placeOutput(ImageLayerItem& layer,
+                                                                     bool registered) const {
+  if (!registered) return application::LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE;
+  return LayerService::instance()->placeImageLayerOnRegisteredImage(layer, m_imageManager);
 }
 
 void ProcessImagesBackend::recordOutputAnalytics() {
@@ -424,10 +542,14 @@ void ProcessImagesBackend::recordOutputAnalytics() {
   const std::shared_ptr<GeoTiffImage> image =
       m_orthoLayer ? m_imageManager->getGeoTiffImage(m_orthoLayer->id()) : nullptr;
   const double seconds = double(m_startTime.secsTo(QDateTime::currentDateTime()));
+  // The size as written: the composition's report may lack it.
   application::mixpanel::updateMixpanelEvent(
       MixpanelEventType::PROCESSING_FINISHED,
       {{MixpanelProperty::PROCESSING_TIME, seconds},
-       {MixpanelProperty::MAP_GSD, image ? image->gsd() : 0.0}});
+       {MixpanelProperty::MAP_GSD, image ? image->gsd() : 0.0},
+       {MixpanelProperty::ORTHO_SIZE_WITH_LIMITATION,
+        image ? helpers::imageDimensionsToMegapixels(int(image->cols()), int(image->rows()))
+              : 0.0}});
   application::mixpanel::updateMixpanelEvent(
       MixpanelEventType::PROCESSING_FINISHED, MixpanelProperty::NEEDED_DISK_SPACE_ORTHO,
       QVariant::fromValue(fileService::fileSizeBytes(m_worker->orthoImagePath())),

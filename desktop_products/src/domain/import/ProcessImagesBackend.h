@@ -9,6 +9,7 @@
 // backend on it. A backend runs once.
 
 #include <QDateTime>
+#include <QFuture>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -93,6 +94,11 @@ class ProcessImagesBackend : public QObject {
       const quarn::config::Config& config, const QString& cameraParametersFile,
       BusyStateController* busyStateController, const std::shared_ptr<ImageManager>& imageManager,
       std::unique_ptr<ProcessingSettings> settings, QObject* parent = nullptr);
+  // The same over a pipeline the caller made.
+  static ProcessImagesBackend* createForPhotoStreaming(
+      std::unique_ptr<quarn::pipeline::Pipeline> pipeline,
+      BusyStateController* busyStateController, const std::shared_ptr<ImageManager>& imageManager,
+      std::unique_ptr<ProcessingSettings> settings, QObject* parent = nullptr);
 
   // Checks the disk space for the run and answers, at once or after the
   // user's choice on the low-disk-space notice. A run from a scan without a
@@ -149,14 +155,26 @@ class ProcessImagesBackend : public QObject {
   void addProcessedImage(ProcessImagesWorker::WorkerItem item, QImage qImage);
   void updateItemGeometry(ProcessImagesWorker::WorkerItem item);
   void handleWorkerFinished(application::Result result);
+  // The run's figures for the processing event.
+  void recordProcessReport(const quarn::pipeline::ProcessReport& report);
   void markReflectanceTargets(const quarn::pipeline::ProcessReport& report);
 
  private:
   static void showLowDiskSpaceWarning(qint64 availableBytes,
                                       const std::function<void(ShowWarningsResult)>& callback);
   void setProcessing(bool processing);
-  bool addOrthoImageToLayer(const QString& path);
-  bool addElevationModelImageToLayer(const QString& path);
+  // Which outputs the pool registered with the image manager.
+  struct LoadedOutputs {
+    bool ortho = false;
+    bool elevation = false;
+  };
+  void loadOutputs();
+  void onOutputsLoaded(LoadedOutputs loaded, const application::Uuid& orthoId);
+  // False after the ERROR line for the layer; `registered` tells whether its
+  // raster was registered.
+  bool addOrthoImageToLayer(bool registered);
+  bool addElevationModelImageToLayer(bool registered);
+  application::LayerServiceErrorCode placeOutput(ImageLayerItem& layer, bool registered) const;
   void recordOutputAnalytics();
   void generateIndex();
   void onIndexGenerated(ImageLayerItem* indexLayer, application::Result result);
@@ -190,6 +208,8 @@ class ProcessImagesBackend : public QObject {
   QString m_projectId;
   QList<QUrl> m_imageList;
   QSet<QString> m_layerNames;
+  // The outputs' rasters being registered on the pool.
+  QFuture<LoadedOutputs> m_loadingOutputs;
   bool m_processing = false;
 };
 

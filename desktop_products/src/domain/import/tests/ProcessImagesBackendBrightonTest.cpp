@@ -7,12 +7,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QUrl>
 #include <QUuid>
 
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "Common/utils/Config.h"
@@ -24,6 +27,7 @@
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/tests/CoreTestSupport.h"
+#include "domain/import/ImportAnalyticsEvents.h"
 #include "domain/import/ProcessImagesBackend.h"
 #include "domain/import/ScanImagesBackend.h"
 #include "domain/import/tests/ScanTestSupport.h"
@@ -32,6 +36,7 @@
 namespace {
 
 using import::testing::ReceivedEvents;
+using import::testing::ShownNotices;
 using import::testing::waitForCount;
 using Backend = ProcessImagesBackend;
 
@@ -132,6 +137,135 @@ TEST_F(ProcessImagesBackendBrighton, aScanOfTheSurveyBecomesAnOrthomosaicAndAnEl
   EXPECT_LE(orthoBytes, QFileInfo(data + ortho->fileName()).size());
   EXPECT_EQ(events[0].value("NEEDED_DISK_SPACE_ELEVATION_MODEL").toLongLong(),
             QFileInfo(data + dsm->fileName()).size());
+  // The run's own figures: RGB images without RTK, no correction, no size limit.
+  const nlohmann::json size = orthoInfo.at("size");
+  EXPECT_NEAR(events[0].value("ORTHO_SIZE_WITH_LIMITATION").toDouble(),
+              size[0].get<double>() * size[1].get<double>() / 1e6, 0.01);
+  // No limit was set: the requested size is the written one.
+  EXPECT_NEAR(events[0].value("ORTHO_SIZE_WITHOUT_LIMITATION").toDouble(),
+              events[0].value("ORTHO_SIZE_WITH_LIMITATION").toDouble(), 0.01);
+  EXPECT_EQ(events[0].value("RTK_USED"), false);
+  EXPECT_EQ(events[0].value("RTK_AVAILABLE"), false);
+  EXPECT_EQ(events[0].value("NUMBER_OF_DISCARDED_IMAGES"), 0);
+  EXPECT_EQ(events[0].value("IS_REFLECTANCE_TARGET_USED"), false);
+  EXPECT_EQ(events[0].value("RIG_RELATIVE_CALIBRATION_USED"), false);
+  EXPECT_EQ(events[0].value("SIZE_OF_LIMITATION"), 0.0);
+  EXPECT_TRUE(events[0].contains("CORRECTION_TYPE"));
+  EXPECT_TRUE(events[0].contains("GPS_ACCURACY"));
+  // A GPU was asked for and none was found on this machine: the reason is kept.
+  EXPECT_EQ(events[0].value("GPU_USED"), false);
+  EXPECT_FALSE(events[0].value("GPU_FAILURE_REASON").toString().isEmpty());
+}
+
+// An image that is cut short after the scan: the run cannot read it and
+// ends as a failure that leaves nothing behind, with the notice that fits the
+// project (a new project is offered for deletion, one with layers is told).
+TEST_F(ProcessImagesBackendBrighton, anImageTruncatedAfterTheScanFailsTheRun) {
+  QTemporaryDir copies;
+  ASSERT_TRUE(copies.isValid());
+  const QStringList names = QDir(kImages).entryList({"*.JPG"}, QDir::Files);
+  struct Case {
+    QSet<QString> earlierLayers;
+    notification::Code notice;
+    std::optional<notification::Option> answer;  // to notice 10
+    Backend::Result expected;
+  };
+  const Case cases[] = {
+      {{"Earlier"}, notification::Code::PROCESSING_FILES_FAILED, std::nullopt,
+       Backend::Result::FAILED_DO_NOTHING},
+      {{}, notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS, notification::NO,
+       Backend::Result::FAILED_DELETE_PROJECT},
+      {{}, notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS, notification::YES,
+       Backend::Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.expected));
+    for (const QString& name : names) {
+      QFile::remove(copies.filePath(name));
+      ASSERT_TRUE(QFile::copy(kImages + "/" + name, copies.filePath(name)));
+      QFile::setPermissions(copies.filePath(name), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    ReceivedEvents received;
+    application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
+    import::testing::LeftMapView map;
+    BusyStateController busy(0, nullptr);
+    const auto imageManager = std::make_shared<ImageManager>();
+    quarn::config::Config config;
+    ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n"));
+    ScanImagesBackend scan(map.service, config, QString(), nullptr, &busy, false);
+    QSignalSpy scanned(&scan, &ScanImagesBackend::scanningImagesCompleted);
+    scan.importFilesOrFolder({QUrl::fromLocalFile(copies.path())}, 0, {});
+    ASSERT_TRUE(waitForCount(scanned, 1, kRunWithinMs));
+    ASSERT_EQ(scan.datasetReport()->captures.size(), 18u);
+    // Only its first kilobyte is left: not even its metadata can be read.
+    ASSERT_TRUE(QFile::resize(copies.filePath("DJI_0025.JPG"), 1000));
+
+    ShownNotices shown;
+    std::unique_ptr<Backend> backend(Backend::createFromImageScan(&scan, &busy, imageManager));
+    QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
+    const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(
+        QUuid::createUuid().toString(QUuid::WithoutBraces), c.earlierLayers);
+    ASSERT_NE(ortho, nullptr);
+    if (c.answer) {
+      QElapsedTimer clock;
+      clock.start();
+      while (shown.count(c.notice) == 0 && clock.elapsed() < kRunWithinMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      }
+      ASSERT_EQ(shown.count(c.notice), 1);
+      EXPECT_TRUE(finished.isEmpty());
+      shown.notices.back()->callbacks.at(*c.answer)();
+    }
+    ASSERT_TRUE(waitForCount(finished, 1, kRunWithinMs));
+    EXPECT_EQ(finished.at(0).at(0).value<Backend::Result>(), c.expected);
+    EXPECT_EQ(shown.count(c.notice), 1);
+    EXPECT_EQ(shown.notices.size(), 1u);
+    EXPECT_EQ(QDir(application::paths::dataFolder()).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(imageManager->geoTiffImageCount(), 0);
+    EXPECT_FALSE(busy.isBlocked());
+    const auto events = received.named("PROCESSING_FINISHED");
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0].value("FAILURE_REASON"), "FAILED_PROCESSING");
+  }
+}
+
+// The survey streamed live: its RGB orthomosaic has no band for NDVI, so the
+// run fails at the index without a notice and leaves no layer behind.
+TEST_F(ProcessImagesBackendBrighton, aStreamedRgbSurveyHasNoIndexAndLeavesNothing) {
+  ReceivedEvents received;
+  application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
+  BusyStateController busy(0, nullptr);
+  const auto imageManager = std::make_shared<ImageManager>();
+  quarn::config::Config config;
+  ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 8\nmax_mem_mb = 4096\n"));
+  std::unique_ptr<Backend> backend(
+      Backend::createForPhotoStreaming(config, QString(), &busy, imageManager, nullptr));
+  ShownNotices shown;
+  QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
+  const std::unique_ptr<ImageLayerItem> ortho =
+      backend->startProcessing(QUuid::createUuid().toString(QUuid::WithoutBraces), {});
+  ASSERT_NE(ortho, nullptr);
+  QList<QUrl> urls;
+  for (const QString& name : QDir(kImages).entryList({"*.JPG"}, QDir::Files)) {
+    urls.append(QUrl::fromLocalFile(kImages + "/" + name));
+  }
+  backend->processPhotoStreamingImages(urls);
+  // Every image is in the run once its preview is shown.
+  QElapsedTimer clock;
+  clock.start();
+  while (backend->processImagesModel()->rowCount() < 18 && clock.elapsed() < kRunWithinMs) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  ASSERT_EQ(backend->processImagesModel()->rowCount(), 18);
+  backend->finishPhotoStreaming();
+  ASSERT_TRUE(waitForCount(finished, 1, kRunWithinMs));
+  EXPECT_EQ(finished.at(0).at(0).value<Backend::Result>(), Backend::Result::FAILED_DO_NOTHING);
+  EXPECT_TRUE(shown.notices.empty());
+  EXPECT_EQ(QDir(application::paths::dataFolder()).entryList(QDir::Files), QStringList());
+  EXPECT_EQ(imageManager->geoTiffImageCount(), 0);
+  const auto events = received.named("PROCESSING_FINISHED");
+  ASSERT_EQ(events.size(), 1);
+  EXPECT_EQ(events[0].value("PROCESSING_STATUS"), "FAILED_INDEX_GENERATION");
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -20,6 +22,10 @@
 #include <thread>
 
 #include "Common/utils/Config.h"
+#include "Common/utils/testing/RunProgram.h"
+#include "Tillmark/agIndex/testing/IndexTestStack.h"
+#include "Velmora/sys/testing/SharedData.h"
+#include "Velmora/sys/testing/SmallDisk.h"
 #include "Meridane/pipeline/testing/RecordingComponents.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
@@ -51,6 +57,8 @@ using quarn::pipeline::PipelineEvent;
 using Backend = ProcessImagesBackend;
 
 const QString kProject = QUuid::createUuid().toString(QUuid::WithoutBraces);
+const QString kElevationSample = QStringLiteral("geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif");
+using velmora::sys::testing::ChildResult;
 
 class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
  protected:
@@ -78,6 +86,7 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
     FAILS,           // after `release`
     WRITES_OUTPUTS,  // the stitching writes the two sample rasters
     WRITES_NO_TIFF,  // the stitching writes text where the orthomosaic belongs
+    WRITES_MULTISPECTRAL,  // a five-band Float32 orthomosaic and a Float32 elevation
   };
 
   // A scan of the three files over a pipeline scripted by `run`, with
@@ -111,18 +120,61 @@ class ProcessImagesBackendTest : public application::testing::CoreFoldersTest {
     const QString dsm = QString::fromStdString(settings.stitching.dsmPath);
     QFile::remove(ortho);  // what the stand-in stitching wrote
     QFile::remove(dsm);
+    if (run == Run::WRITES_MULTISPECTRAL) {
+      QFile::copy(multispectral().filePath("ortho.tif"), ortho);
+      QFile::copy(multispectral().filePath("dsm.tif"), dsm);
+      QFile::setPermissions(ortho, QFile::ReadOwner | QFile::WriteOwner);
+      QFile::setPermissions(dsm, QFile::ReadOwner | QFile::WriteOwner);
+      return;
+    }
     if (run == Run::WRITES_NO_TIFF) {
       QFile text(ortho);
       if (text.open(QIODevice::WriteOnly)) text.write("not a raster");
     } else {
       QFile::copy(sample("rasterio-testdata/tests/data/RGB.byte.tif"), ortho);
     }
-    QFile::copy(sample("geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif"), dsm);
+    QFile::copy(sample(kElevationSample), dsm);
     QFile::setPermissions(ortho, QFile::ReadOwner | QFile::WriteOwner);
     QFile::setPermissions(dsm, QFile::ReadOwner | QFile::WriteOwner);
   }
+  // The MicaSense flight capture's five bands as a Float32 orthomosaic with
+  // their band descriptions, and its first band as a Float32 elevation on
+  // the same grid; made once per program.
+  static const QTemporaryDir& multispectral() {
+    static const QTemporaryDir folder;
+    static const bool made = [] {
+      const std::string stack = quarn::agIndex::testing::micaSenseStack();
+      return quarn::testing::runProgram({"gdal_translate", "-q", "-ot", "Float32", stack,
+                                         folder.filePath("ortho.tif").toStdString()})
+                 .succeeded() &&
+             quarn::testing::runProgram({"gdal_translate", "-q", "-ot", "Float32", "-b", "1",
+                                         stack, folder.filePath("dsm.tif").toStdString()})
+                 .succeeded();
+    }();
+    EXPECT_TRUE(made);
+    return folder;
+  }
   static QString sample(const QString& relative) {
     return QString(QUARN_SHARED_DATA_DIR) + "/" + relative;
+  }
+
+  // A photo-streaming backend over a pipeline scripted by `run`, which holds
+  // the three files as if they had been streamed.
+  void makeStreamingBackend(Run run) {
+    quarn::config::Config config;
+    ASSERT_TRUE(config.addFromString("[pipeline]\nmax_threads = 2\nmax_mem_mb = 512\n"));
+    auto made = std::make_unique<ScriptedPipeline>(nullptr, quarn::pipeline::Settings(), config,
+                                                   std::string(), fakes.components());
+    made->script = [run](ScriptedPipeline& self) {
+      const bool stitching = self.state() == quarn::pipeline::PipelineState::STITCH;
+      const PipelineEvent event = self.Pipeline::executeState();
+      if (stitching) writeOutputs(self.getSettings(), run);
+      return event;
+    };
+    made->addImagePaths({"IMG_0.JPG", "IMG_1.JPG", "IMG_2.JPG"}, {});
+    pipeline = made.get();
+    backend.reset(
+        Backend::createForPhotoStreaming(std::move(made), &busy, imageManager, nullptr));
   }
 
   void makeBackendFromScan() {
@@ -565,6 +617,119 @@ TEST_F(ProcessImagesBackendTest, closingTheProjectMidRunReportsTheCancelBeforeTh
   EXPECT_FALSE(busy.isBlocked());
   EXPECT_EQ(dataFiles(), QStringList());
   EXPECT_FALSE(QDir(application::paths::projectTempFolder(kProject)).exists());
+}
+
+// A live feed of multispectral images ends with the NDVI of its orthomosaic,
+// selected, as gdal_calc.py computes it from the same file.
+TEST_F(ProcessImagesBackendTest, aPhotoFeedEndsWithTheNdviOfItsOrthomosaic) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  ReceivedEvents received;
+  application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
+  makeStreamingBackend(Run::WRITES_MULTISPECTRAL);
+  ShownNotices shown;
+  QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
+  const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {"NDVI"});
+  ASSERT_NE(ortho, nullptr);
+  backend->finishPhotoStreaming();
+  ASSERT_TRUE(waitForCount(finished, 1, 120000));
+  const QList<QVariant> args = finished.at(0);
+  ASSERT_EQ(args.at(0).value<Backend::Result>(), Backend::Result::SUCCESS);
+  EXPECT_EQ(args.at(1).value<ImageLayerItem*>(), ortho.get());
+  const std::unique_ptr<ImageLayerItem> dsm(args.at(2).value<ImageLayerItem*>());
+  const std::unique_ptr<ImageLayerItem> ndvi(args.at(3).value<ImageLayerItem*>());
+  ASSERT_NE(ndvi, nullptr);
+  EXPECT_EQ(args.at(4).value<ImageLayerItem*>(), ndvi.get());
+  EXPECT_EQ(ndvi->displayName(), "NDVI 2");  // the project already had an "NDVI"
+  EXPECT_EQ(ndvi->metaData().creationDate(), ortho->metaData().creationDate().addMSecs(-1));
+  EXPECT_EQ(ndvi->layerCreationType(), application::LayerCreationType::PROCESSED);
+  // The index layer, the one shown, gets the overviews.
+  const std::shared_ptr<GeoTiffImage> index = imageManager->getGeoTiffImage(ndvi->id());
+  ASSERT_NE(index, nullptr);
+  EXPECT_TRUE(index->hasOverviews());
+  EXPECT_TRUE(shown.notices.empty());
+
+  // Red is band 3 and near infrared band 4 of the MicaSense stack.
+  const QString data = application::paths::dataFolder();
+  const QString peer = images.filePath("peer-ndvi.tif");
+  const QString difference = images.filePath("difference.tif");
+  const std::string orthoPath = (data + ortho->fileName()).toStdString();
+  ASSERT_TRUE(quarn::testing::runProgram({"gdal_calc.py", "--quiet", "-A", orthoPath,
+                                          "--A_band=4", "-B", orthoPath, "--B_band=3",
+                                          "--type=Float32", "--outfile=" + peer.toStdString(),
+                                          "--calc=(A-B)/(A+B)"})
+                  .succeeded());
+  ASSERT_TRUE(quarn::testing::runProgram(
+                  {"gdal_calc.py", "--quiet", "-A", (data + ndvi->fileName()).toStdString(), "-B",
+                   peer.toStdString(), "--type=Float32",
+                   "--outfile=" + difference.toStdString(),
+                   "--calc=numpy.where(numpy.isfinite(B), abs(A-B), 0)"})
+                  .succeeded());
+  const auto statistics = [](const QString& path) {
+    const quarn::testing::ProgramResult stats = quarn::testing::runProgram(
+        {"gdalinfo", "-json", "-stats", "--config", "GDAL_PAM_ENABLED", "NO",
+         path.toStdString()},
+        true);
+    EXPECT_TRUE(stats.succeeded());
+    return QJsonDocument::fromJson(QByteArray::fromStdString(stats.output))["bands"][0].toObject();
+  };
+  const QJsonObject vegetation = statistics(peer);
+  ASSERT_TRUE(vegetation.contains("mean"));
+  EXPECT_GT(vegetation["maximum"].toDouble(), 0.3);  // a field: the comparison means something
+  const QJsonObject deviation = statistics(difference);
+  ASSERT_TRUE(deviation.contains("maximum"));
+  EXPECT_LE(deviation["maximum"].toDouble(), 1e-6);
+
+  const auto events = received.named("PROCESSING_FINISHED");
+  ASSERT_EQ(events.size(), 1);
+  EXPECT_EQ(events[0].value("PROCESSING_STATUS"), "SUCCESS");
+}
+
+// Overviews that do not fit on the disk: the finished map is kept with its
+// layers, the user is told, and the analytics name the failed step.
+TEST_F(ProcessImagesBackendTest, overviewsOnAFullDiskKeepTheMapAndSaySo) {
+  const qint64 outputs = QFileInfo(sample("rasterio-testdata/tests/data/RGB.byte.tif")).size() +
+                         QFileInfo(sample(kElevationSample)).size();
+  const ChildResult result = velmora::sys::testing::runOnSmallDisk(
+      std::size_t(outputs) + 200 * 1024, [&](const std::string& disk) {
+        ApplicationSettings::instance()->setStorageFolder(QString::fromStdString(disk));
+        EXPECT_TRUE(application::paths::init());
+        EXPECT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+        ReceivedEvents received;
+        application::mixpanel::initProcessingFinishedMixpanelEvents(0, {});
+        makeScan(multispectralReport(), nullptr, Run::WRITES_OUTPUTS);
+        makeBackendFromScan();
+        ShownNotices shown;
+        QSignalSpy finished(backend.get(), &Backend::processingImagesFinished);
+        const std::unique_ptr<ImageLayerItem> ortho = backend->startProcessing(kProject, {});
+        EXPECT_NE(ortho, nullptr);
+        if (!waitForCount(finished, 1, 120000)) return false;
+        EXPECT_EQ(finished.at(0).at(0).value<Backend::Result>(), Backend::Result::SUCCESS);
+        EXPECT_EQ(finished.at(0).at(1).value<ImageLayerItem*>(), ortho.get());
+        const std::unique_ptr<ImageLayerItem> dsm(finished.at(0).at(2).value<ImageLayerItem*>());
+        EXPECT_NE(dsm, nullptr);
+        EXPECT_EQ(shown.count(notification::Code::OVERVIEWS_GENERATION_FOR_IMPORTING_IMAGES_FAILED),
+                  1);
+        EXPECT_EQ(shown.notices.size(), 1u);
+        // Both rasters stay in the Data folder and readable.
+        const QString data = application::paths::dataFolder();
+        for (const ImageLayerItem* layer : {ortho.get(), dsm.get()}) {
+          if (!layer) continue;
+          EXPECT_TRUE(dataFiles().contains(layer->fileName())) << layer->fileName().toStdString();
+          EXPECT_TRUE(quarn::testing::runProgram(
+                          {"gdalinfo", "-checksum", (data + layer->fileName()).toStdString()})
+                          .succeeded());
+          EXPECT_NE(imageManager->getGeoTiffImage(layer->id()), nullptr);
+        }
+        const auto events = received.named("PROCESSING_FINISHED");
+        EXPECT_EQ(events.size(), 1);
+        if (!events.empty()) {
+          EXPECT_EQ(events[0].value("PROCESSING_STATUS"), "FAILED_OVERVIEWS_GENERATION");
+          EXPECT_EQ(events[0].value("FAILURE_REASON"), "FAILED_OVERVIEWS_GENERATION");
+        }
+        return !::testing::Test::HasFailure();
+      });
+  if (result == ChildResult::SKIPPED) GTEST_SKIP() << "no small disk here";
+  EXPECT_EQ(result, ChildResult::PASSED);
 }
 
 }  // namespace

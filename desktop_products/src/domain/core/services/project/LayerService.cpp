@@ -157,12 +157,23 @@ std::unique_ptr<ImageLayerItem> LayerService::createEmptyDSMLayer(
 LayerServiceErrorCode LayerService::addGeolocatedImageToImageLayer(
     ImageLayerItem& item, const QString& filePath,
     const std::shared_ptr<ImageManager>& imageManager) const {
-  if (!QFileInfo::exists(filePath) || !imageManager ||
-      !imageManager->addGeoTiffImage(item.id(), filePath)) {
+  if (!registerGeolocatedImage(item.id(), filePath, imageManager)) {
     return LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE;
   }
-  const std::shared_ptr<GeoTiffImage> image = imageManager->getGeoTiffImage(item.id());
-  if (!image || !item.populateImageLayerItem(*image, settingsOf(*item.colorMapData()))) {
+  return placeImageLayerOnRegisteredImage(item, imageManager);
+}
+
+bool LayerService::registerGeolocatedImage(const application::Uuid& id, const QString& filePath,
+                                           const std::shared_ptr<ImageManager>& imageManager) {
+  return QFileInfo::exists(filePath) && imageManager && imageManager->addGeoTiffImage(id, filePath);
+}
+
+LayerServiceErrorCode LayerService::placeImageLayerOnRegisteredImage(
+    ImageLayerItem& item, const std::shared_ptr<ImageManager>& imageManager) const {
+  const std::shared_ptr<GeoTiffImage> image =
+      imageManager ? imageManager->getGeoTiffImage(item.id()) : nullptr;
+  if (!image) return LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE;
+  if (!item.populateImageLayerItem(*image, settingsOf(*item.colorMapData()))) {
     return LayerServiceErrorCode::CANNOT_COMPUTE_HOMOGRAPHY;
   }
   return LayerServiceErrorCode::NONE;

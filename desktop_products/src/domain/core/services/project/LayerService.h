@@ -26,6 +26,7 @@
 #include <utility>
 
 #include "application/desktop_common/ApplicationEnums.h"
+#include "application/desktop_common/Uuid.h"
 #include "domain/core/helpers/image/ColorMapSettings.h"
 #include "domain/core/services/project/AbstractLayerFactory.h"
 #include "domain/storage/Layer.h"
@@ -81,6 +82,14 @@ class LayerService {
   application::LayerServiceErrorCode addGeolocatedImageToImageLayer(
       ImageLayerItem& item, const QString& filePath,
       const std::shared_ptr<ImageManager>& imageManager) const;
+  // Its two halves, for callers that load the raster off the main thread:
+  // registering the file under `id` may take seconds (a float histogram) and
+  // runs on any thread; placing the item from the image registered under its
+  // id runs on the item's thread.
+  static bool registerGeolocatedImage(const application::Uuid& id, const QString& filePath,
+                                      const std::shared_ptr<ImageManager>& imageManager);
+  application::LayerServiceErrorCode placeImageLayerOnRegisteredImage(
+      ImageLayerItem& item, const std::shared_ptr<ImageManager>& imageManager) const;
 
   // Stores the item as a layer record. An image layer's record starts from
   // the record it was made from, so fields the item does not carry keep

@@ -1,0 +1,21 @@
+// What the map shows in the project's default state whatever the project
+// does: the live previews of a processing run of the application's current
+// project. Active while there is a map that is ready for its items.
+import QtQuick 2.15
+
+Loader {
+    id: root
+
+    property var map: null
+    readonly property QtObject currentProject: typeof AppManager !== "undefined"
+                                               ? AppManager.currentProject : null
+
+    objectName: "defaultMapOverlay"
+    anchors.fill: map ? map : undefined
+    active: map !== null && map.mapReady
+
+    sourceComponent: ProcessImagesImageRepeater {
+        project: root.currentProject
+        map: root.map
+    }
+}
