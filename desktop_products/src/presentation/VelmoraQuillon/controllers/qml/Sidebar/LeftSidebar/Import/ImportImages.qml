@@ -28,11 +28,11 @@ Rectangle {
     objectName: "importImages"
     width: 320
     implicitHeight: column.implicitHeight + 40
-    color: palette.neutralDarker
+    color: colors.neutralDarker
     Material.theme: Material.Dark
-    Material.accent: palette.primaryBlue
+    Material.accent: colors.primaryBlue
 
-    DarkPalette { id: palette }
+    DarkPalette { id: colors }
     StyleFonts { id: fonts }
 
     ImportImagesController {
@@ -64,7 +64,7 @@ Rectangle {
 
         Text {
             text: qsTr("Import files")
-            color: palette.neutralLightest
+            color: colors.neutralLightest
             font.family: fonts.boldFamilies
             font.pixelSize: 16
         }
@@ -72,7 +72,7 @@ Rectangle {
             width: column.width
             wrapMode: Text.Wrap
             text: qsTr("Import drone flight images to create a map")
-            color: palette.neutralLight
+            color: colors.neutralLight
             font.family: fonts.regularFamilies
             font.pixelSize: 13
         }
@@ -91,13 +91,13 @@ Rectangle {
         Rectangle {
             width: column.width
             height: 1
-            color: palette.neutralAlmostDark
+            color: colors.neutralAlmostDark
         }
         Text {
             width: column.width
             wrapMode: Text.Wrap
             text: qsTr("Open previously created orthomosaic")
-            color: palette.neutralLight
+            color: colors.neutralLight
             font.family: fonts.regularFamilies
             font.pixelSize: 13
         }
@@ -121,14 +121,14 @@ Rectangle {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: button.title
-                color: palette.neutralLightest
+                color: colors.neutralLightest
                 font.family: fonts.boldFamilies
                 font.pixelSize: 13
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: button.caption
-                color: palette.neutralLight
+                color: colors.neutralLight
                 font.family: fonts.regularFamilies
                 font.pixelSize: 11
             }

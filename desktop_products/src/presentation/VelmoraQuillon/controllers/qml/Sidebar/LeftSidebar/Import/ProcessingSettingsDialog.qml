@@ -38,14 +38,15 @@ Rectangle {
     width: 600
     height: column.implicitHeight + 40
     radius: 6
-    color: palette.neutralDarker
-    border.color: palette.neutralAlmostDark
+    color: colors.neutralDarker
+    border.color: colors.neutralAlmostDark
     Material.theme: Material.Dark
-    Material.accent: palette.primaryBlue
+    Material.accent: colors.primaryBlue
     focus: true
+
     Keys.onEscapePressed: cancel()
 
-    DarkPalette { id: palette }
+    DarkPalette { id: colors }
     StyleFonts { id: fonts }
 
     ProcessingOptionsController {
@@ -64,12 +65,12 @@ Rectangle {
             spacing: 10
             Text {
                 text: "\u2699"
-                color: palette.neutralLightest
+                color: colors.neutralLightest
                 font.pixelSize: 18
             }
             Text {
                 text: qsTr("Processing options")
-                color: palette.neutralLightest
+                color: colors.neutralLightest
                 font.family: fonts.boldFamilies
                 font.pixelSize: 16
             }
@@ -77,7 +78,7 @@ Rectangle {
 
         Text {
             text: qsTr("Limit orthomosaic size")
-            color: palette.neutralLightest
+            color: colors.neutralLightest
             font.family: fonts.boldFamilies
             font.pixelSize: 13
         }
@@ -174,7 +175,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             elide: Text.ElideRight
             text: limitRow.label
-            color: limitRow.checked ? palette.neutralLightest : palette.neutralLight
+            color: limitRow.checked ? colors.neutralLightest : colors.neutralLight
             opacity: limitRow.checked ? 1.0 : 0.5
             font.family: fonts.regularFamilies
             font.pixelSize: 13
@@ -196,11 +197,12 @@ Rectangle {
         }
         Text {
             id: unitText
+            objectName: limitRow.objectName + "Unit"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             width: 40
             text: limitRow.unit
-            color: palette.neutralLight
+            color: colors.neutralLight
             font.family: fonts.regularFamilies
             font.pixelSize: 13
         }
