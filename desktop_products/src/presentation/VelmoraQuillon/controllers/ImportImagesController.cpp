@@ -41,7 +41,10 @@ int bandCount(const QString& path) {
 
 ImportImagesController::ImportImagesController(QObject* parent) : QObject(parent) {}
 
-ImportImagesController::~ImportImagesController() = default;
+ImportImagesController::~ImportImagesController() {
+  // A running import is cancelled by its destructor; it reports to no one.
+  if (m_geoTiffImporter) m_geoTiffImporter->disconnect(this);
+}
 
 void ImportImagesController::setProject(Project* project) {
   if (m_project == project) return;

@@ -258,6 +258,26 @@ TEST_F(ImportImagesControllerTest, aSecondGeoTiffImportWaitsForTheRunningOne) {
   EXPECT_TRUE(QDir(data()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
 }
 
+TEST_F(ImportImagesControllerTest, aControllerGoingAwayDuringACopyLeavesNoFile) {
+  auto page = std::make_unique<ImportImagesController>();
+  page->setProject(project.get());
+  page->import(ImportImagesMode::GEO_TIFF, {bigSparseGeoTiff()});
+  page.reset();
+  settle();
+  EXPECT_EQ(project->numLayers(), 0);
+  EXPECT_TRUE(QDir(data()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST_F(ImportImagesControllerTest, imagesThatNameNothingEndTheScanOnTheImportPage) {
+  QSignalSpy changed(project.get(), &Project::projectStateChanged);
+  controller.import(ImportImagesMode::IMAGES,
+                    {QUrl(), QUrl::fromLocalFile(sources.filePath("missing.JPG"))});
+  ASSERT_NE(service->scanImagesBackend(), nullptr);
+  ASSERT_TRUE(waitForCount(changed, 2));  // into the summary, and back
+  EXPECT_EQ(project->projectState(), ProjectState::IMPORT);
+  EXPECT_EQ(project->numLayers(), 0);
+}
+
 TEST_F(ImportImagesControllerTest, filesThatAreNoOrthomosaicGiveTheOneBandAlert) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   struct Case {
