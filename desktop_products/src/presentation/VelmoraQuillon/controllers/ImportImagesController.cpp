@@ -46,6 +46,10 @@ ImportImagesController::~ImportImagesController() {
   if (m_geoTiffImporter) m_geoTiffImporter->disconnect(this);
 }
 
+Project* ImportImagesController::project() const { return m_project; }
+
+ProcessingService* ImportImagesController::processingService() const { return m_processingService; }
+
 void ImportImagesController::setProject(Project* project) {
   if (m_project == project) return;
   m_project = project;

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 
@@ -23,16 +24,17 @@ namespace quillon::controllers {
 class ImportImagesController : public QObject {
   Q_OBJECT
   Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged)
-  Q_PROPERTY(ProcessingService* processingService READ processingService WRITE
-                 setProcessingService NOTIFY processingServiceChanged)
+  Q_PROPERTY(ProcessingService* processingService READ processingService WRITE setProcessingService
+                 NOTIFY processingServiceChanged)
 
  public:
   explicit ImportImagesController(QObject* parent = nullptr);
   ~ImportImagesController() override;
 
-  Project* project() const { return m_project; }
+  // Each null once its object is gone.
+  Project* project() const;
   void setProject(Project* project);
-  ProcessingService* processingService() const { return m_processingService; }
+  ProcessingService* processingService() const;
   void setProcessingService(ProcessingService* service);
 
   // Nothing for INVALID or no URLs; IMAGES and FOLDER start a scan, GEO_TIFF
@@ -52,8 +54,8 @@ class ImportImagesController : public QObject {
  private:
   void onGeoTiffImported(const ImportGeoTiffBackend::ImportGeoTiffResult& result);
 
-  Project* m_project = nullptr;
-  ProcessingService* m_processingService = nullptr;
+  QPointer<Project> m_project;
+  QPointer<ProcessingService> m_processingService;
   std::unique_ptr<ImportGeoTiffBackend> m_geoTiffImporter;
 };
 

@@ -26,6 +26,10 @@ ProcessingOptionsController::ProcessingOptionsController(QObject* parent) : QObj
           &ProcessingOptionsController::onScanImagesBackendChanged);
 }
 
+ScanImagesBackend* ProcessingOptionsController::scanImagesBackend() const {
+  return m_scanImagesBackend;
+}
+
 void ProcessingOptionsController::setScanImagesBackend(ScanImagesBackend* backend) {
   if (m_scanImagesBackend == backend) return;
   m_scanImagesBackend = backend;

@@ -8,6 +8,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 
 class ProcessingSettings;
 class ScanImagesBackend;
@@ -16,12 +17,11 @@ namespace quillon::controllers {
 
 class ProcessingOptionsController : public QObject {
   Q_OBJECT
-  Q_PROPERTY(ScanImagesBackend* scanImagesBackend READ scanImagesBackend WRITE
-                 setScanImagesBackend NOTIFY scanImagesBackendChanged REQUIRED)
-  Q_PROPERTY(
-      double orthoMinGsd READ orthoMinGsd WRITE setOrthoMinGsd NOTIFY orthoMinGsdChanged)
-  Q_PROPERTY(double orthoMaxSizeMPixels READ orthoMaxSizeMPixels WRITE setOrthoMaxSizeMPixels
-                 NOTIFY orthoMaxSizeMPixelsChanged)
+  Q_PROPERTY(ScanImagesBackend* scanImagesBackend READ scanImagesBackend WRITE setScanImagesBackend
+                 NOTIFY scanImagesBackendChanged REQUIRED)
+  Q_PROPERTY(double orthoMinGsd READ orthoMinGsd WRITE setOrthoMinGsd NOTIFY orthoMinGsdChanged)
+  Q_PROPERTY(double orthoMaxSizeMPixels READ orthoMaxSizeMPixels WRITE setOrthoMaxSizeMPixels NOTIFY
+                 orthoMaxSizeMPixelsChanged)
   Q_PROPERTY(bool enableOrthoMinGsd READ enableOrthoMinGsd WRITE setEnableOrthoMinGsd NOTIFY
                  enableOrthoMinGsdChanged)
   Q_PROPERTY(bool enableOrthoMaxSizeMPixels READ enableOrthoMaxSizeMPixels WRITE
@@ -39,7 +39,8 @@ class ProcessingOptionsController : public QObject {
 
   explicit ProcessingOptionsController(QObject* parent = nullptr);
 
-  ScanImagesBackend* scanImagesBackend() const { return m_scanImagesBackend; }
+  // Null once the scan is gone.
+  ScanImagesBackend* scanImagesBackend() const;
   void setScanImagesBackend(ScanImagesBackend* backend);
 
   double orthoMinGsd() const { return m_orthoMinGsd; }  // metres
@@ -78,7 +79,7 @@ class ProcessingOptionsController : public QObject {
   void onScanImagesBackendChanged();
   ProcessingSettings* settings() const;
 
-  ScanImagesBackend* m_scanImagesBackend = nullptr;
+  QPointer<ScanImagesBackend> m_scanImagesBackend;
   QMetaObject::Connection m_savedConnection;
   double m_orthoMinGsd = 0.0;
   double m_orthoMaxSizeMPixels = 50.0;

@@ -37,10 +37,10 @@ namespace {
 
 using application::ImportImagesMode;
 using application::ProjectState;
+using import::testing::waitForCount;
 using quarn::log::LogLevel;
 using quillon::controllers::ImportImagesController;
 using quillon::controllers::ProcessingOptionsController;
-using import::testing::waitForCount;
 
 const QString kData = QStringLiteral(QUARN_SHARED_DATA_DIR);
 const QString kBrighton = kData + "/brighton-beach-dji/images";
@@ -191,9 +191,10 @@ TEST_F(ImportImagesControllerTest, imagesAndFoldersGoToAFreshScanOfTheProject) {
   };
   const QList<QUrl> images = brightonImages();
   ASSERT_EQ(images.size(), 18);
-  const Case cases[] = {
-      {ImportImagesMode::IMAGES, images, "Scanning 18 files or folder..."},
-      {ImportImagesMode::FOLDER, {QUrl::fromLocalFile(kBrighton)}, "Scanning 1 files or folder..."}};
+  const Case cases[] = {{ImportImagesMode::IMAGES, images, "Scanning 18 files or folder..."},
+                        {ImportImagesMode::FOLDER,
+                         {QUrl::fromLocalFile(kBrighton)},
+                         "Scanning 1 files or folder..."}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mode));
     project->setProjectState(ProjectState::IMPORT);

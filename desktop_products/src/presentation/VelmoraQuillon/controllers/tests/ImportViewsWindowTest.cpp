@@ -123,8 +123,8 @@ class ImportViews : public ::testing::Test {
   // and a 200 MP size limit.
   void makeScan() {
     quarn::config::Config config;
-    auto pipeline = std::make_unique<quarn::pipeline::Pipeline>(
-        quarn::pipeline::Settings(), config, std::string(), fakes.components());
+    auto pipeline = std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(), config,
+                                                                std::string(), fakes.components());
     auto settings = std::make_unique<ProcessingSettings>();
     settings->setEnableOrthoMinGsd(true);
     settings->setOrthoMinGsd(0.05);
@@ -145,8 +145,8 @@ class ImportViews : public ::testing::Test {
 };
 
 TEST_F(ImportViews, eachImportButtonOpensTheFileDialogInItsMode) {
-  QQuickWindow* window =
-      show("qrc:/Sidebar/LeftSidebar/Import/ImportImages.qml", "item.height = 380", QSize(340, 400));
+  QQuickWindow* window = show("qrc:/Sidebar/LeftSidebar/Import/ImportImages.qml",
+                              "item.height = 380", QSize(340, 400));
   ASSERT_NE(window, nullptr);
   screenshot(window, "import-page");
   QObject* page = item(window, "importImages");
@@ -211,16 +211,15 @@ TEST_F(ImportViews, theDialogShowsTheGsdInTheUsersUnitAndApplyWritesTheSixValues
     EXPECT_FALSE(item(window, "gpuSwitch")->isEnabled());
     EXPECT_TRUE(item(window, "gpuSwitch")->property("checked").toBool());
   }
-
 }
 
 TEST_F(ImportViews, applyWritesTheEditedValuesAndTellsTheScan) {
   makeScan();
   QQuickWindow* window = showDialog(1);  // EDIT
   ASSERT_NE(window, nullptr);
-  click(window, item(window, "minGsdRowCheck"));       // off
-  click(window, item(window, "maxSizeRowCheck"));      // off
-  click(window, item(window, "fullBlendingSwitch"));   // on
+  click(window, item(window, "minGsdRowCheck"));      // off
+  click(window, item(window, "maxSizeRowCheck"));     // off
+  click(window, item(window, "fullBlendingSwitch"));  // on
   QQuickItem* size = item(window, "maxSizeRowSpin");
   ASSERT_NE(size, nullptr);
   QMetaObject::invokeMethod(size, "increase");  // no user edit: the controller keeps 200

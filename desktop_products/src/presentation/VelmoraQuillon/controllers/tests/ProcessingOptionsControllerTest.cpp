@@ -33,8 +33,8 @@ class ProcessingOptionsControllerTest : public ::testing::Test {
   std::unique_ptr<ScanImagesBackend> makeScan(std::unique_ptr<ProcessingSettings> settings,
                                               bool withReport = false, bool gpuAllowed = false) {
     quarn::config::Config config;
-    auto pipeline = std::make_unique<quarn::pipeline::Pipeline>(
-        quarn::pipeline::Settings(), config, std::string(), fakes.components());
+    auto pipeline = std::make_unique<quarn::pipeline::Pipeline>(quarn::pipeline::Settings(), config,
+                                                                std::string(), fakes.components());
     auto scan = std::make_unique<ScanImagesBackend>(map.service, std::move(pipeline),
                                                     std::move(settings), nullptr, false);
     if (withReport) {
@@ -131,8 +131,8 @@ TEST_F(ProcessingOptionsControllerTest, settersKeepTheDialogsRangesAndSignalOnly
        std::numeric_limits<double>::infinity(), 5.0, 1},
       {"size same", &Controller::setOrthoMaxSizeMPixels, &Controller::orthoMaxSizeMPixels, 50.0,
        50.0, 0},
-      {"size larger", &Controller::setOrthoMaxSizeMPixels, &Controller::orthoMaxSizeMPixels,
-       4000.0, 4000.0, 1},
+      {"size larger", &Controller::setOrthoMaxSizeMPixels, &Controller::orthoMaxSizeMPixels, 4000.0,
+       4000.0, 1},
       {"size below 1 MP", &Controller::setOrthoMaxSizeMPixels, &Controller::orthoMaxSizeMPixels,
        0.2, 1.0, 1},
       {"size negative", &Controller::setOrthoMaxSizeMPixels, &Controller::orthoMaxSizeMPixels,
@@ -210,6 +210,16 @@ TEST_F(ProcessingOptionsControllerTest, applyingWithoutSettingsWritesAndSaysNoth
   QSignalSpy unboundSaved(&unbound, &Controller::processingOptionsSaved);
   unbound.saveProcessingOptions();
   EXPECT_EQ(unboundSaved.count(), 0);
+}
+
+TEST_F(ProcessingOptionsControllerTest, aScanThatIsGoneIsNoLongerWrittenTo) {
+  auto scan = makeScan(nullptr);
+  controller.setScanImagesBackend(scan.get());
+  scan.reset();  // the processing service drops a scan it no longer needs
+  EXPECT_EQ(controller.scanImagesBackend(), nullptr);
+  QSignalSpy saved(&controller, &Controller::processingOptionsSaved);
+  controller.saveProcessingOptions();
+  EXPECT_EQ(saved.count(), 0);
 }
 
 }  // namespace
