@@ -1,0 +1,160 @@
+#include "presentation/VelmoraQuillon/controllers/ImportImagesController.h"
+
+#include <exception>
+
+#include "Common/imageio/include/imageio/TiffReader.h"
+#include "Common/utils/Log.h"
+#include "application/desktop_common/qml/FileExtensionHelper.h"
+#include "domain/core/entities/Project.h"
+#include "domain/core/models/AbstractLayerItem.h"
+#include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/import/ProcessingService.h"
+#include "domain/import/ScanImagesBackend.h"
+
+namespace quillon::controllers {
+
+namespace {
+
+using application::ImportImagesMode;
+using application::ProjectState;
+using quarn::log::LogLevel;
+using Code = ImportGeoTiffBackend::ResultCode;
+
+constexpr const char* kPrefix = "ImportImagesController: ";
+
+// The bands the TIFF file itself holds (no alpha derived from a no-data value);
+// -1, with an error line, when it cannot be read. The user named the file, so
+// only the GeoTIFF driver may open it.
+int bandCount(const QString& path) {
+  using quarn::imageio::OpenMode;
+  try {
+    const quarn::imageio::TiffReader reader(path.toStdString(), true, OpenMode::USER_GEOTIFF);
+    return static_cast<int>(reader.bandsOriginal().size());
+  } catch (const std::exception& error) {
+    QUARN_LOG(LogLevel::ERROR) << "Failure while reading file's metadata.: " << error.what();
+    return -1;
+  }
+}
+
+}  // namespace
+
+ImportImagesController::ImportImagesController(QObject* parent) : QObject(parent) {}
+
+ImportImagesController::~ImportImagesController() {
+  // A running import is cancelled by its destructor; it reports to no one.
+  if (m_geoTiffImporter) m_geoTiffImporter->disconnect(this);
+}
+
+Project* ImportImagesController::project() const { return m_project; }
+
+ProcessingService* ImportImagesController::processingService() const { return m_processingService; }
+
+void ImportImagesController::setProject(Project* project) {
+  if (m_project == project) return;
+  m_project = project;
+  emit projectChanged();
+}
+
+void ImportImagesController::setProcessingService(ProcessingService* service) {
+  if (m_processingService == service) return;
+  m_processingService = service;
+  emit processingServiceChanged();
+}
+
+QStringList ImportImagesController::getNameFilters(ImportImagesMode mode) const {
+  using Extension = FileExtensionHelper::Extension;
+  switch (mode) {
+    case ImportImagesMode::GEO_TIFF:
+      return {tr("TIFF image") + FileExtensionHelper::fileDialogNameFilter(Extension::TIF)};
+    case ImportImagesMode::IMAGES:
+      return {tr("JPEG images") + FileExtensionHelper::fileDialogNameFilter(Extension::JPG)};
+    default:
+      return {};
+  }
+}
+
+void ImportImagesController::import(ImportImagesMode mode, const QList<QUrl>& urls) {
+  if (mode == ImportImagesMode::INVALID || urls.isEmpty()) return;
+  if (mode == ImportImagesMode::IMAGES || mode == ImportImagesMode::FOLDER) {
+    importFilesOrFolder(urls);
+    return;
+  }
+  const int bands = bandCount(urls.first().toLocalFile());
+  if (bands >= 2) {
+    importGeoTiff(urls.first());
+    return;
+  }
+  // One band, or no TIFF that can be read: either way no orthomosaic.
+  NotificationService::instance()->showNotification(
+      notification::Type::ALERT, notification::Code::FAILED_IMPORTING_ONE_BAND_IMAGE);
+}
+
+void ImportImagesController::importFilesOrFolder(const QList<QUrl>& urls) {
+  if (!m_project || !m_processingService) {
+    QUARN_LOG(LogLevel::WARNING) << kPrefix << "No project or processing service to scan with.";
+    return;
+  }
+  const QVariantList containedTypes = m_project->containedImageLayerTypes();
+  m_project->setProjectState(ProjectState::SCAN_IMAGES_SUMMARY);
+  m_processingService->initScanImagesBackend();
+  ScanImagesBackend* scan = m_processingService->scanImagesBackend();
+  if (!scan) return;
+  scan->importFilesOrFolder(urls, m_project->numLayers(), containedTypes);
+}
+
+void ImportImagesController::importGeoTiff(const QUrl& url) {
+  if (!m_project) {
+    QUARN_LOG(LogLevel::WARNING) << kPrefix << "No project to import the GeoTIFF into.";
+    return;
+  }
+  if (m_geoTiffImporter && m_geoTiffImporter->isProcessing()) {
+    QUARN_LOG(LogLevel::WARNING) << kPrefix
+                                 << "A GeoTIFF import still runs; the new one is refused.";
+    return;
+  }
+  m_geoTiffImporter = std::make_unique<ImportGeoTiffBackend>(
+      m_project->imageManager(), m_project->busyStateController(), m_project->projectId(), false);
+  connect(m_geoTiffImporter.get(), &ImportGeoTiffBackend::finished, this,
+          &ImportImagesController::onGeoTiffImported);
+  m_geoTiffImporter->importGeoTiff(url.toLocalFile(), m_project->layerNames(),
+                                   application::ImageLayerType::INVALID, QString());
+}
+
+void ImportImagesController::onGeoTiffImported(
+    const ImportGeoTiffBackend::ImportGeoTiffResult& result) {
+  // The importer is still inside its own signal: let it go later.
+  if (m_geoTiffImporter) m_geoTiffImporter.release()->deleteLater();
+  if (!m_project) {
+    delete result.value;
+    return;
+  }
+  switch (result.result) {
+    case Code::SUCCESS: {
+      ImageLayerItem* layer = result.value;
+      if (!layer) break;
+      const QUuid id = layer->id();
+      m_project->insertLayerIntoModel(layer);  // the project takes it
+      const AbstractLayerItem* inserted = m_project->abstractLayerItem(id);
+      if (inserted && inserted->dataItemAvailable()) m_project->selectAndCenterLayer(id);
+      m_project->setProjectState(ProjectState::DEFAULT);
+      break;
+    }
+    case Code::CANCELLED:
+      m_project->setProjectState(ProjectState::IMPORT);
+      break;
+    case Code::FAILED_DO_NOTHING:
+      m_project->setProjectState(ProjectState::DEFAULT);
+      break;
+    case Code::FAILED_DELETE_PROJECT:
+      m_project->setProjectState(ProjectState::DEFAULT);
+      emit m_project->triggerDeleteProject(false);
+      break;
+    case Code::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS:
+      m_project->setProjectState(ProjectState::DEFAULT);
+      emit m_project->triggerDeleteProject(true);
+      break;
+  }
+}
+
+}  // namespace quillon::controllers

@@ -1,0 +1,62 @@
+#pragma once
+
+// What the "Import files" page of the left sidebar binds to: it hands drone
+// images or a folder of them to the project's processing service for a scan,
+// or imports an orthomosaic GeoTIFF as a layer of the project, and gives the
+// file dialog its name filters for each mode. Main thread only.
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+
+#include <memory>
+
+#include "application/desktop_common/ApplicationEnums.h"
+#include "domain/import/ImportGeoTiffBackend.h"
+
+class Project;
+class ProcessingService;
+
+namespace quillon::controllers {
+
+class ImportImagesController : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged)
+  Q_PROPERTY(ProcessingService* processingService READ processingService WRITE setProcessingService
+                 NOTIFY processingServiceChanged)
+
+ public:
+  explicit ImportImagesController(QObject* parent = nullptr);
+  ~ImportImagesController() override;
+
+  // Each null once its object is gone.
+  Project* project() const;
+  void setProject(Project* project);
+  ProcessingService* processingService() const;
+  void setProcessingService(ProcessingService* service);
+
+  // Nothing for INVALID or no URLs; IMAGES and FOLDER start a scan, GEO_TIFF
+  // imports the first URL when it is a TIFF of two or more bands.
+  Q_INVOKABLE void import(application::ImportImagesMode mode, const QList<QUrl>& urls);
+  Q_INVOKABLE QStringList getNameFilters(application::ImportImagesMode mode) const;
+
+  void importFilesOrFolder(const QList<QUrl>& urls);
+  // Refused while an earlier import still runs: its task must not lose its
+  // importer.
+  void importGeoTiff(const QUrl& url);
+
+ signals:
+  void projectChanged();
+  void processingServiceChanged();
+
+ private:
+  void onGeoTiffImported(const ImportGeoTiffBackend::ImportGeoTiffResult& result);
+
+  QPointer<Project> m_project;
+  QPointer<ProcessingService> m_processingService;
+  std::unique_ptr<ImportGeoTiffBackend> m_geoTiffImporter;
+};
+
+}  // namespace quillon::controllers
