@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Common/utils/Log.h"
+#include "application/desktop_common/qml/QmlMisc.h"
 #include "domain/core/helpers/annotation/AnnotationHelper.h"
 #include "domain/core/helpers/filesize/FileSizeEstimator.h"
 #include "domain/core/models/AnnotationItem.h"
@@ -27,8 +28,10 @@ namespace {
 constexpr char kPrefix[] = "Share To Brenmark: ";
 constexpr qint64 kMiB = 1024 * 1024;
 
-bool hasPathSeparator(const QString& name) {
-  return name.contains('/') || name.contains('\\');
+// The page's check of the name field: no path separator, no "." or "..",
+// no control characters.
+bool isValidName(const QString& trimmedName) {
+  return QmlMisc::validFileOrFolderName(trimmedName, QmlMisc::InvalidCharsOption::SEPARATOR_ONLY);
 }
 
 qint64 roundUpTo(qint64 bytes, qint64 step) { return (bytes + step - 1) / step * step; }
@@ -157,11 +160,12 @@ void ShareToCloudController::setScale(ImageScale scale) {
 }
 
 void ShareToCloudController::setProjectName(const QString& name) {
-  if (hasPathSeparator(name)) {
-    QUARN_LOG(LogLevel::WARNING) << kPrefix << "refusing a project name with a path separator";
+  const QString trimmed = name.trimmed();
+  if (!isValidName(trimmed)) {
+    QUARN_LOG(LogLevel::WARNING) << kPrefix << "refusing a project name the page would refuse";
     return;
   }
-  storeProjectName(name.trimmed().left(kMaxProjectNameLength));
+  storeProjectName(trimmed.left(kMaxProjectNameLength));
 }
 
 void ShareToCloudController::storeProjectName(const QString& name) {
@@ -271,7 +275,7 @@ void ShareToCloudController::doUpload() {
     QUARN_LOG(LogLevel::WARNING) << kPrefix << "no layer chosen for the upload";
     return;
   }
-  if (m_projectName.trimmed().isEmpty() || hasPathSeparator(m_projectName)) {
+  if (m_projectName.trimmed().isEmpty() || !isValidName(m_projectName.trimmed())) {
     QUARN_LOG(LogLevel::WARNING) << kPrefix << "no valid name for the upload";
     return;
   }

@@ -84,8 +84,9 @@ class ShareToCloudController : public QObject {
   void setScale(application::exports::ImageScale scale);
   qint64 estimatedFileSize() const { return m_estimatedFileSize; }
   const QString& projectName() const { return m_projectName; }
-  // Stores the trimmed name cut at kMaxProjectNameLength; a name with a
-  // path separator is refused and the stored one stays.
+  // Stores the trimmed name cut at kMaxProjectNameLength; a name the page
+  // refuses (a path separator, "." or "..", control characters) is refused
+  // and the stored one stays.
   void setProjectName(const QString& name);
   // False while there is no backend.
   bool isOnline() const;

@@ -339,6 +339,8 @@ TEST_F(ShareToCloudControllerTest, namesAreTrimmedCutAndSeparatorsRefused) {
       {"a/b", "Beach north"},
       {"///", "Beach north"},
       {"\\\\", "Beach north"},
+      {" .. ", "Beach north"},
+      {"tab\tname", "Beach north"},
       {QString(150, 'n'), QString(100, 'n')},
       {"   ", ""},
   };
