@@ -95,6 +95,14 @@ void ShareToCloudController::setUp() {
   }
   connect(m_fileSizeEstimator, &FileSizeEstimator::isReadyChanged, this,
           &ShareToCloudController::estimateFileSize);
+  // A closed project takes its layers along: nothing may be shared of it.
+  connect(m_project, &QObject::destroyed, this, [this] {
+    m_selectedLayers.clear();
+    m_markersLayer = nullptr;
+    m_fileSizeEstimator = nullptr;
+    m_backend.reset();
+    emit isOnlineChanged();
+  });
   emit isOnlineChanged();
   analyzeLayers();
 }

@@ -375,6 +375,21 @@ TEST_F(ShareToCloudControllerTest, aRemovedLayerLeavesTheSelection) {
   EXPECT_TRUE(controller.selectedLayers().isEmpty());
 }
 
+TEST_F(ShareToCloudControllerTest, aClosedProjectLeavesNothingToUpload) {
+  addOrthomosaic();
+  ShareToCloudController controller;
+  connectAll(controller);
+  controller.setVisualLayerSelected(true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller.isOnline(); }, 5000));
+  m_project = &open();  // the previous project is closed
+  EXPECT_TRUE(controller.selectedLayers().isEmpty());
+  EXPECT_FALSE(controller.isOnline());
+  EXPECT_EQ(controller.fileSizeEstimator(), nullptr);
+  quarn::testing::LogCapture log(LogLevel::WARNING);
+  controller.doUpload();
+  EXPECT_EQ(log.count(LogLevel::WARNING, "Share To Brenmark: no upload without"), 1U);
+}
+
 // The upload to the loopback cloud service and the S3 peer.
 class ShareUploadTest : public ShareProjectFixture {
  protected:
