@@ -104,6 +104,8 @@ ShareToCloudBackend::~ShareToCloudBackend() {
   endShare();
 }
 
+bool ShareToCloudBackend::isSharing() const { return m_process && m_process->isStarted(); }
+
 void ShareToCloudBackend::askIsOnline() {
   if (m_apiProvider == nullptr) return;
   m_apiProvider->isAlive(this, [this](bool online) {

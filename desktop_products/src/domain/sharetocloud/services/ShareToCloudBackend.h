@@ -55,6 +55,8 @@ class ShareToCloudBackend : public QObject {
   ~ShareToCloudBackend() override;
 
   bool isOnline() const { return m_isOnline; }
+  // A share has started and not ended yet.
+  bool isSharing() const;
   FileSizeEstimator* fileSizeEstimator() const { return m_fileSizeEstimator; }
 
   // Starts a share of the image layers among `layers` (at most one of each

@@ -1,0 +1,64 @@
+#pragma once
+
+// Chooses the page of the project view's right sidebar: from the open
+// project's state (the annotations page, the export menu) and, in the
+// DEFAULT state, from the selected layer; pages switch it further through
+// setSidebarContent (the export options, the share page, its history). It
+// starts collapsed once a project is set, opens by itself for annotating
+// and exporting and closes when the export state is left. It also feeds the
+// layer-settings controller it owns. Main thread.
+
+#include <QPointer>
+
+#include "application/desktop_common/ApplicationEnums.h"
+#include "domain/core/entities/Project.h"
+#include "domain/core/services/pagecontrollers/ProjectSidebarController.h"
+
+class AbstractLayerItem;
+class LayerSettingsController;
+
+namespace quillon::controllers {
+
+class ProjectRightSidebarController : public ProjectSidebarController {
+  Q_OBJECT
+  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
+  // Spelled as the pages bind it.
+  Q_PROPERTY(
+      LayerSettingsController* layerSettingsContoller READ layerSettingsController CONSTANT)
+
+ public:
+  explicit ProjectRightSidebarController(QObject* parent = nullptr);
+
+  Project* project() const { return m_project; }
+  void setProject(Project* project);
+  LayerSettingsController* layerSettingsController() const { return m_layerSettings; }
+
+  // The content with its page; contents without a page in this edition keep
+  // an empty path, unknown ones clear the sidebar.
+  Q_INVOKABLE void setSidebarContent(application::SidebarContent content);
+
+  // DEFAULT for image, zonation and operation layers, else INVALID.
+  static application::SidebarContent sidebarContentFromLayer(const AbstractLayerItem* layer);
+  // Only in the DEFAULT state: the page of the newly selected layer.
+  void updateLayerSettingsOnSelection(const AbstractLayerItem* layer);
+  // In the DEFAULT state an expanded sidebar collapses, and that counts as
+  // leaving the state.
+  bool exitCurrentState();
+
+ public slots:
+  void updateContentFromProjectState(const Project* project, application::ProjectState oldState,
+                                     application::ProjectState newState);
+
+ signals:
+  void projectChanged();
+
+ private:
+  void setUpProject();
+
+  // Guarded: the project may close before the sidebar frame goes.
+  QPointer<Project> m_project;
+  LayerSettingsController* m_layerSettings;
+  application::ProjectState m_projectState = application::ProjectState::INVALID;
+};
+
+}  // namespace quillon::controllers

@@ -1,0 +1,151 @@
+#pragma once
+
+// The share page of the project's right sidebar: which of the open
+// project's layers can go to the cloud (the first orthomosaic as the visual
+// layer, an elevation layer, the visual layer's markers), the user's choice
+// of them, the image scale and the cloud project's name, an approximate
+// upload size, and the upload itself through a ShareToCloudBackend, made
+// once project, API provider and authentication provider are all set and
+// made anew on each change of one of them. Main thread.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+#include "domain/cloud/AuthenticationProviderInterface.h"
+#include "domain/cloud/CloudAPIProviderInterface.h"
+#include "domain/core/entities/AbstractProject.h"
+#include "domain/export/utils/ExportHelpers.h"
+
+class AbstractLayerItem;
+class FileSizeEstimator;
+class ImageLayerItem;
+class ShareToCloudBackend;
+
+namespace quillon::controllers {
+
+class ShareToCloudController : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(AbstractProject* project READ project WRITE setProject NOTIFY projectChanged REQUIRED)
+  Q_PROPERTY(cloud::interfaces::CloudAPIProviderInterface* apiProvider READ apiProvider WRITE
+                 setApiProvider NOTIFY apiProviderChanged REQUIRED)
+  Q_PROPERTY(cloud::interfaces::AuthenticationProviderInterface* authProvider READ authProvider
+                 WRITE setAuthProvider NOTIFY authProviderChanged REQUIRED)
+  Q_PROPERTY(bool containsVisualLayer READ containsVisualLayer NOTIFY layersChanged)
+  Q_PROPERTY(bool containsMarkers READ containsMarkers NOTIFY layersChanged)
+  Q_PROPERTY(bool containsElevationLayer READ containsElevationLayer NOTIFY layersChanged)
+  Q_PROPERTY(bool visualLayerSelected READ visualLayerSelected WRITE setVisualLayerSelected NOTIFY
+                 visualLayerSelectedChanged)
+  Q_PROPERTY(bool elevationLayerSelected READ elevationLayerSelected WRITE
+                 setElevationLayerSelected NOTIFY elevationLayerSelectedChanged)
+  Q_PROPERTY(
+      bool markersSelected READ markersSelected WRITE setMarkersSelected NOTIFY markersSelectedChanged)
+  Q_PROPERTY(application::exports::ImageScale scale READ scale WRITE setScale NOTIFY scaleChanged)
+  Q_PROPERTY(qint64 estimatedFileSize READ estimatedFileSize NOTIFY estimatedFileSizeChanged)
+  Q_PROPERTY(QString projectName READ projectName WRITE setProjectName NOTIFY projectNameChanged)
+  Q_PROPERTY(bool isOnline READ isOnline NOTIFY isOnlineChanged)
+
+ public:
+  // The longest cloud project name the page lets the user type.
+  static constexpr int kMaxProjectNameLength = 100;
+
+  explicit ShareToCloudController(QObject* parent = nullptr);
+  ~ShareToCloudController() override;
+
+  AbstractProject* project() const { return m_project; }
+  void setProject(AbstractProject* project);
+  cloud::interfaces::CloudAPIProviderInterface* apiProvider() const { return m_apiProvider; }
+  void setApiProvider(cloud::interfaces::CloudAPIProviderInterface* provider);
+  cloud::interfaces::AuthenticationProviderInterface* authProvider() const {
+    return m_authProvider;
+  }
+  void setAuthProvider(cloud::interfaces::AuthenticationProviderInterface* provider);
+
+  bool containsVisualLayer() const { return m_containsVisualLayer; }
+  bool containsMarkers() const { return m_containsMarkers; }
+  bool containsElevationLayer() const { return m_containsElevationLayer; }
+  void setContainsVisualLayer(bool contains);
+  void setContainsMarkers(bool contains);
+  void setContainsElevationLayer(bool contains);
+
+  bool visualLayerSelected() const { return m_visualLayerSelected; }
+  bool elevationLayerSelected() const { return m_elevationLayerSelected; }
+  bool markersSelected() const { return m_markersSelected; }
+  // Each re-analyses the layers and selects and centres the chosen layer.
+  void setVisualLayerSelected(bool selected);
+  void setElevationLayerSelected(bool selected);
+  void setMarkersSelected(bool selected);
+
+  application::exports::ImageScale scale() const { return m_scale; }
+  void setScale(application::exports::ImageScale scale);
+  qint64 estimatedFileSize() const { return m_estimatedFileSize; }
+  const QString& projectName() const { return m_projectName; }
+  // Stores the trimmed name cut at kMaxProjectNameLength; a name the page
+  // refuses (a path separator, "." or "..", control characters) is refused
+  // and the stored one stays.
+  void setProjectName(const QString& name);
+  // False while there is no backend.
+  bool isOnline() const;
+
+  FileSizeEstimator* fileSizeEstimator() const { return m_fileSizeEstimator; }
+  const QVector<AbstractLayerItem*>& selectedLayers() const { return m_selectedLayers; }
+
+  // Refused, with a log line, without a backend, while an upload runs,
+  // without a layer chosen and without a valid name.
+  Q_INVOKABLE void doUpload();
+
+  void estimateFileSize();
+  void analyzeLayers();
+  void selectLayerByCondition(const std::function<bool(ImageLayerItem*)>& condition);
+  static bool hasUploadableAnnotations(const ImageLayerItem& layer);
+  // Today's short date with its non-digits as blanks, a blank and the
+  // project's name, cut at kMaxProjectNameLength.
+  void initializeProjectName();
+  // The upload size the page shows for an estimate of `bytes`: at least
+  // 1 MiB, then in steps of 10 MiB up to 100 MiB, above in steps of 100 MiB.
+  static qint64 roundedUploadSize(double bytes);
+
+ signals:
+  void projectChanged();
+  void apiProviderChanged();
+  void authProviderChanged();
+  void layersChanged();
+  void visualLayerSelectedChanged();
+  void elevationLayerSelectedChanged();
+  void markersSelectedChanged();
+  void scaleChanged();
+  void estimatedFileSizeChanged();
+  void projectNameChanged();
+  void isOnlineChanged();
+  void uploadFinished(QString privateLink, QString publicLink, QString editableLink);
+
+ private:
+  void setUp();
+  void storeProjectName(const QString& name);
+  // Selects and centres the visual layer, or the elevation layer when that
+  // alone is chosen; with `elevationFirst` the elevation layer wins.
+  void selectChosenLayer(bool elevationFirst);
+
+  QPointer<AbstractProject> m_project;
+  QPointer<cloud::interfaces::CloudAPIProviderInterface> m_apiProvider;
+  QPointer<cloud::interfaces::AuthenticationProviderInterface> m_authProvider;
+  std::unique_ptr<ShareToCloudBackend> m_backend;
+  FileSizeEstimator* m_fileSizeEstimator = nullptr;  // the backend's
+  QVector<AbstractLayerItem*> m_selectedLayers;
+  ImageLayerItem* m_markersLayer = nullptr;
+  application::exports::ImageScale m_scale = application::exports::ImageScale::SCALE_100;
+  qint64 m_estimatedFileSize = 0;
+  QString m_projectName;
+  bool m_containsVisualLayer = false;
+  bool m_containsElevationLayer = false;
+  bool m_containsMarkers = false;
+  bool m_visualLayerSelected = false;
+  bool m_elevationLayerSelected = false;
+  bool m_markersSelected = false;
+};
+
+}  // namespace quillon::controllers

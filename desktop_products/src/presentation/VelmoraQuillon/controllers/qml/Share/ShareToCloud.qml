@@ -1,0 +1,226 @@
+// The share page of the project's right sidebar: the layers to upload, the
+// image scale with the approximate upload size, the cloud project's name
+// and the upload. The back action returns to the layer export page, the
+// history row opens the share history; both go through the sidebar
+// controller the sidebar frame hands to its pages.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import com.velmora.Backend 1.0
+import "qrc:/sharetocloud"
+
+Page {
+    id: root
+
+    property alias project: shareController.project
+    property alias apiProvider: shareController.apiProvider
+    property alias authProvider: shareController.authProvider
+    readonly property alias controller: shareController
+    property var sidebarController: null
+
+    readonly property string trimmedName: nameField.text.trim()
+    readonly property bool nameValid: Misc.validFileOrFolderName(trimmedName, Misc.SEPARATOR_ONLY)
+    readonly property bool canUpload: shareController.isOnline && trimmedName !== "" && nameValid
+                                      && (visualBox.checked || elevationBox.checked)
+
+    // Bytes in the largest binary unit that keeps the number at 1 or more,
+    // with one decimal.
+    function formatDataSize(bytes) {
+        const units = ["B", "KiB", "MiB", "GiB", "TiB"]
+        let value = bytes
+        let unit = 0
+        while (value >= 1024 && unit < units.length - 1) {
+            value /= 1024
+            ++unit
+        }
+        return Number(value).toLocaleString(Qt.locale(), "f", 1) + " " + units[unit]
+    }
+
+    function showContent(content) {
+        if (sidebarController)
+            sidebarController.setSidebarContent(content)
+    }
+
+    objectName: "shareToCloudPage"
+    focus: true
+    Keys.onEscapePressed: showContent(ApplicationEnum.EXPORT_LAYERS)
+
+    ShareToCloudController {
+        id: shareController
+        project: null
+        apiProvider: null
+        authProvider: null
+        onUploadFinished: linkPopup.showTripleLinksAndProject(privateLink, publicLink,
+                                                              editableLink, projectName)
+        onProjectNameChanged: if (nameField.text.trim() !== projectName) nameField.text = projectName
+    }
+
+    header: ToolBar {
+        RowLayout {
+            anchors.fill: parent
+            ToolButton {
+                objectName: "shareBackButton"
+                text: "\u2039"
+                font.pixelSize: 22
+                onClicked: root.showContent(ApplicationEnum.EXPORT_LAYERS)
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Share to Brenmark")
+                font.bold: true
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    ScrollView {
+        anchors.fill: parent
+        clip: true
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: parent.width
+            spacing: 8
+
+            ItemDelegate {
+                objectName: "shareHistoryRow"
+                Layout.fillWidth: true
+                text: qsTr("Share history")
+                enabled: shareController.isOnline
+                onClicked: root.showContent(ApplicationEnum.SHARE_HISTORY)
+            }
+
+            Label {
+                Layout.leftMargin: 12
+                text: qsTr("Select layers")
+                font.bold: true
+            }
+            CheckBox {
+                id: visualBox
+                objectName: "visualBox"
+                Layout.leftMargin: 12
+                text: qsTr("Visual")
+                enabled: shareController.containsVisualLayer
+                onToggled: shareController.visualLayerSelected = checked
+            }
+            CheckBox {
+                id: elevationBox
+                objectName: "elevationBox"
+                Layout.leftMargin: 12
+                text: qsTr("Elevation")
+                enabled: shareController.containsElevationLayer
+                onToggled: shareController.elevationLayerSelected = checked
+            }
+            CheckBox {
+                objectName: "markersBox"
+                Layout.leftMargin: 12
+                text: qsTr("Markers")
+                enabled: shareController.containsMarkers && (visualBox.checked || elevationBox.checked)
+                onToggled: shareController.markersSelected = checked
+            }
+
+            Label {
+                objectName: "onlineText"
+                Layout.fillWidth: true
+                Layout.margins: 12
+                visible: shareController.isOnline
+                wrapMode: Text.WordWrap
+                text: qsTr("Selected layers will be uploaded to Brenmark and displayed once processed. The project link will be available immediately. You can manage the uploaded data and sharing permissions from within Brenmark.")
+            }
+            RowLayout {
+                objectName: "offlineWarning"
+                Layout.fillWidth: true
+                Layout.margins: 12
+                visible: !shareController.isOnline
+                spacing: 8
+                Label {
+                    Layout.alignment: Qt.AlignTop
+                    text: "\u26A0"
+                    color: "#c62828"
+                    font.pixelSize: 18
+                }
+                Label {
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    text: qsTr("No internet connection.") + "\n\n"
+                          + qsTr("Please check your network settings and try again.")
+                }
+            }
+
+            Label {
+                Layout.leftMargin: 12
+                text: qsTr("Image scale")
+                font.bold: true
+            }
+            RowLayout {
+                Layout.leftMargin: 12
+                enabled: shareController.isOnline
+                spacing: 0
+                Repeater {
+                    model: [qsTr("25%"), qsTr("50%"), qsTr("100%")]
+                    delegate: Button {
+                        objectName: "scaleButton" + index
+                        text: modelData
+                        checkable: true
+                        autoExclusive: true
+                        checked: shareController.scale === index
+                        onClicked: shareController.scale = index
+                    }
+                }
+            }
+            Label {
+                objectName: "uploadSize"
+                Layout.leftMargin: 12
+                text: qsTr("Upload size (approx.):") + " ~"
+                      + root.formatDataSize(shareController.estimatedFileSize)
+            }
+
+            TextField {
+                id: nameField
+                objectName: "projectNameField"
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                enabled: shareController.isOnline
+                maximumLength: 100
+                placeholderText: qsTr("Max. 100 characters")
+                // Computed here: the page's bindings on the text may not have followed yet.
+                onTextEdited: {
+                    const name = text.trim()
+                    if (Misc.validFileOrFolderName(name, Misc.SEPARATOR_ONLY))
+                        shareController.projectName = name
+                }
+            }
+            Label {
+                objectName: "projectNameError"
+                Layout.leftMargin: 12
+                visible: text !== ""
+                color: "#c62828"
+                text: !root.nameValid ? qsTr("The name cannot contain / or \\.")
+                                      : root.trimmedName.length >= 100
+                                        ? qsTr("Max. 100 characters allowed") : ""
+            }
+            Label {
+                Layout.leftMargin: 12
+                font.italic: true
+                text: qsTr("Project name on Brenmark")
+            }
+
+            Button {
+                objectName: "uploadButton"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.margins: 12
+                text: qsTr("Upload")
+                enabled: root.canUpload
+                onClicked: shareController.doUpload()
+            }
+        }
+    }
+
+    UploadFinishPopup {
+        id: linkPopup
+        objectName: "shareLinkPopup"
+        height: 400
+        onClosed: root.showContent(ApplicationEnum.SHARE_HISTORY)
+    }
+}

@@ -1,0 +1,18 @@
+// The project view's right sidebar: the annotations page, the export and
+// share pages, chosen from the open project's state and selected layer.
+import QtQuick 2.15
+import com.velmora.Backend 1.0
+
+SidebarFrame {
+    id: root
+
+    property alias project: rightController.project
+
+    objectName: "projectRightSidebar"
+    controller: rightController
+
+    ProjectRightSidebarController {
+        id: rightController
+        project: null
+    }
+}

@@ -1,0 +1,204 @@
+// The share page on screen over the share controller of an open project
+// with an orthomosaic: offline its warning and no upload; online the upload
+// size, the name check and the Upload rule; the header and the history row
+// switch the sidebar's content.
+
+#include <gdal.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+#include <QtQml>
+
+#include <optional>
+
+#include "application/desktop_common/qml/QmlMisc.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/entities/project/tests/ProjectFixture.h"
+#include "presentation/VelmoraQuillon/controllers/ProjectRightSidebarController.h"
+#include "presentation/VelmoraQuillon/controllers/ShareToCloudController.h"
+#include "testing/WindowTesting.h"
+
+// The views are in static libraries: their resources are pulled in by name.
+static void initViewResources() {
+  Q_INIT_RESOURCE(sharetocloud);
+  Q_INIT_RESOURCE(share);
+}
+
+namespace {
+
+using application::SidebarContent;
+using desktop::testing::findItem;
+using quillon::controllers::ProjectRightSidebarController;
+using quillon::controllers::ShareToCloudController;
+
+class Reachability : public cloud::interfaces::CloudAPIProviderInterface {
+ public:
+  explicit Reachability(bool online) : m_online(online) {}
+  void isAlive(QObject* context, std::function<void(bool)> callback) override {
+    const bool online = m_online;
+    QTimer::singleShot(0, context, [callback, online] { callback(online); });
+  }
+
+ private:
+  bool m_online;
+};
+
+class ShareToCloudWindowTest : public core::testing::ProjectFixture {
+ protected:
+  static void SetUpTestSuite() {
+    initViewResources();
+    QQuickStyle::setStyle("Material");
+    qmlRegisterType<ShareToCloudController>("com.velmora.Backend", 1, 0,
+                                            "ShareToCloudController");
+    qmlRegisterSingletonType<QmlMisc>("com.velmora.Backend", 1, 0, "Misc",
+                                      &QmlMisc::createQMLInstance);
+    qmlRegisterUncreatableMetaObject(application::staticMetaObject, "com.velmora.Backend", 1, 0,
+                                     "ApplicationEnum", "enumerations only");
+  }
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    GDALAllRegister();
+    m_project = &open();
+    ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    const QString copy = application::paths::dataFolder() + "ortho.tif";
+    ASSERT_TRUE(
+        QFile::copy(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/RGB.byte.tif", copy));
+    addImageLayer(*m_project, copy, 1, application::ImageLayerType::ORTHOMOSAIC);
+    m_project->setProjectName("Fire north");
+  }
+  void TearDown() override {
+    m_engine.reset();
+    ProjectFixture::TearDown();
+  }
+
+  // The page in a sidebar-wide window, its controller wired to the project.
+  QQuickWindow* showPage(bool online) {
+    m_reachability.emplace(online);
+    m_engine.emplace();
+    m_engine->rootContext()->setContextProperty("sidebar", &m_sidebar);
+    m_engine->loadData(R"(
+        import QtQuick 2.15
+        import QtQuick.Window 2.15
+        Window {
+          width: 560; height: 720; visible: true; color: "white"
+          Loader {
+            width: 360; height: parent.height
+            source: "qrc:/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml"
+            onLoaded: item.sidebarController = sidebar
+          }
+        })");
+    if (m_engine->rootObjects().isEmpty()) return nullptr;
+    auto* window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
+    if (window == nullptr || !QTest::qWaitForWindowExposed(window)) return nullptr;
+    QQuickItem* page = findItem(window->contentItem(), "shareToCloudPage");
+    if (page == nullptr) return nullptr;
+    m_controller = page->property("controller").value<ShareToCloudController*>();
+    if (m_controller == nullptr) return nullptr;
+    m_controller->setProject(m_project);
+    m_controller->setApiProvider(&*m_reachability);
+    m_controller->setAuthProvider(&m_auth);
+    QTest::qWait(300);
+    return window;
+  }
+  QQuickItem* item(QQuickWindow* window, const char* name) const {
+    return findItem(window->contentItem(), name);
+  }
+  void click(QQuickWindow* window, const char* name) {
+    QQuickItem* target = item(window, name);
+    ASSERT_NE(target, nullptr) << name;
+    const QPointF middle = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, middle.toPoint());
+    QTest::qWait(50);
+  }
+
+  static void type(QQuickWindow* window, const char* text) {
+    for (const char* c = text; *c; ++c) QTest::keyClick(window, *c);
+  }
+
+  Project* m_project = nullptr;
+  std::optional<Reachability> m_reachability;
+  cloud::interfaces::AuthenticationProviderInterface m_auth;
+  ProjectRightSidebarController m_sidebar;
+  std::optional<QQmlApplicationEngine> m_engine;
+  ShareToCloudController* m_controller = nullptr;
+};
+
+TEST_F(ShareToCloudWindowTest, offlineThePageWarnsAndOffersNoUpload) {
+  QQuickWindow* window = showPage(false);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(item(window, "offlineWarning")->isVisible());
+  EXPECT_FALSE(item(window, "onlineText")->isVisible());
+  EXPECT_FALSE(item(window, "shareHistoryRow")->isEnabled());
+  click(window, "visualBox");
+  EXPECT_TRUE(item(window, "visualBox")->property("checked").toBool());
+  EXPECT_FALSE(item(window, "uploadButton")->isEnabled());
+  EXPECT_FALSE(item(window, "projectNameField")->isEnabled());
+  EXPECT_FALSE(
+      desktop::testing::saveScreenshot("ShareToCloud_offline", desktop::testing::grab(*window))
+          .isEmpty());
+}
+
+TEST_F(ShareToCloudWindowTest, onlineTheNameAndALayerEnableTheUpload) {
+  QQuickWindow* window = showPage(true);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_controller->isOnline(); }, 5000));
+  QTest::qWait(100);
+  EXPECT_FALSE(item(window, "offlineWarning")->isVisible());
+  EXPECT_TRUE(item(window, "onlineText")->isVisible());
+  EXPECT_FALSE(item(window, "elevationBox")->isEnabled());  // no elevation layer
+  // The default name: today's date and the project's name.
+  QQuickItem* name = item(window, "projectNameField");
+  EXPECT_TRUE(name->property("text").toString().endsWith(" Fire north"));
+  EXPECT_FALSE(item(window, "uploadButton")->isEnabled());  // no layer chosen
+
+  click(window, "visualBox");
+  EXPECT_TRUE(m_controller->visualLayerSelected());
+  EXPECT_TRUE(item(window, "uploadButton")->isEnabled());
+  EXPECT_EQ(item(window, "uploadSize")->property("text").toString().toStdString(),
+            "Upload size (approx.): ~" +
+                QString::number(m_controller->estimatedFileSize() / (1024.0 * 1024.0), 'f', 1)
+                    .toStdString() +
+                " MiB");
+
+  // A separator in the name: an error and no upload; the controller keeps
+  // the last valid name.
+  const QString before = m_controller->projectName();
+  name->forceActiveFocus();
+  QTest::keyClick(window, Qt::Key_End);
+  type(window, "/x");
+  QTest::qWait(50);
+  EXPECT_TRUE(item(window, "projectNameError")->isVisible());
+  EXPECT_FALSE(item(window, "uploadButton")->isEnabled());
+  EXPECT_EQ(m_controller->projectName(), before);
+  EXPECT_FALSE(desktop::testing::saveScreenshot("ShareToCloud_online_invalid_name",
+                                                desktop::testing::grab(*window))
+                   .isEmpty());
+  QTest::keyClick(window, Qt::Key_Backspace);
+  QTest::keyClick(window, Qt::Key_Backspace);
+  type(window, " 2");
+  QTest::qWait(50);
+  EXPECT_FALSE(item(window, "projectNameError")->isVisible());
+  EXPECT_EQ(m_controller->projectName(), before + " 2");
+  EXPECT_TRUE(item(window, "uploadButton")->isEnabled());
+  click(window, "scaleButton0");
+  EXPECT_EQ(m_controller->scale(), application::exports::ImageScale::SCALE_25);
+  EXPECT_FALSE(
+      desktop::testing::saveScreenshot("ShareToCloud_online", desktop::testing::grab(*window))
+          .isEmpty());
+
+  // The history row and the header switch the sidebar.
+  click(window, "shareHistoryRow");
+  EXPECT_EQ(m_sidebar.sidebarContent(), SidebarContent::SHARE_HISTORY);
+  click(window, "shareBackButton");
+  EXPECT_EQ(m_sidebar.sidebarContent(), SidebarContent::EXPORT_LAYERS);
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The left and right sidebar frames of the project view on screen over an
+// open project: their width follows the collapsed flag, their loader the
+// page path, and a loaded page gets the frame's controller, through which
+// it switches the sidebar's content.
+
+#include <gtest/gtest.h>
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml>
+
+#include <optional>
+
+#include "application/desktop_common/qml/QmlMisc.h"
+#include "domain/core/entities/project/tests/ProjectFixture.h"
+#include "presentation/VelmoraQuillon/controllers/ProjectLeftSidebarController.h"
+#include "presentation/VelmoraQuillon/controllers/ProjectRightSidebarController.h"
+#include "presentation/VelmoraQuillon/controllers/ShareToCloudController.h"
+#include "testing/WindowTesting.h"
+
+static void initViewResources() {
+  Q_INIT_RESOURCE(sharetocloud);
+  Q_INIT_RESOURCE(share);
+  Q_INIT_RESOURCE(sidebars);
+}
+
+namespace {
+
+using application::ProjectState;
+using application::SidebarContent;
+using desktop::testing::findItem;
+using quillon::controllers::ProjectLeftSidebarController;
+using quillon::controllers::ProjectRightSidebarController;
+using quillon::controllers::ShareToCloudController;
+
+class SidebarFramesWindowTest : public core::testing::ProjectFixture {
+ protected:
+  static void SetUpTestSuite() {
+    initViewResources();
+    QQuickStyle::setStyle("Material");
+    const char* uri = "com.velmora.Backend";
+    qmlRegisterType<ProjectLeftSidebarController>(uri, 1, 0, "ProjectLeftSidebarController");
+    qmlRegisterType<ProjectRightSidebarController>(uri, 1, 0, "ProjectRightSidebarController");
+    qmlRegisterType<ShareToCloudController>(uri, 1, 0, "ShareToCloudController");
+    qmlRegisterUncreatableType<Project>(uri, 1, 0, "Project", "the open project");
+    qmlRegisterSingletonType<QmlMisc>(uri, 1, 0, "Misc", &QmlMisc::createQMLInstance);
+    qmlRegisterUncreatableMetaObject(application::staticMetaObject, uri, 1, 0, "ApplicationEnum",
+                                     "enumerations only");
+  }
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    m_project = &open();
+    m_project->setProjectState(ProjectState::DEFAULT);
+    m_engine.emplace();
+    m_engine->rootContext()->setContextProperty("openProject", m_project);
+    m_engine->loadData(R"(
+        import QtQuick 2.15
+        import QtQuick.Window 2.15
+        Window {
+          width: 960; height: 640; visible: true; color: "white"
+          Row {
+            anchors.fill: parent
+            Loader {
+              height: parent.height
+              source: "qrc:/Sidebar/ProjectLeftSidebar.qml"
+              onLoaded: { item.height = Qt.binding(function() { return height }); item.project = openProject }
+            }
+            Rectangle { width: 240; height: parent.height; color: "#9ccc65" }
+            Loader {
+              height: parent.height
+              source: "qrc:/Sidebar/ProjectRightSidebar.qml"
+              onLoaded: { item.height = Qt.binding(function() { return height }); item.project = openProject }
+            }
+          }
+        })");
+    ASSERT_FALSE(m_engine->rootObjects().isEmpty());
+    window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    left = findItem(window->contentItem(), "projectLeftSidebar");
+    right = findItem(window->contentItem(), "projectRightSidebar");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    leftController = left->property("controller").value<ProjectLeftSidebarController*>();
+    rightController = right->property("controller").value<ProjectRightSidebarController*>();
+    ASSERT_NE(leftController, nullptr);
+    ASSERT_NE(rightController, nullptr);
+  }
+  void TearDown() override {
+    m_engine.reset();
+    ProjectFixture::TearDown();
+  }
+  static QString loaderSource(QQuickItem* frame) {
+    QQuickItem* loader = findItem(frame, "sidebarPageLoader");
+    return loader ? loader->property("source").toUrl().toString() : QString("none");
+  }
+
+  Project* m_project = nullptr;
+  std::optional<QQmlApplicationEngine> m_engine;
+  QQuickWindow* window = nullptr;
+  QQuickItem* left = nullptr;
+  QQuickItem* right = nullptr;
+  ProjectLeftSidebarController* leftController = nullptr;
+  ProjectRightSidebarController* rightController = nullptr;
+};
+
+TEST_F(SidebarFramesWindowTest, framesFollowTheProjectAndHandTheirControllerToPages) {
+  EXPECT_EQ(leftController->project(), m_project);
+  EXPECT_EQ(rightController->project(), m_project);
+  // The right sidebar starts collapsed once it has a project.
+  EXPECT_GT(left->width(), 0);
+  EXPECT_EQ(right->width(), 0);
+  EXPECT_FALSE(right->isVisible());
+
+  // Exporting opens the right sidebar on the export menu's path.
+  m_project->setProjectState(ProjectState::EXPORT);
+  EXPECT_GT(right->width(), 0);
+  EXPECT_EQ(loaderSource(right), "qrc:/Sidebar/RightSidebar/Export/ExportMenu.qml");
+
+  // The share page gets the right controller and switches back through it.
+  rightController->setSidebarContent(SidebarContent::SHARE_TO_CLOUD);
+  QTest::qWait(200);
+  QQuickItem* page = findItem(right, "shareToCloudPage");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->property("sidebarController").value<QObject*>(), rightController);
+  EXPECT_FALSE(desktop::testing::saveScreenshot("SidebarFrames_share",
+                                                desktop::testing::grab(*window))
+                   .isEmpty());
+  QQuickItem* back = findItem(page, "shareBackButton");
+  ASSERT_NE(back, nullptr);
+  const QPointF middle = back->mapToScene(QPointF(back->width() / 2, back->height() / 2));
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, middle.toPoint());
+  QTest::qWait(50);
+  EXPECT_EQ(rightController->sidebarContent(), SidebarContent::EXPORT_LAYERS);
+
+  // Leaving the export state collapses it again; the left one follows the
+  // state and expands.
+  leftController->setSidebarCollapsed(true);
+  EXPECT_EQ(left->width(), 0);
+  m_project->setProjectState(ProjectState::DEFAULT);
+  EXPECT_EQ(right->width(), 0);
+  EXPECT_GT(left->width(), 0);
+  m_project->setProjectState(ProjectState::COMPARE);
+  EXPECT_EQ(loaderSource(left), "qrc:/Workspace/Sidebar/Comparison.qml");
+}
+
+}  // namespace
