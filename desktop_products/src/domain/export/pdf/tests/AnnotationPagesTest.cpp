@@ -14,7 +14,6 @@
 #include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/core/models/AttachmentModel.h"
 #include "domain/core/models/GeometryItem.h"
-#include "domain/export/decorators/AnnotationsLayerDecorator.h"
 #include "domain/export/pdf/AnnotationRegion.h"
 #include "domain/export/pdf/ReportMapSettings.h"
 #include "domain/export/pdf/tests/ReportPagesFixture.h"
@@ -82,7 +81,7 @@ class AnnotationPages : public ReportPagesFixture {
   QString photo(const QString& name, bool rotated) {
     QImage image(400, 200, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
-    QImageWriter writer(application::paths::dataFolder() + name, "jpeg");
+    QImageWriter writer(dataFolder() + name, "jpeg");
     if (rotated) writer.setTransformation(QImageIOHandler::TransformationRotate90);
     EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
     return name;
@@ -220,7 +219,7 @@ TEST_F(AnnotationPages, attachmentsStartRowsOfTheirOwn) {
 TEST_F(AnnotationPages, anUnreadablePhotoKeepsItsCaption) {
   open(ProductId::VELMORAOSTREL);
   ImageLayerItem* layer = typedLayer(ImageLayerType::ORTHOMOSAIC);
-  QFile broken(application::paths::dataFolder() + "broken.jpg");
+  QFile broken(dataFolder() + "broken.jpg");
   ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
   broken.write("not a JPEG");
   broken.close();
@@ -232,31 +231,6 @@ TEST_F(AnnotationPages, anUnreadablePhotoKeepsItsCaption) {
   EXPECT_TRUE(entries[1].image.isNull());
   EXPECT_EQ(entries[1].text, "Broken\nAttachment to a");
 }
-
-// Records the region and projection of every picture the renderer draws.
-class RecordingRenderer : public MapRenderer {
- public:
-  using MapRenderer::MapRenderer;
-  QImage render(Settings settings, float progressShare, std::function<bool()> isCancelled) override {
-    MapRenderData data;
-    Settings fitted = settings;
-    QImage scratch(settings.imageSize, QImage::Format_RGBA8888);
-    QPainter painter(&scratch);
-    AnnotationsLayerDecorator annotations(settings.annotations,
-                                          {settings.annotationDisplayState, settings.imageSize,
-                                           settings.pixelRatio, settings.lineWidth});
-    annotations.extendBoundingBox(painter, fitted.region);
-    initializeViewport(data, fitted);
-    projections.append(data.projection);
-    requests.append(settings);
-    QImage picture = MapRenderer::render(settings, progressShare, std::move(isCancelled));
-    pictures.append(picture);
-    return picture;
-  }
-  QVector<MapViewport> projections;
-  QVector<Settings> requests;
-  QVector<QImage> pictures;
-};
 
 struct FirstVertex {
   QPointF pixel;
@@ -349,9 +323,8 @@ TEST_F(AnnotationPages, markerPagesOfTheEmergencyEdition) {
 
 TEST_F(AnnotationPages, aPointOnACoarseRasterStaysInsideItsPicture) {
   open(ProductId::VELMORAOSTREL);
-  ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
   const QString fine = QString::fromStdString(core::testing::dsmCopy(m_folder.path().toStdString()));
-  const QString coarse = application::paths::dataFolder() + "coarse.tif";
+  const QString coarse = dataFolder() + "coarse.tif";
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("GDAL_PAM_ENABLED", "NO");
   QProcess translate;
