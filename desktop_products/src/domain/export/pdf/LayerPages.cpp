@@ -72,8 +72,8 @@ TablePointer makeLayerDetailsTable(const ImageLayerItem& layer,
   auto table = TablePointer::create(trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Layer details")));
   const AbstractAsyncStatistics* statistics = layer.layerAsyncStatistics();
   const bool withArea = statistics && statistics->measurement().areaValid;
-  table->addItem({trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Acquisition")),
-                  getAcquisitionTime(raster)});
+  table->addItem(
+      {trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Acquisition")), getAcquisitionTime(raster)});
   table->addItem({trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Center")), getMapCenterStr(layer)});
   // statistics that never computed an area show it missing, as the other tables do
   table->addItem({trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Area")),
@@ -96,7 +96,8 @@ bool exportImageLayer(ImageLayerItem& layer, const ImageLayerData& data, ImageMa
                       float progress) {
   QUARN_LOG(LogLevel::NOTICE) << "Export: Start exporting image layer: "
                               << text(layer.idAsString());
-  const std::shared_ptr<GeoTiffImage> raster = images.getGeoTiffImage(application::Uuid(layer.id()));
+  const std::shared_ptr<GeoTiffImage> raster =
+      images.getGeoTiffImage(application::Uuid(layer.id()));
   if (!raster) {
     QUARN_LOG(LogLevel::ERROR) << "Export: Exporting of layer to PDF failed - no geolocated image";
     ProgressService::instance()->incrementProgress(progress);
@@ -104,8 +105,9 @@ bool exportImageLayer(ImageLayerItem& layer, const ImageLayerData& data, ImageMa
   }
   const ImageLayerType type = layer.imageLayerType();
   const QString legendHeader =
-      type == ImageLayerType::DSM ? trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Elevation"))
-                                  : trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Histogram and Legend"));
+      type == ImageLayerType::DSM
+          ? trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Elevation"))
+          : trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Histogram and Legend"));
   const QImage legend = legendImage(layer, writer);
   const TablePointer details = makeLayerDetailsTable(layer, raster);
   const TablePointer visualization = makeLayerAvsTable(layer);
@@ -176,9 +178,9 @@ bool exportZonationLayer(ZonationLayerItem& layer, const ZonationLayerData& data
       data.createdFrom.isEmpty()
           ? QString()
           : trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Created from %1")).arg(data.createdFrom);
-  writer.addImageSingleTablePage(layer.displayName(),
-                                 trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Zonation and prescription")),
-                                 imageSubtitle, map, table, layer.idAsString());
+  writer.addImageSingleTablePage(
+      layer.displayName(), trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Zonation and prescription")),
+      imageSubtitle, map, table, layer.idAsString());
   QUARN_LOG(LogLevel::NOTICE) << "Export: End exporting zonation layer: "
                               << text(layer.idAsString());
   ProgressService::instance()->incrementProgress(half);

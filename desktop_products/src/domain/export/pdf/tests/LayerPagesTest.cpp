@@ -34,7 +34,8 @@ Rows rowsOf(const QSharedPointer<quarn::reporting::ReportTableModel>& table) {
     auto& cells = rows.emplace_back();
     for (int column = 0; column < table->columnCount(); ++column) {
       const QVariant cell = table->data(table->index(row, column));
-      cells.push_back(cell.type() == QVariant::Color ? cell.value<QColor>().name() : cell.toString());
+      cells.push_back(cell.type() == QVariant::Color ? cell.value<QColor>().name()
+                                                     : cell.toString());
     }
   }
   return rows;
@@ -92,7 +93,8 @@ TEST_F(LayerPages, layerDetailsOfTheSampleRasters) {
     EXPECT_TRUE(table->columnHeaders().isEmpty());
     const Rows rows = rowsOf(table);
     ASSERT_GE(rows.size(), 4u);
-    EXPECT_EQ(rows[0], (std::vector<QString>{"Acquisition", exportLayersPdf::getAcquisitionTime(raster)}));
+    EXPECT_EQ(rows[0],
+              (std::vector<QString>{"Acquisition", exportLayersPdf::getAcquisitionTime(raster)}));
     EXPECT_EQ(rows[1], (std::vector<QString>{"Center", exportLayersPdf::getMapCenterStr(*layer)}));
     EXPECT_EQ(rows[2], (std::vector<QString>{"Area", c.area}));
     EXPECT_EQ(rows[3][0], "GSD");
@@ -118,14 +120,21 @@ TEST_F(LayerPages, imageLayerPagesByLayerType) {
     QStringList shown, notShown;
   };
   const Case cases[] = {
-      {"DSM", core::testing::dsmCopy, ImageLayerType::DSM,
+      {"DSM",
+       core::testing::dsmCopy,
+       ImageLayerType::DSM,
        {"Elevation", "Layer details", "Statistics", "Visualization settings", "Mean height"},
        {"Histogram and Legend"}},
-      {"index", core::testing::ndviLayer, ImageLayerType::INDEX,
+      {"index",
+       core::testing::ndviLayer,
+       ImageLayerType::INDEX,
        {"Histogram and Legend", "Layer details", "Statistics", "Histogram equalization"},
        {"Elevation"}},
-      {"orthomosaic", core::testing::brightonOrthomosaic, ImageLayerType::ORTHOMOSAIC,
-       {"Layer details", "GSD", "~"}, {"Statistics", "Visualization settings"}},
+      {"orthomosaic",
+       core::testing::brightonOrthomosaic,
+       ImageLayerType::ORTHOMOSAIC,
+       {"Layer details", "GSD", "~"},
+       {"Statistics", "Visualization settings"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -138,8 +147,8 @@ TEST_F(LayerPages, imageLayerPagesByLayerType) {
     exportLayersPdf::ImageLayerData data;
     data.withBasemap = false;
     ProgressSum progress;
-    ASSERT_TRUE(exportLayersPdf::exportImageLayer(*layer, data, *m_project->imageManager(), writer(),
-                                                  recording, 0.5f));
+    ASSERT_TRUE(exportLayersPdf::exportImageLayer(*layer, data, *m_project->imageManager(),
+                                                  writer(), recording, 0.5f));
     EXPECT_NEAR(progress.sum(), 0.5, 1e-4);
     EXPECT_EQ(writer().pageNumberByKey().value(layer->idAsString()), 1);
     ASSERT_EQ(recording.requests.size(), 1);
@@ -150,8 +159,10 @@ TEST_F(LayerPages, imageLayerPagesByLayerType) {
     const QString text = pageText(1);
     EXPECT_TRUE(text.contains(layer->displayName()));
     EXPECT_TRUE(text.contains(helpers::imageLayerTypeName(c.type)));
-    for (const QString& shown : c.shown) EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
-    for (const QString& hidden : c.notShown) EXPECT_FALSE(text.contains(hidden)) << hidden.toStdString();
+    for (const QString& shown : c.shown)
+      EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
+    for (const QString& hidden : c.notShown)
+      EXPECT_FALSE(text.contains(hidden)) << hidden.toStdString();
     // the map is in the file at the size it was rendered, half the dots of its box at ratio 1
     bool mapInFile = false;
     for (const auto& image : quarn::reporting::testing::pdfImages(pdfPath()))
@@ -170,7 +181,9 @@ TEST_F(LayerPages, aLayerWithoutRasterGetsNoPage) {
   EXPECT_FALSE(exportLayersPdf::exportImageLayer(*layer, data, *m_project->imageManager(), writer(),
                                                  renderer(), 0.25f));
   EXPECT_NEAR(progress.sum(), 0.25, 1e-6);
-  EXPECT_EQ(log.count(LogLevel::ERROR, "Export: Exporting of layer to PDF failed - no geolocated image"), 1u);
+  EXPECT_EQ(
+      log.count(LogLevel::ERROR, "Export: Exporting of layer to PDF failed - no geolocated image"),
+      1u);
   EXPECT_EQ(writer().pageCount(), 0);
   writer().discard();
 }
@@ -212,13 +225,17 @@ TEST_F(ZonationPages, prescriptionRowsAreTheZoneData) {
        0.00125,
        123.4567,
        {"Zone", "Average value", "Area [ha]", "Rate [units/ha]", "Amount [units]"},
-       {{"#", "0.200", "3.000", "12.5", ""}, {"#", "0.800", "1.000", "1.23457e+06", ""}, {"Total:", "", "4.000", "", ""}}},
+       {{"#", "0.200", "3.000", "12.5", ""},
+        {"#", "0.800", "1.000", "1.23457e+06", ""},
+        {"Total:", "", "4.000", "", ""}}},
       {"imperial: rates per acre",
        MeasurementSystem::IMPERIAL,
        0.00125,
        0.0,
        {"Zone", "Average value", "Area [ac]", "Rate [units/ac]", "Amount [units]"},
-       {{"#", "0.200", "7.413", "5.059", ""}, {"#", "0.800", "2.471", "0", ""}, {"Total:", "", "9.884", "", ""}}},
+       {{"#", "0.200", "7.413", "5.059", ""},
+        {"#", "0.800", "2.471", "0", ""},
+        {"Total:", "", "9.884", "", ""}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -278,14 +295,14 @@ TEST_F(ZonationPages, pageWithMapAndTable) {
     ASSERT_EQ(recording.pictures.size(), 1);
     EXPECT_FALSE(recording.pictures[0].isNull());
     EXPECT_EQ(recording.requests[0].imageSize,
-              exportLayersPdf::reportPictureSize(
-                  writer().getOptimalSingleTableImageSize(exportLayersPdf::makePrescriptionTable(layer)),
-                  recording.requests[0].pixelRatio));
+              exportLayersPdf::reportPictureSize(writer().getOptimalSingleTableImageSize(
+                                                     exportLayersPdf::makePrescriptionTable(layer)),
+                                                 recording.requests[0].pixelRatio));
     EXPECT_EQ(writer().pageNumberByKey().value(layer.idAsString()), 1);
     ASSERT_EQ(finishedPages(), 1);
     const QString text = pageText(1);
-    for (const char* shown : {"Zones", "Zonation and prescription", "Prescription table",
-                              "Area [ha]", "Total:"})
+    for (const char* shown :
+         {"Zones", "Zonation and prescription", "Prescription table", "Area [ha]", "Total:"})
       EXPECT_TRUE(text.contains(shown)) << shown << "\n" << text.toStdString();
     EXPECT_EQ(text.contains("Created from NDVI map"), c.subtitle);
   }

@@ -72,8 +72,8 @@ inline LatLngGeometry rectangleAt(double lat, double lng, double dLat, double dL
   LatLngGeometry geometry;
   geometry.type = quarn::geometry::GeometryType::Polygon;
   auto& polygon = geometry.polygons.emplace_back();
-  polygon.outer = {{lat, lng}, {lat + dLat, lng}, {lat + dLat, lng + dLng}, {lat, lng + dLng},
-                   {lat, lng}};
+  polygon.outer = {
+      {lat, lng}, {lat + dLat, lng}, {lat + dLat, lng + dLng}, {lat, lng + dLng}, {lat, lng}};
   return geometry;
 }
 
@@ -81,7 +81,8 @@ inline LatLngGeometry rectangleAt(double lat, double lng, double dLat, double dL
 class RecordingRenderer : public MapRenderer {
  public:
   using MapRenderer::MapRenderer;
-  QImage render(Settings settings, float progressShare, std::function<bool()> isCancelled) override {
+  QImage render(Settings settings, float progressShare,
+                std::function<bool()> isCancelled) override {
     MapRenderData data;
     Settings fitted = settings;
     QImage scratch(settings.imageSize, QImage::Format_RGBA8888);
