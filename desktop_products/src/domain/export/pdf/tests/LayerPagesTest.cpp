@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QtConcurrent>
+
+#include <atomic>
+
 #include "Common/utils/testing/LogCapture.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "domain/core/LowDiskSpaceChecker.h"
 #include "domain/core/entities/image/ColorMapData.h"
 #include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
+#include "domain/export/pdf/AnnotationPages.h"
 #include "domain/export/pdf/ReportMapSettings.h"
 #include "domain/export/pdf/ReportValues.h"
 #include "domain/export/pdf/tests/ReportPagesFixture.h"
@@ -306,6 +311,54 @@ TEST_F(ZonationPages, pageWithMapAndTable) {
       EXPECT_TRUE(text.contains(shown)) << shown << "\n" << text.toStdString();
     EXPECT_EQ(text.contains("Created from NDVI map"), c.subtitle);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// As in an export: writer and renderer made on a pool thread, the pages built
+// there while the GUI thread runs its event loop; any Qt warning fails.
+TEST_F(LayerPages, pagesBuiltOnAPoolThread) {
+  open(ProductId::VELMORAOSTREL);
+  ImageLayerItem* dsm = rasterLayer(core::testing::dsmCopy, ImageLayerType::DSM);
+  ASSERT_NE(dsm, nullptr);
+  storeArea(*dsm, 10000.0);
+  const QGeoCoordinate centre = dsm->boundingBox().center();
+  annotate(*dsm, pointAt(centre.latitude(), centre.longitude()), "Centre", QColor("#ff5252"));
+  makeColorFilter(*dsm);
+  const QString path = pdfPath();
+  std::atomic<bool> done{false};
+  int pages = 0;
+  QFuture<bool> task = QtConcurrent::run([&] {
+    quarn::reporting::ReportWriter writer(exportLayersPdf::makeTheme(QPageSize(QPageSize::A4)),
+                                          path, "tests");
+    MapRenderer renderer(m_project->imageManager(), m_map);
+    exportLayersPdf::ImageLayerData layerData;
+    layerData.withBasemap = false;
+    exportLayersPdf::AnnotationsData annotationsData;
+    annotationsData.withBasemap = false;
+    const QVector<QColor> colors = {QColor("#ff5252")};
+    const bool built =
+        exportLayersPdf::exportImageLayer(*dsm, layerData, *m_project->imageManager(), writer,
+                                          renderer, 0.3f) &&
+        exportLayersPdf::exportAnnotationsSummary(*dsm, annotationsData, writer, renderer, 0.3f,
+                                                  colors) &&
+        exportLayersPdf::renderAnnotations(*dsm, annotationsData, *m_project->imageManager(),
+                                           writer, renderer, 0.3f, colors);
+    pages = writer.pageCount();
+    const bool finished = writer.finish();
+    done = true;
+    return built && finished;
+  });
+  QElapsedTimer timer;
+  timer.start();
+  while (!done && timer.elapsed() < 120000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  ASSERT_TRUE(done);
+  EXPECT_TRUE(task.result());
+  EXPECT_EQ(pages, 4);  // layer, annotation map, annotation table, annotation picture
+  EXPECT_EQ(quarn::reporting::testing::pdfInfo(path).value("Pages").toInt(), 4);
 }
 
 }  // namespace
