@@ -10,6 +10,7 @@
 #include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "domain/core/models/AttachmentModel.h"
 #include "domain/export/pdf/LayerTables.h"
+#include "domain/export/pdf/ReportMapSettings.h"
 #include "domain/export/pdf/ReportValues.h"
 #include "domain/export/pdf/tests/ReportPagesFixture.h"
 #include "domain/zonation/entities/ZonationLayerItem.h"
@@ -44,6 +45,38 @@ TEST(ReportValues, elidedNames) {
   EXPECT_EQ(exportLayersPdf::printElidedString(thirty, 30), thirty);
   EXPECT_EQ(exportLayersPdf::printElidedString(thirty + 'b', 30), thirty + QChar(0x2026));
   EXPECT_EQ(exportLayersPdf::printElidedString("", 20), "");
+}
+
+TEST(ReportMapSettings, reportValuesOverTheRendererDefaults) {
+  const MapRenderer::Settings settings = exportLayersPdf::makeReportMapSettings();
+  const MapRenderer::Settings defaults;
+  EXPECT_EQ(settings.backgroundColor, QColor(Qt::lightGray));
+  EXPECT_EQ(settings.margins, QMargins(20, 20, 20, 20));
+  EXPECT_EQ(settings.pixelRatio, helpers::screenDevicePixelRatio());
+  EXPECT_EQ(settings.annotationDisplayState, application::AnnotationDisplayState::VISIBLE);
+  EXPECT_FLOAT_EQ(settings.lineWidth, 2.3f);
+  EXPECT_EQ(settings.imageSize, defaults.imageSize);
+  EXPECT_EQ(settings.showCompass, defaults.showCompass);
+  EXPECT_EQ(settings.showBasemap, defaults.showBasemap);
+  EXPECT_EQ(settings.fitAnnotations, defaults.fitAnnotations);
+  EXPECT_EQ(settings.layer, nullptr);
+}
+
+TEST(ReportMapSettings, pictureSizeOfABox) {
+  struct Case {
+    QSize dots;
+    float ratio;
+    QSize pixels;
+  };
+  const Case cases[] = {
+      {{1000, 601}, 2.0f, {1000, 601}},  // one pixel a dot
+      {{1000, 601}, 1.0f, {500, 301}},   // halves away from zero
+      {{1001, 3}, 1.5f, {751, 3}},       // 1501.5 -> 1502 -> 751; 4.5 -> 5 -> 2.5 -> 3
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ratio);
+    EXPECT_EQ(exportLayersPdf::reportPictureSize(c.dots, c.ratio), c.pixels);
+  }
 }
 
 class SummaryPages : public ReportPagesFixture {
