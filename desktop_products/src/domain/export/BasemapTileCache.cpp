@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QtConcurrent>
 
 #include <limits>
 
@@ -23,18 +23,54 @@ bool BasemapTileCache::insert(const BasemapTileKey& key, const QByteArray& data)
   if (image.isNull()) return false;
   keep(key, image);
   if (!m_folder.isEmpty() && QDir().mkpath(m_folder)) {
-    QSaveFile file(filePath(key));
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size()) file.commit();
+    // Written beside and renamed, so that no reader sees half a tile; not
+    // synced to disk, as a lost tile is only fetched again.
+    const QString path = filePath(key);
+    QFile part(path + QStringLiteral(".part"));
+    if (part.open(QIODevice::WriteOnly) && part.write(data) == data.size()) {
+      part.close();
+      QFile::remove(path);
+      part.rename(path);
+    } else {
+      part.remove();
+    }
   }
   return true;
+}
+
+QImage BasemapTileCache::readFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QImage();
+  return QImage::fromData(file.readAll());
 }
 
 QImage BasemapTileCache::get(const BasemapTileKey& key) {
   if (const QImage* image = m_images.object(key)) return *image;
   if (m_folder.isEmpty()) return QImage();
-  QFile file(filePath(key));
-  if (!file.open(QIODevice::ReadOnly)) return QImage();
-  const QImage image = QImage::fromData(file.readAll());
+  const QImage image = readFile(filePath(key));
   if (!image.isNull()) keep(key, image);
   return image;
+}
+
+QVector<QImage> BasemapTileCache::getAll(const QVector<BasemapTileKey>& keys) {
+  QVector<QImage> images(keys.size());
+  struct Read {
+    int index;
+    QString path;
+    QImage image;
+  };
+  QVector<Read> reads;
+  for (int i = 0; i < keys.size(); ++i) {
+    if (const QImage* image = m_images.object(keys[i])) {
+      images[i] = *image;
+    } else if (!m_folder.isEmpty()) {
+      reads.append({i, filePath(keys[i]), QImage()});
+    }
+  }
+  QtConcurrent::blockingMap(reads, [](Read& read) { read.image = readFile(read.path); });
+  for (const Read& read : reads) {
+    images[read.index] = read.image;
+    if (!read.image.isNull()) keep(keys[read.index], read.image);
+  }
+  return images;
 }

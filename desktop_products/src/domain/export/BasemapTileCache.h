@@ -3,12 +3,14 @@
 // The basemap tiles fetched so far: decoded images in memory, up to a limit
 // in bytes (the least recently used go first), and the tiles' bytes on disk
 // in the folder of one basemap, where later renders find them. Not thread
-// safe: it belongs to one renderer.
+// safe: it belongs to one renderer (getAll decodes on pool threads inside
+// the call).
 
 #include <QByteArray>
 #include <QCache>
 #include <QImage>
 #include <QString>
+#include <QVector>
 
 #include "domain/export/BasemapTileKey.h"
 
@@ -23,9 +25,13 @@ class BasemapTileCache {
   bool insert(const BasemapTileKey& key, const QByteArray& data);
   // The tile from memory, else from disk; a null image when neither has it.
   QImage get(const BasemapTileKey& key);
+  // get for each key, the tiles on disk read and decoded side by side on the
+  // global thread pool; null images for the tiles neither has.
+  QVector<QImage> getAll(const QVector<BasemapTileKey>& keys);
 
  private:
   QString filePath(const BasemapTileKey& key) const;
+  static QImage readFile(const QString& path);
   void keep(const BasemapTileKey& key, const QImage& image);
 
   QString m_folder;

@@ -1,6 +1,7 @@
 #include "domain/export/BasemapTileFetcher.h"
 
-#include <QImage>
+#include <QBuffer>
+#include <QImageReader>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -115,7 +116,10 @@ void BasemapTileFetcher::onReplyFinished(QNetworkReply* reply) {
     return;
   }
   const QByteArray data = reply->readAll();
-  if (QImage::fromData(data).isNull()) {
+  // The image's header is enough here; the cache decodes it.
+  QBuffer buffer;
+  buffer.setData(data);
+  if (!QImageReader(&buffer).canRead()) {
     emit tileError(key, QStringLiteral("Tile image could not be decoded"));
     return;
   }

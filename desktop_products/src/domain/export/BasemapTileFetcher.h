@@ -3,7 +3,7 @@
 // GETs of basemap tiles over Qt's network stack, on the thread that creates
 // the fetcher (the renderer's): each tile's URL is the basemap's template
 // filled in (tilerelay::fillTemplate). Every request is answered once, with
-// tileFinished (the bytes of a decodable image) or tileError:
+// tileFinished (bytes whose header is an image format) or tileError:
 // - a transfer that stalls for 10 s fails;
 // - a refused connection or a host that cannot be reached answers at once
 //   every request still waiting, instead of letting each wait in turn.

@@ -152,7 +152,8 @@ MapRenderer::MapImage MapRenderer::generateLayerImage(MapRenderData& data, const
 MapRenderer::LayerRegionImage MapRenderer::renderLayerRegion(
     const AbstractLayerItemWithImage* layer, const QGeoRectangle& region, double zoomLevel) const {
   const std::shared_ptr<GeoTiffImage> raster =
-      m_imageManager ? m_imageManager->getGeoTiffImage(application::Uuid(layer->id())) : nullptr;
+      m_imageManager && layer ? m_imageManager->getGeoTiffImage(application::Uuid(layer->id()))
+                              : nullptr;
   if (!raster) return {};
   try {
     const quarn::imageio::GeoTiffReaderByLocation reader(raster->sourcePath().toStdString(), true,

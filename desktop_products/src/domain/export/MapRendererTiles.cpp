@@ -63,7 +63,9 @@ MapRenderer::MapImage MapRenderer::generateTileImage(MapRenderData& data, const 
   const int rows = std::max(last.y() - first.y(), 0) + 1;
   const float tileShare = share / static_cast<float>(columns * rows);
 
-  QImage mosaic(columns * kTileSizePx, rows * kTileSizePx, settings.imageFormat);
+  // In the format Qt paints and scales without a converted copy: the mosaic
+  // can hold four times the output's pixels.
+  QImage mosaic(columns * kTileSizePx, rows * kTileSizePx, QImage::Format_ARGB32_Premultiplied);
   if (mosaic.isNull()) {
     failRender(data,
                QStringLiteral("No memory for a basemap of %1 x %2 tiles").arg(columns).arg(rows));
@@ -72,30 +74,36 @@ MapRenderer::MapImage MapRenderer::generateTileImage(MapRenderData& data, const 
   mosaic.fill(Qt::transparent);
   QPainter painter(&mosaic);
 
-  QSet<BasemapTileKey> requested;
-  QMap<BasemapTileKey, QPoint> cells;
+  QVector<BasemapTileKey> keys;
   for (int x = first.x(); x <= last.x(); ++x) {
     for (int y = first.y(); y <= last.y(); ++y) {
-      if (cancelled()) return {};
-      const BasemapTileKey key{static_cast<int>(m_mapType), zoom, x, y};
-      const QPoint cell(x - first.x(), y - first.y());
-      const QImage tile = m_tileCache->get(key);
-      if (!tile.isNull()) {
-        drawTile(painter, tile, cell);
-        reportProgress(data, tileShare);
-      } else {
-        requested.insert(key);
-        cells.insert(key, cell);
-      }
+      keys.append({static_cast<int>(m_mapType), zoom, x, y});
+    }
+  }
+  const QVector<QImage> cached = m_tileCache->getAll(keys);
+  QSet<BasemapTileKey> requested;
+  QMap<BasemapTileKey, QPoint> cells;
+  for (int i = 0; i < keys.size(); ++i) {
+    if (cancelled()) return {};
+    const BasemapTileKey& key = keys[i];
+    const QPoint cell(key.x - first.x(), key.y - first.y());
+    if (!cached[i].isNull()) {
+      drawTile(painter, cached[i], cell);
+      reportProgress(data, tileShare);
+    } else {
+      requested.insert(key);
+      cells.insert(key, cell);
     }
   }
 
+  QSet<BasemapTileKey> drawnOnArrival;
   if (!requested.isEmpty()) {
     QEventLoop loop;
     // The connections and timers of this wait end with it, and so do answers
     // already queued for it.
     QObject waitContext;
     QSet<BasemapTileKey> waiting = requested;
+    QSet<BasemapTileKey>& drawn = drawnOnArrival;
     const auto answered = [&](const BasemapTileKey& key) {
       if (!waiting.remove(key)) return;  // not asked for by this render
       reportProgress(data, tileShare);
@@ -112,7 +120,19 @@ MapRenderer::MapImage MapRenderer::generateTileImage(MapRenderData& data, const 
         Qt::QueuedConnection);
     connect(
         m_tileFetcher, &BasemapTileFetcher::tileFinished, &waitContext,
-        [&](const BasemapTileKey& key, const QByteArray&) { answered(key); }, Qt::QueuedConnection);
+        [&](const BasemapTileKey& key, const QByteArray&) {
+          // Drawn while it is still among the cache's newest images, rather
+          // than read back in the second pass.
+          if (waiting.contains(key)) {
+            const QImage tile = m_tileCache->get(key);
+            if (!tile.isNull()) {
+              drawTile(painter, tile, cells.value(key));
+              drawn.insert(key);
+            }
+          }
+          answered(key);
+        },
+        Qt::QueuedConnection);
     m_tileFetcher->updateTileRequests(requested);
 
     QTimer timeout;
@@ -135,6 +155,7 @@ MapRenderer::MapImage MapRenderer::generateTileImage(MapRenderData& data, const 
   bool missing = false;
   for (const BasemapTileKey& key : requested) {
     if (cancelled()) return {};
+    if (drawnOnArrival.contains(key)) continue;
     const QImage tile = m_tileCache->get(key);
     if (tile.isNull()) {
       QUARN_LOG(LogLevel::ERROR) << tileHelpers::tileLogPrefix(key) << "Tile could not be found";
@@ -155,6 +176,7 @@ MapRenderer::MapImage MapRenderer::generateTileImage(MapRenderData& data, const 
   QPointF position = northWest;
   const QImage cropped =
       mapRender::cropImage(mosaic, settings.imageSize, onScreenSize, position, QPointF(0.0, 0.0));
+  mosaic = QImage();  // a part copied out needs the whole no longer
   MapImage result{
       cropped.scaled(onScreenSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation),
       position};

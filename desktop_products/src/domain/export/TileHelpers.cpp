@@ -77,6 +77,8 @@ QImage cropImage(const QImage& mosaic, const QSize& targetSize, QSize& onScreenS
   topLeft = shown.topLeft();
   onScreenSize = QSize(static_cast<int>(std::round(shown.width())),
                        static_cast<int>(std::round(shown.height())));
+  // All of it: shared, not copied, as the mosaic can be larger than the output.
+  if (part == mosaic.rect()) return mosaic;
   return mosaic.copy(part);
 }
 

@@ -12,10 +12,18 @@
 
 #include <gdal.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
+#include "Common/image/Image.h"
 #include "Common/utils/testing/LogCapture.h"
+#include "Tillmark/agIndex/colorMap.h"
+#include "UiToolkit/qthelpers/QImageConversion.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/core/entities/image/ColorMapData.h"
+#include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/models/AbstractLayerItemWithImage.h"
 #include "domain/core/services/progress/ProgressService.h"
@@ -27,6 +35,9 @@ using quarn::log::LogLevel;
 
 const QString kCogeo =
     QStringLiteral(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/cogeo.tif");
+// A 1 m DSM, single float band, in EPSG:25832.
+const QString kDsm =
+    QStringLiteral(QUARN_SHARED_DATA_DIR "/geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif");
 
 // The global progress increments made while it lives.
 class ProgressSum {
@@ -84,8 +95,54 @@ QImage gdalwarpPicture(const QString& source, const QGeoRectangle& region, const
   return error == CE_None ? picture : QImage();
 }
 
+// gdalwarp's heights of `region` at `size` (NaN outside the raster).
+std::optional<quarn::image::Image<float>> gdalwarpHeights(const QString& source,
+                                                          const QGeoRectangle& region,
+                                                          const QSize& size,
+                                                          const QString& folder) {
+  const QPointF min = mercatorMetres(region.bottomLeft());
+  const QPointF max = mercatorMetres(region.topRight());
+  const QString output = folder + "/heights.tif";
+  QProcess warp;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("GDAL_PAM_ENABLED", "NO");
+  warp.setProcessEnvironment(environment);
+  warp.start("gdalwarp", {"-q",
+                          "-overwrite",
+                          "-t_srs",
+                          "EPSG:3857",
+                          "-te",
+                          QString::number(min.x(), 'f', 6),
+                          QString::number(min.y(), 'f', 6),
+                          QString::number(max.x(), 'f', 6),
+                          QString::number(max.y(), 'f', 6),
+                          "-ts",
+                          QString::number(size.width()),
+                          QString::number(size.height()),
+                          "-r",
+                          "bilinear",
+                          "-ot",
+                          "Float32",
+                          "-dstnodata",
+                          "nan",
+                          source,
+                          output});
+  if (!warp.waitForFinished(60000) || warp.exitCode() != 0) return std::nullopt;
+  GDALDatasetH dataset = GDALOpen(output.toUtf8().constData(), GA_ReadOnly);
+  if (!dataset) return std::nullopt;
+  quarn::image::Image<float> heights;
+  heights.allocate(1, size.height(), size.width(), true);
+  const CPLErr error =
+      GDALRasterIO(GDALGetRasterBand(dataset, 1), GF_Read, 0, 0, size.width(), size.height(),
+                   heights.layers[0].data.data(), size.width(), size.height(), GDT_Float32, 0, 0);
+  GDALClose(dataset);
+  if (error != CE_None) return std::nullopt;
+  return heights;
+}
+
 struct Difference {
   double meanLevels = 0.0;   // over the colour channels of pixels both cover
+  int medianLevels = 0;      // of the pixels' largest channel difference
   double bothCovered = 0.0;  // fraction of the pixels
   double oneCovered = 0.0;   // fraction of pixels covered by only one of the two
 };
@@ -97,6 +154,7 @@ Difference compare(const QImage& oursIn, const QImage& theirsIn,
   double sum = 0.0;
   long both = 0;
   long one = 0;
+  std::array<long, 256> largest{};
   for (int y = 0; y < ours.height(); ++y) {
     const uchar* a = ours.constScanLine(y);
     const uchar* b = theirs.constScanLine(y);
@@ -104,14 +162,23 @@ Difference compare(const QImage& oursIn, const QImage& theirsIn,
       if (overlays.covers(x, y)) continue;
       if (a[3] == 255 && b[3] == 255) {
         ++both;
-        for (int c = 0; c < 3; ++c) sum += std::abs(int(a[c]) - int(b[c]));
+        int most = 0;
+        for (int c = 0; c < 3; ++c) {
+          const int d = std::abs(int(a[c]) - int(b[c]));
+          sum += d;
+          most = std::max(most, d);
+        }
+        ++largest[most];
       } else if ((a[3] > 0) != (b[3] > 0)) {
         ++one;
       }
     }
   }
+  int median = 0;
+  for (long seen = largest[0]; median < 255 && seen * 2 < both; seen += largest[++median]) {
+  }
   const double pixels = double(ours.width()) * ours.height();
-  return {both ? sum / (3.0 * both) : 255.0, both / pixels, one / pixels};
+  return {both ? sum / (3.0 * both) : 255.0, median, both / pixels, one / pixels};
 }
 
 // A zone layer whose rendering into its file fails at once, or never ends.
@@ -201,6 +268,72 @@ TEST_F(MapRendererRender, LayerRegionMatchesGdalwarp) {
     EXPECT_LT(difference.meanLevels, c.maxMeanLevels) << c.size.width() << "x" << c.size.height();
     EXPECT_GT(difference.bothCovered, c.inset < 0 ? 0.1 : 0.9);
     EXPECT_LT(difference.oneCovered, 0.02);
+  }
+}
+
+// Heights and index values take the colours colorMapFromIndex gives them
+// with the layer's colour map (mode, range, out-of-range drawing).
+TEST_F(MapRendererRender, DsmAndIndexColoursAreTheColourMaps) {
+  Project& project = open();
+  ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+  QTemporaryDir folder;
+  for (const auto type : {application::ImageLayerType::DSM, application::ImageLayerType::INDEX}) {
+    const QString copy = application::paths::dataFolder() +
+                         QStringLiteral("heights%1.tif").arg(static_cast<int>(type));
+    ASSERT_TRUE(QFile::copy(kDsm, copy));
+    ImageLayerItem* layer = addImageLayer(project, copy, 1, type);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->imageLayerType(), type);
+    // A range inside the heights of both pictures: the colours then depend on
+    // the heights alone, not on the range each picture holds.
+    ColorMapData& colorMap = *layer->colorMapData();
+    colorMap.setMode(application::ColorMode::TURBO);
+    colorMap.setEqualizationMode(application::ColorMapEqualizationMode::DISABLED);
+    colorMap.setOutOfBoundsMode(application::ColorMapOutOfBoundsMode::SOLID);
+    colorMap.setUserSetMinValue(100.0);
+    colorMap.setUserSetMaxValue(135.0);
+    MapRenderer renderer(project.imageManager(), m_map);
+    MapRenderer::Settings settings;
+    settings.imageSize = QSize(500, 400);
+    settings.layer = layer;
+    settings.showBasemap = false;
+    settings.showCompass = false;
+    const QGeoRectangle box = layer->boundingBox();
+    settings.region =
+        QGeoRectangle(QGeoCoordinate(box.topLeft().latitude() - box.height() * 0.15,
+                                     box.topLeft().longitude() + box.width() * 0.15),
+                      QGeoCoordinate(box.bottomRight().latitude() + box.height() * 0.15,
+                                     box.bottomRight().longitude() - box.width() * 0.15));
+    const QImage picture = renderer.render(settings, 1.0f, {});
+    ASSERT_EQ(picture.size(), settings.imageSize);
+
+    const auto heights =
+        gdalwarpHeights(kDsm, visibleRegion(renderer, settings), settings.imageSize, folder.path());
+    ASSERT_TRUE(heights);
+    const std::shared_ptr<GeoTiffImage> raster =
+        project.imageManager()->getGeoTiffImage(layer->id());
+    const auto colouredWith = [&](application::ColorMode mode) {
+      quarn::agIndex::OutOfRangeProperties outOfRange;
+      outOfRange.minValue = colorMap.userSetMinValue();
+      outOfRange.maxValue = colorMap.userSetMaxValue();
+      outOfRange.mode = quarn::agIndex::OutOfRangeMode::Solid;
+      const auto coloured =
+          quarn::agIndex::colorMapFromIndex(*heights, quarn::agIndex::ColorMap(int(mode)),
+                                            outOfRange, quarn::image::Equalize(false), 256);
+      return quarn::qthelpers::convertToQImage(coloured, raster->minValue(), raster->maxValue(),
+                                               false, quarn::image::RgbConversionType::RGB);
+    };
+    const exportTesting::OverlayMask overlays(renderer, settings);
+    const Difference difference =
+        compare(picture, colouredWith(application::ColorMode::TURBO), overlays);
+    // Heights resampled before colouring (gdalwarp) or colours after it (the
+    // renderer) differ where heights jump from pixel to pixel (roofs, trees),
+    // by a few steps of the ramp; another colour map differs throughout.
+    EXPECT_LE(difference.medianLevels, 6) << static_cast<int>(type);
+    EXPECT_LT(difference.meanLevels, 7.0) << static_cast<int>(type);
+    EXPECT_GT(compare(picture, colouredWith(application::ColorMode::GLOW), overlays).meanLevels,
+              25.0);
+    EXPECT_GT(difference.bothCovered, 0.9);
   }
 }
 

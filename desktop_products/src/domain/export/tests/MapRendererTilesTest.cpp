@@ -318,6 +318,21 @@ TEST_F(MapRendererTiles, WithoutTileHostNothingIsRequested) {
   EXPECT_EQ(tileRequests(server), 0);
 }
 
+// A viewport across the antimeridian ends in a tile column west of where it
+// starts: no tile is requested or drawn, and the render still ends at once.
+TEST_F(MapRendererTiles, AcrossTheAntimeridianNoTileIsFetched) {
+  TileTestServer server;
+  useTilesFrom(server.url());
+  MapRenderer renderer(nullptr, m_map);
+  MapRenderer::Settings settings = basemapOnly();
+  settings.region = QGeoRectangle(QGeoCoordinate(-16.0, 179.9), QGeoCoordinate(-16.1, -179.9));
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_FALSE(renderer.render(settings, 1.0f, {}).isNull());
+  EXPECT_LT(clock.elapsed(), 3000);
+  EXPECT_EQ(tileRequests(server), 0);
+}
+
 // Near the poles the tile rows stay on the grid and the mosaic small.
 TEST_F(MapRendererTiles, PolarViewportsStayOnTheGrid) {
   TileTestServer server;

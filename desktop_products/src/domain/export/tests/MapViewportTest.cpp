@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -60,6 +61,12 @@ struct FitCase {
   QSize size;
   QMargins margins;
 };
+
+// Names the case in test lists.
+void PrintTo(const FitCase& c, std::ostream* os) {
+  *os << c.size.width() << "x" << c.size.height() << " margins " << c.margins.left() << ","
+      << c.margins.top() << "," << c.margins.right() << "," << c.margins.bottom();
+}
 
 class Fits : public ::testing::TestWithParam<FitCase> {};
 

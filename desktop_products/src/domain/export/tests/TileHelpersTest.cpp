@@ -79,6 +79,8 @@ TEST(CropImage, KeepsWhatCoversTheTargetAndAPixelMore) {
     EXPECT_EQ(part.size(), c.part.size()) << c.onScreen.width();
     EXPECT_EQ(topLeft, c.newTopLeft) << c.onScreen.width();
     EXPECT_EQ(onScreen, c.newOnScreen) << c.onScreen.width();
+    // A part that is the whole mosaic is the mosaic itself, not a copy.
+    EXPECT_EQ(part.constBits() == mosaic.constBits(), c.part == mosaic.rect());
   }
 }
 
