@@ -1,6 +1,7 @@
 #include "domain/export/controllers/CsvController.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QQmlEngine>
 #include <QSaveFile>
@@ -119,6 +120,7 @@ Outcome writeFiles(const Files& files, const std::shared_ptr<std::atomic<bool>>&
       outcome.failures << QCoreApplication::translate("application::exports::CsvController",
                                                       "\"%1\" could not be written: %2")
                               .arg(file.target, save->errorString());
+      outcome.failedTargets << file.target;
     }
   }
   if (stop()) {
@@ -130,6 +132,7 @@ Outcome writeFiles(const Files& files, const std::shared_ptr<std::atomic<bool>>&
       outcome.failures << QCoreApplication::translate("application::exports::CsvController",
                                                       "\"%1\" could not be written: %2")
                               .arg(save->fileName(), save->errorString());
+      outcome.failedTargets << save->fileName();
     }
   }
   if (!outcome.failures.isEmpty()) outcome.result = Result::FAILED;
@@ -326,6 +329,10 @@ void CsvController::startWriting(std::vector<FileText> files) {
   m_run->watcher = new QFutureWatcher<WriteOutcome>(this);
   connect(m_run->watcher, &QFutureWatcher<WriteOutcome>::finished, this, [this] {
     const WriteOutcome outcome = m_run->watcher->result();
+    // The usage event names the layer types only of a written layer file.
+    if (outcome.failedTargets.contains(m_run->folder + QLatin1Char('/') + kLayerStatisticsFile)) {
+      m_run->layerTypes.clear();
+    }
     finish(outcome.result, outcome.failures);
   });
   m_run->watcher->setFuture(QtConcurrent::run(

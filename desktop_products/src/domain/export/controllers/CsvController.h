@@ -79,6 +79,7 @@ class CsvController : public QObject {
   struct WriteOutcome {
     application::Result result = application::Result::SUCCESS;
     QStringList failures;  // one text per file not written, naming it
+    QStringList failedTargets;
   };
   // A running export.
   struct Run {

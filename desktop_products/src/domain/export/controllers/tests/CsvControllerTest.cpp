@@ -364,4 +364,185 @@ TEST_F(CsvControllerTest, pythonReadsTheColumnsAndFiguresOfEveryFile) {
   }
 }
 
+TEST_F(CsvControllerTest, withoutCheckedLayersTheLayerFileHoldsTheHeaderOnly) {
+  ImageLayerItem* dsm = addLayer(ImageLayerType::DSM, "Surface");
+  annotate(dsm, shapesOn(*dsm, 0.002));
+  m_project->setSelectedLayer(dsm->id());
+
+  ASSERT_TRUE(exportAndWait());
+
+  EXPECT_EQ(vectorexporttest::folderEntries(folder()), QStringList{"layer-statistics.csv"});
+  const Table rows = readWithPython(folder() + "/layer-statistics.csv");
+  ASSERT_EQ(rows.size(), 1U);
+  EXPECT_EQ(rows[0], withUnits(kLayerHeader, "m", "ha"));
+  EXPECT_EQ(m_events.back().value("EXPORT_RESULT").toString(), "SUCCESS");
+  EXPECT_EQ(m_opened.opened.size(), 1);
+}
+
+// Names are the user's: each one file in the export folder, never two
+// layers in one file.
+TEST_F(CsvControllerTest, layerNamesBecomeOneFileEach) {
+  ImageLayerItem* first = addLayer(ImageLayerType::DSM, "../Höhe/ß");
+  annotate(first, shapesOn(*first, 0.002));
+  ImageLayerItem* second = addLayer(ImageLayerType::DSM, "../Höhe/ß");
+  annotate(second, shapesOn(*second, 0.002));
+  m_project->setSelectedLayer(first->id());
+  checkAll();
+
+  ASSERT_TRUE(exportAndWait());
+
+  EXPECT_EQ(vectorexporttest::folderEntries(out()), QStringList{"Modes"});
+  EXPECT_EQ(vectorexporttest::folderEntries(folder()),
+            (QStringList{".._Höhe_ß (2)-annotation-statistics.csv",
+                         ".._Höhe_ß-annotation-statistics.csv", "layer-statistics.csv"}));
+  const Table rows = readWithPython(folder() + "/.._Höhe_ß (2)-annotation-statistics.csv");
+  ASSERT_EQ(rows.size(), 3U);
+  EXPECT_EQ(rows[1][0], "Field, north");
+  EXPECT_EQ(readWithPython(folder() + "/layer-statistics.csv")[2][0], "../Höhe/ß");
+  EXPECT_EQ(m_events.back().value("EXPORT_RESULT").toString(), "SUCCESS");
+}
+
+// The files are UTF-8 also when the locale's codec is another.
+TEST_F(CsvControllerTest, filesAreUtf8WhateverTheLocale) {
+  QTextCodec* const localeCodec = QTextCodec::codecForLocale();
+  QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+  ImageLayerItem* dsm = addLayer(ImageLayerType::DSM, "Höhe ß €");
+  m_project->setSelectedLayer(dsm->id());
+  checkAll();
+  const bool ended = exportAndWait();
+  QTextCodec::setCodecForLocale(localeCodec);
+  ASSERT_TRUE(ended);
+
+  QFile layers(folder() + "/layer-statistics.csv");
+  ASSERT_TRUE(layers.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(layers.readAll().contains("\n\"H\xc3\xb6he \xc3\x9f \xe2\x82\xac\",\"DSM\","));
+  EXPECT_EQ(readWithPython(folder() + "/layer-statistics.csv")[1][0], "Höhe ß €");
+}
+
+// Nothing is written for input the export cannot take, and the notice says why.
+TEST_F(CsvControllerTest, refusedInputWritesNothing) {
+  ImageLayerItem* dsm = addLayer(ImageLayerType::DSM, "Surface");
+  m_project->setSelectedLayer(dsm->id());
+  checkAll();
+  struct Case {
+    QUrl destination;
+    QString separator;
+    QString says;
+  };
+  const Case cases[] = {
+      {destination(), ";", "\";\" cannot separate decimals"},
+      {destination(), "", "\"\" cannot separate decimals"},
+      {destination(), ". ", "cannot separate decimals"},
+      {QUrl::fromLocalFile(application::paths::dataFolder()), ".", "lies in the map storage folder"},
+      {QUrl::fromLocalFile(application::paths::dataFolder() + "sub/../"), ".",
+       "lies in the map storage folder"},
+  };
+  ASSERT_TRUE(waitUntil([&] { return m_busy.activeBusyHandleCount() == 0; }));  // overviews
+  const QStringList dataBefore = vectorexporttest::folderEntries(application::paths::dataFolder());
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.destination.toLocalFile() + " " + c.separator).toStdString());
+    m_notices.clear();
+    controller().doExport(c.destination, c.separator);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_notices.size(), 1U);
+    EXPECT_EQ(m_notices[0].code, notification::Code::EXPORT_FAILED_WITH_MESSAGE);
+    EXPECT_TRUE(m_notices[0].message.contains(c.says)) << m_notices[0].message.toStdString();
+  }
+  EXPECT_TRUE(vectorexporttest::folderEntries(out()).isEmpty());
+  EXPECT_EQ(vectorexporttest::folderEntries(application::paths::dataFolder()), dataBefore);
+  EXPECT_TRUE(m_opened.opened.isEmpty());
+  EXPECT_EQ(m_busy.activeBusyHandleCount(), 0);
+
+  // A folder that cannot be made: the export's own notice.
+  m_notices.clear();
+  controller().doExport(QUrl::fromLocalFile("/proc/none"), ".");
+  ASSERT_EQ(m_notices.size(), 1U);
+  EXPECT_EQ(m_notices[0].code, notification::Code::EXPORT_FAILED);
+}
+
+TEST_F(CsvControllerTest, aSecondExportWhileOneRunsIsRefused) {
+  ImageLayerItem* dsm = addLayer(ImageLayerType::DSM, "Surface");
+  m_project->setSelectedLayer(dsm->id());
+  checkAll();
+  // The layer's overviews are made in the background, marked busy too.
+  ASSERT_TRUE(waitUntil([&] { return m_busy.activeBusyHandleCount() == 0; }));
+  controller().doExport(destination(), ".");
+  EXPECT_EQ(m_busy.activeBusyHandleCount(), 1);
+  controller().doExport(destination(), ",");
+  ASSERT_EQ(noticesOf(notification::Code::EXPORT_FAILED_WITH_MESSAGE).size(), 1U);
+  EXPECT_TRUE(noticesOf(notification::Code::EXPORT_FAILED_WITH_MESSAGE)[0].message.contains(
+      "An export is running"));
+  ASSERT_TRUE(waitUntil([&] { return !m_events.empty(); }));
+  EXPECT_EQ(m_events.size(), 1U);
+  EXPECT_TRUE(waitUntil([&] { return m_busy.activeBusyHandleCount() == 0; }));
+  // The first one's figures, with its full stop.
+  const Table rows = readWithPython(folder() + "/layer-statistics.csv");
+  ASSERT_EQ(rows.size(), 2U);
+  EXPECT_TRUE(rows[1][2].contains('.'));
+}
+
+// A cancel while the statistics are computed: nothing renamed, the folder
+// the export made removed, a folder that was there kept as it was.
+TEST_F(CsvControllerTest, aCancelLeavesNoFileAndEarlierFilesAsTheyWere) {
+  ImageLayerItem* dsm = addLayer(ImageLayerType::DSM, "Surface");
+  annotate(dsm, shapesOn(*dsm, 0.002));
+  m_project->setSelectedLayer(dsm->id());
+  checkAll();
+  ASSERT_TRUE(waitUntil([&] { return m_busy.activeBusyHandleCount() == 0; }));  // overviews
+  for (const bool folderThere : {false, true}) {
+    SCOPED_TRACE(folderThere);
+    if (folderThere) {
+      ASSERT_TRUE(QDir().mkpath(folder()));
+      QFile earlier(folder() + "/layer-statistics.csv");
+      ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+      earlier.write("earlier\n");
+    }
+    m_events.clear();
+    controller().doExport(destination(), ".");
+    emit ProgressService::instance()->progressCancelled();
+    ASSERT_TRUE(waitUntil([&] { return !m_events.empty(); }));
+
+    EXPECT_EQ(m_events[0].value("EXPORT_RESULT").toString(), "CANCELLED");
+    EXPECT_TRUE(m_opened.opened.isEmpty());
+    EXPECT_TRUE(m_notices.empty());
+    EXPECT_EQ(m_busy.activeBusyHandleCount(), 0);
+    if (folderThere) {
+      EXPECT_EQ(vectorexporttest::folderEntries(folder()), QStringList{"layer-statistics.csv"});
+      QFile earlier(folder() + "/layer-statistics.csv");
+      ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+      EXPECT_EQ(earlier.readAll(), "earlier\n");
+    } else {
+      EXPECT_TRUE(vectorexporttest::folderEntries(out()).isEmpty());
+    }
+  }
+  // A cancel of another task later is not this export's.
+  m_events.clear();
+  emit ProgressService::instance()->progressCancelled();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(m_events.empty());
+}
+
+// A file that cannot be written is named in a notice; the others are
+// written, and the folder is not opened as after a success.
+TEST_F(CsvControllerTest, aFileThatCannotBeWrittenIsNamed) {
+  ImageLayerItem* dsm = addLayer(ImageLayerType::DSM, "Surface");
+  annotate(dsm, shapesOn(*dsm, 0.002));
+  m_project->setSelectedLayer(dsm->id());
+  checkAll();
+  // A folder in the way of the layer file.
+  ASSERT_TRUE(QDir().mkpath(folder() + "/layer-statistics.csv"));
+
+  ASSERT_TRUE(exportAndWait());
+
+  const auto failures = noticesOf(notification::Code::EXPORT_FAILED_WITH_MESSAGE);
+  ASSERT_EQ(failures.size(), 1U);
+  EXPECT_TRUE(failures[0].message.contains(folder() + "/layer-statistics.csv"));
+  EXPECT_EQ(m_events.back().value("EXPORT_RESULT").toString(), "FAILED");
+  EXPECT_TRUE(m_opened.opened.isEmpty());
+  EXPECT_EQ(readWithPython(folder() + "/Surface-annotation-statistics.csv").size(), 3U);
+  EXPECT_TRUE(m_events.back().value("EXPORTED_LAYER_TYPES").toStringList().isEmpty());
+  EXPECT_EQ(vectorexporttest::folderEntries(folder()),
+            (QStringList{"Surface-annotation-statistics.csv", "layer-statistics.csv"}));
+}
+
 }  // namespace
