@@ -14,11 +14,13 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <vector>
 
 #include "UiToolkit/appwidgets/HistogramLegendData.h"
 #include "Velmora/sys/testing/SharedData.h"
+#include "Velmora/sys/testing/SmallDisk.h"
 #include "domain/core/entities/image/ColorMapData.h"
 #include "domain/core/models/GeometryItem.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
@@ -543,6 +545,40 @@ TEST_F(CsvControllerTest, aFileThatCannotBeWrittenIsNamed) {
   EXPECT_TRUE(m_events.back().value("EXPORTED_LAYER_TYPES").toStringList().isEmpty());
   EXPECT_EQ(vectorexporttest::folderEntries(folder()),
             (QStringList{"Surface-annotation-statistics.csv", "layer-statistics.csv"}));
+}
+
+// A full disk: the file that does not fit is named and leaves no temporary.
+TEST_F(CsvControllerTest, aFullDiskNamesTheFileThatDidNotFit) {
+  ImageLayerItem* dsm = addLayer(ImageLayerType::DSM, "Surface");
+  std::vector<LatLngGeometry> points;
+  const QGeoCoordinate centre = dsm->boundingBox().center();
+  for (int i = 0; i < 2000; ++i) {
+    LatLngGeometry point;
+    point.type = quarn::geometry::GeometryType::Point;
+    point.point = {centre.latitude(), centre.longitude() + 1e-6 * i};
+    points.push_back(named(point, "Point number " + std::to_string(i)));
+  }
+  annotate(dsm, points);
+  m_project->setSelectedLayer(dsm->id());
+  checkAll();
+  constexpr std::size_t kLimit = 16 * 1024;  // the annotation file is about 70 kB
+
+  const auto result = velmora::sys::testing::runOnSmallDisk(kLimit, [&](const std::string& disk) {
+    const size_t before = m_events.size();
+    controller().doExport(QUrl::fromLocalFile(QString::fromStdString(disk)), ".");
+    if (!waitUntil([&] { return m_events.size() > before; })) return false;
+    const QString target = QString::fromStdString(disk) + "/Modes/Surface-annotation-statistics.csv";
+    const auto failures = noticesOf(notification::Code::EXPORT_FAILED_WITH_MESSAGE);
+    const QStringList left = vectorexporttest::folderEntries(QString::fromStdString(disk) + "/Modes");
+    bool ok = failures.size() == 1U && failures[0].message.contains(target) &&
+              m_events.back().value("EXPORT_RESULT").toString() == "FAILED" &&
+              !left.contains("Surface-annotation-statistics.csv") &&
+              left.filter(".Surface").isEmpty() && m_opened.opened.isEmpty();
+    if (!ok) std::cerr << "left: " << left.join(", ").toStdString() << std::endl;
+    return ok;
+  });
+  if (result == velmora::sys::testing::ChildResult::SKIPPED) GTEST_SKIP() << "no small disk";
+  EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);
 }
 
 }  // namespace
