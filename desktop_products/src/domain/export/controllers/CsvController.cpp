@@ -146,11 +146,21 @@ CsvController::CsvController(QObject* parent) : QObject(parent) {
 }
 
 CsvController::~CsvController() {
-  if (m_run && m_run->watcher != nullptr) {
-    m_run->cancelled->store(true);
-    m_run->watcher->waitForFinished();
+  if (!m_run) return;
+  // Nothing is renamed after this: the files keep their earlier contents.
+  m_run->cancelled->store(true);
+  if (m_run->watcher != nullptr) m_run->watcher->waitForFinished();
+  disconnect(m_run->cancelConnection);
+  ProgressService::instance()->stopProgress();
+  removeFolderIfEmptied(*m_run);
+}
+
+void CsvController::removeFolderIfEmptied(const Run& run) {
+  if (run.folderMade &&
+      QDir(run.folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
+                               QDir::NoDotAndDotDot)) {
+    QDir().rmdir(run.folder);
   }
-  if (m_run) disconnect(m_run->cancelConnection);
 }
 
 Project* CsvController::project() const { return m_project; }
@@ -371,10 +381,7 @@ void CsvController::finish(Result result, const QStringList& failures) {
 
   switch (result) {
     case Result::CANCELLED:
-      if (run->folderMade && QDir(run->folder).isEmpty(QDir::AllEntries | QDir::Hidden |
-                                                      QDir::System | QDir::NoDotAndDotDot)) {
-        QDir().rmdir(run->folder);
-      }
+      removeFolderIfEmptied(*run);
       break;
     case Result::SUCCESS:
       ProgressService::instance()->completeProgress();

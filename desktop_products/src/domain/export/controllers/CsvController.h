@@ -47,7 +47,7 @@ class CsvController : public QObject {
 
  public:
   explicit CsvController(QObject* parent = nullptr);
-  // Waits for files being written; a wait for statistics is dropped.
+  // Ends a running export as a cancel does, waiting for files being written.
   ~CsvController() override;
 
   Project* project() const;
@@ -106,6 +106,8 @@ class CsvController : public QObject {
   std::vector<FileText> composeFiles(QStringList& missing);
   void startWriting(std::vector<FileText> files);
   void finish(application::Result result, const QStringList& failures);
+  // Removes the export folder when this export made it and it stayed empty.
+  static void removeFolderIfEmptied(const Run& run);
 
   QPointer<Project> m_project;
   std::unique_ptr<CheckableItemModel> m_layersModel;

@@ -581,4 +581,21 @@ TEST_F(CsvControllerTest, aFullDiskNamesTheFileThatDidNotFit) {
   EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);
 }
 
+// A panel closed while its export runs: nothing is written, and the busy
+// state ends with it.
+TEST_F(CsvControllerTest, aControllerGoneWhileExportingWritesNothing) {
+  ImageLayerItem* dsm = addLayer(ImageLayerType::DSM, "Surface");
+  annotate(dsm, shapesOn(*dsm, 0.002));
+  m_project->setSelectedLayer(dsm->id());
+  checkAll();
+  ASSERT_TRUE(waitUntil([&] { return m_busy.activeBusyHandleCount() == 0; }));  // overviews
+  controller().doExport(destination(), ".");
+  m_controller.reset();
+  QThreadPool::globalInstance()->waitForDone();
+
+  EXPECT_TRUE(waitUntil([&] { return m_busy.activeBusyHandleCount() == 0; }));
+  EXPECT_TRUE(vectorexporttest::folderEntries(out()).isEmpty());
+  EXPECT_TRUE(m_opened.opened.isEmpty());
+}
+
 }  // namespace
