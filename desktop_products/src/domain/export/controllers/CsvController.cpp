@@ -1,12 +1,14 @@
 #include "domain/export/controllers/CsvController.h"
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QQmlEngine>
 #include <QSaveFile>
 #include <QThreadPool>
 #include <QtConcurrent>
+
+#include <algorithm>
 
 #include "Common/utils/Log.h"
 #include "application/desktop_common/EnumConversions.h"
@@ -79,7 +81,8 @@ QString annotationText(const csv::Formatter& formatter, const ImageLayerItem& la
 
 // The statistics computations of a layer and of its eligible annotations
 // that were requested and have not ended.
-void collectRunning(const ImageLayerItem& layer, std::vector<QPointer<AbstractAsyncStatistics>>& into) {
+void collectRunning(const ImageLayerItem& layer,
+                    std::vector<QPointer<AbstractAsyncStatistics>>& into) {
   const auto add = [&into](AbstractAsyncStatistics* statistics) {
     if (statistics != nullptr && statistics->statisticsRequested() && !statistics->ready()) {
       into.emplace_back(statistics);
@@ -157,8 +160,8 @@ CsvController::~CsvController() {
 
 void CsvController::removeFolderIfEmptied(const Run& run) {
   if (run.folderMade &&
-      QDir(run.folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
-                               QDir::NoDotAndDotDot)) {
+      QDir(run.folder)
+          .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
     QDir().rmdir(run.folder);
   }
 }
@@ -219,8 +222,8 @@ void CsvController::doExport(QUrl destinationPath, QString decimalSeparator) {
   const QString destination = destinationPath.toLocalFile();
   // Checked before the folder is made, so that nothing appears there.
   if (!destination.isEmpty() && exportTargets::isInsideDataFolder(destination)) {
-    refuse(tr("\"%1\" lies in the map storage folder; choose a folder outside it.")
-               .arg(destination));
+    refuse(
+        tr("\"%1\" lies in the map storage folder; choose a folder outside it.").arg(destination));
     return;
   }
   const QString name = exportPathBuilder::toFileNameComponent(m_project->projectName());
@@ -248,8 +251,9 @@ void CsvController::doExport(QUrl destinationPath, QString decimalSeparator) {
       }
     }
   }
-  m_run->cancelConnection = connect(ProgressService::instance(), &ProgressService::progressCancelled,
-                                    this, &CsvController::onCancelled);
+  m_run->cancelConnection =
+      connect(ProgressService::instance(), &ProgressService::progressCancelled, this,
+              &CsvController::onCancelled);
   ProgressService* progress = ProgressService::instance();
   progress->startProgress(helpers::progress::CAN_CANCEL_PROGRESS |
                           helpers::progress::IS_PROGRESS_BAR_VISIBLE);
@@ -281,11 +285,11 @@ void CsvController::awaitStatistics() {
 void CsvController::onStatisticsSettled() {
   if (!m_run || m_run->watcher != nullptr) return;
   auto& awaited = m_run->awaited;
-  const auto settled = std::remove_if(awaited.begin(), awaited.end(),
-                                      [](const QPointer<AbstractAsyncStatistics>& statistics) {
-                                        return statistics.isNull() || statistics->ready() ||
-                                               !statistics->statisticsRequested();
-                                      });
+  // The computations still running first, the settled ones after.
+  const auto settled = std::stable_partition(
+      awaited.begin(), awaited.end(), [](const QPointer<AbstractAsyncStatistics>& statistics) {
+        return !statistics.isNull() && !statistics->ready() && statistics->statisticsRequested();
+      });
   const auto count = std::distance(settled, awaited.end());
   for (auto it = settled; it != awaited.end(); ++it) {
     if (*it) disconnect(*it, nullptr, this, nullptr);
@@ -346,8 +350,7 @@ void CsvController::startWriting(std::vector<FileText> files) {
     finish(outcome.result, outcome.failures);
   });
   m_run->watcher->setFuture(QtConcurrent::run(
-      QThreadPool::globalInstance(),
-      [files = std::move(files), cancelled = m_run->cancelled] {
+      QThreadPool::globalInstance(), [files = std::move(files), cancelled = m_run->cancelled] {
         return writeFiles<WriteOutcome>(files, cancelled);
       }));
 }

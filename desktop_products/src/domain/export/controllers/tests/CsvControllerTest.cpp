@@ -22,13 +22,13 @@
 #include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/SmallDisk.h"
 #include "domain/core/entities/image/ColorMapData.h"
-#include "domain/core/models/GeometryItem.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/CheckableItemModel.h"
+#include "domain/core/models/GeometryItem.h"
 #include "domain/core/models/LayersListModel.h"
 #include "domain/core/models/tests/LayerModelFixtures.h"
 #include "domain/core/services/annotation/AnnotationController.h"
@@ -47,11 +47,22 @@ using LatLngGeometry = quarn::geometry::Geometry<quarn::coordinates::LatLng>;
 using Properties = QMultiMap<QString, QVariant>;
 using Table = std::vector<QStringList>;
 
-const QStringList kLayerHeader = {
-    "Name", "Type", "Area [%A]", "Area (visible) [%A]", "Min", "Max", "Min (visible)",
-    "Max (visible)", "Mean index value", "Index value SD", "Mean height [%L]", "Height SD [%L]",
-    "Mean index value (visible)", "Index value (visible) SD", "Mean height (visible) [%L]",
-    "Height (visible) SD [%L]"};
+const QStringList kLayerHeader = {"Name",
+                                  "Type",
+                                  "Area [%A]",
+                                  "Area (visible) [%A]",
+                                  "Min",
+                                  "Max",
+                                  "Min (visible)",
+                                  "Max (visible)",
+                                  "Mean index value",
+                                  "Index value SD",
+                                  "Mean height [%L]",
+                                  "Height SD [%L]",
+                                  "Mean index value (visible)",
+                                  "Index value (visible) SD",
+                                  "Mean height (visible) [%L]",
+                                  "Height (visible) SD [%L]"};
 const QStringList kDsmAnnotationHeader = {"Name",
                                           "Type",
                                           "Mean height [%L]",
@@ -85,12 +96,11 @@ bool waitUntil(const std::function<bool()>& done) {
 // The rows of a CSV file as Python's csv module reads it in UTF-8.
 Table readWithPython(const QString& path) {
   QProcess python;
-  python.start("python3",
-               {"-c",
-                "import csv, json, sys\n"
-                "with open(sys.argv[1], encoding='utf-8', newline='') as f:\n"
-                "    print(json.dumps(list(csv.reader(f))))",
-                path});
+  python.start("python3", {"-c",
+                           "import csv, json, sys\n"
+                           "with open(sys.argv[1], encoding='utf-8', newline='') as f:\n"
+                           "    print(json.dumps(list(csv.reader(f))))",
+                           path});
   if (!python.waitForFinished(30000) || python.exitCode() != 0) {
     ADD_FAILURE() << "python3 could not read " << path.toStdString() << ": "
                   << python.readAllStandardError().toStdString();
@@ -145,8 +155,8 @@ class CsvControllerTest : public core::testing::ProjectFixture {
   // A layer over a raster made in the Data folder.
   ImageLayerItem* addLayer(ImageLayerType type, const QString& name) {
     const std::string data = application::paths::dataFolder().toStdString();
-    const std::string made = type == ImageLayerType::DSM ? core::testing::dsmCopy(data)
-                                                         : core::testing::ndviLayer(data);
+    const std::string made =
+        type == ImageLayerType::DSM ? core::testing::dsmCopy(data) : core::testing::ndviLayer(data);
     // each layer its own file, as in a project
     const QString file = application::paths::dataFolder() + "img_" +
                          QUuid::createUuid().toString(QUuid::Id128) + ".tif";
@@ -317,7 +327,8 @@ TEST_F(CsvControllerTest, pythonReadsTheColumnsAndFiguresOfEveryFile) {
     EXPECT_EQ(layers[1], layerLine(*dsm, "DSM", true));
     EXPECT_EQ(layers[2], layerLine(*ndvi, "Index", false));
     // 1000 x 1000 pixels of 1 m
-    EXPECT_NEAR(QString(layers[1][2]).replace(",", ".").toDouble() * c.squareMetresPerUnit, 1.0e6, 1.0e4);
+    EXPECT_NEAR(QString(layers[1][2]).replace(",", ".").toDouble() * c.squareMetresPerUnit, 1.0e6,
+                1.0e4);
 
     struct File {
       ImageLayerItem* layer;
@@ -346,12 +357,11 @@ TEST_F(CsvControllerTest, pythonReadsTheColumnsAndFiguresOfEveryFile) {
                                value(visible.meanValid, visible.mean),
                                value(visible.stddevValid, visible.stddev),
                                i == 0 ? area(true, item.geometry()->sizeInMetric()) : QString()}));
-
       }
     }
     EXPECT_EQ(vectorexporttest::folderEntries(folder()),
-              (QStringList{"NDVI \"B\"-annotation-statistics.csv", "Surface-annotation-statistics.csv",
-                           "layer-statistics.csv"}));
+              (QStringList{"NDVI \"B\"-annotation-statistics.csv",
+                           "Surface-annotation-statistics.csv", "layer-statistics.csv"}));
 
     ASSERT_EQ(m_events.size(), 1U);
     EXPECT_EQ(m_events[0].value("EXPORT_TYPE").toString(), "STATISTICS");
@@ -435,7 +445,8 @@ TEST_F(CsvControllerTest, refusedInputWritesNothing) {
       {destination(), ";", "\";\" cannot separate decimals"},
       {destination(), "", "\"\" cannot separate decimals"},
       {destination(), ". ", "cannot separate decimals"},
-      {QUrl::fromLocalFile(application::paths::dataFolder()), ".", "lies in the map storage folder"},
+      {QUrl::fromLocalFile(application::paths::dataFolder()), ".",
+       "lies in the map storage folder"},
       {QUrl::fromLocalFile(application::paths::dataFolder() + "sub/../"), ".",
        "lies in the map storage folder"},
   };
@@ -567,9 +578,11 @@ TEST_F(CsvControllerTest, aFullDiskNamesTheFileThatDidNotFit) {
     const size_t before = m_events.size();
     controller().doExport(QUrl::fromLocalFile(QString::fromStdString(disk)), ".");
     if (!waitUntil([&] { return m_events.size() > before; })) return false;
-    const QString target = QString::fromStdString(disk) + "/Modes/Surface-annotation-statistics.csv";
+    const QString target =
+        QString::fromStdString(disk) + "/Modes/Surface-annotation-statistics.csv";
     const auto failures = noticesOf(notification::Code::EXPORT_FAILED_WITH_MESSAGE);
-    const QStringList left = vectorexporttest::folderEntries(QString::fromStdString(disk) + "/Modes");
+    const QStringList left =
+        vectorexporttest::folderEntries(QString::fromStdString(disk) + "/Modes");
     bool ok = failures.size() == 1U && failures[0].message.contains(target) &&
               m_events.back().value("EXPORT_RESULT").toString() == "FAILED" &&
               !left.contains("Surface-annotation-statistics.csv") &&

@@ -21,14 +21,14 @@
 #include <vector>
 
 #include "UiToolkit/theme/Style.h"
+#include "Velmora/ioimage/gdal/Gdal.h"
 #include "Velmora/sys/testing/SharedData.h"
+#include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/CheckableItemModel.h"
-#include "Velmora/ioimage/gdal/Gdal.h"
-#include "domain/core/ApplicationPaths.h"
 #include "domain/core/models/tests/GeometryFixtures.h"
 #include "domain/core/models/tests/LayerModelFixtures.h"
 #include "domain/core/services/annotation/AnnotationController.h"
@@ -104,7 +104,8 @@ class ExportPanels : public core::testing::ProjectFixture {
     const QString data = application::paths::dataFolder();
     QString file = data + "img_" + QUuid::createUuid().toString(QUuid::Id128) + ".tif";
     if (type == ImageLayerType::ORTHOMOSAIC) {
-      EXPECT_TRUE(QFile::copy(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/cogeo.tif", file));
+      EXPECT_TRUE(
+          QFile::copy(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/cogeo.tif", file));
     } else {
       const std::string made = type == ImageLayerType::DSM
                                    ? core::testing::dsmCopy(data.toStdString())
@@ -124,7 +125,8 @@ class ExportPanels : public core::testing::ProjectFixture {
     for (int i = 0; i < titles.size(); ++i) {
       LatLngGeometry area = geometrytest::quarnGeometry(
           quarn::geometry::GeometryType::Polygon,
-          {geometrytest::squarePolygon(centre.latitude(), centre.longitude() + 0.0002 * i, 0.0001)});
+          {geometrytest::squarePolygon(centre.latitude(), centre.longitude() + 0.0002 * i,
+                                       0.0001)});
       area.setAttribute("title", titles[i].toStdString());
       area.setAttribute("name", titles[i].toStdString());
       items.emplace_back(AnnotationItem::create(area, layer, nullptr));
@@ -136,8 +138,8 @@ class ExportPanels : public core::testing::ProjectFixture {
     record.setId(QUuid::createUuid());
     record.setName(name);
     record.setType(application::LayerType::ZONATION);
-    m_project->insertLayerIntoModel(new ZonationLayerItem(
-        record, zonationTesting::ringAndIsland(), m_project->imageManager(), nullptr));
+    m_project->insertLayerIntoModel(new ZonationLayerItem(record, zonationTesting::ringAndIsland(),
+                                                          m_project->imageManager(), nullptr));
   }
 
   // Both panels over the project, the test page and the notification dialog.
