@@ -28,7 +28,9 @@
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
+#include "domain/core/models/BoundaryModel.h"
 #include "domain/core/models/CheckableItemModel.h"
+#include "domain/core/models/tests/BoundaryFixtures.h"
 #include "domain/core/models/tests/GeometryFixtures.h"
 #include "domain/core/models/tests/LayerModelFixtures.h"
 #include "domain/core/services/annotation/AnnotationController.h"
@@ -142,6 +144,17 @@ class ExportPanels : public core::testing::ProjectFixture {
                                                           m_project->imageManager(), nullptr));
   }
 
+  void addBoundary(const QString& name) {
+    m_boundaries.push_back(boundarytest::boundary(
+        name, "bdr_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".geojson",
+        boundarytest::area(geometrytest::kLat, geometrytest::kLng, 0.001,
+                           geometry::VisualGeometryType::BOUNDARY),
+        true));
+    BoundaryItem* item = m_boundaries.back().get();
+    m_project->boundaryModel()->addBoundary(item->id(), item, application::ItemState::EXISTING,
+                                            true);
+  }
+
   // Both panels over the project, the test page and the notification dialog.
   QQuickWindow* show() {
     m_engine = std::make_unique<QQmlApplicationEngine>();
@@ -223,6 +236,7 @@ class ExportPanels : public core::testing::ProjectFixture {
   }
 
   NotificationWindowBackend m_notices;
+  std::vector<std::unique_ptr<BoundaryItem>> m_boundaries;
   std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 
@@ -283,10 +297,12 @@ TEST_F(ExportPanels, theStatisticsAndMarkersPanelsOfALoadedProject) {
 
 TEST_F(ExportPanels, theOverwriteQuestionOfTheZoneExport) {
   addZones("Management zones");
+  addBoundary("North field");
   addLayer(ImageLayerType::ORTHOMOSAIC, "Harbour orthomosaic");
   QQuickWindow* window = show();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(item(window, "zoneCount")->property("text").toString(), "Zone layers: 1");
+  EXPECT_EQ(item(window, "boundaryCount")->property("text").toString(), "Boundaries: 1");
   EXPECT_EQ(item(window, "markersNone")->isVisible(), true);
   EXPECT_EQ(item(window, "csvNoLayers")->isVisible(), true);
 
