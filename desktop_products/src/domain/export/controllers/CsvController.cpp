@@ -331,6 +331,7 @@ std::vector<CsvController::FileText> CsvController::composeFiles(QStringList& mi
       files.push_back({m_run->folder + QLatin1Char('/') + fileName,
                        annotationText(formatter, *layer, *model).toUtf8()});
       m_run->annotationCount += model->rowCount(QModelIndex());
+      m_run->annotationsPerFile.insert(files.back().target, model->rowCount(QModelIndex()));
       m_run->layerTypes.insert(application::enumeratorName(layer->imageLayerType()));
     }
     layerText += line(formatter, formatter.toStrings(csv::row::layer::make(*layer)));
@@ -346,6 +347,10 @@ void CsvController::startWriting(std::vector<FileText> files) {
     // The usage event names the layer types only of a written layer file.
     if (outcome.failedTargets.contains(m_run->folder + QLatin1Char('/') + kLayerStatisticsFile)) {
       m_run->layerTypes.clear();
+    }
+    // ... and counts the annotations of the files written only.
+    for (const QString& target : outcome.failedTargets) {
+      m_run->annotationCount -= m_run->annotationsPerFile.value(target);
     }
     finish(outcome.result, outcome.failures);
   });

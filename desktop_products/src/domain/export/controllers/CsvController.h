@@ -18,6 +18,7 @@
 // A second export while one runs is refused.
 
 #include <QFutureWatcher>
+#include <QHash>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -93,6 +94,7 @@ class CsvController : public QObject {
     std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
     QSet<QString> layerTypes;
     int annotationCount = 0;
+    QHash<QString, int> annotationsPerFile;  // of each annotation file planned
     QFutureWatcher<WriteOutcome>* watcher = nullptr;
     QMetaObject::Connection cancelConnection;
   };

@@ -554,6 +554,7 @@ TEST_F(CsvControllerTest, aFileThatCannotBeWrittenIsNamed) {
   EXPECT_TRUE(m_opened.opened.isEmpty());
   EXPECT_EQ(readWithPython(folder() + "/Surface-annotation-statistics.csv").size(), 3U);
   EXPECT_TRUE(m_events.back().value("EXPORTED_LAYER_TYPES").toStringList().isEmpty());
+  EXPECT_EQ(m_events.back().value("EXPORT_ANNOTATION_COUNT").toInt(), 3);
   EXPECT_EQ(vectorexporttest::folderEntries(folder()),
             (QStringList{"Surface-annotation-statistics.csv", "layer-statistics.csv"}));
 }
@@ -587,6 +588,7 @@ TEST_F(CsvControllerTest, aFullDiskNamesTheFileThatDidNotFit) {
               m_events.back().value("EXPORT_RESULT").toString() == "FAILED" &&
               !left.contains("Surface-annotation-statistics.csv") &&
               left.filter(".Surface").isEmpty() && m_opened.opened.isEmpty();
+    ok = ok && m_events.back().value("EXPORT_ANNOTATION_COUNT").toInt() == 0;
     if (!ok) std::cerr << "left: " << left.join(", ").toStdString() << std::endl;
     return ok;
   });
