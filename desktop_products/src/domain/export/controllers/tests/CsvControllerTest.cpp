@@ -576,6 +576,9 @@ TEST_F(CsvControllerTest, aFullDiskNamesTheFileThatDidNotFit) {
   constexpr std::size_t kLimit = 16 * 1024;  // the annotation file is about 70 kB
 
   const auto result = velmora::sys::testing::runOnSmallDisk(kLimit, [&](const std::string& disk) {
+    // Pool threads started before the small disk (the layer's overviews)
+    // would not see it.
+    QThreadPool::globalInstance()->waitForDone();
     const size_t before = m_events.size();
     controller().doExport(QUrl::fromLocalFile(QString::fromStdString(disk)), ".");
     if (!waitUntil([&] { return m_events.size() > before; })) return false;
@@ -589,7 +592,13 @@ TEST_F(CsvControllerTest, aFullDiskNamesTheFileThatDidNotFit) {
               !left.contains("Surface-annotation-statistics.csv") &&
               left.filter(".Surface").isEmpty() && m_opened.opened.isEmpty();
     ok = ok && m_events.back().value("EXPORT_ANNOTATION_COUNT").toInt() == 0;
-    if (!ok) std::cerr << "left: " << left.join(", ").toStdString() << std::endl;
+    if (!ok) {
+      std::cerr << "left: " << left.join(", ").toStdString() << "; result "
+                << m_events.back().value("EXPORT_RESULT").toString().toStdString() << std::endl;
+      for (const NotificationData& failure : failures) {
+        std::cerr << failure.message.toStdString() << std::endl;
+      }
+    }
     return ok;
   });
   if (result == velmora::sys::testing::ChildResult::SKIPPED) GTEST_SKIP() << "no small disk";
