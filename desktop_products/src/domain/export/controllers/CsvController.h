@@ -1,0 +1,120 @@
+#pragma once
+
+// The statistics export panel: the open project's DSM and index layers as a
+// checklist, and the checked ones written as CSV files into a folder named
+// after the project inside the chosen folder: "layer-statistics.csv" (one
+// line per checked layer, always written) and, for each checked layer with
+// annotations, "<layer>-annotation-statistics.csv" (one line per annotation
+// that is not a line). Numbers carry the decimal separator the user chose,
+// "." or ",", in the units of the measurement system; files are UTF-8.
+//
+// The statistics objects of the items belong to the main thread: they are
+// requested there, their results awaited there without blocking (readyChanged),
+// and the lines are built there too. Only the finished texts go to a pool
+// thread, which writes each file under a temporary name beside it and renames
+// it when the file is whole. A cancel renames nothing and removes an export
+// folder it made that stayed empty; earlier files keep their contents. A file
+// that cannot be written is named in a notice and the folder is not opened.
+// A second export while one runs is refused.
+
+#include <QFutureWatcher>
+#include <QHash>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+#include <QUrl>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "application/desktop_common/ApplicationEnums.h"
+
+class AbstractAsyncStatistics;
+class BusyStateHandle;
+class CheckableItemModel;
+class ImageLayerItem;
+class Project;
+
+namespace application::exports {
+
+class CsvController : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged)
+  Q_PROPERTY(CheckableItemModel* layersModel READ layersModel NOTIFY layersModelChanged)
+  Q_PROPERTY(int selectedLayerIndex READ selectedLayerIndex NOTIFY selectedLayerIndexChanged)
+
+ public:
+  explicit CsvController(QObject* parent = nullptr);
+  // Ends a running export as a cancel does, waiting for files being written.
+  ~CsvController() override;
+
+  Project* project() const;
+  void setProject(Project* project);
+  // Null until a project with a selected layer was set.
+  CheckableItemModel* layersModel() const { return m_layersModel.get(); }
+  // The checklist row of the project's selected layer; -1 until one is listed.
+  int selectedLayerIndex() const { return m_selectedLayerIndex; }
+
+  // Selects the layer of that checklist row on the main map; other rows do
+  // nothing.
+  Q_INVOKABLE void setSelectedLayer(int layerIndex);
+  // Starts the export into the project's folder under `destinationPath`;
+  // returns at once.
+  Q_INVOKABLE void doExport(QUrl destinationPath, QString decimalSeparator);
+
+ signals:
+  void projectChanged();
+  void layersModelChanged();
+  void selectedLayerIndexChanged();
+
+ private:
+  // One file to write: where, and its whole text in UTF-8.
+  struct FileText {
+    QString target;
+    QByteArray content;
+  };
+  // What the pool thread hands back.
+  struct WriteOutcome {
+    application::Result result = application::Result::SUCCESS;
+    QStringList failures;  // one text per file not written, naming it
+    QStringList failedTargets;
+  };
+  // A running export.
+  struct Run {
+    QString folder;
+    bool folderMade = false;  // the export made `folder`
+    QString decimalSeparator;
+    std::vector<QPointer<ImageLayerItem>> layers;
+    std::vector<QPointer<AbstractAsyncStatistics>> awaited;
+    float step = 0.0F;  // progress per settled computation
+    std::shared_ptr<BusyStateHandle> busy;
+    std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
+    QSet<QString> layerTypes;
+    int annotationCount = 0;
+    QHash<QString, int> annotationsPerFile;  // of each annotation file planned
+    QFutureWatcher<WriteOutcome>* watcher = nullptr;
+    QMetaObject::Connection cancelConnection;
+  };
+
+  void setLayersModel();
+  void refuse(const QString& reason);
+  void awaitStatistics();
+  void onStatisticsSettled();
+  void onCancelled();
+  // The texts of the files, built from the settled statistics.
+  std::vector<FileText> composeFiles(QStringList& missing);
+  void startWriting(std::vector<FileText> files);
+  void finish(application::Result result, const QStringList& failures);
+  // Removes the export folder when this export made it and it stayed empty.
+  static void removeFolderIfEmptied(const Run& run);
+
+  QPointer<Project> m_project;
+  std::unique_ptr<CheckableItemModel> m_layersModel;
+  int m_selectedLayerIndex = -1;
+  std::unique_ptr<Run> m_run;
+};
+
+}  // namespace application::exports

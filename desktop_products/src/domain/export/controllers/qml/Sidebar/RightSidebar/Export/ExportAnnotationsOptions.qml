@@ -1,0 +1,131 @@
+// The "Markers" panel of the export sidebar: the open project's markers to
+// check (all at first), the vector format, and the export into a file the
+// user names. In the agriculture edition a second list picks the layer whose
+// markers are listed.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Dialogs 1.3 as Dialogs
+import QtQuick.Layouts 1.15
+import com.velmora.Backend 1.0
+
+Pane {
+    id: panel
+
+    property var currentProject: typeof AppManager !== "undefined" ? AppManager.currentProject : null
+    readonly property alias controller: annotations
+    readonly property var markers: annotations.annotationsModel
+    readonly property var annotatedLayers: annotations.layers
+    readonly property bool anyChecked: markers !== null && markers.numberOfCheckedItems > 0
+    // application::exports::GeometryFormat, in the order of the format list.
+    readonly property var formats: [0, 1, 2]
+    readonly property var formatFilters: [[qsTr("Zipped shapefile (*.zip)")],
+                                          [qsTr("GeoJSON (*.geojson)")],
+                                          [qsTr("KML (*.kml)")]]
+
+    objectName: "exportAnnotationsOptions"
+    implicitWidth: 300
+
+    ExportAnnotationsController {
+        id: annotations
+        objectName: "exportAnnotationsController"
+        project: panel.currentProject
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 8
+
+        Label {
+            text: qsTr("Markers")
+            font.bold: true
+            font.pointSize: 14
+        }
+
+        Label {
+            visible: layerPicker.count > 0
+            text: qsTr("Layer")
+        }
+        ComboBox {
+            id: layerPicker
+            objectName: "markersLayer"
+            Layout.fillWidth: true
+            visible: count > 0
+            model: panel.annotatedLayers
+            textRole: "name"
+            currentIndex: panel.annotatedLayers !== null
+                          ? Math.max(0, panel.annotatedLayers.indexOfFirstCheckedItem()) : -1
+            onActivated: panel.annotatedLayers.setItemExclusivelyChecked(index)
+        }
+
+        RowLayout {
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("%1 of %2 checked").arg(panel.markers ? panel.markers.numberOfCheckedItems : 0)
+                                               .arg(markerList.count)
+            }
+            Button {
+                objectName: "markersCheckAll"
+                flat: true
+                text: qsTr("All")
+                enabled: markerList.count > 0
+                onClicked: panel.markers.checkAll()
+            }
+            Button {
+                objectName: "markersUncheckAll"
+                flat: true
+                text: qsTr("None")
+                enabled: panel.anyChecked
+                onClicked: panel.markers.uncheckAll()
+            }
+        }
+
+        ListView {
+            id: markerList
+            objectName: "markersList"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(contentHeight, 240)
+            clip: true
+            model: panel.markers
+            delegate: CheckBox {
+                width: markerList.width
+                objectName: "markerCheck" + index
+                text: model.name
+                checked: model.checked
+                enabled: model.enabled
+                onToggled: panel.markers.setItemChecked(index, checked)
+            }
+        }
+        Label {
+            objectName: "markersNone"
+            visible: markerList.count === 0
+            opacity: 0.7
+            text: qsTr("The map has no markers.")
+        }
+
+        Label { text: qsTr("Format") }
+        ComboBox {
+            id: format
+            objectName: "markersFormat"
+            Layout.fillWidth: true
+            model: [qsTr("Shapefile (zipped)"), qsTr("GeoJSON"), qsTr("KML")]
+        }
+
+        Button {
+            objectName: "markersExport"
+            Layout.fillWidth: true
+            text: qsTr("Export")
+            enabled: panel.anyChecked
+            onClicked: destination.open()
+        }
+
+        Item { Layout.fillHeight: true }
+    }
+
+    Dialogs.FileDialog {
+        id: destination
+        title: qsTr("Export markers")
+        selectExisting: false
+        nameFilters: panel.formatFilters[format.currentIndex]
+        onAccepted: annotations.doExport(fileUrl, panel.formats[format.currentIndex])
+    }
+}

@@ -1,0 +1,122 @@
+// The "Statistics" panel of the export sidebar: the open project's DSM and
+// index layers to check, the decimal separator of the numbers, and the export
+// into a folder the user picks. Pressing a layer's name selects it on the map.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Dialogs 1.3 as Dialogs
+import QtQuick.Layouts 1.15
+import com.velmora.Backend 1.0
+
+Pane {
+    id: panel
+
+    property var currentProject: typeof AppManager !== "undefined" ? AppManager.currentProject : null
+    readonly property alias controller: csv
+    readonly property var layers: csv.layersModel
+    readonly property bool anyChecked: layers !== null && layers.numberOfCheckedItems > 0
+    // The separators the export takes, as shown and as passed.
+    readonly property var separators: [".", ","]
+
+    objectName: "exportCsvOptions"
+    implicitWidth: 300
+
+    ExportCsvController {
+        id: csv
+        objectName: "exportCsvController"
+        project: panel.currentProject
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 8
+
+        Label {
+            text: qsTr("Statistics")
+            font.bold: true
+            font.pointSize: 14
+        }
+        Label {
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            opacity: 0.7
+            text: qsTr("Layer and marker statistics of the checked layers, as CSV files.")
+        }
+
+        RowLayout {
+            Label { text: qsTr("Layers"); Layout.fillWidth: true }
+            Button {
+                objectName: "csvCheckAll"
+                flat: true
+                text: qsTr("All")
+                enabled: layerList.count > 0
+                onClicked: panel.layers.checkAll()
+            }
+            Button {
+                objectName: "csvUncheckAll"
+                flat: true
+                text: qsTr("None")
+                enabled: panel.anyChecked
+                onClicked: panel.layers.uncheckAll()
+            }
+        }
+
+        ListView {
+            id: layerList
+            objectName: "csvLayerList"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(contentHeight, 240)
+            clip: true
+            model: panel.layers
+            delegate: RowLayout {
+                width: layerList.width
+                CheckBox {
+                    objectName: "csvLayerCheck" + index
+                    checked: model.checked
+                    enabled: model.enabled
+                    onToggled: panel.layers.setItemChecked(index, checked)
+                }
+                Label {
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                    text: model.name
+                    font.bold: index === csv.selectedLayerIndex
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: csv.setSelectedLayer(index)
+                    }
+                }
+            }
+        }
+        Label {
+            objectName: "csvNoLayers"
+            visible: layerList.count === 0
+            opacity: 0.7
+            text: qsTr("The map has no elevation or index layer.")
+        }
+
+        Label { text: qsTr("Decimal separator") }
+        ComboBox {
+            id: separator
+            objectName: "csvDecimalSeparator"
+            Layout.fillWidth: true
+            model: [qsTr("Point (1.5)"), qsTr("Comma (1,5)")]
+        }
+
+        Button {
+            objectName: "csvExport"
+            Layout.fillWidth: true
+            text: qsTr("Export")
+            enabled: panel.currentProject !== null && panel.layers !== null
+            onClicked: destination.open()
+        }
+
+        Item { Layout.fillHeight: true }
+    }
+
+    Dialogs.FileDialog {
+        id: destination
+        title: qsTr("Export statistics into")
+        selectFolder: true
+        onAccepted: csv.doExport(fileUrl, panel.separators[separator.currentIndex])
+    }
+}
