@@ -1,0 +1,142 @@
+// The "Snapshot" panel of the export sidebar: extent, output size, format,
+// annotation markers and labels, basemap, the estimates of the result and
+// the export itself. The panel's controller puts the project into snapshot
+// mode while the panel exists; the map overlay shows the frame.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Dialogs 1.3 as Dialogs
+import QtQuick.Layouts 1.15
+import com.velmora.Backend 1.0
+
+Pane {
+    id: panel
+
+    property var currentProject: typeof AppManager !== "undefined" ? AppManager.currentProject : null
+    property var mapService: typeof AppManager !== "undefined" ? AppManager.mapService : null
+    // The width of the sidebar that covers the right side of the map.
+    property int menuWidth: width
+    readonly property alias controller: snapshot
+    readonly property bool hasLayer: currentProject !== null && currentProject.selectedLayer !== null
+
+    // application::exports enumerations.
+    readonly property int currentView: 0
+    readonly property int fullMap: 1
+    readonly property int jpeg: 0
+    readonly property int png: 1
+    // application::AnnotationDisplayState.
+    readonly property int annotationsInvisible: 0
+    readonly property int annotationsVisible: 1
+    readonly property int annotationsWithoutText: 2
+
+    objectName: "exportSnapshotOptions"
+    implicitWidth: 300
+
+    ExportSnapshotController {
+        id: snapshot
+        // In this order: the project, then the map service, then the width.
+        project: panel.currentProject
+        mapService: panel.mapService
+        menuWidth: panel.menuWidth
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 8
+
+        Label {
+            text: qsTr("Snapshot")
+            font.bold: true
+            font.pointSize: 14
+        }
+
+        Label { text: qsTr("Extent") }
+        RowLayout {
+            ButtonGroup { id: extent }
+            RadioButton {
+                objectName: "snapshotCurrentView"
+                text: qsTr("Current view")
+                ButtonGroup.group: extent
+                checked: snapshot.exportType === panel.currentView
+                onToggled: if (checked) snapshot.exportType = panel.currentView
+            }
+            RadioButton {
+                objectName: "snapshotFullMap"
+                text: qsTr("Full map")
+                ButtonGroup.group: extent
+                checked: snapshot.exportType === panel.fullMap
+                onToggled: if (checked) snapshot.exportType = panel.fullMap
+            }
+        }
+
+        Label { text: qsTr("Quality") }
+        Slider {
+            objectName: "snapshotQuality"
+            Layout.fillWidth: true
+            from: snapshot.minQuality
+            to: snapshot.maxQuality
+            value: snapshot.quality
+            onMoved: snapshot.quality = value
+        }
+
+        Label { text: qsTr("Format") }
+        ComboBox {
+            objectName: "snapshotFormat"
+            Layout.fillWidth: true
+            model: ["JPEG", "PNG"]
+            currentIndex: snapshot.imageFormat
+            onActivated: snapshot.imageFormat = index
+        }
+
+        Switch {
+            objectName: "snapshotMarkers"
+            text: qsTr("Show markers")
+            checked: snapshot.annotationsDisplayState !== panel.annotationsInvisible
+            onToggled: snapshot.setAnnotationsDisplayState(checked ? panel.annotationsWithoutText
+                                                                   : panel.annotationsInvisible)
+        }
+        Switch {
+            objectName: "snapshotLabels"
+            text: qsTr("Show labels")
+            enabled: snapshot.annotationsDisplayState !== panel.annotationsInvisible
+            checked: snapshot.annotationsDisplayState === panel.annotationsVisible
+            onToggled: snapshot.setAnnotationsDisplayState(checked ? panel.annotationsVisible
+                                                                   : panel.annotationsWithoutText)
+        }
+        Switch {
+            objectName: "snapshotBasemap"
+            text: qsTr("Include basemap")
+            checked: snapshot.includeBasemap
+            onToggled: snapshot.setIncludeBasemap(checked)
+        }
+
+        GridLayout {
+            columns: 2
+            columnSpacing: 12
+            Label { text: qsTr("Resolution") }
+            Label { objectName: "snapshotGsd"; text: snapshot.estimatedGSD }
+            Label { text: qsTr("Dimensions") }
+            Label { objectName: "snapshotDimensions"; text: snapshot.estimatedDimensions }
+            Label { text: qsTr("File size") }
+            Label { objectName: "snapshotFileSize"; text: snapshot.estimatedFileSize }
+        }
+
+        Button {
+            objectName: "snapshotExport"
+            Layout.fillWidth: true
+            text: qsTr("Export")
+            enabled: panel.hasLayer
+            onClicked: destination.open()
+        }
+
+        Item { Layout.fillHeight: true }
+    }
+
+    Dialogs.FileDialog {
+        id: destination
+        title: qsTr("Save snapshot")
+        selectExisting: false
+        nameFilters: snapshot.imageFormat === panel.png ? [qsTr("PNG image (*.png)")]
+                                                        : [qsTr("JPEG image (*.jpeg *.jpg)")]
+        onAccepted: snapshot.doExport(fileUrl)
+    }
+}

@@ -1,0 +1,326 @@
+#include "domain/export/MapRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gdal.h>
+
+#include <cmath>
+
+#include "Common/utils/testing/LogCapture.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/entities/project/tests/ProjectFixture.h"
+#include "domain/core/models/AbstractLayerItemWithImage.h"
+#include "domain/core/services/progress/ProgressService.h"
+#include "domain/export/tests/OverlayMask.h"
+
+namespace {
+
+using quarn::log::LogLevel;
+
+const QString kCogeo =
+    QStringLiteral(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/cogeo.tif");
+
+// The global progress increments made while it lives.
+class ProgressSum {
+ public:
+  ProgressSum() {
+    QCoreApplication::sendPostedEvents();  // increments made before it
+    m_connection =
+        QObject::connect(ProgressService::instance(), &ProgressService::requestIncrementProgress,
+                         [this](float step) { m_sum += step; });
+  }
+  ~ProgressSum() { QObject::disconnect(m_connection); }
+  double sum() {
+    QCoreApplication::sendPostedEvents();
+    return m_sum;
+  }
+
+ private:
+  QMetaObject::Connection m_connection;
+  double m_sum = 0.0;
+};
+
+// EPSG:3857 metres of a coordinate.
+QPointF mercatorMetres(const QGeoCoordinate& coordinate) {
+  constexpr double kRadius = 6378137.0;
+  constexpr double kPi = 3.14159265358979323846;
+  return {kRadius * coordinate.longitude() * kPi / 180.0,
+          kRadius * std::log(std::tan(kPi / 4.0 + coordinate.latitude() * kPi / 360.0))};
+}
+
+// gdalwarp's picture of `region` (the output's bounds) at `size`, as RGBA:
+// each pixel the average of the full-resolution pixels it covers.
+QImage gdalwarpPicture(const QString& source, const QGeoRectangle& region, const QSize& size,
+                       const QString& folder) {
+  const QPointF min = mercatorMetres(region.bottomLeft());
+  const QPointF max = mercatorMetres(region.topRight());
+  const QString output = folder + "/warped.tif";
+  QProcess warp;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("GDAL_PAM_ENABLED", "NO");
+  warp.setProcessEnvironment(environment);
+  warp.start("gdalwarp", {"-q", "-overwrite", "-t_srs", "EPSG:3857", "-te",
+                          QString::number(min.x(), 'f', 6), QString::number(min.y(), 'f', 6),
+                          QString::number(max.x(), 'f', 6), QString::number(max.y(), 'f', 6), "-ts",
+                          QString::number(size.width()), QString::number(size.height()),
+                          "-dstalpha", "-r", "average", "-ovr", "NONE", source, output});
+  if (!warp.waitForFinished(60000) || warp.exitCode() != 0) return {};
+  GDALDatasetH dataset = GDALOpen(output.toUtf8().constData(), GA_ReadOnly);
+  if (!dataset || GDALGetRasterCount(dataset) != 4) return {};
+  QImage picture(size, QImage::Format_RGBA8888);
+  int bandMap[4] = {1, 2, 3, 4};
+  const CPLErr error = GDALDatasetRasterIO(dataset, GF_Read, 0, 0, size.width(), size.height(),
+                                           picture.bits(), size.width(), size.height(), GDT_Byte, 4,
+                                           bandMap, 4, picture.bytesPerLine(), 1);
+  GDALClose(dataset);
+  return error == CE_None ? picture : QImage();
+}
+
+struct Difference {
+  double meanLevels = 0.0;   // over the colour channels of pixels both cover
+  double bothCovered = 0.0;  // fraction of the pixels
+  double oneCovered = 0.0;   // fraction of pixels covered by only one of the two
+};
+
+Difference compare(const QImage& oursIn, const QImage& theirsIn,
+                   const exportTesting::OverlayMask& overlays) {
+  const QImage ours = oursIn.convertToFormat(QImage::Format_RGBA8888);
+  const QImage theirs = theirsIn.convertToFormat(QImage::Format_RGBA8888);
+  double sum = 0.0;
+  long both = 0;
+  long one = 0;
+  for (int y = 0; y < ours.height(); ++y) {
+    const uchar* a = ours.constScanLine(y);
+    const uchar* b = theirs.constScanLine(y);
+    for (int x = 0; x < ours.width(); ++x, a += 4, b += 4) {
+      if (overlays.covers(x, y)) continue;
+      if (a[3] == 255 && b[3] == 255) {
+        ++both;
+        for (int c = 0; c < 3; ++c) sum += std::abs(int(a[c]) - int(b[c]));
+      } else if ((a[3] > 0) != (b[3] > 0)) {
+        ++one;
+      }
+    }
+  }
+  const double pixels = double(ours.width()) * ours.height();
+  return {both ? sum / (3.0 * both) : 255.0, both / pixels, one / pixels};
+}
+
+// A zone layer whose rendering into its file fails at once, or never ends.
+class ZoneLayer : public AbstractLayerItemWithImage {
+ public:
+  enum class Rendering { FAILS, NEVER_ENDS };
+  explicit ZoneLayer(Rendering rendering)
+      : AbstractLayerItemWithImage(
+            nullptr, "Zones", QUuid::createUuid(), application::LayerType::ZONATION,
+            application::LayerCreationType::PROCESSED, "zones.tif", "",
+            application::AnnotationDisplayState::VISIBLE, {}, QUuid(), nullptr),
+        m_rendering(rendering) {}
+  QString imageFileName() const override { return "zones.tif"; }
+  void renderIntoFile(const helpers::progress::Config& config,
+                      std::function<void(bool)> done) override {
+    shareGiven = config.progressFraction;
+    if (m_rendering == Rendering::FAILS) done(false);
+    pending = std::move(done);
+  }
+  float shareGiven = 0.0f;
+  std::function<void(bool)> pending;
+
+ private:
+  Rendering m_rendering;
+};
+
+class MapRendererRender : public core::testing::ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    GDALAllRegister();
+  }
+  // An image layer over a copy of the sample: the sample folder is read-only.
+  ImageLayerItem* addLayer(Project& project, const QString& sample) {
+    EXPECT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    const QString copy = application::paths::dataFolder() + QFileInfo(sample).fileName();
+    EXPECT_TRUE(QFile::copy(sample, copy));
+    return addImageLayer(project, copy, 1);
+  }
+  // The region of a render of `settings`, as the viewport step leaves it.
+  QGeoRectangle visibleRegion(const MapRenderer& renderer, MapRenderer::Settings settings) {
+    MapRenderData data;
+    renderer.initializeViewport(data, settings);
+    return settings.region;
+  }
+};
+
+TEST_F(MapRendererRender, LayerRegionMatchesGdalwarp) {
+  Project& project = open();
+  ImageLayerItem* layer = addLayer(project, kCogeo);
+  ASSERT_NE(layer, nullptr);
+  MapRenderer renderer(project.imageManager(), m_map);
+  QTemporaryDir folder;
+
+  const QGeoRectangle raster = layer->boundingBox();
+  // The renderer reads the raster at twice the output's resolution (from an
+  // overview when the output is coarser than half the raster's) and scales
+  // it smoothly; gdalwarp averages the full resolution. Where both read the
+  // same pixels at 2:1 they agree closely; other scales differ by the two
+  // filters, and the zoomed-out case also by the overview's own JPEG.
+  struct Case {
+    QSize size;
+    double inset;  // of the raster's box, as a fraction of its sides
+    double zoomLevel;
+    double maxMeanLevels;
+  };
+  for (const Case& c : {Case{{512, 512}, 0.0, 0.0, 1.0}, Case{{600, 400}, 0.2, 0.0, 3.6},
+                        Case{{300, 500}, 0.3, 19.4, 3.5}, Case{{400, 300}, -0.5, 0.0, 5.5}}) {
+    MapRenderer::Settings settings;
+    settings.imageSize = c.size;
+    settings.zoomLevel = c.zoomLevel;
+    settings.layer = layer;
+    settings.showBasemap = false;
+    const double dLat = raster.height() * c.inset;
+    const double dLon = raster.width() * c.inset;
+    settings.region = QGeoRectangle(
+        QGeoCoordinate(raster.topLeft().latitude() - dLat, raster.topLeft().longitude() + dLon),
+        QGeoCoordinate(raster.bottomRight().latitude() + dLat,
+                       raster.bottomRight().longitude() - dLon));
+    const QImage picture = renderer.render(settings, 1.0f, {});
+    ASSERT_EQ(picture.size(), c.size);
+    const QImage expected =
+        gdalwarpPicture(kCogeo, visibleRegion(renderer, settings), c.size, folder.path());
+    ASSERT_FALSE(expected.isNull());
+    const Difference difference =
+        compare(picture, expected, exportTesting::OverlayMask(renderer, settings));
+    EXPECT_LT(difference.meanLevels, c.maxMeanLevels) << c.size.width() << "x" << c.size.height();
+    EXPECT_GT(difference.bothCovered, c.inset < 0 ? 0.1 : 0.9);
+    EXPECT_LT(difference.oneCovered, 0.02);
+  }
+}
+
+TEST_F(MapRendererRender, ProgressAddsUpToTheRendersShare) {
+  Project& project = open();
+  ImageLayerItem* layer = addLayer(project, kCogeo);
+  MapRenderer renderer(project.imageManager(), m_map);
+  for (const bool withLayer : {true, false}) {
+    MapRenderer::Settings settings;
+    settings.imageSize = QSize(200, 100);
+    settings.region = layer->boundingBox();
+    settings.layer = withLayer ? layer : nullptr;
+    settings.showBasemap = false;
+    ProgressSum progress;
+    EXPECT_FALSE(renderer.render(settings, 0.8f, {}).isNull());
+    EXPECT_NEAR(progress.sum(), 0.8, 1e-5) << withLayer;
+  }
+}
+
+TEST_F(MapRendererRender, WithoutLayerTheBackgroundIsDrawn) {
+  MapRenderer renderer(nullptr, m_map);
+  MapRenderer::Settings settings;
+  settings.imageSize = QSize(400, 300);
+  settings.region = QGeoRectangle(QGeoCoordinate(47.4, 8.5), QGeoCoordinate(47.3, 8.6));
+  settings.backgroundColor = QColor(10, 20, 30);
+  settings.showBasemap = false;
+  const QImage picture = renderer.render(settings, 1.0f, {});
+  ASSERT_EQ(picture.size(), QSize(400, 300));
+  EXPECT_EQ(picture.format(), QImage::Format_RGBA8888);
+  const exportTesting::OverlayMask overlays(renderer, settings);
+  int background = 0;
+  for (int y = 0; y < 300; y += 3) {
+    for (int x = 0; x < 400; x += 3) {
+      if (overlays.covers(x, y)) continue;
+      ASSERT_EQ(picture.pixelColor(x, y), QColor(10, 20, 30)) << x << "," << y;
+      ++background;
+    }
+  }
+  EXPECT_GT(background, 8000);
+}
+
+TEST_F(MapRendererRender, CancelBeforeTheViewportReportsNothing) {
+  MapRenderer renderer(nullptr, m_map);
+  MapRenderer::Settings settings;
+  settings.imageSize = QSize(40, 30);
+  settings.region = QGeoRectangle(QGeoCoordinate(47.4, 8.5), QGeoCoordinate(47.3, 8.6));
+  QSignalSpy cancels(ProgressService::instance(), &ProgressService::requestCancelProgress);
+  ProgressSum progress;
+  int asked = 0;
+  EXPECT_TRUE(renderer.render(settings, 1.0f, [&asked] { return ++asked > 0; }).isNull());
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(progress.sum(), 0.0);
+  EXPECT_EQ(cancels.count(), 1);
+}
+
+TEST_F(MapRendererRender, FailedZoneRenderingLeavesTheLayerOut) {
+  MapRenderer renderer(nullptr, m_map);
+  ZoneLayer zones(ZoneLayer::Rendering::FAILS);
+  MapRenderer::Settings settings;
+  settings.imageSize = QSize(200, 150);
+  settings.region = QGeoRectangle(QGeoCoordinate(47.4, 8.5), QGeoCoordinate(47.3, 8.6));
+  settings.backgroundColor = Qt::white;
+  settings.showBasemap = false;
+  settings.showCompass = false;
+  settings.layer = &zones;
+  quarn::testing::LogCapture log(LogLevel::ERROR);
+  ProgressSum progress;
+  const QImage picture = renderer.render(settings, 0.8f, {});
+  ASSERT_EQ(picture.size(), QSize(200, 150));
+  EXPECT_EQ(picture.pixelColor(100, 75), QColor(Qt::white));
+  EXPECT_EQ(log.count(LogLevel::ERROR, "MapRenderer Fail: Failed to render zonation layer image"),
+            1U);
+  // Half the layer step's share went to the zone rendering.
+  EXPECT_FLOAT_EQ(zones.shareGiven, 0.8f * 5.0f / 32.0f);
+  EXPECT_NEAR(progress.sum(), 0.8, 1e-5);
+}
+
+// The wait for a zone rendering that does not end gives up on cancel.
+TEST_F(MapRendererRender, CancelEndsTheWaitForTheZoneRendering) {
+  MapRenderer renderer(nullptr, m_map);
+  ZoneLayer zones(ZoneLayer::Rendering::NEVER_ENDS);
+  MapRenderer::Settings settings;
+  settings.imageSize = QSize(40, 30);
+  settings.region = QGeoRectangle(QGeoCoordinate(47.4, 8.5), QGeoCoordinate(47.3, 8.6));
+  settings.layer = &zones;
+  QElapsedTimer clock;
+  clock.start();
+  const QImage picture =
+      renderer.render(settings, 1.0f, [&clock] { return clock.elapsed() > 300; });
+  EXPECT_TRUE(picture.isNull());
+  EXPECT_LT(clock.elapsed(), 5000);
+  // An answer after the render gave up touches nothing of it.
+  ASSERT_TRUE(zones.pending);
+  zones.pending(true);
+}
+
+// Requests that cannot be drawn fail with the renderer's failure line and
+// still report their share.
+TEST_F(MapRendererRender, BadRequestsFailWithTheirReason) {
+  MapRenderer renderer(nullptr, m_map);
+  const QGeoRectangle region(QGeoCoordinate(47.4, 8.5), QGeoCoordinate(47.3, 8.6));
+  struct Case {
+    QSize size;
+    QGeoRectangle region;
+    const char* reason;
+  };
+  for (const Case& c : {Case{{-1, -1}, region, "No image size and no layer to take it from"},
+                        Case{{0, 0}, region, "Empty image size 0 x 0"},
+                        Case{{100, 0}, region, "Empty image size 100 x 0"},
+                        Case{{100, 100}, QGeoRectangle(), "No region to show"}}) {
+    MapRenderer::Settings settings;
+    settings.imageSize = c.size;
+    settings.region = c.region;
+    quarn::testing::LogCapture log(LogLevel::ERROR);
+    ProgressSum progress;
+    EXPECT_TRUE(renderer.render(settings, 0.5f, {}).isNull());
+    EXPECT_EQ(log.count(LogLevel::ERROR, std::string("MapRenderer Fail: ") + c.reason), 1U)
+        << c.reason;
+    EXPECT_NEAR(progress.sum(), 0.5, 1e-6);
+  }
+}
+
+}  // namespace

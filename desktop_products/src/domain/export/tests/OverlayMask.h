@@ -1,0 +1,37 @@
+#pragma once
+
+// What the overlays (scale bar, compass, attribution, boundaries, annotations)
+// cover of a render, so that tests of the map beneath can leave it out: the
+// same render without layer, basemap and background.
+
+#include <QImage>
+
+#include "domain/export/MapRenderer.h"
+
+namespace exportTesting {
+
+class OverlayMask {
+ public:
+  OverlayMask(MapRenderer& renderer, MapRenderer::Settings settings) {
+    settings.layer = nullptr;
+    settings.showBasemap = false;
+    settings.backgroundColor = Qt::transparent;
+    m_overlays = renderer.render(settings, 0.0f, {}).convertToFormat(QImage::Format_RGBA8888);
+  }
+  // True where an overlay draws, and a pixel around it.
+  bool covers(int x, int y) const {
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int px = x + dx;
+        const int py = y + dy;
+        if (m_overlays.valid(px, py) && qAlpha(m_overlays.pixel(px, py)) > 0) return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  QImage m_overlays;
+};
+
+}  // namespace exportTesting
