@@ -148,6 +148,11 @@ bool PdfController::hasAnnotationsWithColor(const QColor& color) const {
   });
 }
 
+bool PdfController::hasAnnotations() const {
+  const LayersListModel* layers = m_project ? m_project->layersModel() : nullptr;
+  return layers && layers->totalNumberOfAnnotations() > 0;
+}
+
 void PdfController::setExportSelectedLayerIndex(int index) {
   if (!m_project || index < 0 || index >= m_layersToExport->rowCount()) return;
   const auto* layer = qobject_cast<AbstractLayerItem*>(m_layersToExport->getItem(index));
@@ -168,8 +173,7 @@ void PdfController::connectToAnnotationDisplayState() {
         connect(annotations, &AnnotationBackend::annotationDisplayStateChanged, this,
                 &PdfController::includeAnnotationsChanged);
   }
-  const LayersListModel* layers = m_project->layersModel();
-  setIncludeAnnotations(layers && layers->totalNumberOfAnnotations() > 0);
+  setIncludeAnnotations(hasAnnotations());
 }
 
 void PdfController::setExportableLayers(LayersListModel* layers) {
@@ -192,8 +196,9 @@ void PdfController::setExportableLayers(LayersListModel* layers) {
     items.append(
         CheckableItem(layer->displayName(), checked, QVariant::fromValue<QObject*>(layer), true));
   }
-  m_layersToExport->setItems(items);
+  // Before the model's reset: QML bindings re-evaluated on the reset read it.
   m_initialSelectedLayerIndex = items.isEmpty() ? -1 : selectedRow;
+  m_layersToExport->setItems(items);
 }
 
 void PdfController::doExport(const QUrl& fileUrl) {

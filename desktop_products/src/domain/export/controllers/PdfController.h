@@ -52,6 +52,8 @@ class PdfController : public QObject {
   Q_PROPERTY(bool controlAnnotationDisplayState READ controlAnnotationDisplayState WRITE
                  setControlAnnotationDisplayState NOTIFY controlAnnotationDisplayStateChanged)
   Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
+  // Whether the project's layers have annotations, for the page's markers box.
+  Q_PROPERTY(bool hasAnnotations READ hasAnnotations NOTIFY includeAnnotationsChanged)
 
  public:
   // Makes the report generator of one export, on the main thread.
@@ -80,6 +82,7 @@ class PdfController : public QObject {
   void setControlAnnotationDisplayState(bool control);
   // From doExport until its result was handled.
   bool exporting() const { return m_watcher != nullptr; }
+  bool hasAnnotations() const;
 
   // Replaces the edition's generators, for tests.
   void setGeneratorFactory(GeneratorFactory factory) { m_generatorFactory = std::move(factory); }
