@@ -28,6 +28,7 @@
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/export/pdf/PdfReportGenerator.h"
+#include "domain/export/pdf/QuillonPdfReportGenerator.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 
 using application::mixpanel::MixpanelEventType;
@@ -46,10 +47,19 @@ AnnotationModel* annotationModelOf(const AbstractLayerItem* layer) {
   return controller ? controller->annotationModel() : nullptr;
 }
 
+// The report of the running edition; none yet for the agriculture edition.
+std::unique_ptr<PdfReportGenerator> editionReportGenerator(const Project& project,
+                                                           MapService& mapService) {
+  if (!Product::isVelmoraQuillon()) return nullptr;
+  return std::make_unique<QuillonPdfReportGenerator>(project, mapService);
+}
+
 }  // namespace
 
 PdfController::PdfController(QObject* parent)
-    : QObject(parent), m_layersToExport(new CheckableItemModel(this)) {
+    : QObject(parent),
+      m_layersToExport(new CheckableItemModel(this)),
+      m_generatorFactory(&editionReportGenerator) {
   // Connected first: the list is rebuilt before QML bindings on `project`
   // read initialSelectedLayerIndex.
   connect(

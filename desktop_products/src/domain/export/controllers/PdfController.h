@@ -84,7 +84,7 @@ class PdfController : public QObject {
   bool exporting() const { return m_watcher != nullptr; }
   bool hasAnnotations() const;
 
-  // Replaces the edition's generators, for tests.
+  // Replaces the edition's generator, for tests.
   void setGeneratorFactory(GeneratorFactory factory) { m_generatorFactory = std::move(factory); }
 
   Q_INVOKABLE void setIncludeBasemap(bool includeBasemap);

@@ -304,6 +304,22 @@ TEST_F(PdfControllerTest, theAnalyticsEventCarriesTheReportsProperties) {
   EXPECT_EQ(eventValue(MixpanelProperty::EXPORT_RESULT).toString(), "SUCCESS");
 }
 
+TEST_F(PdfControllerTest, theEditionsReportIsWrittenThroughTheController) {
+  m_controller = std::make_unique<PdfController>();
+  m_controller->setMapService(&m_map);
+  m_controller->setProject(m_project.get());
+  m_controller->setIncludeBasemap(false);
+  m_controller->setIncludeAnnotations(false);
+  exportTo("edition");
+  const QString path = m_out.filePath("edition.pdf");
+  ASSERT_TRUE(QFile::exists(path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.read(5) == "%PDF-");
+  EXPECT_TRUE(noticeCodes().empty());
+  EXPECT_EQ(m_opened.urls.size(), 1);
+}
+
 }  // namespace
 
 #include "PdfControllerTest.moc"
