@@ -1,12 +1,15 @@
 #include "domain/export/pdf/QuillonPdfReportGenerator.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QtConcurrent>
 
 #include "Common/utils/testing/LogCapture.h"
 #include "application/desktop_common/helpers/Helpers.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/image/ImageManager.h"
+#include "domain/core/testing/TileTestServer.h"
 #include "domain/export/pdf/tests/ReportPagesFixture.h"
 #include "domain/usng/services/UsngUtils.h"
 
@@ -28,9 +31,9 @@ class QuillonReport : public pdftest::ReportPagesFixture {
 
   // Selects the title layer on this thread, then generates on a pool thread.
   ExportResult generate(const QVector<AbstractLayerItem*>& layers, bool withAnnotations,
-                        bool expectTitle = true) {
+                        bool expectTitle = true, bool withBasemap = false) {
     QuillonPdfReportGenerator report(*m_project, m_map);
-    report.withBasemap(false);
+    report.withBasemap(withBasemap);
     report.withAnnotations(withAnnotations);
     report.setTitle("Flood survey");
     EXPECT_EQ(report.selectTitleLayer(layers), expectTitle);
@@ -165,6 +168,30 @@ TEST_F(QuillonReport, aCancelledReportLeavesNoFile) {
   EXPECT_EQ(generate({ortho}, true), Result::CANCELLED);
   EXPECT_FALSE(QFile::exists(pdfPath()));
   ProgressService::instance()->startProgress({});
+}
+
+TEST_F(QuillonReport, basemapTilesComeFromTheTileHostOrAreLeftOutAtOnce) {
+  ImageLayerItem* ortho =
+      rasterLayer(core::testing::brightonOrthomosaic, ImageLayerType::ORTHOMOSAIC);
+  ASSERT_NE(ortho, nullptr);
+  m_map.setMapType(application::MapType::SATELLITE);
+  {
+    desktop::testing::TileTestServer server;
+    ASSERT_NE(server.port(), 0);
+    ApplicationSettings::instance()->setSatelliteBasemapUrl(server.url() + "/sat/{z}/{x}/{y}.png");
+    EXPECT_EQ(generate({ortho}, false, true, true), Result::SUCCESS);
+    const QStringList requests = server.requests();
+    EXPECT_TRUE(std::any_of(requests.begin(), requests.end(),
+                            [](const QString& line) { return line.startsWith("/sat/"); }));
+  }
+  // The server is gone: nothing answers on its port.
+  QFile::remove(pdfPath());
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EQ(generate({ortho}, false, true, true), Result::SUCCESS);
+  EXPECT_LT(clock.elapsed(), 30000);
+  EXPECT_EQ(pages(), 1);
+  ApplicationSettings::instance()->setSatelliteBasemapUrl(QString());
 }
 
 }  // namespace
