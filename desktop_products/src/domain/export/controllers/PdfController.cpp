@@ -266,6 +266,7 @@ void PdfController::doExportImpl(const QUrl& url) {
     return;
   }
   m_generator = std::move(generator);
+  PdfReportGenerator::requestStatistics(layers);
 
   const QString filePath = url.toLocalFile();
   const QUrl destinationFolder =

@@ -11,6 +11,7 @@
 #include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/cloud/UserInfo.h"
 #include "domain/core/entities/AbstractProject.h"
+#include "domain/core/models/ImageLayerItem.h"
 #include "domain/export/MapRenderer.h"
 #include "domain/export/controllers/UserContactDetails.h"
 #include "domain/export/controllers/UserStaticDataController.h"
@@ -53,6 +54,15 @@ QString PdfReportGenerator::contactDetailsToString(const UserContactDetails& det
   append(details.emailAddress(), '\n');
   append(details.phoneNumber(), details.emailAddress().isEmpty() ? '\n' : '\t');
   return text;
+}
+
+void PdfReportGenerator::requestStatistics(const QVector<AbstractLayerItem*>& layers) {
+  for (AbstractLayerItem* layer : layers) {
+    if (const auto* image = qobject_cast<ImageLayerItem*>(layer)) {
+      image->requestLayerStatistics();
+      image->requestAnnotationStatisticsIfEligible();
+    }
+  }
 }
 
 std::unique_ptr<MapRenderer> PdfReportGenerator::makeMapRenderer() const {

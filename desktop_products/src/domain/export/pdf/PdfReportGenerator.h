@@ -58,6 +58,12 @@ class PdfReportGenerator {
   // line feed when there is no e-mail address).
   static QString contactDetailsToString(const UserContactDetails& details);
 
+  // Main thread, before `generate`: starts the statistics of the image
+  // layers and of their eligible annotations, so that the generating thread
+  // only waits for results and never asks objects of the main thread to
+  // start work.
+  static void requestStatistics(const QVector<AbstractLayerItem*>& layers);
+
   // Writes the report of `layers` to outputPath, keeping `busyState` blocked
   // meanwhile. SUCCESS and INCOMPLETE leave the report file; FAILED and
   // CANCELLED leave none.

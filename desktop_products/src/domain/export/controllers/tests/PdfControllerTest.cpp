@@ -16,7 +16,9 @@
 
 #include "application/desktop_common/helpers/Helpers.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/core/models/CheckableItemModel.h"
+#include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/export/pdf/PdfReportGenerator.h"
 #include "domain/export/services/testing/SnapshotProjectFixture.h"
@@ -189,6 +191,9 @@ TEST_F(PdfControllerTest, aSuccessfulExportGetsTheSuffixAndOpensTheFolder) {
     EXPECT_EQ(m_opened.urls.first(), QUrl::fromLocalFile(m_out.path() + '/'));
     EXPECT_EQ(m_reports.back()->layersSeen, QVector<AbstractLayerItem*>{m_layer});
     EXPECT_EQ(m_reports.back()->titleCandidates, QVector<AbstractLayerItem*>{m_layer});
+    // Started on this thread before the report ran.
+    const AbstractAsyncStatistics* statistics = m_layer->layerAsyncStatistics();
+    EXPECT_TRUE(statistics->statisticsRequested() || statistics->ready());
     ASSERT_TRUE(QTest::qWaitFor([this] { return !m_progressEnds.empty(); }, 5000));
     EXPECT_EQ(m_progressEnds.back(), "complete");
     EXPECT_EQ(std::count(m_progressEnds.begin(), m_progressEnds.end(), "stop"), 0);
