@@ -86,9 +86,9 @@ QString statisticsLines(const ImageLayerItem& layer, const AnnotationItem& annot
     } else if (isArea(annotation)) {
       lines += makeCaptionLine(trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Mean height")),
                                height(valuesOf(annotation.annotationAsyncStatistics(), used)));
-      lines += makeCaptionLine(
-          trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Mean height (visible)")),
-          height(valuesOf(annotation.annotationAsyncStatisticsVisible(), used)));
+      lines +=
+          makeCaptionLine(trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Mean height (visible)")),
+                          height(valuesOf(annotation.annotationAsyncStatisticsVisible(), used)));
     }
   } else if (layer.imageLayerType() == ImageLayerType::INDEX && eligible) {
     const bool used = csv::cell::layer::Index::isCalculatableFor(layer);
@@ -101,9 +101,9 @@ QString statisticsLines(const ImageLayerItem& layer, const AnnotationItem& annot
     } else if (isArea(annotation)) {
       lines += makeCaptionLine(trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Mean index")),
                                index(valuesOf(annotation.annotationAsyncStatistics(), used)));
-      lines += makeCaptionLine(
-          trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Mean index (visible)")),
-          index(valuesOf(annotation.annotationAsyncStatisticsVisible(), used)));
+      lines +=
+          makeCaptionLine(trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Mean index (visible)")),
+                          index(valuesOf(annotation.annotationAsyncStatisticsVisible(), used)));
     }
   }
   return lines;
@@ -187,10 +187,10 @@ QVector<ReportDualTableRow> makeAnnotationEntries(const AbstractLayerItem& layer
     entries.append({renderPicture(*annotation), makeAnnotationCaptionText(layer, annotation),
                     Qt::AlignLeft | Qt::AlignTop, Qt::TextWordWrap});
     for (int i = 0; i < attachments.rowCount(); ++i) {
-      entries.append({attachmentPicture(attachments.filePath(i), pictureSize),
-                      makeAttachmentCaptionText(attachments.displayName(i),
-                                                annotation->displayName()),
-                      Qt::AlignHCenter | Qt::AlignTop, Qt::TextWordWrap});
+      entries.append(
+          {attachmentPicture(attachments.filePath(i), pictureSize),
+           makeAttachmentCaptionText(attachments.displayName(i), annotation->displayName()),
+           Qt::AlignHCenter | Qt::AlignTop, Qt::TextWordWrap});
     }
     previousHadAttachments = hasAttachments;
   }
@@ -201,7 +201,8 @@ bool renderAnnotations(AbstractLayerItem& layer, const AnnotationsData& data, Im
                        quarn::reporting::ReportWriter& writer, MapRenderer& renderer,
                        float progress, const QVector<QColor>& colors) {
   QUARN_LOG(LogLevel::NOTICE) << "Export: Start export annotations: " << text(layer.idAsString());
-  const std::shared_ptr<GeoTiffImage> raster = images.getGeoTiffImage(application::Uuid(layer.id()));
+  const std::shared_ptr<GeoTiffImage> raster =
+      images.getGeoTiffImage(application::Uuid(layer.id()));
   if (!raster) {
     ProgressService::instance()->incrementProgress(progress);
     QUARN_LOG(LogLevel::ERROR) << "Export: Image layer requires map image data: "
@@ -223,23 +224,24 @@ bool renderAnnotations(AbstractLayerItem& layer, const AnnotationsData& data, Im
   const double gsd = raster->gsd();
   const QGeoRectangle layerBox = layer.boundingBox();
 
-  const auto renderPicture = [&](const AnnotationItem& annotation) {
-    const QGeoRectangle box = annotation.boundingBox();
-    settings.region = makeAnnotationRegion(
-        box, pictureSize,
-        annotationRegionExtent(pictureSize, box, liesOnLayer(annotation, layerBox), gsd,
-                               isPoint(annotation)));
-    settings.annotations = {const_cast<AnnotationItem*>(&annotation)};
-    QImage picture = renderer.render(settings, share, {});
-    if (picture.isNull()) {
-      QUARN_LOG(LogLevel::ERROR)
-          << "Export: Rendering placeholder as failed to render to image for annotation "
-          << text(annotation.displayName());
-      picture = QImage(pictureSize, QImage::Format_RGB32);
-      picture.fill(Qt::gray);
-    }
-    return picture;
-  };
+  const auto renderPicture =
+      [&](const AnnotationItem& annotation) {
+        const QGeoRectangle box = annotation.boundingBox();
+        settings.region = makeAnnotationRegion(
+            box, pictureSize,
+            annotationRegionExtent(pictureSize, box, liesOnLayer(annotation, layerBox), gsd,
+                                   isPoint(annotation)));
+        settings.annotations = {const_cast<AnnotationItem*>(&annotation)};
+        QImage picture = renderer.render(settings, share, {});
+        if (picture.isNull()) {
+          QUARN_LOG(LogLevel::ERROR)
+              << "Export: Rendering placeholder as failed to render to image for annotation "
+              << text(annotation.displayName());
+          picture = QImage(pictureSize, QImage::Format_RGB32);
+          picture.fill(Qt::gray);
+        }
+        return picture;
+      };
   const QVector<ReportDualTableRow> entries =
       makeAnnotationEntries(layer, annotations, pictureSize, renderPicture);
   if (ProgressService::instance()->cancelled()) return true;
@@ -248,9 +250,8 @@ bool renderAnnotations(AbstractLayerItem& layer, const AnnotationsData& data, Im
       writer.addAnnotationsPages(trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Markers")), QString(),
                                  entries);
     } else {
-      writer.addAnnotationsPages(layer.displayName(),
-                                 trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Annotations")),
-                                 entries);
+      writer.addAnnotationsPages(
+          layer.displayName(), trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "Annotations")), entries);
     }
   }
   QUARN_LOG(LogLevel::NOTICE) << "Export: End export annotations: " << text(layer.idAsString());

@@ -30,8 +30,8 @@ namespace {
 
 using quarn::log::LogLevel;
 using quarn::reporting::ReportTableModel;
-using quarn::reporting::TextTableItem;
 using quarn::reporting::ReportWriter;
+using quarn::reporting::TextTableItem;
 
 constexpr int kLayersPerPage = 10;
 constexpr int kAnnotationsPerPage = 19;
@@ -124,21 +124,21 @@ TablePointer makeProjectSummaryTable(const QVector<AbstractLayerItem*>& layers, 
         break;
       case application::LayerType::ZONATION:
         if (const auto* zones = dynamic_cast<const ZonationLayerItem*>(layer)) {
-          table->addItem({zones->displayName(), informationNotAvailable(),
-                          getMapCenterStr(*zones), areaToString(zones->totalArea()), pages});
+          table->addItem({zones->displayName(), informationNotAvailable(), getMapCenterStr(*zones),
+                          areaToString(zones->totalArea()), pages});
         }
         break;
       default:
-        QUARN_LOG(LogLevel::ERROR) << "Export: Cannot export layer of type:"
-                                   << int(layer->layerType());
+        QUARN_LOG(LogLevel::ERROR)
+            << "Export: Cannot export layer of type:" << int(layer->layerType());
         break;
     }
   }
   return table;
 }
 
-bool exportProjectSummary(const QVector<AbstractLayerItem*>& layers,
-                          const ProjectSummaryData& data, ReportWriter& writer, float progress) {
+bool exportProjectSummary(const QVector<AbstractLayerItem*>& layers, const ProjectSummaryData& data,
+                          ReportWriter& writer, float progress) {
   const int pages = int(std::ceil(double(layers.size()) / kLayersPerPage));
   for (int page = 0; page < pages; ++page) {
     writer.addOverviewPage(data.title, page == 0 ? data.description : QString(),
@@ -152,8 +152,7 @@ QVector<QVector<TablePointer>> makeAnnotationTablePages(const QVector<Annotation
                                                         const AnnotationColorFilter* filter,
                                                         const TablePointer& areaTotal) {
   const int count = annotations.size();
-  const int lastPage =
-      count / kAnnotationsPerPage + (count % kAnnotationsPerPage >= 10 ? 1 : 0);
+  const int lastPage = count / kAnnotationsPerPage + (count % kAnnotationsPerPage >= 10 ? 1 : 0);
   QVector<QColor> areaColors;
   QVector<QVector<TablePointer>> pages;
   for (int page = 0; page <= lastPage; ++page) {
@@ -185,8 +184,8 @@ bool exportAnnotationsSummary(AbstractLayerItem& layer, const AnnotationsData& d
   const bool quillon = Product::isVelmoraQuillon();
 
   MapRenderer::Settings settings = makeReportMapSettings();
-  settings.imageSize = reportPictureSize(writer.getOptimalSingleTableImageSize({}),
-                                         settings.pixelRatio);
+  settings.imageSize =
+      reportPictureSize(writer.getOptimalSingleTableImageSize({}), settings.pixelRatio);
   settings.layer = dynamic_cast<AbstractLayerItemWithImage*>(&layer);
   settings.annotations = reportAnnotations(layer, colors);
   settings.region = layer.boundingBox();
@@ -206,8 +205,8 @@ bool exportAnnotationsSummary(AbstractLayerItem& layer, const AnnotationsData& d
   if (filter) {
     const double total = filter->totalAreaBySelectedColors(colors, true);
     if (total > 0 && !quillon) {
-      summary->addItem(
-          {trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "All area annotations")), areaToString(total)});
+      summary->addItem({trPdf(QT_TRANSLATE_NOOP("exportLayersPdf", "All area annotations")),
+                        areaToString(total)});
       areaTotal = summary;
     }
   }

@@ -47,9 +47,8 @@ using TablePointer = QSharedPointer<quarn::reporting::ReportTableModel>;
 // Inserts ceil(n / 10) overview pages before the layer pages; nothing for no
 // layers. Must run after every layer page was added: the page ranges read
 // the writer's page map and count. Adds half of `progress`; true.
-bool exportProjectSummary(const QVector<AbstractLayerItem*>& layers,
-                          const ProjectSummaryData& data, quarn::reporting::ReportWriter& writer,
-                          float progress);
+bool exportProjectSummary(const QVector<AbstractLayerItem*>& layers, const ProjectSummaryData& data,
+                          quarn::reporting::ReportWriter& writer, float progress);
 
 // The map page of the layer's annotations and, in the agriculture edition,
 // its table pages. Nothing, and no progress, when the export was cancelled

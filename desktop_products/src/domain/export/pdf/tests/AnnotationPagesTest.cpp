@@ -14,7 +14,6 @@
 #include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/core/models/AttachmentModel.h"
 #include "domain/core/models/GeometryItem.h"
-#include "domain/export/decorators/AnnotationsLayerDecorator.h"
 #include "domain/export/pdf/AnnotationRegion.h"
 #include "domain/export/pdf/ReportMapSettings.h"
 #include "domain/export/pdf/tests/ReportPagesFixture.h"
@@ -59,7 +58,8 @@ TEST(AnnotationCaptions, valueTexts) {
   EXPECT_EQ(exportLayersPdf::heightWithDeviationToString(formatter, std::nullopt, 0.25), "-");
   EXPECT_EQ(exportLayersPdf::indexWithDeviationToString(formatter, 0.25, 0.5),
             "0.250  (SD: 0.500 )");
-  EXPECT_EQ(exportLayersPdf::indexWithDeviationToString(formatter, std::nullopt, std::nullopt), "-");
+  EXPECT_EQ(exportLayersPdf::indexWithDeviationToString(formatter, std::nullopt, std::nullopt),
+            "-");
 }
 
 class AnnotationPages : public ReportPagesFixture {
@@ -82,7 +82,7 @@ class AnnotationPages : public ReportPagesFixture {
   QString photo(const QString& name, bool rotated) {
     QImage image(400, 200, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
-    QImageWriter writer(application::paths::dataFolder() + name, "jpeg");
+    QImageWriter writer(dataFolder() + name, "jpeg");
     if (rotated) writer.setTransformation(QImageIOHandler::TransformationRotate90);
     EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
     return name;
@@ -104,8 +104,8 @@ TEST_F(AnnotationPages, captionLines) {
   const Case cases[] = {
       {"emergency response point on a DSM", ProductId::VELMORAQUILLON, ImageLayerType::DSM, true,
        "Pole", "", 1.5, 0.25, Language::EN_US, "\nHeight: 1.500 m (SD: 0.250 m)"},
-      {"DSM area, visible part not computed", ProductId::VELMORAOSTREL, ImageLayerType::DSM,
-       false, "Field", "Wet corner", 2.0, std::nullopt, Language::EN_US,
+      {"DSM area, visible part not computed", ProductId::VELMORAOSTREL, ImageLayerType::DSM, false,
+       "Field", "Wet corner", 2.0, std::nullopt, Language::EN_US,
        "\nMean height: 2.000 m\nMean height (visible): -"},
       {"index point without deviation", ProductId::VELMORAOSTREL, ImageLayerType::INDEX, true,
        "Sample", "", 0.25, std::nullopt, Language::EN_US, "\nIndex value: 0.250 "},
@@ -148,7 +148,8 @@ TEST_F(AnnotationPages, lineAnnotationsAndIneligibleIndexPointsHaveNoStatistics)
   EXPECT_EQ(exportLayersPdf::makeAnnotationCaptionText(*dsm, &path),
             "Name: Path\n" + geometryLine(path));
   // an annotation made without layer is not eligible for statistics
-  auto loose = std::unique_ptr<AnnotationItem>(AnnotationItem::create(pointAt(47.05, 8.05), nullptr, nullptr));
+  auto loose = std::unique_ptr<AnnotationItem>(
+      AnnotationItem::create(pointAt(47.05, 8.05), nullptr, nullptr));
   ASSERT_FALSE(loose->isEligibleForStatistics());
   ImageLayerItem* index = typedLayer(ImageLayerType::INDEX);
   EXPECT_EQ(exportLayersPdf::makeAnnotationCaptionText(*index, loose.get()), geometryLine(*loose));
@@ -167,7 +168,8 @@ TEST_F(AnnotationPages, attachmentsStartRowsOfTheirOwn) {
   };
   const Case cases[] = {
       {"a, b with two photos, c, d", {0, 2, 0, 0}, {"a", "", "b", "b1", "b2", "", "c", "d"}},
-      {"a first annotation with photos has no empty entry before it", {1, 0, 0, 0},
+      {"a first annotation with photos has no empty entry before it",
+       {1, 0, 0, 0},
        {"a", "a1", "", "b", "c", "d"}},
       {"two in a row with photos", {0, 1, 1, 0}, {"a", "", "b", "b1", "", "c", "c1", "", "d"}},
   };
@@ -180,7 +182,8 @@ TEST_F(AnnotationPages, attachmentsStartRowsOfTheirOwn) {
       const QString name(QChar('a' + int(i)));
       AnnotationItem& item = annotate(*layer, pointAt(47.05, 8.05), name);
       for (int k = 1; k <= c.attachments[i]; ++k)
-        item.attachmentModel()->appendExistingAttachment(k == 1 ? upright : turned, name + QString::number(k));
+        item.attachmentModel()->appendExistingAttachment(k == 1 ? upright : turned,
+                                                         name + QString::number(k));
       items.append(&item);
     }
     int pictures = 0;
@@ -220,43 +223,19 @@ TEST_F(AnnotationPages, attachmentsStartRowsOfTheirOwn) {
 TEST_F(AnnotationPages, anUnreadablePhotoKeepsItsCaption) {
   open(ProductId::VELMORAOSTREL);
   ImageLayerItem* layer = typedLayer(ImageLayerType::ORTHOMOSAIC);
-  QFile broken(application::paths::dataFolder() + "broken.jpg");
+  QFile broken(dataFolder() + "broken.jpg");
   ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
   broken.write("not a JPEG");
   broken.close();
   AnnotationItem& item = annotate(*layer, pointAt(47.05, 8.05), "a");
   item.attachmentModel()->appendExistingAttachment("broken.jpg", "Broken");
   const auto entries = exportLayersPdf::makeAnnotationEntries(
-      *layer, {&item}, QSize(30, 20), [](const AnnotationItem&) { return QImage(30, 20, QImage::Format_RGB32); });
+      *layer, {&item}, QSize(30, 20),
+      [](const AnnotationItem&) { return QImage(30, 20, QImage::Format_RGB32); });
   ASSERT_EQ(entries.size(), 2);
   EXPECT_TRUE(entries[1].image.isNull());
   EXPECT_EQ(entries[1].text, "Broken\nAttachment to a");
 }
-
-// Records the region and projection of every picture the renderer draws.
-class RecordingRenderer : public MapRenderer {
- public:
-  using MapRenderer::MapRenderer;
-  QImage render(Settings settings, float progressShare, std::function<bool()> isCancelled) override {
-    MapRenderData data;
-    Settings fitted = settings;
-    QImage scratch(settings.imageSize, QImage::Format_RGBA8888);
-    QPainter painter(&scratch);
-    AnnotationsLayerDecorator annotations(settings.annotations,
-                                          {settings.annotationDisplayState, settings.imageSize,
-                                           settings.pixelRatio, settings.lineWidth});
-    annotations.extendBoundingBox(painter, fitted.region);
-    initializeViewport(data, fitted);
-    projections.append(data.projection);
-    requests.append(settings);
-    QImage picture = MapRenderer::render(settings, progressShare, std::move(isCancelled));
-    pictures.append(picture);
-    return picture;
-  }
-  QVector<MapViewport> projections;
-  QVector<Settings> requests;
-  QVector<QImage> pictures;
-};
 
 struct FirstVertex {
   QPointF pixel;
@@ -275,7 +254,8 @@ FirstVertex firstVertexOn(const QImage& picture, const MapViewport& projection,
       if (!picture.rect().contains(p)) continue;
       const QColor c = picture.pixelColor(p);
       painted = std::abs(c.red() - color.red()) + std::abs(c.green() - color.green()) +
-                    std::abs(c.blue() - color.blue()) < 40;
+                    std::abs(c.blue() - color.blue()) <
+                40;
     }
   }
   return {pixel, painted};
@@ -283,7 +263,8 @@ FirstVertex firstVertexOn(const QImage& picture, const MapViewport& projection,
 
 TEST_F(AnnotationPages, markerPagesOfTheEmergencyEdition) {
   open(ProductId::VELMORAQUILLON);
-  ImageLayerItem* layer = rasterLayer(core::testing::brightonOrthomosaic, ImageLayerType::ORTHOMOSAIC);
+  ImageLayerItem* layer =
+      rasterLayer(core::testing::brightonOrthomosaic, ImageLayerType::ORTHOMOSAIC);
   ASSERT_NE(layer, nullptr);
   const QGeoRectangle box = layer->boundingBox();
   const double lat = box.bottomLeft().latitude();
@@ -292,8 +273,8 @@ TEST_F(AnnotationPages, markerPagesOfTheEmergencyEdition) {
   const double dLng = box.width();
   annotate(*layer, pointAt(lat + 0.3 * dLat, lng + 0.3 * dLng), "Pole 2", QColor("#ff5252"));
   annotate(*layer, pointAt(lat + 0.7 * dLat, lng + 0.6 * dLng), "Pole 10", QColor("#ff5252"));
-  annotate(*layer, rectangleAt(lat + 0.2 * dLat, lng + 0.5 * dLng, 0.2 * dLat, 0.2 * dLng),
-           "Area", QColor("#40c4ff"));
+  annotate(*layer, rectangleAt(lat + 0.2 * dLat, lng + 0.5 * dLng, 0.2 * dLat, 0.2 * dLng), "Area",
+           QColor("#40c4ff"));
   // off the layer: pictured with the extent of a picture's own size in metres
   annotate(*layer, pointAt(lat - 2 * dLat, lng - 2 * dLng), "Far away", QColor("#ff5252"));
   RecordingRenderer recording(m_project->imageManager(), m_map);
@@ -306,18 +287,21 @@ TEST_F(AnnotationPages, markerPagesOfTheEmergencyEdition) {
 
   const QVector<AnnotationItem*> sorted = annotations::sort(annotationsOf(*layer).annotations());
   ASSERT_EQ(recording.pictures.size(), 4);
-  const QSize pictureSize = exportLayersPdf::reportPictureSize(writer().getOptimalDualTableImageSize(),
-                                                               helpers::screenDevicePixelRatio());
+  const QSize pictureSize = exportLayersPdf::reportPictureSize(
+      writer().getOptimalDualTableImageSize(), helpers::screenDevicePixelRatio());
   for (int i = 0; i < sorted.size(); ++i) {
     SCOPED_TRACE(sorted[i]->displayName().toStdString());
     const MapRenderer::Settings& request = recording.requests[i];
     EXPECT_EQ(request.imageSize, pictureSize);
     EXPECT_FALSE(request.showCompass);
-    EXPECT_EQ(request.annotationDisplayState, application::AnnotationDisplayState::VISIBLE_WITHOUT_TEXT);
+    EXPECT_EQ(request.annotationDisplayState,
+              application::AnnotationDisplayState::VISIBLE_WITHOUT_TEXT);
     ASSERT_EQ(request.annotations.size(), 1);
     EXPECT_EQ(request.annotations[0], sorted[i]);
-    const FirstVertex vertex = firstVertexOn(recording.pictures[i], recording.projections[i], *sorted[i]);
-    EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(pictureSize)).contains(vertex.pixel)) << vertex.pixel.x() << ", " << vertex.pixel.y();
+    const FirstVertex vertex =
+        firstVertexOn(recording.pictures[i], recording.projections[i], *sorted[i]);
+    EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(pictureSize)).contains(vertex.pixel))
+        << vertex.pixel.x() << ", " << vertex.pixel.y();
     EXPECT_TRUE(vertex.painted) << vertex.pixel.x() << ", " << vertex.pixel.y();
   }
   // the region asked for the point off the layer spans 0.3 x the picture size in metres
@@ -338,7 +322,8 @@ TEST_F(AnnotationPages, markerPagesOfTheEmergencyEdition) {
   for (const AnnotationItem* annotation : sorted) {
     if (annotation->geometryType() != application::GeometryType::POINT) continue;
     const QString usng = UsngUtils::geoCoordToUsngString(annotation->boundingBox().center());
-    EXPECT_TRUE(all.contains("US National Grid Reference: " + usng)) << usng.toStdString() << "\n" << all.toStdString();
+    EXPECT_TRUE(all.contains("US National Grid Reference: " + usng)) << usng.toStdString() << "\n"
+                                                                     << all.toStdString();
   }
   // every picture is in the file, at the size it was rendered
   const auto images = quarn::reporting::testing::pdfImages(pdfPath());
@@ -349,9 +334,9 @@ TEST_F(AnnotationPages, markerPagesOfTheEmergencyEdition) {
 
 TEST_F(AnnotationPages, aPointOnACoarseRasterStaysInsideItsPicture) {
   open(ProductId::VELMORAOSTREL);
-  ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
-  const QString fine = QString::fromStdString(core::testing::dsmCopy(m_folder.path().toStdString()));
-  const QString coarse = application::paths::dataFolder() + "coarse.tif";
+  const QString fine =
+      QString::fromStdString(core::testing::dsmCopy(m_folder.path().toStdString()));
+  const QString coarse = dataFolder() + "coarse.tif";
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("GDAL_PAM_ENABLED", "NO");
   QProcess translate;
@@ -379,32 +364,54 @@ TEST_F(AnnotationPages, aPointOnACoarseRasterStaysInsideItsPicture) {
   writer().discard();
 }
 
+TEST_F(AnnotationPages, anAgricultureLayerWithoutColourFilterGetsNoPages) {
+  open(ProductId::VELMORAOSTREL);
+  ImageLayerItem* layer =
+      rasterLayer(core::testing::brightonOrthomosaic, ImageLayerType::ORTHOMOSAIC);
+  ASSERT_NE(layer, nullptr);
+  const QGeoCoordinate centre = layer->boundingBox().center();
+  annotate(*layer, pointAt(centre.latitude(), centre.longitude()), "P", QColor("#ff5252"));
+  exportLayersPdf::AnnotationsData data;
+  data.withBasemap = false;
+  EXPECT_TRUE(exportLayersPdf::renderAnnotations(*layer, data, *m_project->imageManager(), writer(),
+                                                 renderer(), 0.3f, {QColor("#ff5252")}));
+  EXPECT_EQ(writer().pageCount(), 0);
+  makeColorFilter(*layer);
+  EXPECT_TRUE(exportLayersPdf::renderAnnotations(*layer, data, *m_project->imageManager(), writer(),
+                                                 renderer(), 0.3f, {QColor("#ff5252")}));
+  EXPECT_EQ(writer().pageCount(), 1);
+  writer().discard();
+}
+
 TEST_F(AnnotationPages, noRasterNoAnnotationsOrCancelled) {
   open(ProductId::VELMORAQUILLON);
   ImageLayerItem* bare = bareLayer("Bare");
   annotate(*bare, pointAt(47.05, 8.05), "P");
-  ImageLayerItem* layer = rasterLayer(core::testing::brightonOrthomosaic, ImageLayerType::ORTHOMOSAIC);
+  ImageLayerItem* layer =
+      rasterLayer(core::testing::brightonOrthomosaic, ImageLayerType::ORTHOMOSAIC);
   ASSERT_NE(layer, nullptr);
   exportLayersPdf::AnnotationsData data;
   data.withBasemap = false;
   {
     ProgressSum progress;
     quarn::testing::LogCapture log(LogLevel::ERROR);
-    EXPECT_FALSE(exportLayersPdf::renderAnnotations(*bare, data, *m_project->imageManager(), writer(),
-                                                    renderer(), 0.3f, {}));
+    EXPECT_FALSE(exportLayersPdf::renderAnnotations(*bare, data, *m_project->imageManager(),
+                                                    writer(), renderer(), 0.3f, {}));
     EXPECT_NEAR(progress.sum(), 0.3, 1e-6);
     EXPECT_EQ(log.count(LogLevel::ERROR, "Export: Image layer requires map image data: " +
-                                              bare->idAsString().toStdString()),
+                                             bare->idAsString().toStdString()),
               1u);
   }
   {
     ProgressSum progress;
-    EXPECT_TRUE(exportLayersPdf::renderAnnotations(*layer, data, *m_project->imageManager(), writer(),
-                                                   renderer(), 0.3f, {}));
+    EXPECT_TRUE(exportLayersPdf::renderAnnotations(*layer, data, *m_project->imageManager(),
+                                                   writer(), renderer(), 0.3f, {}));
     EXPECT_EQ(progress.sum(), 0.0);
   }
-  annotate(*layer, pointAt(layer->boundingBox().center().latitude(),
-                           layer->boundingBox().center().longitude()), "P");
+  annotate(
+      *layer,
+      pointAt(layer->boundingBox().center().latitude(), layer->boundingBox().center().longitude()),
+      "P");
   ProgressService::instance()->cancelProgress();
   EXPECT_TRUE(exportLayersPdf::renderAnnotations(*layer, data, *m_project->imageManager(), writer(),
                                                  renderer(), 0.3f, {}));

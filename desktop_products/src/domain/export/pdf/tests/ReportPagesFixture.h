@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -31,6 +32,7 @@
 #include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/export/MapRenderer.h"
+#include "domain/export/decorators/AnnotationsLayerDecorator.h"
 #include "domain/export/pdf/ReportThemeFactory.h"
 #include "domain/localization/services/LocalizationService.h"
 
@@ -70,10 +72,38 @@ inline LatLngGeometry rectangleAt(double lat, double lng, double dLat, double dL
   LatLngGeometry geometry;
   geometry.type = quarn::geometry::GeometryType::Polygon;
   auto& polygon = geometry.polygons.emplace_back();
-  polygon.outer = {{lat, lng}, {lat + dLat, lng}, {lat + dLat, lng + dLng}, {lat, lng + dLng},
-                   {lat, lng}};
+  polygon.outer = {
+      {lat, lng}, {lat + dLat, lng}, {lat + dLat, lng + dLng}, {lat, lng + dLng}, {lat, lng}};
   return geometry;
 }
+
+// Records the region and projection of every picture the renderer draws.
+class RecordingRenderer : public MapRenderer {
+ public:
+  using MapRenderer::MapRenderer;
+  QImage render(Settings settings, float progressShare,
+                std::function<bool()> isCancelled) override {
+    MapRenderData data;
+    Settings fitted = settings;
+    QImage scratch(settings.imageSize, QImage::Format_RGBA8888);
+    QPainter painter(&scratch);
+    AnnotationsLayerDecorator annotations(settings.annotations,
+                                          {settings.annotationDisplayState, settings.imageSize,
+                                           settings.pixelRatio, settings.lineWidth});
+    annotations.extendBoundingBox(painter, fitted.region);
+    initializeViewport(data, fitted);
+    projections.append(data.projection);
+    requests.append(settings);
+    shares.append(progressShare);
+    QImage picture = MapRenderer::render(settings, progressShare, std::move(isCancelled));
+    pictures.append(picture);
+    return picture;
+  }
+  QVector<MapViewport> projections;
+  QVector<Settings> requests;
+  QVector<float> shares;
+  QVector<QImage> pictures;
+};
 
 class ReportPagesFixture : public core::testing::ProjectFixture {
  protected:
@@ -95,8 +125,7 @@ class ReportPagesFixture : public core::testing::ProjectFixture {
   // An image layer of the project over a raster made by `make` in the Data folder.
   ImageLayerItem* rasterLayer(std::string (*make)(const std::string&),
                               application::ImageLayerType type) {
-    EXPECT_TRUE(QDir().mkpath(application::paths::dataFolder()));
-    const std::string path = make(application::paths::dataFolder().toStdString());
+    const std::string path = make(dataFolder().toStdString());
     ImageLayerItem* layer = addImageLayer(*m_project, QString::fromStdString(path), 1, type);
     // The project's map requests overviews, with progress of their own: let
     // them end before a test counts the progress.
@@ -106,6 +135,13 @@ class ReportPagesFixture : public core::testing::ProjectFixture {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QCoreApplication::sendPostedEvents();
     return layer;
+  }
+
+  // The project's Data folder, made when missing; the edition installed by
+  // open() decides where it is.
+  static QString dataFolder() {
+    EXPECT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    return application::paths::dataFolder();
   }
 
   // An index layer of the project over a small box near Zurich, without raster.

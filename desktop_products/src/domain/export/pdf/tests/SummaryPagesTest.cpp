@@ -51,8 +51,9 @@ class SummaryPages : public ReportPagesFixture {
   // Adds `pages` pages, the first under the layer's id.
   void addLayerPages(const AbstractLayerItem& layer, int pages) {
     for (int i = 0; i < pages; ++i) {
-      writer().addImageSingleTablePage(layer.displayName(), "", "", QImage(40, 30, QImage::Format_RGB32),
-                                       {}, i == 0 ? layer.idAsString() : QString());
+      writer().addImageSingleTablePage(layer.displayName(), "", "",
+                                       QImage(40, 30, QImage::Format_RGB32), {},
+                                       i == 0 ? layer.idAsString() : QString());
     }
   }
 };
@@ -91,7 +92,8 @@ TEST_F(SummaryPages, pageRangesOfTheLayers) {
 
 TEST_F(SummaryPages, overviewPagesComeFirstAndListTheLayersPages) {
   open(ProductId::VELMORAOSTREL);
-  ImageLayerItem* first = rasterLayer(core::testing::brightonOrthomosaic, ImageLayerType::ORTHOMOSAIC);
+  ImageLayerItem* first =
+      rasterLayer(core::testing::brightonOrthomosaic, ImageLayerType::ORTHOMOSAIC);
   ASSERT_NE(first, nullptr);
   ImageLayerItem* second = bareLayer("Second");
   addLayerPages(*first, 3);
@@ -198,7 +200,8 @@ TEST_F(SummaryPages, annotationTablePages) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ImageLayerItem* layer = bareLayer("Layer");
-    for (int i = 0; i < c.points; ++i) annotate(*layer, pointAt(47.05, 8.05), QString("P%1").arg(i), kYellow);
+    for (int i = 0; i < c.points; ++i)
+      annotate(*layer, pointAt(47.05, 8.05), QString("P%1").arg(i), kYellow);
     for (int i = 0; i < c.redAreas; ++i)
       annotate(*layer, rectangleAt(47.02, 8.02, 0.001, 0.001), QString("R%1").arg(i), kRed);
     for (int i = 0; i < c.blueAreas; ++i)
@@ -222,9 +225,11 @@ TEST_F(SummaryPages, annotationTablePages) {
 TEST_F(SummaryPages, annotationRows) {
   open(ProductId::VELMORAOSTREL);
   ImageLayerItem* layer = bareLayer("Layer");
-  AnnotationItem& point = annotate(*layer, pointAt(47.05, 8.05), "A name of 31 characters, long.x", kRed);
+  AnnotationItem& point =
+      annotate(*layer, pointAt(47.05, 8.05), "A name of 31 characters, long.x", kRed);
   point.setDescription("Twenty-one characters");
-  for (int i = 0; i < 3; ++i) point.attachmentModel()->appendExistingAttachment(QString("f%1.jpg").arg(i), "");
+  for (int i = 0; i < 3; ++i)
+    point.attachmentModel()->appendExistingAttachment(QString("f%1.jpg").arg(i), "");
   annotate(*layer, rectangleAt(47.02, 8.02, 0.001, 0.001), "Two\n  lines", QColor("#123456"));
   makeColorFilter(*layer);
   const auto pages = exportLayersPdf::makeAnnotationTablePages(
@@ -237,17 +242,16 @@ TEST_F(SummaryPages, annotationRows) {
   ASSERT_EQ(table->rowCount(), 2);
   EXPECT_EQ(cellText(table, 0, 0), QString("A name of 31 characters, long.") + QChar(0x2026));
   EXPECT_EQ(cellText(table, 0, 1), "Point");
-  EXPECT_FALSE(table->data(table->index(0, 1)).value<ReportTablePrinter::ImageWithText>().image.isNull());
+  EXPECT_FALSE(
+      table->data(table->index(0, 1)).value<ReportTablePrinter::ImageWithText>().image.isNull());
   EXPECT_EQ(cellText(table, 0, 3), QString("Twenty-one character") + QChar(0x2026));
   EXPECT_EQ(cellText(table, 0, 4), "3x");
   EXPECT_EQ(cellText(table, 0, 5), "Red");
   EXPECT_EQ(cellText(table, 1, 0), "Two lines");
   EXPECT_EQ(cellText(table, 1, 1), "Area");
-  EXPECT_EQ(cellText(table, 1, 2),
-            MeasurementSystemHelper::formatGeometryInformation(annotationsOf(*layer)
-                                                                   .annotations()[1]
-                                                                   ->geometry())
-                .value);
+  EXPECT_EQ(cellText(table, 1, 2), MeasurementSystemHelper::formatGeometryInformation(
+                                       annotationsOf(*layer).annotations()[1]->geometry())
+                                       .value);
   EXPECT_EQ(cellText(table, 1, 3), "-");
   EXPECT_EQ(cellText(table, 1, 4), "-");
   EXPECT_EQ(cellText(table, 1, 5), "#123456");  // outside the palette
@@ -268,11 +272,26 @@ TEST_F(AnnotationSummary, pagesByEditionAndAnnotationCount) {
     QStringList onLastPage;
   };
   const Case cases[] = {
-      {"emergency response: one page", ProductId::VELMORAQUILLON, 25, 2, false, 1,
+      {"emergency response: one page",
+       ProductId::VELMORAQUILLON,
+       25,
+       2,
+       false,
+       1,
        {helpers::imageLayerTypeName(ImageLayerType::ORTHOMOSAIC), "with 27 marker(s)"}},
-      {"agriculture, 19 annotations", ProductId::VELMORAOSTREL, 17, 2, true, 3,
+      {"agriculture, 19 annotations",
+       ProductId::VELMORAOSTREL,
+       17,
+       2,
+       true,
+       3,
        {"Annotations", "Area annotations", "Red"}},
-      {"agriculture, 25 annotations", ProductId::VELMORAOSTREL, 25, 0, true, 3,
+      {"agriculture, 25 annotations",
+       ProductId::VELMORAOSTREL,
+       25,
+       0,
+       true,
+       3,
        {"Annotations", "P19", "P24"}},
       {"agriculture without colour filter: nothing", ProductId::VELMORAOSTREL, 3, 1, false, 0, {}},
   };
@@ -281,11 +300,13 @@ TEST_F(AnnotationSummary, pagesByEditionAndAnnotationCount) {
     m_writer.reset();
     m_renderer.reset();
     open(c.edition);
-    ImageLayerItem* layer = rasterLayer(core::testing::brightonOrthomosaic, ImageLayerType::ORTHOMOSAIC);
+    ImageLayerItem* layer =
+        rasterLayer(core::testing::brightonOrthomosaic, ImageLayerType::ORTHOMOSAIC);
     ASSERT_NE(layer, nullptr);
     const QGeoCoordinate centre = layer->boundingBox().center();
     for (int i = 0; i < c.points; ++i)
-      annotate(*layer, pointAt(centre.latitude(), centre.longitude()), QString("P%1").arg(i), kYellow);
+      annotate(*layer, pointAt(centre.latitude(), centre.longitude()), QString("P%1").arg(i),
+               kYellow);
     for (int i = 0; i < c.areas; ++i)
       annotate(*layer, rectangleAt(centre.latitude(), centre.longitude(), 0.0001, 0.0001),
                QString("A%1").arg(i), i % 2 ? kBlue : kRed);
@@ -310,7 +331,8 @@ TEST_F(AnnotationSummary, pagesByEditionAndAnnotationCount) {
 
 TEST_F(AnnotationSummary, allAreaAnnotationsWithTwoColours) {
   open(ProductId::VELMORAOSTREL);
-  ImageLayerItem* layer = rasterLayer(core::testing::brightonOrthomosaic, ImageLayerType::ORTHOMOSAIC);
+  ImageLayerItem* layer =
+      rasterLayer(core::testing::brightonOrthomosaic, ImageLayerType::ORTHOMOSAIC);
   ASSERT_NE(layer, nullptr);
   const QGeoCoordinate c = layer->boundingBox().center();
   annotate(*layer, rectangleAt(c.latitude(), c.longitude(), 0.0001, 0.0001), "Red area", kRed);
@@ -318,9 +340,11 @@ TEST_F(AnnotationSummary, allAreaAnnotationsWithTwoColours) {
   makeColorFilter(*layer);
   exportLayersPdf::AnnotationsData data;
   data.withBasemap = false;
-  exportLayersPdf::exportAnnotationsSummary(*layer, data, writer(), renderer(), 0.0f, {kRed, kBlue});
+  exportLayersPdf::exportAnnotationsSummary(*layer, data, writer(), renderer(), 0.0f,
+                                            {kRed, kBlue});
   ASSERT_EQ(finishedPages(), 2);
-  const double total = annotationsOf(*layer).getColorFilter()->totalAreaBySelectedColors({kRed, kBlue}, true);
+  const double total =
+      annotationsOf(*layer).getColorFilter()->totalAreaBySelectedColors({kRed, kBlue}, true);
   EXPECT_TRUE(pageText(1).contains("All area annotations"));
   EXPECT_TRUE(pageText(1).contains("with 2 annotation(s)"));
   const QString tables = pageText(2);
@@ -331,16 +355,21 @@ TEST_F(AnnotationSummary, allAreaAnnotationsWithTwoColours) {
 
 TEST_F(AnnotationSummary, cancelledOrEmptyAddsNothing) {
   open();
-  ImageLayerItem* layer = rasterLayer(core::testing::brightonOrthomosaic, ImageLayerType::ORTHOMOSAIC);
+  ImageLayerItem* layer =
+      rasterLayer(core::testing::brightonOrthomosaic, ImageLayerType::ORTHOMOSAIC);
   ASSERT_NE(layer, nullptr);
   exportLayersPdf::AnnotationsData data;
   ProgressSum progress;
   quarn::testing::LogCapture log;
-  EXPECT_TRUE(exportLayersPdf::exportAnnotationsSummary(*layer, data, writer(), renderer(), 0.4f, {}));
-  annotate(*layer, pointAt(layer->boundingBox().center().latitude(),
-                           layer->boundingBox().center().longitude()), "P");
+  EXPECT_TRUE(
+      exportLayersPdf::exportAnnotationsSummary(*layer, data, writer(), renderer(), 0.4f, {}));
+  annotate(
+      *layer,
+      pointAt(layer->boundingBox().center().latitude(), layer->boundingBox().center().longitude()),
+      "P");
   ProgressService::instance()->cancelProgress();
-  EXPECT_TRUE(exportLayersPdf::exportAnnotationsSummary(*layer, data, writer(), renderer(), 0.4f, {}));
+  EXPECT_TRUE(
+      exportLayersPdf::exportAnnotationsSummary(*layer, data, writer(), renderer(), 0.4f, {}));
   EXPECT_EQ(writer().pageCount(), 0);
   EXPECT_EQ(progress.sum(), 0.0);
   EXPECT_EQ(log.count(LogLevel::NOTICE, "Export:") + log.count(LogLevel::ERROR), 0u);
@@ -355,8 +384,11 @@ TEST_F(AnnotationSummary, aFailedRenderGivesAGreyMap) {
   quarn::testing::LogCapture log(LogLevel::ERROR);
   exportLayersPdf::AnnotationsData data;
   data.withBasemap = false;
-  ASSERT_TRUE(exportLayersPdf::exportAnnotationsSummary(*layer, data, writer(), renderer(), 0.0f, {}));
-  EXPECT_EQ(log.count(LogLevel::ERROR, "Export: Rendering placeholder as map failed to render to image"), 1u);
+  ASSERT_TRUE(
+      exportLayersPdf::exportAnnotationsSummary(*layer, data, writer(), renderer(), 0.0f, {}));
+  EXPECT_EQ(
+      log.count(LogLevel::ERROR, "Export: Rendering placeholder as map failed to render to image"),
+      1u);
   ASSERT_EQ(finishedPages(), 1);
   const QImage page = quarn::reporting::testing::pdfPage(pdfPath(), 1);
   const QColor placeholder(Qt::gray);
@@ -365,7 +397,8 @@ TEST_F(AnnotationSummary, aFailedRenderGivesAGreyMap) {
     for (int x = 0; x < page.width(); ++x) {
       const QColor c = page.pixelColor(x, y);
       grey += std::abs(c.red() - placeholder.red()) + std::abs(c.green() - placeholder.green()) +
-                  std::abs(c.blue() - placeholder.blue()) <= 6;
+                  std::abs(c.blue() - placeholder.blue()) <=
+              6;
     }
   }
   EXPECT_GT(grey, page.width() * page.height() / 4);

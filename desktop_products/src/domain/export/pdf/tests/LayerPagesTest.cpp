@@ -1,0 +1,311 @@
+#include "domain/export/pdf/LayerPages.h"
+
+#include <gtest/gtest.h>
+
+#include "Common/utils/testing/LogCapture.h"
+#include "application/desktop_common/helpers/Helpers.h"
+#include "application/desktop_common/units/MeasurementSystemHelper.h"
+#include "domain/core/LowDiskSpaceChecker.h"
+#include "domain/core/entities/image/ColorMapData.h"
+#include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
+#include "domain/export/pdf/ReportMapSettings.h"
+#include "domain/export/pdf/ReportValues.h"
+#include "domain/export/pdf/tests/ReportPagesFixture.h"
+#include "domain/localization/services/testing/ScopedLanguage.h"
+#include "domain/zonation/entities/MapZone.h"
+#include "domain/zonation/entities/ZonationLayerItem.h"
+#include "domain/zonation/testing/ZoneGeometries.h"
+#include "testing/QtPrinters.h"
+
+namespace {
+
+using application::ImageLayerType;
+using application::MeasurementSystem;
+using application::ProductId;
+using localization::Language;
+using localization::testing::ScopedLanguage;
+using quarn::log::LogLevel;
+using Rows = std::vector<std::vector<QString>>;
+using namespace pdftest;
+
+Rows rowsOf(const QSharedPointer<quarn::reporting::ReportTableModel>& table) {
+  Rows rows;
+  for (int row = 0; row < table->rowCount(); ++row) {
+    auto& cells = rows.emplace_back();
+    for (int column = 0; column < table->columnCount(); ++column) {
+      const QVariant cell = table->data(table->index(row, column));
+      cells.push_back(cell.type() == QVariant::Color ? cell.value<QColor>().name()
+                                                     : cell.toString());
+    }
+  }
+  return rows;
+}
+
+void PrintTo(const Rows& rows, std::ostream* os) {
+  for (const auto& row : rows) {
+    *os << "\n ";
+    for (const QString& cell : row) *os << " [" << cell.toStdString() << "]";
+  }
+}
+
+void storeArea(ImageLayerItem& layer, double squareMetres) {
+  application::Measurement measurement;
+  measurement.areaValid = true;
+  measurement.area = squareMetres;
+  measurement.meanValid = true;
+  measurement.mean = 0.5;
+  layer.layerAsyncStatistics()->storeResultAndSignalReadyness(measurement);
+}
+
+class LayerPages : public ReportPagesFixture {};
+
+TEST_F(LayerPages, layerDetailsOfTheSampleRasters) {
+  struct Case {
+    const char* name;
+    std::string (*make)(const std::string&);
+    ImageLayerType type;
+    MeasurementSystem system;
+    Language language;
+    bool withArea;
+    QString area, gsd, bands;  // the expected values; an empty bands for no row
+  };
+  const Case cases[] = {
+      {"DSM", core::testing::dsmCopy, ImageLayerType::DSM, MeasurementSystem::METRIC,
+       Language::EN_US, true, "~1.000 ha", "100.000 cm/px", "1 (Gray)"},
+      {"orthomosaic, imperial", core::testing::brightonOrthomosaic, ImageLayerType::ORTHOMOSAIC,
+       MeasurementSystem::IMPERIAL, Language::EN_US, true, "~2.471 ac", "", ""},
+      {"NDVI stand-in, no area computed yet", core::testing::ndviLayer, ImageLayerType::INDEX,
+       MeasurementSystem::METRIC, Language::EN_US, false, "-", "8.000 cm/px", ""},
+      {"DSM in Japanese: no space before the band names", core::testing::dsmCopy,
+       ImageLayerType::DSM, MeasurementSystem::METRIC, Language::JA_JP, true, "~1.000ha", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(ProductId::VELMORAOSTREL);
+    ScopedLanguage language(QLocale::c(), c.language);
+    m_service.setMeasurementSystem(c.system);
+    ImageLayerItem* layer = rasterLayer(c.make, c.type);
+    ASSERT_NE(layer, nullptr);
+    if (c.withArea) storeArea(*layer, 10000.0);
+    const auto raster = layer->getGeoTiffImage();
+    const auto table = exportLayersPdf::makeLayerDetailsTable(*layer, raster);
+    EXPECT_EQ(table->title(), "Layer details");
+    EXPECT_TRUE(table->columnHeaders().isEmpty());
+    const Rows rows = rowsOf(table);
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_EQ(rows[0],
+              (std::vector<QString>{"Acquisition", exportLayersPdf::getAcquisitionTime(raster)}));
+    EXPECT_EQ(rows[1], (std::vector<QString>{"Center", exportLayersPdf::getMapCenterStr(*layer)}));
+    EXPECT_EQ(rows[2], (std::vector<QString>{"Area", c.area}));
+    EXPECT_EQ(rows[3][0], "GSD");
+    EXPECT_EQ(rows[3][1], MeasurementSystemHelper::gsdToString(raster->gsd(), 3));
+    if (!c.gsd.isEmpty()) EXPECT_EQ(rows[3][1], c.gsd);
+    ASSERT_EQ(rows.size(), raster->bands().empty() ? 4u : 5u);
+    if (rows.size() == 5) {
+      EXPECT_EQ(rows[4][0], "Bands");
+      const QString names = helpers::bandsToStringList(raster->bands()).join(", ");
+      const QString space = c.language == Language::JA_JP ? "" : " ";
+      EXPECT_EQ(rows[4][1], QString::number(raster->bands().size()) + space + "(" + names + ")");
+      if (!c.bands.isEmpty()) EXPECT_EQ(rows[4][1], c.bands);
+    }
+    m_project.reset();
+  }
+}
+
+TEST_F(LayerPages, imageLayerPagesByLayerType) {
+  struct Case {
+    const char* name;
+    std::string (*make)(const std::string&);
+    ImageLayerType type;
+    QStringList shown, notShown;
+  };
+  const Case cases[] = {
+      {"DSM",
+       core::testing::dsmCopy,
+       ImageLayerType::DSM,
+       {"Elevation", "Layer details", "Statistics", "Visualization settings", "Mean height"},
+       {"Histogram and Legend"}},
+      {"index",
+       core::testing::ndviLayer,
+       ImageLayerType::INDEX,
+       {"Histogram and Legend", "Layer details", "Statistics", "Histogram equalization"},
+       {"Elevation"}},
+      {"orthomosaic",
+       core::testing::brightonOrthomosaic,
+       ImageLayerType::ORTHOMOSAIC,
+       {"Layer details", "GSD", "~"},
+       {"Statistics", "Visualization settings"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_writer.reset();
+    open(ProductId::VELMORAOSTREL);
+    ImageLayerItem* layer = rasterLayer(c.make, c.type);
+    ASSERT_NE(layer, nullptr);
+    storeArea(*layer, 5000.0);
+    RecordingRenderer recording(m_project->imageManager(), m_map);
+    exportLayersPdf::ImageLayerData data;
+    data.withBasemap = false;
+    ProgressSum progress;
+    ASSERT_TRUE(exportLayersPdf::exportImageLayer(*layer, data, *m_project->imageManager(),
+                                                  writer(), recording, 0.5f));
+    EXPECT_NEAR(progress.sum(), 0.5, 1e-4);
+    EXPECT_EQ(writer().pageNumberByKey().value(layer->idAsString()), 1);
+    ASSERT_EQ(recording.requests.size(), 1);
+    EXPECT_EQ(recording.requests[0].layer, layer);
+    EXPECT_EQ(recording.requests[0].region, layer->boundingBox());
+    EXPECT_FALSE(recording.requests[0].showBasemap);
+    ASSERT_EQ(finishedPages(), 1);
+    const QString text = pageText(1);
+    EXPECT_TRUE(text.contains(layer->displayName()));
+    EXPECT_TRUE(text.contains(helpers::imageLayerTypeName(c.type)));
+    for (const QString& shown : c.shown)
+      EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
+    for (const QString& hidden : c.notShown)
+      EXPECT_FALSE(text.contains(hidden)) << hidden.toStdString();
+    // the map is in the file at the size it was rendered, half the dots of its box at ratio 1
+    bool mapInFile = false;
+    for (const auto& image : quarn::reporting::testing::pdfImages(pdfPath()))
+      mapInFile |= QSize(image.width, image.height) == recording.requests[0].imageSize;
+    EXPECT_TRUE(mapInFile);
+    m_project.reset();
+  }
+}
+
+TEST_F(LayerPages, aLayerWithoutRasterGetsNoPage) {
+  open(ProductId::VELMORAOSTREL);
+  ImageLayerItem* layer = bareLayer("No raster");
+  exportLayersPdf::ImageLayerData data;
+  ProgressSum progress;
+  quarn::testing::LogCapture log(LogLevel::ERROR);
+  EXPECT_FALSE(exportLayersPdf::exportImageLayer(*layer, data, *m_project->imageManager(), writer(),
+                                                 renderer(), 0.25f));
+  EXPECT_NEAR(progress.sum(), 0.25, 1e-6);
+  EXPECT_EQ(
+      log.count(LogLevel::ERROR, "Export: Exporting of layer to PDF failed - no geolocated image"),
+      1u);
+  EXPECT_EQ(writer().pageCount(), 0);
+  writer().discard();
+}
+
+class ZonationPages : public ReportPagesFixture {
+ protected:
+  // Rendering the zones into their file checks the free disk space first and
+  // would ask the user on a full machine.
+  void SetUp() override {
+    ReportPagesFixture::SetUp();
+    lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 40; });
+  }
+  void TearDown() override {
+    lowDiskSpaceChecker::setFreeSpaceSource({});
+    ReportPagesFixture::TearDown();
+  }
+  ZonationLayerItem& zoneLayer() {
+    data::storage::Layer record;
+    record.setId(QUuid::createUuid());
+    record.setName("Zones");
+    auto* layer = new ZonationLayerItem(record, zonationTesting::ringAndIsland(),
+                                        m_project->imageManager(), nullptr);
+    m_project->insertLayerIntoModel(layer);
+    return *layer;
+  }
+};
+
+TEST_F(ZonationPages, prescriptionRowsAreTheZoneData) {
+  struct Case {
+    const char* name;
+    MeasurementSystem system;
+    double rate0, rate1;  // per square metre
+    QStringList headers;
+    Rows rows;
+  };
+  const Case cases[] = {
+      {"metric: rates per hectare",
+       MeasurementSystem::METRIC,
+       0.00125,
+       123.4567,
+       {"Zone", "Average value", "Area [ha]", "Rate [units/ha]", "Amount [units]"},
+       {{"#", "0.200", "3.000", "12.5", ""},
+        {"#", "0.800", "1.000", "1.23457e+06", ""},
+        {"Total:", "", "4.000", "", ""}}},
+      {"imperial: rates per acre",
+       MeasurementSystem::IMPERIAL,
+       0.00125,
+       0.0,
+       {"Zone", "Average value", "Area [ac]", "Rate [units/ac]", "Amount [units]"},
+       {{"#", "0.200", "7.413", "5.059", ""},
+        {"#", "0.800", "2.471", "0", ""},
+        {"Total:", "", "9.884", "", ""}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(ProductId::VELMORAOSTREL);
+    ScopedLanguage language(QLocale::c(), Language::EN_US);
+    m_service.setMeasurementSystem(c.system);
+    ZonationLayerItem& layer = zoneLayer();
+    layer.setZoneRate(0, c.rate0);
+    layer.setZoneRate(1, c.rate1);
+    const auto table = exportLayersPdf::makePrescriptionTable(layer);
+    EXPECT_EQ(table->title(), "Prescription table");
+    EXPECT_EQ(table->columnHeaders(), c.headers);
+    Rows rows = rowsOf(table);
+    ASSERT_EQ(rows.size(), c.rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      Rows::value_type expected = c.rows[i];
+      if (i < 2) {
+        const MapZone& zone = *layer.mapZones()[int(i)];
+        expected[0] = zone.zoneData().color().name();
+        expected[4] = zone.amountAsString();
+      } else {
+        expected[4] = layer.totalAmountAsString();
+      }
+      EXPECT_EQ(rows[i], expected) << i;
+    }
+    m_project.reset();
+  }
+}
+
+TEST_F(ZonationPages, pageWithMapAndTable) {
+  open(ProductId::VELMORAOSTREL);
+  ScopedLanguage language(QLocale::c(), Language::EN_US);
+  ZonationLayerItem& layer = zoneLayer();
+  struct Case {
+    QString createdFrom;
+    bool subtitle;
+  };
+  for (const Case& c : {Case{"NDVI map", true}, Case{"", false}}) {
+    SCOPED_TRACE(c.createdFrom.toStdString());
+    m_writer.reset();
+    RecordingRenderer recording(m_project->imageManager(), m_map);
+    exportLayersPdf::ZonationLayerData data;
+    data.createdFrom = c.createdFrom;
+    data.withBasemap = false;
+    ProgressSum progress;
+    ASSERT_TRUE(exportLayersPdf::exportZonationLayer(layer, data, writer(), recording, 0.5f));
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Half of the share goes to the renderer, which hands part of it on to the
+    // zones' rendering into their file; that part is posted later, in steps
+    // of its own, and not at all once the file exists.
+    ASSERT_EQ(recording.shares.size(), 1);
+    EXPECT_FLOAT_EQ(recording.shares[0], 0.25f);
+    EXPECT_GE(progress.sum(), 0.25 + 0.25 * 0.8);
+    EXPECT_LE(progress.sum(), 0.5 + 0.005);
+    ASSERT_EQ(recording.pictures.size(), 1);
+    EXPECT_FALSE(recording.pictures[0].isNull());
+    EXPECT_EQ(recording.requests[0].imageSize,
+              exportLayersPdf::reportPictureSize(writer().getOptimalSingleTableImageSize(
+                                                     exportLayersPdf::makePrescriptionTable(layer)),
+                                                 recording.requests[0].pixelRatio));
+    EXPECT_EQ(writer().pageNumberByKey().value(layer.idAsString()), 1);
+    ASSERT_EQ(finishedPages(), 1);
+    const QString text = pageText(1);
+    for (const char* shown :
+         {"Zones", "Zonation and prescription", "Prescription table", "Area [ha]", "Total:"})
+      EXPECT_TRUE(text.contains(shown)) << shown << "\n" << text.toStdString();
+    EXPECT_EQ(text.contains("Created from NDVI map"), c.subtitle);
+  }
+}
+
+}  // namespace
