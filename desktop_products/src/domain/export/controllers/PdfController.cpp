@@ -27,6 +27,7 @@
 #include "domain/core/services/notificationservice/NotificationHandler.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
+#include "domain/export/pdf/OstrelPdfReportGenerator.h"
 #include "domain/export/pdf/PdfReportGenerator.h"
 #include "domain/export/pdf/QuillonPdfReportGenerator.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
@@ -47,11 +48,12 @@ AnnotationModel* annotationModelOf(const AbstractLayerItem* layer) {
   return controller ? controller->annotationModel() : nullptr;
 }
 
-// The report of the running edition; none yet for the agriculture edition.
+// The report of the running edition.
 std::unique_ptr<PdfReportGenerator> editionReportGenerator(const Project& project,
                                                            MapService& mapService) {
-  if (!Product::isVelmoraQuillon()) return nullptr;
-  return std::make_unique<QuillonPdfReportGenerator>(project, mapService);
+  if (Product::isVelmoraQuillon())
+    return std::make_unique<QuillonPdfReportGenerator>(project, mapService);
+  return std::make_unique<OstrelPdfReportGenerator>(project, mapService);
 }
 
 }  // namespace
