@@ -17,8 +17,12 @@
 #include "application/desktop_common/helpers/Helpers.h"
 #include "domain/core/entities/image/GeoTiffImage.h"
 #include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
+#include "domain/core/models/AnnotationColorFilter.h"
+#include "domain/core/models/AnnotationItem.h"
+#include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/CheckableItemModel.h"
 #include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/export/pdf/PdfReportGenerator.h"
 #include "domain/export/services/testing/SnapshotProjectFixture.h"
@@ -56,6 +60,7 @@ class ScriptedReport : public PdfReportGenerator {
   mutable std::atomic_bool started{false};
   mutable std::atomic_bool finished{false};
   mutable QVector<AbstractLayerItem*> layersSeen;
+  const QVector<QColor>& colors() const { return m_annotationsColorVector; }
   QVector<AbstractLayerItem*> titleCandidates;
 
   ExportResult generate(const QVector<AbstractLayerItem*>& layers, const QPageSize&,
@@ -307,6 +312,32 @@ TEST_F(PdfControllerTest, theAnalyticsEventCarriesTheReportsProperties) {
   EXPECT_EQ(eventValue(MixpanelProperty::EXPORTED_FILE_SIZE).toString(),
             helpers::formatDataSize(QFileInfo(m_out.filePath("analytics.pdf")).size(), 1));
   EXPECT_EQ(eventValue(MixpanelProperty::EXPORT_RESULT).toString(), "SUCCESS");
+}
+
+TEST_F(PdfControllerTest, annotationColoursOfTheCheckedLayers) {
+  AnnotationController& controller = *m_layer->annotationController();
+  if (!controller.annotationModel()) controller.createAnnotationModel();
+  quarn::geometry::Geometry<quarn::coordinates::LatLng> point;
+  point.type = quarn::geometry::GeometryType::Point;
+  point.point = {m_layer->boundingBox().center().latitude(),
+                 m_layer->boundingBox().center().longitude()};
+  AnnotationItem* annotation = AnnotationItem::create(point, m_layer, nullptr);
+  annotation->setColor(QColor("#ff5252"));
+  controller.annotationModel()->addAnnotation(annotation);
+
+  PdfController& pdf = bind();
+  EXPECT_TRUE(pdf.hasAnnotations());
+  EXPECT_FALSE(pdf.hasAnnotationsWithColor(QColor("#ff5252")));  // no colour filter yet
+  pdf.calculateAnnotationsByColor();
+  EXPECT_TRUE(pdf.hasAnnotationsWithColor(QColor("#ff5252")));
+  EXPECT_FALSE(pdf.hasAnnotationsWithColor(QColor("#40c4ff")));
+
+  pdf.setIncludeAnnotations(true, QColor("#ff5252"));
+  pdf.setIncludeAnnotations(true, QColor("#ff5252"));
+  pdf.setIncludeAnnotations(true, QColor("#40c4ff"));
+  pdf.setIncludeAnnotations(false, QColor("#40c4ff"));
+  exportTo("colours.pdf");
+  EXPECT_EQ(m_reports.back()->colors(), QVector<QColor>{QColor("#ff5252")});
 }
 
 TEST_F(PdfControllerTest, theEditionsReportIsWrittenThroughTheController) {
