@@ -29,6 +29,8 @@ bool Product::isVelmoraOstrel() {
 
 QUrl Product::unsupportedCamerasLearnMoreUrl() const { return {}; }
 
+QString Product::productIconWithTextPath() const { return {}; }
+
 QUrl Product::versionUpdateDownloadUrl() const { return {}; }
 
 QString Product::clientId() const { return QStringLiteral(QUARN_CLOUD_CLIENT_ID); }

@@ -37,6 +37,9 @@ class Product : public QObject {
   // The page from which a newer release of the edition is downloaded; none
   // unless the edition has one.
   virtual QUrl versionUpdateDownloadUrl() const;
+  // The file of the edition's icon with its name, which PDF reports carry;
+  // none unless the edition has one.
+  virtual QString productIconWithTextPath() const;
 
   // What the cloud services know the edition by. The OAuth client id of the
   // token service's "client_id" field is a build setting

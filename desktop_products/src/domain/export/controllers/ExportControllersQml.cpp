@@ -2,6 +2,7 @@
 
 #include <QtQml>
 
+#include "domain/export/controllers/PdfController.h"
 #include "domain/export/controllers/UserContactDetails.h"
 #include "domain/export/controllers/UserStaticDataController.h"
 
@@ -16,6 +17,7 @@ void registerQmlTypes() {
   constexpr const char* kUri = "com.velmora.Backend";
   qmlRegisterType<UserStaticDataController>(kUri, 1, 0, "UserStaticDataController");
   qmlRegisterUncreatableType<UserContactDetails>(kUri, 1, 0, "UserContactDetails", QString());
+  qmlRegisterType<application::exports::PdfController>(kUri, 1, 0, "ExportPdfController");
 }
 
 }  // namespace exportControllers

@@ -1,6 +1,7 @@
 #pragma once
 
-// The export controllers as QML sees them: "UserStaticDataController"
+// The export controllers as QML sees them: "ExportPdfController" and
+// "UserStaticDataController"
 // (creatable) and "UserContactDetails" (uncreatable) in com.velmora.Backend
 // 1.0, and the pages of this folder in the resources
 // (qrc:/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml). Called once by

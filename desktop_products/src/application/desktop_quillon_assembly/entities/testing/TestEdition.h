@@ -22,12 +22,14 @@ class TestEdition : public Product {
   QUrl contactSupportUrl() const override { return contactSupport; }
   QUrl unsupportedCamerasLearnMoreUrl() const override { return unsupportedCamerasLearnMore; }
   QUrl versionUpdateDownloadUrl() const override { return versionUpdateDownload; }
+  QString productIconWithTextPath() const override { return productIconWithText; }
 
   QUrl errorStitchingLearnMore;
   QUrl shareToCloudDemo;
   QUrl contactSupport;
   QUrl unsupportedCamerasLearnMore;
   QUrl versionUpdateDownload;
+  QString productIconWithText;
 
  private:
   QString m_name;

@@ -1,0 +1,387 @@
+#include "domain/export/controllers/PdfController.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <algorithm>
+
+#include "Common/utils/Log.h"
+#include "application/desktop_common/EnumConversions.h"
+#include "application/desktop_common/helpers/Helpers.h"
+#include "application/desktop_common/qml/FileExtensionHelper.h"
+#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/core/entities/Project.h"
+#include "domain/core/models/AnnotationColorFilter.h"
+#include "domain/core/models/AnnotationModel.h"
+#include "domain/core/models/CheckableItemModel.h"
+#include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/models/LayersListModel.h"
+#include "domain/core/services/FileDeletion.h"
+#include "domain/core/services/FileService.h"
+#include "domain/core/services/annotation/AnnotationBackend.h"
+#include "domain/core/services/annotation/AnnotationController.h"
+#include "domain/core/services/busystate/BusyStateController.h"
+#include "domain/core/services/map/MapService.h"
+#include "domain/core/services/notificationservice/NotificationHandler.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
+#include "domain/export/pdf/OstrelPdfReportGenerator.h"
+#include "domain/export/pdf/PdfReportGenerator.h"
+#include "domain/export/pdf/QuillonPdfReportGenerator.h"
+#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+
+using application::mixpanel::MixpanelEventType;
+using application::mixpanel::MixpanelProperty;
+using quarn::log::LogLevel;
+
+namespace application::exports {
+
+namespace {
+
+constexpr int kTargetedOperationLayerType = 12;
+
+// The layer's annotation model, when it has one.
+AnnotationModel* annotationModelOf(const AbstractLayerItem* layer) {
+  const AnnotationController* controller = layer ? layer->annotationController() : nullptr;
+  return controller ? controller->annotationModel() : nullptr;
+}
+
+// The report of the running edition.
+std::unique_ptr<PdfReportGenerator> editionReportGenerator(const Project& project,
+                                                           MapService& mapService) {
+  if (Product::isVelmoraQuillon())
+    return std::make_unique<QuillonPdfReportGenerator>(project, mapService);
+  return std::make_unique<OstrelPdfReportGenerator>(project, mapService);
+}
+
+}  // namespace
+
+PdfController::PdfController(QObject* parent)
+    : QObject(parent),
+      m_layersToExport(new CheckableItemModel(this)),
+      m_generatorFactory(&editionReportGenerator) {
+  // Connected first: the list is rebuilt before QML bindings on `project`
+  // read initialSelectedLayerIndex.
+  connect(
+      this, &PdfController::projectChanged, this,
+      [this] {
+        if (!m_project) return;
+        setExportableLayers(m_project->layersModel());
+        connectToAnnotationDisplayState();
+      },
+      Qt::DirectConnection);
+  connect(this, &PdfController::controlAnnotationDisplayStateChanged, this,
+          &PdfController::connectToAnnotationDisplayState);
+}
+
+PdfController::~PdfController() {
+  if (!m_watcher) return;
+  // The task keeps the generator; cancelled, it leaves no file.
+  QObject::disconnect(m_progressCancelConnection);
+  m_cancelled = true;
+  ProgressService::instance()->cancelProgress();
+}
+
+void PdfController::setProject(Project* project) {
+  if (project == m_project) return;
+  m_project = project;
+  emit projectChanged();
+  if (!m_project) return;
+  setReportTitle(m_project->projectName());
+  setReportDescription(m_project->projectDescription());
+}
+
+void PdfController::setMapService(MapService* mapService) {
+  if (mapService == m_mapService) return;
+  m_mapService = mapService;
+  emit mapServiceChanged();
+}
+
+void PdfController::setLocalizationService(LocalizationService* service) {
+  if (service == m_localizationService) return;
+  m_localizationService = service;
+  emit localizationServiceChanged();
+}
+
+void PdfController::setReportTitle(const QString& title) {
+  if (title == m_reportTitle) return;
+  m_reportTitle = title;
+  emit reportTitleChanged();
+}
+
+void PdfController::setReportDescription(const QString& description) {
+  if (description == m_reportDescription) return;
+  m_reportDescription = description;
+  emit reportDescriptionChanged();
+}
+
+void PdfController::setControlAnnotationDisplayState(bool control) {
+  if (control == m_controlAnnotationDisplayState) return;
+  m_controlAnnotationDisplayState = control;
+  emit controlAnnotationDisplayStateChanged();
+}
+
+void PdfController::setIncludeBasemap(bool includeBasemap) {
+  if (includeBasemap == m_includeBasemap) return;
+  m_includeBasemap = includeBasemap;
+  emit includeBasemapChanged();
+}
+
+void PdfController::setIncludeAnnotations(bool includeAnnotations) {
+  if (includeAnnotations == m_includeAnnotations) return;
+  m_includeAnnotations = includeAnnotations;
+  emit includeAnnotationsChanged();
+}
+
+void PdfController::setIncludeAnnotations(bool includeAnnotations, const QColor& color) {
+  if (!includeAnnotations) {
+    m_annotationColors.removeAll(color);
+  } else if (!m_annotationColors.contains(color)) {
+    m_annotationColors.append(color);
+  }
+}
+
+void PdfController::calculateAnnotationsByColor() {
+  for (AbstractLayerItem* layer : exportHelpers::extractLayersToExport(m_layersToExport)) {
+    if (AnnotationModel* model = annotationModelOf(layer)) {
+      model->createColorFilter();
+      model->getColorFilter()->enterColorState();
+    }
+  }
+}
+
+bool PdfController::hasAnnotationsWithColor(const QColor& color) const {
+  const auto layers = exportHelpers::extractLayersToExport(m_layersToExport);
+  return std::any_of(layers.begin(), layers.end(), [&color](const AbstractLayerItem* layer) {
+    const AnnotationModel* model = annotationModelOf(layer);
+    return model && model->getColorFilter() && model->getColorFilter()->hasColor(color);
+  });
+}
+
+bool PdfController::hasAnnotations() const {
+  const LayersListModel* layers = m_project ? m_project->layersModel() : nullptr;
+  return layers && layers->totalNumberOfAnnotations() > 0;
+}
+
+void PdfController::setExportSelectedLayerIndex(int index) {
+  if (!m_project || index < 0 || index >= m_layersToExport->rowCount()) return;
+  const auto* layer = qobject_cast<AbstractLayerItem*>(m_layersToExport->getItem(index));
+  if (layer) m_project->setSelectedLayer(layer->id());
+}
+
+void PdfController::setPaperSize(PaperSize paperSize) { m_paperSize = paperSize; }
+
+void PdfController::setUseCustomizedContactDetails(bool useCustomizedContactDetails) {
+  m_useCustomizedContactDetails = useCustomizedContactDetails;
+}
+
+void PdfController::connectToAnnotationDisplayState() {
+  if (!m_project || !m_controlAnnotationDisplayState) return;
+  QObject::disconnect(m_annotationDisplayConnection);
+  if (AnnotationBackend* annotations = m_project->annotationBackend()) {
+    m_annotationDisplayConnection =
+        connect(annotations, &AnnotationBackend::annotationDisplayStateChanged, this,
+                &PdfController::includeAnnotationsChanged);
+  }
+  setIncludeAnnotations(hasAnnotations());
+}
+
+void PdfController::setExportableLayers(LayersListModel* layers) {
+  QVector<CheckableItem> items;
+  int selectedRow = -1;
+  const bool emergencyEdition = Product::isVelmoraQuillon();
+  const AbstractLayerItem* selected = m_project ? m_project->selectedLayer() : nullptr;
+  for (int row = 0; layers && row < layers->numLayers(); ++row) {
+    AbstractLayerItem* layer = layers->getLayer(row);
+    if (!layer || layer->layerType() == LayerType::INVALID || !layer->dataItemAvailable() ||
+        static_cast<int>(layer->layerType()) == kTargetedOperationLayerType)
+      continue;
+    bool checked = false;
+    if (emergencyEdition) {
+      checked = helpers::isOrthomosaicLayer(layer);
+      if (checked) selectedRow = items.size();
+    } else if (selected && selected->id() == layer->id()) {
+      selectedRow = items.size();
+    }
+    items.append(
+        CheckableItem(layer->displayName(), checked, QVariant::fromValue<QObject*>(layer), true));
+  }
+  // Before the model's reset: QML bindings re-evaluated on the reset read it.
+  m_initialSelectedLayerIndex = items.isEmpty() ? -1 : selectedRow;
+  m_layersToExport->setItems(items);
+}
+
+void PdfController::doExport(const QUrl& fileUrl) {
+  if (!m_project || !m_mapService) return;
+  if (exporting()) {
+    QUARN_LOG(LogLevel::WARNING) << "Export: A PDF report is being exported; the new export "
+                                    "is refused.";
+    return;
+  }
+  if (!Product::isVelmoraQuillon()) m_project->setSelectedLayer(QUuid());
+  // Blocks the project while the export is set up; the task holds its own.
+  const std::shared_ptr<BusyStateHandle> setupBusy =
+      m_project->busyStateController()->createNewBusyStateHandle();
+  setupBusy->setBusyState(BusyStateController::BLOCKED);
+
+  m_cancelled = false;
+  m_progressCancelConnection =
+      connect(ProgressService::instance(), &ProgressService::progressCancelled, this,
+              &PdfController::onCancel);
+  ProgressService::instance()->startProgress(helpers::progress::CAN_CANCEL_PROGRESS |
+                                             helpers::progress::IS_PROGRESS_BAR_VISIBLE);
+  ProgressService::instance()->setProgressMessage(tr("Exporting…"));
+  ProgressService::instance()->setCancelNotificationCode(
+      notification::Code::CONFIRM_CANCEL_PROCESSING);
+  doExportImpl(
+      FileExtensionHelper::appendDefaultSuffix(fileUrl, FileExtensionHelper::Extension::PDF));
+}
+
+void PdfController::doExportImpl(const QUrl& url) {
+  const QVector<AbstractLayerItem*> layers =
+      exportHelpers::extractSotredLayersToExport(m_layersToExport);
+  QUARN_LOG(LogLevel::NOTICE) << "Export: Starting export of type "
+                              << enumeratorName(ExportType::PDF_REPORT).toStdString();
+  const QPageSize pageSize = toQPageSize(m_paperSize);
+  const bool emergencyEdition = Product::isVelmoraQuillon();
+  const bool withAnnotations =
+      emergencyEdition ? m_includeAnnotations : !m_annotationColors.isEmpty();
+  startAnalytics(layers, withAnnotations);
+
+  std::unique_ptr<PdfReportGenerator> generator =
+      m_generatorFactory ? m_generatorFactory(*m_project, *m_mapService) : nullptr;
+  if (!generator) {
+    finishExportWithError(QStringLiteral("Export: There is no PDF report for this edition."));
+    return;
+  }
+  generator->withBasemap(m_includeBasemap);
+  generator->setTitle(m_reportTitle);
+  generator->setDescription(m_reportDescription);
+  generator->withAnnotations(withAnnotations);
+  generator->setUseCustomizedContactDetails(m_useCustomizedContactDetails);
+  generator->setAnnotationsColorVector(m_annotationColors);
+  if (emergencyEdition && !generator->selectTitleLayer(layers)) {
+    finishExportWithError(
+        QStringLiteral("Export: Cannot not select title layer for pdf title page."));
+    return;
+  }
+  m_generator = std::move(generator);
+  PdfReportGenerator::requestStatistics(layers);
+
+  const QString filePath = url.toLocalFile();
+  const QUrl destinationFolder =
+      QFileInfo(filePath).isDir() ? url : QUrl::fromLocalFile(QFileInfo(filePath).absolutePath());
+  std::shared_ptr<BusyStateHandle> busy =
+      m_project->busyStateController()->createNewBusyStateHandle();
+  std::shared_ptr<PdfReportGenerator> generatorOfTask = m_generator;
+  m_watcher = new QFutureWatcher<ExportResult>(this);
+  connect(m_watcher, &QFutureWatcher<ExportResult>::finished, this,
+          [this, destinationFolder] { onExportFinished(destinationFolder); });
+  m_watcher->setFuture(QtConcurrent::run(
+      QThreadPool::globalInstance(), [generatorOfTask, layers, pageSize, filePath, busy] {
+        return generatorOfTask->generate(layers, pageSize, filePath, busy);
+      }));
+  emit exportingChanged();
+}
+
+void PdfController::onCancel() {
+  QUARN_LOG(LogLevel::NOTICE) << "Export cancelled";
+  for (AbstractLayerItem* layer : exportHelpers::extractLayersToExport(m_layersToExport)) {
+    if (ImageLayerItem* image = qobject_cast<ImageLayerItem*>(layer))
+      image->cancelAllAsyncRequests();
+  }
+  m_cancelled = true;
+}
+
+void PdfController::endProgress() {
+  if (m_cancelled) {
+    ProgressService::instance()->stopProgress();
+  } else {
+    ProgressService::instance()->completeProgress();
+  }
+  QObject::disconnect(m_progressCancelConnection);
+}
+
+void PdfController::onExportFinished(const QUrl& destinationFolder) {
+  const ExportResult result = m_watcher->result();
+  sendAnalytics(result);
+  endProgress();
+  switch (result.result) {
+    case Result::SUCCESS:
+    case Result::INCOMPLETE:
+      if (result.result == Result::INCOMPLETE) {
+        NotificationService::instance()->showNotification(notification::Type::WARNING,
+                                                          notification::Code::EXPORT_INCOMPLETE);
+      }
+      fileService::openFileOrFolder(destinationFolder);
+      if (m_project) m_project->goToNextProjectState();
+      break;
+    case Result::FAILED:
+      if (result.messages.isEmpty()) {
+        NotificationService::instance()->showNotification(notification::Type::ERROR,
+                                                          notification::Code::EXPORT_FAILED);
+      }
+      for (const QString& message : result.messages) {
+        notification::handler::showNotificationWithArgument(
+            notification::Code::EXPORT_FAILED_WITH_MESSAGE, message);
+      }
+      break;
+    case Result::CANCELLED:
+      for (const QString& file : result.files) fileService::deleteFile(file);
+      break;
+  }
+  m_watcher->deleteLater();
+  m_watcher = nullptr;
+  emit exportingChanged();
+}
+
+void PdfController::finishExportWithError(const QString& message) {
+  QUARN_LOG(LogLevel::ERROR) << message.toStdString();
+  sendAnalytics(ExportResult(Result::FAILED));
+  NotificationService::instance()->showNotification(notification::Type::ERROR,
+                                                    notification::Code::EXPORT_FAILED);
+  endProgress();
+}
+
+void PdfController::startAnalytics(const QVector<AbstractLayerItem*>& layers,
+                                   bool withAnnotations) {
+  QStringList exported;
+  QStringList notExported;
+  for (AbstractLayerItem* layer : exportHelpers::extractAllExportableLayers(m_layersToExport)) {
+    QStringList& list = layers.contains(layer) ? exported : notExported;
+    const QString type = enumeratorName(layer->layerType());
+    if (!list.contains(type)) list.append(type);
+  }
+  application::mixpanel::initMixpanelEvent(
+      MixpanelEventType::ITEMS_EXPORTED,
+      {{MixpanelProperty::EXPORT_TYPE, enumeratorName(ExportType::PDF_REPORT)},
+       {MixpanelProperty::EXPORTED_LAYER_TYPES, exported},
+       {MixpanelProperty::LAYER_TYPES_NOT_EXPORTED, notExported},
+       {MixpanelProperty::EXPORT_PAGE_SIZE, QPageSize::key(toQPageSize(m_paperSize).id())},
+       {MixpanelProperty::EXPORT_ANNOTATIONS, withAnnotations},
+       {MixpanelProperty::EXPORT_CUSTOM_PDF, m_useCustomizedContactDetails},
+       {MixpanelProperty::EXPORTED_PAGES_COUNT, 0},
+       {MixpanelProperty::EXPORTED_FILE_SIZE, 0},
+       {MixpanelProperty::EXPORTED_LAYERS_COUNT, layers.size()},
+       {MixpanelProperty::EXPORT_RESULT, QStringLiteral("SUCCESS")}});
+}
+
+void PdfController::sendAnalytics(const ExportResult& result) {
+  using application::mixpanel::ValueSetMethod;
+  application::mixpanel::updateMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED,
+                                             MixpanelProperty::EXPORT_RESULT,
+                                             enumeratorName(result.result), ValueSetMethod::SET);
+  if (result.result == Result::SUCCESS && !result.files.isEmpty()) {
+    application::mixpanel::updateMixpanelEvent(
+        MixpanelEventType::ITEMS_EXPORTED, MixpanelProperty::EXPORTED_FILE_SIZE,
+        helpers::formatDataSize(QFileInfo(result.files.first()).size(), 1), ValueSetMethod::SET);
+    application::mixpanel::updateMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED,
+                                               MixpanelProperty::EXPORTED_PAGES_COUNT,
+                                               result.pagesCount, ValueSetMethod::SET);
+  }
+  application::mixpanel::finishMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED);
+}
+
+}  // namespace application::exports

@@ -1,0 +1,145 @@
+#pragma once
+
+// The controller of the PDF report panel: the layers that can go into the
+// report, the user's report options, and the export, which runs the
+// edition's report generator on a pool thread with the global progress,
+// cancel, the result notice, the analytics event and the destination folder
+// opened when a report was written.
+//
+// Threads: the main thread, apart from the generator's `generate`. The
+// running task shares ownership of the generator, so neither a later export
+// nor the controller's destruction pulls it away; a second export while one
+// runs is refused.
+
+#include <QColor>
+#include <QFutureWatcher>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QVector>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "domain/core/entities/Project.h"
+#include "domain/core/services/map/MapService.h"
+#include "domain/export/utils/ExportHelpers.h"
+#include "domain/export/utils/ExportResult.h"
+#include "domain/localization/services/LocalizationService.h"
+
+class CheckableItemModel;
+class LayersListModel;
+class PdfReportGenerator;
+
+namespace application::exports {
+
+class PdfController : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(Project* project READ project WRITE setProject NOTIFY projectChanged)
+  Q_PROPERTY(MapService* mapService READ mapService WRITE setMapService NOTIFY mapServiceChanged)
+  Q_PROPERTY(LocalizationService* localizationService READ localizationService WRITE
+                 setLocalizationService NOTIFY localizationServiceChanged)
+  Q_PROPERTY(CheckableItemModel* layersToExportModel READ layersToExportModel CONSTANT)
+  Q_PROPERTY(QString reportTitle READ reportTitle WRITE setReportTitle NOTIFY reportTitleChanged)
+  Q_PROPERTY(QString reportDescription READ reportDescription WRITE setReportDescription NOTIFY
+                 reportDescriptionChanged)
+  Q_PROPERTY(int initialSelectedLayerIndex READ initialSelectedLayerIndex CONSTANT)
+  Q_PROPERTY(bool includeAnnotations READ includeAnnotations NOTIFY includeAnnotationsChanged)
+  Q_PROPERTY(bool includeBasemap READ includeBasemap NOTIFY includeBasemapChanged)
+  Q_PROPERTY(bool controlAnnotationDisplayState READ controlAnnotationDisplayState WRITE
+                 setControlAnnotationDisplayState NOTIFY controlAnnotationDisplayStateChanged)
+  Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
+  // Whether the project's layers have annotations, for the page's markers box.
+  Q_PROPERTY(bool hasAnnotations READ hasAnnotations NOTIFY includeAnnotationsChanged)
+
+ public:
+  // Makes the report generator of one export, on the main thread.
+  using GeneratorFactory =
+      std::function<std::unique_ptr<PdfReportGenerator>(const Project&, MapService&)>;
+
+  explicit PdfController(QObject* parent = nullptr);
+  // A running export goes on to its end without the controller, cancelled.
+  ~PdfController() override;
+
+  Project* project() const { return m_project; }
+  void setProject(Project* project);
+  MapService* mapService() const { return m_mapService; }
+  void setMapService(MapService* mapService);
+  LocalizationService* localizationService() const { return m_localizationService; }
+  void setLocalizationService(LocalizationService* service);
+  CheckableItemModel* layersToExportModel() const { return m_layersToExport; }
+  const QString& reportTitle() const { return m_reportTitle; }
+  void setReportTitle(const QString& title);
+  const QString& reportDescription() const { return m_reportDescription; }
+  void setReportDescription(const QString& description);
+  int initialSelectedLayerIndex() const { return m_initialSelectedLayerIndex; }
+  bool includeAnnotations() const { return m_includeAnnotations; }
+  bool includeBasemap() const { return m_includeBasemap; }
+  bool controlAnnotationDisplayState() const { return m_controlAnnotationDisplayState; }
+  void setControlAnnotationDisplayState(bool control);
+  // From doExport until its result was handled.
+  bool exporting() const { return m_watcher != nullptr; }
+  bool hasAnnotations() const;
+
+  // Replaces the edition's generator, for tests.
+  void setGeneratorFactory(GeneratorFactory factory) { m_generatorFactory = std::move(factory); }
+
+  Q_INVOKABLE void setIncludeBasemap(bool includeBasemap);
+  Q_INVOKABLE void calculateAnnotationsByColor();
+  Q_INVOKABLE void setIncludeAnnotations(bool includeAnnotations);
+  Q_INVOKABLE void setIncludeAnnotations(bool includeAnnotations, const QColor& color);
+  Q_INVOKABLE bool hasAnnotationsWithColor(const QColor& color) const;
+  Q_INVOKABLE void setExportSelectedLayerIndex(int index);
+  Q_INVOKABLE void setPaperSize(application::exports::PaperSize paperSize);
+  Q_INVOKABLE void setUseCustomizedContactDetails(bool useCustomizedContactDetails);
+  Q_INVOKABLE void doExport(const QUrl& fileUrl);
+
+ signals:
+  void projectChanged();
+  void mapServiceChanged();
+  void localizationServiceChanged();
+  void reportTitleChanged();
+  void reportDescriptionChanged();
+  void includeAnnotationsChanged();
+  void includeBasemapChanged();
+  void controlAnnotationDisplayStateChanged();
+  void exportingChanged();
+
+ private slots:
+  void connectToAnnotationDisplayState();
+
+ private:
+  void setExportableLayers(LayersListModel* layers);
+  void doExportImpl(const QUrl& url);
+  void onCancel();
+  void onExportFinished(const QUrl& destinationFolder);
+  void finishExportWithError(const QString& message);
+  void endProgress();
+  void startAnalytics(const QVector<AbstractLayerItem*>& layers, bool withAnnotations);
+  void sendAnalytics(const ExportResult& result);
+
+  QPointer<Project> m_project;
+  QPointer<MapService> m_mapService;
+  QPointer<LocalizationService> m_localizationService;
+  CheckableItemModel* m_layersToExport;  // a child
+  int m_initialSelectedLayerIndex = 0;
+  QVector<QColor> m_annotationColors;
+  bool m_includeAnnotations = true;
+  bool m_controlAnnotationDisplayState = false;
+  bool m_includeBasemap = true;
+  bool m_useCustomizedContactDetails = false;
+  QString m_reportTitle;
+  QString m_reportDescription;
+  PaperSize m_paperSize = PaperSize::A4;
+  std::atomic_bool m_cancelled{false};
+  QMetaObject::Connection m_progressCancelConnection;
+  QMetaObject::Connection m_annotationDisplayConnection;
+  GeneratorFactory m_generatorFactory;
+  std::shared_ptr<PdfReportGenerator> m_generator;    // shared with the running task
+  QFutureWatcher<ExportResult>* m_watcher = nullptr;  // a child while an export runs
+};
+
+}  // namespace application::exports

@@ -1,0 +1,168 @@
+// The PDF report panel on screen (xvfb), bound to a project with an
+// orthomosaic and a DSM: the contact-details toggle, the elevation choice
+// and the options reach the controller. Screenshots go to the build's
+// "screenshots" folder.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <QUuid>
+
+#include <memory>
+
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/models/CheckableItemModel.h"
+#include "domain/export/controllers/ExportControllersQml.h"
+#include "domain/export/controllers/PdfController.h"
+#include "domain/export/controllers/UserStaticDataController.h"
+#include "domain/export/services/testing/SnapshotProjectFixture.h"
+#include "testing/QtPrinters.h"
+#include "testing/WindowTesting.h"
+
+namespace {
+
+using application::exports::PdfController;
+
+// Any warning of Qt or QML fails the test.
+QtMessageHandler& innerHandler() {
+  static QtMessageHandler handler = nullptr;
+  return handler;
+}
+void failOnWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtWarningMsg || type == QtCriticalMsg) ADD_FAILURE() << "Qt: " << text.toStdString();
+  if (QtMessageHandler inner = innerHandler()) inner(type, context, text);
+}
+using desktop::testing::findItem;
+
+const bool kCoreProfile = desktop::testing::useApplicationSurfaceFormat();
+
+class ExportPdfOptionsWindowTest : public snapshotTesting::SnapshotProjectFixture {
+ protected:
+  static void SetUpTestSuite() {
+    QQuickStyle::setStyle("Material");
+    // the file dialog keeps its last folder in the application's settings
+    QCoreApplication::setOrganizationName("Velmora");
+    QCoreApplication::setOrganizationDomain("velmora.test");
+    exportControllers::registerQmlTypes();
+    // As the application's registration does.
+    qRegisterMetaType<CheckableItemModel*>();
+    qRegisterMetaType<Project*>();
+    qRegisterMetaType<MapService*>();
+  }
+  void SetUp() override {
+    SnapshotProjectFixture::SetUp();
+    if (IsSkipped()) return;
+    m_dsm = addImageLayer(*m_project, m_layer->getGeoTiffImage()->sourcePath(), 1,
+                          application::ImageLayerType::DSM);
+    ASSERT_NE(m_dsm, nullptr);
+    innerHandler() = qInstallMessageHandler(&failOnWarnings);
+  }
+  void TearDown() override {
+    m_engine.reset();
+    if (innerHandler()) qInstallMessageHandler(innerHandler());
+    innerHandler() = nullptr;
+    QDir(application::paths::userStaticDataFolder(m_userId)).removeRecursively();
+    SnapshotProjectFixture::TearDown();
+  }
+
+  void storeContactDetails() {
+    UserStaticDataController userData;
+    ASSERT_TRUE(userData.setUserId(m_userId));
+    userData.userContactDetails()->setName("Ada Quillfeather");
+  }
+
+  QQuickWindow* show() {
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->rootContext()->setContextProperty("theProject", m_project.get());
+    m_engine->rootContext()->setContextProperty("theMapService", &m_map);
+    m_engine->rootContext()->setContextProperty("theUserId", m_userId);
+    m_engine->loadData(R"(
+        import QtQuick 2.15
+        import QtQuick.Window 2.15
+        Window {
+          width: 320; height: 560; visible: true
+          Loader {
+            anchors.fill: parent
+            source: "qrc:/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml"
+            onLoaded: {
+              item.userId = theUserId
+              item.mapService = theMapService
+              item.currentProject = theProject
+            }
+          }
+        })");
+    if (m_engine->rootObjects().isEmpty()) return nullptr;
+    auto* window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().last());
+    if (!window || !QTest::qWaitForWindowExposed(window)) return nullptr;
+    QTest::qWait(100);
+    return window;
+  }
+  QQuickItem* item(QQuickWindow* window, const char* name) {
+    return findItem(window->contentItem(), name);
+  }
+  PdfController* controller(QQuickWindow* window) {
+    QQuickItem* panel = item(window, "exportPdfOptions");
+    return panel ? panel->property("controller").value<PdfController*>() : nullptr;
+  }
+  void click(QQuickWindow* window, QQuickItem* target) {
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+  }
+  void shoot(QQuickWindow* window, const char* name) {
+    QTest::qWait(100);
+    EXPECT_FALSE(desktop::testing::saveScreenshot(name, desktop::testing::grab(*window)).isEmpty());
+  }
+
+  const QString m_userId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  ImageLayerItem* m_dsm = nullptr;
+  std::unique_ptr<QQmlApplicationEngine> m_engine;
+};
+
+TEST_F(ExportPdfOptionsWindowTest, withoutContactDetailsOnlyTheStandardReport) {
+  QQuickWindow* window = show();
+  ASSERT_NE(window, nullptr);
+  QQuickItem* toggle = item(window, "exportCustomizedPdfToggle");
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_FALSE(toggle->isEnabled());
+  EXPECT_TRUE(item(window, "standardPdfButton")->property("checked").toBool());
+  // The project has no annotations: the markers cannot be included.
+  EXPECT_FALSE(item(window, "includeMarkers")->isEnabled());
+  shoot(window, "ExportPdfOptions_standardOnly");
+}
+
+TEST_F(ExportPdfOptionsWindowTest,
+       contactDetailsEnableTheCustomReportAndOptionsReachTheController) {
+  storeContactDetails();
+  QQuickWindow* window = show();
+  ASSERT_NE(window, nullptr);
+  PdfController* pdf = controller(window);
+  ASSERT_NE(pdf, nullptr);
+  QQuickItem* toggle = item(window, "exportCustomizedPdfToggle");
+  ASSERT_TRUE(toggle->isEnabled());
+  EXPECT_EQ(pdf->reportTitle(), m_project->projectName());
+
+  click(window, item(window, "customPdfButton"));
+  EXPECT_TRUE(toggle->property("customized").toBool());
+
+  // The elevation entry is the DSM, beside the checked orthomosaic.
+  CheckableItemModel& layers = *pdf->layersToExportModel();
+  const int dsmRow = layers.getItem(0) == m_dsm ? 0 : 1;
+  ASSERT_NE(pdf->initialSelectedLayerIndex(), dsmRow);
+  QQuickItem* elevation = item(window, "includeElevation");
+  ASSERT_TRUE(elevation->isEnabled());
+  click(window, elevation);
+  EXPECT_EQ(layers.numberOfCheckedItems(), 2);
+
+  click(window, item(window, "includeBasemap"));
+  EXPECT_FALSE(pdf->includeBasemap());
+  shoot(window, "ExportPdfOptions_custom");
+}
+
+}  // namespace

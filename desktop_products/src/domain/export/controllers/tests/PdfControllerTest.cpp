@@ -1,0 +1,361 @@
+#include "domain/export/controllers/PdfController.h"
+
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "application/desktop_common/helpers/Helpers.h"
+#include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
+#include "domain/core/models/AnnotationColorFilter.h"
+#include "domain/core/models/AnnotationItem.h"
+#include "domain/core/models/AnnotationModel.h"
+#include "domain/core/models/CheckableItemModel.h"
+#include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/services/annotation/AnnotationController.h"
+#include "domain/core/services/progress/ProgressService.h"
+#include "domain/export/pdf/PdfReportGenerator.h"
+#include "domain/export/services/testing/SnapshotProjectFixture.h"
+#include "domain/mixpanel/services/MixpanelEnums.h"
+#include "domain/mixpanel/services/MixpanelService.h"
+#include "testing/QtPrinters.h"
+
+namespace {
+
+using application::Result;
+using application::exports::PdfController;
+using application::mixpanel::MixpanelProperty;
+using notification::Code;
+
+class OpenedUrls : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> urls;
+ public slots:
+  void open(const QUrl& url) { urls.append(url); }
+};
+
+// Writes a small file at the path it is given and ends with `status`; with
+// `waitForCancel` it first waits until the progress is cancelled and then
+// ends CANCELLED, leaving its file for the controller to delete.
+class ScriptedReport : public PdfReportGenerator {
+ public:
+  ScriptedReport(const AbstractProject& project, MapService& mapService)
+      : PdfReportGenerator(project, mapService) {}
+
+  Result status = Result::SUCCESS;
+  QVector<QString> messages;
+  bool titleLayerFound = true;
+  bool waitForCancel = false;
+  mutable std::atomic_bool started{false};
+  mutable std::atomic_bool finished{false};
+  mutable QVector<AbstractLayerItem*> layersSeen;
+  const QVector<QColor>& colors() const { return m_annotationsColorVector; }
+  QVector<AbstractLayerItem*> titleCandidates;
+
+  ExportResult generate(const QVector<AbstractLayerItem*>& layers, const QPageSize&,
+                        const QString& outputPath,
+                        std::shared_ptr<BusyStateHandle>) const override {
+    started = true;
+    layersSeen = layers;
+    ExportResult result(status);
+    result.files = {outputPath};
+    result.messages = messages;
+    result.pagesCount = 3;
+    QFile file(outputPath);
+    if (file.open(QIODevice::WriteOnly)) file.write("%PDF-1.4\n");
+    file.close();
+    if (waitForCancel) {
+      while (!ProgressService::instance()->cancelled()) QThread::msleep(5);
+      result.result = Result::CANCELLED;
+    }
+    finished = true;
+    return result;
+  }
+  bool selectTitleLayer(const QVector<AbstractLayerItem*>& layers) override {
+    titleCandidates = layers;
+    return titleLayerFound;
+  }
+};
+
+class PdfControllerTest : public snapshotTesting::SnapshotProjectFixture {
+ protected:
+  void SetUp() override {
+    SnapshotProjectFixture::SetUp();
+    if (IsSkipped()) return;
+    ASSERT_TRUE(m_out.isValid());
+    QDesktopServices::setUrlHandler("file", &m_opened, "open");
+    QObject::connect(MixpanelService::instance(), &MixpanelService::eventReceived, &m_receiver,
+                     [this](const QString& name, const QMultiMap<QString, QVariant>& properties) {
+                       if (name == "ITEMS_EXPORTED") m_events.append(properties);
+                     });
+    QObject::connect(ProgressService::instance(), &ProgressService::requestCompleteProgress,
+                     &m_receiver, [this] { m_progressEnds.push_back("complete"); });
+    QObject::connect(ProgressService::instance(), &ProgressService::requestStopProgress,
+                     &m_receiver, [this] { m_progressEnds.push_back("stop"); });
+  }
+  void TearDown() override {
+    m_controller.reset();
+    QObject::disconnect(MixpanelService::instance(), nullptr, &m_receiver, nullptr);
+    QObject::disconnect(ProgressService::instance(), nullptr, &m_receiver, nullptr);
+    QDesktopServices::unsetUrlHandler("file");
+    SnapshotProjectFixture::TearDown();
+  }
+
+  // Bound as the panel binds it; its exports use a ScriptedReport that the
+  // test configures through `configure`.
+  PdfController& bind(std::function<void(ScriptedReport&)> configure = {}) {
+    m_controller = std::make_unique<PdfController>();
+    m_controller->setControlAnnotationDisplayState(true);
+    m_controller->setMapService(&m_map);
+    m_controller->setProject(m_project.get());
+    m_controller->setGeneratorFactory([this, configure](const Project& project, MapService& map) {
+      auto report = std::make_unique<ScriptedReport>(project, map);
+      if (configure) configure(*report);
+      m_reports.push_back(report.get());
+      return std::unique_ptr<PdfReportGenerator>(std::move(report));
+    });
+    return *m_controller;
+  }
+
+  // Exports to `name` in the output folder and waits for the result to be handled.
+  void exportTo(const QString& name) {
+    m_controller->doExport(QUrl::fromLocalFile(m_out.filePath(name)));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_controller->exporting(); }, 30000));
+    QCoreApplication::processEvents();
+  }
+
+  QVariant eventValue(MixpanelProperty property) const {
+    return m_events.value(0).value(application::mixpanel::toString(property));
+  }
+
+  QTemporaryDir m_out;
+  OpenedUrls m_opened;
+  QList<QMultiMap<QString, QVariant>> m_events;
+  std::vector<QString> m_progressEnds;
+  std::unique_ptr<PdfController> m_controller;
+  std::vector<ScriptedReport*> m_reports;  // owned by the controller
+};
+
+TEST_F(PdfControllerTest, bindingListsTheLayersAndTakesTheProjectsTexts) {
+  ImageLayerItem* dsm = addImageLayer(*m_project, m_layer->getGeoTiffImage()->sourcePath(), 1,
+                                      application::ImageLayerType::DSM);
+  ASSERT_NE(dsm, nullptr);
+  PdfController& controller = bind();
+  const CheckableItemModel& layers = *controller.layersToExportModel();
+  ASSERT_EQ(layers.rowCount(), 2);
+  const int ortho = layers.getItem(0) == m_layer ? 0 : 1;
+  EXPECT_EQ(controller.initialSelectedLayerIndex(), ortho);
+  EXPECT_EQ(layers.numberOfCheckedItems(), 1);
+  EXPECT_EQ(controller.reportTitle(), m_project->projectName());
+
+  // The same project again keeps an edited title and signals nothing.
+  controller.setReportTitle("Edited");
+  QSignalSpy projectSpy(&controller, &PdfController::projectChanged);
+  controller.setProject(m_project.get());
+  EXPECT_EQ(projectSpy.count(), 0);
+  EXPECT_EQ(controller.reportTitle(), "Edited");
+}
+
+TEST_F(PdfControllerTest, aProjectWithoutOrthomosaicHasNoInitialLayer) {
+  // Removing a layer deletes its raster: the DSM reads a copy.
+  const QString raster = application::paths::dataFolder() + "dsm.tif";
+  ASSERT_TRUE(QFile::copy(m_layer->getGeoTiffImage()->sourcePath(), raster));
+  m_project->removeLayer(m_layer->id());
+  ImageLayerItem* dsm = addImageLayer(*m_project, raster, 1, application::ImageLayerType::DSM);
+  ASSERT_NE(dsm, nullptr);
+  PdfController& controller = bind();
+  EXPECT_EQ(controller.layersToExportModel()->numberOfCheckedItems(), 0);
+  EXPECT_EQ(controller.initialSelectedLayerIndex(), -1);
+}
+
+TEST_F(PdfControllerTest, aSuccessfulExportGetsTheSuffixAndOpensTheFolder) {
+  struct Case {
+    const char* chosen;
+    const char* written;
+  };
+  for (const Case& c : {Case{"report", "report.pdf"}, Case{"other.pdf", "other.pdf"}}) {
+    SCOPED_TRACE(c.chosen);
+    bind();
+    m_opened.urls.clear();
+    m_progressEnds.clear();
+    exportTo(c.chosen);
+    EXPECT_TRUE(QFile::exists(m_out.filePath(c.written)));
+    ASSERT_EQ(m_opened.urls.size(), 1);
+    // The file service opens folders with a trailing slash.
+    EXPECT_EQ(m_opened.urls.first(), QUrl::fromLocalFile(m_out.path() + '/'));
+    EXPECT_EQ(m_reports.back()->layersSeen, QVector<AbstractLayerItem*>{m_layer});
+    EXPECT_EQ(m_reports.back()->titleCandidates, QVector<AbstractLayerItem*>{m_layer});
+    // Started on this thread before the report ran.
+    const AbstractAsyncStatistics* statistics = m_layer->layerAsyncStatistics();
+    EXPECT_TRUE(statistics->statisticsRequested() || statistics->ready());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_progressEnds.empty(); }, 5000));
+    EXPECT_EQ(m_progressEnds.back(), "complete");
+    EXPECT_EQ(std::count(m_progressEnds.begin(), m_progressEnds.end(), "stop"), 0);
+  }
+}
+
+TEST_F(PdfControllerTest, resultsShowTheirNoticesAndOnlyWrittenReportsOpenTheFolder) {
+  struct Case {
+    Result status;
+    QVector<QString> messages;
+    std::vector<Code> notices;
+    bool folderOpened;
+  };
+  const std::vector<Case> cases = {
+      {Result::INCOMPLETE, {}, {Code::EXPORT_INCOMPLETE}, true},
+      {Result::FAILED, {}, {Code::EXPORT_FAILED}, false},
+      {Result::FAILED,
+       {"The report could not be written to /x.pdf."},
+       {Code::EXPORT_FAILED_WITH_MESSAGE},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.status));
+    bind([&c](ScriptedReport& report) {
+      report.status = c.status;
+      report.messages = c.messages;
+    });
+    m_opened.urls.clear();
+    m_notices.clear();
+    exportTo("result.pdf");
+    EXPECT_EQ(noticeCodes(), c.notices);
+    EXPECT_EQ(!m_opened.urls.isEmpty(), c.folderOpened);
+  }
+}
+
+TEST_F(PdfControllerTest, aCancelDeletesTheFileStopsTheProgressAndOpensNothing) {
+  PdfController& controller = bind([](ScriptedReport& report) { report.waitForCancel = true; });
+  m_progressEnds.clear();
+  controller.doExport(QUrl::fromLocalFile(m_out.filePath("cancelled.pdf")));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return m_reports.back()->started.load(); }, 10000));
+  // As the progress bar's cancel button does.
+  ProgressService::instance()->cancelProgress();
+  emit ProgressService::instance()->progressCancelled();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.exporting(); }, 10000));
+  QCoreApplication::processEvents();
+
+  EXPECT_FALSE(QFile::exists(m_out.filePath("cancelled.pdf")));
+  EXPECT_TRUE(m_opened.urls.isEmpty());
+  EXPECT_TRUE(noticeCodes().empty());
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !m_progressEnds.empty(); }, 5000));
+  EXPECT_EQ(m_progressEnds.back(), "stop");
+}
+
+TEST_F(PdfControllerTest, aSecondExportWhileOneRunsIsRefused) {
+  PdfController& controller = bind([](ScriptedReport& report) { report.waitForCancel = true; });
+  controller.doExport(QUrl::fromLocalFile(m_out.filePath("first.pdf")));
+  ASSERT_TRUE(controller.exporting());
+  controller.doExport(QUrl::fromLocalFile(m_out.filePath("second.pdf")));
+  EXPECT_EQ(m_reports.size(), 1U);
+
+  ProgressService::instance()->cancelProgress();
+  emit ProgressService::instance()->progressCancelled();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.exporting(); }, 10000));
+  EXPECT_FALSE(QFile::exists(m_out.filePath("second.pdf")));
+}
+
+TEST_F(PdfControllerTest, destroyingTheControllerLetsTheRunningReportEnd) {
+  PdfController& controller = bind([](ScriptedReport& report) { report.waitForCancel = true; });
+  controller.doExport(QUrl::fromLocalFile(m_out.filePath("orphan.pdf")));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return m_reports.back()->started.load(); }, 10000));
+  ScriptedReport* report = m_reports.back();
+  // The task still holds the generator after the controller is gone.
+  const std::atomic_bool* reportFinished = &report->finished;
+  m_controller.reset();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return reportFinished->load(); }, 10000));
+  QThreadPool::globalInstance()->waitForDone(10000);
+}
+
+TEST_F(PdfControllerTest, noTitleLayerEndsWithTheFailureAndRunsNothing) {
+  bind([](ScriptedReport& report) { report.titleLayerFound = false; });
+  m_controller->doExport(QUrl::fromLocalFile(m_out.filePath("none.pdf")));
+  EXPECT_FALSE(m_controller->exporting());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(m_reports.back()->started);
+  EXPECT_EQ(noticeCodes(), std::vector<Code>{Code::EXPORT_FAILED});
+  EXPECT_TRUE(m_opened.urls.isEmpty());
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !m_events.isEmpty(); }, 5000));
+  EXPECT_EQ(eventValue(MixpanelProperty::EXPORT_RESULT).toString(), "FAILED");
+}
+
+TEST_F(PdfControllerTest, theAnalyticsEventCarriesTheReportsProperties) {
+  ImageLayerItem* dsm = addImageLayer(*m_project, m_layer->getGeoTiffImage()->sourcePath(), 1,
+                                      application::ImageLayerType::DSM);
+  ASSERT_NE(dsm, nullptr);
+  PdfController& controller = bind();
+  controller.setPaperSize(application::exports::PaperSize::Letter);
+  controller.setUseCustomizedContactDetails(true);
+  controller.setIncludeAnnotations(false);
+  exportTo("analytics.pdf");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !m_events.isEmpty(); }, 5000));
+  EXPECT_EQ(eventValue(MixpanelProperty::EXPORT_TYPE).toString(), "PDF_REPORT");
+  EXPECT_EQ(eventValue(MixpanelProperty::EXPORTED_LAYER_TYPES).toStringList(),
+            QStringList{"IMAGE"});
+  EXPECT_EQ(eventValue(MixpanelProperty::LAYER_TYPES_NOT_EXPORTED).toStringList(),
+            QStringList{"IMAGE"});
+  EXPECT_EQ(eventValue(MixpanelProperty::EXPORT_PAGE_SIZE).toString(), "Letter");
+  EXPECT_EQ(eventValue(MixpanelProperty::EXPORT_ANNOTATIONS).toBool(), false);
+  EXPECT_EQ(eventValue(MixpanelProperty::EXPORT_CUSTOM_PDF).toBool(), true);
+  EXPECT_EQ(eventValue(MixpanelProperty::EXPORTED_LAYERS_COUNT).toInt(), 1);
+  EXPECT_EQ(eventValue(MixpanelProperty::EXPORTED_PAGES_COUNT).toInt(), 3);
+  EXPECT_EQ(eventValue(MixpanelProperty::EXPORTED_FILE_SIZE).toString(),
+            helpers::formatDataSize(QFileInfo(m_out.filePath("analytics.pdf")).size(), 1));
+  EXPECT_EQ(eventValue(MixpanelProperty::EXPORT_RESULT).toString(), "SUCCESS");
+}
+
+TEST_F(PdfControllerTest, annotationColoursOfTheCheckedLayers) {
+  AnnotationController& controller = *m_layer->annotationController();
+  if (!controller.annotationModel()) controller.createAnnotationModel();
+  quarn::geometry::Geometry<quarn::coordinates::LatLng> point;
+  point.type = quarn::geometry::GeometryType::Point;
+  point.point = {m_layer->boundingBox().center().latitude(),
+                 m_layer->boundingBox().center().longitude()};
+  AnnotationItem* annotation = AnnotationItem::create(point, m_layer, nullptr);
+  annotation->setColor(QColor("#ff5252"));
+  controller.annotationModel()->addAnnotation(annotation);
+
+  PdfController& pdf = bind();
+  EXPECT_TRUE(pdf.hasAnnotations());
+  EXPECT_FALSE(pdf.hasAnnotationsWithColor(QColor("#ff5252")));  // no colour filter yet
+  pdf.calculateAnnotationsByColor();
+  EXPECT_TRUE(pdf.hasAnnotationsWithColor(QColor("#ff5252")));
+  EXPECT_FALSE(pdf.hasAnnotationsWithColor(QColor("#40c4ff")));
+
+  pdf.setIncludeAnnotations(true, QColor("#ff5252"));
+  pdf.setIncludeAnnotations(true, QColor("#ff5252"));
+  pdf.setIncludeAnnotations(true, QColor("#40c4ff"));
+  pdf.setIncludeAnnotations(false, QColor("#40c4ff"));
+  exportTo("colours.pdf");
+  EXPECT_EQ(m_reports.back()->colors(), QVector<QColor>{QColor("#ff5252")});
+}
+
+TEST_F(PdfControllerTest, theEditionsReportIsWrittenThroughTheController) {
+  m_controller = std::make_unique<PdfController>();
+  m_controller->setMapService(&m_map);
+  m_controller->setProject(m_project.get());
+  m_controller->setIncludeBasemap(false);
+  m_controller->setIncludeAnnotations(false);
+  exportTo("edition");
+  const QString path = m_out.filePath("edition.pdf");
+  ASSERT_TRUE(QFile::exists(path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.read(5) == "%PDF-");
+  EXPECT_TRUE(noticeCodes().empty());
+  EXPECT_EQ(m_opened.urls.size(), 1);
+}
+
+}  // namespace
+
+#include "PdfControllerTest.moc"

@@ -1,0 +1,117 @@
+#include "domain/export/pdf/PdfReportGenerator.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QLocale>
+#include <QThread>
+#include <QUrl>
+
+#include "Common/utils/Log.h"
+#include "UiToolkit/reporting/ReportWriter.h"
+#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/cloud/UserInfo.h"
+#include "domain/core/entities/AbstractProject.h"
+#include "domain/core/models/ImageLayerItem.h"
+#include "domain/export/MapRenderer.h"
+#include "domain/export/controllers/UserContactDetails.h"
+#include "domain/export/controllers/UserStaticDataController.h"
+#include "domain/export/pdf/ReportThemeFactory.h"
+
+namespace {
+
+using quarn::log::LogLevel;
+
+QString productName() { return Product::instance() ? Product::instance()->name() : QString(); }
+
+// A null image for an empty path, without Qt's warning about it.
+QImage imageAt(const QString& path) { return path.isEmpty() ? QImage() : QImage(path); }
+
+QString nowText() {
+  return QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+}
+
+}  // namespace
+
+PdfReportGenerator::PdfReportGenerator(const AbstractProject& project, MapService& mapService)
+    : m_imageManager(project.imageManager()),
+      m_mapService(mapService),
+      m_preparedRenderer(std::make_unique<MapRenderer>(m_imageManager, mapService)) {
+  // Belongs to no thread until the generating thread pulls it in.
+  m_preparedRenderer->moveToThread(nullptr);
+}
+
+PdfReportGenerator::~PdfReportGenerator() = default;
+
+QString PdfReportGenerator::contactDetailsToString(const UserContactDetails& details) {
+  QString text;
+  const auto append = [&text](const QString& field, QChar separator) {
+    if (field.isEmpty()) return;
+    if (!text.isEmpty()) text += separator;
+    text += field;
+  };
+  append(details.name(), QChar());
+  append(details.address(), '\t');
+  append(details.emailAddress(), '\n');
+  append(details.phoneNumber(), details.emailAddress().isEmpty() ? '\n' : '\t');
+  return text;
+}
+
+void PdfReportGenerator::requestStatistics(const QVector<AbstractLayerItem*>& layers) {
+  for (AbstractLayerItem* layer : layers) {
+    if (const auto* image = qobject_cast<ImageLayerItem*>(layer)) {
+      image->requestLayerStatistics();
+      image->requestAnnotationStatisticsIfEligible();
+    }
+  }
+}
+
+std::unique_ptr<MapRenderer> PdfReportGenerator::makeMapRenderer() const {
+  if (m_preparedRenderer) m_preparedRenderer->moveToThread(QThread::currentThread());
+  return std::move(m_preparedRenderer);
+}
+
+std::unique_ptr<quarn::reporting::ReportWriter> PdfReportGenerator::makeReportWriter(
+    const QPageSize& pageSize, const QString& outputPath) const {
+  const QString creator =
+      productName() + QStringLiteral(" (") + QCoreApplication::applicationVersion() + ')';
+  auto writer = std::make_unique<quarn::reporting::ReportWriter>(
+      exportLayersPdf::makeTheme(pageSize), outputPath, creator);
+  writer->setLogoIcon(
+      imageAt(Product::instance() ? Product::instance()->productIconWithTextPath() : QString()));
+
+  if (m_useCustomizedContactDetails) {
+    UserStaticDataController userData;
+    if (!userData.setUserId(cloud::entities::UserInfo::readFromSettings().uuid())) {
+      QUARN_LOG(LogLevel::WARNING)
+          << "PDF report generation: could not initialize custom pdf report for an invalid "
+             "user id, report will be generated without the user customized data.";
+    } else {
+      writer->setUserContactDetails(contactDetailsToString(*userData.userContactDetails()));
+      const QImage logo = imageAt(QUrl(userData.logoFilePath()).toLocalFile());
+      if (!logo.isNull()) writer->setLogoIcon(logo);
+    }
+  }
+
+  // One pass: a title holding "%1" stays as typed.
+  writer->setProductAndVersionText(
+      tr("Generated in %1 %2 on %3, %4")
+          .arg(productName(), Product::version().toString(), nowText(), m_title));
+  return writer;
+}
+
+void PdfReportGenerator::closeReport(quarn::reporting::ReportWriter& writer, ExportResult& result,
+                                     const QString& outputPath) {
+  const bool keep = result.result == application::Result::SUCCESS ||
+                    result.result == application::Result::INCOMPLETE;
+  if (!keep) {
+    writer.discard();
+    return;
+  }
+  if (!writer.finish()) {
+    QUARN_LOG(LogLevel::ERROR) << "Export: The report file could not be written: "
+                               << outputPath.toStdString();
+    result.result = application::Result::FAILED;
+    result.messages.append(tr("The report could not be written to %1.").arg(outputPath));
+    result.pagesCount = 0;
+  }
+}
