@@ -3,8 +3,8 @@
 #include <QtQml>
 
 #include "domain/export/controllers/PdfController.h"
-#include "domain/export/controllers/UserContactDetails.h"
-#include "domain/export/controllers/UserStaticDataController.h"
+#include "domain/export/contactdetails/UserContactDetails.h"
+#include "domain/export/contactdetails/UserStaticDataController.h"
 
 // Outside any namespace, as Q_INIT_RESOURCE requires; the pages' resources
 // live in a static library, whose initialiser the linker would otherwise drop.

@@ -13,8 +13,8 @@
 #include "domain/core/entities/AbstractProject.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/export/MapRenderer.h"
-#include "domain/export/controllers/UserContactDetails.h"
-#include "domain/export/controllers/UserStaticDataController.h"
+#include "domain/export/contactdetails/UserContactDetails.h"
+#include "domain/export/contactdetails/UserStaticDataController.h"
 #include "domain/export/pdf/ReportThemeFactory.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "UiToolkit/theme/Style.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/export/controllers/ExportControllersQml.h"
-#include "domain/export/controllers/UserStaticDataController.h"
+#include "domain/export/contactdetails/UserStaticDataController.h"
 #include "testing/QtPrinters.h"
 #include "testing/WindowTesting.h"
 

@@ -21,7 +21,7 @@
 #include "domain/core/models/CheckableItemModel.h"
 #include "domain/export/controllers/ExportControllersQml.h"
 #include "domain/export/controllers/PdfController.h"
-#include "domain/export/controllers/UserStaticDataController.h"
+#include "domain/export/contactdetails/UserStaticDataController.h"
 #include "domain/export/services/testing/SnapshotProjectFixture.h"
 #include "testing/QtPrinters.h"
 #include "testing/WindowTesting.h"

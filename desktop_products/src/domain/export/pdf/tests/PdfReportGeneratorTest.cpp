@@ -21,8 +21,8 @@
 #include "domain/cloud/UserInfo.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/export/MapRenderer.h"
-#include "domain/export/controllers/UserContactDetails.h"
-#include "domain/export/controllers/UserStaticDataController.h"
+#include "domain/export/contactdetails/UserContactDetails.h"
+#include "domain/export/contactdetails/UserStaticDataController.h"
 #include "domain/export/services/testing/SnapshotProjectFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "domain/export/controllers/UserContactDetails.h"
+#include "domain/export/contactdetails/UserContactDetails.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "domain/export/controllers/UserContactDetails.h"
+#include "domain/export/contactdetails/UserContactDetails.h"
 
 class UserStaticDataController : public QObject {
   Q_OBJECT

@@ -1,4 +1,4 @@
-#include "domain/export/controllers/UserStaticDataController.h"
+#include "domain/export/contactdetails/UserStaticDataController.h"
 
 #include <QDir>
 #include <QFileInfo>
