@@ -116,7 +116,16 @@ void ExportLayersController::setUpProject() {
   // that is no longer shown.
   delete m_fileSizeEstimator;
   m_fileSizeEstimator = nullptr;
+  for (const QMetaObject::Connection& connection : qAsConst(m_modelConnections))
+    disconnect(connection);
+  m_modelConnections.clear();
   if (!m_project) return;
+  if (LayersListModel* layers = m_project->layersModel()) {
+    m_modelConnections << connect(layers, &QAbstractItemModel::rowsRemoved, this,
+                                  &ExportLayersController::analyzeLayers)
+                       << connect(layers, &QAbstractItemModel::modelReset, this,
+                                  &ExportLayersController::analyzeLayers);
+  }
   analyzeLayers();
   m_fileSizeEstimator = new FileSizeEstimator(m_project, this);
   m_fileSizeEstimator->monitor(m_selectedLayers);
@@ -174,8 +183,8 @@ void ExportLayersController::estimateFileSize() {
   const bool withOverviews = m_options->overviewsType() == OverviewsType::EMBEDDED;
   float total = 0.0F;
   for (const AbstractLayerItem* layer : m_selectedLayers)
-    total = std::trunc(total + m_fileSizeEstimator->estimate(layer->id(), scale, false,
-                                                             withOverviews));
+    total =
+        std::trunc(total + m_fileSizeEstimator->estimate(layer->id(), scale, false, withOverviews));
   const qint64 rounded = roundedExportSize(qint64(total));
   if (rounded == m_estimatedFileSize) return;
   m_estimatedFileSize = rounded;

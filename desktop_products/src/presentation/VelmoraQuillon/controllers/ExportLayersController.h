@@ -30,8 +30,8 @@ class ExportLayersController : public QObject {
   Q_PROPERTY(bool containsElevationLayer READ containsElevationLayer NOTIFY layersChanged)
   Q_PROPERTY(bool visualLayerSelected READ visualLayerSelected WRITE setVisualLayerSelected NOTIFY
                  visualLayerSelectedChanged)
-  Q_PROPERTY(bool elevationLayerSelected READ elevationLayerSelected WRITE
-                 setElevationLayerSelected NOTIFY elevationLayerSelectedChanged)
+  Q_PROPERTY(bool elevationLayerSelected READ elevationLayerSelected WRITE setElevationLayerSelected
+                 NOTIFY elevationLayerSelectedChanged)
   Q_PROPERTY(qint64 estimatedFileSize READ estimatedFileSize NOTIFY estimatedFileSizeChanged)
   Q_PROPERTY(ExportLayersExtraOptions* options READ options WRITE setOptions NOTIFY optionsChanged)
 
@@ -92,6 +92,9 @@ class ExportLayersController : public QObject {
   void monitorSelection();
 
   QPointer<AbstractProject> m_project;
+  // Removals from the project's layer model rebuild the selection: it keeps
+  // no layer the model has let go of.
+  QList<QMetaObject::Connection> m_modelConnections;
   bool m_containsVisualLayer = false;
   bool m_containsElevationLayer = false;
   bool m_visualLayerSelected = false;

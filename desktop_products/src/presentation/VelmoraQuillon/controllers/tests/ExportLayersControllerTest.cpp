@@ -65,8 +65,7 @@ class ExportLayersControllerTest : public LayerExportFixture {
                      QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/RGB.byte.tif",
                      path.toStdString()})
                     .succeeded());
-    ImageLayerItem* layer =
-        addImageLayer(*m_project, path, 1, ImageLayerType::ORTHOMOSAIC);
+    ImageLayerItem* layer = addImageLayer(*m_project, path, 1, ImageLayerType::ORTHOMOSAIC);
     layer->setDisplayName(QStringLiteral("Large"));
     return layer;
   }
@@ -205,6 +204,20 @@ TEST(ExportLayersControllerRounding, roundsUpToOneMiBThenTenThenHundred) {
   }
 }
 
+// An export of the selection must never reach a layer the project dropped.
+TEST_F(ExportLayersControllerTest, aRemovedLayerLeavesTheSelection) {
+  ImageLayerItem* ortho = addOrthomosaic();
+  ImageLayerItem* dsm = addDsm();
+  ExportLayersController& c = controller();
+  c.setVisualLayerSelected(true);
+  c.setElevationLayerSelected(true);
+  ASSERT_EQ(c.selectedLayers().size(), 2);
+  m_project->layersModel()->removeLayer(ortho->id());
+  EXPECT_EQ(c.selectedLayers(), QVector<AbstractLayerItem*>{dsm});
+  ASSERT_TRUE(waitForEstimate());
+  EXPECT_EQ(c.estimatedFileSize(), rounded(fileSize(dsm)));
+}
+
 TEST_F(ExportLayersControllerTest, eachProjectChangeLeavesOneEstimator) {
   ExportLayersController& c = controller();
   ASSERT_EQ(estimators().size(), 1);
@@ -235,8 +248,8 @@ TEST_F(ExportLayersControllerTest, doExportWritesTheSelectionIntoTheChosenFolder
   using application::mixpanel::MixpanelProperty;
   EXPECT_EQ(property(event, MixpanelProperty::EXPORT_RESULT), "SUCCESS");
   EXPECT_EQ(property(event, MixpanelProperty::IMAGE_SCALE), "2");
-  EXPECT_EQ(entries(exportFolder()), (QStringList{"Ortho.geo.tif", "Ortho.rgb.tif",
-                                                  "Surface.geo.tif", "Surface.rgb.tif"}));
+  EXPECT_EQ(entries(exportFolder()),
+            (QStringList{"Ortho.geo.tif", "Ortho.rgb.tif", "Surface.geo.tif", "Surface.rgb.tif"}));
   const QJsonArray full = gdalinfo(dataFolder() + dsm->fileName())["size"].toArray();
   const QJsonArray half = gdalinfo(exportFolder() + "/Surface.geo.tif")["size"].toArray();
   EXPECT_EQ(half[0].toInt(), full[0].toInt() / 2);

@@ -117,8 +117,11 @@ TEST_F(ExportViews, eachMenuEntryOpensItsPage) {
   const struct {
     const char* entry;
     int content;
-  } cases[] = {{"exportMenuLayers", 11},   {"exportMenuCsv", 15}, {"exportMenuSnapshot", 16},
-               {"exportMenuPdf", 17},      {"exportMenuShare", 22}};
+  } cases[] = {{"exportMenuLayers", 11},
+               {"exportMenuCsv", 15},
+               {"exportMenuSnapshot", 16},
+               {"exportMenuPdf", 17},
+               {"exportMenuShare", 22}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry);
     m_sidebar.contents.clear();
