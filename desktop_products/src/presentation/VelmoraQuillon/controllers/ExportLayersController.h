@@ -1,0 +1,111 @@
+#pragma once
+
+// What the "Layers" export page of the right sidebar binds to: it offers the
+// project's first orthomosaic ("Visual") and first other image layer
+// ("Elevation"), keeps the export options, shows the approximate size of the
+// export and starts it into the folder the user chose. Main thread only.
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+#include "domain/export/ExportLayersBackend.h"
+#include "domain/export/ExportLayersExtraOptions.h"
+
+class AbstractLayerItem;
+class AbstractProject;
+class FileSizeEstimator;
+class ImageLayerItem;
+
+namespace quillon::controllers {
+
+class ExportLayersController : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(AbstractProject* project READ project WRITE setProject NOTIFY projectChanged)
+  Q_PROPERTY(bool containsVisualLayer READ containsVisualLayer NOTIFY layersChanged)
+  Q_PROPERTY(bool containsElevationLayer READ containsElevationLayer NOTIFY layersChanged)
+  Q_PROPERTY(bool visualLayerSelected READ visualLayerSelected WRITE setVisualLayerSelected NOTIFY
+                 visualLayerSelectedChanged)
+  Q_PROPERTY(bool elevationLayerSelected READ elevationLayerSelected WRITE setElevationLayerSelected
+                 NOTIFY elevationLayerSelectedChanged)
+  Q_PROPERTY(qint64 estimatedFileSize READ estimatedFileSize NOTIFY estimatedFileSizeChanged)
+  Q_PROPERTY(ExportLayersExtraOptions* options READ options WRITE setOptions NOTIFY optionsChanged)
+
+ public:
+  explicit ExportLayersController(QObject* parent = nullptr);
+  ~ExportLayersController() override;
+
+  // Null once the project is gone.
+  AbstractProject* project() const;
+  void setProject(AbstractProject* project);
+  bool containsVisualLayer() const { return m_containsVisualLayer; }
+  bool containsElevationLayer() const { return m_containsElevationLayer; }
+  void setContainsVisualLayer(bool contains);
+  void setContainsElevationLayer(bool contains);
+  bool visualLayerSelected() const { return m_visualLayerSelected; }
+  bool elevationLayerSelected() const { return m_elevationLayerSelected; }
+  // On a change: the selection is rebuilt and its first layer of the chosen
+  // kind is selected and centred on the map.
+  void setVisualLayerSelected(bool selected);
+  void setElevationLayerSelected(bool selected);
+  // Bytes, as roundedExportSize gives them; 0 until the first estimate.
+  qint64 estimatedFileSize() const { return m_estimatedFileSize; }
+  // Null once the options object is gone.
+  ExportLayersExtraOptions* options() const;
+  void setOptions(ExportLayersExtraOptions* options);
+  // Replaces the options with fresh ones of the controller: data, no
+  // overviews, full scale.
+  void initializeExtraOptions();
+  // The layers an export writes, in layer-model order.
+  const QVector<AbstractLayerItem*>& selectedLayers() const { return m_selectedLayers; }
+
+  // Exports the selection into the folder; refused while a layer export
+  // runs: the running one must keep its backend.
+  Q_INVOKABLE void doExport(const QUrl& destinationPath);
+
+  // Nothing without a project, without an estimator or while it is not ready.
+  void estimateFileSize();
+  // Rebuilds the selection from the project's layers and raises the contains
+  // flags for what the project offers.
+  void analyzeLayers();
+  // Selects and centres the first selected layer that meets the condition.
+  void selectLayerByCondition(const std::function<bool(ImageLayerItem*)>& condition);
+
+  // The size the page shows for an export of `bytes`: at least 1 MiB, then
+  // up to whole 10 MiB below 100 MiB and to whole 100 MiB above.
+  static qint64 roundedExportSize(qint64 bytes);
+
+ signals:
+  void projectChanged();
+  void layersChanged();
+  void visualLayerSelectedChanged();
+  void elevationLayerSelectedChanged();
+  void estimatedFileSizeChanged();
+  void optionsChanged();
+
+ private:
+  void setUpProject();
+  void monitorSelection();
+
+  QPointer<AbstractProject> m_project;
+  // Removals from the project's layer model rebuild the selection: it keeps
+  // no layer the model has let go of.
+  QList<QMetaObject::Connection> m_modelConnections;
+  bool m_containsVisualLayer = false;
+  bool m_containsElevationLayer = false;
+  bool m_visualLayerSelected = false;
+  bool m_elevationLayerSelected = false;
+  QVector<AbstractLayerItem*> m_selectedLayers;
+  qint64 m_estimatedFileSize = 0;
+  std::unique_ptr<ExportLayersExtraOptions> m_ownOptions;  // the ones the controller made
+  QPointer<ExportLayersExtraOptions> m_options;
+  QMetaObject::Connection m_optionsChanged;
+  FileSizeEstimator* m_fileSizeEstimator = nullptr;  // child, one per project
+  std::unique_ptr<ExportLayersBackend> m_backend;
+};
+
+}  // namespace quillon::controllers

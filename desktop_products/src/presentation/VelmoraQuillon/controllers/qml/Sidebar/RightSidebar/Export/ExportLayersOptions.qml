@@ -1,0 +1,160 @@
+// The "Layers" page of the export sidebar: the visual and elevation layers
+// to export, then the "Export settings" pop-up with overviews, image scale,
+// the approximate size and the folder to export into.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Dialogs 1.3 as Dialogs
+import QtQuick.Layouts 1.15
+import com.velmora.Backend 1.0
+
+Pane {
+    id: page
+
+    property var currentProject: typeof AppManager !== "undefined" ? AppManager.currentProject : null
+    // The right sidebar's controller: setSidebarContent(content) shows a page.
+    property var sidebarController: null
+    readonly property alias controller: exportLayers
+    readonly property alias settingsPopup: settings
+    readonly property bool anySelected: exportLayers.visualLayerSelected
+                                        || exportLayers.elevationLayerSelected
+
+    // application::SidebarContent EXPORT_LAYERS: the export menu.
+    readonly property int exportMenu: 10
+
+    function back() {
+        if (sidebarController) sidebarController.setSidebarContent(exportMenu)
+    }
+    function proceed() {
+        if (anySelected) settings.open()
+    }
+
+    objectName: "exportLayersOptions"
+    implicitWidth: 300
+    focus: true
+    Keys.onEscapePressed: back()
+    Keys.onReturnPressed: proceed()
+    Keys.onEnterPressed: proceed()
+
+    ExportLayersController {
+        id: exportLayers
+        project: page.currentProject
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 8
+
+        ToolButton {
+            objectName: "exportLayersBack"
+            text: "\u2039 " + qsTr("Layers")
+            font.bold: true
+            font.pointSize: 14
+            onClicked: page.back()
+        }
+
+        Label { text: qsTr("Select layers") }
+        CheckBox {
+            objectName: "exportVisual"
+            text: qsTr("Visual")
+            enabled: exportLayers.containsVisualLayer
+            checked: exportLayers.visualLayerSelected
+            onToggled: exportLayers.visualLayerSelected = checked
+        }
+        CheckBox {
+            objectName: "exportElevation"
+            text: qsTr("Elevation")
+            enabled: exportLayers.containsElevationLayer
+            checked: exportLayers.elevationLayerSelected
+            onToggled: exportLayers.elevationLayerSelected = checked
+        }
+
+        Button {
+            objectName: "exportLayersContinue"
+            Layout.fillWidth: true
+            text: qsTr("Continue")
+            enabled: page.anySelected
+            onClicked: page.proceed()
+        }
+
+        Item { Layout.fillHeight: true }
+    }
+
+    Popup {
+        id: settings
+        objectName: "exportSettingsPopup"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: 320
+        modal: true
+        focus: true
+        // Escape, Return and Enter belong to the page again.
+        onClosed: page.forceActiveFocus()
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 8
+
+            Label {
+                text: qsTr("Export settings")
+                font.bold: true
+                font.pointSize: 13
+            }
+
+            Label { text: qsTr("Overviews (image pyramids)") }
+            ComboBox {
+                objectName: "exportOverviews"
+                Layout.fillWidth: true
+                model: [qsTr("No overviews"), qsTr("Embedded overviews")]
+                currentIndex: exportLayers.options ? exportLayers.options.overviewsType : 0
+                onActivated: exportLayers.options.overviewsType = index
+            }
+
+            Label { text: qsTr("Image scale") }
+            RowLayout {
+                ButtonGroup { id: scales }
+                Repeater {
+                    // application::exports::ImageScale: SCALE_25, SCALE_50, SCALE_100.
+                    model: ["25%", "50%", "100%"]
+                    delegate: Button {
+                        objectName: "exportScale" + index
+                        text: modelData
+                        checkable: true
+                        ButtonGroup.group: scales
+                        checked: exportLayers.options && exportLayers.options.scaleType === index
+                        onClicked: exportLayers.options.scaleType = index
+                    }
+                }
+            }
+
+            RowLayout {
+                Label { text: qsTr("Total export size (approx.):") }
+                Label {
+                    objectName: "exportSize"
+                    font.bold: true
+                    text: exportLayers.estimatedFileSize < 1
+                          ? qsTr("Calculating…")
+                          : "~" + Misc.formattedDataSize(exportLayers.estimatedFileSize)
+                }
+            }
+
+            Button {
+                objectName: "exportLayersExport"
+                Layout.fillWidth: true
+                text: qsTr("Export")
+                highlighted: true
+                onClicked: folder.open()
+            }
+        }
+    }
+
+    Dialogs.FileDialog {
+        id: folder
+        objectName: "exportFolderDialog"
+        title: qsTr("Export layers to")
+        selectFolder: true
+        onAccepted: {
+            settings.close()
+            exportLayers.doExport(fileUrl)
+        }
+    }
+}

@@ -1,0 +1,62 @@
+// The export menu of the right sidebar: one entry per kind of export, each
+// opening its options page in the sidebar. The annotation export needs a
+// layer with annotations.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+Pane {
+    id: menu
+
+    property var currentProject: typeof AppManager !== "undefined" ? AppManager.currentProject : null
+    // The right sidebar's controller: setSidebarContent(content) shows a page.
+    property var sidebarController: null
+
+    // application::SidebarContent.
+    readonly property int exportLayersOptions: 11
+    readonly property int exportAnnotationsOptions: 14
+    readonly property int exportCsvOptions: 15
+    readonly property int exportSnapshotOptions: 16
+    readonly property int exportPdfOptions: 17
+    readonly property int shareToCloud: 22
+
+    function open(content) {
+        if (sidebarController) sidebarController.setSidebarContent(content)
+    }
+
+    objectName: "exportMenu"
+    implicitWidth: 300
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 4
+
+        Label {
+            text: qsTr("Export")
+            font.bold: true
+            font.pointSize: 14
+        }
+
+        Repeater {
+            model: [
+                { name: "exportMenuLayers", text: qsTr("Layers"), content: menu.exportLayersOptions },
+                { name: "exportMenuAnnotations", text: qsTr("Annotations"),
+                  content: menu.exportAnnotationsOptions, needsAnnotations: true },
+                { name: "exportMenuCsv", text: qsTr("CSV statistics"), content: menu.exportCsvOptions },
+                { name: "exportMenuSnapshot", text: qsTr("Snapshot"), content: menu.exportSnapshotOptions },
+                { name: "exportMenuPdf", text: qsTr("PDF report"), content: menu.exportPdfOptions },
+                { name: "exportMenuShare", text: qsTr("Share to Brenmark"), content: menu.shareToCloud }
+            ]
+            delegate: ItemDelegate {
+                objectName: modelData.name
+                Layout.fillWidth: true
+                text: modelData.text
+                enabled: !modelData.needsAnnotations
+                         || (menu.currentProject !== null && menu.currentProject.annotatedLayersCount() > 0)
+                onClicked: menu.open(modelData.content)
+            }
+        }
+
+        Item { Layout.fillHeight: true }
+    }
+}

@@ -1,0 +1,184 @@
+// The export menu and the layer export page on screen (xvfb), over a project
+// with an orthomosaic and a DSM: the page each menu entry asks for, the
+// layer boxes, the "Export settings" pop-up with its size estimate, and
+// Escape back to the menu. The screenshots are kept in the build's
+// "screenshots" folder.
+
+#include <gtest/gtest.h>
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtQml>
+
+#include <memory>
+
+#include "application/desktop_common/qml/QmlMisc.h"
+#include "domain/core/entities/Project.h"
+#include "domain/export/tests/LayerExportFixture.h"
+#include "presentation/VelmoraQuillon/controllers/ExportLayersController.h"
+#include "presentation/VelmoraQuillon/controllers/ExportViewResources.h"
+#include "testing/WindowTesting.h"
+
+namespace {
+
+using desktop::testing::findItem;
+using layerExport::testing::LayerExportFixture;
+using quillon::controllers::ExportLayersController;
+
+const bool kCoreProfile = desktop::testing::useApplicationSurfaceFormat();
+
+// Stands in for the right sidebar's controller: records the contents asked for.
+class RecordingSidebar : public QObject {
+  Q_OBJECT
+ public:
+  QList<int> contents;
+  Q_INVOKABLE void setSidebarContent(int content) { contents.append(content); }
+};
+
+class ExportViews : public LayerExportFixture {
+ protected:
+  static void SetUpTestSuite() {
+    QQuickStyle::setStyle("Material");
+    quillon::controllers::initExportViewResources();
+    const char* uri = "com.velmora.Backend";
+    qmlRegisterSingletonType<QmlMisc>(uri, 1, 0, "Misc", &QmlMisc::createQMLInstance);
+    qmlRegisterType<ExportLayersController>(uri, 1, 0, "ExportLayersController");
+    qmlRegisterUncreatableType<ExportLayersExtraOptions>(uri, 1, 0, "ExportLayersExtraOptions",
+                                                         QString());
+    qRegisterMetaType<AbstractProject*>("AbstractProject*");
+    qRegisterMetaType<Project*>("Project*");
+  }
+  void TearDown() override {
+    m_engine.reset();
+    LayerExportFixture::TearDown();
+  }
+
+  QQuickWindow* show(const QString& source, QSize size) {
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->rootContext()->setContextProperty("shownProject", m_project);
+    m_engine->rootContext()->setContextProperty("shownSidebar", &m_sidebar);
+    m_engine->loadData(QStringLiteral(R"(
+        import QtQuick 2.15
+        import QtQuick.Window 2.15
+        Window {
+          width: %1; height: %2; visible: true; color: "#202020"
+          Loader {
+            x: 10; y: 10; width: 300; height: parent.height - 20
+            focus: true
+            source: "%3"
+            onLoaded: {
+              item.currentProject = shownProject
+              item.sidebarController = shownSidebar
+              item.forceActiveFocus()
+            }
+          }
+        })")
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(source)
+                           .toUtf8());
+    if (m_engine->rootObjects().isEmpty()) return nullptr;
+    auto* window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().last());
+    if (window == nullptr || !QTest::qWaitForWindowExposed(window)) return nullptr;
+    window->requestActivate();
+    if (!QTest::qWaitForWindowActive(window)) return nullptr;
+    QTest::qWait(50);
+    return window;
+  }
+  static QQuickItem* item(QQuickWindow* window, const char* name) {
+    return findItem(window->contentItem(), name);
+  }
+  static void click(QQuickWindow* window, QQuickItem* target) {
+    ASSERT_NE(target, nullptr);
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTest::qWait(30);
+  }
+  static void screenshot(QQuickWindow* window, const QString& name) {
+    QTest::qWait(50);
+    EXPECT_FALSE(desktop::testing::saveScreenshot(name, desktop::testing::grab(*window)).isEmpty());
+  }
+
+  RecordingSidebar m_sidebar;
+  std::unique_ptr<QQmlApplicationEngine> m_engine;
+};
+
+TEST_F(ExportViews, eachMenuEntryOpensItsPage) {
+  addOrthomosaic();
+  QQuickWindow* window = show("qrc:/Sidebar/RightSidebar/Export/ExportMenu.qml", QSize(320, 400));
+  ASSERT_NE(window, nullptr);
+  screenshot(window, "export-menu");
+  QQuickItem* annotations = item(window, "exportMenuAnnotations");
+  ASSERT_NE(annotations, nullptr);
+  EXPECT_FALSE(annotations->isEnabled()) << "no layer has annotations";
+  const struct {
+    const char* entry;
+    int content;
+  } cases[] = {{"exportMenuLayers", 11},
+               {"exportMenuCsv", 15},
+               {"exportMenuSnapshot", 16},
+               {"exportMenuPdf", 17},
+               {"exportMenuShare", 22}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    m_sidebar.contents.clear();
+    click(window, item(window, c.entry));
+    EXPECT_EQ(m_sidebar.contents, QList<int>{c.content});
+  }
+  m_sidebar.contents.clear();
+  click(window, annotations);
+  EXPECT_TRUE(m_sidebar.contents.isEmpty());
+}
+
+TEST_F(ExportViews, theLayerPageShowsTheApproximateSizeOfTheChosenLayers) {
+  addOrthomosaic();
+  QQuickWindow* window =
+      show("qrc:/Sidebar/RightSidebar/Export/ExportLayersOptions.qml", QSize(420, 460));
+  ASSERT_NE(window, nullptr);
+  QObject* page = item(window, "exportLayersOptions");
+  ASSERT_NE(page, nullptr);
+  auto* controller = page->property("controller").value<ExportLayersController*>();
+  ASSERT_NE(controller, nullptr);
+  QQuickItem* visual = item(window, "exportVisual");
+  QQuickItem* elevation = item(window, "exportElevation");
+  QQuickItem* proceed = item(window, "exportLayersContinue");
+  ASSERT_TRUE(visual && elevation && proceed);
+  EXPECT_TRUE(visual->isEnabled());
+  EXPECT_FALSE(elevation->isEnabled()) << "the project has no elevation layer";
+  EXPECT_FALSE(proceed->isEnabled());
+
+  click(window, visual);
+  EXPECT_TRUE(controller->visualLayerSelected());
+  EXPECT_TRUE(proceed->isEnabled());
+  auto* popup = page->property("settingsPopup").value<QObject*>();
+  ASSERT_NE(popup, nullptr);
+  QTest::keyClick(window, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller->estimatedFileSize() > 0; }, 30000));
+  QTest::qWait(300);  // the pop-up's opening transition
+  QQuickItem* size = item(window, "exportSize");
+  ASSERT_NE(size, nullptr);
+  const QString text = size->property("text").toString();
+  EXPECT_TRUE(text.startsWith("~")) << text.toStdString();
+  // 1.7 MB rounds up to 10 MiB.
+  EXPECT_EQ(text, "~" + QmlMisc::formattedDataSize(10 * 1024 * 1024));
+  screenshot(window, "export-layers-settings");
+
+  // The scale buttons and the overviews box write the options.
+  click(window, item(window, "exportScale0"));
+  EXPECT_EQ(controller->options()->scaleType(), application::exports::ImageScale::SCALE_25);
+  EXPECT_EQ(size->property("text").toString(), "~" + QmlMisc::formattedDataSize(1024 * 1024));
+
+  QMetaObject::invokeMethod(popup, "close");
+  QTest::qWait(300);
+  m_sidebar.contents.clear();
+  QTest::keyClick(window, Qt::Key_Escape);
+  EXPECT_EQ(m_sidebar.contents, QList<int>{10}) << "back to the export menu";
+}
+
+}  // namespace
+
+#include "ExportViewsWindowTest.moc"
