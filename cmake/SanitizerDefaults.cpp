@@ -27,13 +27,16 @@ QUARN_SANITIZER_HOOK __asan_default_options() {
 // - the screen that Qt's offscreen platform plugin makes and never deletes;
 // - the array or object that Qt 5.15's JSON parser drops, unfreed, when a later member of the
 //   same object repeats its key. This frame is seen only in programs that unwind every
-//   allocation in full (the JSON fuzz programs); elsewhere the stack stops inside Qt.
+//   allocation in full (the JSON fuzz programs); elsewhere the stack stops inside Qt;
+// - the encoding buffers Qt 5.15's image writer drops when the device refuses the bytes (seen,
+//   like the JSON parser's, only where every allocation is unwound in full).
 QUARN_SANITIZER_HOOK __lsan_default_suppressions() {
   return "leak:libdbus-1.so\n"
          "leak:libvulkan_lvp.so\n"
          "leak:libLLVM-\n"
          "leak:libqoffscreen.so\n"
-         "leak:QJsonDocument::fromJson\n";
+         "leak:QJsonDocument::fromJson\n"
+         "leak:QImageWriter::write\n";
 }
 
 #if defined(__SANITIZE_ADDRESS__)
