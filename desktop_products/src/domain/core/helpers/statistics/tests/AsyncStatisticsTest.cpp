@@ -1,4 +1,5 @@
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -218,20 +219,146 @@ TEST_F(AsyncStatistics, waitingStoresTheResultAtOnceAndOnlyOnce) {
   EXPECT_EQ(readyChanged.count(), 1);
 }
 
-// Stopped before it could start, the computation ends all invalid, and that
-// becomes the result.
-TEST_F(AsyncStatistics, cancelledComputationEndsAllInvalid) {
+// Stopped before it could start, the computation ends unseen: the object is
+// not ready, and the next request computes the real figures.
+TEST_F(AsyncStatistics, cancelledComputationLeavesTheFiguresToTheNextRequest) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   const auto item = dsmLayer();
+  const Measurement expected =
+      application::layer::measure(application::layerSource(*item), [](float) { return true; });
+  ASSERT_TRUE(expected.meanValid);
   LayerAsyncStatistics statistics(*item, nullptr, Mode::ALL_PIXELS);
+  QSignalSpy readyChanged(&statistics, &AbstractAsyncStatistics::readyChanged);
   {
     PoolBlocker blocker;
     statistics.requestStatistics();
     statistics.cancelRequestStatistics();
     EXPECT_FALSE(statistics.statisticsRequested());
   }
-  ASSERT_TRUE(processEventsUntil([&] { return statistics.ready(); }));
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(statistics.ready());
+  EXPECT_EQ(readyChanged.count(), 0);
   expectAllInvalid(statistics);
+  statistics.waitOnFinished();  // nothing requested any more: returns at once
+  EXPECT_FALSE(statistics.ready());
+
+  statistics.requestStatistics();
+  ASSERT_TRUE(processEventsUntil([&] { return statistics.ready(); }));
+  EXPECT_TRUE(sameMeasurement(statistics.measurement(), expected));
+  EXPECT_EQ(readyChanged.count(), 1);
+}
+
+// Statistics whose computations each wait at a gate of their own once
+// started, then give their number (1, 2, ...) as the mean, or nothing when
+// asked to stop: so a test decides when each ends and sees which one's
+// result was stored. Nothing else may use the global pool meanwhile.
+class GatedStatistics : public AbstractAsyncStatistics {
+ public:
+  explicit GatedStatistics(const ImageLayerItem& layer)
+      : AbstractAsyncStatistics(layer, nullptr, ALL_PIXELS) {}
+  ~GatedStatistics() override {
+    for (const auto& gate : m_gates) gate->open.release();
+  }
+  std::size_t computations() const { return m_gates.size(); }
+  // Waits until the n-th computation (from 1) runs on a pool thread.
+  bool started(std::size_t n) {
+    Gate& gate = *m_gates.at(n - 1);
+    if (!gate.started.tryAcquire(1, kWaitMs)) return false;
+    gate.started.release();
+    return true;
+  }
+  // Lets the n-th computation go on to its end.
+  void open(std::size_t n) { m_gates.at(n - 1)->open.release(); }
+  // Lets it end, and waits until its task is done and its finished signal
+  // delivered, while `othersRunning` others stay at their gates.
+  bool runToEnd(std::size_t n, int othersRunning) {
+    if (!started(n)) return false;
+    open(n);
+    const bool ended = processEventsUntil(
+        [&] { return QThreadPool::globalInstance()->activeThreadCount() <= othersRunning; });
+    QCoreApplication::processEvents();
+    return ended;
+  }
+
+ protected:
+  std::function<Measurement()> makeCalculationFunctor() override {
+    const auto gate = m_gates.emplace_back(std::make_shared<Gate>());
+    return [gate, number = double(m_gates.size()),
+            keepRunning = makeProgressAndKeepRunningCallback()]() {
+      gate->started.release();
+      gate->open.acquire();
+      Measurement measurement;
+      if (keepRunning(0.5F)) {
+        measurement.mean = number;
+        measurement.meanValid = true;
+      }
+      return measurement;
+    };
+  }
+
+ private:
+  struct Gate {
+    QSemaphore started;
+    QSemaphore open;
+  };
+  static constexpr int kWaitMs =
+      int(std::chrono::milliseconds(quarn::testing::kFinishWithin).count());
+  std::vector<std::shared_ptr<Gate>> m_gates;
+};
+
+// Cancelled while it runs, a computation's result is dropped even when it
+// ends after a new request (whose computation then supplies the figures),
+// and the figures of a finished computation stay.
+TEST_F(AsyncStatistics, onlyTheComputationNotCancelledSuppliesTheFigures) {
+  const auto item = layer(dataFolder() + "gated.tif", ImageLayerType::INDEX);
+  struct Case {
+    const char* name;
+    bool requestAgainBeforeTheCancelledEnds;
+    bool wait;  // collect the second result with waitOnFinished
+  };
+  const Case cases[] = {{"request after the cancelled one ended", false, false},
+                        {"request while the cancelled one runs", true, false},
+                        {"request while it runs, then wait", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GatedStatistics statistics(*item);
+    QSignalSpy readyChanged(&statistics, &AbstractAsyncStatistics::readyChanged);
+    statistics.requestStatistics();
+    ASSERT_TRUE(statistics.started(1));
+    statistics.cancelRequestStatistics();
+    if (c.requestAgainBeforeTheCancelledEnds) {
+      statistics.requestStatistics();
+      ASSERT_TRUE(statistics.started(2));
+    }
+    ASSERT_TRUE(statistics.runToEnd(1, c.requestAgainBeforeTheCancelledEnds ? 1 : 0));
+    EXPECT_FALSE(statistics.ready());
+    EXPECT_EQ(readyChanged.count(), 0);
+    expectAllInvalid(statistics);
+    if (!c.requestAgainBeforeTheCancelledEnds) {
+      EXPECT_FALSE(statistics.statisticsRequested());
+      statistics.requestStatistics();
+    }
+    ASSERT_EQ(statistics.computations(), 2u);
+    EXPECT_TRUE(statistics.statisticsRequested());
+    if (c.wait) {
+      statistics.open(2);
+      statistics.waitOnFinished();
+      EXPECT_TRUE(statistics.ready());
+    }
+    ASSERT_TRUE(statistics.runToEnd(2, 0));
+    EXPECT_TRUE(statistics.ready());
+    EXPECT_TRUE(statistics.meanValid());
+    EXPECT_EQ(statistics.mean(), 2.0);
+    EXPECT_EQ(readyChanged.count(), 1);
+
+    // Finished figures are kept: no new computation, not even after a cancel.
+    statistics.cancelRequestStatistics();
+    statistics.requestStatistics();
+    EXPECT_EQ(statistics.computations(), 2u);
+    EXPECT_TRUE(statistics.ready());
+    EXPECT_EQ(statistics.mean(), 2.0);
+  }
 }
 
 TEST_F(AsyncStatistics, dsmFiguresAreLengths) {
