@@ -14,7 +14,6 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QThreadPool>
-#include <QtConcurrent>
 
 #include "Common/coordinates/Coordinates.h"
 #include "Common/utils/testing/FutureWait.h"
@@ -25,6 +24,7 @@
 #include "domain/core/helpers/statistics/LayerAsyncStatistics.h"
 #include "domain/core/helpers/statistics/MeasureFunctions.h"
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
+#include "domain/core/helpers/statistics/testing/PoolBlocker.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/image/ImageManager.h"
@@ -36,6 +36,7 @@ namespace {
 using application::ImageLayerType;
 using application::Measurement;
 using Mode = AbstractAsyncStatistics::PixelMode;
+using core::testing::PoolBlocker;
 using quarn::coordinates::LatLng;
 
 // Spins the event loop until `done` or the wait for work on another thread
@@ -69,34 +70,6 @@ void expectAllInvalid(const AbstractAsyncStatistics& statistics) {
   EXPECT_TRUE(std::isnan(statistics.stddev()));
   EXPECT_TRUE(std::isnan(statistics.area()));
 }
-
-// Holds every thread of the global pool until released, so that work
-// queued meanwhile starts only afterwards.
-class PoolBlocker {
- public:
-  PoolBlocker() : m_threads(QThreadPool::globalInstance()->maxThreadCount()) {
-    for (int i = 0; i < m_threads; ++i) {
-      m_futures.push_back(QtConcurrent::run(QThreadPool::globalInstance(), [this] {
-        m_started.release();
-        m_release.acquire();
-      }));
-    }
-    m_started.acquire(m_threads);
-  }
-  ~PoolBlocker() { release(); }
-  void release() {
-    m_release.release(m_threads - m_released);
-    m_released = m_threads;
-    for (auto& future : m_futures) future.waitForFinished();
-  }
-
- private:
-  const int m_threads;
-  int m_released = 0;
-  QSemaphore m_started;
-  QSemaphore m_release;
-  std::vector<QFuture<void>> m_futures;
-};
 
 // Layers over rasters in the test's own Data folder.
 class AsyncStatistics : public application::testing::CoreFoldersTest {
