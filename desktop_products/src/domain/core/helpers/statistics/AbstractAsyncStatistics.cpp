@@ -46,25 +46,28 @@ AbstractAsyncStatistics::AbstractAsyncStatistics(const ImageLayerItem& layer, QO
       m_stopRequested(std::make_shared<std::atomic<bool>>(false)) {}
 
 AbstractAsyncStatistics::~AbstractAsyncStatistics() {
-  // The computations hold their inputs and the flag by value; the watchers,
-  // children of this object, go with it without waiting.
+  // The computations hold their inputs and their flags by value; the
+  // watchers, children of this object, go with it without waiting. A
+  // cancelled computation's flag is raised already.
   m_stopRequested->exchange(true);
 }
 
 void AbstractAsyncStatistics::requestStatistics() {
   if (m_requested || m_ready) return;
-  m_stopRequested->exchange(false);
+  m_stopRequested = std::make_shared<std::atomic<bool>>(false);
   m_requested = true;
+  const std::uint64_t computation = ++m_computation;
 
   // Shared, so that no copy of the computation is made after the hand-over.
   const auto functor =
       std::make_shared<const std::function<application::Measurement()>>(makeCalculationFunctor());
   velmora::sys::handOver(&computationHandOver);
   auto* watcher = new QFutureWatcher<application::Measurement>(this);
-  connect(watcher, &QFutureWatcher<application::Measurement>::finished, this, [this, watcher]() {
-    onComputationFinished(watcher->result());
-    watcher->deleteLater();
-  });
+  connect(watcher, &QFutureWatcher<application::Measurement>::finished, this,
+          [this, watcher, computation]() {
+            onComputationFinished(computation, watcher->result());
+            watcher->deleteLater();
+          });
   m_future = QtConcurrent::run(QThreadPool::globalInstance(), [functor]() {
     velmora::sys::takeOver(&computationHandOver);
     return runGuarded(*functor);
@@ -76,20 +79,23 @@ void AbstractAsyncStatistics::cancelRequestStatistics() {
   if (!m_requested) return;
   m_stopRequested->exchange(true);
   m_requested = false;
+  // A stopped computation's figures are partial or none: never the result.
+  ++m_computation;
 }
 
 void AbstractAsyncStatistics::waitOnFinished() {
   if (!m_requested) return;
   m_future.waitForFinished();
-  onComputationFinished(m_future.result());
+  storeResultAndSignalReadyness(m_future.result());
+}
+
+void AbstractAsyncStatistics::onComputationFinished(std::uint64_t computation,
+                                                    const application::Measurement& measurement) {
+  if (computation == m_computation) storeResultAndSignalReadyness(measurement);
 }
 
 void AbstractAsyncStatistics::storeResultAndSignalReadyness(
     const application::Measurement& measurement) {
-  onComputationFinished(measurement);
-}
-
-void AbstractAsyncStatistics::onComputationFinished(const application::Measurement& measurement) {
   if (m_ready) return;
   m_measurement = measurement;
   m_requested = false;

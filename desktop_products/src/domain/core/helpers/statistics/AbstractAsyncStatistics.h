@@ -6,10 +6,14 @@
 // Every member is called on the thread that owns the object (the main
 // thread); only the calculation functor runs on a pool thread. The functor
 // works on copies of what it reads of the items, taken when it is built, and
-// shares nothing with the object but the stop flag, so a deleted object
+// shares nothing with the object but its own stop flag, so a deleted object
 // neither waits for its computations nor is reached by them: they end on
 // their own (stopped where they can be) and their results are dropped.
 // A computation that throws gives an all-invalid result (logged at ERROR).
+//
+// Only the result of the computation requested last, and not cancelled, is
+// stored; once stored it stays (the object never computes again). A
+// cancelled computation leaves the object as if nothing had been requested.
 
 #include <atomic>
 #include <cstdint>
@@ -42,8 +46,8 @@ class AbstractAsyncStatistics : public QObject {
   // Starts the computation unless one is requested or a result is ready.
   Q_INVOKABLE void requestStatistics();
   bool statisticsRequested() const { return m_requested; }
-  // When requested: asks the computation to stop; its result (usually all
-  // invalid) still becomes the stored one.
+  // When requested: asks the computation to stop and drops its result, so
+  // that the object is not ready and a later request computes anew.
   void cancelRequestStatistics();
   // When requested: blocks until the computation has finished and stores its
   // result; otherwise returns at once.
@@ -65,8 +69,9 @@ class AbstractAsyncStatistics : public QObject {
   Q_INVOKABLE bool areaValid() const { return m_measurement.areaValid; }
   Q_INVOKABLE double area() const;
 
-  // True while the stop flag is down; ignores its progress argument. May be
-  // called on any thread, also after the object is gone.
+  // True while the stop flag of the computation being built is down; ignores
+  // its progress argument. The callback may be called on any thread, also
+  // after the object is gone.
   std::function<bool(float)> makeProgressAndKeepRunningCallback() const;
 
  signals:
@@ -79,13 +84,18 @@ class AbstractAsyncStatistics : public QObject {
   const ImageLayerItem& layer() const { return m_layer; }
 
  private:
-  void onComputationFinished(const application::Measurement& measurement);
+  void onComputationFinished(std::uint64_t computation,
+                             const application::Measurement& measurement);
 
   const ImageLayerItem& m_layer;
   const PixelMode m_pixelMode;
   bool m_requested = false;
   bool m_ready = false;
   application::Measurement m_measurement;
+  // The computation whose result may be stored; a cancel moves it on too.
+  std::uint64_t m_computation = 0;
   QFuture<application::Measurement> m_future;
-  const std::shared_ptr<std::atomic<bool>> m_stopRequested;
+  // Each computation has its own flag: one that was cancelled stays stopped
+  // even when a new one is requested before it has looked at the flag.
+  std::shared_ptr<std::atomic<bool>> m_stopRequested;
 };

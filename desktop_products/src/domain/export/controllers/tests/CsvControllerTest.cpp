@@ -25,6 +25,7 @@
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
+#include "domain/core/helpers/statistics/testing/PoolBlocker.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/AnnotationModel.h"
 #include "domain/core/models/CheckableItemModel.h"
@@ -533,6 +534,51 @@ TEST_F(CsvControllerTest, aCancelLeavesNoFileAndEarlierFilesAsTheyWere) {
   emit ProgressService::instance()->progressCancelled();
   QCoreApplication::processEvents();
   EXPECT_TRUE(m_events.empty());
+}
+
+// The computations a cancel stopped leave nothing behind: the next export
+// computes the figures again and writes them.
+TEST_F(CsvControllerTest, anExportAfterACancelWritesTheRealFigures) {
+  ImageLayerItem* dsm = addLayer(ImageLayerType::DSM, "Surface");
+  annotate(dsm, shapesOn(*dsm, 0.002));
+  m_project->setSelectedLayer(dsm->id());
+  checkAll();
+  ASSERT_TRUE(waitUntil([&] { return m_busy.activeBusyHandleCount() == 0; }));  // overviews
+  {
+    // Every computation is stopped before it can start.
+    core::testing::PoolBlocker blocker;
+    controller().doExport(destination(), ".");
+    emit ProgressService::instance()->progressCancelled();
+  }
+  ASSERT_TRUE(waitUntil([&] { return !m_events.empty(); }));
+  EXPECT_EQ(m_events[0].value("EXPORT_RESULT").toString(), "CANCELLED");
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  const AnnotationItem& polygon = *dsm->annotationController()->annotationModel()->annotations()[0];
+  for (const AbstractAsyncStatistics* statistics :
+       {dsm->layerAsyncStatistics(), dsm->layerAsyncStatisticsVisible(),
+        polygon.annotationAsyncStatistics(), polygon.annotationAsyncStatisticsVisible()}) {
+    EXPECT_FALSE(statistics->ready());
+  }
+
+  m_events.clear();
+  ASSERT_TRUE(exportAndWait());
+  EXPECT_EQ(m_events[0].value("EXPORT_RESULT").toString(), "SUCCESS");
+  const Table layers = readWithPython(folder() + "/layer-statistics.csv");
+  ASSERT_EQ(layers.size(), 2U);
+  // area, area (visible), mean height, its deviation, and the same visible
+  for (const int column : {2, 3, 10, 11, 14, 15}) {
+    SCOPED_TRACE(column);
+    EXPECT_FALSE(layers[1][column].isEmpty());
+  }
+  EXPECT_EQ(layers[1][10], figure(true, dsm->layerAsyncStatistics()->mean(), "."));
+  const Table annotations = readWithPython(folder() + "/Surface-annotation-statistics.csv");
+  ASSERT_EQ(annotations.size(), 3U);
+  for (const int column : {2, 3, 4, 5}) {
+    SCOPED_TRACE(column);
+    EXPECT_FALSE(annotations[1][column].isEmpty());  // the polygon's
+  }
+  EXPECT_FALSE(annotations[2][2].isEmpty());  // the point's height
 }
 
 // A file that cannot be written is named in a notice; the others are

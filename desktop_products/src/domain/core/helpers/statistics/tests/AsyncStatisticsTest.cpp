@@ -1,4 +1,5 @@
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -13,7 +14,6 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QThreadPool>
-#include <QtConcurrent>
 
 #include "Common/coordinates/Coordinates.h"
 #include "Common/utils/testing/FutureWait.h"
@@ -24,6 +24,7 @@
 #include "domain/core/helpers/statistics/LayerAsyncStatistics.h"
 #include "domain/core/helpers/statistics/MeasureFunctions.h"
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
+#include "domain/core/helpers/statistics/testing/PoolBlocker.h"
 #include "domain/core/models/AnnotationItem.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/services/image/ImageManager.h"
@@ -35,6 +36,7 @@ namespace {
 using application::ImageLayerType;
 using application::Measurement;
 using Mode = AbstractAsyncStatistics::PixelMode;
+using core::testing::PoolBlocker;
 using quarn::coordinates::LatLng;
 
 // Spins the event loop until `done` or the wait for work on another thread
@@ -68,34 +70,6 @@ void expectAllInvalid(const AbstractAsyncStatistics& statistics) {
   EXPECT_TRUE(std::isnan(statistics.stddev()));
   EXPECT_TRUE(std::isnan(statistics.area()));
 }
-
-// Holds every thread of the global pool until released, so that work
-// queued meanwhile starts only afterwards.
-class PoolBlocker {
- public:
-  PoolBlocker() : m_threads(QThreadPool::globalInstance()->maxThreadCount()) {
-    for (int i = 0; i < m_threads; ++i) {
-      m_futures.push_back(QtConcurrent::run(QThreadPool::globalInstance(), [this] {
-        m_started.release();
-        m_release.acquire();
-      }));
-    }
-    m_started.acquire(m_threads);
-  }
-  ~PoolBlocker() { release(); }
-  void release() {
-    m_release.release(m_threads - m_released);
-    m_released = m_threads;
-    for (auto& future : m_futures) future.waitForFinished();
-  }
-
- private:
-  const int m_threads;
-  int m_released = 0;
-  QSemaphore m_started;
-  QSemaphore m_release;
-  std::vector<QFuture<void>> m_futures;
-};
 
 // Layers over rasters in the test's own Data folder.
 class AsyncStatistics : public application::testing::CoreFoldersTest {
@@ -218,20 +192,146 @@ TEST_F(AsyncStatistics, waitingStoresTheResultAtOnceAndOnlyOnce) {
   EXPECT_EQ(readyChanged.count(), 1);
 }
 
-// Stopped before it could start, the computation ends all invalid, and that
-// becomes the result.
-TEST_F(AsyncStatistics, cancelledComputationEndsAllInvalid) {
+// Stopped before it could start, the computation ends unseen: the object is
+// not ready, and the next request computes the real figures.
+TEST_F(AsyncStatistics, cancelledComputationLeavesTheFiguresToTheNextRequest) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   const auto item = dsmLayer();
+  const Measurement expected =
+      application::layer::measure(application::layerSource(*item), [](float) { return true; });
+  ASSERT_TRUE(expected.meanValid);
   LayerAsyncStatistics statistics(*item, nullptr, Mode::ALL_PIXELS);
+  QSignalSpy readyChanged(&statistics, &AbstractAsyncStatistics::readyChanged);
   {
     PoolBlocker blocker;
     statistics.requestStatistics();
     statistics.cancelRequestStatistics();
     EXPECT_FALSE(statistics.statisticsRequested());
   }
-  ASSERT_TRUE(processEventsUntil([&] { return statistics.ready(); }));
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(statistics.ready());
+  EXPECT_EQ(readyChanged.count(), 0);
   expectAllInvalid(statistics);
+  statistics.waitOnFinished();  // nothing requested any more: returns at once
+  EXPECT_FALSE(statistics.ready());
+
+  statistics.requestStatistics();
+  ASSERT_TRUE(processEventsUntil([&] { return statistics.ready(); }));
+  EXPECT_TRUE(sameMeasurement(statistics.measurement(), expected));
+  EXPECT_EQ(readyChanged.count(), 1);
+}
+
+// Statistics whose computations each wait at a gate of their own once
+// started, then give their number (1, 2, ...) as the mean, or nothing when
+// asked to stop: so a test decides when each ends and sees which one's
+// result was stored. Nothing else may use the global pool meanwhile.
+class GatedStatistics : public AbstractAsyncStatistics {
+ public:
+  explicit GatedStatistics(const ImageLayerItem& layer)
+      : AbstractAsyncStatistics(layer, nullptr, ALL_PIXELS) {}
+  ~GatedStatistics() override {
+    for (const auto& gate : m_gates) gate->open.release();
+  }
+  std::size_t computations() const { return m_gates.size(); }
+  // Waits until the n-th computation (from 1) runs on a pool thread.
+  bool started(std::size_t n) {
+    Gate& gate = *m_gates.at(n - 1);
+    if (!gate.started.tryAcquire(1, kWaitMs)) return false;
+    gate.started.release();
+    return true;
+  }
+  // Lets the n-th computation go on to its end.
+  void open(std::size_t n) { m_gates.at(n - 1)->open.release(); }
+  // Lets it end, and waits until its task is done and its finished signal
+  // delivered, while `othersRunning` others stay at their gates.
+  bool runToEnd(std::size_t n, int othersRunning) {
+    if (!started(n)) return false;
+    open(n);
+    const bool ended = processEventsUntil(
+        [&] { return QThreadPool::globalInstance()->activeThreadCount() <= othersRunning; });
+    QCoreApplication::processEvents();
+    return ended;
+  }
+
+ protected:
+  std::function<Measurement()> makeCalculationFunctor() override {
+    const auto gate = m_gates.emplace_back(std::make_shared<Gate>());
+    return [gate, number = double(m_gates.size()),
+            keepRunning = makeProgressAndKeepRunningCallback()]() {
+      gate->started.release();
+      gate->open.acquire();
+      Measurement measurement;
+      if (keepRunning(0.5F)) {
+        measurement.mean = number;
+        measurement.meanValid = true;
+      }
+      return measurement;
+    };
+  }
+
+ private:
+  struct Gate {
+    QSemaphore started;
+    QSemaphore open;
+  };
+  static constexpr int kWaitMs =
+      int(std::chrono::milliseconds(quarn::testing::kFinishWithin).count());
+  std::vector<std::shared_ptr<Gate>> m_gates;
+};
+
+// Cancelled while it runs, a computation's result is dropped even when it
+// ends after a new request (whose computation then supplies the figures),
+// and the figures of a finished computation stay.
+TEST_F(AsyncStatistics, onlyTheComputationNotCancelledSuppliesTheFigures) {
+  const auto item = layer(dataFolder() + "gated.tif", ImageLayerType::INDEX);
+  struct Case {
+    const char* name;
+    bool requestAgainBeforeTheCancelledEnds;
+    bool wait;  // collect the second result with waitOnFinished
+  };
+  const Case cases[] = {{"request after the cancelled one ended", false, false},
+                        {"request while the cancelled one runs", true, false},
+                        {"request while it runs, then wait", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GatedStatistics statistics(*item);
+    QSignalSpy readyChanged(&statistics, &AbstractAsyncStatistics::readyChanged);
+    statistics.requestStatistics();
+    ASSERT_TRUE(statistics.started(1));
+    statistics.cancelRequestStatistics();
+    if (c.requestAgainBeforeTheCancelledEnds) {
+      statistics.requestStatistics();
+      ASSERT_TRUE(statistics.started(2));
+    }
+    ASSERT_TRUE(statistics.runToEnd(1, c.requestAgainBeforeTheCancelledEnds ? 1 : 0));
+    EXPECT_FALSE(statistics.ready());
+    EXPECT_EQ(readyChanged.count(), 0);
+    expectAllInvalid(statistics);
+    if (!c.requestAgainBeforeTheCancelledEnds) {
+      EXPECT_FALSE(statistics.statisticsRequested());
+      statistics.requestStatistics();
+    }
+    ASSERT_EQ(statistics.computations(), 2u);
+    EXPECT_TRUE(statistics.statisticsRequested());
+    if (c.wait) {
+      statistics.open(2);
+      statistics.waitOnFinished();
+      EXPECT_TRUE(statistics.ready());
+    }
+    ASSERT_TRUE(statistics.runToEnd(2, 0));
+    EXPECT_TRUE(statistics.ready());
+    EXPECT_TRUE(statistics.meanValid());
+    EXPECT_EQ(statistics.mean(), 2.0);
+    EXPECT_EQ(readyChanged.count(), 1);
+
+    // Finished figures are kept: no new computation, not even after a cancel.
+    statistics.cancelRequestStatistics();
+    statistics.requestStatistics();
+    EXPECT_EQ(statistics.computations(), 2u);
+    EXPECT_TRUE(statistics.ready());
+    EXPECT_EQ(statistics.mean(), 2.0);
+  }
 }
 
 TEST_F(AsyncStatistics, dsmFiguresAreLengths) {
