@@ -33,7 +33,7 @@ void PrintTo(const GdalRasterFacts& facts, std::ostream* os) {
   *os << (facts.hasCoordinateSystem ? ", with" : ", without") << " coordinate system";
 }
 
-nlohmann::json gdalInfoJson(const std::string& path) {
+nlohmann::json gdalInfoJson(const std::string& path, bool withChecksums) {
   const GdalDatasetPtr dataset = openDataset(path);
   if (!dataset) {
     ADD_FAILURE() << "GDAL cannot open " << path;
@@ -42,6 +42,9 @@ nlohmann::json gdalInfoJson(const std::string& path) {
   char** arguments = nullptr;
   for (const char* argument : {"-json", "-mdd", "xml:XMP"}) {
     arguments = CSLAddString(arguments, argument);
+  }
+  if (withChecksums) {
+    arguments = CSLAddString(arguments, "-checksum");
   }
   GDALInfoOptions* options = GDALInfoOptionsNew(arguments, nullptr);
   CSLDestroy(arguments);

@@ -24,8 +24,9 @@ struct GdalRasterFacts {
 bool operator==(const GdalRasterFacts& a, const GdalRasterFacts& b);
 void PrintTo(const GdalRasterFacts& facts, std::ostream* os);
 
-// The parsed report; null (after a test failure) when GDAL cannot open the file.
-nlohmann::json gdalInfoJson(const std::string& path);
+// The parsed report, with each band's checksum when asked; null (after a test failure) when
+// GDAL cannot open the file.
+nlohmann::json gdalInfoJson(const std::string& path, bool withChecksums = false);
 
 GdalRasterFacts gdalRasterFacts(const std::string& path);
 

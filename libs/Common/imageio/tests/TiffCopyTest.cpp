@@ -1,7 +1,11 @@
 #include "Common/imageio/include/imageio/ImageIoError.h"
 #include "Common/imageio/include/imageio/TiffCopy.h"
 
+#include <gdal_priv.h>
+#include <gdal_utils.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <ogr_spatialref.h>
 
 #include <functional>
 #include <limits>
@@ -17,6 +21,7 @@
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
@@ -35,12 +40,6 @@ bool fileExists(const std::string& path) {
 
 double pattern(std::size_t l, long r, long c) {
   return static_cast<double>((7 * l + r + 3 * c) % 250);
-}
-
-std::vector<BandType> typesOf(const std::vector<image::Band>& bands) {
-  std::vector<BandType> types;
-  for (const image::Band& band : bands) types.push_back(band.type);
-  return types;
 }
 
 template <typename T>
@@ -136,28 +135,136 @@ TEST(TiffCopy, scaleTwoMatchesTheReducedRead) {
       samePixels(copy.readFull()->getImage(), original.read(0, 0, 100, 200, 2.0)->getImage()));
 }
 
-TEST(TiffCopy, integerNoDataBecomesAnAlphaBand) {
-  TemporaryFolder folder;
-  const std::string input = folder.file("input.tif");
-  const std::string output = folder.file("copy.tif");
-  writeGeoRaster(input, makeImage<unsigned char>({BandType::GRAY}, 40, 60, pattern));
-  testing::setNoDataValue(input, 5.0);
-  ASSERT_TRUE(copyImageTiff(output, input, {}, 1.0, OverviewsMode::NONE));
-
-  const GdalRasterFacts facts = testing::gdalRasterFacts(output);
-  EXPECT_EQ(facts.colorInterpretations, (std::vector<std::string>{"Gray", "Alpha"}));
-  EXPECT_EQ(facts.bandTypes, (std::vector<std::string>{"Byte", "Byte"}));
-  const GeoTiffReader original(input, false, true);
-  const GeoTiffReader copy(output, false, true);
-  EXPECT_EQ(typesOf(copy.bands()), (std::vector<BandType>{BandType::GRAY, BandType::ALPHA}));
-  EXPECT_EQ(typesOf(original.bands()), typesOf(copy.bands()));
-  const std::unique_ptr<geoimage::GeolocatedImage> read = copy.readFull();
-  const auto& pixels = image::imageCast<unsigned char>(read->getImage());
-  for (long r = 0; r < 40; ++r) {
-    for (long c = 0; c < 60; ++c) {
-      ASSERT_EQ(pixels.layers[1].data(r, c) == 0, pattern(0, r, c) == 5.0) << r << "," << c;
-    }
+// What an exact copy keeps of a raster, as gdalinfo reports it: size, georeference and, per
+// band, type, colour, no-data value, description and checksum.
+nlohmann::json copiedFacts(const std::string& path) {
+  const nlohmann::json report = testing::gdalInfoJson(path, true);
+  if (report.is_null()) return report;
+  nlohmann::json facts = {{"size", report.at("size")},
+                          {"geoTransform", report.value("geoTransform", nlohmann::json())},
+                          {"wkt", report.at("coordinateSystem").value("wkt", "")}};
+  for (const nlohmann::json& band : report.at("bands")) {
+    facts["bands"].push_back({{"type", band.at("type")},
+                              {"colorInterpretation", band.value("colorInterpretation", "")},
+                              {"noDataValue", band.value("noDataValue", nlohmann::json())},
+                              {"description", band.value("description", "")},
+                              {"checksum", band.at("checksum")}});
   }
+  return facts;
+}
+
+std::string copySample(const TemporaryFolder& folder, const std::string& sample) {
+  const std::string copy = folder.file("input.tif");
+  testing::writeTextFile(copy, testing::readTextFile(std::string(QUARN_SHARED_DATA_DIR) + "/" +
+                                                     sample));
+  return copy;
+}
+
+constexpr const char* kRgbByte = "rasterio-testdata/tests/data/RGB.byte.tif";
+
+// A float surface without no-data value whose holes are NaN, with a band description.
+void writeFloatWithoutNoData(const std::string& path) {
+  GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+  testing::GdalDatasetPtr dataset(driver->Create(path.c_str(), 60, 40, 1, GDT_Float32, nullptr));
+  ASSERT_TRUE(dataset);
+  const double transform[] = {500000.0, 0.5, 0.0, 5200000.0, 0.0, -0.5};
+  dataset->SetGeoTransform(const_cast<double*>(transform));
+  OGRSpatialReference utm;
+  utm.importFromEPSG(32632);
+  dataset->SetSpatialRef(&utm);
+  std::vector<float> pixels(60 * 40);
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = 100.0f + 0.25f * float(i % 97);
+  for (std::size_t i = 300; i < 340; ++i) pixels[i] = std::numeric_limits<float>::quiet_NaN();
+  pixels[7] = -10000.0f;
+  GDALRasterBand* band = dataset->GetRasterBand(1);
+  band->SetDescription("Elevation");
+  ASSERT_EQ(band->RasterIO(GF_Write, 0, 0, 60, 40, pixels.data(), 60, 40, GDT_Float32, 0, 0,
+                           nullptr),
+            CE_None);
+}
+
+TEST(TiffCopy, fullScaleCopyKeepsEveryBandsValuesNoDataAndDescription) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  struct Case {
+    const char* name;
+    std::function<std::string(const TemporaryFolder&)> make;
+  };
+  const Case cases[] = {
+      // No-data 0 in each band: a pixel that is 0 in one band keeps the others.
+      {"RGB.byte", [](const TemporaryFolder& f) { return copySample(f, kRgbByte); }},
+      {"DSM without no-data",
+       [](const TemporaryFolder& f) {
+         return copySample(f, "geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif");
+       }},
+      {"float with no-data -3.4e38",
+       [](const TemporaryFolder& f) {
+         return copySample(f, "rasterio-testdata/tests/data/float_raster_with_nodata.tif");
+       }},
+      {"float with NaN holes and no no-data",
+       [](const TemporaryFolder& f) {
+         const std::string path = f.file("input.tif");
+         writeFloatWithoutNoData(path);
+         return path;
+       }},
+      // An alpha band of its own, transparent in the corner: no mark is stamped there.
+      {"RGBA with transparent corners",
+       [](const TemporaryFolder& f) {
+         const std::string rgb = copySample(f, kRgbByte);
+         const std::string path = f.file("rgba.tif");
+         const char* arguments[] = {"-b", "1", "-b", "2", "-b", "3", "-b", "mask",
+                                    "-co", "ALPHA=YES", "-a_nodata", "none", nullptr};
+         GDALTranslateOptions* options =
+             GDALTranslateOptionsNew(const_cast<char**>(arguments), nullptr);
+         const testing::GdalDatasetPtr source = testing::openDataset(rgb);
+         GDALClose(GDALTranslate(path.c_str(), GDALDataset::ToHandle(source.get()), options,
+                                 nullptr));
+         GDALTranslateOptionsFree(options);
+         return path;
+       }},
+      // A GeoTIFF holds one no-data value for all its bands.
+      {"no-data 255 and descriptions", [](const TemporaryFolder& f) {
+         const std::string path = copySample(f, kRgbByte);
+         const testing::GdalDatasetPtr dataset = testing::openDataset(path, true);
+         dataset->GetRasterBand(1)->SetDescription("first");
+         dataset->GetRasterBand(3)->SetNoDataValue(255.0);
+         dataset->GetRasterBand(3)->SetDescription("third");
+         return path;
+       }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryFolder folder;
+    const std::string input = c.make(folder);
+    const std::string output = folder.file("copy.tif");
+    ASSERT_TRUE(copyImageTiff(output, input, {}, 1.0, OverviewsMode::NONE));
+    EXPECT_EQ(copiedFacts(output).dump(1), copiedFacts(input).dump(1));
+  }
+}
+
+// Halved, the copy keeps its bands and tags, and its pixels are GDAL's nearest-neighbour
+// reduction of the stored values.
+TEST(TiffCopy, halfScaleCopyIsTheNearestReductionOfTheStoredValues) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  TemporaryFolder folder;
+  const std::string input = copySample(folder, kRgbByte);
+  const std::string output = folder.file("half.tif");
+  ASSERT_TRUE(copyImageTiff(output, input, {}, 2.0, OverviewsMode::NONE));
+
+  // The copy reads whole 2 x 2 windows: the last odd column is left out.
+  const std::string reduced = folder.file("reduced.tif");
+  const char* arguments[] = {"-srcwin", "0", "0", "790", "718", "-outsize", "395", "359",
+                             "-r",      "nearest", nullptr};
+  GDALTranslateOptions* options =
+      GDALTranslateOptionsNew(const_cast<char**>(arguments), nullptr);
+  const testing::GdalDatasetPtr source = testing::openDataset(input);
+  GDALDatasetH written =
+      GDALTranslate(reduced.c_str(), GDALDataset::ToHandle(source.get()), options, nullptr);
+  GDALTranslateOptionsFree(options);
+  ASSERT_NE(written, nullptr);
+  GDALClose(written);
+
+  const nlohmann::json expected = copiedFacts(reduced);
+  const nlohmann::json actual = copiedFacts(output);
+  EXPECT_EQ(actual.dump(1), expected.dump(1));
 }
 
 TEST(TiffCopy, cancelledCopyLeavesNoFile) {

@@ -450,6 +450,59 @@ TEST(TiffWriter, cornerMarkOnlyInTransparentCorner) {
   }
 }
 
+// An exact copy's writer declares the given tags and writes every pixel as given: NaN and
+// masked float pixels stay, and a transparent corner gets no mark.
+TEST(TiffWriter, storedBandsDeclareTheirTagsAndKeepThePixels) {
+  TemporaryFolder folder;
+  TiffWriterOptions options;
+  options.storedBands = {{std::nullopt, "height"}, {std::nullopt, ""}};
+  const std::string floatPath = folder.file("float.tif");
+  image::Image<float> surface;
+  surface.allocate(2, 1, 4, true, 5.0f);
+  surface.layers[0].band = band(BandType::DSM);
+  surface.layers[1].band = band(BandType::ALPHA);
+  surface.layers[1].data.setConstant(0.0f);
+  surface.layers[0].data(0, 2) = std::numeric_limits<float>::quiet_NaN();
+  {
+    TiffWriter writer(floatPath, 1, 4, surface.bands(), StorageType::FLOAT32, options);
+    ASSERT_TRUE(writer.write(surface, 0, 0));
+  }
+  GDALDatasetH ds = GDALOpen(floatPath.c_str(), GA_ReadOnly);
+  const auto height = readBand<float>(ds, 1, GDT_Float32);
+  EXPECT_EQ(height[0], 5.0f);
+  EXPECT_TRUE(std::isnan(height[2]));
+  int hasNoData = TRUE;
+  GDALGetRasterNoDataValue(GDALGetRasterBand(ds, 1), &hasNoData);
+  EXPECT_FALSE(hasNoData);
+  EXPECT_STREQ(GDALGetDescription(GDALGetRasterBand(ds, 1)), "height");
+  EXPECT_STREQ(GDALGetDescription(GDALGetRasterBand(ds, 2)), "");
+  GDALClose(ds);
+
+  const std::string bytePath = folder.file("rgba.tif");
+  const std::vector<image::Band> bands = {band(BandType::RED), band(BandType::GREEN),
+                                          band(BandType::BLUE), band(BandType::ALPHA)};
+  image::Image<unsigned char> rgba;
+  rgba.allocate(4, 100, 100, true, 9);
+  for (std::size_t l = 0; l < 4; ++l) rgba.layers[l].band = bands[l];
+  rgba.layers[3].data.setConstant(0);
+  options.storedBands = std::vector<StoredBandTags>(4, {9.0, ""});
+  {
+    TiffWriter writer(bytePath, 100, 100, bands, StorageType::UINT8, options);
+    ASSERT_TRUE(writer.write(rgba, 0, 0));
+  }
+  ds = GDALOpen(bytePath.c_str(), GA_ReadOnly);
+  EXPECT_EQ(readBand<unsigned char>(ds, 2, GDT_Byte), std::vector<unsigned char>(100 * 100, 9));
+  EXPECT_EQ(GDALGetRasterNoDataValue(GDALGetRasterBand(ds, 2), &hasNoData), 9.0);
+  EXPECT_TRUE(hasNoData);
+  GDALClose(ds);
+
+  options.storedBands->pop_back();
+  const std::string refused = folder.file("refused.tif");
+  EXPECT_THROW(TiffWriter(refused, 100, 100, bands, StorageType::UINT8, options),
+               InvalidInputError);
+  EXPECT_FALSE(exists(refused));
+}
+
 TEST(TiffWriter, refusesWritesOutsideOrMismatched) {
   TemporaryFolder folder;
   const std::string path = folder.file("w.tif");

@@ -68,18 +68,18 @@ class ExportLayersBackendTest : public LayerExportFixture {
 };
 
 // The values and their georeference come through unchanged; only the data
-// file is written, and the folder opens. The copier turns an integer
-// raster's no-data value into an alpha band and gives float rasters without
-// one the value -10000; descriptions and no-data values a source has stay.
+// file is written, and the folder opens. Every band keeps its pixels, its
+// no-data value (or none) and its description: a pixel that is no-data in one
+// band of the orthomosaic keeps its other bands, and float rasters without a
+// no-data value get none.
 TEST_F(ExportLayersBackendTest, dataAtFullScaleKeepsValuesGeoreferenceAndMetadata) {
   struct Case {
     const char* name;
     std::function<ImageLayerItem*()> add;
-    bool noDataBecomesAlpha;
   };
-  const Case cases[] = {{"Ortho", [this] { return addOrthomosaic(); }, true},
-                        {"Surface", [this] { return addDsm(); }, false},
-                        {"NDVI", [this] { return addNdvi(); }, false}};
+  const Case cases[] = {{"Ortho", [this] { return addOrthomosaic(); }},
+                        {"Surface", [this] { return addDsm(); }},
+                        {"NDVI", [this] { return addNdvi(); }}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ImageLayerItem* layer = c.add();
@@ -104,38 +104,16 @@ TEST_F(ExportLayersBackendTest, dataAtFullScaleKeepsValuesGeoreferenceAndMetadat
     EXPECT_EQ(out["coordinateSystem"].toObject()["wkt"], in["coordinateSystem"].toObject()["wkt"]);
     const QJsonArray inBands = in["bands"].toArray();
     const QJsonArray outBands = out["bands"].toArray();
-    ASSERT_EQ(outBands.size(), inBands.size() + (c.noDataBecomesAlpha ? 1 : 0));
+    ASSERT_EQ(outBands.size(), inBands.size());
     for (int b = 0; b < inBands.size(); ++b) {
       SCOPED_TRACE(b);
       const QJsonObject i = inBands[b].toObject();
       const QJsonObject o = outBands[b].toObject();
-      EXPECT_EQ(o["type"], i["type"]);
       EXPECT_FALSE(o.contains("overviews")) << "no overviews were asked for";
-      if (!i["description"].toString().isEmpty()) EXPECT_EQ(o["description"], i["description"]);
-      if (c.noDataBecomesAlpha) continue;
-      EXPECT_EQ(o["checksum"], i["checksum"]);
-      if (i.contains("noDataValue")) EXPECT_EQ(o["noDataValue"], i["noDataValue"]);
-    }
-    if (c.noDataBecomesAlpha) {
-      // Every pixel the alpha band keeps has the source's values; pixels
-      // that are no-data in every band are transparent.
-      int cols = 0;
-      int rows = 0;
-      auto before = bytePlanes(source, cols, rows);
-      auto after = bytePlanes(target, cols, rows);
-      ASSERT_TRUE(after.count(GCI_AlphaBand));
-      long changed = 0;
-      long visibleNoData = 0;
-      for (std::size_t p = 0; p < std::size_t(cols) * rows; ++p) {
-        bool allZero = true;
-        for (int colour : {GCI_RedBand, GCI_GreenBand, GCI_BlueBand}) {
-          allZero = allZero && before[colour][p] == 0;
-          if (after[GCI_AlphaBand][p] == 255 && before[colour][p] != after[colour][p]) ++changed;
-        }
-        if (allZero && after[GCI_AlphaBand][p] != 0) ++visibleNoData;
+      for (const char* key :
+           {"type", "colorInterpretation", "checksum", "noDataValue", "description"}) {
+        EXPECT_EQ(o[key], i[key]) << key;
       }
-      EXPECT_EQ(changed, 0);
-      EXPECT_EQ(visibleNoData, 0);
     }
     QDir(exportFolder()).removeRecursively();
   }
@@ -172,6 +150,26 @@ TEST_F(ExportLayersBackendTest, scalesHalveAndQuarterTheSizeOverTheSameExtent) {
     EXPECT_NEAR(outTransform[3].toDouble() + outRows * outTransform[5].toDouble(),
                 transform[3].toDouble() + rows * transform[5].toDouble(), pixel / 2);
     QDir(exportFolder()).removeRecursively();
+  }
+}
+
+// Reduced, the orthomosaic keeps its three bands and their no-data value: no
+// alpha band is made from it.
+TEST_F(ExportLayersBackendTest, reducedDataKeepsTheBandsAndTheirNoData) {
+  ImageLayerItem* ortho = addOrthomosaic();
+  const QJsonArray inBands = gdalinfo(dataFolder() + ortho->fileName())["bands"].toArray();
+  auto request = settings(LayerExportType::DATA);
+  request.scaleType = ImageScale::SCALE_50;
+  exportAndWait({ortho}, std::move(request));
+  const QJsonObject out = gdalinfo(exportFolder() + "/Ortho.geo.tif");
+  EXPECT_EQ(out["size"].toArray(), (QJsonArray{791 / 2, 718 / 2}));
+  const QJsonArray outBands = out["bands"].toArray();
+  ASSERT_EQ(outBands.size(), inBands.size());
+  for (int b = 0; b < inBands.size(); ++b) {
+    SCOPED_TRACE(b);
+    for (const char* key : {"type", "colorInterpretation", "noDataValue", "description"}) {
+      EXPECT_EQ(outBands[b].toObject()[key], inBands[b].toObject()[key]) << key;
+    }
   }
 }
 

@@ -34,6 +34,8 @@ class GeoTiffReader : public TiffReader {
   std::unique_ptr<geoimage::GeolocatedImage> readFull() const;
   std::unique_ptr<geoimage::GeolocatedImage> read(long top, long left, long height, long width,
                                                   double scale) const;
+  std::unique_ptr<geoimage::GeolocatedImage> readStored(long top, long left, long height,
+                                                        long width, double scale) const;
   std::unique_ptr<geoimage::GeolocatedImage> readInterleavedRgbaStoredInInt32(long top, long left,
                                                                               long height,
                                                                               long width,

@@ -10,10 +10,10 @@ namespace quarn::imageio {
 // Writes a copy of the GeoTIFF at `inputPath` with its bands, pixel type, georeference and
 // radiometric corrections, tile by tile, each output pixel covering scale x scale input pixels
 // (`scale` a power of two, 1 for full resolution; the reads use the input's overviews when it
-// has them), then adds the overviews of `overviewsMode`. An integer input whose no-data value
-// is what marks its missing pixels gets an ALPHA band instead, so that the copy keeps them
-// apart. The progress callback (may be empty; false cancels) runs on worker threads during the
-// tiles.
+// has them), then adds the overviews of `overviewsMode`. The copy has the input's own bands
+// (no alpha band derived from a no-data value), each with its no-data value and description,
+// and the values as stored: at scale 1 every band has the input's pixels. The progress callback
+// (may be empty; false cancels) runs on worker threads during the tiles.
 //
 // False after cancellation or a failed tile read or write (the output file is removed, INFO "Copy
 // cancelled"), when the output path is the input itself (nothing is written), or when the

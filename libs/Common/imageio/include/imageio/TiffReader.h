@@ -93,6 +93,10 @@ class TiffReader {
   OpenMode openMode() const;
   // The file's XMP packet ("" without one).
   std::string xmlXmp() const;
+  // Per band of the file, in file order: the no-data value it declares (none without one), and
+  // its description ("" without one).
+  std::vector<std::optional<double>> noDataValues() const;
+  std::vector<std::string> bandDescriptions() const;
   image::Metadata metadata() const;
   image::ExtraMetadata extraMetadata() const;
 
@@ -109,6 +113,11 @@ class TiffReader {
   std::unique_ptr<image::ImageBase> readFull() const;
   std::unique_ptr<image::ImageBase> read(long top, long left, long height, long width,
                                          double scale) const;
+  // The window read with the values as the file stores them, for exact copies: neither no-data
+  // values nor the mask band are applied (no derived alpha layer, no NaN); the layers are the
+  // bandsOriginal().
+  std::unique_ptr<image::ImageBase> readStored(long top, long left, long height, long width,
+                                               double scale) const;
   // The window of a raster of exactly four Byte bands as one Image<int> layer whose pixels
   // hold bands 1 to 4 in bytes 0 to 3 (in address order); no no-data handling.
   std::unique_ptr<image::ImageBase> readInterleavedRgbaStoredInInt32(long top, long left,
@@ -169,8 +178,9 @@ class TiffReader {
                                                   const std::function<bool(float)>& progress,
                                                   bool precise,
                                                   std::optional<unsigned long> overview) const;
+  enum class WindowValues { VALIDATED, STORED, PACKED_RGBA };
   std::unique_ptr<image::ImageBase> readWindow(long top, long left, long height, long width,
-                                               double scale, bool packedRgba) const;
+                                               double scale, WindowValues values) const;
 
   std::unique_ptr<Impl> m_impl;
 };

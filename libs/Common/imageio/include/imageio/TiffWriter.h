@@ -19,7 +19,9 @@ constexpr double kFloatNoDataValue = -10000.0;
 // Creates one TIFF through GDAL's "GTiff" driver and receives its pixels piece by piece.
 //
 // The side files of an older raster at the path are removed first. Float files declare the
-// no-data value kFloatNoDataValue, and masked-out or NaN pixels are written as that value.
+// no-data value kFloatNoDataValue, and masked-out or NaN pixels are written as that value;
+// an exact copy (TiffWriterOptions::storedBands) declares its source's tags and writes the
+// pixels as given instead.
 // Destruction flushes and closes the file; when that last flush fails the file is deleted, so
 // no half-written raster is left behind. No lock: calls on one writer must not overlap.
 class TiffWriter {
@@ -66,9 +68,9 @@ class TiffWriter {
   Impl& impl() const { return *m_impl; }
 
  private:
-  // The block write after the window check; `masked` is the float writer's no-data copy,
-  // which never gets the corner mark.
-  bool writeMatching(const image::ImageBase& image, long top, long left, bool masked);
+  // The block write after the window check; the corner mark is stamped only when asked (never
+  // on float pixels).
+  bool writeMatching(const image::ImageBase& image, long top, long left, bool withCornerMark);
 
   std::unique_ptr<Impl> m_impl;
 };

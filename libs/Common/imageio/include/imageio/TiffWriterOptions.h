@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -20,6 +21,12 @@ enum class TiffCompression : std::int32_t {
   NONE = 5,
 };
 
+// One band's tags as a source raster declares them, for an exact copy of it.
+struct StoredBandTags {
+  std::optional<double> noData;  // none: the copy declares no no-data value
+  std::string description;       // "": no description
+};
+
 struct TiffWriterOptions {
   bool bigTiff = false;  // false lets GDAL switch to BigTIFF when the file may pass 4 GB
   TiffCompression compression = TiffCompression::DEFAULT;
@@ -32,6 +39,11 @@ struct TiffWriterOptions {
   bool sparse = false;  // never-written blocks stay empty
   bool interleaveBands = false;
   std::string acquisitionDateTimeUnknownZone;
+  // Set for an exact copy of a raster: per band, in the order of the writer's bands, the no-data
+  // value and description the file declares instead of the writer's own (kFloatNoDataValue for
+  // float rasters, descriptions from the band names). The pixels are then written as given: no
+  // NaN or masked float pixel becomes kFloatNoDataValue, and no corner mark is stamped.
+  std::optional<std::vector<StoredBandTags>> storedBands;
 
   // Throws std::invalid_argument naming the field for a compression outside the enumeration,
   // which would otherwise write an uncompressed file unnoticed. The quality is clamped, not

@@ -45,8 +45,9 @@ float tilePhaseShare(OverviewsMode overviewsMode);
 
 // Writes the processor's tiles through `writer`, closes it and adds the overviews; on cancel or
 // failure the writer is closed, which deletes the file, and INFO `cancelMessage` is logged. An
-// exception of the tiler passes on, the file deleted as well.
-template <typename Processor>
+// exception of the tiler passes on, the file deleted as well. The tiles are read as
+// `ReadTaskerGenerator` says (see Tiler).
+template <typename Processor, typename ReadTaskerGenerator = DefaultReadTaskerGenerator>
 bool run(const GeoTiffReader& reader, Processor& processor, std::unique_ptr<GeoTiffWriter> writer,
          double scale, const std::function<bool(float)>& progress, OverviewsMode overviewsMode,
          bool jpegCompression, const char* cancelMessage) {
@@ -54,7 +55,8 @@ bool run(const GeoTiffReader& reader, Processor& processor, std::unique_ptr<GeoT
   const float tileShare = tilePhaseShare(overviewsMode);
   bool ok = false;
   try {
-    Tiler<Processor> tiler(reader, processor, *writer, image::Dimensions(0, 0), scale);
+    Tiler<Processor, ReadTaskerGenerator> tiler(reader, processor, *writer,
+                                                image::Dimensions(0, 0), scale);
     ok = tiler.runMultiThreaded(utils::nestedProgress(progress, 0.0f, tileShare));
   } catch (...) {
     // An exception (the input cannot be opened again by the reading threads) must not leave a

@@ -125,6 +125,12 @@ std::unique_ptr<geoimage::GeolocatedImage> GeoTiffReader::read(long top, long le
   return geolocate(TiffReader::read(top, left, height, width, scale), top, left, scale);
 }
 
+std::unique_ptr<geoimage::GeolocatedImage> GeoTiffReader::readStored(long top, long left,
+                                                                     long height, long width,
+                                                                     double scale) const {
+  return geolocate(TiffReader::readStored(top, left, height, width, scale), top, left, scale);
+}
+
 std::unique_ptr<geoimage::GeolocatedImage> GeoTiffReader::readInterleavedRgbaStoredInInt32(
     long top, long left, long height, long width, double scale) const {
   return geolocate(TiffReader::readInterleavedRgbaStoredInInt32(top, left, height, width, scale),

@@ -343,6 +343,24 @@ std::string TiffReader::xmlXmp() const {
   return domain != nullptr && domain[0] != nullptr ? std::string(domain[0]) : std::string();
 }
 
+std::vector<std::optional<double>> TiffReader::noDataValues() const {
+  std::vector<std::optional<double>> values;
+  for (int b = 1; b <= m_impl->dataset->GetRasterCount(); ++b) {
+    int hasNoData = FALSE;
+    const double noData = m_impl->dataset->GetRasterBand(b)->GetNoDataValue(&hasNoData);
+    values.push_back(hasNoData != FALSE ? std::optional<double>(noData) : std::nullopt);
+  }
+  return values;
+}
+
+std::vector<std::string> TiffReader::bandDescriptions() const {
+  std::vector<std::string> descriptions;
+  for (int b = 1; b <= m_impl->dataset->GetRasterCount(); ++b) {
+    descriptions.emplace_back(m_impl->dataset->GetRasterBand(b)->GetDescription());
+  }
+  return descriptions;
+}
+
 image::Metadata TiffReader::metadata() const { return m_impl->metadata; }
 
 image::ExtraMetadata TiffReader::extraMetadata() const { return m_impl->metadata.extraMetadata; }
@@ -357,20 +375,26 @@ std::unique_ptr<image::ImageBase> TiffReader::readFull() const {
 
 std::unique_ptr<image::ImageBase> TiffReader::read(long top, long left, long height, long width,
                                                    double scale) const {
-  return readWindow(top, left, height, width, scale, false);
+  return readWindow(top, left, height, width, scale, WindowValues::VALIDATED);
+}
+
+std::unique_ptr<image::ImageBase> TiffReader::readStored(long top, long left, long height,
+                                                         long width, double scale) const {
+  return readWindow(top, left, height, width, scale, WindowValues::STORED);
 }
 
 std::unique_ptr<image::ImageBase> TiffReader::readInterleavedRgbaStoredInInt32(long top, long left,
                                                                                long height,
                                                                                long width,
                                                                                double scale) const {
-  return readWindow(top, left, height, width, scale, true);
+  return readWindow(top, left, height, width, scale, WindowValues::PACKED_RGBA);
 }
 
 std::unique_ptr<image::ImageBase> TiffReader::readWindow(long top, long left, long height,
                                                          long width, double scale,
-                                                         bool packedRgba) const {
+                                                         WindowValues values) const {
   Impl& d = *m_impl;
+  const bool packedRgba = values == WindowValues::PACKED_RGBA;
   // Written to also refuse NaN, which would give meaningless sizes.
   if (!(scale >= 0.01)) {
     QUARN_LOG(log::LogLevel::WARNING)
@@ -428,7 +452,8 @@ std::unique_ptr<image::ImageBase> TiffReader::readWindow(long top, long left, lo
   }
   // GDAL refuses empty windows and buffers; an empty output has nothing to read.
   const bool empty = outRows == 0 || outCols == 0 || height == 0 || width == 0;
-  GDALRasterBand* maskBand = packedRgba ? nullptr : fileMaskBand(d.band1());
+  GDALRasterBand* maskBand =
+      values == WindowValues::VALIDATED ? fileMaskBand(d.band1()) : nullptr;
   MaskSamples maskSamples;
   if (!empty) {
     const std::lock_guard<std::mutex> lock(d.readMutex);
@@ -467,7 +492,7 @@ std::unique_ptr<image::ImageBase> TiffReader::readWindow(long top, long left, lo
     }
   }
   setBands(*result, bandsOriginal());
-  if (!packedRgba && !empty) {
+  if (values == WindowValues::VALIDATED && !empty) {
     applyValidity(*result, *d.dataset, maskSamples);
   }
   return result;

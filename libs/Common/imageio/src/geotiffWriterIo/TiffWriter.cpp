@@ -190,6 +190,12 @@ TiffWriter::TiffWriter(std::string path, long rows, long cols,
   if (rows < 1 || cols < 1 || bands.empty()) {
     throw InvalidInputError("Cannot write image with no data at " + d.path);
   }
+  d.verbatim = options.storedBands.has_value();
+  if (d.verbatim && options.storedBands->size() != bands.size()) {
+    throw InvalidInputError("Cannot write image with " + std::to_string(bands.size()) +
+                            " bands and the tags of " +
+                            std::to_string(options.storedBands->size()) + " at " + d.path);
+  }
   removeSideFiles(d.path);
 
   GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
@@ -209,7 +215,7 @@ TiffWriter::TiffWriter(std::string path, long rows, long cols,
   }
 
   const int bandCount = static_cast<int>(bands.size());
-  if (d.isFloat) {
+  if (d.isFloat && !d.verbatim) {
     for (int b = 1; b <= bandCount; ++b) {
       d.dataset->GetRasterBand(b)->SetNoDataValue(kFloatNoDataValue);
     }
@@ -220,8 +226,18 @@ TiffWriter::TiffWriter(std::string path, long rows, long cols,
   const bool rgba = image::isRGBAU8(storageType, bands);
   for (int b = 0; b < bandCount; ++b) {
     GDALRasterBand* band = d.dataset->GetRasterBand(b + 1);
-    band->SetColorInterpretation(
-        colorInterpretation(bands[order[static_cast<std::size_t>(b)]].type));
+    const std::size_t layer = order[static_cast<std::size_t>(b)];
+    band->SetColorInterpretation(colorInterpretation(bands[layer].type));
+    if (d.verbatim) {
+      const StoredBandTags& tags = (*options.storedBands)[layer];
+      if (tags.noData) {
+        band->SetNoDataValue(*tags.noData);
+      }
+      if (!tags.description.empty()) {
+        band->SetDescription(tags.description.c_str());
+      }
+      continue;
+    }
     const auto index = static_cast<std::size_t>(b);
     if (!rgba && index < metadata.bandNames.size() && !metadata.bandNames[index].empty()) {
       band->SetDescription(metadata.bandNames[index].c_str());
@@ -275,14 +291,15 @@ bool TiffWriter::write(const image::ImageBase& image, long top, long left) {
         << rasterCols;
     return false;
   }
-  if (d.isFloat) {
+  if (d.isFloat && !d.verbatim) {
     const image::Image<float> masked = maskedFloatCopy(image::imageCast<float>(image));
-    return writeMatching(masked, top, left, true);
+    return writeMatching(masked, top, left, false);
   }
-  return writeMatching(image, top, left, false);
+  return writeMatching(image, top, left, !d.verbatim);
 }
 
-bool TiffWriter::writeMatching(const image::ImageBase& image, long top, long left, bool masked) {
+bool TiffWriter::writeMatching(const image::ImageBase& image, long top, long left,
+                               bool withCornerMark) {
   Impl& d = *m_impl;
   // GDAL would read past the caller's buffers, or reach bands the file does not have.
   if (image.storageType() != d.storageType || image.numLayers() != d.bands.size()) {
@@ -303,7 +320,7 @@ bool TiffWriter::writeMatching(const image::ImageBase& image, long top, long lef
     }
     const bool written = writeBlock(*d.dataset, d.path, typed, order, top, left);
     if constexpr (!std::is_same_v<T, float>) {
-      if (written && !masked && top == 0 && left == 0) {
+      if (written && withCornerMark && top == 0 && left == 0) {
         writeCornerMark(*d.dataset, d.path, typed, order);
       }
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "Common/image/Dimensions.h"
 #include "Common/imageio/include/imageio/GeoTiffReader.h"
@@ -26,6 +27,32 @@ class ImageCopier {
   image::Dimensions m_dimensions;
 };
 
+// Reads the tiles with the values as stored: a no-data value turned into an alpha layer or NaN
+// would change the copy's pixels (a pixel that is no-data in one band would lose the others).
+class StoredValuesReadTaskerGenerator {
+ public:
+  template <typename Processor>
+  ReadTask getReadTasker(const Processor& processor, const image::Dimensions& tileSize,
+                         const GeoTiffReader& reader, double scale) const {
+    return [&processor, &tileSize, &reader, scale](unsigned long index, InfoAndImage& output) {
+      output = readStoredInputTile(
+          processor.origin(), getTileInfo(processor.dimensions(), tileSize, index), reader, scale);
+      return detail::readSucceeded(output, index, reader);
+    };
+  }
+};
+
+// Each band keeps the no-data value and description of the input's band.
+std::vector<StoredBandTags> storedBandTags(const GeoTiffReader& reader) {
+  const std::vector<std::optional<double>> noData = reader.noDataValues();
+  const std::vector<std::string> descriptions = reader.bandDescriptions();
+  std::vector<StoredBandTags> tags;
+  for (std::size_t b = 0; b < noData.size(); ++b) {
+    tags.push_back({noData[b], descriptions[b]});
+  }
+  return tags;
+}
+
 }  // namespace
 
 bool copyImageTiff(const std::string& outputPath, const std::string& inputPath,
@@ -38,14 +65,13 @@ bool copyImageTiff(const std::string& outputPath, const std::string& inputPath,
   }
   const geoimage::GeoImageTransformUnits georeference =
       tiledcopy::scaledGeoreference(reader, scale);
-  // bands(), not bandsOriginal(): the reads carry the alpha layer derived from an integer
-  // no-data value, and the writer takes one band per layer.
-  auto writer = std::make_unique<GeoTiffWriter>(
-      outputPath, georeference, reader.bands(), reader.storageType(),
-      tiledcopy::derivedRasterOptions(reader, overviewsMode, true));
+  TiffWriterOptions options = tiledcopy::derivedRasterOptions(reader, overviewsMode, true);
+  options.storedBands = storedBandTags(reader);
+  auto writer = std::make_unique<GeoTiffWriter>(outputPath, georeference, reader.bandsOriginal(),
+                                                reader.storageType(), options);
   const ImageCopier copier({georeference.rows(), georeference.cols()});
-  return tiledcopy::run(reader, copier, std::move(writer), scale, progress, overviewsMode, false,
-                        "Copy cancelled");
+  return tiledcopy::run<const ImageCopier, StoredValuesReadTaskerGenerator>(
+      reader, copier, std::move(writer), scale, progress, overviewsMode, false, "Copy cancelled");
 }
 
 }  // namespace quarn::imageio

@@ -17,6 +17,16 @@ long roundUp(long value, long multiple) {
   return padded - padded % multiple;
 }
 
+template <typename Read>
+InfoAndImage readTile(const image::Dimensions& origin, TileInfo&& tile, double scale,
+                      const Read& read) {
+  const long s = static_cast<long>(scale);
+  const image::Dimensions first = (tile.offset + origin) * s;
+  const image::Dimensions size = tile.size * s;
+  auto image = read(first.numRows(), first.numCols(), size.numRows(), size.numCols(), scale);
+  return {std::move(tile), std::move(image)};
+}
+
 }  // namespace
 
 unsigned long tilesCount(const image::Dimensions& dimensions, const image::Dimensions& tileSize) {
@@ -50,11 +60,18 @@ image::Dimensions computeTileSize(const std::pair<long, long>& blockSize, long c
 
 InfoAndImage readInputTile(const image::Dimensions& origin, TileInfo&& tile,
                            const GeoTiffReader& reader, double scale) {
-  const long s = static_cast<long>(scale);
-  const image::Dimensions first = (tile.offset + origin) * s;
-  const image::Dimensions size = tile.size * s;
-  auto image = reader.read(first.numRows(), first.numCols(), size.numRows(), size.numCols(), scale);
-  return {std::move(tile), std::move(image)};
+  return readTile(origin, std::move(tile), scale,
+                  [&reader](long top, long left, long height, long width, double s) {
+                    return reader.read(top, left, height, width, s);
+                  });
+}
+
+InfoAndImage readStoredInputTile(const image::Dimensions& origin, TileInfo&& tile,
+                                 const GeoTiffReader& reader, double scale) {
+  return readTile(origin, std::move(tile), scale,
+                  [&reader](long top, long left, long height, long width, double s) {
+                    return reader.readStored(top, left, height, width, s);
+                  });
 }
 
 }  // namespace quarn::imageio

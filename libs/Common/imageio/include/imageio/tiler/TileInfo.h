@@ -51,5 +51,8 @@ image::Dimensions computeTileSize(const std::pair<long, long>& blockSize, long c
 // without image when the read fails (the reader logs why).
 InfoAndImage readInputTile(const image::Dimensions& origin, TileInfo&& tile,
                            const GeoTiffReader& reader, double scale);
+// readInputTile with the values as the file stores them (GeoTiffReader::readStored).
+InfoAndImage readStoredInputTile(const image::Dimensions& origin, TileInfo&& tile,
+                                 const GeoTiffReader& reader, double scale);
 
 }  // namespace quarn::imageio

@@ -13,6 +13,8 @@ namespace quarn::imageio {
 struct TiffWriter::Impl {
   std::string path;
   bool isFloat = false;
+  // The pixels go to the file as given (TiffWriterOptions::storedBands).
+  bool verbatim = false;
   std::vector<image::Band> bands;
   std::int64_t rows = 0;
   std::int64_t cols = 0;
