@@ -9,8 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QUuid>
 
 #include <algorithm>
@@ -22,6 +20,7 @@
 
 #include "ChildMemory.h"
 #include "IndexBenchData.h"
+#include "MainThreadTicks.h"
 #include "ProcessFigures.h"
 #include "QuietLog.h"
 #include "StorageApplication.h"
@@ -95,22 +94,16 @@ ImportFigures runImport(const std::string& source) {
                      delete result.value;
                      QCoreApplication::quit();
                    });
-  QElapsedTimer sinceTick;
-  QTimer timer;
-  timer.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    figures.maxTimerLateMs =
-        std::max(figures.maxTimerLateMs, static_cast<double>(sinceTick.restart()) - 10.0);
-  });
+  quarn::bench::MainThreadTicks ticks;
 
   quarn::system::releaseFreeMemoryToSystem();
   const long beforeKb = quarn::bench::resetPeakKb();
   const auto start = std::chrono::steady_clock::now();
-  sinceTick.start();
-  timer.start(10);
+  ticks.start();
   backend.importGeoTiff(QString::fromStdString(source), {},
                         application::ImageLayerType::ORTHOMOSAIC, QString());
   QCoreApplication::exec();
+  figures.maxTimerLateMs = ticks.maxLateMs();
   figures.wallS = secondsSince(start);
   figures.peakGrowthMb = static_cast<double>(quarn::bench::statusKb("VmHWM") - beforeKb) / 1024.0;
   return figures;
@@ -179,8 +172,7 @@ void BM_geoTiffImportAgainstCpAndGdaladdo(benchmark::State& state) {
     state.counters["cp_s"] = median(copies);
     state.counters["sync_s"] = median(syncs);
     state.counters["ratio"] = median(ours) / median(peer);
-    state.counters["ratio_with_sync"] =
-        median(ours) / (median(peer) + median(syncs));
+    state.counters["ratio_with_sync"] = median(ours) / (median(peer) + median(syncs));
     state.counters["import_rss_growth_MB"] = median(growth);
     state.counters["gdaladdo_peakRssMB"] = median(peerMb);
     state.counters["max_timer_late_ms"] = *std::max_element(late.begin(), late.end());

@@ -13,8 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 
@@ -30,6 +28,7 @@
 
 #include "Common/utils/Config.h"
 #include "ForkedRun.h"
+#include "MainThreadTicks.h"
 #include "MapFromImagesRun.h"
 #include "ProcessFigures.h"
 #include "QuietLog.h"
@@ -85,29 +84,23 @@ BackendFigures runBackend() {
   std::unique_ptr<ProcessImagesBackend> backend(
       ProcessImagesBackend::createFromImageScan(&scan, nullptr, imageManager));
   std::unique_ptr<ImageLayerItem> elevation;
-  QObject::connect(backend.get(), &ProcessImagesBackend::processingImagesFinished,
-                   [&](ProcessImagesBackend::Result result, ImageLayerItem*,
-                       ImageLayerItem* elevationLayer) {
-                     figures.succeeded = result == ProcessImagesBackend::Result::SUCCESS;
-                     elevation.reset(elevationLayer);
-                     QCoreApplication::quit();
-                   });
-  QElapsedTimer sinceTick;
-  QTimer timer;
-  timer.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    figures.maxTimerLateMs =
-        std::max(figures.maxTimerLateMs, static_cast<double>(sinceTick.restart()) - 10.0);
-  });
+  QObject::connect(
+      backend.get(), &ProcessImagesBackend::processingImagesFinished,
+      [&](ProcessImagesBackend::Result result, ImageLayerItem*, ImageLayerItem* elevationLayer) {
+        figures.succeeded = result == ProcessImagesBackend::Result::SUCCESS;
+        elevation.reset(elevationLayer);
+        QCoreApplication::quit();
+      });
+  quarn::bench::MainThreadTicks ticks;
 
   const Clock::time_point start = Clock::now();
-  sinceTick.start();
-  timer.start(10);
+  ticks.start();
   const std::unique_ptr<ImageLayerItem> ortho =
       backend->startProcessing(QUuid::createUuid().toString(QUuid::WithoutBraces), {});
   figures.startMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   if (!ortho) return figures;
   QCoreApplication::exec();
+  figures.maxTimerLateMs = ticks.maxLateMs();
   figures.runS = std::chrono::duration<double>(Clock::now() - start).count();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -115,8 +108,8 @@ BackendFigures runBackend() {
   const std::string path = (application::paths::dataFolder() + ortho->fileName()).toStdString();
   std::unique_ptr<GDALDataset> written(GDALDataset::Open(path.c_str(), GDAL_OF_RASTER));
   if (written) {
-    figures.orthoRgbaMb = double(written->GetRasterXSize()) * written->GetRasterYSize() * 4.0 /
-                          (1024.0 * 1024.0);
+    figures.orthoRgbaMb =
+        double(written->GetRasterXSize()) * written->GetRasterYSize() * 4.0 / (1024.0 * 1024.0);
   }
   return figures;
 }

@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QUrl>
 
@@ -28,6 +27,7 @@
 
 #include "Common/utils/Config.h"
 #include "ForkedRun.h"
+#include "MainThreadTicks.h"
 #include "MapFromImagesRun.h"
 #include "ProcessFigures.h"
 #include "domain/import/ProcessImagesWorker.h"
@@ -116,15 +116,8 @@ WorkerFigures runWorker(RunKind kind) {
                      application.quit();
                    });
 
-  QElapsedTimer sinceTick;
-  sinceTick.start();
-  QTimer timer;
-  timer.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    figures.maxTimerLateMs =
-        std::max(figures.maxTimerLateMs, static_cast<double>(sinceTick.restart()) - 10.0);
-  });
-  timer.start(10);
+  quarn::bench::MainThreadTicks ticks;
+  ticks.start();
 
   const auto batch = [&](int first, int count) {
     QList<QUrl> urls;
@@ -169,6 +162,7 @@ WorkerFigures runWorker(RunKind kind) {
   }
   worker.start({});
   application.exec();
+  figures.maxTimerLateMs = ticks.maxLateMs();
   figures.wallS = std::chrono::duration<double>(Clock::now() - start).count();
   figures.peakMb = peakResidentMb();
   return figures;
