@@ -35,10 +35,11 @@ constexpr int kPages = 300;
 constexpr int kRows = 40;
 const QSize kPicture(1000, 900);
 
-std::string benchPath(const char* name) {
-  static const quarn::bench::BenchFolder folder("reportwriter_bench");
-  return folder.path + "/" + name;
-}
+// Made before the runs fork, so that the children write into the parent's folder, which goes
+// when the program ends (a child leaves without running destructors).
+const quarn::bench::BenchFolder kFolder("reportwriter_bench");
+
+std::string benchPath(const char* name) { return kFolder.path + "/" + name; }
 
 // A map-like picture, different on every page: flat fields, tracks and labels.
 QImage mapPicture(int page, int which) {
