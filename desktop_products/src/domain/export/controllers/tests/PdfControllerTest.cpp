@@ -48,6 +48,15 @@ class OpenedUrls : public QObject {
 // Writes a small file at the path it is given and ends with `status`; with
 // `waitForCancel` it first waits until the progress is cancelled and then
 // ends CANCELLED, leaving its file for the controller to delete.
+// What a report saw; it outlives the report, which the task deletes when it ends.
+struct ReportSeen {
+  std::atomic_bool started{false};
+  std::atomic_bool finished{false};
+  QVector<AbstractLayerItem*> layers;
+  QVector<AbstractLayerItem*> titleCandidates;
+  QVector<QColor> colors;
+};
+
 class ScriptedReport : public PdfReportGenerator {
  public:
   ScriptedReport(const AbstractProject& project, MapService& mapService)
@@ -57,17 +66,14 @@ class ScriptedReport : public PdfReportGenerator {
   QVector<QString> messages;
   bool titleLayerFound = true;
   bool waitForCancel = false;
-  mutable std::atomic_bool started{false};
-  mutable std::atomic_bool finished{false};
-  mutable QVector<AbstractLayerItem*> layersSeen;
-  const QVector<QColor>& colors() const { return m_annotationsColorVector; }
-  QVector<AbstractLayerItem*> titleCandidates;
+  const std::shared_ptr<ReportSeen> seen = std::make_shared<ReportSeen>();
 
   ExportResult generate(const QVector<AbstractLayerItem*>& layers, const QPageSize&,
                         const QString& outputPath,
                         std::shared_ptr<BusyStateHandle>) const override {
-    started = true;
-    layersSeen = layers;
+    seen->layers = layers;
+    seen->colors = m_annotationsColorVector;
+    seen->started = true;
     ExportResult result(status);
     result.files = {outputPath};
     result.messages = messages;
@@ -79,11 +85,11 @@ class ScriptedReport : public PdfReportGenerator {
       while (!ProgressService::instance()->cancelled()) QThread::msleep(5);
       result.result = Result::CANCELLED;
     }
-    finished = true;
+    seen->finished = true;
     return result;
   }
   bool selectTitleLayer(const QVector<AbstractLayerItem*>& layers) override {
-    titleCandidates = layers;
+    seen->titleCandidates = layers;
     return titleLayerFound;
   }
 };
@@ -122,7 +128,7 @@ class PdfControllerTest : public snapshotTesting::SnapshotProjectFixture {
     m_controller->setGeneratorFactory([this, configure](const Project& project, MapService& map) {
       auto report = std::make_unique<ScriptedReport>(project, map);
       if (configure) configure(*report);
-      m_reports.push_back(report.get());
+      m_reports.push_back(report->seen);
       return std::unique_ptr<PdfReportGenerator>(std::move(report));
     });
     return *m_controller;
@@ -144,7 +150,7 @@ class PdfControllerTest : public snapshotTesting::SnapshotProjectFixture {
   QList<QMultiMap<QString, QVariant>> m_events;
   std::vector<QString> m_progressEnds;
   std::unique_ptr<PdfController> m_controller;
-  std::vector<ScriptedReport*> m_reports;  // owned by the controller
+  std::vector<std::shared_ptr<ReportSeen>> m_reports;
 };
 
 TEST_F(PdfControllerTest, bindingListsTheLayersAndTakesTheProjectsTexts) {
@@ -194,7 +200,7 @@ TEST_F(PdfControllerTest, aSuccessfulExportGetsTheSuffixAndOpensTheFolder) {
     ASSERT_EQ(m_opened.urls.size(), 1);
     // The file service opens folders with a trailing slash.
     EXPECT_EQ(m_opened.urls.first(), QUrl::fromLocalFile(m_out.path() + '/'));
-    EXPECT_EQ(m_reports.back()->layersSeen, QVector<AbstractLayerItem*>{m_layer});
+    EXPECT_EQ(m_reports.back()->layers, QVector<AbstractLayerItem*>{m_layer});
     EXPECT_EQ(m_reports.back()->titleCandidates, QVector<AbstractLayerItem*>{m_layer});
     // Started on this thread before the report ran.
     const AbstractAsyncStatistics* statistics = m_layer->layerAsyncStatistics();
@@ -269,11 +275,10 @@ TEST_F(PdfControllerTest, destroyingTheControllerLetsTheRunningReportEnd) {
   PdfController& controller = bind([](ScriptedReport& report) { report.waitForCancel = true; });
   controller.doExport(QUrl::fromLocalFile(m_out.filePath("orphan.pdf")));
   ASSERT_TRUE(QTest::qWaitFor([this] { return m_reports.back()->started.load(); }, 10000));
-  ScriptedReport* report = m_reports.back();
   // The task still holds the generator after the controller is gone.
-  const std::atomic_bool* reportFinished = &report->finished;
+  const std::shared_ptr<ReportSeen> seen = m_reports.back();
   m_controller.reset();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return reportFinished->load(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return seen->finished.load(); }, 10000));
   QThreadPool::globalInstance()->waitForDone(10000);
 }
 
@@ -337,7 +342,7 @@ TEST_F(PdfControllerTest, annotationColoursOfTheCheckedLayers) {
   pdf.setIncludeAnnotations(true, QColor("#40c4ff"));
   pdf.setIncludeAnnotations(false, QColor("#40c4ff"));
   exportTo("colours.pdf");
-  EXPECT_EQ(m_reports.back()->colors(), QVector<QColor>{QColor("#ff5252")});
+  EXPECT_EQ(m_reports.back()->colors, QVector<QColor>{QColor("#ff5252")});
 }
 
 TEST_F(PdfControllerTest, theEditionsReportIsWrittenThroughTheController) {
