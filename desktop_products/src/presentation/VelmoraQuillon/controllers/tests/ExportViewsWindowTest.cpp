@@ -173,9 +173,13 @@ TEST_F(ExportViews, theLayerPageShowsTheApproximateSizeOfTheChosenLayers) {
   EXPECT_EQ(size->property("text").toString(), "~" + QmlMisc::formattedDataSize(1024 * 1024));
 
   QMetaObject::invokeMethod(popup, "close");
-  QTest::qWait(300);
+  // The page takes the focus back once the pop-up's closing transition has ended.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !popup->property("visible").toBool() && page->property("activeFocus").toBool(); },
+      5000));
   m_sidebar.contents.clear();
   QTest::keyClick(window, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !m_sidebar.contents.isEmpty(); }, 5000));
   EXPECT_EQ(m_sidebar.contents, QList<int>{10}) << "back to the export menu";
 }
 
