@@ -1,6 +1,16 @@
 #include "application/desktop_quillon_assembly/entities/Product.h"
 
+#include "application/desktop_common/settings/SettingsBase.h"
+#include "application/desktop_quillon_assembly/entities/detail/BuildSettings.h"
+#include "application/desktop_quillon_assembly/entities/detail/EditionUrls.h"
+
+// Outside any namespace, as Q_INIT_RESOURCE requires: the icons and logos
+// live in this static library, which nothing else would pull in.
+static void initEditionImages() { Q_INIT_RESOURCE(editionimages); }
+
 namespace {
+
+const QString kVersionText = QStringLiteral("1.5.1");
 
 std::unique_ptr<Product>& installed() {
   static std::unique_ptr<Product> product;
@@ -9,7 +19,7 @@ std::unique_ptr<Product>& installed() {
 
 }  // namespace
 
-Product::Product(QObject* parent) : QObject(parent) {}
+Product::Product(QObject* parent) : QObject(parent) { initEditionImages(); }
 
 Product::~Product() = default;
 
@@ -27,23 +37,50 @@ bool Product::isVelmoraOstrel() {
   return product != nullptr && product->productId() == application::ProductId::VELMORAOSTREL;
 }
 
-QUrl Product::unsupportedCamerasLearnMoreUrl() const { return {}; }
+Version Product::version() { return Version::fromVersionString(kVersionText); }
 
-QString Product::productIconWithTextPath() const { return {}; }
+QString Product::displayVersionString() const {
+  // One substitution: a "%" in either text is not read as a placeholder.
+  return QStringLiteral("%1 (%2)").arg(kVersionText,
+                                       QString::fromLatin1(application::build::kCommitIdentifier));
+}
 
+QString Product::defaultOrganizationName() { return QStringLiteral("Velmora"); }
+
+QString Product::defaultOrganizationDomain() {
+  return QString::fromUtf8(application::build::kOrganizationDomain);
+}
+
+QUrl Product::velmoraResetPasswordUrl() {
+  const bool staging = common::helpers::CommonSettings::instance()->useStagingServers();
+  namespace edition = application::edition;
+  const QString host =
+      staging ? QString::fromUtf8(application::build::kCloudStagingHost) : QString();
+  return edition::onHost(edition::page(application::build::kCloudResetPasswordUrl), host);
+}
+
+QUrl Product::videoTutorialsUrl() const { return {}; }
+QUrl Product::webinarUrl() const { return {}; }
 QUrl Product::versionUpdateDownloadUrl() const { return {}; }
-
-QString Product::clientId() const { return QStringLiteral(QUARN_CLOUD_CLIENT_ID); }
+QUrl Product::indexGeneratorHelpUrl() const { return {}; }
+QUrl Product::radiometricCorrectionTypeHelpLearnMoreUrl() const { return {}; }
+QUrl Product::shareToCloudDemoUrl() const { return {}; }
+QUrl Product::satelliteImagesDemoLearnMoreUrl() const { return {}; }
+QUrl Product::imageImportLearnMoreUrl() const { return {}; }
+QUrl Product::dataSyncKnowledgeBaseUrl() const { return {}; }
+QUrl Product::myJohnDeereBoundaryExportLearnMoreUrl() const { return {}; }
+QUrl Product::noBoundariesAtExportLearnMoreUrl() const { return {}; }
+QUrl Product::zonationFormatSelectionLearnMoreUrl() const { return {}; }
+QUrl Product::annotationForTrialPlotsLearnMoreUrl() const { return {}; }
+QUrl Product::advanceLayerVisualizationLearnMoreUrl() const { return {}; }
+QUrl Product::exportToShapefileLearnMoreUrl() const { return {}; }
+QString Product::companyLogoIconPath() const { return {}; }
+QString Product::productIconWithTextPath() const { return {}; }
+QUrl Product::noteDataSyncUpdate() const { return {}; }
 
 QString Product::signUpFlow() const { return QStringLiteral("quillon"); }
 
 QString Product::productCode() const { return QStringLiteral("velmora-quillon-desktop"); }
-
-QString Product::defaultOrganizationName() { return QStringLiteral("Velmora"); }
-
-QString Product::projectFileSuffix() const { return QStringLiteral(".qln"); }
-
-Version Product::version() { return Version::fromVersionString(QStringLiteral("1.5.1")); }
 
 void Product::setAvailableNewVersion(const QString& version) {
   if (version == m_availableNewVersion) return;

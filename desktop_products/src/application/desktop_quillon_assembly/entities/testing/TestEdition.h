@@ -9,7 +9,8 @@ namespace application::testing {
 // An edition object for tests of the modules that read the installed edition
 // (the settings store's name, the lock file, the links of notices). The
 // product name is that of the emergency-response edition unless a test names
-// another; the links are empty unless a test sets them.
+// another; project files end in ".qln" and every link is empty unless a test
+// sets it.
 class TestEdition : public Product {
  public:
   explicit TestEdition(QString name = QStringLiteral("VelmoraQuillon"),
@@ -17,13 +18,42 @@ class TestEdition : public Product {
       : m_name(std::move(name)), m_id(id) {}
   QString name() const override { return m_name; }
   ProductId productId() const override { return m_id; }
-  QUrl errorStitchingLearnMoreUrl() const override { return errorStitchingLearnMore; }
-  QUrl shareToCloudDemoUrl() const override { return shareToCloudDemo; }
+  QString projectFileSuffix() const override { return projectSuffix; }
+  QString companyName() const override { return QStringLiteral("Velmora"); }
+  QString clientId() const override { return client; }
+  QByteArray versionHttpHeaderKey() const override { return "X-" + m_name.toUpper().toUtf8() + "-VERSION"; }
+  QUrl knowledgeBaseUrl() const override { return {}; }
+  QUrl privacyPolicyUrl() const override { return {}; }
+  QUrl eulaUrl() const override { return {}; }
   QUrl contactSupportUrl() const override { return contactSupport; }
-  QUrl unsupportedCamerasLearnMoreUrl() const override { return unsupportedCamerasLearnMore; }
+  QUrl faqUrl() const override { return {}; }
+  QUrl signUpUrl() const override { return {}; }
+  QUrl resetPasswordUrl() const override { return {}; }
   QUrl versionUpdateDownloadUrl() const override { return versionUpdateDownload; }
+  QUrl shareToCloudDemoUrl() const override { return shareToCloudDemo; }
+  QUrl communityUrl() const override { return {}; }
+  QUrl processingSettingsKnowledgeBaseUrl() const override { return {}; }
+  QUrl exampleDatasetUrl() const override { return {}; }
+  QUrl cameraParametersFileKnowledgeBaseUrl() const override { return {}; }
+  QUrl basemapsKnowledgeBaseLearnMoreUrl() const override { return {}; }
+  QUrl exportLayersUrl() const override { return {}; }
+  QUrl exportOutputsUrl(localization::Language) const override { return {}; }
+  QUrl contactUrl() const override { return {}; }
+  QUrl customizePDFReportLearnMoreUrl() const override { return {}; }
+  QUrl errorStitchingLearnMoreUrl() const override { return errorStitchingLearnMore; }
+  QUrl unsupportedCamerasLearnMoreUrl() const override { return unsupportedCamerasLearnMore; }
+  QUrl createTOPSLearnMoreUrl() const override { return {}; }
+  QString applicationIconPath() const override { return {}; }
   QString productIconWithTextPath() const override { return productIconWithText; }
+  QString logoPath() const override { return {}; }
+  QString logoTextVerticalPath() const override { return {}; }
+  QString logoTextHorizontalPath() const override { return {}; }
+  QString releaseNotesText() const override { return {}; }
+  QUrl releaseNotesUrl() const override { return {}; }
+  QString releaseNotesVersion() const override { return version().toString(); }
 
+  QString projectSuffix = QStringLiteral(".qln");
+  QString client;
   QUrl errorStitchingLearnMore;
   QUrl shareToCloudDemo;
   QUrl contactSupport;

@@ -1,0 +1,153 @@
+#pragma once
+
+// The application's QGuiApplication. Beyond being the Qt application it holds
+// the objects of process lifetime that the shell reaches through it: the QML
+// engine, the configuration filled from the command line, the localization
+// service, the QML text helpers, the image provider, the single-instance lock
+// file, the session start and the project file to open. It defines and
+// applies the command line, selects the QML file variants of the edition and
+// platform, takes its name, version, organisation and icon from the installed
+// edition object, and quits in an orderly way.
+//
+// `main` builds it on the stack after installing the edition; everything
+// here runs on the main thread.
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "Common/utils/Config.h"
+
+class ImageProvider;
+class LocalizationService;
+class Project;
+class QLockFile;
+class QQmlApplicationEngine;
+class QmlTrHelperObject;
+
+namespace data::common {
+class CommandLineOperation;
+}
+
+class UIApplication : public QGuiApplication {
+  Q_OBJECT
+
+ public:
+  using CommandLineOptionHandler = QPair<QCommandLineOption, std::function<void(QStringList)>>;
+  using CommandLineOperations = QVector<std::shared_ptr<data::common::CommandLineOperation>>;
+
+  UIApplication(int& argc, char** argv);
+  ~UIApplication() override;
+
+  quarn::config::Config* config() { return &m_config; }
+
+  QQmlApplicationEngine* qmlEngine() const { return m_qmlEngine.get(); }
+  // Deletes the engine held so far, if any, keeps `engine` (owned from now
+  // on) and hands it to the localization service. setQmlEngine(nullptr)
+  // destroys the QML world.
+  void setQmlEngine(QQmlApplicationEngine* engine);
+
+  LocalizationService* localizationService() const { return m_localizationService; }
+  QmlTrHelperObject* qmlTrHelperHolder() const { return m_qmlTrHelper; }
+
+  // Not owned: the QML engine owns the provider.
+  ImageProvider* imageProvider() const { return m_imageProvider; }
+  void setImageProvider(ImageProvider* provider) { m_imageProvider = provider; }
+
+  QString qmlDirsString() const { return m_qmlDirsString; }
+  void setQmlDirsString(const QString& text) { m_qmlDirsString = text; }
+
+  // The project file to open, from the command line or the operating system.
+  QString importProjectPath() const { return m_importProjectPath; }
+  // Emits importProjectPathChanged only when `path` differs from the stored one.
+  void setImportProjectPath(const QString& path);
+
+  // The single-instance lock on application::paths::applicationLockFilePath(),
+  // made on the first call; later calls give the same object. The application
+  // keeps a reference until it is destroyed, so a lock taken on it is held
+  // for the application's lifetime.
+  std::shared_ptr<QLockFile> lockFile();
+
+  // The session starts now (the start page is entered after login).
+  void startSession();
+  QDateTime sessionStart() const { return m_sessionStart; }
+
+  // Adds an option with the handler that applies its values. A name already
+  // taken is logged and the application is asked to exit with -1; the pair is
+  // kept either way.
+  void addCommandLineOption(CommandLineOptionHandler option);
+  void addCommandLineOptions(const QVector<CommandLineOptionHandler>& options);
+
+  // Applies the command line: the first positional argument becomes the
+  // import project path, then each set option's handler gets all its values
+  // in command-line order. Called once, after the main QML file is loaded.
+  // The help options print the help text (the hidden options left out) to
+  // standard output and give 0; an unknown option or a missing value prints
+  // the error to standard error and gives 1. The process is never ended
+  // here: a value means start-up should stop and return it as exit code;
+  // none means go on.
+  std::optional<int> parseCommandLineOptions();
+  // The help text of the options defined so far.
+  QString helpText() const { return m_parser.helpText(); }
+
+  // Accepted only when `operations` holds exactly one operation and none is
+  // held yet: its switch is added to the command line (call it before
+  // parseCommandLineOptions, or the switch is refused as unknown).
+  bool addCommandLineOperations(CommandLineOperations operations);
+  // True when an operation is held and its switch was given.
+  bool hasCommandLineOperations() const;
+  // Runs the held operation on the opened project; its end is signalled by
+  // commandLineOperationRunningFinished.
+  void runCommandLineOperations(Project* project);
+
+  // Sets the engine's extra file selectors to the edition's name and the
+  // platform's ("linux"). Needs the engine and the installed edition.
+  void updateQmlFileSelector();
+
+ signals:
+  void importProjectPathChanged();
+  void commandLineOperationRunningFinished();
+  // The background service still runs when quitting: the wait begins.
+  void startWaitingForAllTasksFinished();
+
+ public slots:
+  // Application name and version, organisation name and domain and the
+  // product information of the libraries from the installed edition; the
+  // window icon too once a QGuiApplication exists. Safe to call before the
+  // application object is made, so that `main` can name the application
+  // before logging starts (the log folders are named after it); the
+  // constructor calls it again.
+  static void setProductRelatedProperties();
+  // Ends the session's analytics and quits: at the next turn of the event
+  // loop, or once the background service's threads have ended.
+  void quitApplication();
+
+ protected:
+  // A file-open event of the operating system names the project file to open.
+  bool event(QEvent* event) override;
+
+ private:
+  void addBasicCommandLineOptions();
+
+  std::unique_ptr<QQmlApplicationEngine> m_qmlEngine;
+  quarn::config::Config m_config;
+  ImageProvider* m_imageProvider = nullptr;
+  LocalizationService* m_localizationService = nullptr;
+  QDateTime m_sessionStart;
+  std::shared_ptr<QLockFile> m_lockFile;
+  QmlTrHelperObject* m_qmlTrHelper = nullptr;
+  QString m_qmlDirsString;
+  QString m_importProjectPath;
+  QCommandLineParser m_parser;
+  QVector<CommandLineOptionHandler> m_commandLineOptions;
+  CommandLineOperations m_commandLineOperations;
+};
