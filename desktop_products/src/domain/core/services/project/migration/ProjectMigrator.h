@@ -42,6 +42,11 @@ class ProgressUpdater;
 // plus 500 MiB, with a line saying how much is there.
 bool checkSpaceForMigration(const QString& projectFile);
 
+// Whether the folder of `projectFile` holds that legacy project alone: the
+// file itself, "Data", "Export", "Log", the snapshot and lock files. Only
+// such a folder may be moved or deleted as the project's.
+bool holdsOnlyLegacyProject(const QString& projectFile);
+
 class ProjectMigrator : public QObject {
   Q_OBJECT
 
@@ -106,7 +111,6 @@ class ProjectMigrator : public QObject {
   // Runs the undo actions, newest first, and forgets them.
   void undoWrites();
   void increment(double step) const;
-  bool holdsOnlyLegacyLayout(const QString& projectFolder) const;
 
   QString m_projectName;
   QString m_projectId;

@@ -119,13 +119,13 @@ bool ProjectMigrator::migrateExportFolder(const QString& projectFolder) {
   return true;
 }
 
-bool ProjectMigrator::holdsOnlyLegacyLayout(const QString& projectFolder) const {
+bool holdsOnlyLegacyProject(const QString& projectFile) {
   static const QStringList kLayout{"Data", "Export", "Log",
                                    application::paths::snapshotFileNameSuffix()};
-  for (const QString& name :
-       QDir(projectFolder)
-           .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-    if (name == m_projectFileName || kLayout.contains(name)) continue;
+  const QFileInfo file(projectFile);
+  for (const QString& name : file.dir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                  QDir::Hidden | QDir::System)) {
+    if (name == file.fileName() || kLayout.contains(name)) continue;
     if (name.endsWith(application::paths::lockFileSuffix(), Qt::CaseInsensitive)) continue;
     return false;
   }
@@ -136,7 +136,7 @@ bool ProjectMigrator::cleanupToBackupFolder(const QString& projectFolder) {
   const QString absolute = QFileInfo(projectFolder).absoluteFilePath();
   // A folder that holds more than the legacy project (the user's own files)
   // is not the project's to move.
-  if (!holdsOnlyLegacyLayout(projectFolder)) {
+  if (!holdsOnlyLegacyProject(QDir(projectFolder).filePath(m_projectFileName))) {
     QUARN_LOG(LogLevel::WARNING) << kPrefix << "the folder " << text(absolute)
                                  << " holds more than the legacy project; it is left where it is";
     return false;

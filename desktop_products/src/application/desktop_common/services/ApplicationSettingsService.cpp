@@ -1,0 +1,203 @@
+#include "application/desktop_common/services/ApplicationSettingsService.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QStorageInfo>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "Common/utils/Log.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/DataStorageManager.h"
+#include "domain/core/LoggingService.h"
+#include "domain/core/services/FileService.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/dashboard/services/Dashboard.h"
+#include "domain/migration/services/BoundaryMigrator.h"
+#include "domain/migration/services/MultiPolygonGeometryMigrator.h"
+#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+
+using quarn::log::LogLevel;
+
+namespace application::services {
+
+struct ApplicationSettingsService::MigrationRun {
+  std::shared_ptr<Migrator> boundary;
+  std::shared_ptr<Migrator> multiPolygon;
+  QString folder;
+};
+
+namespace {
+
+// Dialogs and QML hand over only local-file URLs; anything else (a web
+// address, "qrc:", an empty URL) would become an empty or made-up path.
+bool isLocalFolderUrl(const QUrl& url, const char* what) {
+  if (url.isValid() && url.isLocalFile() && !url.toLocalFile().isEmpty()) return true;
+  QUARN_LOG(LogLevel::WARNING) << "Settings: " << what
+                               << " ignored, not a local folder: " << url.toString().toStdString();
+  return false;
+}
+
+// A root reached through a link is still the root of its volume.
+bool isVolumeRoot(const QString& path) {
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  return QDir(path).isRoot() || (!canonical.isEmpty() && QDir(canonical).isRoot());
+}
+
+void showError(notification::Code code, const QString& argument = QString()) {
+  NotificationData notice =
+      NotificationService::composeNotification(notification::Type::ERROR, code, 0);
+  if (!argument.isNull()) notice.message = notice.message.arg(argument);
+  NotificationService::showNotification(notice);
+}
+
+}  // namespace
+
+ApplicationSettingsService::ApplicationSettingsService(Dashboard* dashboard)
+    : m_dashboard(dashboard) {
+  connect(this, &ApplicationSettingsService::storageFolderChanged, this,
+          &ApplicationSettingsService::onStorageFolderChanged);
+}
+
+ApplicationSettingsService::~ApplicationSettingsService() = default;
+
+QUrl ApplicationSettingsService::storageFolder() const {
+  return QUrl::fromLocalFile(application::paths::storageFolder());
+}
+
+QUrl ApplicationSettingsService::lastFileImportPath() const {
+  return QUrl::fromLocalFile(ApplicationSettings::instance()->getLastFileImportPath());
+}
+
+void ApplicationSettingsService::setLastFileImportPath(const QUrl& url) {
+  if (url.isEmpty() || url == lastFileImportPath()) return;
+  if (!isLocalFolderUrl(url, "last import folder")) return;
+  ApplicationSettings::instance()->setLastFileImportPath(url.toLocalFile());
+  emit lastFileImportPathChanged();
+}
+
+QUrl ApplicationSettingsService::lastExportPath() const {
+  return QUrl::fromLocalFile(ApplicationSettings::instance()->getLastExportPath());
+}
+
+void ApplicationSettingsService::setLastExportPath(const QUrl& url) {
+  if (url.isEmpty() || url == lastExportPath()) return;
+  if (!isLocalFolderUrl(url, "last export folder")) return;
+  ApplicationSettings::instance()->setLastExportPath(url.toLocalFile());
+  emit lastExportPathChanged();
+}
+
+bool ApplicationSettingsService::isCurrentStorageFolderValid() const {
+  return isValidStorageFolder(application::paths::storageFolder());
+}
+
+bool ApplicationSettingsService::isValidStorageFolder(const QString& path) {
+  const QStorageInfo volume(path);
+  return volume.isValid() && volume.bytesAvailable() > 0;
+}
+
+void ApplicationSettingsService::setStorageFolder(QUrl storageFolder) {
+  if (!isLocalFolderUrl(storageFolder, "storage folder")) return;
+  const QString path = QDir::cleanPath(QFileInfo(storageFolder.toLocalFile()).absoluteFilePath());
+  // Before the space test, so that confirming its warning cannot choose a root.
+  if (isVolumeRoot(path)) {
+    showError(notification::Code::CONFIRM_STORAGE_FOLDER_AT_ROOT, QDir::toNativeSeparators(path));
+    return;
+  }
+  if (isValidStorageFolder(path)) {
+    changeStorageFolder(path);
+    return;
+  }
+  NotificationData warning = NotificationService::composeNotification(
+      notification::Type::WARNING, notification::Code::FAILED_TO_DETECT_DISK_SPACE, 0);
+  warning.callbacks.insert(
+      {notification::OK, [service = QPointer<ApplicationSettingsService>(this), path] {
+         if (service) service->changeStorageFolder(path);
+       }});
+  NotificationService::showNotification(warning);
+}
+
+void ApplicationSettingsService::changeStorageFolder(const QString& path) {
+  ApplicationSettings* settings = ApplicationSettings::instance();
+  const QString previous = settings->getStorageFolder();
+  bool built = fileService::ensureFolderExists(path);
+  if (built) {
+    settings->setStorageFolder(path);
+    built = application::paths::init();
+    // The old folder stays in force, with its tree as it is: building it again
+    // would empty its Temp, where a running job may keep its work.
+    if (!built) settings->setStorageFolder(previous);
+  }
+  if (!built) {
+    QUARN_LOG(LogLevel::ERROR) << "Settings: cannot build the application folders in "
+                               << path.toStdString() << "; the storage folder stays "
+                               << previous.toStdString();
+    showError(notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS);
+    return;
+  }
+  m_dashboard->setCanInteractWithProjects(true);
+  m_dashboard->fillProjectModel();
+  LoggingService::resumeApplicationLevelLogging(
+      QStringLiteral("Projects location changed to %1").arg(path));
+  emit storageFolderChanged();
+  application::mixpanel::updateMixpanelEvent(
+      application::mixpanel::MixpanelEventType::APP_SETTINGS_CLOSED,
+      application::mixpanel::MixpanelProperty::PROJECT_LOCATION_CHANGED);
+}
+
+void ApplicationSettingsService::disableDialog(application::OverlayControllerDialog dialog,
+                                               QString version) {
+  ApplicationSettings::instance()->setDialogDisabled(dialog, version);
+}
+
+void ApplicationSettingsService::disableMessage(QString id, QString version) {
+  ApplicationSettings::instance()->setMessageDisabled(id, version);
+}
+
+bool ApplicationSettingsService::messageDisabled(QString id, QString version) {
+  return ApplicationSettings::instance()->messageDisabled(id, version);
+}
+
+std::shared_ptr<ApplicationSettingsService::Migrator>
+ApplicationSettingsService::makeBoundaryMigrator(Storage storage) const {
+  return std::make_shared<migration::services::BoundaryMigrator>(std::move(storage));
+}
+
+std::shared_ptr<ApplicationSettingsService::Migrator>
+ApplicationSettingsService::makeMultiPolygonMigrator(Storage storage) const {
+  return std::make_shared<migration::services::MultiPolygonGeometryMigrator>(std::move(storage));
+}
+
+void ApplicationSettingsService::onStorageFolderChanged() {
+  const Storage storage = core::DataStorageManager::storage();
+  m_migrationRuns.push_back(std::make_shared<MigrationRun>(
+      MigrationRun{makeBoundaryMigrator(storage), makeMultiPolygonMigrator(storage),
+                   application::paths::storageFolder()}));
+  // The run is held by the list, not by the callbacks its migrators keep.
+  MigrationRun* run = m_migrationRuns.back().get();
+  run->boundary->migrateIfNeeded(this, [this, run](bool success) {
+    if (!success) {
+      QUARN_LOG(LogLevel::ERROR) << "BoundaryMigrator: data storage folder "
+                                 << run->folder.toStdString() << " migration failed!";
+    }
+    run->multiPolygon->migrateIfNeeded(this, [this, run](bool success) {
+      if (!success) {
+        QUARN_LOG(LogLevel::ERROR) << "MultiPolygonGeomeetryMigrator: data storage folder "
+                                   << run->folder.toStdString() << " migration failed!";
+      }
+      finishMigrationRun(run);
+    });
+  });
+}
+
+void ApplicationSettingsService::finishMigrationRun(const MigrationRun* run) {
+  // Later: the migrators are still inside the call that reported.
+  QTimer::singleShot(0, this, [this, run] {
+    m_migrationRuns.remove_if([run](const auto& held) { return held.get() == run; });
+  });
+}
+
+}  // namespace application::services

@@ -1,0 +1,82 @@
+#pragma once
+
+// The user's application-wide choices that QML pages change directly: the
+// data storage folder, the folders the import and export dialogs start in,
+// and the messages and dialogs the user asked not to see again. The values
+// live in ApplicationSettings; this service keeps no copy. QML sees folders
+// as local-file URLs and hands back only local-file URLs. Main thread only.
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <list>
+#include <memory>
+
+#include "application/desktop_common/ApplicationEnums.h"
+#include "domain/migration/services/MigratorImplInterface.h"
+#include "domain/storage/DataStorageInterface.h"
+
+class Dashboard;
+
+namespace application::services {
+
+class ApplicationSettingsService : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QUrl storageFolder READ storageFolder NOTIFY storageFolderChanged)
+  Q_PROPERTY(QUrl lastFileImportPath READ lastFileImportPath WRITE setLastFileImportPath NOTIFY
+                 lastFileImportPathChanged)
+  Q_PROPERTY(
+      QUrl lastExportPath READ lastExportPath WRITE setLastExportPath NOTIFY lastExportPathChanged)
+  Q_PROPERTY(bool validStorageFolder READ isCurrentStorageFolderValid NOTIFY storageFolderChanged)
+
+ public:
+  explicit ApplicationSettingsService(Dashboard* dashboard);
+  ~ApplicationSettingsService() override;
+
+  QUrl storageFolder() const;
+  QUrl lastFileImportPath() const;
+  void setLastFileImportPath(const QUrl& url);
+  QUrl lastExportPath() const;
+  void setLastExportPath(const QUrl& url);
+
+  bool isCurrentStorageFolderValid() const;
+  // Usable when its volume is known and has bytes free for this user.
+  static bool isValidStorageFolder(const QString& path);
+
+  // Asks first on a volume without free space; refuses a volume's root.
+  Q_INVOKABLE void setStorageFolder(QUrl storageFolder);
+  Q_INVOKABLE void disableDialog(application::OverlayControllerDialog dialog,
+                                 QString version = QString());
+  Q_INVOKABLE void disableMessage(QString id, QString version = QString());
+  Q_INVOKABLE bool messageDisabled(QString id, QString version = QString());
+
+ signals:
+  void storageFolderChanged();
+  void lastFileImportPathChanged();
+  void lastExportPathChanged();
+
+ protected:
+  using Migrator = common::interfaces::migration::MigratorImplInterface;
+  using Storage = std::shared_ptr<interfaces::storage::DataStorageInterface>;
+
+  // The two format steps a new storage folder goes through, in this order.
+  virtual std::shared_ptr<Migrator> makeBoundaryMigrator(Storage storage) const;
+  virtual std::shared_ptr<Migrator> makeMultiPolygonMigrator(Storage storage) const;
+
+ private slots:
+  // Brings the records of the new folder to the current format.
+  void onStorageFolderChanged();
+
+ private:
+  struct MigrationRun;
+
+  void changeStorageFolder(const QString& path);
+  void finishMigrationRun(const MigrationRun* run);
+
+  Dashboard* m_dashboard;
+  // Runs whose last step has not reported yet, oldest first.
+  std::list<std::shared_ptr<MigrationRun>> m_migrationRuns;
+};
+
+}  // namespace application::services
