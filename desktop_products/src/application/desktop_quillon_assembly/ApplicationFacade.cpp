@@ -1,0 +1,275 @@
+#include "application/desktop_quillon_assembly/ApplicationFacade.h"
+
+#include <QDateTime>
+#include <QVariant>
+#include <QVariantMap>
+
+#include "Common/utils/Log.h"
+#include "application/desktop_common/EnumConversions.h"
+#include "application/desktop_common/entities/UIApplication.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "domain/cloud/UserInfo.h"
+#include "domain/cloud/services/AuthenticationService.h"
+#include "domain/cloud/services/CloudAPIProvider.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/DataStorageManager.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/progress/ProgressService.h"
+#include "domain/core/services/project/ProjectDeletion.h"
+#include "domain/export/LogFileExporter.h"
+#include "domain/import/ProcessingService.h"
+#include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
+#include "domain/mixpanel/services/MixpanelEventsStorage.h"
+#include "domain/mixpanel/services/MixpanelService.h"
+
+namespace application {
+
+using quarn::log::LogLevel;
+using services::ApplicationPageService;
+using services::ApplicationProjectsService;
+using services::ApplicationSettingsService;
+
+namespace {
+
+// Busy states are combined after this delay, so that short work shows no
+// busy indicator.
+constexpr int kBusyStateDelayMs = 250;
+
+}  // namespace
+
+ApplicationFacade::ApplicationFacade(UIApplication* application)
+    : QObject(application), m_application(application) {
+  LocalizationService& localization = *application->localizationService();
+  m_notificationWindowBackend = new NotificationWindowBackend(localization, this);
+  m_progressBackend = new ProgressBackend(this);
+  m_mediaController = new MediaController(this);
+  m_busyStateController = new BusyStateController(kBusyStateDelayMs, this);
+  m_overlayController = new OverlayController(this);
+  m_mapService = new MapService(this);
+  m_authenticationService = std::make_unique<cloud::services::AuthenticationService>();
+  m_cloudAPIProvider =
+      std::make_unique<cloud::services::CloudAPIProvider>(m_authenticationService.get());
+  m_loginManager = new LoginManager(*application->config(), localization, m_busyStateController,
+                                    m_cloudAPIProvider.get(), m_authenticationService.get(), this);
+  m_dashboard = new Dashboard(localization, this);
+  m_pageService = std::make_unique<ApplicationPageService>(m_dashboard);
+  m_projectsService = std::make_unique<ApplicationProjectsService>(
+      application, m_dashboard, m_busyStateController, m_overlayController, m_mapService,
+      *m_pageService);
+  // After the map service and the overlay controller, which the projects
+  // service connected first, and before QML (initialize).
+  connect(m_projectsService.get(), &ApplicationProjectsService::currentProjectChanged, this,
+          &ApplicationFacade::attachProcessingService);
+  m_settingsService = std::make_unique<ApplicationSettingsService>(m_dashboard);
+  connect(application, &UIApplication::startWaitingForAllTasksFinished, this,
+          &ApplicationFacade::showSplashScreen);
+}
+
+ApplicationFacade::~ApplicationFacade() {
+  // Services released below may still finish analytics events (a project
+  // open at the end is closed with the projects service): those must wait
+  // offline instead of being sent through the provider released first.
+  MixpanelService* analytics = MixpanelService::instance();
+  analytics->stopProcessing();
+  analytics->initalize(nullptr);
+  m_authenticationService.reset();
+  m_cloudAPIProvider.reset();
+  m_settingsService.reset();
+  m_projectsService.reset();
+  m_pageService.reset();
+}
+
+void ApplicationFacade::initialize() {
+  ProgressService::instance()->initialize(m_progressBackend);
+  connect(m_loginManager, &LoginManager::switchToStartupPage, this,
+          &ApplicationFacade::switchToStartupPage);
+  connect(m_loginManager, &LoginManager::switchToPage, m_pageService.get(),
+          &ApplicationPageService::setPage);
+  connect(m_loginManager, &LoginManager::logoffDone, this, &ApplicationFacade::onLogoffDone);
+  m_mapService->setMapType(ApplicationSettings::instance()->getMapType());
+  connect(m_mapService, &MapService::mapTypeChanged, this, &ApplicationFacade::storeMapType);
+  connect(localizationService(), &LocalizationService::measurementSystemChanged, this,
+          &ApplicationFacade::measurementSystemHelperChanged);
+  qRegisterMetaType<ApplicationPage>("application::ApplicationPage");
+  connect(m_pageService.get(), &ApplicationPageService::pageChanged, localizationService(),
+          &LocalizationService::onApplicationPageChanged, Qt::QueuedConnection);
+  connect(m_projectsService.get(), &ApplicationProjectsService::currentProjectChanged, this,
+          &ApplicationFacade::currentProjectChanged);
+}
+
+Project* ApplicationFacade::currentProject() const { return m_projectsService->currentProject(); }
+
+LocalizationService* ApplicationFacade::localizationService() const {
+  return m_application->localizationService();
+}
+
+Product* ApplicationFacade::product() { return Product::instance(); }
+
+MeasurementSystemHelper* ApplicationFacade::measurementSystemHelper() {
+  return MeasurementSystemHelper::instance();
+}
+
+cloud::interfaces::CloudAPIProviderInterface* ApplicationFacade::cloudAPIProvider() const {
+  return m_cloudAPIProvider.get();
+}
+
+cloud::interfaces::AuthenticationProviderInterface* ApplicationFacade::authProvider() const {
+  return m_authenticationService.get();
+}
+
+void ApplicationFacade::switchToStartupPage() {
+  if (!m_loginManager->hasReachedStartupPage()) {
+    QUARN_LOG(LogLevel::WARNING)
+        << "ApplicationFacade: Startup page requested before login reached it; ignored.";
+    return;
+  }
+  const cloud::entities::UserInfo userInfo = m_loginManager->userInfo();
+  m_application->startSession();
+  const QString userId = userInfo.uuid();
+  QUARN_LOG(LogLevel::NOTICE) << "ApplicationFacade: Startup page reached for user "
+                              << userId.toStdString();
+  const bool storeOpened = openUserStore(userId);
+  application::mixpanel::setStorageBaseFilename(userId.toUtf8().toStdString());
+  sendMixpanelSessionStartedEvents();
+  m_dashboard->initializeDashboardBackend();
+  if (!ApplicationSettings::instance()->checkUserAcceptedProjectsOwnership()) {
+    showOwnershipNotice();
+  }
+  m_pageService->setPage(ApplicationPage::DASHBOARD);
+  // Without the user's records the cut-off project cannot be found, and
+  // its marker must stay for a start that can.
+  if (storeOpened) m_projectsService->deleteEmptyOrIncompleteProject();
+  showReleaseNotesDialogIfApplicable();
+}
+
+bool ApplicationFacade::openUserStore(const QString& userId) {
+  // Empty for a user id that is no identifier text: it must not name a path.
+  const QString folder = application::paths::dbFolder(userId);
+  const auto storage = core::DataStorageManager::storage();
+  bool opened = false;
+  if (!folder.isEmpty()) {
+    QUARN_LOG(LogLevel::NOTICE) << "ApplicationFacade: opening db: " << folder.toStdString();
+    opened = storage && storage->openStorage(folder);
+  }
+  if (opened) {
+    allowProjectActionsAgain();
+    return true;
+  }
+  QUARN_LOG(LogLevel::ERROR) << "ApplicationFacade: cannot open the record store of user '"
+                             << userId.toStdString() << "'"
+                             << (storage ? "" : ": no record store installed");
+  // Whatever was open before (another user's records) must not stay readable.
+  if (storage) storage->closeStorage();
+  refuseProjectActions();
+  NotificationService::instance()->showNotification(
+      notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS);
+  return false;
+}
+
+void ApplicationFacade::refuseProjectActions() {
+  if (!m_projectsRefusedForStore) {
+    m_projectsAllowedBeforeRefusal = m_dashboard->canInteractWithProjects();
+    m_projectsRefusedForStore = true;
+  }
+  m_dashboard->setCanInteractWithProjects(false);
+}
+
+void ApplicationFacade::allowProjectActionsAgain() {
+  if (!m_projectsRefusedForStore) return;
+  m_projectsRefusedForStore = false;
+  // A refusal for another reason (the folder tree) outlives the store's.
+  m_dashboard->setCanInteractWithProjects(m_projectsAllowedBeforeRefusal);
+}
+
+void ApplicationFacade::showOwnershipNotice() {
+  NotificationData notice = NotificationService::composeNotification(
+      notification::Type::MESSAGE, notification::Code::NOTIFY_USER_OWNERSHIP_OF_PROJECTS, 0);
+  notice.callbacks.insert({notification::Option::OK, [] {
+                             ApplicationSettings::instance()->setUserAcceptedProjectsOwnership();
+                           }});
+  NotificationService::showNotification(notice);
+}
+
+void ApplicationFacade::sendMixpanelSessionStartedEvents() const {
+  using namespace application::mixpanel;
+  const auto storage = core::DataStorageManager::storage();
+  const int dashboardProjects = storage ? static_cast<int>(storage->loadProjects().size()) : 0;
+  const int emptyProjects = projectService::emptyProjectCount();
+  initMixpanelEvent(
+      MixpanelEventType::SESSION_STARTED,
+      {{MixpanelProperty::SESSION_START_DATE, QVariant(QDateTime::currentDateTimeUtc())},
+       {MixpanelProperty::NUMBER_OF_EMPTY_PROJECTS, QVariant(emptyProjects)},
+       {MixpanelProperty::NUMBER_OF_DASHBOARD_PROJECTS, QVariant(dashboardProjects)}});
+  finishMixpanelEvent(MixpanelEventType::SESSION_STARTED);
+
+  ApplicationSettings* settings = ApplicationSettings::instance();
+  const QString storedVersion = settings->lastApplicationVersion();
+  const QString runningVersion = Product::instance()->displayVersionString();
+  if (storedVersion != runningVersion) {
+    initMixpanelEvent(
+        MixpanelEventType::APPLICATION_UPDATED,
+        {{MixpanelProperty::APPLICATION_UPDATE_DATE, QVariant(QDateTime::currentDateTimeUtc())},
+         {MixpanelProperty::OLD_APPLICATION_VERSION, QVariant(storedVersion)},
+         {MixpanelProperty::NEW_APPLICATION_VERSION, QVariant(runningVersion)}});
+    finishMixpanelEvent(MixpanelEventType::APPLICATION_UPDATED);
+    settings->setLastApplicationVersion(runningVersion);
+    settings->resetApplicationId();
+  }
+  // Finished, with the session's length, when the application quits.
+  initMixpanelEvent(MixpanelEventType::SESSION_ENDED,
+                    {{MixpanelProperty::SESSION_DURATION, QVariant(0)}});
+}
+
+void ApplicationFacade::showReleaseNotesDialogIfApplicable() {
+  if (m_overlayController->dialog() == OverlayControllerDialog::RELEASE_NOTES) return;
+  if (LocalizationService::language() != localization::Language::EN_US) return;
+  const QString version = Product::instance()->releaseNotesVersion();
+  if (version.isEmpty()) return;
+  if (ApplicationSettings::instance()->dialogDisabled(OverlayControllerDialog::RELEASE_NOTES,
+                                                      version)) {
+    return;
+  }
+  m_overlayController->showDialog(OverlayControllerDialog::RELEASE_NOTES, QVariantMap());
+}
+
+void ApplicationFacade::attachProcessingService(Project* project) {
+  if (project == nullptr || m_projectsService->currentProject() == nullptr) return;
+  qRegisterMetaType<ProcessingService*>("ProcessingService*");
+  auto* processing = new ProcessingService(project);
+  project->setCustomProperty(QStringLiteral("processing"), QVariant::fromValue(processing));
+}
+
+void ApplicationFacade::onLogoffDone(bool success) {
+  if (!success) return;
+  using namespace application::mixpanel;
+  updateMixpanelEvent(MixpanelEventType::APP_SETTINGS_CLOSED, MixpanelProperty::LOGOUT);
+  if (const auto storage = core::DataStorageManager::storage()) storage->closeStorage();
+  QUARN_LOG(LogLevel::NOTICE) << "ApplicationFacade: Logging out done.";
+}
+
+void ApplicationFacade::storeMapType() {
+  const MapType type = m_mapService->mapType();
+  QUARN_LOG(LogLevel::DEBUG) << "Map type stored in settings: "
+                             << enumeratorName(type).toStdString();
+  ApplicationSettings::instance()->setMapType(type);
+}
+
+void ApplicationFacade::exitCurrentMode() {
+  if (m_progressBackend->isVisible() && m_progressBackend->canCancelProgress()) {
+    m_progressBackend->askCancelProgress();
+  } else if (!m_projectsService->exitCurrentMode()) {
+    m_dashboard->exitCurrentMode();
+  }
+}
+
+void ApplicationFacade::askCloseApplication(bool askForConfirmation) {
+  m_projectsService->askCloseCurrentProject(ProjectCloseMode::PROJECT_AND_APPLICATION,
+                                            askForConfirmation);
+}
+
+void ApplicationFacade::exportLogs(QString projectId, QString projectName, QUrl destinationPath) {
+  logFileExporter::exportLogs(projectId, projectName, destinationPath, m_busyStateController,
+                              nullptr);
+}
+
+}  // namespace application
