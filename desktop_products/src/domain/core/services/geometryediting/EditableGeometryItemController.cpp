@@ -24,8 +24,7 @@ void EditableGeometryItemController::registerQmlTypes() {
   qmlRegisterType<EditableGeometryItemController>("com.velmora.Backend", 1, 0,
                                                   "EditableGeometryItemController");
   qmlRegisterUncreatableType<EditableGeometryEditingToolsSettings>(
-      "com.velmora.Backend", 1, 0, "EditingToolsSettings",
-      QStringLiteral("EditingToolsSettings belongs to an EditableGeometryItemController"));
+      "com.velmora.Backend", 1, 0, "EditingToolsSettings", QString());
 }
 
 EditableGeometryItem* EditableGeometryItemController::editableGeometryItem() const {

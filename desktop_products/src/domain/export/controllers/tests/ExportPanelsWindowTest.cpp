@@ -171,12 +171,12 @@ class ExportPanels : public core::testing::ProjectFixture {
             x: 10; y: 10; spacing: 10
             Loader {
               width: 300; height: 620
-              source: "qrc:/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml"
+              source: "qrc:/Sidebar/RightSidebar/Export/ExportCsvOptions.qml"
               onLoaded: item.currentProject = shownProject
             }
             Loader {
               width: 300; height: 620
-              source: "qrc:/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml"
+              source: "qrc:/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml"
               onLoaded: item.currentProject = shownProject
             }
             // The controllers without a page of their own.

@@ -1,0 +1,107 @@
+// The export registrator seen from QML: what the export panels may create,
+// the reasons they are refused the rest, the export enumerations and the
+// pages in the resources.
+
+#include "domain/export/registration/QmlRegistrator.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMetaType>
+#include <QQmlEngine>
+
+#include "testing/QmlCreation.h"
+#include "testing/QtPrinters.h"
+
+using desktop::testing::createdOrErrors;
+using desktop::testing::createFromQml;
+
+namespace {
+
+class ExportQmlRegistratorTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { application::exports::QmlRegistrator().registerTypes(); }
+
+  QQmlEngine engine;
+};
+
+TEST_F(ExportQmlRegistratorTest, qmlCreatesTheControllersAndIsRefusedTheRestWithTheirReasons) {
+  const QString notCreatable = QStringLiteral("Element is not creatable.");
+  const struct {
+    const char* type;
+    QString result;
+  } refused[] = {
+      {"ExportLayersExtraOptions", notCreatable},
+      {"UserContactDetails", notCreatable},
+      {"Exports", QStringLiteral("Error: This is only an enum")},
+      {"SnapshotArea", QStringLiteral("Error: SnapshotArea")},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.type);
+    EXPECT_EQ(createdOrErrors(engine,
+                              QStringLiteral("import com.velmora.Backend 1.0\n%1 {}").arg(c.type)),
+              c.result);
+  }
+  const struct {
+    const char* type;
+    const char* className;
+  } created[] = {
+      {"ExportBoundariesController", "application::exports::BoundariesController"},
+      {"ExportCsvController", "application::exports::CsvController"},
+      {"ExportAnnotationsController", "application::exports::ExportAnnotationsController"},
+      {"ExportZonationController", "application::exports::ExportZonationController"},
+      {"ExportPdfController", "application::exports::PdfController"},
+      {"ExportSnapshotController", "application::exports::SnapshotController"},
+      {"UserStaticDataController", "UserStaticDataController"},
+      {"ShareHistoryController", "ShareHistoryController"},
+  };
+  for (const auto& c : created) {
+    SCOPED_TRACE(c.type);
+    QString errors;
+    auto object = createFromQml(
+        engine, QStringLiteral("import com.velmora.Backend 1.0\n%1 {}").arg(c.type), &errors);
+    ASSERT_NE(object, nullptr) << errors.toStdString();
+    EXPECT_STREQ(object->metaObject()->className(), c.className);
+  }
+}
+
+TEST_F(ExportQmlRegistratorTest, qmlReadsTheExportEnumerationsAndTheFileHelper) {
+  QString errors;
+  auto object = createFromQml(engine, R"(
+      import QtQml 2.15
+      import com.velmora.Backend 1.0
+      QtObject {
+        property int geojson: Exports.GeometryFormat.GEOJSON
+        property int letter: Exports.PaperSize.Letter
+        property int embedded: Exports.OverviewsType.EMBEDDED
+        property bool helper: GeometryFileHelper !== null
+      })",
+                              &errors);
+  ASSERT_NE(object, nullptr) << errors.toStdString();
+  EXPECT_EQ(object->property("geojson").toInt(), 1);
+  EXPECT_EQ(object->property("letter").toInt(), 2);
+  EXPECT_EQ(object->property("embedded").toInt(), 1);
+  EXPECT_TRUE(object->property("helper").toBool());
+}
+
+TEST_F(ExportQmlRegistratorTest, theEnumerationsAreMetaTypesAndThePagesAreInTheResources) {
+  for (const char* name :
+       {"application::exports::GeometryFormat", "application::exports::AttributesFormat",
+        "application::exports::PaperSize", "application::exports::ImageFormat",
+        "application::exports::ImageScale", "application::exports::OverviewsType",
+        "application::exports::LayerExportType", "application::exports::SnapshotExportType"}) {
+    EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
+  }
+  // Where the right sidebar and the settings page name them.
+  for (const char* page : {":/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml",
+                           ":/Sidebar/RightSidebar/Export/ExportCsvOptions.qml",
+                           ":/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml",
+                           ":/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml",
+                           ":/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml",
+                           ":/Workspace/MapOverlays/SnapshotMapOverlay.qml",
+                           ":/Sidebar/RightSidebar/Export/Share/ShareHistory.qml"}) {
+    EXPECT_TRUE(QFile::exists(page)) << page;
+  }
+}
+
+}  // namespace
