@@ -1,13 +1,9 @@
 #include "UiToolkit/qthelpers/PaintedText.h"
 
-#include <algorithm>
-
 #include <QBrush>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPainter>
-#include <QTextLayout>
-#include <QTextOption>
 
 #include "UiToolkit/qthelpers/Drawing.h"
 #include "UiToolkit/qthelpers/TextHelpers.h"
@@ -28,34 +24,6 @@ void registerSubstitutions(const QString& family, const QStringList& substitutio
 }
 
 constexpr int kWrapFlags = Qt::TextWordWrap | Qt::TextWrapAnywhere;
-
-// The text with a line feed at every point where QPainter::drawText(QRect(0, 0, width, h), flags,
-// text) wraps it; its own line feeds and spaces stay. Drawn without wrapping, the result keeps
-// these lines in a rectangle of any width.
-QString withWrapsAsLineFeeds(const QPainter& painter, const QString& text, int width, int flags) {
-  // Laid out as drawText lays it out: line feeds become line separators (spaces on a single
-  // line), and lines wrap at words, or anywhere.
-  QString laidOut = text;
-  laidOut.replace(QLatin1Char('\n'), (flags & Qt::TextSingleLine) ? QChar(QLatin1Char(' '))
-                                                                  : QChar(QChar::LineSeparator));
-  QTextOption option;
-  option.setWrapMode((flags & Qt::TextWrapAnywhere) ? QTextOption::WrapAnywhere
-                                                    : QTextOption::WordWrap);
-  option.setTextDirection(painter.layoutDirection());
-  QTextLayout layout(laidOut, painter.font(), painter.device());
-  layout.setTextOption(option);
-
-  QString lines;
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(std::max(0, width));
-    if (line.lineNumber() > 0 && !lines.endsWith(QChar::LineSeparator))
-      lines += QChar::LineSeparator;  // the previous line was wrapped
-    lines += laidOut.mid(line.textStart(), line.textLength());
-  }
-  layout.endLayout();
-  return lines.replace(QChar::LineSeparator, QLatin1Char('\n'));
-}
 
 }  // namespace
 
@@ -94,7 +62,7 @@ void PaintedText::computeFinalSize(QPainter& painter, int dpi) {
   // line would be clipped away. The lines made in the box are kept as line feeds instead, and
   // measured and drawn without wrapping (a line ended by a line feed counts its overhang).
   if (m_flags & kWrapFlags) {
-    m_drawnText = withWrapsAsLineFeeds(painter, text, width, m_flags);
+    m_drawnText = wrapsAsLineFeeds(painter, text, width, m_flags);
     m_drawnFlags = m_flags & ~(kWrapFlags | Qt::TextSingleLine);
   } else {
     m_drawnText = text;

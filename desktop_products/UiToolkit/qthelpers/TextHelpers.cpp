@@ -3,7 +3,12 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
 
 namespace quarn::qthelpers {
 
@@ -78,6 +83,31 @@ int fitTextIntoWidth(const QString& text, double maxWidth, const QFont& font, in
     if (QFontMetricsF(sized).horizontalAdvance(text) <= maxWidth) return pixelSize;
   }
   return -1;
+}
+
+QString wrapsAsLineFeeds(const QPainter& painter, const QString& text, int width, int flags) {
+  // Laid out as drawText lays it out: line feeds become line separators (spaces on a single
+  // line), and lines wrap at words, or anywhere.
+  QString laidOut = text;
+  laidOut.replace(QLatin1Char('\n'), (flags & Qt::TextSingleLine) ? QChar(QLatin1Char(' '))
+                                                                  : QChar(QChar::LineSeparator));
+  QTextOption option;
+  option.setWrapMode((flags & Qt::TextWrapAnywhere) ? QTextOption::WrapAnywhere
+                                                    : QTextOption::WordWrap);
+  option.setTextDirection(painter.layoutDirection());
+  QTextLayout layout(laidOut, painter.font(), painter.device());
+  layout.setTextOption(option);
+
+  QString lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(std::max(0, width));
+    if (line.lineNumber() > 0 && !lines.endsWith(QChar::LineSeparator))
+      lines += QChar::LineSeparator;  // the previous line was wrapped
+    lines += laidOut.mid(line.textStart(), line.textLength());
+  }
+  layout.endLayout();
+  return lines.replace(QChar::LineSeparator, QLatin1Char('\n'));
 }
 
 }  // namespace quarn::qthelpers

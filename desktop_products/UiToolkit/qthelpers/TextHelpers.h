@@ -8,6 +8,7 @@
 
 class QFont;
 class QFontMetrics;
+class QPainter;
 
 namespace quarn::qthelpers {
 
@@ -36,5 +37,10 @@ QString elideText(const QFontMetrics& fm, const QString& text, int maxWidth, int
 // pixels; -1 when that would go below minPixelSize or the font has no pixel size (it was given
 // in points). Needs a QGuiApplication (font metrics).
 int fitTextIntoWidth(const QString& text, double maxWidth, const QFont& font, int minPixelSize);
+
+// The text with a line feed at every point where QPainter::drawText(QRect(0, 0, width, h), flags,
+// text) wraps it, with the painter's font and device; its own line feeds and spaces stay. Drawn
+// without wrapping, the result keeps these lines in a rectangle of any width.
+QString wrapsAsLineFeeds(const QPainter& painter, const QString& text, int width, int flags);
 
 }  // namespace quarn::qthelpers

@@ -27,6 +27,8 @@ namespace {
     qRegisterMetaType<ReportTablePrinter::ImageWithText>(
         "quarn::reporting::ReportTablePrinter::ImageWithText");
 
+constexpr int kWrapFlags = Qt::TextWordWrap | Qt::TextWrapAnywhere;
+
 bool holds(const QVariant& value, int type) { return value.userType() == type; }
 
 bool isString(const QVariant& value) { return holds(value, QMetaType::QString); }
@@ -197,7 +199,12 @@ QString ReportTablePrinter::elided(const QString& text, int width) const {
   return qthelpers::elideText(m_painter->fontMetrics(), text, width, m_maxTextLineCount);
 }
 
-QRect ReportTablePrinter::getContentBox(const QVariant& value, int maxWidth) const {
+int ReportTablePrinter::columnWidthOffered(const QVector<int>& share, int c) const {
+  return m_fixedColumnWidths.isEmpty() ? share[c] : fixedOrLast(m_fixedColumnWidths, c);
+}
+
+QRect ReportTablePrinter::getContentBox(const QVariant& value, int maxWidth,
+                                        QString* lines) const {
   if (value.canConvert<QImage>()) {
     const bool fixedWidth = !m_fixedColumnWidths.isEmpty();
     const bool fixedHeight = !m_fixedRowHeights.isEmpty();
@@ -225,8 +232,17 @@ QRect ReportTablePrinter::getContentBox(const QVariant& value, int maxWidth) con
     return box;
   }
   const int flags = cellTextFlags(text);
-  if (flags & Qt::TextWordWrap) text = elided(text, maxWidth);
-  return m_painter->boundingRect(available, flags, text);
+  if (!(flags & Qt::TextWordWrap)) {
+    if (lines) *lines = text;
+    return m_painter->boundingRect(available, flags, text);
+  }
+  // Measured as it will be drawn: the lines made in maxWidth, without
+  // wrapping (a line ended by a line feed counts the overhang of its last
+  // glyph, which a wrapped line's advance leaves out).
+  const QString wrapped = qthelpers::wrapsAsLineFeeds(*m_painter, elided(text, maxWidth), maxWidth,
+                                                      flags);
+  if (lines) *lines = wrapped;
+  return m_painter->boundingRect(available, flags & ~kWrapFlags, wrapped);
 }
 
 QVector<int> ReportTablePrinter::getMaxOptimalContentWidthPerColumn(int maxWidth) const {
@@ -297,14 +313,22 @@ bool ReportTablePrinter::geometryUpdateOk() const {
   const int marginsWidth = m_cellMargins.left() + m_cellMargins.right();
   const int marginsHeight = m_cellMargins.top() + m_cellMargins.bottom();
   m_cellSizes = QVector<QVector<QSize>>(rows, QVector<QSize>(columns));
+  m_cellLines = QVector<QVector<QString>>(rows, QVector<QString>(columns));
 
   m_painter->save();
   if (headerRows) {
     m_painter->setPen(m_headerColor);
     m_painter->setFont(m_headerFont);
     for (int c = 0; c < columns; ++c) {
-      const QRect b = m_painter->boundingRect(QRect(0, 0, share[c], m_maxRowHeight),
-                                              Qt::AlignLeft | Qt::TextWordWrap, m_headers[c]);
+      // A header is measured in its share, or inside a fixed column.
+      const int width = m_fixedColumnWidths.isEmpty()
+                            ? share[c]
+                            : fixedOrLast(m_fixedColumnWidths, c) - marginsWidth;
+      QString& lines = m_cellLines[0][c];
+      lines = qthelpers::wrapsAsLineFeeds(*m_painter, m_headers[c], width,
+                                          Qt::AlignLeft | Qt::TextWordWrap);
+      const QRect b =
+          m_painter->boundingRect(QRect(0, 0, width, m_maxRowHeight), Qt::AlignLeft, lines);
       m_cellSizes[0][c] = QSize(b.width() + marginsWidth, b.height() + marginsHeight);
     }
   }
@@ -312,7 +336,9 @@ bool ReportTablePrinter::geometryUpdateOk() const {
   m_painter->setFont(m_contentFont);
   for (int r = 0; r < m_model->rowCount(); ++r) {
     for (int c = 0; c < columns; ++c) {
-      const QRect box = getContentBox(m_model->data(m_model->index(r, c)), share[c] - marginsWidth);
+      const QRect box = getContentBox(m_model->data(m_model->index(r, c)),
+                                      columnWidthOffered(share, c) - marginsWidth,
+                                      &m_cellLines[r + headerRows][c]);
       m_cellSizes[r + headerRows][c] = QSize(
           box.width() + marginsWidth, std::min(box.height() + marginsHeight, m_maxRowHeight));
     }
@@ -336,15 +362,23 @@ bool ReportTablePrinter::geometryUpdateOk() const {
   for (int height : m_rowHeights) tableHeight += height;
   m_tableSize = QSize(tableWidth, tableHeight);
 
+  // The title is measured in the width it is drawn in, inside its margins.
   m_painter->setFont(m_titleFont);
-  const QRect title =
-      m_tableTitle.isEmpty()
-          ? QRect()
-          : m_painter->boundingRect(QRect(0, 0, m_maxTableWidth, 3 * m_maxRowHeight),
-                                    Qt::AlignLeft | Qt::TextWordWrap, m_tableTitle);
+  const int titleWidth = m_maxTableWidth - m_titleMargins.left() - m_titleMargins.right();
+  m_titleLines = m_tableTitle.isEmpty() ? QString()
+                                        : qthelpers::wrapsAsLineFeeds(
+                                              *m_painter, m_tableTitle, titleWidth,
+                                              Qt::AlignLeft | Qt::TextWordWrap);
+  m_titleSize = m_tableTitle.isEmpty()
+                    ? QSize(0, 0)
+                    : m_painter
+                          ->boundingRect(QRect(0, 0, titleWidth, 3 * m_maxRowHeight),
+                                         Qt::AlignLeft, m_titleLines)
+                          .size();
   m_painter->restore();
-  m_totalSize = QSize(std::max(title.width(), tableWidth),
-                      tableHeight + title.height() + m_titleMargins.top() + m_titleMargins.bottom());
+  m_totalSize =
+      QSize(std::max(m_titleSize.width(), tableWidth),
+            tableHeight + m_titleSize.height() + m_titleMargins.top() + m_titleMargins.bottom());
   m_geometryStale = false;
   return true;
 }
@@ -354,7 +388,8 @@ QSize ReportTablePrinter::getTableSize() const {
   return m_totalSize;
 }
 
-void ReportTablePrinter::drawCell(const QVariant& value, const QRect& content, int resolution) {
+void ReportTablePrinter::drawCell(const QVariant& value, const QString& lines,
+                                  const QRect& content, int resolution) {
   const int left = content.left();
   const int top = content.top();
   const int right = content.right();
@@ -373,7 +408,11 @@ void ReportTablePrinter::drawCell(const QVariant& value, const QRect& content, i
     }
     m_painter->setPen(m_contentColor);
     m_painter->setFont(m_contentFont);
-    if (flags & Qt::TextWordWrap) text = elided(text, content.width());
+    // A wrapped text shows the lines it was measured in.
+    if (flags & Qt::TextWordWrap) {
+      text = lines;
+      flags &= ~kWrapFlags;
+    }
     m_painter->drawText(content, flags, text);
   } else if (value.canConvert<QColor>()) {
     const QColor color = value.value<QColor>();
@@ -426,11 +465,12 @@ bool ReportTablePrinter::printTable(int resolution, const QPoint& topLeft) {
       QPoint(topLeft.x() + m_titleMargins.left(), topLeft.y() + m_titleMargins.top()),
       QPoint(topLeft.x() + m_maxTableWidth - m_titleMargins.right() - 1,
              topLeft.y() + 3 * m_maxRowHeight - m_titleMargins.bottom() - 1));
-  QRect title(titleArea.topLeft(), QSize(0, 0));
+  const QRect title(titleArea.topLeft(), m_titleSize);
   if (!m_tableTitle.isEmpty()) {
-    title = m_painter->boundingRect(titleArea, Qt::AlignLeft | Qt::TextWordWrap, m_tableTitle);
     m_painter->setPen(m_titleColor);
-    m_painter->drawText(QRectF(title), m_tableTitle, QTextOption());
+    QTextOption unwrapped;
+    unwrapped.setWrapMode(QTextOption::NoWrap);
+    m_painter->drawText(QRectF(title), m_titleLines, unwrapped);
   }
 
   const int x0 = topLeft.x();
@@ -452,7 +492,7 @@ bool ReportTablePrinter::printTable(int resolution, const QPoint& topLeft) {
           QRect(x + m_cellMargins.left(), y0 + m_cellMargins.top(),
                 cell.width() - m_cellMargins.left() - m_cellMargins.right(),
                 cell.height() - m_cellMargins.top() - m_cellMargins.bottom()),
-          Qt::AlignLeft | Qt::TextWordWrap, m_headers[c]);
+          Qt::AlignLeft, m_cellLines[0][c]);
       x += m_columnWidths[c];
     }
     y = y0 + m_rowHeights[0];
@@ -466,7 +506,8 @@ bool ReportTablePrinter::printTable(int resolution, const QPoint& topLeft) {
                           m_columnWidths[c] - m_cellMargins.left() - m_cellMargins.right(),
                           rowHeight - m_cellMargins.top() - m_cellMargins.bottom());
       m_painter->save();
-      drawCell(m_model->data(m_model->index(r, c)), content, resolution);
+      drawCell(m_model->data(m_model->index(r, c)), m_cellLines[r + headerRows][c], content,
+               resolution);
       m_painter->restore();
       x += m_columnWidths[c];
     }

@@ -96,11 +96,16 @@ class ReportTablePrinter {
   QVector<int> getMaxOptimalContentWidthPerColumn(int maxWidth) const;
   QVector<int> updateColumnStretchValues(const QVector<int>& share,
                                          const QVector<int>& natural) const;
-  QRect getContentBox(const QVariant& value, int maxWidth) const;
+  // With `lines`, a text cell's text as measured: shortened, and with a line
+  // feed wherever it wrapped in maxWidth.
+  QRect getContentBox(const QVariant& value, int maxWidth, QString* lines = nullptr) const;
+  // The width a cell of column c is measured in, margins included: its share
+  // of the table width, or its fixed width.
+  int columnWidthOffered(const QVector<int>& share, int c) const;
   bool geometryUpdateOk() const;
   int cellTextFlags(const QString& text) const;
   QString elided(const QString& text, int width) const;
-  void drawCell(const QVariant& value, const QRect& content, int resolution);
+  void drawCell(const QVariant& value, const QString& lines, const QRect& content, int resolution);
   void markStale() { m_geometryStale = true; }
 
   QPainter* m_painter;
@@ -110,6 +115,13 @@ class ReportTablePrinter {
   QVector<int> m_columnStretch;
 
   mutable QVector<QVector<QSize>> m_cellSizes;
+  // The texts of the text cells (header row included) and of the title as
+  // they were measured, their wrapped lines ended by line feeds: drawn
+  // without wrapping, they keep those lines whatever rectangle they are drawn
+  // in, so that no word moves to a line the cell clips away.
+  mutable QVector<QVector<QString>> m_cellLines;
+  mutable QString m_titleLines;
+  mutable QSize m_titleSize;
   mutable QVector<int> m_rowHeights;
   mutable QVector<int> m_columnWidths;
   mutable QSize m_totalSize{-1, -1};

@@ -4,7 +4,9 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "UiToolkit/reporting/ReportTableModel.h"
 #include "UiToolkit/reporting/tests/Canvas.h"
@@ -316,6 +318,130 @@ TEST(ReportTablePrinter, headerCellsGetTheirBackground) {
   const QImage page = canvas.image();
   EXPECT_EQ(page.pixelColor(290, 5), QColor(Qt::yellow));
   EXPECT_EQ(page.pixelColor(290, 80), QColor(Qt::white));
+}
+
+// Per row of pixels from the first inked one, the first and last inked column counted from the
+// leftmost ink of the picture: where the lines of a text lie, and how long each is.
+QVector<std::pair<int, int>> inkProfile(const QImage& image) {
+  const QRgb white = QColor(Qt::white).rgb();
+  QVector<std::pair<int, int>> rows;
+  int left = image.width();
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+      if (line[x] == white) continue;
+      if (first < 0) first = x;
+      last = x;
+    }
+    if (first >= 0) left = std::min(left, first);
+    if (first >= 0 || !rows.isEmpty()) rows.append({first, last});
+  }
+  while (!rows.isEmpty() && rows.last().first < 0) rows.removeLast();
+  for (auto& [first, last] : rows) {
+    if (first < 0) continue;
+    first -= left;
+    last -= left;
+  }
+  return rows;
+}
+
+// Whether any ink lies outside `area`.
+bool inkedOutside(const QImage& image, const QRect& area) {
+  const QRgb white = QColor(Qt::white).rgb();
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (line[x] != white && !area.contains(x, y)) return true;
+    }
+  }
+  return false;
+}
+
+QFont italicPixelFont(int pixelSize) {
+  QFont font;
+  font.setPixelSize(pixelSize);
+  font.setItalic(true);
+  return font;
+}
+
+// A wrapped text in a body cell, a fixed-width column, a header cell or the title shows the lines
+// it was measured in: all of the text, wrapped in the width its place offers, inside the size
+// the printer measured. The widths are swept so that some line ends in a glyph that overhangs
+// its advance: wrapped again in a width made of that advance, the line pushes its last word onto
+// a line the cell clips away. A fixed-width column offers its fixed width, whatever its share;
+// the title offers the table width less its margins.
+TEST(ReportTablePrinter, wrappedTextsShowTheLinesTheyWereMeasuredIn) {
+  const QString text = QStringLiteral(
+      "Staff of the fief of Wolf off the cliff; chief of staff, if tariff of turf is paid");
+  const QMargins cellMargins(4, 3, 5, 2);
+  enum class Place { BODY, FIXED_COLUMN, HEADER, TITLE };
+  struct Case {
+    const char* name;
+    Place place;
+    QFont font;
+  };
+  QFont bold;
+  bold.setPixelSize(20);
+  bold.setWeight(QFont::Bold);
+  const Case cases[] = {{"body", Place::BODY, italicPixelFont(20)},
+                        {"fixed-width column", Place::FIXED_COLUMN, italicPixelFont(20)},
+                        {"header", Place::HEADER, italicPixelFont(20)},
+                        {"header, bold", Place::HEADER, bold},
+                        {"title", Place::TITLE, italicPixelFont(20)}};
+  // Each case stops at its first failing width.
+  const auto sweep = [&](const Case& c) {
+    for (int width = 150; width <= 300; ++width) {
+      SCOPED_TRACE(std::string(c.name) + ", width " + std::to_string(width));
+      Canvas canvas(360, 600, 72);
+      ReportTableModel model;
+      model.addItem({c.place == Place::BODY || c.place == Place::FIXED_COLUMN ? text : QString()});
+      ReportTablePrinter printer(&canvas.painter());
+      printer.setModel(&model);
+      printer.setGridVisible(false);
+      printer.setCellMargins(cellMargins);
+      printer.setMaxTextLineCount(0);
+      printer.setContentFont(c.font);
+      printer.setHeaderFont(c.font);
+      printer.setTitleFont(c.font);
+      printer.setMaxTableWidth(width);
+      int offered = width - cellMargins.left() - cellMargins.right();
+      switch (c.place) {
+        case Place::BODY:
+          break;
+        case Place::FIXED_COLUMN:
+          printer.setMaxTableWidth(2 * width);
+          printer.setFixedColumnWidths({width});
+          break;
+        case Place::HEADER:
+          printer.setHeaders({text});
+          offered = width;
+          break;
+        case Place::TITLE:
+          printer.setTableTitle(text);
+          printer.setTitleMargins(QMargins(20, 2, 20, 4));
+          offered = width - 40;
+          break;
+      }
+      const QPoint topLeft(10, 10);
+      const QSize size = printer.getTableSize();
+      ASSERT_TRUE(printer.printTable(72, topLeft));
+      const QImage printed = canvas.image();
+
+      Canvas reference(360, 600, 72);
+      reference.painter().setFont(c.font);
+      reference.painter().setPen(Qt::black);
+      reference.painter().drawText(QRect(10, 10, offered, 580), Qt::AlignLeft | Qt::TextWordWrap,
+                                   text);
+      ASSERT_EQ(inkProfile(printed), inkProfile(reference.image()));
+      // The title's side margins do not enter the measured width: it keeps inside the table
+      // width.
+      const QSize bounds = c.place == Place::TITLE ? QSize(width, size.height()) : size;
+      ASSERT_FALSE(inkedOutside(printed, QRect(topLeft, bounds)));
+    }
+  };
+  for (const Case& c : cases) sweep(c);
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include "domain/export/MapRenderer.h"
 
 #include <QEventLoop>
-#include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QTransform>
 
 #include <exception>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 #include "Common/image/Image.h"
 #include "Common/imageio/include/imageio/GeoTiffReaderByLocation.h"
@@ -93,6 +95,59 @@ QGeoCoordinate middleCoordinate(const QGeoCoordinate& anchor, double zoomLevel,
                                        QPointF(warpedSize.width() / 2, warpedSize.height() / 2));
 }
 
+// Has the zone layer render its zones into their file and waits for the
+// answer or a cancel; nothing when cancelled. The layer is an object of its
+// own thread (the main thread), which the report's pool thread may not make
+// children on: the request goes to the layer's thread as a queued call, and
+// the answer comes back to this thread's wait.
+std::optional<bool> renderZonesIntoFile(const AbstractLayerItemWithImage* layer,
+                                        const helpers::progress::Config& config,
+                                        const std::function<bool()>& isCancelled) {
+  // Shared with the callback, which may come after the wait gave up: the
+  // wait's loop is only told to quit while it is still there.
+  struct Outcome {
+    std::mutex mutex;
+    std::optional<bool> rendered;
+    QEventLoop* waiting = nullptr;
+  };
+  auto outcome = std::make_shared<Outcome>();
+  QEventLoop loop;
+  outcome->waiting = &loop;
+  auto answer = [outcome](bool succeeded) {
+    const std::lock_guard<std::mutex> lock(outcome->mutex);
+    outcome->rendered = succeeded;
+    if (outcome->waiting) {
+      QMetaObject::invokeMethod(outcome->waiting, &QEventLoop::quit, Qt::QueuedConnection);
+    }
+  };
+  // The renderer's own layer pointer is const; rendering the zones into
+  // their file is what the layer offers for it.
+  auto* zones = const_cast<AbstractLayerItemWithImage*>(layer);
+  if (zones->thread() == QThread::currentThread()) {
+    zones->renderIntoFile(config, answer);
+  } else {
+    // Dropped with the layer when it goes before the call is run.
+    QMetaObject::invokeMethod(
+        zones, [zones, config, answer] { zones->renderIntoFile(config, answer); },
+        Qt::QueuedConnection);
+  }
+  const auto answered = [&outcome] {
+    const std::lock_guard<std::mutex> lock(outcome->mutex);
+    return outcome->rendered.has_value();
+  };
+  if (!answered()) {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &isCancelled] {
+      if (isCancelled && isCancelled()) loop.quit();
+    });
+    poll.start(kCancelPollMs);
+    loop.exec();
+  }
+  const std::lock_guard<std::mutex> lock(outcome->mutex);
+  outcome->waiting = nullptr;
+  return outcome->rendered;
+}
+
 }  // namespace
 
 MapRenderer::MapImage MapRenderer::generateLayerImage(MapRenderData& data, const Settings& settings,
@@ -106,35 +161,12 @@ MapRenderer::MapImage MapRenderer::generateLayerImage(MapRenderData& data, const
   }
   if (settings.layer->layerType() == application::LayerType::ZONATION) {
     share /= 2.0f;
-    // Shared with the callback, which may come after this step gave up.
-    struct Outcome {
-      bool done = false;
-      bool succeeded = false;
-    };
-    auto outcome = std::make_shared<Outcome>();
-    QEventLoop loop;
-    QPointer<QEventLoop> waiting(&loop);
     helpers::progress::Config config;
     config.mode = helpers::progress::Config::Mode::PARTIAL;
     config.progressFraction = data.progressShare * share;
-    // The renderer's own layer pointer is const; rendering the zones into
-    // their file is what the layer offers for it.
-    const_cast<AbstractLayerItemWithImage*>(settings.layer)
-        ->renderIntoFile(config, [outcome, waiting](bool succeeded) {
-          outcome->done = true;
-          outcome->succeeded = succeeded;
-          if (waiting) waiting->quit();
-        });
-    if (!outcome->done) {
-      QTimer poll;
-      QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &isCancelled] {
-        if (isCancelled && isCancelled()) loop.quit();
-      });
-      poll.start(kCancelPollMs);
-      loop.exec();
-    }
-    if (!outcome->done) return {};  // cancelled: render stops at its next check
-    if (!outcome->succeeded) {
+    const std::optional<bool> rendered = renderZonesIntoFile(settings.layer, config, isCancelled);
+    if (!rendered) return {};  // cancelled: render stops at its next check
+    if (!*rendered) {
       reportProgress(data, share);
       return {failRender(data, QStringLiteral("Failed to render zonation layer image")), {}};
     }

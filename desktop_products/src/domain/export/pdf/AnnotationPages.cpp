@@ -1,7 +1,10 @@
 #include "domain/export/pdf/AnnotationPages.h"
 
+#include <QFuture>
 #include <QImageReader>
+#include <QThreadPool>
 #include <QUrl>
+#include <QtConcurrent>
 
 #include "Common/utils/Log.h"
 #include "UiToolkit/qthelpers/TextHelpers.h"
@@ -117,11 +120,22 @@ bool liesOnLayer(const AnnotationItem& annotation, const QGeoRectangle& layerBox
   return false;
 }
 
-QImage attachmentPicture(const QString& fileUrl, const QSize& pictureSize) {
-  QImageReader reader(QUrl(fileUrl, QUrl::TolerantMode).toLocalFile());
+// The photo scaled into the picture size, upright as its orientation says.
+// It is decoded at that size: a JPEG reader scales while it decodes, which
+// costs a fraction of decoding the whole photo.
+QImage attachmentPicture(const QString& filePath, const QSize& pictureSize) {
+  QImageReader reader(filePath);
   reader.setAutoTransform(true);  // the photo's orientation
+  const QSize stored = reader.size();
+  QSize shown;
+  if (stored.isValid()) {
+    // The reader scales before it turns the photo.
+    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    shown = (turned ? stored.transposed() : stored).scaled(pictureSize, Qt::KeepAspectRatio);
+    if (!shown.isEmpty()) reader.setScaledSize(turned ? shown.transposed() : shown);
+  }
   const QImage photo = reader.read();
-  if (photo.isNull()) return photo;
+  if (photo.isNull() || photo.size() == shown) return photo;
   return photo.scaled(pictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -176,19 +190,36 @@ QVector<ReportDualTableRow> makeAnnotationEntries(const AbstractLayerItem& layer
                                                   const QVector<AnnotationItem*>& annotations,
                                                   const QSize& pictureSize,
                                                   const PictureRenderer& renderPicture) {
+  // The photos are read on the pool while this thread draws the map
+  // pictures: reading them took most of a report's time. A read that is no
+  // longer wanted after a cancel ends on its own.
+  QVector<QVector<QFuture<QImage>>> photos;
+  photos.reserve(annotations.size());
+  for (const AnnotationItem* annotation : annotations) {
+    const AttachmentModel& attachments = *annotation->attachmentModel();
+    QVector<QFuture<QImage>> reads;
+    for (int i = 0; i < attachments.rowCount(); ++i) {
+      reads.append(QtConcurrent::run(QThreadPool::globalInstance(), attachmentPicture,
+                                     QUrl(attachments.filePath(i), QUrl::TolerantMode).toLocalFile(),
+                                     pictureSize));
+    }
+    photos.append(reads);
+  }
+
   QVector<ReportDualTableRow> entries;
   bool previousHadAttachments = false;
-  for (const AnnotationItem* annotation : annotations) {
+  for (int a = 0; a < annotations.size(); ++a) {
     if (ProgressService::instance()->cancelled()) return {};
+    const AnnotationItem* annotation = annotations[a];
     const AttachmentModel& attachments = *annotation->attachmentModel();
-    const bool hasAttachments = attachments.rowCount() > 0;
+    const bool hasAttachments = !photos[a].isEmpty();
     if ((!entries.isEmpty() && hasAttachments) || (!hasAttachments && previousHadAttachments))
       entries.append(emptyEntry());
     entries.append({renderPicture(*annotation), makeAnnotationCaptionText(layer, annotation),
                     Qt::AlignLeft | Qt::AlignTop, Qt::TextWordWrap});
-    for (int i = 0; i < attachments.rowCount(); ++i) {
+    for (int i = 0; i < photos[a].size(); ++i) {
       entries.append(
-          {attachmentPicture(attachments.filePath(i), pictureSize),
+          {photos[a][i].result(),
            makeAttachmentCaptionText(attachments.displayName(i), annotation->displayName()),
            Qt::AlignHCenter | Qt::AlignTop, Qt::TextWordWrap});
     }

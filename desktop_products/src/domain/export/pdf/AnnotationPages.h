@@ -37,7 +37,9 @@ bool renderAnnotations(AbstractLayerItem& layer, const AnnotationsData& data, Im
 // The entries of the annotations in their order, each map picture from
 // `renderPicture` followed by the annotation's photos scaled to the picture
 // size: an annotation with attachments starts a new row, as does the one
-// after it (an empty entry ends a row early). Empty when cancelled.
+// after it (an empty entry ends a row early). The photos are read on the
+// global pool, at the picture size, while the pictures are drawn. Empty when
+// cancelled.
 using PictureRenderer = std::function<QImage(const AnnotationItem&)>;
 QVector<quarn::reporting::ReportDualTableRow> makeAnnotationEntries(
     const AbstractLayerItem& layer, const QVector<AnnotationItem*>& annotations,

@@ -6,14 +6,21 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QtConcurrent>
 
 #include <gdal.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <optional>
 
@@ -184,7 +191,9 @@ Difference compare(const QImage& oursIn, const QImage& theirsIn,
 // A zone layer whose rendering into its file fails at once, or never ends.
 class ZoneLayer : public AbstractLayerItemWithImage {
  public:
-  enum class Rendering { FAILS, NEVER_ENDS };
+  // ANSWERS_LATER answers as the real zone layer does: with an object made
+  // on the layer's thread, from its event loop.
+  enum class Rendering { FAILS, NEVER_ENDS, ANSWERS_LATER };
   explicit ZoneLayer(Rendering rendering)
       : AbstractLayerItemWithImage(
             nullptr, "Zones", QUuid::createUuid(), application::LayerType::ZONATION,
@@ -195,10 +204,22 @@ class ZoneLayer : public AbstractLayerItemWithImage {
   void renderIntoFile(const helpers::progress::Config& config,
                       std::function<void(bool)> done) override {
     shareGiven = config.progressFraction;
+    askedOn = QThread::currentThread();
     if (m_rendering == Rendering::FAILS) done(false);
+    if (m_rendering == Rendering::ANSWERS_LATER) {
+      auto* answer = new QTimer(this);
+      answer->setSingleShot(true);
+      QObject::connect(answer, &QTimer::timeout, this, [answer, done] {
+        answer->deleteLater();
+        done(true);
+      });
+      answer->start(0);
+      return;
+    }
     pending = std::move(done);
   }
   float shareGiven = 0.0f;
+  QThread* askedOn = nullptr;
   std::function<void(bool)> pending;
 
  private:
@@ -428,6 +449,68 @@ TEST_F(MapRendererRender, CancelEndsTheWaitForTheZoneRendering) {
   // An answer after the render gave up touches nothing of it.
   ASSERT_TRUE(zones.pending);
   zones.pending(true);
+}
+
+QMutex qtWarningsMutex;
+QStringList qtWarnings;
+
+void recordQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  QMutexLocker lock(&qtWarningsMutex);
+  qtWarnings << message;
+}
+
+// A report renders on a pool thread while the zone layer lives on the main
+// thread: the layer is asked on its own thread, and the render waits for its
+// answer, or gives up on cancel while the main thread does not answer.
+TEST_F(MapRendererRender, ZoneLayerOfTheMainThreadIsAskedOnItsThread) {
+  ZoneLayer zones(ZoneLayer::Rendering::ANSWERS_LATER);
+  MapRenderer::Settings settings;
+  settings.imageSize = QSize(200, 150);
+  settings.region = QGeoRectangle(QGeoCoordinate(47.4, 8.5), QGeoCoordinate(47.3, 8.6));
+  settings.backgroundColor = Qt::white;
+  settings.showBasemap = false;
+  settings.showCompass = false;
+  settings.layer = &zones;
+  qtWarnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(recordQtWarnings);
+  const auto renderOnThePool = [this, settings](std::function<bool()> isCancelled) {
+    return QtConcurrent::run(QThreadPool::globalInstance(), [this, settings, isCancelled] {
+      MapRenderer renderer(nullptr, m_map);
+      return renderer.render(settings, 1.0f, isCancelled);
+    });
+  };
+
+  QFuture<QImage> answered = renderOnThePool({});
+  QElapsedTimer clock;
+  clock.start();
+  while (!answered.isFinished() && clock.elapsed() < 10000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  ASSERT_TRUE(answered.isFinished());
+  EXPECT_EQ(zones.askedOn, zones.thread());
+  EXPECT_EQ(answered.result().size(), QSize(200, 150));
+  EXPECT_EQ(answered.result().pixelColor(100, 75), QColor(Qt::white));
+
+  // The main thread is busy and does not answer: a cancel ends the wait.
+  zones.askedOn = nullptr;
+  std::atomic<bool> cancel{false};
+  QFuture<QImage> cancelled = renderOnThePool([&cancel] { return cancel.load(); });
+  QThread::msleep(200);
+  cancel = true;
+  cancelled.waitForFinished();
+  EXPECT_TRUE(cancelled.result().isNull());
+  EXPECT_EQ(zones.askedOn, nullptr);
+  // The call left for the main thread is asked there and its answer goes
+  // nowhere.
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(zones.askedOn, zones.thread());
+  QTest::qWait(50);
+  qInstallMessageHandler(previous);
+  // Without the queued call, Qt says "Cannot create children for a parent
+  // that is in a different thread".
+  EXPECT_TRUE(qtWarnings.isEmpty()) << qtWarnings.join('\n').toStdString();
 }
 
 // Requests that cannot be drawn fail with the renderer's failure line and

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
 #include <QProcess>
+#include <QThread>
+#include <QThreadPool>
 
 #include <cmath>
 
@@ -218,6 +221,45 @@ TEST_F(AnnotationPages, attachmentsStartRowsOfTheirOwn) {
     EXPECT_EQ(pictures, 4);
     annotationsOf(*layer).deleteAnnotations();
   }
+}
+
+// The photos are read on the pool while the map pictures are drawn: once the
+// pool is idle during the first picture, every photo has been read, and
+// replacing the file then changes none of them.
+TEST_F(AnnotationPages, photosAreReadOnThePoolWhileThePicturesAreDrawn) {
+  open(ProductId::VELMORAOSTREL);
+  ImageLayerItem* layer = typedLayer(ImageLayerType::ORTHOMOSAIC);
+  const QSize pictureSize(300, 200);
+  const QString wide = photo("wide.jpg", false);  // 400 x 200
+  QVector<AnnotationItem*> items;
+  for (const char* name : {"a", "b", "c"}) {
+    AnnotationItem& item = annotate(*layer, pointAt(47.05, 8.05), name);
+    item.attachmentModel()->appendExistingAttachment(wide, "first");
+    item.attachmentModel()->appendExistingAttachment(wide, "second");
+    items.append(&item);
+  }
+  int pictures = 0;
+  const auto entries = exportLayersPdf::makeAnnotationEntries(
+      *layer, items, pictureSize, [&](const AnnotationItem&) {
+        if (pictures++ == 0) {
+          QElapsedTimer clock;
+          clock.start();
+          while (QThreadPool::globalInstance()->activeThreadCount() > 0 && clock.elapsed() < 10000)
+            QThread::msleep(5);
+          QImage tall(200, 400, QImage::Format_RGB32);
+          tall.fill(Qt::darkRed);
+          EXPECT_TRUE(tall.save(dataFolder() + wide, "jpeg"));
+        }
+        return QImage(pictureSize, QImage::Format_RGB32);
+      });
+  EXPECT_EQ(pictures, 3);
+  int photos = 0;
+  for (const ReportDualTableRow& entry : entries) {
+    if (entry.alignment != (Qt::AlignHCenter | Qt::AlignTop)) continue;
+    ++photos;
+    EXPECT_EQ(entry.image.size(), QSize(300, 150)) << entry.text.toStdString();
+  }
+  EXPECT_EQ(photos, 6);
 }
 
 TEST_F(AnnotationPages, anUnreadablePhotoKeepsItsCaption) {
