@@ -9,6 +9,11 @@
 #                        writing its orthomosaic.tif and elevation.tif into OUTPUT_FOLDER, which
 #                        must not hold them yet (default: BUILD_DIR/map-brighton, replaced on
 #                        every run)
+#   ./project.sh app [--edition quillon|ostrel] [ARGUMENTS...]
+#                        install missing packages, build the desktop application and start it:
+#                        build/bin/VelmoraQuillon (the emergency-response edition, the default) or
+#                        build/bin/VelmoraOstrel (the agriculture edition); ARGUMENTS go to the
+#                        program (a project file, --help); under xvfb-run when there is no display
 #   ./project.sh build   install missing packages and build
 #   ./project.sh bench   build and run the benchmarks
 #
@@ -91,6 +96,23 @@ shared_data_dir() {
   sed -n 's/^QUARN_SHARED_DATA_DIR:[A-Z]*=//p' "$build_dir/CMakeCache.txt"
 }
 
+# run_application [--edition quillon|ostrel] [ARGUMENTS...]
+run_application() {
+  local program=VelmoraQuillon
+  if [ "${1:-}" = "--edition" ]; then
+    case "${2:-}" in
+      quillon) program=VelmoraQuillon ;;
+      ostrel) program=VelmoraOstrel ;;
+      *) echo "--edition must be quillon or ostrel, not '${2:-}'" >&2; exit 2 ;;
+    esac
+    shift 2
+  fi
+  configure_and_build "$program"
+  local display=()
+  [ -z "${DISPLAY:-}" ] && display=(xvfb-run -a)
+  "${display[@]}" "$build_dir/bin/$program" "$@"
+}
+
 # run_main_program OUTPUT_FOLDER [--overwrite]
 run_main_program() {
   configure_and_build map_from_images
@@ -101,9 +123,10 @@ case "${1:-}" in
   test) install_packages; install_s3_peer; configure_and_build; run_tests ;;
   build) install_packages; install_s3_peer; configure_and_build ;;
   bench) install_packages; install_s3_peer; configure_and_build; run_benchmarks ;;
+  app) shift; install_packages; run_application "$@" ;;
   run)
     install_packages
     if [ -n "${2:-}" ]; then run_main_program "$2"; else run_main_program "$build_dir/map-brighton" --overwrite; fi
     ;;
-  *) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+  *) sed -n '2,22p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
 esac

@@ -4,7 +4,7 @@
 // the dashboard, its sidebar and the project card as types QML can read
 // (enums, properties) but not create, and the models and the backend as
 // unnamed types that properties and results can carry. Also makes the page
-// ("qrc:/qml/Dashboard/Dashboard.qml") available.
+// ("qrc:/Dashboard/Dashboard.qml") available.
 
 #include "application/desktop_common/QmlRegistratorInterface.h"
 

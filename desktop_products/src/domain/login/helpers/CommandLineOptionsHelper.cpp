@@ -75,7 +75,7 @@ void CommandLineOptionsHelper::clearPassword() { m_password.clear(); }
 
 QStringList CommandLineOptionsHelper::maskedArguments(const QStringList& arguments) {
   QStringList masked = arguments;
-  const QString mask = QStringLiteral("********");
+  const QString mask = QStringLiteral("***");
   for (int i = 0; i < masked.size(); ++i) {
     QString argument = masked.at(i);
     while (argument.startsWith('-')) argument.remove(0, 1);

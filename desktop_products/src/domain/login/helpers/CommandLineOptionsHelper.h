@@ -37,7 +37,7 @@ class CommandLineOptionsHelper {
   // Forgets the password, once the automatic sign-in has been tried.
   void clearPassword();
 
-  // `arguments` with the value of "login::password" replaced by "********",
+  // `arguments` with the value of "login::password" replaced by "***",
   // for a launch line that is logged.
   static QStringList maskedArguments(const QStringList& arguments);
 

@@ -3,7 +3,7 @@
 // Makes the sign-in manager known to QML ("com.velmora.Backend" 1.0) as a
 // type that QML can neither create nor name: the pages use the one instance
 // the application exposes as "loginController". Also makes the pages
-// ("qrc:/qml/Login.qml", "qrc:/qml/Localization.qml") available.
+// ("qrc:/Login.qml", "qrc:/Localization.qml") available.
 
 #include "application/desktop_common/QmlRegistratorInterface.h"
 

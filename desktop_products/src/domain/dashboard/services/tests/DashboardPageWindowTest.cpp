@@ -77,7 +77,7 @@ class DashboardPage : public projectService::testing::StoreTest {
           width: 1000; height: 640; visible: true
           Loader {
             anchors.fill: parent
-            source: "qrc:/qml/Dashboard/Dashboard.qml"
+            source: "qrc:/Dashboard/Dashboard.qml"
             onLoaded: { item.agricultureEdition = %1; item.dashboard = shownDashboard }
           }
         })")

@@ -125,7 +125,7 @@ TEST_F(CommandLineOptions, launchLineMasksThePassword) {
       {"quarn", "--login::username", "pilot", "--login::password", "s3cret", "-login::password=s3",
        "--login::password-file", "/home/pilot/.pw", "--login::password"});
   EXPECT_EQ(masked, (QStringList{"quarn", "--login::username", "pilot", "--login::password",
-                                 "********", "-login::password=********", "--login::password-file",
+                                 "***", "-login::password=***", "--login::password-file",
                                  "/home/pilot/.pw", "--login::password"}));
 }
 

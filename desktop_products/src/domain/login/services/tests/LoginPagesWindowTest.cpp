@@ -64,7 +64,7 @@ class LoginPages : public ::testing::Test {
           Loader {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 20
-            source: "qrc:/qml/%1.qml"
+            source: "qrc:/%1.qml"
             onLoaded: {
               item.loginController = shownManager
               if (item.hasOwnProperty("localization")) item.localization = shownLocalization

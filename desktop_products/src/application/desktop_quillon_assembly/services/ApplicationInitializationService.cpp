@@ -1,0 +1,336 @@
+#include "application/desktop_quillon_assembly/services/ApplicationInitializationService.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJSEngine>
+#include <QLockFile>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include "Common/coordinates/Gdal.h"
+#include "Common/utils/Log.h"
+#include "Common/utils/ResourcePaths.h"
+#include "UiToolkit/appwidgets/QmlRegistrator.h"
+#include "UiToolkit/quickwidgets/QmlRegistrator.h"
+#include "UiToolkit/theme/Fonts.h"
+#include "Velmora/ioimage/gdal/Gdal.h"
+#include "Velmora/ioimage/setup/Init.h"
+#include "Velmora/radiometry/optical/Correction.h"
+#include "application/desktop_common/entities/UIApplication.h"
+#include "application/desktop_common/helpers/Helpers.h"
+#include "application/desktop_common/qml/QmlTrHelperObject.h"
+#include "application/desktop_common/registration/QmlRegistrator.h"
+#include "application/desktop_common/services/ApplicationProjectsService.h"
+#include "application/desktop_common/sentry/Sentry.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_common/units/MeasurementSystemHelper.h"
+#include "application/desktop_quillon_assembly/ApplicationFacade.h"
+#include "application/desktop_quillon_assembly/entities/Product.h"
+#include "domain/common/utils/Hardware.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/DataStorageManager.h"
+#include "domain/core/qml/QmlRegistrator.h"
+#include "domain/core/services/gps/GpsPositioner.h"
+#include "domain/core/services/image/ImageProvider.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/services/project/ProjectLoader.h"
+#include "domain/dashboard/services/Dashboard.h"
+#include "domain/dashboard/services/QmlRegistrator.h"
+#include "domain/export/registration/QmlRegistrator.h"
+#include "domain/import/QmlRegistrator.h"
+#include "domain/login/helpers/CommandLineOptionsHelper.h"
+#include "domain/login/services/LoginManager.h"
+#include "domain/login/services/QmlRegistrator.h"
+#include "domain/migration/services/BoundaryMigrator.h"
+#include "domain/migration/services/CouchbaseToJsonMigrator.h"
+#include "domain/migration/services/MigrationService.h"
+#include "domain/migration/services/MultiPolygonGeometryMigrator.h"
+#include "domain/mixpanel/services/MixpanelService.h"
+#include "domain/usng/services/QmlRegistrator.h"
+#include "infrastructure/json_storage/JsonStorage.h"
+
+namespace application::services {
+
+namespace {
+
+using quarn::log::LogLevel;
+
+void showNotice(NotificationData notice) { NotificationService::showNotification(notice); }
+
+}  // namespace
+
+ApplicationInitializationService::ApplicationInitializationService(Settings&& settings)
+    : m_application(settings.application),
+      m_mainQmlFile(std::move(settings.mainQmlFile)),
+      m_editionRegistrator(settings.editionRegistrator),
+      m_isBlacklisted(settings.isBlacklisted ? std::move(settings.isBlacklisted)
+                                             : [](const hardware::GraphicsCard& card) {
+                                                 return card.isBlacklisted();
+                                               }) {
+  if (m_application != nullptr) {
+    // A path handed over before storage and login are ready is picked up by
+    // the migration's end instead.
+    connect(m_application, &UIApplication::importProjectPathChanged, this, [this] {
+      if (m_ready) openProjectIfNeeded();
+    });
+  }
+  vlm::sentry::Sentry::Settings crashSettings;
+  crashSettings.environment = Product::instance()->name();
+  crashSettings.releaseName = Product::instance()->name();
+  crashSettings.debug = false;
+  m_sentry = std::make_unique<vlm::sentry::Sentry>(crashSettings);
+}
+
+ApplicationInitializationService::~ApplicationInitializationService() {
+  // QML first (it binds to the facade's services), then the services, then
+  // the libraries they used.
+  if (m_application != nullptr) m_application->setQmlEngine(nullptr);
+  m_facade.reset();
+  unloadLibs();
+  m_sentry.reset();
+}
+
+std::optional<int> ApplicationInitializationService::init() {
+  initLibs();
+  cleanUpApplicationSettings();
+  prepareApplicationPaths();
+  registerQmlTypes();
+  generateApplicationFacade();
+  setupFonts();
+  qmlEngineInitialize();
+  postQmlEngineInitialize();
+  if (!loadMainQmlFile()) return 1;
+  // The sign-in options of the login module join the command line first.
+  m_application->addCommandLineOptions(
+      login::helpers::CommandLineOptionsHelper::instance().getCommandLineOptions());
+  if (const std::optional<int> stop = m_application->parseCommandLineOptions()) return stop;
+
+  const hardware::GraphicsCard card = hardware::GraphicsCard::current();
+  updateSentryDefaultInfo();
+  if (m_isBlacklisted(card)) {
+    showGraphicsConfigurationNotice(card);
+  } else {
+    runMigrationIfNeeded();
+  }
+  return std::nullopt;
+}
+
+void ApplicationInitializationService::initLibs() {
+  velmora::ioimage::init();
+  velmora::radiometry::optical::init();
+  velmora::gdal::setDataDirectory(quarn::utils::gdalResourcePath());
+  quarn::gdal::setProjShareDir(quarn::utils::projResourcePath());
+}
+
+void ApplicationInitializationService::unloadLibs() {
+  quarn::gdal::osrCleanup();
+  velmora::radiometry::optical::finalize();
+  velmora::ioimage::finalize();
+}
+
+void ApplicationInitializationService::cleanUpApplicationSettings() {
+  ApplicationSettings::instance()->removeObsoleteKeys();
+}
+
+void ApplicationInitializationService::prepareApplicationPaths() {
+  // Not checked here: the migration and the record store report a folder
+  // they cannot use.
+  QDir().mkpath(application::paths::appLocalDataFolder() + QStringLiteral("/DBS"));
+}
+
+void ApplicationInitializationService::registerQmlTypes() {
+  core::QmlRegistrator().registerTypes();
+  if (m_editionRegistrator != nullptr) m_editionRegistrator->registerTypes();
+  application::QmlRegistrator().registerTypes();
+  dashboard::QmlRegistrator().registerTypes();
+  login::QmlRegistrator().registerTypes();
+  application::exports::QmlRegistrator().registerTypes();
+  application::imports::QmlRegistrator().registerTypes();
+  usng::QmlRegistrator().registerTypes();
+  quick::widgets::QmlRegistrator().registerTypes();
+  quick::app_widgets::QmlRegistrator().registerTypes();
+}
+
+void ApplicationInitializationService::generateApplicationFacade() {
+  m_facade = std::make_unique<ApplicationFacade>(m_application);
+  if (QScreen* screen = helpers::primaryScreen()) {
+    const QSize size = screen->size();
+    const QRect available = screen->availableGeometry();
+    QUARN_LOG(LogLevel::NOTICE) << "Screen size: " << size.width() << "x" << size.height()
+                                << ", available " << available.width() << "x"
+                                << available.height()
+                                << "Device pixel ratio: " << helpers::screenDevicePixelRatio();
+  }
+}
+
+void ApplicationInitializationService::setupFonts() {
+  if (m_application->config()->getAs<bool>("theme", "use_system_fonts", false)) return;
+  const QString folder = application::paths::fontsResourcesFolder();
+  if (!style::appendFontsDatabase(folder)) {
+    QUARN_LOG(LogLevel::ERROR) << "Could not load fonts from: " << folder.toStdString();
+  }
+}
+
+void ApplicationInitializationService::qmlEngineInitialize() {
+  auto* engine = new QQmlApplicationEngine();
+  m_application->setQmlEngine(engine);
+  engine->addImportPath(QStringLiteral(":/."));
+
+  auto* imageProvider = new ImageProvider();
+  engine->addImageProvider(ImageProvider::imageProviderId(), imageProvider);
+  m_application->setImageProvider(imageProvider);
+
+  m_application->updateQmlFileSelector();
+
+  QQmlContext* context = engine->rootContext();
+  if (context == nullptr) return;
+  context->setContextProperty(QStringLiteral("AppManager"), m_facade.get());
+  context->setContextProperty(QStringLiteral("GpsPositioner"), GpsPositioner::instance());
+  context->setContextProperty(QStringLiteral("showWipUi"), false);
+  context->setContextProperty(QStringLiteral("renderTestAnnotationsWip"), false);
+  context->setContextProperty(QStringLiteral("DeveloperToolBackend"), nullptr);
+
+  const QJSValue helper = engine->newQObject(m_application->qmlTrHelperHolder());
+  QJSValue global = engine->globalObject();
+  for (const char* name : {"noTr", "spaceNoTr", "spaceTr", "commaWithSpaceTr"}) {
+    global.setProperty(QString::fromLatin1(name), helper.property(QString::fromLatin1(name)));
+  }
+}
+
+void ApplicationInitializationService::postQmlEngineInitialize() {
+  m_facade->initialize();
+  MeasurementSystemHelper::instance()->connectLocalizationService(
+      m_application->localizationService());
+  MixpanelService::instance()->initalize(m_facade->cloudAPIProvider());
+}
+
+bool ApplicationInitializationService::loadMainQmlFile() {
+  QQmlApplicationEngine* engine = m_application->qmlEngine();
+  QStringList errors;
+  const auto connection = connect(engine, &QQmlApplicationEngine::warnings, this,
+                                  [&errors](const QList<QQmlError>& warnings) {
+                                    for (const QQmlError& warning : warnings) {
+                                      errors << warning.toString();
+                                    }
+                                  });
+  engine->load(m_mainQmlFile);
+  disconnect(connection);
+
+  // Without a window nobody could see or end the application: a broken main
+  // file ends the process instead of leaving it running unseen.
+  const QList<QObject*> roots = engine->rootObjects();
+  QString failure;
+  if (roots.isEmpty()) {
+    failure = QStringLiteral("no root object");
+  } else if (qobject_cast<QQuickWindow*>(roots.first()) == nullptr) {
+    failure = QStringLiteral("the root object is not a window");
+  }
+  if (failure.isEmpty()) return true;
+  QUARN_LOG(LogLevel::ERROR) << "Application: cannot show the main QML file "
+                             << m_mainQmlFile.toString().toStdString() << ": "
+                             << failure.toStdString();
+  for (const QString& error : errors) QUARN_LOG(LogLevel::ERROR) << error.toStdString();
+  return false;
+}
+
+void ApplicationInitializationService::updateSentryDefaultInfo() {
+  m_sentry->setGpuInformation();
+  m_sentry->setApplicationId(ApplicationSettings::instance()->getOrCreateApplicationId());
+}
+
+void ApplicationInitializationService::showGraphicsConfigurationNotice(
+    const hardware::GraphicsCard& card) {
+  NotificationData notice = NotificationService::composeNotification(
+      notification::Type::WARNING, notification::Code::GRAPHICS_CONFIGURATION_NOT_SUPPORTED, 0);
+  notice.message = notice.message.arg(card.vendor(), card.renderer(), card.version(),
+                                      Product::instance()->name());
+  notice.callbacks[notification::OK] = [this] { runMigrationIfNeeded(); };
+  notice.callbacks[notification::CANCEL] = [] { QCoreApplication::quit(); };
+  showNotice(std::move(notice));
+}
+
+void ApplicationInitializationService::runMigrationIfNeeded() {
+  using namespace migration::services;
+  MigrationService* migration = MigrationService::instance();
+  connect(migration, &MigrationService::finished, this,
+          &ApplicationInitializationService::onMigrationFinished, Qt::UniqueConnection);
+  const QString folder = application::paths::appLocalDataFolder();
+  migration->registerMigrator(std::make_shared<CouchbaseToJsonMigrator>(folder));
+  migration->registerMigrator(std::make_shared<BoundaryMigrator>(folder));
+  migration->registerMigrator(std::make_shared<MultiPolygonGeometryMigrator>(folder));
+  migration->migrateIfNeeded(folder, false);
+}
+
+void ApplicationInitializationService::onMigrationFinished(bool success) {
+  if (!success) {
+    NotificationData notice = NotificationService::composeNotification(
+        notification::Type::ALERT, notification::Code::STORAGE_MIGRATION_FAILED, 0);
+    notice.callbacks[notification::OK] = [] { QCoreApplication::quit(); };
+    showNotice(std::move(notice));
+    return;
+  }
+  core::DataStorageManager::setupStorage(
+      new json_storage::JsonStorage(json_storage::JsonStorage::ENCODED_JSON));
+  if (!application::paths::init()) {
+    m_facade->dashboard()->setCanInteractWithProjects(false);
+    showNotice(NotificationService::composeNotification(
+        notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS, 0));
+  }
+  autoLogin();
+  openProjectIfNeeded();
+  m_ready = true;
+}
+
+void ApplicationInitializationService::autoLogin() {
+  const std::shared_ptr<QLockFile> lock = m_application->lockFile();
+  // A lock is stale only when its writer no longer runs, never by its age.
+  lock->setStaleLockTime(0);
+  if (lock->tryLock(0)) {
+    m_facade->loginController()->start();
+    return;
+  }
+  QUARN_LOG(LogLevel::ERROR) << "Application: Unable to obtain lock on application lock file "
+                             << application::paths::applicationLockFilePath().toStdString();
+  NotificationData notice = NotificationService::composeNotification(
+      notification::Type::ERROR, notification::Code::UNABLE_TO_START_SECOND_INSTANCE, 0);
+  notice.message = notice.message.arg(Product::instance()->name());
+  notice.callbacks[notification::OK] = [] { QCoreApplication::quit(); };
+  showNotice(std::move(notice));
+}
+
+void ApplicationInitializationService::openProjectIfNeeded() {
+  const QString path = m_application->importProjectPath();
+  if (path.isEmpty() || !projectService::isProjectFile(path)) return;
+  LoginManager* login = m_facade->loginController();
+  if (login->hasReachedStartupPage()) {
+    openProject(path);
+    return;
+  }
+  auto connection = std::make_shared<QMetaObject::Connection>();
+  *connection = connect(login, &LoginManager::switchedToStartupPage, this, [this, path, connection] {
+    disconnect(*connection);
+    openProject(path);
+  });
+}
+
+void ApplicationInitializationService::openProject(const QString& path) {
+  const QFileInfo file(path);
+  if (!file.exists()) {
+    QUARN_LOG(LogLevel::ERROR) << "can't import/migrate project file that doesn't exist: "
+                               << path.toStdString();
+    return;
+  }
+  // A folder named like a project file is not one: the loader would read
+  // whatever lies in it.
+  if (!file.isFile()) {
+    QUARN_LOG(LogLevel::ERROR) << "can't import/migrate project file that is not a regular file: "
+                               << path.toStdString();
+    return;
+  }
+  m_facade->projectService()->loadProject(path, application::ProjectType::PROJECT_FILE,
+                                          application::ProjectState::DEFAULT);
+}
+
+}  // namespace application::services

@@ -1,0 +1,14 @@
+// The agriculture edition: the same shell and controllers as the
+// emergency-response edition, with its own edition object.
+#include <memory>
+
+#include "application/desktop_quillon_assembly/entities/VelmoraOstrelProduct.h"
+#include "presentation/VelmoraQuillon/controllers/QmlRegistrator.h"
+#include "presentation/launch/RunApplication.h"
+
+int main(int argc, char** argv) {
+  // Kept until the process ends, as the types it registers are.
+  static QmlRegistrator editionRegistrator;
+  return launch::runApplication(argc, argv, std::make_unique<VelmoraOstrelProduct>(nullptr),
+                                &editionRegistrator);
+}

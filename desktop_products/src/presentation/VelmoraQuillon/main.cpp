@@ -1,0 +1,13 @@
+// The emergency-response edition.
+#include <memory>
+
+#include "application/desktop_quillon_assembly/entities/VelmoraQuillonProduct.h"
+#include "presentation/VelmoraQuillon/controllers/QmlRegistrator.h"
+#include "presentation/launch/RunApplication.h"
+
+int main(int argc, char** argv) {
+  // Kept until the process ends, as the types it registers are.
+  static QmlRegistrator editionRegistrator;
+  return launch::runApplication(argc, argv, std::make_unique<VelmoraQuillonProduct>(nullptr),
+                                &editionRegistrator);
+}

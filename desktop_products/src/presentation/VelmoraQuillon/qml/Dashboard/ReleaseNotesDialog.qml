@@ -1,0 +1,64 @@
+// What is new in this release, shown once per release-notes version after
+// sign-in. "Do not show again" switches it off for this version.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import com.velmora.Backend 1.0
+import com.velmora.Style 1.0
+
+Dialog {
+    id: dialog
+
+    readonly property QtObject app: typeof AppManager !== "undefined" ? AppManager : null
+    readonly property QtObject product: app ? app.product : null
+    property var overlayController: null
+
+    objectName: "releaseNotesDialog"
+    modal: true
+    anchors.centerIn: parent
+    width: 560
+    height: Math.min(parent ? parent.height - 80 : 600, 600)
+    title: product ? qsTr("What's new in %1 %2").arg(product.name).arg(product.releaseNotesVersion) : ""
+    standardButtons: Dialog.Ok
+    Material.theme: Material.Dark
+
+    onAccepted: {
+        if (dontShowAgain.checked && app !== null)
+            app.settings.disableDialog(ApplicationEnum.OverlayControllerDialog.RELEASE_NOTES,
+                                       product.releaseNotesVersion)
+    }
+
+    StyleFonts { id: fonts }
+
+    contentItem: Column {
+        spacing: 12
+
+        ScrollView {
+            width: parent.width
+            height: dialog.availableHeight - dontShowAgain.height - learnMore.height - 24
+            clip: true
+            Label {
+                objectName: "releaseNotesText"
+                width: dialog.availableWidth - 16
+                text: dialog.product ? dialog.product.releaseNotesText : ""
+                textFormat: Text.RichText
+                wrapMode: Text.Wrap
+                font.family: fonts.regularFamilies
+            }
+        }
+        Label {
+            id: learnMore
+            objectName: "releaseNotesLink"
+            visible: dialog.product !== null && dialog.product.releaseNotesUrl.toString() !== ""
+            text: "<a href=\"%1\">%2</a>".arg(dialog.product ? dialog.product.releaseNotesUrl : "")
+                                       .arg(qsTr("Read the full release notes"))
+            textFormat: Text.StyledText
+            onLinkActivated: Qt.openUrlExternally(link)
+        }
+        CheckBox {
+            id: dontShowAgain
+            objectName: "dontShowAgain"
+            text: qsTr("Do not show again")
+        }
+    }
+}

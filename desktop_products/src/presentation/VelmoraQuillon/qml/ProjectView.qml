@@ -1,0 +1,184 @@
+// The view of the open project: the toolbar (back to the start page, the
+// project's name and menu, the layers pop-up and the tools), the left and
+// right sidebars of the project's state, and between them the map with the
+// overlay of the state and the snapshot frame.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import com.velmora.Backend 1.0
+import com.velmora.Style 1.0
+
+Rectangle {
+    id: view
+
+    property QtObject app: null
+    readonly property QtObject project: app ? app.currentProject : null
+    readonly property QtObject toolbar: project ? project.toolbarController : null
+
+    objectName: "projectView"
+    color: palette.neutralDarkest
+    focus: true
+
+    DarkPalette { id: palette }
+    StyleFonts { id: fonts }
+
+    Rectangle {
+        id: toolbarBar
+        objectName: "projectToolbar"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 48
+        color: palette.neutralDarker
+
+        Row {
+            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+            spacing: 8
+
+            ToolButton {
+                objectName: "backButton"
+                text: "\u2190"
+                font.pixelSize: 18
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Back to the start page")
+                enabled: view.app !== null
+                onClicked: view.app.projects.askCloseCurrentProject(
+                               ApplicationEnum.ProjectCloseMode.PROJECT_ONLY, true)
+            }
+
+            Label {
+                objectName: "projectName"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, 360)
+                text: view.project ? view.project.projectName : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: palette.neutralLightest
+                font.family: fonts.boldFamilies
+                font.pixelSize: 15
+            }
+
+            ToolButton {
+                id: projectMenuButton
+                objectName: "projectMenuButton"
+                text: "\u22ee"
+                font.pixelSize: 18
+                enabled: view.project !== null
+                onClicked: projectMenu.open()
+
+                Menu {
+                    id: projectMenu
+                    objectName: "projectMenu"
+                    y: projectMenuButton.height
+                    MenuItem {
+                        objectName: "closeProjectItem"
+                        text: qsTr("Close")
+                        onTriggered: view.app.projects.askCloseCurrentProject(
+                                         ApplicationEnum.ProjectCloseMode.PROJECT_ONLY, true)
+                    }
+                }
+            }
+        }
+
+        Row {
+            anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            spacing: 8
+
+            Button {
+                id: layersButton
+                objectName: "layersButton"
+                flat: true
+                text: qsTr("Layers")
+                enabled: view.project !== null
+                onClicked: layersPopup.opened ? layersPopup.close() : layersPopup.open()
+
+                Popup {
+                    id: layersPopup
+                    objectName: "layersPopup"
+                    y: layersButton.height
+                    x: layersButton.width - width
+                    width: 280
+                    height: Math.min(360, layerList.contentHeight + topPadding + bottomPadding)
+                    padding: 8
+
+                    ListView {
+                        id: layerList
+                        objectName: "layerList"
+                        anchors.fill: parent
+                        clip: true
+                        model: view.project ? view.project.layersModel : null
+                        delegate: ItemDelegate {
+                            width: ListView.view.width
+                            text: model.displayName
+                            highlighted: view.project && view.project.selectedLayer
+                                         && view.project.selectedLayer.id === model.id
+                            onClicked: view.project.selectAndCenterLayer(model.id)
+                        }
+                        Label {
+                            anchors.centerIn: parent
+                            visible: layerList.count === 0
+                            text: qsTr("No layers yet")
+                            color: palette.neutralLight
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Loader {
+        id: leftSidebar
+        objectName: "leftSidebar"
+        anchors { left: parent.left; top: toolbarBar.bottom; bottom: parent.bottom }
+        width: item ? item.width : 0
+        source: "qrc:/Sidebar/ProjectLeftSidebar.qml"
+        onLoaded: item.project = Qt.binding(function() { return view.project })
+    }
+
+    Loader {
+        id: rightSidebar
+        objectName: "rightSidebar"
+        anchors { right: parent.right; top: toolbarBar.bottom; bottom: parent.bottom }
+        width: item ? item.width : 0
+        source: "qrc:/Sidebar/ProjectRightSidebar.qml"
+        onLoaded: item.project = Qt.binding(function() { return view.project })
+    }
+
+    Item {
+        id: mapArea
+        objectName: "mapArea"
+        anchors { left: leftSidebar.right; right: rightSidebar.left; top: toolbarBar.bottom; bottom: parent.bottom }
+        clip: true
+
+        Loader {
+            id: mapLoader
+            objectName: "projectMap"
+            anchors.fill: parent
+            source: "qrc:/map/ProjectMap.qml"
+            onLoaded: {
+                item.position = 0
+                item.mapService = Qt.binding(function() { return view.app ? view.app.mapService : null })
+            }
+        }
+
+        Loader {
+            objectName: "mapOverlay"
+            anchors.fill: parent
+            source: "qrc:/overlay/MapOverlayHost.qml"
+            onLoaded: {
+                item.map = Qt.binding(function() { return mapLoader.item ? mapLoader.item.map : null })
+                item.controller = Qt.binding(function() {
+                    return view.project ? view.project.mapOverlayController : null
+                })
+            }
+        }
+
+        Loader {
+            objectName: "snapshotFrame"
+            anchors.fill: parent
+            source: "qrc:/Workspace/MapOverlays/SnapshotMapOverlay.qml"
+            onLoaded: {
+                item.map = Qt.binding(function() { return mapLoader.item ? mapLoader.item.map : null })
+                item.project = Qt.binding(function() { return view.project })
+            }
+        }
+    }
+}
