@@ -2,9 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThreadPool>
 #include <QtConcurrent>
 
 #include <limits>
+#include <memory>
+#include <vector>
+
+#include "Velmora/sys/ThreadSanitizer.h"
 
 BasemapTileCache::BasemapTileCache(QString folder) : m_folder(std::move(folder)) {}
 
@@ -54,23 +59,38 @@ QImage BasemapTileCache::get(const BasemapTileKey& key) {
 
 QVector<QImage> BasemapTileCache::getAll(const QVector<BasemapTileKey>& keys) {
   QVector<QImage> images(keys.size());
-  struct Read {
-    int index;
+  // What a decode task shares with the cache: its own path and result, so
+  // that no pool thread ever reaches the cache or this call's frame.
+  struct Decoded {
     QString path;
     QImage image;
   };
-  QVector<Read> reads;
+  struct Decode {
+    int index;
+    std::shared_ptr<Decoded> decoded;
+    QFuture<void> task;
+  };
+  std::vector<Decode> decodes;
   for (int i = 0; i < keys.size(); ++i) {
     if (const QImage* image = m_images.object(keys[i])) {
       images[i] = *image;
     } else if (!m_folder.isEmpty()) {
-      reads.append({i, filePath(keys[i]), QImage()});
+      auto decoded = std::make_shared<Decoded>(Decoded{filePath(keys[i]), QImage()});
+      velmora::sys::handOver(decoded.get());
+      QFuture<void> task = QtConcurrent::run(QThreadPool::globalInstance(), [decoded] {
+        velmora::sys::takeOver(decoded.get());
+        decoded->image = readFile(decoded->path);
+        velmora::sys::handOver(decoded.get());
+      });
+      decodes.push_back({i, std::move(decoded), std::move(task)});
     }
   }
-  QtConcurrent::blockingMap(reads, [](Read& read) { read.image = readFile(read.path); });
-  for (const Read& read : reads) {
-    images[read.index] = read.image;
-    if (!read.image.isNull()) keep(keys[read.index], read.image);
+  // Every task is waited for, so none outlives the call.
+  for (Decode& decode : decodes) {
+    decode.task.waitForFinished();
+    velmora::sys::takeOver(decode.decoded.get());
+    images[decode.index] = decode.decoded->image;
+    if (!decode.decoded->image.isNull()) keep(keys[decode.index], decode.decoded->image);
   }
   return images;
 }

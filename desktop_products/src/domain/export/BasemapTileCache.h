@@ -4,7 +4,8 @@
 // in bytes (the least recently used go first), and the tiles' bytes on disk
 // in the folder of one basemap, where later renders find them. Not thread
 // safe: it belongs to one renderer (getAll decodes on pool threads inside
-// the call).
+// the call; each task holds only its own path and image, and the call waits
+// for all of them).
 
 #include <QByteArray>
 #include <QCache>

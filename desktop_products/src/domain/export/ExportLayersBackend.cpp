@@ -37,6 +37,7 @@
 #include "domain/core/services/uiprocess/UIProcess.h"
 #include "domain/export/ExportHistogramRenderer.h"
 #include "domain/export/ExportLayersPlan.h"
+#include "domain/export/utils/ExportNotices.h"
 #include "domain/export/utils/ExportPathBuilder.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 
@@ -515,6 +516,9 @@ QVector<QString> ExportLayersBackend::commitOutputs(int& committed) {
 void ExportLayersBackend::onExportFinished() {
   const UIProcessReport report = m_process->report();
   application::Result result = report.resultCode();
+  // A cancel that came after the last task had ended, but before this
+  // report, counts as well: the user asked to cancel and the bar has stopped.
+  if (m_process->isCanceled()) result = application::Result::CANCELLED;
   QVector<QString> messages(report.failureMessages.begin(), report.failureMessages.end());
   if (result == application::Result::CANCELLED) {
     // Nothing of a cancelled export is put in place.
@@ -530,29 +534,12 @@ void ExportLayersBackend::onExportFinished() {
   g_running = nullptr;
   finishMixpanelEvent(result);
 
-  switch (result) {
-    case application::Result::SUCCESS:
-      QUARN_LOG(LogLevel::NOTICE) << "Export layers finished successfully";
-      fileService::openFileOrFolder(m_exportFolder);
-      m_project->goToNextProjectState();
-      break;
-    case application::Result::FAILED:
-      if (messages.isEmpty()) {
-        NotificationService::instance()->showNotification(notification::Type::ERROR,
-                                                          notification::Code::EXPORT_FAILED);
-      }
-      for (const QString& message : messages) {
-        notification::handler::showNotificationWithArgument(
-            notification::Code::EXPORT_FAILED_WITH_MESSAGE, message);
-      }
-      break;
-    case application::Result::INCOMPLETE:
-      NotificationService::instance()->showNotification(notification::Type::WARNING,
-                                                        notification::Code::EXPORT_INCOMPLETE);
-      break;
-    case application::Result::CANCELLED:
-      break;
+  if (result == application::Result::SUCCESS) {
+    QUARN_LOG(LogLevel::NOTICE) << "Export layers finished successfully";
+    fileService::openFileOrFolder(m_exportFolder);
+    m_project->goToNextProjectState();
   }
+  exportNotices::showFinishNotices(result, messages);
 }
 
 void ExportLayersBackend::refuse(const QString& message) {

@@ -19,6 +19,7 @@
 #include "domain/export/ExportTargets.h"
 #include "domain/export/controllers/VectorExportTarget.h"
 #include "domain/export/utils/ExportHelpers.h"
+#include "domain/export/utils/ExportNotices.h"
 #include "domain/export/utils/ExportPathBuilder.h"
 #include "domain/export/utils/GeometryFileHelper.h"
 #include "domain/zonation/entities/ZonationLayerItem.h"
@@ -240,6 +241,9 @@ bool ExportZonationController::placeWrittenOutputs(const std::vector<QString>& w
 void ExportZonationController::onExportFinished() {
   const UIProcessReport& report = m_process->report();
   Result result = report.resultCode();
+  // A cancel that came after the last task had ended, but before this
+  // report, counts as well: the user asked to cancel and the bar has stopped.
+  if (m_process->isCanceled()) result = Result::CANCELLED;
   std::vector<QString> written;
   for (const UIProcessTask::Result& value : report.taskResults) {
     if (const auto* path = std::get_if<QString>(&value)) written.push_back(*path);
@@ -254,29 +258,12 @@ void ExportZonationController::onExportFinished() {
   m_outputs.clear();
   finishEvent(result);
 
-  switch (result) {
-    case Result::SUCCESS:
-      QUARN_LOG(LogLevel::NOTICE) << "Export layers finished successfully";
-      fileService::openFileOrFolder(m_destination);
-      if (m_project != nullptr) m_project->goToNextProjectState();
-      break;
-    case Result::FAILED:
-      if (messages.empty()) {
-        NotificationService::instance()->showNotification(notification::Type::ERROR,
-                                                          notification::Code::EXPORT_FAILED);
-      }
-      for (const QString& message : messages) {
-        notification::handler::showNotificationWithArgument(
-            notification::Code::EXPORT_FAILED_WITH_MESSAGE, message);
-      }
-      break;
-    case Result::CANCELLED:
-      break;
-    case Result::INCOMPLETE:
-      NotificationService::instance()->showNotification(notification::Type::WARNING,
-                                                        notification::Code::EXPORT_INCOMPLETE);
-      break;
+  if (result == Result::SUCCESS) {
+    QUARN_LOG(LogLevel::NOTICE) << "Export layers finished successfully";
+    fileService::openFileOrFolder(m_destination);
+    if (m_project != nullptr) m_project->goToNextProjectState();
   }
+  exportNotices::showFinishNotices(result, QVector<QString>(messages.begin(), messages.end()));
 }
 
 void ExportZonationController::finishEvent(Result result) const {

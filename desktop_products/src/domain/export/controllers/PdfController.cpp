@@ -24,12 +24,12 @@
 #include "domain/core/services/annotation/AnnotationController.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/map/MapService.h"
-#include "domain/core/services/notificationservice/NotificationHandler.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/export/pdf/OstrelPdfReportGenerator.h"
 #include "domain/export/pdf/PdfReportGenerator.h"
 #include "domain/export/pdf/QuillonPdfReportGenerator.h"
+#include "domain/export/utils/ExportNotices.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 
 using application::mixpanel::MixpanelEventType;
@@ -308,29 +308,12 @@ void PdfController::onExportFinished(const QUrl& destinationFolder) {
   const ExportResult result = m_watcher->result();
   sendAnalytics(result);
   endProgress();
-  switch (result.result) {
-    case Result::SUCCESS:
-    case Result::INCOMPLETE:
-      if (result.result == Result::INCOMPLETE) {
-        NotificationService::instance()->showNotification(notification::Type::WARNING,
-                                                          notification::Code::EXPORT_INCOMPLETE);
-      }
-      fileService::openFileOrFolder(destinationFolder);
-      if (m_project) m_project->goToNextProjectState();
-      break;
-    case Result::FAILED:
-      if (result.messages.isEmpty()) {
-        NotificationService::instance()->showNotification(notification::Type::ERROR,
-                                                          notification::Code::EXPORT_FAILED);
-      }
-      for (const QString& message : result.messages) {
-        notification::handler::showNotificationWithArgument(
-            notification::Code::EXPORT_FAILED_WITH_MESSAGE, message);
-      }
-      break;
-    case Result::CANCELLED:
-      for (const QString& file : result.files) fileService::deleteFile(file);
-      break;
+  exportNotices::showFinishNotices(result.result, result.messages);
+  if (result == Result::SUCCESS || result == Result::INCOMPLETE) {
+    fileService::openFileOrFolder(destinationFolder);
+    if (m_project) m_project->goToNextProjectState();
+  } else if (result == Result::CANCELLED) {
+    for (const QString& file : result.files) fileService::deleteFile(file);
   }
   m_watcher->deleteLater();
   m_watcher = nullptr;

@@ -21,12 +21,11 @@
 #include "domain/core/services/FileService.h"
 #include "domain/core/services/annotation/AnnotationBackend.h"
 #include "domain/core/services/map/MapService.h"
-#include "domain/core/services/notificationservice/NotificationHandler.h"
-#include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/MapOverlayController.h"
 #include "domain/export/controllers/SnapshotArea.h"
 #include "domain/export/services/SnapshotGenerator.h"
 #include "domain/export/services/SnapshotSizes.h"
+#include "domain/export/utils/ExportNotices.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 
 using application::AnnotationDisplayState;
@@ -368,28 +367,11 @@ void SnapshotController::onExportFinished(application::Result result, QStringLis
                                              enumeratorName(result),
                                              application::mixpanel::ValueSetMethod::SET);
   application::mixpanel::finishMixpanelEvent(MixpanelEventType::ITEMS_EXPORTED);
-  switch (result) {
-    case application::Result::SUCCESS:
-      fileService::openFileOrFolder(m_exportPath);
-      if (m_project) m_project->goToNextProjectState();
-      break;
-    case application::Result::FAILED:
-      if (messages.isEmpty()) {
-        NotificationService::instance()->showNotification(notification::Type::ERROR,
-                                                          notification::Code::EXPORT_FAILED);
-      }
-      for (const QString& message : messages) {
-        notification::handler::showNotificationWithArgument(
-            notification::Code::EXPORT_FAILED_WITH_MESSAGE, message);
-      }
-      break;
-    case application::Result::INCOMPLETE:
-      NotificationService::instance()->showNotification(notification::Type::WARNING,
-                                                        notification::Code::EXPORT_INCOMPLETE);
-      break;
-    case application::Result::CANCELLED:
-      break;
+  if (result == application::Result::SUCCESS) {
+    fileService::openFileOrFolder(m_exportPath);
+    if (m_project) m_project->goToNextProjectState();
   }
+  exportNotices::showFinishNotices(result, messages.toVector());
 }
 
 void SnapshotController::startMixpanelEvent(ImageFormat format) {

@@ -4,6 +4,7 @@
 
 #include <QDirIterator>
 #include <QJsonArray>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <gdal_priv.h>
@@ -436,6 +437,34 @@ TEST_F(ExportLayersBackendTest, aCancelLeavesTheEarlierFilesAndNoTemporaries) {
     EXPECT_EQ(contentOf(exportFolder() + name), QByteArray(name));
   for (const NotificationData& notice : notices())
     EXPECT_NE(notice.type, notification::Type::ERROR) << notice.message.toStdString();
+}
+
+// A cancel that comes after the last file was written, but before the
+// process has reported back, still ends the export as cancelled: the earlier
+// file stays and nothing of the export is put in place.
+TEST_F(ExportLayersBackendTest, aCancelAfterTheLastFileIsWrittenStillCancels) {
+  ImageLayerItem* dsm = addDsm();
+  const QString earlier = exportFolder() + "/Surface.geo.tif";
+  writeFile(earlier, "earlier");
+  const int events = finishedEvents();
+  backend().startExport({dsm}, settings(LayerExportType::DATA));
+  ASSERT_EQ(notices().size(), 1);
+  const NotificationData question = notices().front();
+  ASSERT_EQ(question.code, notification::Code::CONFIRM_TO_OVERWRITE_FILES);
+  clearNotices();
+  question.callbacks.at(notification::YES)();
+  // Without turning the event loop, the report of the finished tasks stays
+  // queued while the pool runs them to their end.
+  ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+  ASSERT_EQ(finishedEvents(), events);
+  emit ProgressService::instance()->progressCancelled();
+  ASSERT_TRUE(waitForEvents(events + 1));
+  EXPECT_EQ(property(lastEvent(), MixpanelProperty::EXPORT_RESULT), "CANCELLED");
+  EXPECT_EQ(contentOf(earlier), "earlier");
+  EXPECT_EQ(entries(exportFolder()), QStringList{"Surface.geo.tif"});
+  EXPECT_TRUE(m_opened.urls.isEmpty());
+  EXPECT_TRUE(notices().isEmpty());
+  EXPECT_FALSE(ExportLayersBackend::isExportRunning());
 }
 
 // One export at a time: a second is refused with a notice and leaves the

@@ -87,8 +87,9 @@ FileSizeEstimator::FileSizeEstimator(AbstractProject* project, QObject* parent)
 
 FileSizeEstimator::~FileSizeEstimator() {
   m_stopping = true;
-  for (QFuture<void>& task : m_tasks) task.waitForFinished();
-  // Outcomes handed back meanwhile are posted to this object and go with it.
+  for (QFutureWatcher<std::optional<double>>* computation : m_computations)
+    computation->waitForFinished();
+  // The watchers go with this object, and their outcomes with them.
 }
 
 void FileSizeEstimator::monitor(QVector<AbstractLayerItem*> layers) {
@@ -141,12 +142,18 @@ void FileSizeEstimator::calculateRGBSize(AbstractLayerItem* layer) {
   const double previewMPx =
       helpers::isOrthomosaicLayer(layer) ? kOrthomosaicPreviewMPx : kOtherPreviewMPx;
   m_failedLayers.remove(id);
-  m_tasks.push_back(QtConcurrent::run(QThreadPool::globalInstance(), [this, id, path, previewMPx] {
-    const std::optional<double> ratio = compressionRatio(path, previewMPx, m_stopping);
-    if (m_stopping) return;
-    QMetaObject::invokeMethod(
-        this, [this, id, ratio] { storeOutcome(id, ratio); }, Qt::QueuedConnection);
-  }));
+  auto* computation = new QFutureWatcher<std::optional<double>>(this);
+  connect(computation, &QFutureWatcher<std::optional<double>>::finished, this,
+          [this, id, computation] {
+            m_computations.removeOne(computation);
+            computation->deleteLater();
+            storeOutcome(id, computation->result());
+          });
+  m_computations.push_back(computation);
+  const std::atomic<bool>* stopping = &m_stopping;  // outlives the task: the destructor waits
+  computation->setFuture(QtConcurrent::run(
+      QThreadPool::globalInstance(),
+      [path, previewMPx, stopping] { return compressionRatio(path, previewMPx, *stopping); }));
 }
 
 void FileSizeEstimator::storeOutcome(const QUuid& layerId, std::optional<double> ratio) {

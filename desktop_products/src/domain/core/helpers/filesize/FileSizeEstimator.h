@@ -13,12 +13,13 @@
 // waits for overviews; a failed layer counts at its size in memory.
 //
 // Threads: everything but the preview's reading and encoding runs on the
-// owner's thread. A computation is handed the raster's path and kind there,
-// and hands its outcome back there before it is stored. The destructor waits
-// for the computations running; those that have not finished then store
-// nothing.
+// owner's thread. A computation is handed the raster's path and kind there;
+// its outcome comes back through a watcher of its future, a child of the
+// estimator, so the pool thread hands over nothing but the future's result.
+// The destructor waits for the computations running; those that have not
+// finished then store nothing.
 
-#include <QFuture>
+#include <QFutureWatcher>
 #include <QGeoRectangle>
 #include <QHash>
 #include <QList>
@@ -82,7 +83,8 @@ class FileSizeEstimator : public QObject {
   QHash<QUuid, double> m_rgbRatios;
   QSet<QUuid> m_failedLayers;
   QHash<QUuid, QMetaObject::Connection> m_overviewWaits;
-  QList<QFuture<void>> m_tasks;
+  // The computations running, each watched until its outcome is stored.
+  QList<QFutureWatcher<std::optional<double>>*> m_computations;
   bool m_ready = false;
   std::atomic<bool> m_stopping{false};  // set as destruction begins
 };

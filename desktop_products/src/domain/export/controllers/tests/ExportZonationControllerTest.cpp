@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QThreadPool>
 
 #include <memory>
 #include <vector>
@@ -224,6 +225,37 @@ TEST_F(ExportZonationControllerTest, overwritesAreAskedAndDeclinedOnesWriteNothi
   EXPECT_EQ(m_events.back().value("EXPORT_RESULT").toString(), "SUCCESS");
   EXPECT_NE(boundarytest::readBytes(earlier.fileName()), "earlier");
   EXPECT_EQ(vectorexporttest::folderEntries(folder()), QStringList{"Modes_Zones 1.geojson"});
+}
+
+// A cancel that comes after every layer was written, but before the process
+// has reported back, still ends the export as cancelled with the earlier file.
+TEST_F(ExportZonationControllerTest, aCancelAfterTheLastLayerIsWrittenStillCancels) {
+  addZones("Zones 1");
+  addZones("Zones 2");
+  controller().layersToExportModel()->checkAll();
+  ASSERT_TRUE(QDir().mkpath(folder()));
+  QFile earlier(folder() + "/Modes_Zones 1.geojson");
+  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+  earlier.write("earlier");
+  earlier.close();
+
+  controller().setExportGeometryFormat(GeometryFormat::GEOJSON);
+  controller().doExport(QUrl::fromLocalFile(out()));
+  const auto asked = noticesOf(notification::Code::CONFIRM_TO_OVERWRITE_FILES);
+  ASSERT_EQ(asked.size(), 1U);
+  asked.front().callbacks.at(notification::YES)();
+  // Without turning the event loop, the report of the finished tasks stays
+  // queued while the pool runs them to their end.
+  ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+  ASSERT_TRUE(m_events.empty());
+  emit ProgressService::instance()->progressCancelled();
+  ASSERT_TRUE(exportfilesDone(0));
+  EXPECT_EQ(m_events.back().value("EXPORT_RESULT").toString(), "CANCELLED");
+  EXPECT_EQ(vectorexporttest::folderEntries(folder()), QStringList{"Modes_Zones 1.geojson"});
+  EXPECT_EQ(boundarytest::readBytes(earlier.fileName()), "earlier");
+  EXPECT_TRUE(m_opened.opened.isEmpty());
+  EXPECT_TRUE(noticesOf(notification::Code::EXPORT_FAILED).empty());
+  EXPECT_TRUE(noticesOf(notification::Code::EXPORT_INCOMPLETE).empty());
 }
 
 TEST_F(ExportZonationControllerTest, aLayerThatFailsLeavesTheOthersInPlace) {

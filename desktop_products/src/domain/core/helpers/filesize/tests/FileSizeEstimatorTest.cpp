@@ -204,6 +204,25 @@ TEST_F(FileSizeEstimatorTest, aFailedLayerIsReadyAtItsSizeInMemory) {
                   float(layer->getGeoTiffImage()->kBytesInMemory() * 1024));
 }
 
+// Computations started again while earlier ones run each hand their outcome
+// back once, and nothing of them stays with the estimator afterwards.
+TEST_F(FileSizeEstimatorTest, restartedComputationsEachEndAndLeaveNothingBehind) {
+  Project& project = open();
+  ImageLayerItem* layer = addBrighton(project, "ortho.tif");
+  FileSizeEstimator estimator(&project);
+  QSignalSpy readiness(&estimator, &FileSizeEstimator::isReadyChanged);
+  estimator.monitor({layer});
+  for (int i = 0; i < 3; ++i) estimator.calculateRGBSize(layer);
+  // One step for monitor, then one per computation handed back.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return readiness.count() == 5; }, kWaitMs));
+  EXPECT_TRUE(estimator.isReady());
+  EXPECT_GT(estimator.estimate(layer->id(), 1.0, true, false), 0.0F);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(estimator.children().isEmpty());
+  QTest::qWait(100);
+  EXPECT_EQ(readiness.count(), 5);
+}
+
 TEST_F(FileSizeEstimatorTest, destructionWaitsForTheComputationsAndStoresNothing) {
   Project& project = open();
   QVector<AbstractLayerItem*> layers;

@@ -1,0 +1,19 @@
+#pragma once
+
+// The notices that end a layer, zonation, snapshot or report export: a
+// failure shows EXPORT_FAILED_WITH_MESSAGE once per message, or EXPORT_FAILED
+// when it has none; a partial success shows the EXPORT_INCOMPLETE warning. A
+// success and a cancel show nothing: what they do (opening the folder,
+// leaving the export state, deleting what was written) is the caller's.
+// Main thread.
+
+#include <QString>
+#include <QVector>
+
+#include "application/desktop_common/ApplicationEnums.h"
+
+namespace exportNotices {
+
+void showFinishNotices(application::Result result, const QVector<QString>& messages);
+
+}  // namespace exportNotices
