@@ -217,6 +217,12 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder() {
         tr("Importing GeoTIFF…"),
         helpers::progress::ProgressBarFlags(helpers::progress::CAN_CANCEL_PROGRESS) |
             helpers::progress::IS_PROGRESS_BAR_VISIBLE);
+    // Heard until the import ends: the copy stops on it, and every later
+    // step checks it before it starts.
+    m_progressUpdater->setProgressCancelledCallback(this, [this] {
+      QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Cancelling the import...";
+      m_cancelRequested = true;
+    });
     if (m_busyStateController) {
       m_busyStateHandle = m_busyStateController->createNewBusyStateHandle();
       m_busyStateHandle->setBusyState(BusyStateController::BUSY);
@@ -225,10 +231,6 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder() {
     share.mode = helpers::progress::Config::Mode::PARTIAL;
     share.progressFraction = kCopyProgressShare;
     copyShare = helpers::progress::ProgressUpdater::create(share);
-    copyShare->setProgressCancelledCallback(this, [this] {
-      QUARN_LOG(LogLevel::DEBUG) << kPrefix << "Cancelling copying of file...";
-      m_cancelRequested = true;
-    });
   }
   m_processing = true;
 
@@ -257,6 +259,10 @@ void ImportGeoTiffBackend::onCopyFinished(application::Result result) {
   QUARN_LOG(LogLevel::DEBUG) << kPrefix
                              << "Copying file thread finished, copy result = " << keyName(result);
   m_copyFuture = QFuture<application::Result>();
+  // A cancel that came after the last block was copied still counts.
+  if (result == application::Result::SUCCESS && m_cancelRequested) {
+    result = application::Result::CANCELLED;
+  }
   switch (result) {
     case application::Result::SUCCESS:
       addImageToLayer();
@@ -303,6 +309,10 @@ void ImportGeoTiffBackend::addImageToLayer() {
 }
 
 void ImportGeoTiffBackend::onImageRegistered(bool registered) {
+  if (m_cancelRequested) {
+    importFinished(InternalResult::CANCELLED_OVERVIEWS_GENERATION);
+    return;
+  }
   const application::LayerServiceErrorCode code =
       registered
           ? LayerService::instance()->placeImageLayerOnRegisteredImage(*m_layer, m_imageManager)
@@ -341,6 +351,8 @@ void ImportGeoTiffBackend::generateOverviews() {
         QUARN_LOG(LogLevel::NOTICE)
             << kPrefix << "Overviews generation finished with result = " << keyName(result);
         if (!self) return;
+        // Also a cancel that came after the overviews were built.
+        if (self->m_cancelRequested) result = application::Result::CANCELLED;
         switch (result) {
           case application::Result::SUCCESS:
             self->importFinished(InternalResult::SUCCESS);

@@ -5,7 +5,9 @@
 // into the Data folder under the new layer's file name (the copy is written
 // under a temporary name and renamed when whole), stamps the type, registers
 // the raster and builds its overviews, then reports once through `finished`.
-// A failed or cancelled import leaves no layer and no file behind.
+// A failed or cancelled import leaves no layer and no file behind; a cancel
+// from the bar is heard until the import ends, and each step after the copy
+// checks for one before it starts.
 //
 // Everything runs on the main thread except the copy, a task on the global
 // thread pool that the destructor cancels and waits for.

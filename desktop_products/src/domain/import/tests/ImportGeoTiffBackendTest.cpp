@@ -329,6 +329,42 @@ TEST_F(ImportGeoTiffBackendTest, aCancelFromTheBarStopsTheCopyAndLeavesNoFile) {
   EXPECT_EQ(imageManager->geoTiffImageCount(), 0);
 }
 
+// A cancel that arrives once the copy is whole, before its report or while
+// the copy is being loaded, still ends the import as cancelled with nothing
+// left behind.
+TEST_F(ImportGeoTiffBackendTest, aCancelAfterTheCopyStillEndsTheImportAsCancelled) {
+  const QString source = rgb();
+  // How many reports of finished pool work are let through before the cancel.
+  for (const int reportsBeforeCancel : {0, 1}) {
+    SCOPED_TRACE(reportsBeforeCancel);
+    ReceivedEvents received;
+    makeBackend();
+    QSignalSpy finished(backend.get(), &Backend::finished);
+    backend->importGeoTiff(source, {}, ImageLayerType::INVALID, QString());
+    ASSERT_TRUE(backend->isProcessing());
+    // Without turning the event loop the pool ends its work while its
+    // report waits: first the copy's, then the loading's.
+    for (int report = 0;; ++report) {
+      ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+      if (report == reportsBeforeCancel) break;
+      QCoreApplication::sendPostedEvents();
+    }
+    ASSERT_EQ(finished.count(), 0);
+    emit ProgressService::instance()->progressCancelled();
+    ASSERT_TRUE(waitForCount(finished, 1));
+    EXPECT_EQ(finished.at(0).at(0).value<Backend::ImportGeoTiffResult>().result, Code::CANCELLED);
+    EXPECT_EQ(finished.at(0).at(0).value<Backend::ImportGeoTiffResult>().value, nullptr);
+    EXPECT_FALSE(backend->isProcessing());
+    EXPECT_FALSE(busy.isBusy());
+    EXPECT_TRUE(dataEntries().isEmpty()) << dataEntries().join(", ").toStdString();
+    EXPECT_EQ(imageManager->geoTiffImageCount(), 0);
+    const auto events = received.named("IMPORT_GEOTIFF");
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0].value("ACTION"), "cancelled");
+    backend.reset();
+  }
+}
+
 TEST_F(ImportGeoTiffBackendTest, suppressedProgressTouchesNoBarAndNoBusyState) {
   ProgressRecorder progress;
   int busyChanges = 0;
