@@ -34,6 +34,10 @@ Rectangle {
     DarkPalette { id: palette }
     StyleFonts { id: fonts }
 
+    // Decided once: a focus bound to the e-mail's text would jump to the password
+    // field at the first letter typed into an empty e-mail field.
+    Component.onCompleted: (emailField.text.length > 0 ? passwordField : emailField).focus = true
+
     Connections {
         target: root.loginController
         function onClearPassword() { passwordField.text = "" }
@@ -95,7 +99,6 @@ Rectangle {
             color: palette.neutralLightest
             font.family: fonts.regularFamilies
             font.pixelSize: 14
-            focus: emailField.text.length > 0
             onAccepted: root.submit()
         }
 

@@ -111,8 +111,10 @@ class SidebarFramesWindowTest : public core::testing::ProjectFixture {
 TEST_F(SidebarFramesWindowTest, framesFollowTheProjectAndHandTheirControllerToPages) {
   EXPECT_EQ(leftController->project(), m_project);
   EXPECT_EQ(rightController->project(), m_project);
-  // The right sidebar starts collapsed once it has a project.
-  EXPECT_GT(left->width(), 0);
+  // The right sidebar starts collapsed once it has a project; the left one
+  // names no page in the default state and takes no room from the map.
+  EXPECT_EQ(loaderSource(left), "");
+  EXPECT_EQ(left->width(), 0);
   EXPECT_EQ(right->width(), 0);
   EXPECT_FALSE(right->isVisible());
 
@@ -138,14 +140,14 @@ TEST_F(SidebarFramesWindowTest, framesFollowTheProjectAndHandTheirControllerToPa
   EXPECT_EQ(rightController->sidebarContent(), SidebarContent::EXPORT_LAYERS);
 
   // Leaving the export state collapses it again; the left one follows the
-  // state and expands.
-  leftController->setSidebarCollapsed(true);
-  EXPECT_EQ(left->width(), 0);
+  // state, expanding on a page and staying shut while collapsed.
   m_project->setProjectState(ProjectState::DEFAULT);
   EXPECT_EQ(right->width(), 0);
-  EXPECT_GT(left->width(), 0);
   m_project->setProjectState(ProjectState::COMPARE);
   EXPECT_EQ(loaderSource(left), "qrc:/Workspace/Sidebar/Comparison.qml");
+  EXPECT_GT(left->width(), 0);
+  leftController->setSidebarCollapsed(true);
+  EXPECT_EQ(left->width(), 0);
 }
 
 }  // namespace

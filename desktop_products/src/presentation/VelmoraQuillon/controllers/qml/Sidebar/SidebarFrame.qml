@@ -1,6 +1,6 @@
 // A sidebar of the project view: shows the page its controller names,
 // hands the controller to that page as `sidebarController`, and shrinks to
-// nothing while the controller reports it collapsed.
+// nothing while the controller reports it collapsed or names no page.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
@@ -12,7 +12,8 @@ Pane {
     property real expandedWidth: 360
     readonly property alias page: pageLoader.item
 
-    width: controller && !controller.sidebarCollapsed ? expandedWidth : 0
+    readonly property bool hasPage: controller !== null && String(controller.sidebarContentPath) !== ""
+    width: hasPage && !controller.sidebarCollapsed ? expandedWidth : 0
     visible: width > 0
     padding: 0
     clip: true
