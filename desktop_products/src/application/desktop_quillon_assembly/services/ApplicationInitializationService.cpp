@@ -9,6 +9,8 @@
 #include <QQuickWindow>
 #include <QScreen>
 
+#include <utility>
+
 #include "Common/coordinates/Gdal.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/ResourcePaths.h"
@@ -18,10 +20,12 @@
 #include "Velmora/ioimage/gdal/Gdal.h"
 #include "Velmora/ioimage/setup/Init.h"
 #include "Velmora/radiometry/optical/Correction.h"
+#include "application/desktop_common/EnumConversions.h"
 #include "application/desktop_common/entities/UIApplication.h"
 #include "application/desktop_common/helpers/Helpers.h"
 #include "application/desktop_common/qml/QmlTrHelperObject.h"
 #include "application/desktop_common/registration/QmlRegistrator.h"
+#include "application/desktop_common/services/ApplicationPageService.h"
 #include "application/desktop_common/services/ApplicationProjectsService.h"
 #include "application/desktop_common/sentry/Sentry.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
@@ -59,6 +63,16 @@ using quarn::log::LogLevel;
 
 void showNotice(NotificationData notice) { NotificationService::showNotification(notice); }
 
+// One line per start-up step, so that a start that hangs or fails shows how
+// far it came.
+void logStep(const char* step) { QUARN_LOG(LogLevel::DEBUG) << "Start-up: " << step; }
+
+template <typename Registrator>
+void registerTypesOf(const char* name) {
+  Registrator().registerTypes();
+  QUARN_LOG(LogLevel::DEBUG) << "Start-up: QML types of " << name << " registered";
+}
+
 }  // namespace
 
 ApplicationInitializationService::ApplicationInitializationService(Settings&& settings)
@@ -94,18 +108,27 @@ ApplicationInitializationService::~ApplicationInitializationService() {
 
 std::optional<int> ApplicationInitializationService::init() {
   initLibs();
+  logStep("libraries initialised");
   cleanUpApplicationSettings();
+  logStep("obsolete settings removed");
   prepareApplicationPaths();
+  logStep("record folder prepared");
   registerQmlTypes();
   generateApplicationFacade();
+  logStep("application facade created");
   setupFonts();
+  logStep("fonts set up");
   qmlEngineInitialize();
+  logStep("QML engine initialised");
   postQmlEngineInitialize();
+  logStep("application facade initialised");
   if (!loadMainQmlFile()) return 1;
+  logStep("main QML file loaded");
   // The sign-in options of the login module join the command line first.
   m_application->addCommandLineOptions(
       login::helpers::CommandLineOptionsHelper::instance().getCommandLineOptions());
   if (const std::optional<int> stop = m_application->parseCommandLineOptions()) return stop;
+  logStep("command line applied");
 
   const hardware::GraphicsCard card = hardware::GraphicsCard::current();
   updateSentryDefaultInfo();
@@ -141,16 +164,19 @@ void ApplicationInitializationService::prepareApplicationPaths() {
 }
 
 void ApplicationInitializationService::registerQmlTypes() {
-  core::QmlRegistrator().registerTypes();
-  if (m_editionRegistrator != nullptr) m_editionRegistrator->registerTypes();
-  application::QmlRegistrator().registerTypes();
-  dashboard::QmlRegistrator().registerTypes();
-  login::QmlRegistrator().registerTypes();
-  application::exports::QmlRegistrator().registerTypes();
-  application::imports::QmlRegistrator().registerTypes();
-  usng::QmlRegistrator().registerTypes();
-  quick::widgets::QmlRegistrator().registerTypes();
-  quick::app_widgets::QmlRegistrator().registerTypes();
+  registerTypesOf<core::QmlRegistrator>("core::QmlRegistrator");
+  if (m_editionRegistrator != nullptr) {
+    m_editionRegistrator->registerTypes();
+    logStep("QML types of the edition registered");
+  }
+  registerTypesOf<application::QmlRegistrator>("application::QmlRegistrator");
+  registerTypesOf<dashboard::QmlRegistrator>("dashboard::QmlRegistrator");
+  registerTypesOf<login::QmlRegistrator>("login::QmlRegistrator");
+  registerTypesOf<application::exports::QmlRegistrator>("application::exports::QmlRegistrator");
+  registerTypesOf<application::imports::QmlRegistrator>("application::imports::QmlRegistrator");
+  registerTypesOf<usng::QmlRegistrator>("usng::QmlRegistrator");
+  registerTypesOf<quick::widgets::QmlRegistrator>("quick::widgets::QmlRegistrator");
+  registerTypesOf<quick::app_widgets::QmlRegistrator>("quick::app_widgets::QmlRegistrator");
 }
 
 void ApplicationInitializationService::generateApplicationFacade() {
@@ -227,12 +253,39 @@ bool ApplicationInitializationService::loadMainQmlFile() {
   } else if (qobject_cast<QQuickWindow*>(roots.first()) == nullptr) {
     failure = QStringLiteral("the root object is not a window");
   }
-  if (failure.isEmpty()) return true;
+  if (failure.isEmpty()) {
+    logFirstFrameOfFirstPage(static_cast<QQuickWindow*>(roots.first()));
+    return true;
+  }
   QUARN_LOG(LogLevel::ERROR) << "Application: cannot show the main QML file "
                              << m_mainQmlFile.toString().toStdString() << ": "
                              << failure.toStdString();
   for (const QString& error : errors) QUARN_LOG(LogLevel::ERROR) << error.toStdString();
   return false;
+}
+
+void ApplicationInitializationService::logFirstFrameOfFirstPage(QQuickWindow* window) {
+  // The moment the user first sees a page rather than the splash: what a
+  // start is timed to.
+  services::ApplicationPageService* pages = m_facade->pageService();
+  auto reached = std::make_shared<QMetaObject::Connection>();
+  *reached = connect(pages, &services::ApplicationPageService::firstPageReached, this,
+                     [this, window, pages, reached] {
+                       disconnect(*reached);
+                       auto swapped = std::make_shared<QMetaObject::Connection>();
+                       const QString page = application::applicationPageToString(pages->page());
+                       // Swapped on the render thread: several calls may be
+                       // queued before the first one disconnects.
+                       auto shown = std::make_shared<bool>(false);
+                       *swapped = connect(window, &QQuickWindow::frameSwapped, this,
+                                          [swapped, shown, page] {
+                                            disconnect(*swapped);
+                                            if (std::exchange(*shown, true)) return;
+                                            QUARN_LOG(LogLevel::NOTICE)
+                                                << "Start-up: first frame of page "
+                                                << page.toStdString() << " shown";
+                                          });
+                     });
 }
 
 void ApplicationInitializationService::updateSentryDefaultInfo() {
@@ -260,10 +313,13 @@ void ApplicationInitializationService::runMigrationIfNeeded() {
   migration->registerMigrator(std::make_shared<CouchbaseToJsonMigrator>(folder));
   migration->registerMigrator(std::make_shared<BoundaryMigrator>(folder));
   migration->registerMigrator(std::make_shared<MultiPolygonGeometryMigrator>(folder));
+  logStep("storage migrations started");
   migration->migrateIfNeeded(folder, false);
 }
 
 void ApplicationInitializationService::onMigrationFinished(bool success) {
+  QUARN_LOG(LogLevel::DEBUG) << "Start-up: storage migrations finished, "
+                             << (success ? "succeeded" : "failed");
   if (!success) {
     NotificationData notice = NotificationService::composeNotification(
         notification::Type::ALERT, notification::Code::STORAGE_MIGRATION_FAILED, 0);
@@ -273,6 +329,7 @@ void ApplicationInitializationService::onMigrationFinished(bool success) {
   }
   core::DataStorageManager::setupStorage(
       new json_storage::JsonStorage(json_storage::JsonStorage::ENCODED_JSON));
+  logStep("record store installed");
   if (!application::paths::init()) {
     m_facade->dashboard()->setCanInteractWithProjects(false);
     showNotice(NotificationService::composeNotification(
@@ -281,6 +338,7 @@ void ApplicationInitializationService::onMigrationFinished(bool success) {
   autoLogin();
   openProjectIfNeeded();
   m_ready = true;
+  logStep("ready");
 }
 
 void ApplicationInitializationService::autoLogin() {
@@ -288,6 +346,7 @@ void ApplicationInitializationService::autoLogin() {
   // A lock is stale only when its writer no longer runs, never by its age.
   lock->setStaleLockTime(0);
   if (lock->tryLock(0)) {
+    logStep("single-instance lock taken");
     m_facade->loginController()->start();
     return;
   }
@@ -308,11 +367,13 @@ void ApplicationInitializationService::openProjectIfNeeded() {
     openProject(path);
     return;
   }
-  auto connection = std::make_shared<QMetaObject::Connection>();
-  *connection = connect(login, &LoginManager::switchedToStartupPage, this, [this, path, connection] {
-    disconnect(*connection);
-    openProject(path);
-  });
+  // Only the last path handed over before the start page is opened.
+  disconnect(m_pendingOpening);
+  m_pendingOpening =
+      connect(login, &LoginManager::switchedToStartupPage, this, [this, path] {
+        disconnect(m_pendingOpening);
+        openProject(path);
+      });
 }
 
 void ApplicationInitializationService::openProject(const QString& path) {

@@ -28,6 +28,7 @@ class QmlRegistratorInterface;
 namespace vlm::sentry {
 class Sentry;
 }
+class QQuickWindow;
 class UIApplication;
 
 namespace application {
@@ -75,6 +76,7 @@ class ApplicationInitializationService : public QObject {
   void qmlEngineInitialize();
   void postQmlEngineInitialize();
   bool loadMainQmlFile();
+  void logFirstFrameOfFirstPage(QQuickWindow* window);
   void updateSentryDefaultInfo();
   void showGraphicsConfigurationNotice(const hardware::GraphicsCard& card);
   void runMigrationIfNeeded();
@@ -90,6 +92,8 @@ class ApplicationInitializationService : public QObject {
   std::function<bool(const hardware::GraphicsCard&)> m_isBlacklisted;
   std::unique_ptr<ApplicationFacade> m_facade;
   std::unique_ptr<vlm::sentry::Sentry> m_sentry;
+  // The one opening that waits for the start page.
+  QMetaObject::Connection m_pendingOpening;
 };
 
 }  // namespace application::services
