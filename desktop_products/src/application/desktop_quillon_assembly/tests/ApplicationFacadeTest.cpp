@@ -256,7 +256,9 @@ TEST_F(ApplicationFacadeTest, eachSituationEndsAsItShould) {
   const auto storeRefused = [](ApplicationFacadeTest& t) {
     EXPECT_EQ(t.record->noticeCodes().count("FAILED_TO_CREATE_APPLICATION_PATHS"), 1);
     EXPECT_FALSE(t.facade->dashboard()->canInteractWithProjects());
-    if (t.store()) EXPECT_FALSE(t.store()->isStorageOpened());
+    if (t.store()) {
+      EXPECT_FALSE(t.store()->isStorageOpened());
+    }
     EXPECT_EQ(t.facade->pageService()->page(), ApplicationPage::DASHBOARD);
   };
   // After a refusal for user `uuid`, the next start page of a valid user.

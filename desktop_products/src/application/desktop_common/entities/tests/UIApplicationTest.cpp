@@ -234,7 +234,9 @@ TEST_F(UIApplicationTest, helpAndCommandLineErrorsEndStartUpWithoutEndingTheProc
     EXPECT_EQ(app.parseCommandLineOptions(), c.exitCode);
     const QString text = stream.text();
     EXPECT_TRUE(text.contains(c.text)) << text.toStdString();
-    if (c.toStandardOutput) EXPECT_FALSE(text.contains("log-level"));
+    if (c.toStandardOutput) {
+      EXPECT_FALSE(text.contains("log-level"));
+    }
   }
 }
 

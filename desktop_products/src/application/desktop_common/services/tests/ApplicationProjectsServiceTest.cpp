@@ -209,7 +209,9 @@ TEST_F(ProjectsServiceTest, closeRequests) {
     if (c.open) {
       const bool deleted = c.outcome == DELETED_TO_DASHBOARD || c.outcome == DELETED_AND_QUIT;
       EXPECT_EQ(record(id) == nullptr, deleted);
-      if (!quits) EXPECT_EQ(pages().page(), ApplicationPage::DASHBOARD);
+      if (!quits) {
+        EXPECT_EQ(pages().page(), ApplicationPage::DASHBOARD);
+      }
     }
   }
 }
@@ -285,7 +287,9 @@ TEST_F(ProjectsServiceTest, renamingAndDescribingChangeTheProjectTheIdNames) {
     pages().setPage(ApplicationPage::DASHBOARD);
     ASSERT_TRUE(op.change(service(), other, "before", "Stored change"));
     EXPECT_EQ(op.stored(*record(other)), "Stored change");
-    if (std::string(op.what) == "rename") EXPECT_EQ(cardTitle(dashboard(), other), "Stored change");
+    if (std::string(op.what) == "rename") {
+      EXPECT_EQ(cardTitle(dashboard(), other), "Stored change");
+    }
 
     ASSERT_TRUE(service().createEmptyProject());
     Project* open = service().currentProject();
@@ -310,8 +314,9 @@ TEST_F(ProjectsServiceTest, renamingAndDescribingChangeTheProjectTheIdNames) {
     const QString message = lastNotice(op.failure).message;
     EXPECT_TRUE(message.contains("new")) << message.toStdString();
     // The old name is shown as written, not as markup.
-    if (op.failure == Code::PROJECT_RENAME_FAILED)
+    if (op.failure == Code::PROJECT_RENAME_FAILED) {
       EXPECT_TRUE(message.contains("&lt;b&gt;old&lt;/b&gt;")) << message.toStdString();
+    }
     service().closeCurrentProject();
   }
 }

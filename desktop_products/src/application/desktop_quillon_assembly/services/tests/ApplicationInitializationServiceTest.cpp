@@ -639,7 +639,9 @@ TEST_P(DamagedStoreTest, isRestoredOrSetAsideAndStartUpGoesOn) {
   const QString file = store + "/projects.json";
   const QString backup = store + "/.projects.json.backup";
   ASSERT_TRUE(QFileInfo(backup).size() > 0);
-  if (!row.withBackup) ASSERT_TRUE(QFile::remove(backup));
+  if (!row.withBackup) {
+    ASSERT_TRUE(QFile::remove(backup));
+  }
   QByteArray damaged;
   {
     QFile projects(file);
