@@ -120,8 +120,11 @@ void OverviewsGenerator::generateOverviews(GeoTiffImage* image,
   auto cancelled = std::make_shared<std::atomic<bool>>(false);
   auto* watcher = new QFutureWatcher<Result>(this);
   connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, busy] {
-    onGenerationFinished(watcher->future().result());
+    // Before the waiting operations run: the last of them may hold the last
+    // reference to the image, whose end takes this generator and the
+    // watcher with it.
     watcher->deleteLater();  // and with it the busy report
+    onGenerationFinished(watcher->future().result());
   });
   m_future = QtConcurrent::run(QThreadPool::globalInstance(), [this, image, config, cancelled] {
     return generateOverviewsImpl(image, config, cancelled);

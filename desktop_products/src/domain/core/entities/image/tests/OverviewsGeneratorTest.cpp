@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -266,6 +267,22 @@ TEST_F(OverviewsGeneratorTest, destroyingTheImageCancelsAndAnswersTheWaiting) {
   image.reset();
   EXPECT_EQ(calls, (std::vector<std::pair<int, Result>>{{1, Result::CANCELLED}}));
   EXPECT_FALSE(QFile::exists(path + ".ovr"));
+}
+
+// A map image read keeps the image alive through its waiting operation
+// alone: the image, its generator and the build's watcher end when that
+// operation lets go, inside the generator's own answer.
+TEST_F(OverviewsGeneratorTest, theLastOperationMayHoldTheLastReferenceToTheImage) {
+  std::shared_ptr<GeoTiffImage> image = load(writeRgba(m_folder.filePath("rgba.tif"), 2000));
+  const QPointer<GeoTiffImage> alive(image.get());
+  std::vector<std::pair<int, Result>> calls;
+  image->operateOnOverviews(
+      {}, [record = recordInto(calls, 1), holder = image](Result result) { record(result); },
+      Mode::NO_WARNING);
+  image.reset();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, kWaitMs));
+  EXPECT_EQ(calls, (std::vector<std::pair<int, Result>>{{1, Result::SUCCESS}}));
+  QTest::qWait(50);  // the events posted around the build's end are delivered
 }
 
 TEST(OverviewsGenerator, aFileThatCannotBeOpenedFails) {
