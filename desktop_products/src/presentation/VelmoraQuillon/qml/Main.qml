@@ -1,7 +1,8 @@
 // The application's one window: the splash screen until the first page is
-// chosen, the page the page service names, the overlays over it, and along the
-// bottom the global progress and the status strip; notices are shown modal in
-// the middle. Everything is reached through AppManager (the facade).
+// chosen, the page the page service names, the overlays over it (notices
+// among them, modal in the middle), and along the bottom the global progress
+// and the status strip. Everything is reached through AppManager (the
+// facade).
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
@@ -36,7 +37,13 @@ ApplicationWindow {
     DarkPalette { id: palette }
     StyleFonts { id: fonts }
 
-    onNoticeShownChanged: if (noticeShown) splashShown = false
+    // A notice hides the splash; once answered, the keys go back to the page.
+    onNoticeShownChanged: {
+        if (noticeShown)
+            splashShown = false
+        else if (pageLoader.item)
+            pageLoader.item.forceActiveFocus()
+    }
 
     // The window is never closed directly: the application decides, after
     // asking about an open project, and quits on its own.
@@ -70,13 +77,31 @@ ApplicationWindow {
         // took the key first.
         Keys.onEscapePressed: if (window.app) window.app.exitCurrentMode()
 
-        Loader {
-            id: pageLoader
-            objectName: "pageLoader"
+        // A page that declares its own size (the sign-in cards) keeps it and
+        // is centred; any other page fills the area.
+        Item {
+            id: pageArea
+            objectName: "pageArea"
             anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bottomBar.top }
             focus: true
-            source: window.app ? window.app.pages.currentPageSource : ""
-            onLoaded: window.wirePage(item)
+
+            Loader {
+                id: pageLoader
+                objectName: "pageLoader"
+                property bool centred: false
+                x: centred ? Math.round((pageArea.width - width) / 2) : 0
+                y: centred ? Math.round((pageArea.height - height) / 2) : 0
+                focus: true
+                source: window.app ? window.app.pages.currentPageSource : ""
+                onLoaded: {
+                    centred = item.width > 0 && item.height > 0
+                    if (!centred) {
+                        item.width = Qt.binding(function() { return pageArea.width })
+                        item.height = Qt.binding(function() { return pageArea.height })
+                    }
+                    window.wirePage(item)
+                }
+            }
         }
 
         Column {
@@ -113,24 +138,8 @@ ApplicationWindow {
             onLoaded: {
                 item.controller = Qt.binding(function() { return window.app ? window.app.overlayController : null })
                 item.dialogParent = Qt.binding(function() { return window.contentItem })
+                item.notificationVisible = Qt.binding(function() { return window.noticeShown })
             }
-        }
-    }
-
-    // Notices: modal, over everything but the splash.
-    Rectangle {
-        objectName: "noticeLayer"
-        anchors.fill: parent
-        visible: window.noticeShown
-        color: "#99000000"
-        MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.AllButtons }
-
-        Loader {
-            id: noticeLoader
-            anchors.centerIn: parent
-            active: window.noticeShown
-            source: "qrc:/qml/NotificationWindow.qml"
-            onLoaded: item.backend = Qt.binding(function() { return window.notices })
         }
     }
 
@@ -168,6 +177,7 @@ ApplicationWindow {
             "loginController": app.loginController,
             "localization": app.localizationService,
             "dashboard": app.dashboard,
+            "settings": app.settings,
             "agricultureEdition": product ? product.isVelmoraOstrel : false,
             "app": app
         }

@@ -7,6 +7,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import com.velmora.Backend 1.0
 import com.velmora.Style 1.0
+import "Map"
 
 Rectangle {
     id: view
@@ -21,6 +22,14 @@ Rectangle {
 
     DarkPalette { id: palette }
     StyleFonts { id: fonts }
+
+    // Keeps the image of the layer shown on each map read for that map's view.
+    MapImageUpdateService {
+        objectName: "mapImageUpdates"
+        project: view.project
+        mapService: view.app ? view.app.mapService : null
+        busyStateController: view.app ? view.app.busyStateController : null
+    }
 
     Rectangle {
         id: toolbarBar
@@ -82,6 +91,33 @@ Rectangle {
             anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
             spacing: 8
 
+            // The project page's tools; each click goes to the toolbar
+            // controller, which switches the page mode or starts the tool.
+            Repeater {
+                model: [
+                    { name: "importButton", text: qsTr("Import"), button: ApplicationEnum.ProjectToolbarButtonId.IMPORT,
+                      state: ApplicationEnum.ProjectState.IMPORT },
+                    { name: "exportButton", text: qsTr("Export"), button: ApplicationEnum.ProjectToolbarButtonId.EXPORT,
+                      state: ApplicationEnum.ProjectState.EXPORT },
+                    { name: "indicesButton", text: qsTr("Indices"), button: ApplicationEnum.ProjectToolbarButtonId.CREATE_INDICES,
+                      state: ApplicationEnum.ProjectState.INDEX },
+                    { name: "compareButton", text: qsTr("Compare"), button: ApplicationEnum.ProjectToolbarButtonId.DOUBLE_SCREEN,
+                      state: ApplicationEnum.ProjectState.COMPARE },
+                    { name: "measureButton", text: qsTr("Measure"), button: ApplicationEnum.ProjectToolbarButtonId.MEASURE_LINE,
+                      state: ApplicationEnum.ProjectState.MEASURE },
+                    { name: "annotateButton", text: qsTr("Annotate"), button: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_ADD_POINT,
+                      state: ApplicationEnum.ProjectState.ANNOTATE }
+                ]
+                delegate: Button {
+                    objectName: modelData.name
+                    flat: true
+                    text: modelData.text
+                    enabled: view.toolbar !== null
+                    highlighted: view.project !== null && view.project.projectState === modelData.state
+                    onClicked: view.toolbar.buttonClicked(modelData.button)
+                }
+            }
+
             Button {
                 id: layersButton
                 objectName: "layersButton"
@@ -98,6 +134,9 @@ Rectangle {
                     width: 280
                     height: Math.min(360, layerList.contentHeight + topPadding + bottomPadding)
                     padding: 8
+                    // A press on the button is not one outside: the button's
+                    // own click closes the pop-up instead of reopening it.
+                    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
 
                     ListView {
                         id: layerList
@@ -148,14 +187,32 @@ Rectangle {
         anchors { left: leftSidebar.right; right: rightSidebar.left; top: toolbarBar.bottom; bottom: parent.bottom }
         clip: true
 
+        // The left map takes the whole area unless the project compares two
+        // layers; the right map shows the layer selected for it.
+        readonly property bool comparing: view.project !== null
+                                          && view.project.mapDisplayMode !== ApplicationEnum.MapDisplayMode.NORMAL
+                                          && view.project.mapDisplayMode !== ApplicationEnum.MapDisplayMode.INVALID
+
+        ProjectMapPane {
+            id: leftMap
+            objectName: "leftMap"
+            anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+            width: mapArea.comparing ? parent.width / 2 : parent.width
+            app: view.app
+            position: 0
+            displayMode: view.project ? view.project.mapDisplayMode : 0
+            shownLayer: view.project ? view.project.selectedLayer : null
+        }
+
         Loader {
-            id: mapLoader
-            objectName: "projectMap"
-            anchors.fill: parent
-            source: "qrc:/map/ProjectMap.qml"
-            onLoaded: {
-                item.position = 0
-                item.mapService = Qt.binding(function() { return view.app ? view.app.mapService : null })
+            objectName: "rightMap"
+            anchors { left: leftMap.right; right: parent.right; top: parent.top; bottom: parent.bottom }
+            active: mapArea.comparing
+            sourceComponent: ProjectMapPane {
+                app: view.app
+                position: 1
+                displayMode: view.project ? view.project.mapDisplayMode : 0
+                shownLayer: view.project ? view.project.rightMapSelectedLayer : null
             }
         }
 
@@ -164,7 +221,7 @@ Rectangle {
             anchors.fill: parent
             source: "qrc:/overlay/MapOverlayHost.qml"
             onLoaded: {
-                item.map = Qt.binding(function() { return mapLoader.item ? mapLoader.item.map : null })
+                item.map = Qt.binding(function() { return leftMap.map })
                 item.controller = Qt.binding(function() {
                     return view.project ? view.project.mapOverlayController : null
                 })
@@ -176,7 +233,7 @@ Rectangle {
             anchors.fill: parent
             source: "qrc:/Workspace/MapOverlays/SnapshotMapOverlay.qml"
             onLoaded: {
-                item.map = Qt.binding(function() { return mapLoader.item ? mapLoader.item.map : null })
+                item.map = Qt.binding(function() { return leftMap.map })
                 item.project = Qt.binding(function() { return view.project })
             }
         }

@@ -15,6 +15,10 @@ Rectangle {
 
     property QtObject dashboard: null
     property bool agricultureEdition: false
+    // For the settings menus: the application's settings service and the
+    // login service of the signed-in user.
+    property QtObject settings: null
+    property QtObject loginController: null
     readonly property QtObject backend: dashboard ? dashboard.dashboardBackend : null
     readonly property QtObject sidebar: dashboard ? dashboard.dashboardSidebarController : null
     readonly property bool grouped: backend !== null && backend.projectGroupModel !== null
@@ -220,6 +224,8 @@ Rectangle {
         anchors.topMargin: 64
         width: 340
         dashboard: root.dashboard
+        settings: root.settings
+        userId: root.loginController ? root.loginController.userId : ""
         visible: root.sidebar !== null && root.sidebar.shown
         onLogoutRequested: root.logoutRequested()
         onCameraParametersFileDialogRequested: root.cameraParametersFileDialogRequested()

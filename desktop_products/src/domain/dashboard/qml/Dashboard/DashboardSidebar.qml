@@ -1,6 +1,7 @@
 // The start page's sidebar: the settings page (camera parameters file with
-// its status, the acknowledgements, logout), the help page and the selected
-// project's page.
+// its status, the settings menus, the acknowledgements, logout), the help
+// page and the selected project's page. A settings menu opens as the
+// sidebar's sub page, over the page, with a way back.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.velmora.Backend 1.0
@@ -10,8 +11,13 @@ Rectangle {
     id: panel
 
     property QtObject dashboard: null
+    // The application's settings service and the signed-in user's id, handed
+    // to the sub pages that ask for them.
+    property QtObject settings: null
+    property string userId: ""
     readonly property QtObject sidebar: dashboard ? dashboard.dashboardSidebarController : null
     readonly property int page: sidebar ? sidebar.page : DashboardSidebarController.INVALID
+    readonly property bool subPageShown: sidebar !== null && sidebar.level === DashboardSidebarController.SUB
     readonly property QtObject selectedProject: dashboard && dashboard.dashboardBackend
         ? dashboard.dashboardBackend.projectsModel.selectedItem : null
 
@@ -33,7 +39,7 @@ Rectangle {
 
     Column {
         objectName: "settingsPage"
-        visible: panel.page === DashboardSidebarController.SETTINGS
+        visible: panel.page === DashboardSidebarController.SETTINGS && !panel.subPageShown
         anchors.fill: parent
         anchors.margins: 16
         spacing: 10
@@ -79,6 +85,21 @@ Rectangle {
                 onClicked: panel.dashboard.cameraParametersFile = ""
             }
         }
+        Repeater {
+            model: [
+                { "name": "dataStorageFolderEntry", "text": qsTr("Data storage folder"),
+                  "url": "qrc:/Dashboard/Sidebar/Settings/DataStorageFolder.qml" },
+                { "name": "customPdfReportEntry", "text": qsTr("Customize PDF report"),
+                  "url": "qrc:/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" }
+            ]
+            delegate: ItemDelegate {
+                objectName: modelData.name
+                width: parent.width
+                text: modelData.text + "  \u203a"
+                enabled: panel.sidebar !== null
+                onClicked: panel.sidebar.openSubPage(modelData.url)
+            }
+        }
         Text {
             text: qsTr("Acknowledgements")
             color: palette.neutralLight
@@ -107,7 +128,7 @@ Rectangle {
 
     Column {
         objectName: "helpPage"
-        visible: panel.page === DashboardSidebarController.HELP
+        visible: panel.page === DashboardSidebarController.HELP && !panel.subPageShown
         anchors.fill: parent
         anchors.margins: 16
         spacing: 10
@@ -121,7 +142,7 @@ Rectangle {
 
     Column {
         objectName: "projectPage"
-        visible: panel.page === DashboardSidebarController.PROJECT
+        visible: panel.page === DashboardSidebarController.PROJECT && !panel.subPageShown
         anchors.fill: parent
         anchors.margins: 16
         spacing: 10
@@ -140,6 +161,41 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: palette.neutralLight
+        }
+    }
+
+    Item {
+        objectName: "subPage"
+        visible: panel.subPageShown
+        anchors.fill: parent
+        anchors.margins: 16
+
+        ToolButton {
+            id: backButton
+            objectName: "subPageBackButton"
+            text: "\u2039 " + qsTr("Back")
+            onClicked: panel.sidebar.back()
+        }
+        Flickable {
+            anchors { left: parent.left; right: parent.right; top: backButton.bottom; bottom: parent.bottom }
+            contentHeight: subPageLoader.item ? subPageLoader.item.height : 0
+            clip: true
+            ScrollBar.vertical: ScrollBar {}
+
+            Loader {
+                id: subPageLoader
+                objectName: "subPageLoader"
+                width: parent.width
+                active: panel.subPageShown
+                source: active ? panel.sidebar.subContentUrl : ""
+                onLoaded: {
+                    item.width = Qt.binding(function() { return subPageLoader.width })
+                    if ("settings" in item)
+                        item.settings = Qt.binding(function() { return panel.settings })
+                    if ("userId" in item)
+                        item.userId = Qt.binding(function() { return panel.userId })
+                }
+            }
         }
     }
 }

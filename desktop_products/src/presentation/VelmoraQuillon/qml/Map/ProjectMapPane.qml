@@ -1,0 +1,46 @@
+// One map of the project view: the project map at its position with the
+// layer selected for it. Once the map is ready it sends its viewport to the
+// map service, so that a request made before the map could answer (the
+// centring on the project when it opens) is acted on.
+import QtQuick 2.15
+
+Item {
+    id: pane
+
+    property QtObject app: null
+    property int position: 0 // application::MapPosition: LEFT 0, RIGHT 1
+    property int displayMode: 0
+    property QtObject shownLayer: null
+    readonly property var map: mapLoader.item ? mapLoader.item.map : null
+
+    Loader {
+        id: mapLoader
+        objectName: "projectMap"
+        anchors.fill: parent
+        source: "qrc:/map/ProjectMap.qml"
+        onLoaded: {
+            item.position = Qt.binding(function() { return pane.position })
+            item.displayMode = Qt.binding(function() { return pane.displayMode })
+            item.mapService = Qt.binding(function() { return pane.app ? pane.app.mapService : null })
+        }
+    }
+
+    MapLayers {
+        map: pane.map
+        layer: pane.shownLayer
+    }
+
+    function sendViewport() {
+        const service = pane.app ? pane.app.mapService : null
+        if (service === null || map === null || !map.mapReady || map.width <= 0 || map.height <= 0)
+            return
+        service.sendViewport(position, map.visibleRegion, Qt.size(map.width, map.height),
+                             map.center, map.zoomLevel)
+    }
+
+    onMapChanged: sendViewport()
+    Connections {
+        target: pane.map
+        function onMapReadyChanged() { pane.sendViewport() }
+    }
+}

@@ -1,0 +1,338 @@
+// The shell's window as the application shows it (xvfb): the real main file
+// started by the start-up service, driven past sign-in through the services.
+// A project opened from the store shows its raster centred over loopback
+// tiles; the start page's settings open the storage-folder and PDF-report
+// menus; a notice comes through the overlay host and goes on its answer.
+// The screenshots are kept in the build's "screenshots" folder.
+
+#include <gdal_priv.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QFile>
+#include <QGeoRectangle>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QUuid>
+
+#include <cmath>
+#include <memory>
+#include <set>
+
+#include "Velmora/sys/testing/SharedData.h"
+#include "application/desktop_common/entities/UIApplication.h"
+#include "application/desktop_common/services/ApplicationPageService.h"
+#include "application/desktop_common/services/ApplicationProjectsService.h"
+#include "application/desktop_quillon_assembly/ApplicationFacade.h"
+#include "application/desktop_quillon_assembly/entities/VelmoraQuillonProduct.h"
+#include "application/desktop_quillon_assembly/services/ApplicationInitializationService.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/BackgroundService.h"
+#include "domain/core/DataStorageManager.h"
+#include "domain/core/LowDiskSpaceChecker.h"
+#include "domain/core/entities/Project.h"
+#include "domain/core/entities/image/GeoTiffImage.h"
+#include "domain/core/entities/image/MapImageData.h"
+#include "domain/core/models/ImageLayerItem.h"
+#include "domain/core/services/image/ImageManager.h"
+#include "domain/core/services/map/MapService.h"
+#include "domain/core/services/notificationservice/NotificationService.h"
+#include "domain/core/testing/TileTestServer.h"
+#include "domain/dashboard/services/Dashboard.h"
+#include "domain/storage/Layer.h"
+#include "presentation/VelmoraQuillon/controllers/QmlRegistrator.h"
+#include "testing/WindowTesting.h"
+
+// Outside any namespace, as Q_INIT_RESOURCE requires.
+static void initShellResources() { Q_INIT_RESOURCE(shell); }
+
+namespace {
+
+using application::ApplicationPage;
+using application::services::ApplicationInitializationService;
+using desktop::testing::findItem;
+using desktop::testing::TileTestServer;
+
+constexpr int kWaitMs = 30000;
+const bool kCoreProfile = desktop::testing::useApplicationSurfaceFormat();
+
+int difference(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+         std::abs(a.blue() - b.blue());
+}
+
+class ShellWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    Product::setInstance(std::make_unique<VelmoraQuillonProduct>(nullptr));
+    s_application = new UIApplication(s_argc, s_argv);
+    initShellResources();
+  }
+  static void TearDownTestSuite() {
+    delete s_application;
+    s_application = nullptr;
+  }
+
+  void SetUp() override {
+    lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
+    ApplicationInitializationService::Settings settings;
+    settings.application = s_application;
+    settings.mainQmlFile = QUrl(QStringLiteral("qrc:/Main.qml"));
+    settings.editionRegistrator = &m_edition;
+    settings.isBlacklisted = [](const hardware::GraphicsCard&) { return false; };
+    m_service = std::make_unique<ApplicationInitializationService>(std::move(settings));
+    ASSERT_EQ(m_service->init(), std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([] { return core::DataStorageManager::storage() != nullptr; },
+                                kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return facade()->pageService()->page() == ApplicationPage::LOGIN; }, kWaitMs));
+    // In place of a sign-in: the user's store and the start page.
+    ASSERT_TRUE(core::DataStorageManager::storage()->openStorage(
+        application::paths::dbFolder(QUuid::createUuid().toString(QUuid::WithoutBraces))));
+    facade()->dashboard()->initializeDashboardBackend();
+    facade()->pageService()->setPage(ApplicationPage::DASHBOARD);
+    m_window = qobject_cast<QQuickWindow*>(
+        facade()->application()->qmlEngine()->rootObjects().value(0));
+    ASSERT_NE(m_window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return item("dashboardPage") != nullptr; }, kWaitMs));
+  }
+  void TearDown() override {
+    if (facade() && facade()->currentProject()) {
+      facade()->projectService()->askCloseCurrentProject(
+          application::ProjectCloseMode::PROJECT_ONLY, false);
+      EXPECT_TRUE(QTest::qWaitFor([this] { return facade()->currentProject() == nullptr; }, kWaitMs));
+    }
+    // The image readers of a closed project end on their own threads and are
+    // deleted at the background service's next tick (every 100 ms): that must
+    // happen before the service below unloads the image libraries.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return !core::services::BackgroundService::instance()->isRunning(); }, kWaitMs));
+    QTest::qWait(250);
+    m_service.reset();
+    // The same application object starts the next case: its lock goes too.
+    s_application->lockFile()->unlock();
+    core::DataStorageManager::releaseStorage();
+    lowDiskSpaceChecker::setFreeSpaceSource({});
+  }
+
+  application::ApplicationFacade* facade() const {
+    return m_service ? m_service->applicationFacade() : nullptr;
+  }
+  QQuickItem* item(const QString& name) const { return findItem(m_window->contentItem(), name); }
+  QImage shoot(const QString& name) {
+    QTest::qWait(100);
+    const QImage shot = desktop::testing::grab(*m_window);
+    EXPECT_FALSE(desktop::testing::saveScreenshot("Shell-" + name, shot).isEmpty());
+    return shot;
+  }
+  void click(QQuickItem* target) {
+    ASSERT_NE(target, nullptr);
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+  }
+
+  // A stored project with one image layer over `raster` (copied into the
+  // Data folder), closed again; answers its id.
+  QString storedProjectWith(const QString& raster) {
+    const QString file = application::paths::dataFolder() + QFileInfo(raster).fileName();
+    EXPECT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    EXPECT_TRUE(QFile::copy(raster, file));
+    EXPECT_TRUE(facade()->projectService()->createEmptyProject());
+    Project* project = facade()->currentProject();
+    if (project == nullptr) return {};
+    data::storage::Layer record;
+    record.setId(QUuid::createUuid());
+    record.setName(QFileInfo(file).baseName());
+    record.setFileName(QFileInfo(file).fileName());
+    record.setType(application::LayerType::IMAGE);
+    auto* layer = new ImageLayerItem(record, application::ImageLayerType::ORTHOMOSAIC,
+                                     project->imageManager(), nullptr);
+    EXPECT_TRUE(project->imageManager()->addGeoTiffImage(layer->id(), file) &&
+                layer->populateImageLayerItem(*layer->getGeoTiffImage(), {}));
+    project->insertLayers({layer});
+    const QString id = project->projectId();
+    facade()->projectService()->askCloseCurrentProject(application::ProjectCloseMode::PROJECT_ONLY,
+                                                       false);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return facade()->currentProject() == nullptr; }, kWaitMs));
+    return id;
+  }
+
+  QmlRegistrator m_edition;
+  std::unique_ptr<ApplicationInitializationService> m_service;
+  QQuickWindow* m_window = nullptr;
+
+ private:
+  static inline int s_argc = 1;
+  static inline char s_program[16] = "VelmoraQuillon";
+  static inline char* s_argv[2] = {s_program, nullptr};
+  static inline UIApplication* s_application = nullptr;
+};
+
+TEST_F(ShellWindow, aProjectOpensCentredOnItsRasterOverTheBasemap) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  TileTestServer tiles;
+  ASSERT_NE(tiles.port(), 0);
+  MapService* map = facade()->mapService();
+  map->setCustomBasemapUrl(tiles.url() + "/custom/{z}/{x}/{y}.png");
+  map->setMapType(application::MapType::CUSTOM);
+
+  const QString raster = QStringLiteral(QUARN_SHARED_DATA_DIR "/rasterio-testdata/tests/data/RGB.byte.tif");
+  const QString id = storedProjectWith(raster);
+  ASSERT_FALSE(id.isEmpty());
+  facade()->projectService()->loadProject(id, application::ProjectType::STORAGE_DOCUMENT);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item("projectView") != nullptr; }, kWaitMs));
+  Project* project = facade()->currentProject();
+  ASSERT_NE(project, nullptr);
+  auto* layer = qobject_cast<ImageLayerItem*>(project->selectedLayer());
+  ASSERT_NE(layer, nullptr);
+
+  // The map centres on the layer and draws its image, read for its view.
+  QQuickItem* leftMap = item("leftMap");
+  ASSERT_NE(leftMap, nullptr);
+  const QGeoRectangle bounds = layer->boundingBox();
+  const auto mapItem = [&] { return leftMap->property("map").value<QQuickItem*>(); };
+  // Centred: the view holds the whole raster, which fills a good part of it.
+  const auto fitted = [&] {
+    QQuickItem* shown = mapItem();
+    if (!shown || !shown->property("mapReady").toBool()) return false;
+    const QGeoRectangle view =
+        shown->property("visibleRegion").value<QGeoShape>().boundingGeoRectangle();
+    return bounds.contains(shown->property("center").value<QGeoCoordinate>()) &&
+           view.contains(bounds) && bounds.width() > 0.3 * view.width();
+  };
+  ASSERT_TRUE(QTest::qWaitFor(fitted, kWaitMs))
+      << "centre " << mapItem()->property("center").value<QGeoCoordinate>().toString().toStdString()
+      << " zoom " << mapItem()->property("zoomLevel").toDouble();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        QQuickItem* image = findItem(leftMap, "mapImageImage");
+        return image && image->property("status").toInt() == 1 &&
+               image->property("source").toUrl() == QUrl(layer->mapImageData()->imageSource());
+      },
+      kWaitMs));
+  QTest::qWait(1500);  // the tiles around
+  const QImage shot = shoot("projectRaster");
+
+  // Under the raster's centre its own colours, not a tile's; beside the
+  // raster, outside its bounds, the tiles the server handed out.
+  QSet<QRgb> tileColours;
+  for (const QString& request : tiles.requests()) {
+    const QStringList parts = request.section('?', 0, 0).split('/', Qt::SkipEmptyParts);
+    if (parts.size() != 4) continue;
+    tileColours.insert(TileTestServer::tileColour(parts[0], parts[1].toInt(), parts[2].toInt(),
+                                                  QString(parts[3]).remove(".png").toInt())
+                           .rgb());
+  }
+  ASSERT_FALSE(tileColours.isEmpty());
+  const auto onScreen = [&](const QGeoCoordinate& coordinate) {
+    QPointF point;
+    QMetaObject::invokeMethod(mapItem(), "fromCoordinate", Q_RETURN_ARG(QPointF, point),
+                              Q_ARG(QGeoCoordinate, coordinate), Q_ARG(bool, false));
+    return mapItem()->mapToScene(point).toPoint();
+  };
+  const auto isTile = [&](const QColor& colour) {
+    for (QRgb tile : tileColours) {
+      if (difference(colour, QColor(tile)) < 12) return true;
+    }
+    return false;
+  };
+
+  GDALAllRegister();
+  std::unique_ptr<GDALDataset> dataset(
+      GDALDataset::Open(raster.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+  ASSERT_TRUE(dataset);
+  const int row = dataset->GetRasterYSize() / 2, col = dataset->GetRasterXSize() / 2;
+  const auto latLng = layer->getGeoTiffImage()->geoImageTransform().pixelToLatLng(row, col);
+  const QPoint centre = onScreen(QGeoCoordinate(latLng.lat, latLng.lng));
+  ASSERT_TRUE(shot.rect().contains(centre));
+  // The raster's colours around its centre (the map image may be read from
+  // an overview): the screen pixel is one of them.
+  int best = 765;
+  for (int dy = -3; dy <= 3; ++dy) {
+    for (int dx = -3; dx <= 3; ++dx) {
+      unsigned char rgb[3];
+      for (int band = 1; band <= 3; ++band) {
+        ASSERT_EQ(dataset->GetRasterBand(band)->RasterIO(GF_Read, col + dx, row + dy, 1, 1,
+                                                         &rgb[band - 1], 1, 1, GDT_Byte, 0, 0,
+                                                         nullptr),
+                  CE_None);
+      }
+      best = std::min(best, difference(shot.pixelColor(centre), QColor(rgb[0], rgb[1], rgb[2])));
+    }
+  }
+  EXPECT_LT(best, 30) << shot.pixelColor(centre).name().toStdString();
+  EXPECT_FALSE(isTile(shot.pixelColor(centre)));
+  const QPoint beside = onScreen(
+      QGeoCoordinate(bounds.center().latitude(), bounds.bottomRight().longitude() +
+                                                     bounds.width() * 0.2));
+  ASSERT_TRUE(shot.rect().contains(beside));
+  EXPECT_TRUE(isTile(shot.pixelColor(beside))) << shot.pixelColor(beside).name().toStdString();
+}
+
+TEST_F(ShellWindow, theSettingsOpenTheStorageFolderAndPdfReportMenus) {
+  click(item("settingsButton"));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item("dataStorageFolderEntry") != nullptr &&
+                                               item("dataStorageFolderEntry")->isVisible(); },
+                              kWaitMs));
+  shoot("settings");
+
+  click(item("dataStorageFolderEntry"));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item("dataStorageFolder") != nullptr; }, kWaitMs));
+  QQuickItem* path = item("storageFolderPath");
+  ASSERT_NE(path, nullptr);
+  EXPECT_TRUE(path->isVisible());
+  EXPECT_EQ(QDir::cleanPath(path->property("text").toString()),
+            QDir::cleanPath(application::paths::storageFolder()));
+  EXPECT_FALSE(item("storageFolderWarning")->isVisible());
+  EXPECT_FALSE(item("settingsPage")->isVisible());
+  shoot("storageFolder");
+
+  // Back to the settings, then the report menu, bound to the user.
+  click(item("subPageBackButton"));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item("settingsPage")->isVisible(); }, kWaitMs));
+  EXPECT_EQ(item("dataStorageFolder"), nullptr);
+  click(item("customPdfReportEntry"));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item("nameField") != nullptr; }, kWaitMs));
+  QQuickItem* menu = item("subPageLoader")->property("item").value<QQuickItem*>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->property("userId").toString(), facade()->loginController()->userId());
+  shoot("customPdfReport");
+
+  // Escape leaves the menu, back to the settings.
+  QTest::keyClick(m_window, Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item("settingsPage")->isVisible(); }, kWaitMs));
+}
+
+TEST_F(ShellWindow, aNoticeComesThroughTheOverlayHostAndGoesOnItsAnswer) {
+  bool answered = false;
+  NotificationData notice = NotificationService::composeNotification(
+      notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS, 0);
+  notice.callbacks[notification::OK] = [&answered] { answered = true; };
+  NotificationService::showNotification(notice);
+
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item("noticeLayer") != nullptr; }, kWaitMs));
+  QQuickItem* window = findItem(item("noticeLayer"), "notificationWindow");
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  // In the middle of the window, not stretched over it.
+  EXPECT_LT(window->width(), m_window->width() * 0.8);
+  EXPECT_NEAR(window->mapToScene(QPointF(window->width() / 2, 0)).x(), m_window->width() / 2.0, 2);
+  const QImage shot = shoot("notice");
+  // The page under it is dimmed.
+  EXPECT_LT(shot.pixelColor(5, shot.height() - 5).lightness(),
+            QColor(QStringLiteral("#99000000")).lightness() + 60);
+
+  QTest::keyClick(m_window, Qt::Key_Return);
+  EXPECT_TRUE(answered);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item("noticeLayer") == nullptr; }, kWaitMs));
+  // The keys are the page's again: Escape reaches the application.
+  EXPECT_TRUE(item("dashboardPage")->hasActiveFocus() ||
+              item("dashboardPage")->isAncestorOf(m_window->activeFocusItem()));
+}
+
+}  // namespace
