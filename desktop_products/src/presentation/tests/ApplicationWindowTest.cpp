@@ -1,0 +1,605 @@
+// One edition's real window from start to quit, in process: the program's
+// own main runs the application's body (launch::runApplication) and, once the
+// event loop runs, the cases below, in order, on the window it shows. Before
+// start-up the cloud test server and the loopback tile server are started,
+// the cloud client is pointed at the first (its authority joins the trusted
+// ones) and the basemaps at the second, and the signed-in user's record store
+// holds two projects, one with the Brighton survey's preview orthomosaic in a
+// temporary storage folder. Each page is checked through the item tree and
+// through grabbed pictures, which are kept in the build's "screenshots"
+// folder. The process's exit code and the freed lock are checked after the
+// event loop has ended.
+//
+// Built twice: QUARN_AGRICULTURE_EDITION chooses the edition.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGeoCoordinate>
+#include <QGeoRectangle>
+#include <QLockFile>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QResource>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <cmath>
+#include <iostream>
+#include <memory>
+
+#include "Common/utils/testing/LogCapture.h"
+#include "application/desktop_common/entities/UIApplication.h"
+#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_quillon_assembly/ApplicationFacade.h"
+#include "application/desktop_quillon_assembly/entities/VelmoraOstrelProduct.h"
+#include "application/desktop_quillon_assembly/entities/VelmoraQuillonProduct.h"
+#include "domain/cloud/testing/CloudTestServer.h"
+#include "domain/cloud/testing/CloudTestSession.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/entities/Project.h"
+#include "domain/core/helpers/statistics/testing/LayerRasters.h"
+#include "domain/core/models/AbstractLayerItem.h"
+#include "domain/core/testing/TileTestServer.h"
+#include "domain/storage/Layer.h"
+#include "domain/storage/Project.h"
+#include "infrastructure/json_storage/JsonStorage.h"
+#include "presentation/VelmoraQuillon/controllers/QmlRegistrator.h"
+#include "presentation/launch/RunApplication.h"
+#include "testing/WindowTesting.h"
+
+namespace {
+
+using application::ApplicationPage;
+using desktop::testing::findItem;
+using quarn::log::LogLevel;
+
+constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
+constexpr int kWaitMs = 30000;
+const QString kEmail = QStringLiteral("pilot@example.com");
+const QString kPassword = QStringLiteral("correct horse");
+// The user the cloud test server signs in.
+const QString kUserId = QStringLiteral("7d0f2c1e-5a4b-4c3d-9e8f-0a1b2c3d4e5f");
+const QString kSurveyName = QStringLiteral("Brighton beach");
+const QString kOtherName = QStringLiteral("Harbour");
+
+// What the cases share with the program's main: the servers and folders made
+// before start-up, and what start-up and the cases leave for the checks after
+// the event loop.
+struct Run {
+  std::unique_ptr<cloud::testing::CloudTestServer> cloud;
+  std::unique_ptr<desktop::testing::TileTestServer> tiles;
+  std::unique_ptr<QTemporaryDir> storage;
+  std::unique_ptr<QTemporaryDir> authority;
+  QString surveyId;
+  QString otherId;
+  QString surveyLayerId;
+  QString lockPath;
+  QString preparationError;
+  bool quitRequested = false;
+  int testsResult = 1;
+};
+Run& run() {
+  static Run instance;
+  return instance;
+}
+
+UIApplication* application() { return static_cast<UIApplication*>(QCoreApplication::instance()); }
+
+QQuickWindow* window() {
+  QQmlApplicationEngine* engine = application()->qmlEngine();
+  if (engine == nullptr || engine->rootObjects().isEmpty()) return nullptr;
+  return qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+}
+
+application::ApplicationFacade* facade() {
+  QQmlApplicationEngine* engine = application()->qmlEngine();
+  if (engine == nullptr) return nullptr;
+  return qobject_cast<application::ApplicationFacade*>(
+      engine->rootContext()->contextProperty(QStringLiteral("AppManager")).value<QObject*>());
+}
+
+ApplicationPage page() { return facade()->pageService()->page(); }
+
+QQuickItem* item(const QString& name) { return findItem(window()->contentItem(), name); }
+
+// Shown: visible with all its ancestors, and of some size.
+bool isShown(const QString& name) {
+  QQuickItem* found = item(name);
+  return found != nullptr && found->isVisible() && found->width() > 0 && found->height() > 0;
+}
+
+QRect sceneRect(QQuickItem* it) {
+  return it->mapRectToScene(QRectF(0, 0, it->width(), it->height())).toAlignedRect();
+}
+
+// The window as drawn now, kept as <name>.png with the edition's prefix.
+QImage shoot(const char* name) {
+  QTest::qWait(100);  // images and fonts arrive asynchronously
+  const QImage shot = desktop::testing::grab(*window());
+  const QString file = QStringLiteral("%1-%2").arg(kAgriculture ? "AppOstrel" : "AppQuillon", name);
+  EXPECT_FALSE(desktop::testing::saveScreenshot(file, shot).isEmpty()) << name;
+  return shot;
+}
+
+// The picture's colours inside `rect` (in window coordinates), on a grid.
+QSet<QRgb> coloursIn(const QImage& shot, const QRect& rect) {
+  const qreal ratio = shot.devicePixelRatio();
+  QSet<QRgb> colours;
+  const QRect pixels(QPoint(rect.x() * ratio, rect.y() * ratio), rect.size() * ratio);
+  const QRect inside = pixels.intersected(shot.rect());
+  for (int y = inside.top(); y <= inside.bottom(); y += 2) {
+    for (int x = inside.left(); x <= inside.right(); x += 2) colours.insert(shot.pixel(x, y));
+  }
+  return colours;
+}
+
+// Something is drawn over the item's place: more than its background.
+bool drawsSomething(const QImage& shot, const QString& name) {
+  QQuickItem* found = item(name);
+  return found != nullptr && coloursIn(shot, sceneRect(found)).size() > 2;
+}
+
+void click(const QString& name) {
+  QQuickItem* target = item(name);
+  ASSERT_NE(target, nullptr) << name.toStdString();
+  ASSERT_TRUE(target->isVisible()) << name.toStdString();
+  const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+  QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void type(const QString& field, const QString& text) {
+  QQuickItem* input = item(field);
+  ASSERT_NE(input, nullptr) << field.toStdString();
+  input->forceActiveFocus();
+  for (const QChar c : text) QTest::keyClick(window(), c.toLatin1());
+}
+
+// The title of the notice shown, empty when none is.
+QString noticeTitle() {
+  NotificationWindowBackend* notices = facade()->notificationWindowBackend();
+  return notices->visible() ? notices->title() : QString();
+}
+
+// Answers the notices that the first start page may show (the projects'
+// ownership, the release notes) with their first button, as a reader
+// would; returns their titles.
+QStringList dismissNotices() {
+  QStringList titles;
+  for (int i = 0; i < 5 && QTest::qWaitFor([] { return !noticeTitle().isEmpty(); }, 1500); ++i) {
+    titles << noticeTitle();
+    click(QStringLiteral("notificationButton0"));
+    if (!QTest::qWaitFor([&] { return noticeTitle() != titles.last(); }, 3000)) break;
+  }
+  return titles;
+}
+
+// The basemap tile that the map shows at `pixel` (window coordinates), at
+// the zoom of the tiles last fetched; its colour as the server drew it.
+QColor tileColourAt(QQuickItem* map, QPointF pixel, int zoom) {
+  QGeoCoordinate coordinate;
+  QMetaObject::invokeMethod(map, "toCoordinate", Q_RETURN_ARG(QGeoCoordinate, coordinate),
+                            Q_ARG(QPointF, map->mapFromScene(pixel)), Q_ARG(bool, false));
+  const double n = std::ldexp(1.0, zoom);
+  const double latitude = coordinate.latitude() * M_PI / 180.0;
+  const int x = static_cast<int>((coordinate.longitude() + 180.0) / 360.0 * n);
+  const int y = static_cast<int>((1.0 - std::asinh(std::tan(latitude)) / M_PI) / 2.0 * n);
+  return desktop::testing::TileTestServer::tileColour(QStringLiteral("sat"), zoom, x, y);
+}
+
+bool near(QColor a, QColor b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+             std::abs(a.blue() - b.blue()) <=
+         12;
+}
+
+// ---------------------------------------------------------------------------
+// Before start-up.
+
+// Makes the cloud client, which trusts the compiled-in authorities alone,
+// trust the test server too: its certificate is mounted among them as a
+// resource file (compiled by rcc) before the client first reads them.
+QString trustTestAuthority(const QString& certificate) {
+  run().authority = std::make_unique<QTemporaryDir>();
+  const QString folder = run().authority->path();
+  QFile qrc(folder + "/authority.qrc");
+  if (!qrc.open(QIODevice::WriteOnly)) return "cannot write " + qrc.fileName();
+  qrc.write(QStringLiteral("<RCC><qresource prefix=\"/certs\"><file alias=\"cloud-test-server.pem\">"
+                           "%1</file></qresource></RCC>\n")
+                .arg(certificate)
+                .toUtf8());
+  qrc.close();
+  const QString compiled = folder + "/authority.rcc";
+  if (QProcess::execute(QStringLiteral(QUARN_RCC),
+                        {"-binary", qrc.fileName(), "-o", compiled}) != 0) {
+    return QStringLiteral("rcc failed");
+  }
+  if (!QResource::registerResource(compiled)) return "cannot register " + compiled;
+  if (!QFile::exists(":/certs/cloud-test-server.pem")) return QStringLiteral("authority not mounted");
+  return {};
+}
+
+// The preview's white surround made transparent, as a processed
+// orthomosaic's collar is: its alpha band then holds the footprint alone.
+bool maskWhiteCollar(const QString& orthomosaic) {
+  const QString masked = orthomosaic + ".masked.tif";
+  return QProcess::execute(QStringLiteral("nearblack"),
+                           {"-q", "-white", "-near", "16", "-setalpha", "-o", masked,
+                            orthomosaic}) == 0 &&
+         QFile::remove(orthomosaic) && QFile::rename(masked, orthomosaic);
+}
+
+// The user's record store: the survey with its orthomosaic, and a project
+// without layers.
+QString storeProjects() {
+  const QString data = application::paths::dataFolder();
+  if (!QDir().mkpath(data)) return "cannot make " + data;
+  const QString orthomosaic = QString::fromStdString(core::testing::brightonOrthomosaic(data.toStdString()));
+  if (orthomosaic.isEmpty()) return QStringLiteral("no orthomosaic");
+  if (!maskWhiteCollar(orthomosaic)) return QStringLiteral("the orthomosaic's collar is not masked");
+
+  json_storage::JsonStorage store(json_storage::JsonStorage::ENCODED_JSON);
+  if (!store.openStorage(application::paths::dbFolder(kUserId))) return QStringLiteral("no store");
+  data::storage::Layer layer;
+  layer.setId(QUuid::createUuid());
+  layer.setName(QStringLiteral("Orthomosaic"));
+  layer.setType(application::LayerType::IMAGE);
+  layer.setImageLayerType(application::ImageLayerType::ORTHOMOSAIC);
+  layer.setFileName(QFileInfo(orthomosaic).fileName());
+  const auto save = [&store](const QString& name, const QVector<QUuid>& layers) {
+    data::storage::Project project;
+    project.setId(QUuid::createUuid());
+    project.setName(name);
+    project.metaData().setVersion(20);
+    for (const QUuid& id : layers) project.addLayer(id);
+    return store.saveProject(project) ? project.getId().toString(QUuid::WithoutBraces) : QString();
+  };
+  if (!store.saveLayer(layer)) return QStringLiteral("layer not stored");
+  run().surveyLayerId = layer.getId().toString(QUuid::WithoutBraces);
+  run().surveyId = save(kSurveyName, {layer.getId()});
+  run().otherId = save(kOtherName, {});
+  if (run().surveyId.isEmpty() || run().otherId.isEmpty()) return QStringLiteral("not stored");
+  return {};
+}
+
+QString prepare() {
+  if (!QDir(QStringLiteral(QUARN_SHARED_DATA_DIR "/brighton-beach-dji")).exists()) {
+    return QStringLiteral("no shared samples");
+  }
+  run().cloud = std::make_unique<cloud::testing::CloudTestServer>();
+  if (!run().cloud->started()) return QStringLiteral("the cloud test server did not start");
+  run().cloud->addUser(kEmail, kPassword);
+  if (const QString error = trustTestAuthority(run().cloud->certificatePath()); !error.isEmpty()) {
+    return error;
+  }
+  // The web base is empty in a default build: the staging switch of the
+  // development settings points every base at the server.
+  cloud::testing::useBase(run().cloud->webBase());
+
+  run().tiles = std::make_unique<desktop::testing::TileTestServer>();
+  if (run().tiles->port() == 0) return QStringLiteral("the tile server did not start");
+  ApplicationSettings* settings = ApplicationSettings::instance();
+  settings->setSatelliteBasemapUrl(run().tiles->url() + "/sat/{z}/{x}/{y}.png");
+  settings->setStreetBasemapUrl(run().tiles->url() + "/street/{z}/{x}/{y}.png");
+  settings->setMapType(application::MapType::SATELLITE);
+
+  run().storage = std::make_unique<QTemporaryDir>();
+  settings->setStorageFolder(run().storage->path());
+  run().lockPath = application::paths::applicationLockFilePath();
+  return storeProjects();
+}
+
+// The cases run from the event loop, once start-up has handed over to it;
+// when they end, the application must be quitting, or it is ended here.
+void runCases() {
+  run().testsResult = RUN_ALL_TESTS();
+  run().cloud.reset();
+  run().tiles.reset();
+  if (!run().quitRequested) {
+    std::cerr << "The application did not quit on its own; ending it." << std::endl;
+    run().testsResult = 1;
+    QCoreApplication::exit(2);
+  }
+}
+
+// Starts the cases once the main event loop turns (start-up has then
+// returned), not from an event processed during start-up.
+void runCasesWhenLooping() {
+  if (QThread::currentThread()->loopLevel() > 0) {
+    runCases();
+  } else {
+    QTimer::singleShot(10, runCasesWhenLooping);
+  }
+}
+
+// Called from the application object's constructor, before start-up.
+void onApplicationCreated() {
+  run().preparationError = prepare();
+  QTimer::singleShot(0, runCasesWhenLooping);
+}
+
+// ---------------------------------------------------------------------------
+// The cases, in the order a user meets the pages.
+
+class ApplicationWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(run().preparationError.isEmpty()) << run().preparationError.toStdString();
+    ASSERT_NE(window(), nullptr);
+    ASSERT_NE(facade(), nullptr);
+  }
+};
+
+TEST_F(ApplicationWindow, a1_showsTheSplashThenTheLoginPage) {
+  EXPECT_EQ(window()->title(), kAgriculture ? "VelmoraOstrel" : "VelmoraQuillon");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+  // Before the first page: the splash with the edition's logo over the window.
+  if (page() == ApplicationPage::INVALID) {
+    EXPECT_TRUE(isShown("splashScreen"));
+    const QImage splash = shoot("splash");
+    EXPECT_TRUE(drawsSomething(splash, "splashLogo"));
+  }
+  ASSERT_TRUE(QTest::qWaitFor([] { return page() == ApplicationPage::LOGIN; }, kWaitMs))
+      << "page " << static_cast<int>(page()) << ", notice \"" << noticeTitle().toStdString()
+      << "\"";
+  ASSERT_TRUE(QTest::qWaitFor([] { return isShown("loginPage"); }, kWaitMs));
+  EXPECT_FALSE(item("splashScreen")->isVisible());
+  EXPECT_TRUE(isShown("emailField"));
+  EXPECT_TRUE(isShown("passwordField"));
+  EXPECT_FALSE(item("loginButton")->property("enabled").toBool());
+  // The sign-in card keeps its size in the middle of the window.
+  const QRect card = sceneRect(item("loginPage"));
+  const QRect area = sceneRect(item("pageArea"));
+  EXPECT_LT(card.width(), area.width() / 2);
+  EXPECT_LE(std::abs(card.center().x() - area.center().x()), 1);
+  EXPECT_LE(std::abs(card.center().y() - area.center().y()), 1);
+  const QImage login = shoot("login");
+  EXPECT_TRUE(drawsSomething(login, "loginButton"));
+  EXPECT_TRUE(drawsSomething(login, "loginTitle"));
+  // Beside the card the window's own colour, not the card's.
+  const qreal ratio = login.devicePixelRatio();
+  EXPECT_NE(login.pixel((QPointF(card.left() - 20, card.center().y()) * ratio).toPoint()),
+            login.pixel((QPointF(card.left() + 10, card.center().y()) * ratio).toPoint()));
+}
+
+TEST_F(ApplicationWindow, a2_signingInGoesThroughLocalizationToTheDashboard) {
+  ASSERT_EQ(page(), ApplicationPage::LOGIN);
+  type("emailField", kEmail);
+  // The whole address lands in the e-mail field.
+  EXPECT_EQ(item("emailField")->property("text").toString(), kEmail);
+  EXPECT_TRUE(item("emailField")->hasActiveFocus());
+  if (item("emailField")->property("text").toString() != kEmail) {
+    item("emailField")->setProperty("text", kEmail);
+    item("passwordField")->setProperty("text", QString());
+  }
+  type("passwordField", kPassword);
+  ASSERT_TRUE(item("loginButton")->property("enabled").toBool());
+  click("loginButton");
+  ASSERT_TRUE(QTest::qWaitFor([] { return page() == ApplicationPage::LOCALIZATION; }, kWaitMs))
+      << "page " << static_cast<int>(page()) << ", notice \"" << noticeTitle().toStdString()
+      << "\"";
+  EXPECT_EQ(run().cloud->requests("/oauth2/token/").size(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([] { return isShown("localizationPage"); }, kWaitMs));
+  for (const char* box : {"languageBox", "countryBox", "unitsBox"}) {
+    SCOPED_TRACE(box);
+    ASSERT_TRUE(isShown(box));
+    EXPECT_TRUE(QTest::qWaitFor([box] { return item(box)->property("count").toInt() > 1; }, kWaitMs));
+    EXPECT_FALSE(item(box)->property("displayText").toString().isEmpty());
+  }
+  const QImage localization = shoot("localization");
+  EXPECT_TRUE(drawsSomething(localization, "applyButton"));
+
+  click("applyButton");
+  ASSERT_TRUE(QTest::qWaitFor([] { return page() == ApplicationPage::DASHBOARD; }, kWaitMs))
+      << "page " << static_cast<int>(page()) << ", notice \"" << noticeTitle().toStdString()
+      << "\"";
+  const QStringList notices = dismissNotices();
+  EXPECT_TRUE(noticeTitle().isEmpty()) << noticeTitle().toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([] { return isShown("dashboardPage"); }, kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [] { return isShown("projectCard_" + run().surveyId) && isShown("projectCard_" + run().otherId); },
+      kWaitMs));
+  EXPECT_TRUE(facade()->dashboard()->canInteractWithProjects());
+  const QImage dashboard = shoot("dashboard");
+  for (const QString& id : {run().surveyId, run().otherId}) {
+    SCOPED_TRACE(id.toStdString());
+    EXPECT_TRUE(drawsSomething(dashboard, "projectCard_" + id));
+  }
+  std::cout << "Notices on the first start page: " << notices.join(", ").toStdString() << std::endl;
+}
+
+TEST_F(ApplicationWindow, a3_theEditionsStartPage) {
+  ASSERT_EQ(page(), ApplicationPage::DASHBOARD);
+  // Only the agriculture edition groups its projects and offers a card for
+  // a new one.
+  EXPECT_EQ(isShown("groupingMenu"), kAgriculture);
+  EXPECT_EQ(isShown("newProjectCard"), kAgriculture);
+  EXPECT_TRUE(isShown("sortMenu"));
+  if (kAgriculture) {
+    QQuickItem* grouping = item("groupingMenu");
+    ASSERT_NE(grouping, nullptr);
+    EXPECT_GT(grouping->property("count").toInt(), 1);
+    const QImage shot = shoot("dashboard-agriculture");
+    EXPECT_TRUE(drawsSomething(shot, "groupingMenu"));
+    EXPECT_TRUE(drawsSomething(shot, "newProjectCard"));
+  }
+}
+
+TEST_F(ApplicationWindow, a4_theStoredSurveyOpensOverLoopbackTiles) {
+  ASSERT_EQ(page(), ApplicationPage::DASHBOARD);
+  click("projectCard_" + run().surveyId);
+  ASSERT_TRUE(QTest::qWaitFor([] { return page() == ApplicationPage::PROJECT; }, kWaitMs))
+      << "page " << static_cast<int>(page()) << ", notice \"" << noticeTitle().toStdString()
+      << "\"";
+  ASSERT_TRUE(QTest::qWaitFor([] { return isShown("projectView"); }, kWaitMs));
+  Project* project = facade()->currentProject();
+  ASSERT_NE(project, nullptr);
+  EXPECT_EQ(project->projectId(), run().surveyId);
+  EXPECT_EQ(item("projectName")->property("text").toString(), kSurveyName);
+  ASSERT_NE(project->selectedLayer(), nullptr);
+  EXPECT_EQ(QUuid(project->selectedLayer()->id()), QUuid(run().surveyLayerId));
+
+  // The satellite basemap comes from the loopback server.
+  const QRegularExpression tile(QStringLiteral("^/sat/(\\d+)/\\d+/\\d+\\.png"));
+  const auto lastZoom = [&tile]() {
+    int zoom = -1;
+    for (const QString& request : run().tiles->requests()) {
+      const QRegularExpressionMatch match = tile.match(request);
+      if (match.hasMatch()) zoom = match.captured(1).toInt();
+    }
+    return zoom;
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return lastZoom() >= 0; }, kWaitMs));
+  QTest::qWait(1500);  // the tiles of the final view
+  QQuickItem* mapLoader = item("projectMap");
+  ASSERT_NE(mapLoader, nullptr);
+  auto* view = mapLoader->property("item").value<QQuickItem*>();
+  ASSERT_NE(view, nullptr);
+  auto* map = view->property("map").value<QQuickItem*>();
+  ASSERT_NE(map, nullptr);
+  const QImage shot = shoot("project");
+  EXPECT_TRUE(drawsSomething(shot, "projectToolbar"));
+  // A sidebar without a page takes no room from the map.
+  for (const char* name : {"leftSidebar", "rightSidebar"}) {
+    SCOPED_TRACE(name);
+    auto* frame = item(name)->property("item").value<QQuickItem*>();
+    ASSERT_NE(frame, nullptr);
+    if (frame->property("page").value<QObject*>() == nullptr) {
+      EXPECT_EQ(item(name)->width(), 0);
+    }
+  }
+  // A corner of the map, away from the survey in its middle, shows a tile
+  // as the server drew it.
+  const QRect area = sceneRect(item("mapArea"));
+  ASSERT_GT(area.width(), 100);
+  const QPointF corner(area.left() + 12, area.bottom() - 40);
+  const qreal ratio = shot.devicePixelRatio();
+  const QColor seen = shot.pixelColor((corner * ratio).toPoint());
+  const int zoom = static_cast<int>(std::round(map->property("zoomLevel").toDouble()));
+  bool matched = false;
+  for (int z : {zoom, zoom - 1, zoom + 1, lastZoom()}) {
+    matched = matched || near(seen, tileColourAt(map, corner, z));
+  }
+  EXPECT_TRUE(matched) << "seen " << seen.name().toStdString() << " at zoom "
+                       << map->property("zoomLevel").toDouble();
+  // The survey lies in the middle of the view.
+  const QGeoRectangle box = project->selectedLayer()->boundingBox();
+  QPointF centre;
+  QMetaObject::invokeMethod(map, "fromCoordinate", Q_RETURN_ARG(QPointF, centre),
+                            Q_ARG(QGeoCoordinate, box.center()), Q_ARG(bool, false));
+  const QPointF middle = map->mapToScene(centre);
+  EXPECT_TRUE(area.contains(middle.toPoint())) << middle.x() << "," << middle.y();
+  // Inside the survey's bounds but outside its footprint (the collar its
+  // alpha band leaves out), the basemap shows through.
+  const QGeoCoordinate collar(box.topLeft().latitude() - box.height() * 0.06,
+                              box.topLeft().longitude() + box.width() * 0.06);
+  QPointF collarPoint;
+  QMetaObject::invokeMethod(map, "fromCoordinate", Q_RETURN_ARG(QPointF, collarPoint),
+                            Q_ARG(QGeoCoordinate, collar), Q_ARG(bool, false));
+  const QPointF collarPixel = map->mapToScene(collarPoint);
+  ASSERT_TRUE(area.contains(collarPixel.toPoint()));
+  const QColor under = shot.pixelColor((collarPixel * ratio).toPoint());
+  bool basemap = false;
+  for (int z : {zoom, zoom - 1, zoom + 1, lastZoom()}) {
+    basemap = basemap || near(under, tileColourAt(map, collarPixel, z));
+  }
+  EXPECT_TRUE(basemap) << "seen " << under.name().toStdString() << " in the collar";
+}
+
+TEST_F(ApplicationWindow, a5_theExportMenuOpens) {
+  ASSERT_EQ(page(), ApplicationPage::PROJECT);
+  Project* project = facade()->currentProject();
+  ASSERT_NE(project, nullptr);
+  click("exportButton");
+  ASSERT_TRUE(QTest::qWaitFor([] { return isShown("exportMenu"); }, kWaitMs));
+  EXPECT_EQ(project->projectState(), application::ProjectState::EXPORT);
+  for (const char* entry : {"exportMenuLayers", "exportMenuSnapshot", "exportMenuPdf"}) {
+    SCOPED_TRACE(entry);
+    EXPECT_TRUE(isShown(entry));
+    EXPECT_TRUE(item(entry)->property("enabled").toBool());
+  }
+  const QImage shot = shoot("export-menu");
+  EXPECT_TRUE(drawsSomething(shot, "exportMenuLayers"));
+  // Escape leaves the export mode and the menu.
+  QTest::keyClick(window(), Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([] { return !isShown("exportMenu"); }, kWaitMs));
+}
+
+TEST_F(ApplicationWindow, a6_theLayersPopupListsTheSurvey) {
+  ASSERT_EQ(page(), ApplicationPage::PROJECT);
+  click("layersButton");
+  ASSERT_TRUE(QTest::qWaitFor([] { return isShown("layerList"); }, kWaitMs));
+  QTest::qWait(300);  // the opening animation
+  QQuickItem* list = item("layerList");
+  EXPECT_EQ(list->property("count").toInt(), 1);
+  const QImage shot = shoot("layers-popup");
+  EXPECT_TRUE(drawsSomething(shot, "layerList"));
+  EXPECT_TRUE(item("layerList")->property("currentItem").value<QObject*>() != nullptr);
+  // The button closes the pop-up it opened; Escape too.
+  click("layersButton");
+  EXPECT_TRUE(QTest::qWaitFor([] { return !isShown("layerList"); }, 2000))
+      << "the layers button reopens its pop-up";
+  click("layersButton");
+  ASSERT_TRUE(QTest::qWaitFor([] { return isShown("layerList"); }, kWaitMs));
+  QTest::keyClick(window(), Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([] { return !isShown("layerList"); }, kWaitMs));
+}
+
+TEST_F(ApplicationWindow, a7_closingTheWindowQuits) {
+  quarn::testing::LogCapture log(LogLevel::NOTICE);
+  window()->close();
+  // The window stays until the application decides; with a project open
+  // it may ask first.
+  EXPECT_TRUE(window()->isVisible());
+  const bool answered = QTest::qWaitFor(
+      [&] {
+        return log.count(LogLevel::NOTICE, "Quitting application...") > 0 ||
+               !noticeTitle().isEmpty();
+      },
+      kWaitMs);
+  ASSERT_TRUE(answered) << "neither a question nor quitting";
+  if (!noticeTitle().isEmpty()) {
+    std::cout << "Closing asks: " << noticeTitle().toStdString() << std::endl;
+    shoot("closing-question");
+    click(QStringLiteral("notificationButton0"));
+  }
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return log.count(LogLevel::NOTICE, "Quitting application...") > 0; }, kWaitMs));
+  run().quitRequested = true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  qAddPreRoutine(onApplicationCreated);
+  // Kept until the process ends, as the types it registers are.
+  static QmlRegistrator editionRegistrator;
+  std::unique_ptr<Product> edition;
+  if (kAgriculture) {
+    edition = std::make_unique<VelmoraOstrelProduct>(nullptr);
+  } else {
+    edition = std::make_unique<VelmoraQuillonProduct>(nullptr);
+  }
+  const int exitCode = launch::runApplication(argc, argv, std::move(edition), &editionRegistrator);
+  int result = run().testsResult;
+  if (exitCode != 0) {
+    std::cerr << "The application ended with " << exitCode << ", not 0." << std::endl;
+    result = 1;
+  }
+  QLockFile lock(run().lockPath);
+  if (run().lockPath.isEmpty() || !lock.tryLock(0)) {
+    std::cerr << "The application's lock is still held after it ended." << std::endl;
+    result = 1;
+  }
+  return result;
+}
