@@ -226,6 +226,18 @@ class ZoneLayer : public AbstractLayerItemWithImage {
   Rendering m_rendering;
 };
 
+// A white 200 x 150 picture of the zone layer alone: no basemap, no compass.
+MapRenderer::Settings zonePictureSettings(ZoneLayer& zones) {
+  MapRenderer::Settings settings;
+  settings.imageSize = QSize(200, 150);
+  settings.region = QGeoRectangle(QGeoCoordinate(47.4, 8.5), QGeoCoordinate(47.3, 8.6));
+  settings.backgroundColor = Qt::white;
+  settings.showBasemap = false;
+  settings.showCompass = false;
+  settings.layer = &zones;
+  return settings;
+}
+
 class MapRendererRender : public core::testing::ProjectFixture {
  protected:
   void SetUp() override {
@@ -413,13 +425,7 @@ TEST_F(MapRendererRender, CancelBeforeTheViewportReportsNothing) {
 TEST_F(MapRendererRender, FailedZoneRenderingLeavesTheLayerOut) {
   MapRenderer renderer(nullptr, m_map);
   ZoneLayer zones(ZoneLayer::Rendering::FAILS);
-  MapRenderer::Settings settings;
-  settings.imageSize = QSize(200, 150);
-  settings.region = QGeoRectangle(QGeoCoordinate(47.4, 8.5), QGeoCoordinate(47.3, 8.6));
-  settings.backgroundColor = Qt::white;
-  settings.showBasemap = false;
-  settings.showCompass = false;
-  settings.layer = &zones;
+  const MapRenderer::Settings settings = zonePictureSettings(zones);
   quarn::testing::LogCapture log(LogLevel::ERROR);
   ProgressSum progress;
   const QImage picture = renderer.render(settings, 0.8f, {});
@@ -465,13 +471,7 @@ void recordQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& 
 // answer, or gives up on cancel while the main thread does not answer.
 TEST_F(MapRendererRender, ZoneLayerOfTheMainThreadIsAskedOnItsThread) {
   ZoneLayer zones(ZoneLayer::Rendering::ANSWERS_LATER);
-  MapRenderer::Settings settings;
-  settings.imageSize = QSize(200, 150);
-  settings.region = QGeoRectangle(QGeoCoordinate(47.4, 8.5), QGeoCoordinate(47.3, 8.6));
-  settings.backgroundColor = Qt::white;
-  settings.showBasemap = false;
-  settings.showCompass = false;
-  settings.layer = &zones;
+  const MapRenderer::Settings settings = zonePictureSettings(zones);
   qtWarnings.clear();
   const QtMessageHandler previous = qInstallMessageHandler(recordQtWarnings);
   const auto renderOnThePool = [this, settings](std::function<bool()> isCancelled) {

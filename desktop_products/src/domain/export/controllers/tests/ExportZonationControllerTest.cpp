@@ -51,6 +51,14 @@ class ExportZonationControllerTest : public core::testing::ProjectFixture {
   QString out() const { return root() + "/out"; }
   // The project's export folder.
   QString folder() const { return out() + "/Modes"; }
+  // The file an earlier export left for "Zones 1", which an overwrite replaces.
+  QString writeEarlierExport() const {
+    const QString path = folder() + "/Modes_Zones 1.geojson";
+    QFile earlier(path);
+    if (!QDir().mkpath(folder()) || !earlier.open(QIODevice::WriteOnly)) return QString();
+    earlier.write("earlier");
+    return path;
+  }
 
   ZonationLayerItem* addZones(const QString& name) {
     data::storage::Layer record;
@@ -185,11 +193,8 @@ TEST_F(ExportZonationControllerTest, layersOfOneNameGetNumberedFiles) {
 TEST_F(ExportZonationControllerTest, overwritesAreAskedAndDeclinedOnesWriteNothing) {
   addZones("Zones 1");
   controller().layersToExportModel()->checkAll();
-  ASSERT_TRUE(QDir().mkpath(folder()));
-  QFile earlier(folder() + "/Modes_Zones 1.geojson");
-  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-  earlier.write("earlier");
-  earlier.close();
+  const QString earlier = writeEarlierExport();
+  ASSERT_FALSE(earlier.isEmpty());
 
   controller().setExportGeometryFormat(GeometryFormat::GEOJSON);
   controller().doExport(QUrl::fromLocalFile(out()));
@@ -200,7 +205,7 @@ TEST_F(ExportZonationControllerTest, overwritesAreAskedAndDeclinedOnesWriteNothi
   ASSERT_EQ(m_events.size(), 1U);
   EXPECT_EQ(m_events.back().value("EXPORT_RESULT").toString(), "CANCELLED");
   EXPECT_EQ(vectorexporttest::folderEntries(folder()), QStringList{"Modes_Zones 1.geojson"});
-  EXPECT_EQ(boundarytest::readBytes(earlier.fileName()), "earlier");
+  EXPECT_EQ(boundarytest::readBytes(earlier), "earlier");
 
   // A cancel while the process runs keeps the earlier file too.
   m_notices.clear();
@@ -212,7 +217,7 @@ TEST_F(ExportZonationControllerTest, overwritesAreAskedAndDeclinedOnesWriteNothi
   ASSERT_TRUE(exportfilesDone(1));
   EXPECT_EQ(m_events.back().value("EXPORT_RESULT").toString(), "CANCELLED");
   EXPECT_EQ(vectorexporttest::folderEntries(folder()), QStringList{"Modes_Zones 1.geojson"});
-  EXPECT_EQ(boundarytest::readBytes(earlier.fileName()), "earlier");
+  EXPECT_EQ(boundarytest::readBytes(earlier), "earlier");
   EXPECT_TRUE(m_opened.opened.isEmpty());
 
   // Yes, uncancelled: the file is replaced.
@@ -223,7 +228,7 @@ TEST_F(ExportZonationControllerTest, overwritesAreAskedAndDeclinedOnesWriteNothi
       .callbacks.at(notification::YES)();
   ASSERT_TRUE(exportfilesDone(2));
   EXPECT_EQ(m_events.back().value("EXPORT_RESULT").toString(), "SUCCESS");
-  EXPECT_NE(boundarytest::readBytes(earlier.fileName()), "earlier");
+  EXPECT_NE(boundarytest::readBytes(earlier), "earlier");
   EXPECT_EQ(vectorexporttest::folderEntries(folder()), QStringList{"Modes_Zones 1.geojson"});
 }
 
@@ -233,11 +238,8 @@ TEST_F(ExportZonationControllerTest, aCancelAfterTheLastLayerIsWrittenStillCance
   addZones("Zones 1");
   addZones("Zones 2");
   controller().layersToExportModel()->checkAll();
-  ASSERT_TRUE(QDir().mkpath(folder()));
-  QFile earlier(folder() + "/Modes_Zones 1.geojson");
-  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-  earlier.write("earlier");
-  earlier.close();
+  const QString earlier = writeEarlierExport();
+  ASSERT_FALSE(earlier.isEmpty());
 
   controller().setExportGeometryFormat(GeometryFormat::GEOJSON);
   controller().doExport(QUrl::fromLocalFile(out()));
@@ -252,7 +254,7 @@ TEST_F(ExportZonationControllerTest, aCancelAfterTheLastLayerIsWrittenStillCance
   ASSERT_TRUE(exportfilesDone(0));
   EXPECT_EQ(m_events.back().value("EXPORT_RESULT").toString(), "CANCELLED");
   EXPECT_EQ(vectorexporttest::folderEntries(folder()), QStringList{"Modes_Zones 1.geojson"});
-  EXPECT_EQ(boundarytest::readBytes(earlier.fileName()), "earlier");
+  EXPECT_EQ(boundarytest::readBytes(earlier), "earlier");
   EXPECT_TRUE(m_opened.opened.isEmpty());
   EXPECT_TRUE(noticesOf(notification::Code::EXPORT_FAILED).empty());
   EXPECT_TRUE(noticesOf(notification::Code::EXPORT_INCOMPLETE).empty());
