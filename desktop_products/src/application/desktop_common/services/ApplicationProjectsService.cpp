@@ -33,6 +33,7 @@
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "domain/core/services/image/ImageProvider.h"
 #include "domain/core/services/map/MapService.h"
+#include "domain/core/services/notificationservice/NotificationHandler.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/services/project/ProjectDeletion.h"
@@ -90,17 +91,12 @@ std::string text(const QString& value) { return value.toStdString(); }
 // Texts that come from users or the disk are shown as written, never as
 // markup of the notice's rich text.
 void showError(notification::Code code, const QString& argument) {
-  NotificationData notice =
-      NotificationService::composeNotification(notification::Type::ERROR, code, 0);
-  notice.message = notice.message.arg(argument.toHtmlEscaped());
-  NotificationService::showNotification(notice);
+  notification::handler::showNotificationWithArgument(code, argument.toHtmlEscaped());
 }
 
 void showError(notification::Code code, const QString& first, const QString& second) {
-  NotificationData notice =
-      NotificationService::composeNotification(notification::Type::ERROR, code, 0);
-  notice.message = notice.message.arg(first.toHtmlEscaped(), second.toHtmlEscaped());
-  NotificationService::showNotification(notice);
+  NotificationService::showNotification(notification::handler::composeNotificationWithArguments(
+      notification::Type::ERROR, code, first.toHtmlEscaped(), second.toHtmlEscaped()));
 }
 
 void askQuestion(notification::Code code, std::function<void()> onYes) {

@@ -14,6 +14,7 @@
 #include "domain/core/DataStorageManager.h"
 #include "domain/core/LoggingService.h"
 #include "domain/core/services/FileService.h"
+#include "domain/core/services/notificationservice/NotificationHandler.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/dashboard/services/Dashboard.h"
 #include "domain/migration/services/BoundaryMigrator.h"
@@ -45,13 +46,6 @@ bool isLocalFolderUrl(const QUrl& url, const char* what) {
 bool isVolumeRoot(const QString& path) {
   const QString canonical = QFileInfo(path).canonicalFilePath();
   return QDir(path).isRoot() || (!canonical.isEmpty() && QDir(canonical).isRoot());
-}
-
-void showError(notification::Code code, const QString& argument = QString()) {
-  NotificationData notice =
-      NotificationService::composeNotification(notification::Type::ERROR, code, 0);
-  if (!argument.isNull()) notice.message = notice.message.arg(argument);
-  NotificationService::showNotification(notice);
 }
 
 }  // namespace
@@ -104,7 +98,8 @@ void ApplicationSettingsService::setStorageFolder(QUrl storageFolder) {
   const QString path = QDir::cleanPath(QFileInfo(storageFolder.toLocalFile()).absoluteFilePath());
   // Before the space test, so that confirming its warning cannot choose a root.
   if (isVolumeRoot(path)) {
-    showError(notification::Code::CONFIRM_STORAGE_FOLDER_AT_ROOT, QDir::toNativeSeparators(path));
+    notification::handler::showNotificationWithArgument(
+        notification::Code::CONFIRM_STORAGE_FOLDER_AT_ROOT, QDir::toNativeSeparators(path));
     return;
   }
   if (isValidStorageFolder(path)) {
@@ -135,7 +130,8 @@ void ApplicationSettingsService::changeStorageFolder(const QString& path) {
     QUARN_LOG(LogLevel::ERROR) << "Settings: cannot build the application folders in "
                                << path.toStdString() << "; the storage folder stays "
                                << previous.toStdString();
-    showError(notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS);
+    NotificationService::showNotification(NotificationService::composeNotification(
+        notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS, 0));
     return;
   }
   m_dashboard->setCanInteractWithProjects(true);
