@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QResource>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -37,7 +38,6 @@
 #include <iostream>
 #include <memory>
 
-#include "Common/utils/testing/LogCapture.h"
 #include "application/desktop_common/entities/UIApplication.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/ApplicationFacade.h"
@@ -61,7 +61,6 @@ namespace {
 
 using application::ApplicationPage;
 using desktop::testing::findItem;
-using quarn::log::LogLevel;
 
 constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
 constexpr int kWaitMs = 30000;
@@ -336,6 +335,12 @@ class ApplicationWindow : public ::testing::Test {
     ASSERT_TRUE(run().preparationError.isEmpty()) << run().preparationError.toStdString();
     ASSERT_NE(window(), nullptr);
     ASSERT_NE(facade(), nullptr);
+    // Keys reach the active window, as on a desktop, where an open pop-up's
+    // Escape shortcut takes the key before the page does.
+    if (QTest::qWaitForWindowExposed(window()) && !window()->isActive()) {
+      window()->requestActivate();
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
   }
 };
 
@@ -459,14 +464,60 @@ TEST_F(ApplicationWindow, a4_theStoredSurveyOpensOverLoopbackTiles) {
     return zoom;
   };
   ASSERT_TRUE(QTest::qWaitFor([&] { return lastZoom() >= 0; }, kWaitMs));
-  QTest::qWait(1500);  // the tiles of the final view
   QQuickItem* mapLoader = item("projectMap");
   ASSERT_NE(mapLoader, nullptr);
   auto* view = mapLoader->property("item").value<QQuickItem*>();
   ASSERT_NE(view, nullptr);
   auto* map = view->property("map").value<QQuickItem*>();
   ASSERT_NE(map, nullptr);
-  const QImage shot = shoot("project");
+  const QRect area = sceneRect(item("mapArea"));
+  ASSERT_GT(area.width(), 100);
+  const QGeoRectangle box = project->selectedLayer()->boundingBox();
+  const auto sceneOf = [map](const QGeoCoordinate& coordinate) {
+    QPointF point;
+    QMetaObject::invokeMethod(map, "fromCoordinate", Q_RETURN_ARG(QPointF, point),
+                              Q_ARG(QGeoCoordinate, coordinate), Q_ARG(bool, false));
+    return map->mapToScene(point);
+  };
+  // Two places where the basemap shows: a corner of the map, away from the
+  // survey, and a point inside the survey's bounds but outside its
+  // footprint (the collar its alpha band leaves out).
+  const QPointF corner(area.left() + 12, area.bottom() - 40);
+  const auto collar = [&] {
+    return sceneOf(QGeoCoordinate(box.topLeft().latitude() - box.height() * 0.06,
+                                  box.topLeft().longitude() + box.width() * 0.06));
+  };
+  QImage picture;
+  const auto seenAt = [&](QPointF pixel) {
+    return picture.pixelColor((pixel * picture.devicePixelRatio()).toPoint());
+  };
+  const auto showsTileAt = [&](QPointF pixel) {
+    const int zoom = static_cast<int>(std::round(map->property("zoomLevel").toDouble()));
+    for (int z : {zoom, zoom - 1, zoom + 1, lastZoom()}) {
+      if (near(seenAt(pixel), tileColourAt(map, pixel, z))) return true;
+    }
+    return false;
+  };
+  // The view settles, and the survey and the tiles of the final view are
+  // drawn in their own time; a loaded machine takes longer.
+  QTest::qWaitFor(
+      [&] {
+        picture = desktop::testing::grab(*window());
+        return showsTileAt(corner) && showsTileAt(collar()) &&
+               !showsTileAt(sceneOf(box.center()));
+      },
+      kWaitMs);
+  picture = shoot("project");
+  const QImage& shot = picture;
+  EXPECT_TRUE(showsTileAt(corner)) << "seen " << seenAt(corner).name().toStdString()
+                                   << " at zoom " << map->property("zoomLevel").toDouble();
+  ASSERT_TRUE(area.contains(collar().toPoint()));
+  EXPECT_TRUE(showsTileAt(collar())) << "seen " << seenAt(collar()).name().toStdString()
+                                     << " in the collar";
+  // The survey lies in the middle of the view, drawn over the basemap.
+  const QPointF middle = sceneOf(box.center());
+  EXPECT_TRUE(area.contains(middle.toPoint())) << middle.x() << "," << middle.y();
+  EXPECT_FALSE(showsTileAt(middle)) << "the survey is not drawn";
   EXPECT_TRUE(drawsSomething(shot, "projectToolbar"));
   // A sidebar without a page takes no room from the map.
   for (const char* name : {"leftSidebar", "rightSidebar"}) {
@@ -477,42 +528,6 @@ TEST_F(ApplicationWindow, a4_theStoredSurveyOpensOverLoopbackTiles) {
       EXPECT_EQ(item(name)->width(), 0);
     }
   }
-  // A corner of the map, away from the survey in its middle, shows a tile
-  // as the server drew it.
-  const QRect area = sceneRect(item("mapArea"));
-  ASSERT_GT(area.width(), 100);
-  const QPointF corner(area.left() + 12, area.bottom() - 40);
-  const qreal ratio = shot.devicePixelRatio();
-  const QColor seen = shot.pixelColor((corner * ratio).toPoint());
-  const int zoom = static_cast<int>(std::round(map->property("zoomLevel").toDouble()));
-  bool matched = false;
-  for (int z : {zoom, zoom - 1, zoom + 1, lastZoom()}) {
-    matched = matched || near(seen, tileColourAt(map, corner, z));
-  }
-  EXPECT_TRUE(matched) << "seen " << seen.name().toStdString() << " at zoom "
-                       << map->property("zoomLevel").toDouble();
-  // The survey lies in the middle of the view.
-  const QGeoRectangle box = project->selectedLayer()->boundingBox();
-  QPointF centre;
-  QMetaObject::invokeMethod(map, "fromCoordinate", Q_RETURN_ARG(QPointF, centre),
-                            Q_ARG(QGeoCoordinate, box.center()), Q_ARG(bool, false));
-  const QPointF middle = map->mapToScene(centre);
-  EXPECT_TRUE(area.contains(middle.toPoint())) << middle.x() << "," << middle.y();
-  // Inside the survey's bounds but outside its footprint (the collar its
-  // alpha band leaves out), the basemap shows through.
-  const QGeoCoordinate collar(box.topLeft().latitude() - box.height() * 0.06,
-                              box.topLeft().longitude() + box.width() * 0.06);
-  QPointF collarPoint;
-  QMetaObject::invokeMethod(map, "fromCoordinate", Q_RETURN_ARG(QPointF, collarPoint),
-                            Q_ARG(QGeoCoordinate, collar), Q_ARG(bool, false));
-  const QPointF collarPixel = map->mapToScene(collarPoint);
-  ASSERT_TRUE(area.contains(collarPixel.toPoint()));
-  const QColor under = shot.pixelColor((collarPixel * ratio).toPoint());
-  bool basemap = false;
-  for (int z : {zoom, zoom - 1, zoom + 1, lastZoom()}) {
-    basemap = basemap || near(under, tileColourAt(map, collarPixel, z));
-  }
-  EXPECT_TRUE(basemap) << "seen " << under.name().toStdString() << " in the collar";
 }
 
 TEST_F(ApplicationWindow, a5_theExportMenuOpens) {
@@ -529,7 +544,9 @@ TEST_F(ApplicationWindow, a5_theExportMenuOpens) {
   }
   const QImage shot = shoot("export-menu");
   EXPECT_TRUE(drawsSomething(shot, "exportMenuLayers"));
-  // Escape leaves the export mode and the menu.
+  // Escape leaves the export mode and the menu, once the work that opening
+  // the survey started has ended (during it, Escape asks to cancel that).
+  ASSERT_TRUE(QTest::qWaitFor([] { return !facade()->progressBackend()->isVisible(); }, kWaitMs));
   QTest::keyClick(window(), Qt::Key_Escape);
   EXPECT_TRUE(QTest::qWaitFor([] { return !isShown("exportMenu"); }, kWaitMs));
 }
@@ -555,25 +572,25 @@ TEST_F(ApplicationWindow, a6_theLayersPopupListsTheSurvey) {
 }
 
 TEST_F(ApplicationWindow, a7_closingTheWindowQuits) {
-  quarn::testing::LogCapture log(LogLevel::NOTICE);
+  // The application's own log goes to the closed project's file and back,
+  // so the decision to quit is watched on the projects service.
+  QSignalSpy quitting(facade()->projectService(),
+                      &application::services::ApplicationProjectsService::triggerQuitApplication);
+  ASSERT_NE(facade()->currentProject(), nullptr);
   window()->close();
   // The window stays until the application decides; with a project open
   // it may ask first.
   EXPECT_TRUE(window()->isVisible());
-  const bool answered = QTest::qWaitFor(
-      [&] {
-        return log.count(LogLevel::NOTICE, "Quitting application...") > 0 ||
-               !noticeTitle().isEmpty();
-      },
-      kWaitMs);
+  const bool answered =
+      QTest::qWaitFor([&] { return !quitting.isEmpty() || !noticeTitle().isEmpty(); }, kWaitMs);
   ASSERT_TRUE(answered) << "neither a question nor quitting";
   if (!noticeTitle().isEmpty()) {
     std::cout << "Closing asks: " << noticeTitle().toStdString() << std::endl;
     shoot("closing-question");
     click(QStringLiteral("notificationButton0"));
   }
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return log.count(LogLevel::NOTICE, "Quitting application...") > 0; }, kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !quitting.isEmpty(); }, kWaitMs));
+  EXPECT_EQ(facade()->currentProject(), nullptr);
   run().quitRequested = true;
 }
 

@@ -94,6 +94,17 @@ class TileHandler(http.server.BaseHTTPRequestHandler):
         self.wfile.write(body)
 
 
+class TileServer(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # A map drops the tiles it no longer shows by closing their
+        # connections: not a fault of the server.
+        if isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+            return
+        super().handle_error(request, client_address)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--port", type=int, default=0, help="0: any free port")
@@ -108,8 +119,7 @@ def main():
                         help="accept this tile's request and never answer it")
     options = parser.parse_args()
 
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", options.port), TileHandler)
-    server.daemon_threads = True
+    server = TileServer(("127.0.0.1", options.port), TileHandler)
     server.log = open(options.log, "a", encoding="utf-8")
     server.log_lock = threading.Lock()
     server.errors = parse_tile_options(options.error, True)
