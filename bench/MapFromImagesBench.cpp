@@ -3,8 +3,10 @@
 // SCANS stitcher on the same images, and how soon a stop signal ends a run at each stage.
 // Both the run and the peer go on every processor this process may use and on its first four
 // (as under taskset -c 0-3), each with its wall and CPU time (user and system) and peak resident
-// size; ours also with the CPU time of its STITCH stage and the most threads it ran at once. The
-// one-minute load average before the run stands beside.
+// size; ours also with the CPU time of its STITCH stage and the most threads it ran at once, and
+// once more on the first four with a worker thread per processor of the machine, as a run that
+// sized its pools by the machine would start them. The one-minute load average before the run
+// stands beside.
 //
 // Every run is a forked child of this process, which sets no library up itself, so that each
 // run starts as the program does and its peak resident size is its own.
@@ -21,6 +23,7 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -51,8 +54,9 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-MapFromImagesOptions brightonRun() {
+MapFromImagesOptions brightonRun(std::uint64_t threads = 0) {
   MapFromImagesOptions options;
+  options.threads = threads;
   options.imageFolder = kImages;
   options.outputFolder = kOutput;
   options.overwrite = true;
@@ -85,14 +89,22 @@ std::string processorList(const cpu_set_t& processors) {
   return list;
 }
 
+// Each row once, timed by the run itself.
+void asWholeRuns(benchmark::internal::Benchmark* bench) {
+  bench->Iterations(1)->Unit(benchmark::kSecond)->UseManualTime();
+}
+
 // One whole run on every processor this process may use, then one on its first four.
 void onEveryAndFourProcessors(benchmark::internal::Benchmark* bench) {
-  bench->ArgName("processors")
-      ->Arg(0)
-      ->Arg(4)
-      ->Iterations(1)
-      ->Unit(benchmark::kSecond)
-      ->UseManualTime();
+  asWholeRuns(bench->ArgName("processors")->Arg(0)->Arg(4));
+}
+
+// The same two, then one on the first four with a thread per processor of the machine.
+void onEveryAndFourProcessorsThenMachineThreads(benchmark::internal::Benchmark* bench) {
+  asWholeRuns(bench->ArgNames({"processors", "machineThreads"})
+                  ->Args({0, 0})
+                  ->Args({4, 0})
+                  ->Args({4, 1}));
 }
 
 // What a measured child hands back: its status, the seconds of each stage of kStages, its
@@ -108,7 +120,7 @@ struct RunFigures {
   double peakMb = 0.0;
 };
 
-RunFigures runOurs(const cpu_set_t& processors) {
+RunFigures runOurs(const cpu_set_t& processors, std::uint64_t threads) {
   // the child's threads inherit the set, as under taskset
   sched_setaffinity(0, sizeof processors, &processors);
   const quarn::apps::MapFromImagesLibraries libraries;
@@ -126,7 +138,8 @@ RunFigures runOurs(const cpu_set_t& processors) {
   feedback.stitchProgress = [&](float) {
     figures.threads = std::max(figures.threads, quarn::bench::statusKb("Threads"));
   };
-  const MapFromImagesOutcome outcome = quarn::apps::mapFromImages(brightonRun(), feedback, stop);
+  const MapFromImagesOutcome outcome =
+      quarn::apps::mapFromImages(brightonRun(threads), feedback, stop);
   figures.cpuSeconds = processCpuSeconds();
   figures.status = static_cast<int>(outcome.status);
   for (const quarn::apps::StageTime& time : outcome.stageTimes) {
@@ -139,13 +152,16 @@ RunFigures runOurs(const cpu_set_t& processors) {
   return figures;
 }
 
-// Arg: the processors, 0 for all this process may use, else the first so many of them.
+// Args: the processors, 0 for all this process may use, else the first so many of them; 1 for a
+// worker thread per processor of the machine instead of the run's own choice.
 void BM_mapFromImagesOurs(benchmark::State& state) {
   const cpu_set_t processors = processorsOf(static_cast<int>(state.range(0)));
-  state.SetLabel(std::to_string(CPU_COUNT(&processors)) + " processors");
+  const std::uint64_t threads = state.range(1) == 1 ? std::thread::hardware_concurrency() : 0;
+  state.SetLabel(std::to_string(CPU_COUNT(&processors)) + " processors" +
+                 (threads == 0 ? "" : ", " + std::to_string(threads) + " threads"));
   for (auto _ : state) {
     state.counters["load"] = oneMinuteLoad();
-    const auto figures = quarn::bench::runInChild([&] { return runOurs(processors); });
+    const auto figures = quarn::bench::runInChild([&] { return runOurs(processors, threads); });
     if (!figures || figures->status != 0) {
       state.SkipWithError("the run failed");
       return;
@@ -160,7 +176,7 @@ void BM_mapFromImagesOurs(benchmark::State& state) {
     state.counters["peakRssMB"] = figures->peakMb;
   }
 }
-BENCHMARK(BM_mapFromImagesOurs)->Apply(onEveryAndFourProcessors);
+BENCHMARK(BM_mapFromImagesOurs)->Apply(onEveryAndFourProcessorsThenMachineThreads);
 
 // OpenCV's SCANS stitcher (not georeferenced, no elevation) under Debian's own Python; its time
 // includes starting Python and reading the images.

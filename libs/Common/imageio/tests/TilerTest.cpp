@@ -182,8 +182,10 @@ TEST(TileArithmetic, threadCountsLeaveHardwareThreadsToProcessors) {
     unsigned hardware;
     std::uint64_t readers, processors;
   };
-  const Case cases[] = {{{0, 0}, 100, 8, 1, 7}, {{0, 0}, 3, 8, 1, 3},   {{4, 0}, 100, 4, 4, 1},
-                        {{4, 0}, 100, 2, 4, 1}, {{2, 5}, 100, 8, 2, 5}, {{0, 0}, 0, 8, 1, 1}};
+  // 4 and 2 as under taskset -c 0-3 and -c 0-1: one reader, the processors it leaves
+  const Case cases[] = {{{0, 0}, 100, 8, 1, 7}, {{0, 0}, 3, 8, 1, 3},   {{0, 0}, 100, 4, 1, 3},
+                        {{0, 0}, 100, 2, 1, 1}, {{4, 0}, 100, 4, 4, 1}, {{4, 0}, 100, 2, 4, 1},
+                        {{2, 5}, 100, 8, 2, 5}, {{0, 0}, 0, 8, 1, 1}};
   for (const Case& c : cases) {
     const ThreadCounts counts = detail::resolveThreadCounts(c.requested, c.tiles, c.hardware);
     EXPECT_EQ(counts.readers, c.readers);

@@ -1,18 +1,23 @@
 #include "Meridane/pipeline/states/PipelineOptions.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <limits>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
+#include "Common/utils/testing/FutureWait.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Meridane/cameradb/include/cameradb/CameraDocuments.h"
 #include "Meridane/pipeline/states/PipelineErrors.h"
 #include "Meridane/pipeline/states/Settings.h"
+#include "Velmora/sys/System.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
 
 namespace quarn::pipeline {
@@ -74,7 +79,7 @@ TEST(PipelineOptions, aConfiguredMemoryLimitWinsAndCalibrationNeverAsksForMemory
 
 TEST(PipelineOptions, keysOverrideTheirDefaults) {
   const PipelineOptions defaults = read(config::Config(), 6000);
-  EXPECT_EQ(defaults.maxThreads, std::max(1u, std::thread::hardware_concurrency()));
+  EXPECT_EQ(defaults.maxThreads, velmora::sys::system::usableProcessors());
   EXPECT_EQ(defaults.bundleUpdate, 8u);
   EXPECT_EQ(defaults.featureExtractionUpdate, 8u);
   EXPECT_EQ(defaults.featureParameters.numFeatures, 3500u);
@@ -95,13 +100,30 @@ TEST(PipelineOptions, keysOverrideTheirDefaults) {
   EXPECT_EQ(set.featureExtractionUpdate, 3u);
 }
 
+// As under taskset -c 0: the machine's processor count would oversubscribe the one processor.
+TEST(PipelineOptions, theDefaultThreadsAreTheProcessorsTheRunMayUse) {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  int first = 0;
+  while (!CPU_ISSET(first, &allowed)) ++first;
+  auto threads = std::async(std::launch::async, [first] {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    if (pthread_setaffinity_np(pthread_self(), sizeof one, &one) != 0) return std::uint64_t{0};
+    return read(config::Config(), 6000).maxThreads;
+  });
+  EXPECT_EQ(quarn::testing::getWithin(threads, "the options on one processor"), 1u);
+}
+
 TEST(PipelineOptions, anUnreadableValueWarnsAndKeepsTheDefault) {
   // a stream reads a negative count as the largest unsigned value, a thread count no machine has
   for (const std::string value : {"abc", "-1"}) {
     SCOPED_TRACE(value);
     const LogCapture log;
     const PipelineOptions options = read(configOf("[pipeline]\nmax_threads = " + value), 6000);
-    EXPECT_EQ(options.maxThreads, std::max(1u, std::thread::hardware_concurrency()));
+    EXPECT_EQ(options.maxThreads, velmora::sys::system::usableProcessors());
     EXPECT_EQ(log.count(LogLevel::WARNING,
                         "Cannot convert section:[pipeline], key:[max_threads], "
                         "value:[" +

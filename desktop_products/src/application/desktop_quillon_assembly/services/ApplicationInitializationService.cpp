@@ -8,6 +8,7 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QThreadPool>
 
 #include <utility>
 
@@ -20,6 +21,7 @@
 #include "Velmora/ioimage/gdal/Gdal.h"
 #include "Velmora/ioimage/setup/Init.h"
 #include "Velmora/radiometry/optical/Correction.h"
+#include "Velmora/sys/System.h"
 #include "application/desktop_common/EnumConversions.h"
 #include "application/desktop_common/entities/UIApplication.h"
 #include "application/desktop_common/helpers/Helpers.h"
@@ -141,6 +143,10 @@ std::optional<int> ApplicationInitializationService::init() {
 }
 
 void ApplicationInitializationService::initLibs() {
+  // Qt 5 sizes its pool by the machine's processors: under taskset or a container's cpuset the
+  // background work would start more threads than there are processors to run them.
+  QThreadPool::globalInstance()->setMaxThreadCount(
+      static_cast<int>(velmora::sys::system::usableProcessors()));
   velmora::ioimage::init();
   velmora::radiometry::optical::init();
   velmora::gdal::setDataDirectory(quarn::utils::gdalResourcePath());

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileOpenEvent>
@@ -20,6 +23,7 @@
 #include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
@@ -284,6 +288,40 @@ TEST_F(StartUp, goesFromTheLibrariesToLoginWithTheLockHeld) {
   EXPECT_FALSE(other.tryLock(0));
   EXPECT_EQ(noticeOf(notification::Code::UNABLE_TO_START_SECOND_INSTANCE), nullptr);
   EXPECT_EQ(log.count(LogLevel::NOTICE, "Screen size: "), 1u);
+}
+
+// Keeps the calling thread, and the threads it starts, on the first processor of its set until
+// destroyed, as taskset -c would.
+class OnOneProcessor {
+ public:
+  OnOneProcessor() {
+    if (pthread_getaffinity_np(pthread_self(), sizeof m_saved, &m_saved) != 0) return;
+    int first = 0;
+    while (!CPU_ISSET(first, &m_saved)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    bound = pthread_setaffinity_np(pthread_self(), sizeof one, &one) == 0;
+  }
+  ~OnOneProcessor() {
+    if (bound) pthread_setaffinity_np(pthread_self(), sizeof m_saved, &m_saved);
+  }
+  OnOneProcessor(const OnOneProcessor&) = delete;
+  OnOneProcessor& operator=(const OnOneProcessor&) = delete;
+
+  bool bound = false;
+
+ private:
+  cpu_set_t m_saved{};
+};
+
+// Qt alone would give the pool a thread per processor of the machine.
+TEST_F(StartUp, sizesTheThreadPoolByTheProcessorsItMayUseAndStillReachesLogin) {
+  const OnOneProcessor processor;
+  ASSERT_TRUE(processor.bound);
+  ASSERT_EQ(startUp(kWindow), std::nullopt);
+  EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), 1);
+  QTRY_COMPARE_WITH_TIMEOUT(page(), application::ApplicationPage::LOGIN, 30000);
 }
 
 TEST_F(StartUp, waitsOnABlacklistedCardUntilProceed) {

@@ -23,7 +23,8 @@ QString commandOutput(const QString& command) {
 }
 
 TEST(Hardware, factsAgreeWithTheSystemsTools) {
-  EXPECT_EQ(logicalCPUsCount(), commandOutput("nproc").toInt());
+  // the machine's, whatever processors this process may use
+  EXPECT_EQ(logicalCPUsCount(), commandOutput("getconf _NPROCESSORS_ONLN").toInt());
   const qulonglong memTotalKb =
       commandOutput("awk '/^MemTotal:/ {print $2}' /proc/meminfo").toULongLong();
   EXPECT_EQ(totalRAMBytes(), memTotalKb * 1024);
