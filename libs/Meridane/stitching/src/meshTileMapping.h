@@ -31,6 +31,7 @@ class MappingGround<MeshGroundModel> {
       : m_model(&model),
         m_slots(&slots),
         m_faceViews(slots.size(), nullptr),
+        m_tracksSlots(slots.size() <= kTrackedSlots),
         m_grids(grids, slots.size()) {}
 
   Eigen::Vector2d mapPosition(long row, long col) const {
@@ -51,8 +52,7 @@ class MappingGround<MeshGroundModel> {
       height = m_model->heightAt(m_map, m_cache.lastFace);
     return {m_map.x(), m_map.y(), height};
   }
-  // Through the face under the pixel, looked up when the pixel's first enabled candidate
-  // asks, as the face grid remembers it.
+  // Through the face under the pixel, looked up once per pixel, as the face grid remembers it.
   bool project(std::size_t slot, GroundProjection& projection) {
     const geocamera::GeolocatedCamera& camera = m_slots->camera(slot);
     projection.camera = &camera;
@@ -60,6 +60,7 @@ class MappingGround<MeshGroundModel> {
     if (!camera.enabled()) return false;
     if (!m_faceLookedUp) lookUpFace();
     if (!m_face) return false;
+    if (m_tracksSlots) m_unaskedSlots &= ~(std::uint64_t{1} << slot);
     const MeshGroundModel::FaceView*& known = m_faceViews[slot];
     if (!known) known = &m_model->faceView(*m_face, slot);
     const MeshGroundModel::FaceView& view = *known;
@@ -98,29 +99,65 @@ class MappingGround<MeshGroundModel> {
     return true;
   }
   bool isOccluded(const GroundProjection&) const { return false; }
+  // Whether no camera may see the pixel: there is no face under it, or every camera sees the
+  // face wholly off its capture or is disabled. Looks the face up.
+  bool seenByNoCamera() {
+    if (!m_faceLookedUp) lookUpFace();
+    return m_tracksSlots && m_unaskedSlots == 0;
+  }
+  // Whether, the pixel's face being looked up, no camera left unasked may see it.
+  bool seenByNoOtherCamera() const {
+    return m_faceLookedUp && m_tracksSlots && m_unaskedSlots == 0;
+  }
   void finish() {}
 
  private:
+  // The most cameras whose slots the pixel's search keeps track of, one bit each.
+  static constexpr std::size_t kTrackedSlots = 64;
+
+  // What one worker keeps of a face it met.
+  struct KnownFace {
+    const MeshGroundModel::WindowFace* face = nullptr;
+    std::uint64_t seeingSlots = 0;  // enabled cameras that do not see it wholly off their capture
+  };
+
   void lookUpFace() {
     m_faceLookedUp = true;
+    m_unaskedSlots = 0;
     const std::uint64_t face = m_model->faceOf(m_row, m_col, m_map, m_cache);
     if (face == 0) return;
     // the window's record of the face, asked of the model once per face and worker
-    if (!m_lastFace || m_lastFace->id() != face) {
-      const MeshGroundModel::WindowFace*& known = m_faces[face];
-      if (!known) known = &m_model->windowFace(face);
-      m_lastFace = known;
+    if (!m_lastFace || m_lastFace->face->id() != face) {
+      KnownFace& known = m_faces[face];
       std::fill(m_faceViews.begin(), m_faceViews.end(), nullptr);
+      if (!known.face) {
+        known.face = &m_model->windowFace(face);
+        if (m_tracksSlots) known.seeingSlots = seeingSlots(*known.face);
+      }
+      m_lastFace = &known;
     }
-    m_face = m_lastFace;
+    m_face = m_lastFace->face;
+    m_unaskedSlots = m_lastFace->seeingSlots;
     m_groundPoint = {m_map.x(), m_map.y(), planeHeight(m_face->plane(), m_map.x(), m_map.y())};
+  }
+  // The slots of the enabled cameras whose view of the face is not wholly off their capture;
+  // their views become the worker's views of the face.
+  std::uint64_t seeingSlots(const MeshGroundModel::WindowFace& face) {
+    std::uint64_t slots = 0;
+    for (std::size_t slot = 0; slot < m_slots->size(); ++slot) {
+      if (!m_slots->camera(slot).enabled()) continue;
+      const MeshGroundModel::FaceView& view = m_model->faceView(face, slot);
+      m_faceViews[slot] = &view;
+      if (!view.beyondCapture) slots |= std::uint64_t{1} << slot;
+    }
+    return slots;
   }
 
   MeshGroundModel* m_model;
   const CameraSlots* m_slots;
   MeshGroundModel::Cache m_cache;
-  std::unordered_map<std::uint64_t, const MeshGroundModel::WindowFace*> m_faces;
-  const MeshGroundModel::WindowFace* m_lastFace = nullptr;
+  std::unordered_map<std::uint64_t, KnownFace> m_faces;  // addresses stay valid on insertion
+  const KnownFace* m_lastFace = nullptr;
   // The views of m_lastFace by slot, once asked of the model: the candidates of a pixel mostly
   // see its face wholly off their capture, and the next pixels ask the same again.
   std::vector<const MeshGroundModel::FaceView*> m_faceViews;
@@ -130,6 +167,9 @@ class MappingGround<MeshGroundModel> {
   Eigen::Vector2d m_map = Eigen::Vector2d::Zero();
   const MeshGroundModel::WindowFace* m_face = nullptr;  // of the current pixel
   bool m_faceLookedUp = false;
+  // The seeing slots of the pixel's face that its candidates have not asked about yet.
+  std::uint64_t m_unaskedSlots = 0;
+  const bool m_tracksSlots;
   Eigen::Vector3d m_groundPoint = Eigen::Vector3d::Zero();
   WorkerBandGrids m_grids;
 };

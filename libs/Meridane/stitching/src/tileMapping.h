@@ -214,6 +214,10 @@ class MappingGround {
   bool isOccluded(const GroundProjection& projection) const {
     return m_model->isOccluded(projection.camera->adjustedLocation(), projection.groundPoint);
   }
+  // Whether every camera, or every camera not yet asked about the pixel, would fail it: a height
+  // per cell tells nothing of the kind before projecting.
+  bool seenByNoCamera() const { return false; }
+  bool seenByNoOtherCamera() const { return false; }
   void finish() {}
 
  private:
@@ -314,19 +318,22 @@ void createMappingOneThread(long tileCols, long rowOffset, long colOffset, bool 
       bool visibleAccepted = false;
       bool full = false;
       occluded.clear();
-      search.forEach(point, [&](std::size_t slot, unsigned long id, double distance) {
+      const auto visit = [&](std::size_t slot, unsigned long id, double distance) {
         GroundProjection projection;
-        if (!ground.project(slot, projection)) return true;
+        if (!ground.project(slot, projection)) return !ground.seenByNoOtherCamera();
         if (!ground.isOccluded(projection)) {
           visibleAccepted = true;
           full = accept(id, projection, distance);
-          return !full;
+          return !full && !ground.seenByNoOtherCamera();
         }
         if (mode == MappingMode::OCCLUDED_FALLBACK ||
             (mode == MappingMode::FIRST_OCCLUDED_FALLBACK && occluded.empty()))
           occluded.push_back({projection, distance});
-        return true;
-      });
+        return !ground.seenByNoOtherCamera();
+      };
+      // The search is skipped, or ends early, where the ground knows that the candidates (left)
+      // would all fail: most pixels beyond the captures would otherwise try every candidate.
+      if (!ground.seenByNoCamera()) search.forEach(point, visit);
       if (!visibleAccepted) {
         for (const Occluded& candidate : occluded)
           if (accept(slots.id(candidate.projection.slot), candidate.projection, candidate.distance))

@@ -24,22 +24,30 @@ Eigen::Matrix3d northUp(double west, double north, double gsd) {
   return pxToUnits;
 }
 
-// A sloped square mesh of 40 x 40 m, cut diagonally, under cameras of small 200 x 150 frames at
-// 30 m (no two equally far from a pixel centre): the pixels of the 60 x 60 m mosaic fall off the
-// mesh, into one camera or several.
+// A sloped mesh of 40 x 40 m squares from x = 0 to `eastM`, each cut diagonally, under cameras
+// of small 200 x 150 frames at 30 m over the first square (no two equally far from a pixel
+// centre): the pixels of the mosaic, 5 m wider than the mesh on the east, fall off the mesh, into
+// one camera or several, or, on the squares further east, into none.
 struct Scene {
+  double eastM;
   quarn::surface::GroundMesh mesh;
   stitching::CameraMap cameras;
   Eigen::Matrix3d pxToUnits = northUp(-10.0, 50.0, 0.5);
-  Tiler::TileInfo tile{10, 20, 80, 90};
+  Tiler::TileInfo tile;
 
-  Scene() {
+  explicit Scene(double east = 40.0)
+      : eastM(east), tile{10, 20, 80, static_cast<long>(2.0 * east) + 10} {
     const auto vertex = [this](double x, double y) {
       return mesh.addVertex({Eigen::Vector3d(x, y, 5.0 + 0.1 * x + 0.05 * y), 0});
     };
-    const std::uint64_t a = vertex(0, 0), b = vertex(40, 0), c = vertex(40, 40), d = vertex(0, 40);
-    mesh.addFace(a, b, c, {});
-    mesh.addFace(a, c, d, {});
+    std::uint64_t a = vertex(0, 0), d = vertex(0, 40);
+    for (double x = 40.0; x <= eastM; x += 40.0) {
+      const std::uint64_t b = vertex(x, 0), c = vertex(x, 40);
+      mesh.addFace(a, b, c, {});
+      mesh.addFace(a, c, d, {});
+      a = b;
+      d = c;
+    }
     std::vector<stitching::testing::CameraSetup> setups;
     for (const Eigen::Vector2d& xy : {Eigen::Vector2d(10, 10), Eigen::Vector2d(30, 12),
                                       Eigen::Vector2d(20.3, 30.4), Eigen::Vector2d(5, 35)}) {
@@ -64,7 +72,7 @@ std::vector<std::int32_t> expectedCameras(const Scene& scene, long row, long col
                               1.0);
   const Eigen::Vector2d map = (scene.pxToUnits * pixel).hnormalized();
   std::vector<std::int32_t> ids(inputs, -1);
-  if (map.x() < 0 || map.x() > 40 || map.y() < 0 || map.y() > 40) return ids;
+  if (map.x() < 0 || map.x() > scene.eastM || map.y() < 0 || map.y() > 40) return ids;
   const Eigen::Vector3d ground(map.x(), map.y(), 5.0 + 0.1 * map.x() + 0.05 * map.y());
   std::vector<std::pair<double, unsigned long>> ranked;
   for (const auto& [id, camera] : scene.cameras)
@@ -88,43 +96,53 @@ std::vector<std::int32_t> expectedCameras(const Scene& scene, long row, long col
 }
 
 TEST(MeshTileMapping, everyPixelTakesTheNearestCamerasThatSeeItsFace) {
-  const Scene scene;
-  for (const unsigned long threads : {1ul, 4ul}) {
-    SCOPED_TRACE(threads);
-    MeshGroundModel model(scene.mesh, scene.cameras, scene.pxToUnits, scene.tile, true);
-    const stitching::TwoDTreeCameraFinder finder(
-        stitching::getCameraCenters(scene.cameras, model, true));
-    stitching::BlenderParameters parameters;
-    parameters.blenderType = BlenderType::NADIRS;
-    parameters.numImages = 2;
-    auto blender = stitching::makeBlender<unsigned char>(parameters, scene.tile.height,
-                                                         scene.tile.width, 1, 0.5);
-    stitching::ThreadSafeProjectionDataCache projection;
-    stitching::MappingData mapping;
-    stitching::BandImageGrids grids(scene.cameras.size());
-    ASSERT_TRUE(stitching::createMapping(
-        scene.tile, scene.cameras, model, finder, projection, [](float) { return true; }, threads,
-        false, *blender, mapping, &grids));
-    ASSERT_EQ(mapping.layers.size(), 2u);
-    int single = 0, both = 0;
-    for (long r = 0; r < scene.tile.height; ++r) {
-      for (long c = 0; c < scene.tile.width; ++c) {
-        const std::size_t cell = std::size_t(r * scene.tile.width + c);
-        const std::vector<std::int32_t> expected = expectedCameras(scene, r, c, 2);
-        ASSERT_EQ(std::vector<std::int32_t>({mapping.layers[0][cell], mapping.layers[1][cell]}),
-                  expected)
-            << r << " " << c;
-        single += expected[0] >= 0 && expected[1] < 0;
-        both += expected[1] >= 0;
-        // every pixel had a candidate, so its face is known
-        EXPECT_GE(model.faceGrid()[cell], 0);
+  // the wider mesh has faces that every camera sees wholly off its capture
+  struct Case {
+    double eastM;
+    int leastUnseen;  // pixels on a face that no camera sees
+  };
+  for (const Case& scenario : {Case{40.0, 0}, Case{120.0, 1000}}) {
+    for (const unsigned long threads : {1ul, 4ul}) {
+      SCOPED_TRACE(testing::Message() << scenario.eastM << " m, " << threads << " threads");
+      const Scene scene(scenario.eastM);
+      MeshGroundModel model(scene.mesh, scene.cameras, scene.pxToUnits, scene.tile, true);
+      const stitching::TwoDTreeCameraFinder finder(
+          stitching::getCameraCenters(scene.cameras, model, true));
+      stitching::BlenderParameters parameters;
+      parameters.blenderType = BlenderType::NADIRS;
+      parameters.numImages = 2;
+      auto blender = stitching::makeBlender<unsigned char>(parameters, scene.tile.height,
+                                                           scene.tile.width, 1, 0.5);
+      stitching::ThreadSafeProjectionDataCache projection;
+      stitching::MappingData mapping;
+      stitching::BandImageGrids grids(scene.cameras.size());
+      ASSERT_TRUE(stitching::createMapping(
+          scene.tile, scene.cameras, model, finder, projection, [](float) { return true; }, threads,
+          false, *blender, mapping, &grids));
+      ASSERT_EQ(mapping.layers.size(), 2u);
+      int single = 0, both = 0, unseen = 0;
+      for (long r = 0; r < scene.tile.height; ++r) {
+        for (long c = 0; c < scene.tile.width; ++c) {
+          const std::size_t cell = std::size_t(r * scene.tile.width + c);
+          const std::vector<std::int32_t> expected = expectedCameras(scene, r, c, 2);
+          ASSERT_EQ(std::vector<std::int32_t>({mapping.layers[0][cell], mapping.layers[1][cell]}),
+                    expected)
+              << r << " " << c;
+          single += expected[0] >= 0 && expected[1] < 0;
+          both += expected[1] >= 0;
+          // every pixel had a candidate, so its face is known
+          EXPECT_GE(model.faceGrid()[cell], 0);
+          unseen += model.faceGrid()[cell] > 0 && expected[0] < 0;
+        }
       }
+      EXPECT_GT(single, 100);
+      EXPECT_GT(both, 100);
+      EXPECT_GE(unseen, scenario.leastUnseen);
+      // the tile's model holds the views of the enabled cameras on every face the mapping met,
+      // for the sampling
+      EXPECT_EQ(model.viewCount(), 3u * scene.mesh.faces().size());
+      EXPECT_EQ(projection.get().count(3), 0u);
     }
-    EXPECT_GT(single, 100);
-    EXPECT_GT(both, 100);
-    // the tile's model holds the view of every pair the mapping used, for the sampling
-    EXPECT_EQ(model.viewCount(), 6u);  // 3 enabled cameras x 2 faces
-    EXPECT_EQ(projection.get().count(3), 0u);
   }
 }
 
