@@ -278,6 +278,7 @@ void ApplicationProjectsService::connectProject(Project* project) {
 }
 
 void ApplicationProjectsService::followCurrentProject(Project* project) {
+  if (m_mapService) m_mapService->onCurrentProjectChanged(project);
   if (!project) {
     if (m_overlayController)
       m_overlayController->onProjectStateChanged(ProjectState::INVALID, ProjectState::INVALID);

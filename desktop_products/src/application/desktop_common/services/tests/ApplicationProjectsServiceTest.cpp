@@ -4,12 +4,16 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGeoPositionInfoSource>
 #include <QPointer>
 #include <QSignalSpy>
+
+#include <memory>
 
 #include "application/desktop_common/services/tests/ProjectsServiceFixture.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/core/services/gps/GpsPositioner.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/overlay/OverlayController.h"
 #include "domain/dashboard/ProjectItem.h"
@@ -27,6 +31,22 @@ QStringList cardIds(Dashboard& dashboard) {
   for (const ProjectItem* card : dashboard.dashboardBackend()->projects()) ids << card->id();
   return ids;
 }
+
+// A position source that counts the starts and stops of its updates.
+class CountingSource : public QGeoPositionInfoSource {
+ public:
+  CountingSource() : QGeoPositionInfoSource(nullptr) {}
+  QGeoPositionInfo lastKnownPosition(bool) const override { return {}; }
+  PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
+  int minimumUpdateInterval() const override { return 0; }
+  Error error() const override { return NoError; }
+  void startUpdates() override { ++starts; }
+  void stopUpdates() override { ++stops; }
+  void requestUpdate(int) override {}
+
+  int starts = 0;
+  int stops = 0;
+};
 
 QString cardTitle(Dashboard& dashboard, const QString& id) {
   for (const ProjectItem* card : dashboard.dashboardBackend()->projects()) {
@@ -144,6 +164,22 @@ TEST_F(ProjectsServiceTest, closingLeavesThePageToTheCallerAndSwitchesTheMapAndO
   EXPECT_TRUE(overlay().overlayPath().isEmpty());
   EXPECT_FALSE(map().hoverEnabled());
   EXPECT_FALSE(QFileInfo::exists(tempFolder));
+}
+
+TEST_F(ProjectsServiceTest, theDevicePositionIsFollowedWhileAProjectIsOpen) {
+  auto* source = new CountingSource;  // the positioner takes it over
+  GpsPositioner::setInstance(std::make_unique<GpsPositioner>(source));
+  useEdition(ProductId::VELMORAOSTREL);
+  ASSERT_TRUE(service().createEmptyProject());
+  EXPECT_EQ(source->starts, 1);
+  EXPECT_EQ(source->stops, 0);
+  // Another project in its place: stopped with the first, started again.
+  ASSERT_TRUE(service().createEmptyProject());
+  EXPECT_EQ(source->starts, 2);
+  EXPECT_EQ(source->stops, 1);
+  service().closeCurrentProject();
+  EXPECT_EQ(source->stops, 2);
+  GpsPositioner::setInstance(nullptr);
 }
 
 TEST_F(ProjectsServiceTest, closeRequests) {

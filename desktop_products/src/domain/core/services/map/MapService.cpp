@@ -248,6 +248,14 @@ QGeoCoordinate MapService::calculateMapCenterPoint(const QGeoCoordinate& center,
   return center.atDistanceAndAzimuth(distanceM, 180, 0);
 }
 
+void MapService::onCurrentProjectChanged(const Project* project) {
+  if (project) {
+    GpsPositioner::instance()->startPositionUpdates();
+  } else {
+    GpsPositioner::instance()->stopPositionUpdates();
+  }
+}
+
 void MapService::onProjectStateChanged(ProjectState oldState, ProjectState newState) {
   const int state = static_cast<int>(newState);
   const bool known = state >= static_cast<int>(ProjectState::DEFAULT) &&

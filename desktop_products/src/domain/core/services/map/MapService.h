@@ -21,6 +21,7 @@
 
 #include "application/desktop_common/ApplicationEnums.h"
 
+class Project;
 namespace tilerelay {
 class TileRelay;
 }
@@ -153,6 +154,8 @@ class MapService : public QObject {
   // its state changes here.
   void onProjectStateChanged(application::ProjectState oldState,
                              application::ProjectState newState);
+  // The device position is followed while a project is open (null: none is).
+  void onCurrentProjectChanged(const Project* project);
 
  private:
   QMargins visibleMapMargins() const;
