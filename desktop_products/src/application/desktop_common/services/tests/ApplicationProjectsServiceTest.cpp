@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGeoPositionInfoSource>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -14,6 +13,7 @@
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/services/gps/GpsPositioner.h"
+#include "domain/core/services/gps/testing/ScriptedPositionSource.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/overlay/OverlayController.h"
 #include "domain/dashboard/ProjectItem.h"
@@ -31,22 +31,6 @@ QStringList cardIds(Dashboard& dashboard) {
   for (const ProjectItem* card : dashboard.dashboardBackend()->projects()) ids << card->id();
   return ids;
 }
-
-// A position source that counts the starts and stops of its updates.
-class CountingSource : public QGeoPositionInfoSource {
- public:
-  CountingSource() : QGeoPositionInfoSource(nullptr) {}
-  QGeoPositionInfo lastKnownPosition(bool) const override { return {}; }
-  PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
-  int minimumUpdateInterval() const override { return 0; }
-  Error error() const override { return NoError; }
-  void startUpdates() override { ++starts; }
-  void stopUpdates() override { ++stops; }
-  void requestUpdate(int) override {}
-
-  int starts = 0;
-  int stops = 0;
-};
 
 QString cardTitle(Dashboard& dashboard, const QString& id) {
   for (const ProjectItem* card : dashboard.dashboardBackend()->projects()) {
@@ -167,7 +151,7 @@ TEST_F(ProjectsServiceTest, closingLeavesThePageToTheCallerAndSwitchesTheMapAndO
 }
 
 TEST_F(ProjectsServiceTest, theDevicePositionIsFollowedWhileAProjectIsOpen) {
-  auto* source = new CountingSource;  // the positioner takes it over
+  auto* source = new gps::testing::ScriptedPositionSource;  // the positioner takes it over
   GpsPositioner::setInstance(std::make_unique<GpsPositioner>(source));
   useEdition(ProductId::VELMORAOSTREL);
   ASSERT_TRUE(service().createEmptyProject());

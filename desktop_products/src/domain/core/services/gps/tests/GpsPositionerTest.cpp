@@ -11,32 +11,11 @@
 
 #include "Common/utils/testing/LogCapture.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "domain/core/services/gps/testing/ScriptedPositionSource.h"
 
 namespace {
 
-// A source the tests drive by hand: timeouts, errors and the platform's last
-// known position, and a count of starts.
-class ScriptedSource : public QGeoPositionInfoSource {
- public:
-  ScriptedSource() : QGeoPositionInfoSource(nullptr) {}
-  ~ScriptedSource() override {
-    if (stopsAtDestruction != nullptr) *stopsAtDestruction = stops;
-  }
-  QGeoPositionInfo lastKnownPosition(bool) const override { return lastKnown; }
-  PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
-  int minimumUpdateInterval() const override { return 0; }
-  Error error() const override { return NoError; }
-  void startUpdates() override { ++starts; }
-  void stopUpdates() override { ++stops; }
-  void requestUpdate(int) override {}
-  void fail(Error e) { emit QGeoPositionInfoSource::error(e); }
-
-  QGeoPositionInfo lastKnown;
-  int starts = 0;
-  int stops = 0;
-  // Set to `stops` when the source is destroyed.
-  int* stopsAtDestruction = nullptr;
-};
+using ScriptedSource = gps::testing::ScriptedPositionSource;
 
 QGeoPositionInfo fix(const QGeoCoordinate& coordinate) {
   return QGeoPositionInfo(coordinate, QDateTime::currentDateTimeUtc());

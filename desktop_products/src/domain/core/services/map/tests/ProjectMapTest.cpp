@@ -25,6 +25,7 @@
 #include "Common/utils/testing/LogCapture.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "domain/core/services/gps/GpsPositioner.h"
+#include "domain/core/services/gps/testing/ScriptedPositionSource.h"
 #include "domain/core/services/map/MapQml.h"
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/overlay/MapOverlayController.h"
@@ -372,22 +373,8 @@ TEST_F(ProjectMapTest, theCentrePointShowsAPointASixthAboveTheMiddle) {
   EXPECT_NEAR(p.y(), kWindow.height() / 2.0 - kWindow.height() / 6.0, 1.0);
 }
 
-// A position source the test drives by hand.
-class ScriptedSource : public QGeoPositionInfoSource {
- public:
-  ScriptedSource() : QGeoPositionInfoSource(nullptr) {}
-  QGeoPositionInfo lastKnownPosition(bool) const override { return {}; }
-  PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
-  int minimumUpdateInterval() const override { return 0; }
-  Error error() const override { return NoError; }
-  void startUpdates() override {}
-  void stopUpdates() override {}
-  void requestUpdate(int) override {}
-  void fail() { emit QGeoPositionInfoSource::error(ClosedError); }
-};
-
 TEST_F(ProjectMapTest, theLocationIndicatorShowsTheCurrentDevicePosition) {
-  auto* source = new ScriptedSource;
+  auto* source = new gps::testing::ScriptedPositionSource;
   auto positioner = std::make_unique<GpsPositioner>(source);
   MapService service;
   service.setAnimationEnabled(false);
@@ -410,7 +397,7 @@ TEST_F(ProjectMapTest, theLocationIndicatorShowsTheCurrentDevicePosition) {
   const QPoint at = pixelOf(map, device).toPoint();
   EXPECT_EQ(image.pixelColor(at), QColor("#1e88e5"));
 
-  source->fail();
+  source->fail(QGeoPositionInfoSource::ClosedError);
   QTest::qWait(100);
   EXPECT_FALSE(indicator->isVisible());
 }
