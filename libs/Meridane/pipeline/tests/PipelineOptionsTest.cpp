@@ -1,8 +1,5 @@
 #include "Meridane/pipeline/states/PipelineOptions.h"
 
-#include <pthread.h>
-#include <sched.h>
-
 #include <cmath>
 #include <fstream>
 #include <future>
@@ -19,6 +16,7 @@
 #include "Meridane/pipeline/states/Settings.h"
 #include "Velmora/sys/System.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
+#include "Velmora/sys/testing/OneProcessor.h"
 
 namespace quarn::pipeline {
 namespace {
@@ -102,16 +100,9 @@ TEST(PipelineOptions, keysOverrideTheirDefaults) {
 
 // As under taskset -c 0: the machine's processor count would oversubscribe the one processor.
 TEST(PipelineOptions, theDefaultThreadsAreTheProcessorsTheRunMayUse) {
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
-  int first = 0;
-  while (!CPU_ISSET(first, &allowed)) ++first;
-  auto threads = std::async(std::launch::async, [first] {
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(first, &one);
-    if (pthread_setaffinity_np(pthread_self(), sizeof one, &one) != 0) return std::uint64_t{0};
+  auto threads = std::async(std::launch::async, [] {
+    const velmora::sys::testing::BoundToOneProcessor processor;
+    if (!processor.bound()) return std::uint64_t{0};
     return read(config::Config(), 6000).maxThreads;
   });
   EXPECT_EQ(quarn::testing::getWithin(threads, "the options on one processor"), 1u);

@@ -7,13 +7,15 @@
 #include <vector>
 
 #if defined(__linux__)
-#include <pthread.h>
 #include <sched.h>
 #endif
 
 #include <gtest/gtest.h>
 
 #include "Common/utils/testing/FutureWait.h"
+#if defined(__linux__)
+#include "Velmora/sys/testing/OneProcessor.h"
+#endif
 
 namespace velmora::sys::system {
 namespace {
@@ -90,16 +92,9 @@ TEST(SystemUsableProcessors, countsTheAffinitySet) {
 #if defined(__linux__)
 // As under taskset: a thread bound to one processor, and the threads it starts, see one.
 TEST(SystemUsableProcessors, followsARestrictedThread) {
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
-  int first = 0;
-  while (!CPU_ISSET(first, &allowed)) ++first;
-  auto seen = std::async(std::launch::async, [first] {
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(first, &one);
-    if (pthread_setaffinity_np(pthread_self(), sizeof one, &one) != 0) return std::uint64_t{0};
+  auto seen = std::async(std::launch::async, [] {
+    const testing::BoundToOneProcessor processor;
+    if (!processor.bound()) return std::uint64_t{0};
     std::uint64_t inherited = 0;
     std::thread child([&inherited] { inherited = usableProcessors(); });
     child.join();

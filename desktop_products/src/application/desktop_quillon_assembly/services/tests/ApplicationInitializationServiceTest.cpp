@@ -10,9 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <pthread.h>
-#include <sched.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileOpenEvent>
@@ -34,6 +31,7 @@
 #include <vector>
 
 #include "Common/utils/testing/LogCapture.h"
+#include "Velmora/sys/testing/OneProcessor.h"
 #include "application/desktop_common/QmlRegistratorInterface.h"
 #include "application/desktop_common/entities/UIApplication.h"
 #include "application/desktop_common/services/ApplicationPageService.h"
@@ -290,35 +288,10 @@ TEST_F(StartUp, goesFromTheLibrariesToLoginWithTheLockHeld) {
   EXPECT_EQ(log.count(LogLevel::NOTICE, "Screen size: "), 1u);
 }
 
-// Keeps the calling thread, and the threads it starts, on the first processor of its set until
-// destroyed, as taskset -c would.
-class OnOneProcessor {
- public:
-  OnOneProcessor() {
-    if (pthread_getaffinity_np(pthread_self(), sizeof m_saved, &m_saved) != 0) return;
-    int first = 0;
-    while (!CPU_ISSET(first, &m_saved)) ++first;
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(first, &one);
-    bound = pthread_setaffinity_np(pthread_self(), sizeof one, &one) == 0;
-  }
-  ~OnOneProcessor() {
-    if (bound) pthread_setaffinity_np(pthread_self(), sizeof m_saved, &m_saved);
-  }
-  OnOneProcessor(const OnOneProcessor&) = delete;
-  OnOneProcessor& operator=(const OnOneProcessor&) = delete;
-
-  bool bound = false;
-
- private:
-  cpu_set_t m_saved{};
-};
-
 // Qt alone would give the pool a thread per processor of the machine.
 TEST_F(StartUp, sizesTheThreadPoolByTheProcessorsItMayUseAndStillReachesLogin) {
-  const OnOneProcessor processor;
-  ASSERT_TRUE(processor.bound);
+  const velmora::sys::testing::BoundToOneProcessor processor;
+  ASSERT_TRUE(processor.bound());
   ASSERT_EQ(startUp(kWindow), std::nullopt);
   EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), 1);
   QTRY_COMPARE_WITH_TIMEOUT(page(), application::ApplicationPage::LOGIN, 30000);
