@@ -235,6 +235,30 @@ TEST(TiffReader, overviewFilesThatAreNoTiffsRefuseTheirRaster) {
   EXPECT_TRUE(TiffReader(built, false, OpenMode::USER_GEOTIFF).hasOverviews());
 }
 
+// While a build holds its lock, the ".ovr" beside the raster is a file still being written: the
+// raster opens without it, whatever it holds so far.
+TEST(TiffReader, anOverviewFileBeingBuiltIsNotShown) {
+  TemporaryFolder folder;
+  const std::string started = folder.file("started.tif");
+  writeRaster(started, RasterLayout{16, 16});
+  testing::writeTextFile(started + ".ovr", "");
+  const std::string written = folder.file("written.tif");
+  writeRaster(written, RasterLayout{64, 64});
+  {
+    const int levels[] = {2};
+    testing::GdalDatasetPtr dataset = openDataset(written);
+    ASSERT_EQ(dataset->BuildOverviews("NEAREST", 1, levels, 0, nullptr, nullptr, nullptr), CE_None);
+  }
+  for (const std::string& path : {started, written}) {
+    SCOPED_TRACE(path);
+    testing::writeTextFile(path + ".ovr.lock", "1");
+    for (const OpenMode mode : {OpenMode::RASTER_FILE, OpenMode::USER_GEOTIFF}) {
+      const TiffReader reader(path, false, mode);
+      EXPECT_EQ(reader.getOverviewPyramidDimensions(), OverviewPyramidDimensions(1));
+    }
+  }
+}
+
 TEST(TiffReader, bandsFollowColourInterpretation) {
   struct Case {
     int bands;

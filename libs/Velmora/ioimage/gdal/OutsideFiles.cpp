@@ -2,6 +2,7 @@
 
 #include <cpl_conv.h>
 #include <cpl_error.h>
+#include <cpl_string.h>
 #include <cpl_vsi.h>
 #include <gdal_priv.h>
 
@@ -59,6 +60,20 @@ bool besideOverviewsAreTiffs(const std::string& path) {
   return true;
 }
 
+// The files of the raster's folder but the ".ovr" beside it: GDAL looks for side files in the
+// list it is given instead of on the disk. Never empty, so GDAL never falls back to the disk.
+CPLStringList siblingsWithoutBesideOverviews(const std::string& path) {
+  const std::string name = CPLGetFilename(path.c_str());
+  const std::string overviews = name + ".ovr";
+  CPLStringList listed(VSIReadDir(CPLGetPath(path.c_str())));
+  CPLStringList siblings;
+  for (int i = 0; i < listed.size(); ++i) {
+    if (!EQUAL(listed[i], overviews.c_str())) siblings.AddString(listed[i]);
+  }
+  if (siblings.empty()) siblings.AddString(name.c_str());
+  return siblings;
+}
+
 bool namedOverviewsAreTiffs(const std::string& path, GDALDataset& dataset) {
   const char* named = dataset.GetMetadataItem("OVERVIEW_FILE", "OVERVIEWS");
   if (named == nullptr) return true;
@@ -79,9 +94,17 @@ GDALDataset* openOutsideFile(const std::string& path, unsigned flags, OutsideFil
     return nullptr;
   }
   const bool raster = kind != OutsideFileKind::Vector;
-  if (raster && !besideOverviewsAreTiffs(path)) return nullptr;
+  const bool overviewsBeingBuilt = raster && exists(path + kOverviewsBuildLockSuffix);
+  if (raster && !overviewsBeingBuilt && !besideOverviewsAreTiffs(path)) return nullptr;
+  const CPLStringList siblings =
+      overviewsBeingBuilt ? siblingsWithoutBesideOverviews(path) : CPLStringList();
   GDALDataset* dataset = GDALDataset::FromHandle(
-      GDALOpenEx(path.c_str(), flags, allowedDrivers(kind), openOptions, nullptr));
+      GDALOpenEx(path.c_str(), flags, allowedDrivers(kind), openOptions, siblings.List()));
+  // GDAL looks for the overview file once, at the first question about overviews. Asked now, it
+  // looks in the list above; asked after the georeferencing has loaded, on the disk.
+  if (dataset != nullptr && overviewsBeingBuilt && dataset->GetRasterCount() > 0) {
+    dataset->GetRasterBand(1)->GetOverviewCount();
+  }
   if (dataset != nullptr && raster && !namedOverviewsAreTiffs(path, *dataset)) {
     GDALClose(GDALDataset::ToHandle(dataset));
     return nullptr;

@@ -13,6 +13,9 @@ class GDALDataset;
 // only with the drivers their kind needs, from this machine only.
 namespace velmora::gdal {
 
+// Beside a raster from the start of a build of its ".ovr" until the build succeeded.
+inline constexpr const char* kOverviewsBuildLockSuffix = ".ovr.lock";
+
 enum class OutsideFileKind {
   GeoTiff,  // "GTiff"
   Raster,   // "GTiff", "PNG", "JPEG"
@@ -23,7 +26,9 @@ enum class OutsideFileKind {
 // without an attempt to open: a path GDAL reaches over the network ("/vsicurl/", "/vsis3/" and
 // the like, also inside an archive path), and a file another driver recognises. For the raster
 // kinds the overview files GDAL would open beside the file (`path` + ".ovr", or one a ".aux.xml"
-// names) must be TIFFs too, or the file is refused. Returns the dataset, which the caller closes
+// names) must be TIFFs too, or the file is refused, unless a pyramid build holds its lock file
+// (`path` + kOverviewsBuildLockSuffix): the ".ovr" beside the file is then still being written,
+// and GDAL is not shown it. Returns the dataset, which the caller closes
 // with GDALClose, or null; after a refusal lastErrorReason() (Gdal.h) says why, naming the file.
 // Never throws.
 GDALDataset* openOutsideFile(const std::string& path, unsigned flags, OutsideFileKind kind,

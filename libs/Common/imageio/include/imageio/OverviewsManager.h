@@ -32,7 +32,8 @@ std::optional<std::int64_t> overviewIndexFromMaxMPx(const OverviewPyramidDimensi
 //
 // Builders are kept apart by the lock file path + ".ovr.lock": it holds the build's start time
 // (seconds since the epoch) and exists from the start of a build until it succeeded; while it
-// exists the raster counts as having no overviews. Another process may overwrite it at any
+// exists the raster counts as having no overviews, and readers that open it meanwhile are not
+// shown the ".ovr" (velmora/ioimage/gdal/OutsideFiles.h). Another process may overwrite it at any
 // time; a build that reads back a different stamp at its end gives up and deletes what it
 // built. Within a process, the manager's mutex serialises its locked operations and one
 // process-wide mutex lets one pyramid be built at a time. The ...NotThreadSafe forms take no

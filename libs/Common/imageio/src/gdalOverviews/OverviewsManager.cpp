@@ -15,6 +15,7 @@
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/Log.h"
 #include "Velmora/ioimage/gdal/Gdal.h"
+#include "Velmora/ioimage/gdal/OutsideFiles.h"
 #include "Velmora/sys/File.h"
 #include "Velmora/sys/System.h"
 
@@ -130,7 +131,9 @@ void OverviewsManager::setDataset(const std::string& path, GDALDataset* dataset)
 
 std::string OverviewsManager::overviewsFileName() const { return m_path + ".ovr"; }
 
-std::string OverviewsManager::overviewsLockFileName() const { return m_path + ".ovr.lock"; }
+std::string OverviewsManager::overviewsLockFileName() const {
+  return m_path + velmora::gdal::kOverviewsBuildLockSuffix;
+}
 
 bool OverviewsManager::hasOverviews() const {
   std::lock_guard<std::mutex> lock(m_mutex);
