@@ -1,5 +1,6 @@
 #include "Common/imageio/include/imageio/OverviewsManager.h"
 
+#include <cpl_conv.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -240,6 +241,9 @@ TEST(OverviewsManagerProcesses, concurrentBuildersTakeTurns) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       ::close(startPipe[1]);
+      // A fork has none of the parent's threads, so none of GDAL's worker pool that an earlier
+      // build in this process may have started: the child builds on its own thread.
+      CPLSetConfigOption("GDAL_NUM_THREADS", "1");
       char go = 0;
       // Both children open the raster first and then start together.
       GdalDatasetPtr dataset = openDataset(path);
