@@ -1,14 +1,14 @@
 // Runs of the pipeline on a survey of the MicaSense rig over fields of known reflectance: the
 // dataset report says the images can be corrected, and with the correction on the orthomosaic
 // holds Float32 reflectance whose NDVI is each field's; a second run on the same images writes
-// the same bytes.
+// the same map.
 
 #include <gdal_priv.h>
 
+#include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,9 +28,53 @@ namespace t = testing;
 constexpr double kNdviTolerance = 0.05;
 constexpr double kFieldInsetM = 2.0;  // off the field edges, where neighbours blend in
 
-std::string bytesOf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+constexpr double kRerunTolerance = 1e-4;  // reflectance
+constexpr double kRerunCoverageShare = 0.001;
+
+// How two runs' mosaics differ: the largest difference of a value both hold, and the share of
+// band pixels that one run covers and the other does not (no data, or another alpha).
+struct MosaicDifference {
+  double largest = 0.0;
+  double coverageShare = 0.0;
+};
+
+std::optional<MosaicDifference> differenceOf(const std::string& firstPath,
+                                             const std::string& secondPath) {
+  GDALDatasetUniquePtr first(GDALDataset::Open(firstPath.c_str(), GDAL_OF_RASTER));
+  GDALDatasetUniquePtr second(GDALDataset::Open(secondPath.c_str(), GDAL_OF_RASTER));
+  if (!first || !second || first->GetRasterCount() != second->GetRasterCount() ||
+      first->GetRasterXSize() != second->GetRasterXSize() ||
+      first->GetRasterYSize() != second->GetRasterYSize()) {
+    return std::nullopt;
+  }
+  const int width = first->GetRasterXSize();
+  const int height = first->GetRasterYSize();
+  std::vector<float> a(static_cast<std::size_t>(width) * height);
+  std::vector<float> b(a.size());
+  MosaicDifference difference;
+  std::size_t uncovered = 0;
+  for (int band = 1; band <= first->GetRasterCount(); ++band) {
+    GDALRasterBand& firstBand = *first->GetRasterBand(band);
+    if (firstBand.RasterIO(GF_Read, 0, 0, width, height, a.data(), width, height, GDT_Float32, 0,
+                           0) != CE_None ||
+        second->GetRasterBand(band)->RasterIO(GF_Read, 0, 0, width, height, b.data(), width,
+                                              height, GDT_Float32, 0, 0) != CE_None) {
+      return std::nullopt;
+    }
+    const bool alpha = firstBand.GetColorInterpretation() == GCI_AlphaBand;
+    const auto noData = static_cast<float>(firstBand.GetNoDataValue());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i] == b[i]) continue;
+      if (alpha || a[i] == noData || b[i] == noData) {
+        ++uncovered;
+        continue;
+      }
+      difference.largest = std::max(difference.largest, std::abs(double(a[i]) - double(b[i])));
+    }
+  }
+  difference.coverageShare =
+      static_cast<double>(uncovered) / (static_cast<double>(a.size()) * first->GetRasterCount());
+  return difference;
 }
 
 class MultispectralRun : public ::testing::Test {
@@ -104,7 +148,7 @@ double meanNdvi(GDALDataset& mosaic, int red, int nir, const Eigen::AlignedBox2d
   return count > r.size() / 2 ? sum / static_cast<double>(count) : std::nan("");
 }
 
-TEST_F(MultispectralRun, theReflectanceMapGivesEveryFieldItsNdviAndASecondRunTheSameBytes) {
+TEST_F(MultispectralRun, theReflectanceMapGivesEveryFieldItsNdviAndASecondRunTheSameMap) {
   const std::string first = run("first");
   GDALAllRegister();
   GDALDatasetUniquePtr mosaic(GDALDataset::Open(first.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
@@ -119,7 +163,12 @@ TEST_F(MultispectralRun, theReflectanceMapGivesEveryFieldItsNdviAndASecondRunThe
     EXPECT_NEAR(meanNdvi(*mosaic, 3, 5, inside), field.ndvi(), kNdviTolerance);
   }
   mosaic.reset();
-  EXPECT_TRUE(bytesOf(run("second")) == bytesOf(first));
+  // The bundle adjustment adds up its cost on several threads in the order they take the work,
+  // so a second run's poses may differ from the first's in their last bits.
+  const std::optional<MosaicDifference> rerun = differenceOf(first, run("second"));
+  ASSERT_TRUE(rerun);
+  EXPECT_LE(rerun->largest, kRerunTolerance);
+  EXPECT_LE(rerun->coverageShare, kRerunCoverageShare);
 }
 
 }  // namespace
