@@ -226,10 +226,11 @@ TEST(MeshInt32Composition, theGpuPathRefusesIntPixelsAndFallsBackUnlessForced) {
     EXPECT_GT(cpuRuns, 0u);
     if (c.use == Use::AUTOMATIC) {
       EXPECT_EQ(log.count(LogLevel::WARNING, "Falling back to CPU processing."), 1u);
-      if (c.balance)
+      if (c.balance) {
         EXPECT_EQ(log.count(LogLevel::NOTICE,
                             "GPU processing failed: Invalid image format for GPU stitching"),
                   1u);
+      }
     }
     EXPECT_TRUE(
         (stitching::testing::readBand(scene.out() + "/mosaic.tif", 1) == referenceBand).all());
