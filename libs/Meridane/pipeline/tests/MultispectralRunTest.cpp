@@ -17,6 +17,7 @@
 #include "Meridane/pipeline/states/Pipeline.h"
 #include "Meridane/pipeline/testing/MultispectralSurvey.h"
 #include "Meridane/pipeline/testing/RunLoop.h"
+#include "Meridane/stitching/testing/GpuCpuComparison.h"
 #include "Velmora/sys/testing/SharedData.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
@@ -31,8 +32,8 @@ constexpr double kFieldInsetM = 2.0;  // off the field edges, where neighbours b
 constexpr double kRerunTolerance = 1e-4;  // reflectance
 constexpr double kRerunCoverageShare = 0.001;
 
-// How two runs' mosaics differ: the largest difference of a value both hold, and the share of
-// band pixels that one run covers and the other does not (no data, or another alpha).
+// How two runs' mosaics differ: the largest difference of a value both cover, and the share of
+// pixels that one run covers and the other does not.
 struct MosaicDifference {
   double largest = 0.0;
   double coverageShare = 0.0;
@@ -40,40 +41,21 @@ struct MosaicDifference {
 
 std::optional<MosaicDifference> differenceOf(const std::string& firstPath,
                                              const std::string& secondPath) {
-  GDALDatasetUniquePtr first(GDALDataset::Open(firstPath.c_str(), GDAL_OF_RASTER));
-  GDALDatasetUniquePtr second(GDALDataset::Open(secondPath.c_str(), GDAL_OF_RASTER));
-  if (!first || !second || first->GetRasterCount() != second->GetRasterCount() ||
-      first->GetRasterXSize() != second->GetRasterXSize() ||
-      first->GetRasterYSize() != second->GetRasterYSize()) {
+  const stitching::testing::MosaicRaster first = stitching::testing::readMosaic(firstPath);
+  const stitching::testing::MosaicRaster second = stitching::testing::readMosaic(secondPath);
+  if (first.bands.size() != second.bands.size() || first.rows() != second.rows() ||
+      first.cols() != second.cols()) {
     return std::nullopt;
   }
-  const int width = first->GetRasterXSize();
-  const int height = first->GetRasterYSize();
-  std::vector<float> a(static_cast<std::size_t>(width) * height);
-  std::vector<float> b(a.size());
+  const image::Mask both = first.covered && second.covered;
   MosaicDifference difference;
-  std::size_t uncovered = 0;
-  for (int band = 1; band <= first->GetRasterCount(); ++band) {
-    GDALRasterBand& firstBand = *first->GetRasterBand(band);
-    if (firstBand.RasterIO(GF_Read, 0, 0, width, height, a.data(), width, height, GDT_Float32, 0,
-                           0) != CE_None ||
-        second->GetRasterBand(band)->RasterIO(GF_Read, 0, 0, width, height, b.data(), width,
-                                              height, GDT_Float32, 0, 0) != CE_None) {
-      return std::nullopt;
-    }
-    const bool alpha = firstBand.GetColorInterpretation() == GCI_AlphaBand;
-    const auto noData = static_cast<float>(firstBand.GetNoDataValue());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      if (a[i] == b[i]) continue;
-      if (alpha || a[i] == noData || b[i] == noData) {
-        ++uncovered;
-        continue;
-      }
-      difference.largest = std::max(difference.largest, std::abs(double(a[i]) - double(b[i])));
-    }
+  for (std::size_t band = 0; band < first.bands.size(); ++band) {
+    difference.largest = std::max(
+        difference.largest,
+        both.select((first.bands[band] - second.bands[band]).abs(), 0.0).maxCoeff());
   }
-  difference.coverageShare =
-      static_cast<double>(uncovered) / (static_cast<double>(a.size()) * first->GetRasterCount());
+  difference.coverageShare = static_cast<double>((first.covered != second.covered).count()) /
+                             static_cast<double>(first.covered.size());
   return difference;
 }
 
