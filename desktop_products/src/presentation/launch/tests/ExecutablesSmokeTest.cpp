@@ -145,6 +145,19 @@ class Executables : public ::testing::TestWithParam<Edition> {
       }
     }
   }
+  // What a program that showed no window left behind: how it ended, its
+  // standard error and the logs, so that a failure tells its cause.
+  std::string whyNoWindow(QProcess& process) const {
+    QString text =
+        process.state() == QProcess::Running
+            ? QStringLiteral("still running")
+            : QStringLiteral("ended with %1, code %2")
+                  .arg(process.exitStatus() == QProcess::CrashExit ? "a crash" : "an exit")
+                  .arg(process.exitCode());
+    text += "\nstandard error:\n" + QString::fromLocal8Bit(process.readAllStandardError());
+    text += "\nlogs:\n" + m_folders.logText();
+    return text.toStdString();
+  }
   QString lockFilePath() const {
     return m_folders.path("runtime") + '/' + GetParam().name + ".lock";
   }
@@ -157,7 +170,7 @@ class Executables : public ::testing::TestWithParam<Edition> {
 TEST_P(Executables, showAWindowAndEndWithZeroWhenItIsClosed) {
   start(m_first);
   const QList<Window> windows = waitForWindowsTitled(GetParam().name, 1, m_first);
-  ASSERT_EQ(windows.size(), 1) << m_first.readAllStandardError().toStdString();
+  ASSERT_EQ(windows.size(), 1) << whyNoWindow(m_first);
   ASSERT_TRUE(waitFor([this] { return QFile::exists(lockFilePath()); }));
 
   ASSERT_TRUE(askToClose(windows.first()));
@@ -170,7 +183,7 @@ TEST_P(Executables, showAWindowAndEndWithZeroWhenItIsClosed) {
 
 TEST_P(Executables, sayTheApplicationIsAlreadyRunningOnASecondStart) {
   start(m_first);
-  ASSERT_EQ(waitForWindowsTitled(GetParam().name, 1, m_first).size(), 1);
+  ASSERT_EQ(waitForWindowsTitled(GetParam().name, 1, m_first).size(), 1) << whyNoWindow(m_first);
   ASSERT_TRUE(waitFor([this] { return QFile::exists(lockFilePath()); }));
 
   start(m_second);
@@ -178,7 +191,7 @@ TEST_P(Executables, sayTheApplicationIsAlreadyRunningOnASecondStart) {
       << m_folders.logText().toStdString();
   EXPECT_TRUE(waitForLog(m_folders, "UNABLE_TO_START_SECOND_INSTANCE"));
   const QList<Window> windows = waitForWindowsTitled(GetParam().name, 2, m_second);
-  ASSERT_EQ(windows.size(), 2);
+  ASSERT_EQ(windows.size(), 2) << whyNoWindow(m_first) << whyNoWindow(m_second);
   EXPECT_EQ(m_second.state(), QProcess::Running);
 
   // The first instance keeps its lock through the second one's attempt and end.
