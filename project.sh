@@ -65,7 +65,32 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing >/dev/null
 }
 
+# Disk the build tree takes, in GB, measured on a full build and test run (the tests' temporary
+# copies included) and on a build of one program; sanitizer trees are larger.
+full_tree_gb() { case "$sanitize" in address) echo 14 ;; thread) echo 14 ;; *) echo 11 ;; esac; }
+program_tree_gb() { case "$sanitize" in "") echo 4 ;; *) echo 6 ;; esac; }
+
+kb_as_gb() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1048576 }'; }
+
+# check_free_disk GB: says what the build needs and stops before building when the volume of the
+# build folder cannot hold the rest of a tree of GB gigabytes.
+check_free_disk() {
+  local tree_kb=$(( $1 * 1024 * 1024 )) used_kb=0 folder=$build_dir
+  [ -d "$build_dir" ] && used_kb=$(du -sk "$build_dir" 2>/dev/null | cut -f1)
+  while [ ! -d "$folder" ]; do folder=$(dirname "$folder"); done
+  local free_kb needed_kb=$(( tree_kb > used_kb ? tree_kb - used_kb : 0 ))
+  free_kb=$(df -Pk "$folder" | awk 'NR == 2 { print $4 }')
+  echo "The build tree in $build_dir takes about $1 GB:" \
+    "$(kb_as_gb $needed_kb) GB more needed, $(kb_as_gb "$free_kb") GB free."
+  if [ "$free_kb" -lt "$needed_kb" ]; then
+    echo "Not enough free disk to build: free $(kb_as_gb $(( needed_kb - free_kb ))) GB more" \
+      "on the volume of $folder, or set BUILD_DIR to a folder on a larger one." >&2
+    exit 1
+  fi
+}
+
 configure_and_build() {
+  check_free_disk "$([ -n "${1:-}" ] && program_tree_gb || full_tree_gb)"
   local configured=""
   [ -f "$build_dir/CMakeCache.txt" ] &&
     configured=$(sed -n 's/^QUARN_SANITIZE:[A-Z]*=//p' "$build_dir/CMakeCache.txt")

@@ -69,6 +69,8 @@ class ImportGeoTiffBackendTest : public application::testing::CoreFoldersTest {
     ASSERT_TRUE(QDir(application::paths::dataFolder()).removeRecursively());
     ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
     ASSERT_TRUE(sources.isValid());
+    // A roomy volume, whatever the machine's disk holds: only the low-disk case asks for less.
+    lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
   }
   void TearDown() override {
     lowDiskSpaceChecker::setFreeSpaceSource({});
