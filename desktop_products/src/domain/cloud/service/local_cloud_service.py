@@ -183,9 +183,9 @@ class LoggingHandler(cloud_endpoints.CloudRequestHandler):
 def serve(folder, modules):
     service_port, s3_port = folder.ports()
     if port_taken(s3_port):
-        raise SystemExit("Port 127.0.0.1:%d of the local S3 peer is taken by another program; "
-                         "stop it, or remove %s to choose new ports (and build again)."
-                         % (s3_port, folder.ports_file))
+        raise SystemExit("Port 127.0.0.1:%d of the local S3 peer is taken by another program: "
+                         "stop that program, or remove %s so that new ports are chosen (the "
+                         "application is then built for them)." % (s3_port, folder.ports_file))
     endpoints = cloud_endpoints.CloudEndpoints(
         cloud_endpoints.Accounts(folder.accounts), cloud_endpoints.Tokens(folder.tokens),
         events_path=folder.events,
@@ -195,9 +195,10 @@ def serve(folder, modules):
         server = cloud_endpoints.make_server(endpoints, LoggingHandler, folder.certificate,
                                              folder.key, service_port)
     except OSError as error:
-        raise SystemExit("Port 127.0.0.1:%d of the local cloud service is taken (%s); stop the "
-                         "program that holds it, or remove %s to choose new ports (and build "
-                         "again)." % (service_port, error.strerror, folder.ports_file))
+        raise SystemExit("Port 127.0.0.1:%d of the local cloud service is taken (%s): stop the "
+                         "program that holds it, or remove %s so that new ports are chosen (the "
+                         "application is then built for them)."
+                         % (service_port, error.strerror, folder.ports_file))
     os.makedirs(folder.s3, mode=0o700, exist_ok=True)
     try:
         peer, _ = s3_test_peer.launch(folder.s3, modules, folder.certificate, folder.key, s3_port,

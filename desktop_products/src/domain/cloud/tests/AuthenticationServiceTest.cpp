@@ -412,10 +412,10 @@ TEST(AuthenticationServiceTls, theCompiledInAuthoritiesSkipTheExpiredOne) {
   names.sort();
   QStringList expected = {"Amazon Root CA 1", "DigiCert High Assurance EV Root CA", "ISRG Root X1",
                           "Starfield Services Root Certificate Authority - G2"};
-#ifdef QUARN_LOCAL_CLOUD_BUILD
-  expected << QStringLiteral("Quarn local cloud service authority");
-  expected.sort();
-#endif
+  if (!QStringLiteral(QUARN_LOCAL_CLOUD_AUTHORITY).isEmpty()) {
+    expected << QStringLiteral("Quarn local cloud service authority");
+    expected.sort();
+  }
   EXPECT_EQ(names, expected);
   EXPECT_EQ(log.count(LogLevel::ERROR, "Baltimore_CyberTrust_Root.pem"), 1u);
   EXPECT_EQ(log.count(LogLevel::ERROR), 1u);
