@@ -7,10 +7,8 @@
 
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -21,6 +19,7 @@
 #include "domain/cloud/entities/OAuth2Token.h"
 #include "domain/cloud/services/AuthenticationService.h"
 #include "domain/cloud/testing/CloudTestSession.h"
+#include "domain/cloud/testing/LocalCloudService.h"
 
 namespace {
 
@@ -31,67 +30,19 @@ using quarn::log::LogLevel;
 using quarn::testing::LogCapture;
 
 constexpr int kWaitMs = 20000;
-const QString kAccount = QStringLiteral("user@quarn.localhost");
-
-QByteArray readAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using cloud::testing::LocalCloudService;
+const QString kAccount = LocalCloudService::kAccount;
 
 QByteArray settingsFiles() {
   QByteArray all;
   QDirIterator files(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
                      QDir::Files, QDirIterator::Subdirectories);
-  while (files.hasNext()) all += readAll(files.next());
+  while (files.hasNext()) {
+    QFile file(files.next());
+    if (file.open(QIODevice::ReadOnly)) all += file.readAll();
+  }
   return all;
 }
-
-// A service of its own in a temporary folder, on the authority of the
-// build (copied with its key), so that the build folder's service and its
-// accounts stay untouched.
-class LocalService {
- public:
-  LocalService() {
-    const QString authority = QStringLiteral(QUARN_LOCAL_CLOUD_AUTHORITY);
-    const QString key = QFileInfo(authority).absolutePath() + QStringLiteral("/ca-key.pem");
-    if (!QDir().mkpath(m_folder.filePath("authority")) ||
-        !QFile::copy(authority, m_folder.filePath("authority/ca.pem")) ||
-        !QFile::copy(key, m_folder.filePath("authority/ca-key.pem"))) {
-      return;
-    }
-    if (QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                          {QStringLiteral(QUARN_LOCAL_CLOUD_SERVICE), "setup", m_folder.path()}) !=
-        0) {
-      return;
-    }
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral("/usr/bin/python3"),
-                    {QStringLiteral(QUARN_LOCAL_CLOUD_SERVICE), "serve", m_folder.path(),
-                     QStringLiteral(QUARN_S3RVER_MODULES)});
-    while (!m_process.canReadLine() && m_process.waitForReadyRead(30000)) {
-    }
-    if (m_process.readLine().trimmed() != "READY") return;
-    m_port = readAll(m_folder.filePath("ports")).split(' ').value(0).toInt();
-    m_password = QString::fromUtf8(readAll(m_folder.filePath("passwords/" + kAccount)).trimmed());
-  }
-  ~LocalService() {
-    if (m_process.state() == QProcess::NotRunning) return;
-    m_process.terminate();
-    if (!m_process.waitForFinished(20000)) m_process.kill();
-    m_process.waitForFinished(5000);
-  }
-
-  bool started() const { return m_port > 0 && !m_password.isEmpty(); }
-  QString base() const { return QStringLiteral("https://127.0.0.1:%1").arg(m_port); }
-  const QString& password() const { return m_password; }
-  QByteArray log() const { return readAll(m_folder.filePath("service.log")); }
-
- private:
-  QTemporaryDir m_folder;
-  QProcess m_process;
-  int m_port = 0;
-  QString m_password;
-};
 
 std::optional<AuthenticationStatus> logIn(AuthenticationService& service,
                                           const QString& password) {
@@ -102,11 +53,9 @@ std::optional<AuthenticationStatus> logIn(AuthenticationService& service,
 }
 
 TEST(LocalCloudService, aBuildForItSignsInThroughItsAuthorityAndKeepsNoSecretInClear) {
-  if (QStringLiteral(QUARN_LOCAL_CLOUD_AUTHORITY).isEmpty()) {
-    GTEST_SKIP() << "a default build trusts no local authority";
-  }
+  if (!LocalCloudService::builtFor()) GTEST_SKIP() << "a default build trusts no local authority";
   if (Product::instance() == nullptr) application::testing::installTestEdition();
-  LocalService service;
+  LocalCloudService service;
   ASSERT_TRUE(service.started());
   cloud::testing::useBase(service.base());
   const LogCapture log(LogLevel::VERBOSE);
@@ -134,7 +83,7 @@ TEST(LocalCloudService, aBuildForItSignsInThroughItsAuthorityAndKeepsNoSecretInC
     EXPECT_TRUE(user.isConfirmed());
 
     const QByteArray settings = settingsFiles();
-    const QByteArray serviceLog = service.log();
+    const QByteArray serviceLog = service.read(QStringLiteral("service.log"));
     EXPECT_TRUE(serviceLog.contains("POST /oauth2/token/ 200")) << serviceLog.toStdString();
     for (const QString& secret :
          {service.password(), QString::fromLatin1(QUrl::toPercentEncoding(service.password())),
