@@ -429,13 +429,17 @@ class CloudRequestHandler(http.server.BaseHTTPRequestHandler):
     # One request per connection: Qt resends a request whose kept-alive
     # connection was closed, which would hide a dropped connection.
     protocol_version = "HTTP/1.0"
+    # Bytes of the largest body read; None: no limit.
+    max_body = None
 
     def log_message(self, *args):
         pass
 
     def read_request(self):
-        """(body bytes, form fields)."""
+        """(body bytes, form fields); None for a body too large to read."""
         length = int(self.headers.get("Content-Length", "0") or "0")
+        if self.max_body is not None and length > self.max_body:
+            return None, []
         body = self.rfile.read(length) if length > 0 else b""
         form = []
         if self.headers.get("Content-Type", "").startswith("application/x-www-form-urlencoded"):
@@ -452,6 +456,12 @@ class CloudRequestHandler(http.server.BaseHTTPRequestHandler):
         self.wfile.write(payload)
 
     def endpoint_reply(self, body, form):
+        """Answers from the server's endpoints (413 for a body too large to
+        read); the status sent."""
+        if body is None:
+            self.close_connection = True
+            self.reply(413, b'{"detail":"body too large"}')
+            return 413
         status, payload = self.server.endpoints.answer(self.command, self.path, self.headers,
                                                        body, form)
         self.reply(status, payload)

@@ -167,6 +167,7 @@ def port_taken(port):
 
 
 class LoggingHandler(cloud_endpoints.CloudRequestHandler):
+    max_body = 16 * 1024 * 1024  # layers go to the S3 peer, not here
     log_path = None
     log_lock = threading.Lock()
 

@@ -281,6 +281,15 @@ class Service(unittest.TestCase):
             self.assertIn("POST /oauth2/token/ 200", log.read())
         self.assertEqual(private_files(self.root), [])
 
+    def test_a_body_too_large_is_refused_unread(self):
+        self.start()
+        context = ssl.create_default_context(cafile=self.folder.authority)
+        with socket.create_connection(("127.0.0.1", self.folder.ports()[0]), timeout=20) as raw:
+            with context.wrap_socket(raw, server_hostname="127.0.0.1") as tls:
+                tls.sendall(b"POST /logging_proxy/api/v3/mp-bulk/ HTTP/1.0\r\n"
+                            b"Content-Length: 100000000\r\n\r\n[")
+                self.assertTrue(tls.recv(100).startswith(b"HTTP/1.0 413"))
+
     def test_listens_on_loopback_only(self):
         self.start()
         service, s3 = self.folder.ports()
