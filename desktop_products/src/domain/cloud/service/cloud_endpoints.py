@@ -140,6 +140,9 @@ class Accounts:
             self._reload()
             entry = self._accounts.get(email)
         if entry is None or password is None:
+            # The same work as a check, so that the time taken tells
+            # nothing about which addresses have an account.
+            self._hash(password or "", b"\0" * 16, SCRYPT)
             return False
         expected = bytes.fromhex(entry["hash"])
         return hmac.compare_digest(self._hash(password, bytes.fromhex(entry["salt"]), entry),

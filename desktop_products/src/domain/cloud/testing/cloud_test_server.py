@@ -11,10 +11,12 @@ ended yesterday. Every request is recorded as one JSON line in
 <folder>/requests.jsonl: method, path, headers, body, the form fields of a
 form body in order, and the answer given.
 
-The services' endpoints answer as the client expects them to: the token
-endpoint issues JWT-shaped tokens for the password grant of a known user and
-for the refresh grant (a refresh token works once), and the endpoints that
-need a bearer token answer 401 to an issued token past its expiry.
+The endpoints are the local cloud service's (../service/cloud_endpoints.py)
+with the plans below on top; they answer as the client expects them to: the
+token endpoint issues JWT-shaped tokens for the password grant of a known
+user and for the refresh grant (a refresh token works once), and the
+endpoints that need a bearer token answer 401 to an issued token past its
+expiry.
 
 Commands on standard input, each acknowledged with "OK":
   plan <path> <answer> [<answer> ...]   answers for the next requests to path
