@@ -10,10 +10,12 @@
 #                        must not hold them yet (default: BUILD_DIR/map-brighton, replaced on
 #                        every run)
 #   ./project.sh app [--edition quillon|ostrel] [ARGUMENTS...]
-#                        install missing packages, build the desktop application and start it:
-#                        build/bin/VelmoraQuillon (the emergency-response edition, the default) or
-#                        build/bin/VelmoraOstrel (the agriculture edition); ARGUMENTS go to the
-#                        program (a project file, --help); under xvfb-run when there is no display
+#                        install missing packages, build the desktop application for the local
+#                        cloud service (BUILD_DIR/local-cloud), start that service and the
+#                        application: build/bin/VelmoraQuillon (the emergency-response edition,
+#                        the default) or build/bin/VelmoraOstrel (the agriculture edition);
+#                        ARGUMENTS go to the program (a project file, --help); under xvfb-run
+#                        when there is no display; the service stops when the application quits
 #   ./project.sh build   install missing packages and build
 #   ./project.sh bench   build and run the benchmarks
 #
@@ -121,6 +123,62 @@ shared_data_dir() {
   sed -n 's/^QUARN_SHARED_DATA_DIR:[A-Z]*=//p' "$build_dir/CMakeCache.txt"
 }
 
+# The cloud service on this machine that the application signs in to, its files in
+# BUILD_DIR/local-cloud (desktop_products/src/domain/cloud/service/local_cloud_service.py).
+local_cloud_service=$root/desktop_products/src/domain/cloud/service/local_cloud_service.py
+
+# Makes the local cloud service's folder once (authority, ports, first account; what it made is
+# kept in local_cloud_made to be shown before the window) and configures the build for it.
+configure_local_cloud() {
+  local folder="$build_dir/local-cloud"
+  mkdir -p "$build_dir"
+  local_cloud_made=$(/usr/bin/python3 "$local_cloud_service" setup "$folder")
+  read -r local_cloud_port local_s3_port < "$folder/ports"
+  local -A wanted=(
+    [QUARN_LOCAL_CLOUD_ADDRESS]="127.0.0.1:$local_cloud_port"
+    [QUARN_LOCAL_CLOUD_AUTHORITY]="$folder/authority/ca.pem"
+    [QUARN_LOCAL_S3_ADDRESS]="127.0.0.1:$local_s3_port")
+  local name definitions=() stale=""
+  [ -f "$build_dir/build.ninja" ] || stale=yes
+  for name in "${!wanted[@]}"; do
+    definitions+=("-D$name=${wanted[$name]}")
+    [ "$(sed -n "s/^$name:[A-Z]*=//p" "$build_dir/CMakeCache.txt" 2>/dev/null)" = "${wanted[$name]}" ] ||
+      stale=yes
+  done
+  [ -z "$stale" ] && return 0
+  cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
+    -DQUARN_SANITIZE="$sanitize" "${definitions[@]}"
+}
+
+# Starts the local cloud service and its S3 peer in the background; a taken port ends the script
+# with the service's message before anything runs.
+start_local_cloud() {
+  local output
+  output=$(mktemp)
+  # python3 itself in the background, so that $! is the service's own process
+  /usr/bin/python3 "$local_cloud_service" serve "$build_dir/local-cloud" \
+    "$build_dir/s3peer/node_modules" >"$output" 2>&1 &
+  local_cloud_pid=$!
+  trap stop_local_cloud EXIT
+  until grep -q '^READY$' "$output"; do
+    if ! kill -0 "$local_cloud_pid" 2>/dev/null; then
+      local_cloud_pid=""
+      cat "$output" >&2
+      rm -f "$output"
+      exit 1
+    fi
+    sleep 0.1
+  done
+  rm -f "$output"
+}
+
+stop_local_cloud() {
+  [ -n "${local_cloud_pid:-}" ] || return 0
+  kill "$local_cloud_pid" 2>/dev/null || true
+  wait "$local_cloud_pid" 2>/dev/null || true
+  local_cloud_pid=""
+}
+
 # run_application [--edition quillon|ostrel] [ARGUMENTS...]
 run_application() {
   local program=VelmoraQuillon
@@ -132,10 +190,18 @@ run_application() {
     esac
     shift 2
   fi
+  configure_local_cloud
   configure_and_build "$program"
+  start_local_cloud
+  echo "Local cloud service on https://127.0.0.1:$local_cloud_port (S3 peer on port $local_s3_port)," \
+    "stopped when the application quits."
+  [ -n "$local_cloud_made" ] && echo "$local_cloud_made"
   local display=()
   [ -z "${DISPLAY:-}" ] && display=(xvfb-run -a)
-  "${display[@]}" "$build_dir/bin/$program" "$@"
+  local status=0
+  "${display[@]}" "$build_dir/bin/$program" "$@" || status=$?
+  stop_local_cloud
+  return "$status"
 }
 
 # run_main_program OUTPUT_FOLDER [--overwrite]
@@ -148,10 +214,10 @@ case "${1:-}" in
   test) install_packages; install_s3_peer; configure_and_build; run_tests ;;
   build) install_packages; install_s3_peer; configure_and_build ;;
   bench) install_packages; install_s3_peer; configure_and_build; run_benchmarks ;;
-  app) shift; install_packages; run_application "$@" ;;
+  app) shift; install_packages; install_s3_peer; run_application "$@" ;;
   run)
     install_packages
     if [ -n "${2:-}" ]; then run_main_program "$2"; else run_main_program "$build_dir/map-brighton" --overwrite; fi
     ;;
-  *) sed -n '2,22p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+  *) sed -n '2,24p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
 esac

@@ -29,7 +29,8 @@ enum class AuthenticationStatus : int {
   NETWORK_ERROR = 4,
   SSL_ERROR = 5,
   CANCELED = 6,
-  OTHER_ERROR = 7
+  OTHER_ERROR = 7,
+  NO_SERVICE_CONFIGURED = 8  // the build names no cloud service: nothing was sent
 };
 Q_ENUM_NS(AuthenticationStatus)
 

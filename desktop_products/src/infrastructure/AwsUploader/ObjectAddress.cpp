@@ -13,12 +13,21 @@ using common::helpers::CommonSettings;
 
 constexpr int kMaxKeyBytes = 1024;
 
-// Empty unless the staging switch is on and a test endpoint is stored.
-QString testEndpoint() {
+// The S3 peer of the local cloud service in a build made for it; empty in
+// any other build.
+constexpr const char* kLocalEndpoint = QUARN_LOCAL_S3_ENDPOINT;
+
+// The test endpoint while the staging switch is on and one is stored, else
+// the local peer's; empty: Amazon S3.
+QString endpointOverride() {
   CommonSettings* settings = CommonSettings::instance();
-  if (settings == nullptr || !settings->useStagingServers()) return {};
-  const QString section = CommonSettings::toString(CommonSettings::Section::DEVELOPMENT);
-  return settings->read(section, QStringLiteral("S3Endpoint"), QString(), {}).toString();
+  if (settings != nullptr && settings->useStagingServers()) {
+    const QString section = CommonSettings::toString(CommonSettings::Section::DEVELOPMENT);
+    const QString stored =
+        settings->read(section, QStringLiteral("S3Endpoint"), QString(), {}).toString();
+    if (!stored.isEmpty()) return stored;
+  }
+  return QString::fromLatin1(kLocalEndpoint);
 }
 
 }  // namespace
@@ -57,7 +66,7 @@ ObjectAddress ObjectAddress::resolve(const QString& bucket, const QString& regio
   if (!isValidRegion(region)) return {{}, QStringLiteral("invalid region")};
   const QString path = encodeKey(key);
   if (path.isEmpty()) return {{}, QStringLiteral("invalid object key")};
-  const QString endpoint = testEndpoint();
+  const QString endpoint = endpointOverride();
   if (endpoint.isEmpty()) {
     return {QStringLiteral("https://%1.s3.dualstack.%2.amazonaws.com/%3").arg(bucket, region, path),
             {}};
@@ -65,7 +74,7 @@ ObjectAddress ObjectAddress::resolve(const QString& bucket, const QString& regio
   const QUrl endpointUrl(endpoint, QUrl::StrictMode);
   if (!endpointUrl.isValid() || endpointUrl.scheme() != QLatin1String("https") ||
       endpointUrl.host().isEmpty()) {
-    return {{}, QStringLiteral("the test endpoint is not an https URL")};
+    return {{}, QStringLiteral("the S3 endpoint is not an https URL")};
   }
   QString base = endpointUrl.toString(QUrl::RemoveQuery | QUrl::RemoveFragment);
   while (base.endsWith(QLatin1Char('/'))) base.chop(1);

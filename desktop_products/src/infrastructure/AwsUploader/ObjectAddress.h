@@ -11,6 +11,8 @@
 // setting "Development" / "StagingServers" is true, an https URL stored under
 // "Development" / "S3Endpoint" takes its place, path style:
 // "<endpoint>/<bucket>/<key>" (test peers serve every bucket on one host).
+// A build for the local cloud service sends every object to its S3 peer,
+// path style, unless a test endpoint is in use.
 
 #include <QString>
 

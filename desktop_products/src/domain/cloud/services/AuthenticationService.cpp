@@ -48,6 +48,16 @@ AuthenticationService::~AuthenticationService() = default;
 QSslConfiguration AuthenticationService::generateSslConfiguration() { return m_sslConfiguration; }
 
 void AuthenticationService::logIn(const QString& username, const QString& password) {
+  if (helpers::UrlHelper::cloudUrl().isEmpty()) {
+    // Queued, as a reply would be: the caller is still entering its state.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          emit authenticationFinished(AuthenticationStatus::NO_SERVICE_CONFIGURED, OAuth2Token());
+        },
+        Qt::QueuedConnection);
+    return;
+  }
   QUrlQuery form;
   // Encoded beforehand, so that "+", "&", "=" and "%" keep their meaning.
   form.addQueryItem(QStringLiteral("grant_type"), QStringLiteral("password"));
@@ -66,10 +76,13 @@ void AuthenticationService::onLoginReply(GenericStatus status, const QByteArray&
                                          int httpStatus) {
   const auto [value, parseError] = helpers::request::extractJson(kTag, body);
   if (status != GenericStatus::SUCCESS) {
-    emit authenticationFinished(refused(value, httpStatus)
-                                    ? AuthenticationStatus::INVALID_CREDENTIALS
-                                    : AuthenticationStatus::NETWORK_ERROR,
-                                OAuth2Token());
+    AuthenticationStatus outcome = AuthenticationStatus::NETWORK_ERROR;
+    if (status == GenericStatus::SSL_ERROR) {
+      outcome = AuthenticationStatus::SSL_ERROR;  // a refused certificate
+    } else if (refused(value, httpStatus)) {
+      outcome = AuthenticationStatus::INVALID_CREDENTIALS;
+    }
+    emit authenticationFinished(outcome, OAuth2Token());
     return;
   }
   const OAuth2Token token(value.toObject());

@@ -38,7 +38,8 @@ class AuthenticationService : public interfaces::AuthenticationProviderInterface
   ~AuthenticationService() override;
 
   // The outcome arrives as authenticationFinished; every call sends its own
-  // request.
+  // request, except in a build without a cloud service, which sends nothing
+  // and answers NO_SERVICE_CONFIGURED.
   void logIn(const QString& username, const QString& password);
   // Empties the held and the stored token and the stored user record.
   // Nothing is sent.

@@ -11,10 +11,12 @@ ended yesterday. Every request is recorded as one JSON line in
 <folder>/requests.jsonl: method, path, headers, body, the form fields of a
 form body in order, and the answer given.
 
-The services' endpoints answer as the client expects them to: the token
-endpoint issues JWT-shaped tokens for the password grant of a known user and
-for the refresh grant (a refresh token works once), and the endpoints that
-need a bearer token answer 401 to an issued token past its expiry.
+The endpoints are the local cloud service's (../service/cloud_endpoints.py)
+with the plans below on top; they answer as the client expects them to: the
+token endpoint issues JWT-shaped tokens for the password grant of a known
+user and for the refresh grant (a refresh token works once), and the
+endpoints that need a bearer token answer 401 to an issued token past its
+expiry.
 
 Commands on standard input, each acknowledged with "OK":
   plan <path> <answer> [<answer> ...]   answers for the next requests to path
@@ -35,32 +37,49 @@ answer at all), "delay:<ms>:<status>", "body:<base64>:<status>" (that body),
 
 import base64
 import datetime
-import http.server
 import json
 import os
 import shutil
-import ssl
 import subprocess
 import sys
 import threading
 import time
-import urllib.parse
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "service"))
+import cloud_endpoints  # noqa: E402  (the endpoints the local service serves too)
 
 lock = threading.Lock()
 stopping = threading.Event()
 plans = {}
 defaults = {}
-users = {}
-token_state = {"expires_in": 3600, "issued": 0}
-account = {"body": None}  # the current user's reply body; None: USER
-latest = {"version": "2.4.1"}
-access_expiry = {}      # issued access token -> expiry (time.time())
-refresh_tokens = set()  # refresh tokens not used yet
 
-AUTH_PATH = "/oauth2/token/"
-BEARER_PATHS = ("/user_account/", "/rest/", "/logging_proxy/", "/tokens", "/quotas")
 USER = {"id": 7, "uuid": "7d0f2c1e-5a4b-4c3d-9e8f-0a1b2c3d4e5f", "email": "pilot@example.com",
         "country": "DE", "preferred_language": "de", "is_confirmed": True}
+
+
+class TestEndpoints(cloud_endpoints.CloudEndpoints):
+    """The shared endpoints with the tests' plans on top: every token is
+    taken (tests send made-up ones) and the current user is the planned
+    record, USER unless set."""
+
+    accepts_unknown_tokens = True
+
+    def __init__(self):
+        super().__init__(cloud_endpoints.Accounts(), cloud_endpoints.Tokens(),
+                         latest_version="2.4.1")
+        self.account = None  # the current user's reply body; None: USER
+
+    def account_body(self, owner):
+        with lock:
+            body = self.account
+        return 200, body.encode() if body is not None else json.dumps(USER).encode()
+
+    def other_answer(self, method, path, owner):
+        if path == "/tokens":
+            return 200, b'{"access_token":"sentinel-hub-token","expires_in":3600}'
+        if path == "/quotas":
+            return 200, b"42.75"
+        return 200, b"{}"
 
 
 def next_answer(path):
@@ -71,89 +90,12 @@ def next_answer(path):
         return defaults.get(path, "200")
 
 
-def b64url(data):
-    return base64.urlsafe_b64encode(json.dumps(data).encode()).rstrip(b"=").decode()
-
-
-def issue_tokens():
-    """A new token pair, as the token endpoint's JSON; under the lock."""
-    token_state["issued"] += 1
-    n = token_state["issued"]
-    expires_in = token_state["expires_in"]
-    access = "%s.%s.sig%d" % (b64url({"alg": "HS256", "typ": "JWT"}), b64url({"n": n}), n)
-    refresh = "refresh-%d-%s" % (n, os.urandom(6).hex())
-    access_expiry[access] = time.time() + expires_in
-    refresh_tokens.add(refresh)
-    return {"access_token": access, "refresh_token": refresh, "expires_in": expires_in,
-            "token_type": "Bearer"}
-
-
-def token_answer(form):
-    """(status, JSON) of the token endpoint for the form's fields."""
-    fields = dict(form)
-    with lock:
-        if fields.get("grant_type") == "password":
-            if users.get(fields.get("username")) == fields.get("password"):
-                return 200, issue_tokens()
-        elif fields.get("grant_type") == "refresh_token":
-            if fields.get("refresh_token") in refresh_tokens:
-                refresh_tokens.discard(fields["refresh_token"])
-                return 200, issue_tokens()
-    return 400, {"error": "invalid_grant"}
-
-
-def endpoint_answer(method, path, headers, form):
-    """(status, body bytes) of the path's own answer."""
-    if path.startswith(BEARER_PATHS):
-        token = headers.get("Authorization", "")[len("Bearer "):]
-        with lock:
-            expiry = access_expiry.get(token)
-        if expiry is not None and expiry < time.time():
-            return 401, b'{"detail":"token expired"}'
-    if path == AUTH_PATH and method == "POST":
-        status, data = token_answer(form)
-        return status, json.dumps(data).encode()
-    if path == "/user_account/api/v3/users/current/":
-        with lock:
-            body = account["body"]
-        return 200, body.encode() if body is not None else json.dumps(USER).encode()
-    if path.startswith("/rest/license_manager/v4/product_release/") and path.endswith("/latest/"):
-        with lock:
-            version = latest["version"]
-        return 200, json.dumps({"version": version,
-                                "release_date": "2026-11-02T08:00:00Z"}).encode()
-    if path == "/tokens":
-        return 200, b'{"access_token":"sentinel-hub-token","expires_in":3600}'
-    if path == "/quotas":
-        return 200, b"42.75"
-    return 200, b"{}"
-
-
-class Handler(http.server.BaseHTTPRequestHandler):
-    # One request per connection: Qt resends a request whose kept-alive
-    # connection was closed, which would hide a dropped connection.
-    protocol_version = "HTTP/1.0"
+class Handler(cloud_endpoints.CloudRequestHandler):
     records = None
 
-    def log_message(self, *args):
-        pass
-
-    def reply(self, status, payload, extra_headers=()):
-        self.send_response(status)
-        for key, value in extra_headers:
-            self.send_header(key, value)
-        self.send_header("Content-Type", "application/json")
-        self.send_header("Content-Length", str(len(payload)))
-        self.end_headers()
-        self.wfile.write(payload)
-
     def answer(self):
-        length = int(self.headers.get("Content-Length", "0"))
-        body = self.rfile.read(length) if length > 0 else b""
+        body, form = self.read_request()
         text = body.decode("utf-8", "replace")
-        form = []
-        if self.headers.get("Content-Type", "").startswith("application/x-www-form-urlencoded"):
-            form = urllib.parse.parse_qsl(text, keep_blank_values=True)
         answer = next_answer(self.path)
         record = {
             "method": self.command,
@@ -199,11 +141,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if status != 200:
             self.reply(status, b"{}")
             return
-        self.reply(*endpoint_answer(self.command, self.path, self.headers, form))
-
-    do_POST = answer
-    do_GET = answer
-    do_PUT = answer
+        self.endpoint_reply(body, form)
 
 
 def make_authority(folder, san, expired):
@@ -256,11 +194,8 @@ def main():
         san = sys.argv[sys.argv.index("--san") + 1]
     cert, key = make_authority(folder, san, "--expired" in sys.argv)
     Handler.records = open(os.path.join(folder, "requests.jsonl"), "a", encoding="utf-8")
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    server.daemon_threads = True
-    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    context.load_cert_chain(cert, key)
-    server.socket = context.wrap_socket(server.socket, server_side=True)
+    endpoints = TestEndpoints()
+    server = cloud_endpoints.make_server(endpoints, Handler, cert, key)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     print("PORT %d" % server.server_address[1], flush=True)
     for line in sys.stdin:
@@ -280,13 +215,13 @@ def main():
                 defaults[path] = answer
             elif command == "user":
                 user = json.loads(rest)
-                users[user["username"]] = user["password"]
+                endpoints.accounts.add(user["username"], user["password"], dict(USER))
             elif command == "expires":
-                token_state["expires_in"] = int(rest)
+                endpoints.tokens.expires_in = int(rest)
             elif command == "account":
-                account["body"] = rest
+                endpoints.account = rest
             elif command == "latest":
-                latest["version"] = rest
+                endpoints.latest_version = rest
         print("OK", flush=True)
     stopping.set()
     server.shutdown()

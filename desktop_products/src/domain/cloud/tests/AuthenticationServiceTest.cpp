@@ -11,6 +11,7 @@
 #include <atomic>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "Common/utils/testing/LogCapture.h"
 #include "Common/utils/testing/RunProgram.h"
@@ -319,13 +320,39 @@ TEST_F(AuthenticationServiceTest, offlineLoginFailsAtOnceAndKeepsTheStoredToken)
   const int requests = m_server.requests().size();
   const QString refused = CloudTestServer::refusedBase();
   ASSERT_FALSE(refused.isEmpty());
-  for (const QString& base : {QString(), refused}) {
+  // No base at all: no cloud service in this build, which is not a network
+  // failure.
+  const std::pair<QString, AuthenticationStatus> cases[] = {
+      {QString(), AuthenticationStatus::NO_SERVICE_CONFIGURED},
+      {refused, AuthenticationStatus::NETWORK_ERROR}};
+  for (const auto& [base, expected] : cases) {
     SCOPED_TRACE(base.toStdString());
     cloud::testing::useBase(base);
-    EXPECT_EQ(m_session.signIn(), AuthenticationStatus::NETWORK_ERROR);
+    EXPECT_EQ(m_session.signIn(), expected);
     EXPECT_EQ(OAuth2Token::readFromSettings(), before);
   }
   EXPECT_EQ(m_server.requests().size(), requests);
+}
+
+// A certificate the client refuses fails the login as a TLS failure, and the
+// password never leaves.
+TEST(AuthenticationServiceTls, aRefusedCertificateFailsTheLoginAsSsl) {
+  CloudTestServer trusted;
+  CloudTestServer other;
+  CloudTestServer otherHost({QStringLiteral("DNS:other.example"), false});
+  CloudTestServer expired({QStringLiteral("IP:127.0.0.1"), true});
+  for (const CloudTestServer* peer : {&trusted, &other, &otherHost, &expired}) {
+    ASSERT_TRUE(peer->started());
+  }
+  const std::pair<const char*, CloudTestServer*> cases[] = {
+      {"another authority", &other}, {"another host", &otherHost}, {"expired", &expired}};
+  for (const auto& [name, peer] : cases) {
+    SCOPED_TRACE(name);
+    cloud::testing::CloudTestSession session(
+        *peer, peer == &other ? trusted.authorityFolder() : QString());
+    EXPECT_EQ(session.signIn(), AuthenticationStatus::SSL_ERROR);
+    EXPECT_TRUE(peer->requests().isEmpty());
+  }
 }
 
 // The client's verdict on each peer matches curl's with the same authority.
@@ -383,9 +410,13 @@ TEST(AuthenticationServiceTls, theCompiledInAuthoritiesSkipTheExpiredOne) {
     names << certificate.subjectInfo(QSslCertificate::CommonName).join(' ');
   }
   names.sort();
-  EXPECT_EQ(names,
-            QStringList({"Amazon Root CA 1", "DigiCert High Assurance EV Root CA", "ISRG Root X1",
-                         "Starfield Services Root Certificate Authority - G2"}));
+  QStringList expected = {"Amazon Root CA 1", "DigiCert High Assurance EV Root CA", "ISRG Root X1",
+                          "Starfield Services Root Certificate Authority - G2"};
+  if (!QStringLiteral(QUARN_LOCAL_CLOUD_AUTHORITY).isEmpty()) {
+    expected << QStringLiteral("Quarn local cloud service authority");
+    expected.sort();
+  }
+  EXPECT_EQ(names, expected);
   EXPECT_EQ(log.count(LogLevel::ERROR, "Baltimore_CyberTrust_Root.pem"), 1u);
   EXPECT_EQ(log.count(LogLevel::ERROR), 1u);
 }

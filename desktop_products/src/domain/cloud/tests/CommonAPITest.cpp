@@ -133,7 +133,7 @@ TEST(CommonAPITest, trustsOnlyTheAuthoritiesGiven) {
     SCOPED_TRACE(c.name);
     CloudTestSession session(server, c.folder);
     // Even the token request fails its handshake.
-    EXPECT_EQ(session.signIn(), cloud::AuthenticationStatus::NETWORK_ERROR);
+    EXPECT_EQ(session.signIn(), cloud::AuthenticationStatus::SSL_ERROR);
     CommonAPI api(&session.authentication());
     session.authentication().updateToken(
         cloud::entities::OAuth2Token(QJsonObject{{"access_token", "eyJhbGciOiJIUzI1NiJ9.e30.x"},

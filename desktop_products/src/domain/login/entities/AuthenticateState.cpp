@@ -18,6 +18,8 @@ notification::Code noticeOf(cloud::AuthenticationStatus status) {
       return notification::Code::AUTHENTICATION_FAILED_NETWORK_PROBLEM;
     case cloud::AuthenticationStatus::SSL_ERROR:
       return notification::Code::AUTHENTICATION_FAILED_SSL_PROBLEM;
+    case cloud::AuthenticationStatus::NO_SERVICE_CONFIGURED:
+      return notification::Code::AUTHENTICATION_FAILED_NO_CLOUD_SERVICE;
     case cloud::AuthenticationStatus::NO_CREDENTIALS_PROVIDED:
     case cloud::AuthenticationStatus::INVALID_JSON:
     case cloud::AuthenticationStatus::OTHER_ERROR:

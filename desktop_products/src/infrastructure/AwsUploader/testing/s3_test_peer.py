@@ -9,7 +9,8 @@ start makes a test authority in <folder> (cert.pem, key.pem, by
 its objects under <folder>/data, the bucket "quarn-test", the credentials
 S3RVER / S3RVER and its log in <folder>/s3rver.log, and writes its port to
 <folder>/port and its pid to <folder>/pid once it listens. stop ends it,
-waits until the process is gone and removes the stored objects.
+waits until the process is gone and removes the stored objects. The local
+cloud service starts its own peer through launch().
 """
 
 import os
@@ -24,21 +25,35 @@ BUCKET = "quarn-test"
 
 
 def start(folder, modules):
-    cli = os.path.join(os.path.abspath(modules), "@20minutes", "s3rver", "lib", "cli")
-    if not os.path.exists(cli + ".js"):
-        sys.exit("s3rver is not installed in %s: run ./project.sh build" % modules)
     os.makedirs(folder, exist_ok=True)
     stop(folder)
     cert, key = os.path.join(folder, "cert.pem"), os.path.join(folder, "key.pem")
     subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
                     "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
                     "-keyout", key, "-out", cert], check=True, capture_output=True)
+    try:
+        process, port = launch(folder, modules, cert, key)
+    except RuntimeError as error:
+        sys.exit(str(error))
+    with open(os.path.join(folder, "port"), "w") as out:
+        out.write(str(port))
+    with open(os.path.join(folder, "pid"), "w") as out:
+        out.write(str(process.pid))
+
+
+def launch(folder, modules, cert, key, port=0, bucket=BUCKET):
+    """Starts s3rver on 127.0.0.1:port (0: a free one) with its objects under
+    <folder>/data and its log in <folder>/s3rver.log; (process, port) once it
+    listens. Raises RuntimeError, saying why, when it does not start."""
+    cli = os.path.join(os.path.abspath(modules), "@20minutes", "s3rver", "lib", "cli")
+    if not os.path.exists(cli + ".js"):
+        raise RuntimeError("s3rver is not installed in %s: run ./project.sh build" % modules)
     log_path = os.path.join(folder, "s3rver.log")
     script = 'require(process.argv[1]).parseAsync(process.argv.slice(2), {from: "user"})'
     with open(log_path, "wb") as log:
         process = subprocess.Popen(
             ["node", "-e", script, cli, "-d", os.path.join(folder, "data"), "-a", "127.0.0.1",
-             "-p", "0", "--key", key, "--cert", cert, "--configure-bucket", BUCKET,
+             "-p", str(port), "--key", key, "--cert", cert, "--configure-bucket", bucket,
              "--no-vhost-buckets"],
             stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
             start_new_session=True)
@@ -47,16 +62,13 @@ def start(folder, modules):
         with open(log_path, "rb") as log:
             found = re.search(rb"listening on 127\.0\.0\.1:(\d+)", log.read())
         if found:
-            with open(os.path.join(folder, "port"), "w") as out:
-                out.write(found.group(1).decode())
-            with open(os.path.join(folder, "pid"), "w") as out:
-                out.write(str(process.pid))
-            return
+            return process, int(found.group(1))
         if process.poll() is not None:
             break
         time.sleep(0.1)
     process.kill()
-    sys.exit("s3rver did not start; its log:\n" + open(log_path).read())
+    process.wait()
+    raise RuntimeError("s3rver did not start; its log:\n" + open(log_path).read())
 
 
 def stop(folder):

@@ -70,12 +70,20 @@ TEST(ObjectAddress, KeysAreEncodedPerSegment) {
   EXPECT_TRUE(encodeKey(QString(1025, QLatin1Char('k'))).isEmpty());
 }
 
-TEST(ObjectAddress, ProductionUsesTheDualStackVirtualHost) {
+// Without a test endpoint: Amazon S3, or in a build for the local cloud
+// service its S3 peer.
+QString productionUrl(const QString& bucket, const QString& region, const QString& path) {
+  const QString local = QStringLiteral(QUARN_LOCAL_S3_ENDPOINT);
+  if (!local.isEmpty()) return local + '/' + bucket + '/' + path;
+  return QStringLiteral("https://%1.s3.dualstack.%2.amazonaws.com/%3").arg(bucket, region, path);
+}
+
+TEST(ObjectAddress, ProductionUsesTheDualStackVirtualHostOrTheLocalPeer) {
   const ObjectAddress address = ObjectAddress::resolve(
       QStringLiteral("shares"), QStringLiteral("eu-west-1"), QStringLiteral("p 1/ortho.tif"));
   ASSERT_TRUE(address.isValid()) << address.error.toStdString();
-  EXPECT_EQ(address.url,
-            QStringLiteral("https://shares.s3.dualstack.eu-west-1.amazonaws.com/p%201/ortho.tif"));
+  EXPECT_EQ(address.url, productionUrl(QStringLiteral("shares"), QStringLiteral("eu-west-1"),
+                                       QStringLiteral("p%201/ortho.tif")));
 }
 
 TEST(ObjectAddress, RefusedPartsGiveNoUrl) {
@@ -97,7 +105,8 @@ TEST(ObjectAddress, TestEndpointIsPathStyleAndHttpsOnly) {
   EXPECT_EQ(ObjectAddress::resolve(QStringLiteral("shares"), QStringLiteral("us-east-1"),
                                    QStringLiteral("k"))
                 .url,
-            QStringLiteral("https://shares.s3.dualstack.us-east-1.amazonaws.com/k"));
+            productionUrl(QStringLiteral("shares"), QStringLiteral("us-east-1"),
+                          QStringLiteral("k")));
   setDevelopment(QStringLiteral("StagingServers"), true);
   EXPECT_EQ(ObjectAddress::resolve(QStringLiteral("shares"), QStringLiteral("us-east-1"),
                                    QStringLiteral("a/b"))

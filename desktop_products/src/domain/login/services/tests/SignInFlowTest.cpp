@@ -324,11 +324,7 @@ TEST_F(SignInFlow, anUntrustedServiceGetsNoPassword) {
   LoginManager& manager = m_harness.makeManager();
   ASSERT_TRUE(m_harness.startAndWait());
   ASSERT_TRUE(m_harness.signInAndWait(kEmail, kPassword));
-  ASSERT_EQ(m_harness.record->notices.size(), 1);
-  // The service reports a refused certificate as a network failure.
-  EXPECT_TRUE(m_harness.record->notices.first() == "ERROR AUTHENTICATION_FAILED_SSL_PROBLEM" ||
-              m_harness.record->notices.first() == "ERROR AUTHENTICATION_FAILED_NETWORK_PROBLEM")
-      << m_harness.record->notices.first().toStdString();
+  EXPECT_EQ(m_harness.record->notices, QStringList{"ERROR AUTHENTICATION_FAILED_SSL_PROBLEM"});
   EXPECT_TRUE(manager.canLogin());
   EXPECT_TRUE(untrusted.requests().isEmpty());
 
@@ -346,7 +342,7 @@ TEST_F(SignInFlow, anUntrustedServiceGetsNoPassword) {
 TEST_F(SignInFlow, eachFailureShowsItsNotice) {
   LoginManager& manager = m_harness.makeManager();
   ASSERT_TRUE(m_harness.startAndWait());
-  m_harness.server().plan(kTokenPath, {"never", "never", "never", "never", "never"});
+  m_harness.server().plan(kTokenPath, {"never", "never", "never", "never", "never", "never"});
   struct SignInCase {
     cloud::AuthenticationStatus status;
     const char* notice;  // "" for none
@@ -356,7 +352,9 @@ TEST_F(SignInFlow, eachFailureShowsItsNotice) {
       {cloud::AuthenticationStatus::NETWORK_ERROR, "ERROR AUTHENTICATION_FAILED_NETWORK_PROBLEM"},
       {cloud::AuthenticationStatus::INVALID_JSON, "ERROR AUTHENTICATION_FAILED"},
       {cloud::AuthenticationStatus::NO_CREDENTIALS_PROVIDED, "ERROR AUTHENTICATION_FAILED"},
-      {cloud::AuthenticationStatus::OTHER_ERROR, "ERROR AUTHENTICATION_FAILED"}};
+      {cloud::AuthenticationStatus::OTHER_ERROR, "ERROR AUTHENTICATION_FAILED"},
+      {cloud::AuthenticationStatus::NO_SERVICE_CONFIGURED,
+       "ERROR AUTHENTICATION_FAILED_NO_CLOUD_SERVICE"}};
   for (const SignInCase& c : signIns) {
     SCOPED_TRACE(c.notice);
     m_harness.record->notices.clear();
@@ -437,8 +435,13 @@ TEST_F(SignInFlow, withoutAServiceHostNothingHangs) {
     ASSERT_TRUE(m_harness.startAndWait());
     EXPECT_EQ(m_harness.record->pages, QVector<ApplicationPage>{ApplicationPage::LOGIN});
     ASSERT_TRUE(m_harness.signInAndWait(kEmail, kPassword));
+    // Not a network issue: this build names no cloud service.
     EXPECT_EQ(m_harness.record->notices,
-              QStringList{"ERROR AUTHENTICATION_FAILED_NETWORK_PROBLEM"});
+              QStringList{"ERROR AUTHENTICATION_FAILED_NO_CLOUD_SERVICE"});
+    ASSERT_TRUE(m_harness.record->lastNotice);
+    EXPECT_TRUE(m_harness.record->lastNotice->message.contains(
+        QStringLiteral("No cloud service is configured")))
+        << m_harness.record->lastNotice->message.toStdString();
     EXPECT_TRUE(manager.canLogin());
   }
   // A stored sign-in from an earlier run: the start page, without the

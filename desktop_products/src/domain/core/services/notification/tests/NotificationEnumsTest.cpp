@@ -32,9 +32,9 @@ TEST(NotificationEnums, codeNamesAreTheEnumeratorNames) {
 }
 
 TEST(NotificationEnums, theCatalogueHoldsEveryCodeOnce) {
-  // 146 notices between NONE and the end marker.
+  // 147 notices between NONE and the end marker.
   const QMetaEnum codes = QMetaEnum::fromType<Code>();
-  EXPECT_EQ(codes.keyCount(), 148);
+  EXPECT_EQ(codes.keyCount(), 149);
   EXPECT_STREQ(codes.scope(), "notification");
 }
 

@@ -205,6 +205,8 @@ const TextCase kTexts[] = {
     {91, "Failed to authenticate",
      "Could not authenticate. Unable to establish a secure connection."},
     {92, "Failed to authenticate", "Could not authenticate."},
+    {93, "Failed to authenticate",
+     "Could not authenticate. No cloud service is configured in this build."},
     {97, "Failed to log out", "Log out failed. Check your network connection."},
     {98, "Warning loading file", "One or more markers could not be loaded.", "Warning loading file",
      "One or more annotations could not be loaded."},
@@ -419,7 +421,7 @@ TEST_F(NotificationCatalogue, everyCodeReadsItsTextsInBothEditions) {
       EXPECT_EQ(data.message, QString(other ? expected->otherMessage : expected->message));
       EXPECT_TRUE(data.callbacks.empty());
     }
-    EXPECT_EQ(rows, 146);
+    EXPECT_EQ(rows, 147);
   }
 }
 
@@ -509,8 +511,8 @@ TEST_F(NotificationCatalogue, everyOtherRowAnswersOkAlone) {
         NotificationService::composeNotification(Type::ERROR, static_cast<Code>(c.code), 0);
     if (data.options == Options(notification::OK) && data.buttons.isEmpty()) ++okAlone;
   }
-  // 146 rows less 32 with other standard buttons and 21 with custom ones.
-  EXPECT_EQ(okAlone, 146 - 32 - 21);
+  // 147 rows less 32 with other standard buttons and 21 with custom ones.
+  EXPECT_EQ(okAlone, 147 - 32 - 21);
 }
 
 TEST_F(NotificationCatalogue, codesOutsideTheCatalogueGiveTheEmptyRecord) {

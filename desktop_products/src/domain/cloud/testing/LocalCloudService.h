@@ -1,0 +1,81 @@
+#pragma once
+
+// The local cloud service (service/local_cloud_service.py) from a test, in a
+// build made for it: a service of its own in a temporary folder on the
+// build's authority (copied with its key), so that the build folder's
+// service, its accounts and its ports stay untouched.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace cloud::testing {
+
+class LocalCloudService {
+ public:
+  static inline const QString kAccount = QStringLiteral("user@quarn.localhost");
+
+  // Whether this build trusts the local service's authority.
+  static bool builtFor() { return !QStringLiteral(QUARN_LOCAL_CLOUD_AUTHORITY).isEmpty(); }
+
+  LocalCloudService() {
+    const QString authority = QStringLiteral(QUARN_LOCAL_CLOUD_AUTHORITY);
+    const QString key = QFileInfo(authority).absolutePath() + QStringLiteral("/ca-key.pem");
+    if (!QDir().mkpath(m_folder.filePath("authority")) ||
+        !QFile::copy(authority, m_folder.filePath("authority/ca.pem")) ||
+        !QFile::copy(key, m_folder.filePath("authority/ca-key.pem"))) {
+      return;
+    }
+    if (QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                          {QStringLiteral(QUARN_LOCAL_CLOUD_SERVICE), "setup", m_folder.path()}) !=
+        0) {
+      return;
+    }
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(QStringLiteral("/usr/bin/python3"),
+                    {QStringLiteral(QUARN_LOCAL_CLOUD_SERVICE), "serve", m_folder.path(),
+                     QStringLiteral(QUARN_S3RVER_MODULES)});
+    while (!m_process.canReadLine() && m_process.waitForReadyRead(30000)) {
+    }
+    if (m_process.readLine().trimmed() != "READY") return;
+    const QList<QByteArray> ports = read(QStringLiteral("ports")).simplified().split(' ');
+    m_port = ports.value(0).toInt();
+    m_s3Port = ports.value(1).toInt();
+    m_password = QString::fromUtf8(read("passwords/" + kAccount).trimmed());
+  }
+  ~LocalCloudService() {
+    if (m_process.state() == QProcess::NotRunning) return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(20000)) m_process.kill();
+    m_process.waitForFinished(5000);
+  }
+  LocalCloudService(const LocalCloudService&) = delete;
+  LocalCloudService& operator=(const LocalCloudService&) = delete;
+
+  bool started() const { return m_port > 0 && m_s3Port > 0 && !m_password.isEmpty(); }
+  QString base() const { return QStringLiteral("https://127.0.0.1:%1").arg(m_port); }
+  QString s3Endpoint() const { return QStringLiteral("https://127.0.0.1:%1").arg(m_s3Port); }
+  const QString& password() const { return m_password; }
+  // A file of the service's folder ("service.log", ...).
+  QByteArray read(const QString& name) const {
+    QFile file(m_folder.filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  // The bytes the S3 peer stored under `key` of `bucket`.
+  QByteArray object(const QString& bucket, const QString& key) const {
+    return read(QStringLiteral("s3/data/%1/%2._S3rver_object").arg(bucket, key));
+  }
+
+ private:
+  QTemporaryDir m_folder;
+  QProcess m_process;
+  int m_port = 0;
+  int m_s3Port = 0;
+  QString m_password;
+};
+
+}  // namespace cloud::testing

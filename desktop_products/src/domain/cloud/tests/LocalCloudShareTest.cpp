@@ -1,0 +1,129 @@
+// A share through the local cloud service in a build made for it: the
+// service hands out its S3 peer's credentials, the layer lands there byte for
+// byte, and the finalized shareable is in the history.
+
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <optional>
+
+#include "domain/cloud/api/ShareToCloudAPI.h"
+#include "domain/cloud/services/AuthenticationService.h"
+#include "domain/cloud/testing/CloudTestSession.h"
+#include "domain/cloud/testing/LocalCloudService.h"
+
+namespace {
+
+using cloud::ShareToCloudStatus;
+using cloud::api::ShareToCloudAPI;
+using cloud::entities::ShareableProjectData;
+using cloud::services::AuthenticationService;
+using cloud::testing::LocalCloudService;
+
+constexpr int kWaitMs = 30000;
+
+struct Answer {
+  std::optional<ShareToCloudStatus> status;
+  ShareableProjectData record;
+};
+
+template <typename Call>
+Answer waitFor(Call call) {
+  Answer answer;
+  QObject context;
+  call(&context, [&](ShareToCloudStatus status, ShareableProjectData record) {
+    answer.status = status;
+    answer.record = record;
+  });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return answer.status.has_value(); }, kWaitMs));
+  return answer;
+}
+
+TEST(LocalCloudShare, aSharedLayerLandsInThePeerByteForByteAndIsInTheHistory) {
+  if (!LocalCloudService::builtFor()) GTEST_SKIP() << "a default build trusts no local authority";
+  if (Product::instance() == nullptr) application::testing::installTestEdition();
+  LocalCloudService service;
+  ASSERT_TRUE(service.started());
+  cloud::testing::useBase(service.base());
+  cloud::testing::setDevelopmentValue(QStringLiteral("ShareBase"), service.base());
+  // This service's own peer, not the one the build names.
+  cloud::testing::setDevelopmentValue(QStringLiteral("S3Endpoint"), service.s3Endpoint());
+  {
+    AuthenticationService authentication;  // the compiled-in authorities alone
+    QSignalSpy signedIn(&authentication, &AuthenticationService::authenticationFinished);
+    authentication.logIn(LocalCloudService::kAccount, service.password());
+    ASSERT_TRUE(signedIn.wait(kWaitMs));
+    ASSERT_EQ(signedIn.at(0).at(0).value<cloud::AuthenticationStatus>(),
+              cloud::AuthenticationStatus::SUCCESS);
+
+    ShareToCloudAPI api(&authentication);
+    ShareableProjectData project;
+    project.name = QStringLiteral("Brighton");
+    project.desktopId = QStringLiteral("brighton-1");
+    project.coordinateSystem = QStringLiteral("EPSG:32630");
+    const Answer created = waitFor([&](QObject* context, auto callback) {
+      api.createProject(project, context, callback);
+    });
+    ASSERT_EQ(created.status, ShareToCloudStatus::IN_PROGRESS);
+    const auto& credentials = created.record.multipartCredentials;
+    ASSERT_FALSE(credentials.orthoKey.isEmpty());
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ortho.tif"));
+    QByteArray bytes(3'000'000, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    std::atomic<int> finished{0};
+    std::atomic<bool> stored{false};
+    QObject context;
+    api.uploadFileToAWS({credentials.accessKeyId, credentials.secretAccessKey,
+                         credentials.sessionToken, credentials.region, credentials.bucket,
+                         credentials.orthoKey, path, created.record.orthoLayerPostUrl},
+                        &context,
+                        [&](bool ok) {
+                          stored = ok;
+                          ++finished;
+                        },
+                        [](float) { return true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished > 0; }, 120000));
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(service.object(credentials.bucket, credentials.orthoKey), bytes);
+
+    ShareableProjectData uploaded = created.record;
+    uploaded.orthoLayerUuid = QStringLiteral("6f1c0a52-0d3e-4a57-9a51-3c1f3d7e2b10");
+    uploaded.orthoLayerName = QStringLiteral("Orthomosaic");
+    const Answer done = waitFor([&](QObject* context, auto callback) {
+      api.finalizeProject(uploaded, context, callback);
+    });
+    EXPECT_EQ(done.status, ShareToCloudStatus::SUCCESS);
+
+    std::optional<ShareToCloudStatus> listed;
+    QVector<ShareableProjectData> history;
+    QObject listing;
+    api.retrieveSharedProjects(project.desktopId, &listing,
+                               [&](ShareToCloudStatus status,
+                                   const QVector<ShareableProjectData>& records) {
+                                 listed = status;
+                                 history = records;
+                               });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed.has_value(); }, kWaitMs));
+    EXPECT_EQ(listed, ShareToCloudStatus::SUCCESS);
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history[0].id, created.record.id);
+    EXPECT_EQ(history[0].orthoLayerName, QStringLiteral("Orthomosaic"));
+    EXPECT_TRUE(history[0].uploadTime.isValid());
+  }
+  for (const char* key : {"StagingServers", "WebBase", "SatelliteBase", "ShareBase", "S3Endpoint"}) {
+    cloud::testing::setDevelopmentValue(QString::fromLatin1(key), QVariant());
+  }
+  cloud::common::CloudSettings::instance()->clearOAuth2Token();
+}
+
+}  // namespace
