@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <iomanip>
 #include <limits>
 #include <locale>
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <variant>
 
 #include "Common/image/metadataHelpers.h"
@@ -247,6 +249,9 @@ std::string reasonWithoutPath(const std::string& text, const std::string& path) 
 
 // Why a JPEG file does not decode whole, if it does not.
 std::optional<std::string> damageOf(const std::string& path) {
+  // the readers' own words for a file without a byte ("Failed to read input data") say nothing
+  std::error_code error;
+  if (std::filesystem::file_size(path, error) == 0 && !error) return "the file is empty";
   if (!ioimage::isJpeg(path)) return std::nullopt;
   return ioimage::readers::findJpegDamage(path);
 }
