@@ -6,9 +6,12 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
+#include <locale>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <system_error>
 
 #include <gdal.h>
@@ -18,6 +21,7 @@
 #include "Common/utils/Config.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/Log.h"
+#include "Common/utils/ProcessingDiskSpace.h"
 #include "Common/utils/ResourcePaths.h"
 #include "Meridane/pipeline/scan/DatasetReport.h"
 #include "Meridane/pipeline/scan/ImageUse.h"
@@ -49,25 +53,58 @@ class Refusal : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The files under `folder` and its subfolders that the image library reads, sorted by path.
-std::vector<std::string> findImages(const std::string& folder) {
+// Whether `file` is a raster that a run into `outputFolder` writes, finished or staged: an
+// earlier run's output when the output folder lies inside the image folder, not an image.
+bool isEarlierOutput(const fs::path& file, const std::string& outputFolder) {
+  std::error_code error;
+  if (!fs::equivalent(file.parent_path(), outputFolder, error) || error) return false;
+  const std::string name = file.filename().string();
+  for (const char* output : {kOrthomosaicName, kElevationName}) {
+    const std::string stem = fs::path(output).stem().string();
+    if (name == output || name.compare(0, stem.size() + 1, stem + ".") == 0) return true;
+  }
+  return false;
+}
+
+struct FoundImages {
+  std::vector<std::string> images;          // sorted by path
+  std::vector<std::string> earlierOutputs;  // sorted by path
+};
+
+// The files of an earlier run that a scan passed over, as the user reads them.
+std::string earlierOutputsText(const FoundImages& found) {
+  std::string text = std::to_string(found.earlierOutputs.size()) +
+                     " outputs of an earlier run left out, not images:";
+  for (const std::string& file : found.earlierOutputs) text += " " + file;
+  return text;
+}
+
+// The files under `folder` and its subfolders that the image library reads, the rasters of an
+// earlier run into `outputFolder` apart.
+FoundImages findImages(const std::string& folder, const std::string& outputFolder) {
   std::error_code error;
   if (!fs::exists(folder, error)) throw Refusal("image folder " + folder + " does not exist");
   if (!fs::is_directory(folder, error))
     throw Refusal("image folder " + folder + " is not a folder");
-  std::vector<std::string> images;
+  FoundImages found;
   fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied,
                                          error);
   for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
     if (entry->is_regular_file(error) &&
         velmora::ioimage::formatFromFilename(entry->path().string())) {
-      images.push_back(entry->path().string());
+      (isEarlierOutput(entry->path(), outputFolder) ? found.earlierOutputs : found.images)
+          .push_back(entry->path().string());
     }
   }
   if (error) throw Refusal("cannot list the image folder " + folder + ": " + error.message());
-  if (images.empty()) throw Refusal("no images in " + folder);
-  std::sort(images.begin(), images.end());
-  return images;
+  std::sort(found.images.begin(), found.images.end());
+  std::sort(found.earlierOutputs.begin(), found.earlierOutputs.end());
+  if (found.images.empty()) {
+    throw Refusal("no images in " + folder +
+                  (found.earlierOutputs.empty() ? std::string()
+                                                : " (" + earlierOutputsText(found) + ")"));
+  }
+  return found;
 }
 
 std::string readCameraFile(const std::string& path) {
@@ -123,6 +160,34 @@ pipeline::Settings runSettings(const config::Config& config,
   settings.stitching.orthomosaicPath = orthomosaic.path();
   settings.stitching.dsmPath = elevation.path();
   return settings;
+}
+
+// The run needs the free space that the application asks for before it processes images, on
+// the volume of the output folder (or of its nearest existing parent, when it is still to be
+// made); a volume that cannot be asked is left to the run.
+void refuseWithoutFreeSpace(const std::vector<std::string>& images, const std::string& output) {
+  std::int64_t imageBytes = 0;
+  for (const std::string& image : images) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(image, error);
+    if (!error) imageBytes += static_cast<std::int64_t>(size);
+  }
+  fs::path volume = fs::absolute(output);
+  std::error_code error;
+  while (!fs::exists(volume, error) && volume.has_parent_path() && volume != volume.parent_path()) {
+    volume = volume.parent_path();
+  }
+  const long long available = filesystem::freeDiskSpaceBytes(volume.string());
+  const std::int64_t need = diskspace::imageProcessingDataNeed(imageBytes);
+  if (available < 0 || available >= need) return;
+  constexpr double kMb = 1024.0 * 1024.0;
+  std::ostringstream message;
+  message.imbue(std::locale::classic());
+  message << std::fixed << std::setprecision(0) << "not enough free space in " << volume.string()
+          << " for the maps of " << images.size() << " images: the run needs "
+          << static_cast<double>(need) / kMb << " MB, " << static_cast<double>(available) / kMb
+          << " MB are free";
+  throw Refusal(message.str());
 }
 
 OutputFolder holdOutputFolder(const std::string& path) {
@@ -236,8 +301,10 @@ MapFromImagesOutcome ended(RunStatus status, std::string message = {}) {
 MapFromImagesOutcome run(const MapFromImagesOptions& options, const MapFromImagesFeedback& feedback,
                          RunStop& stop) {
   const config::Config config = readConfiguration(options);
-  const std::vector<std::string> images = findImages(options.imageFolder);
+  const FoundImages found = findImages(options.imageFolder, options.outputFolder);
+  const std::vector<std::string>& images = found.images;
   const std::string cameraXml = readCameraFile(options.cameraFile);
+  refuseWithoutFreeSpace(images, options.outputFolder);
 
   OutputFolder folder = holdOutputFolder(options.outputFolder);
   refuseExistingRasters(options);
@@ -297,8 +364,11 @@ MapFromImagesOutcome run(const MapFromImagesOptions& options, const MapFromImage
   processing.setSettings(corrected);
   if (feedback.imagesScanned) {
     const bool correcting = processing.getSettings().radiometricCorrection.enabled;
-    feedback.imagesScanned(pipeline::imageUseToStr(use) + "radiometric correction: " +
-                           (correcting ? "on, the orthomosaic holds reflectance" : "off") + "\n");
+    feedback.imagesScanned(
+        pipeline::imageUseToStr(use) +
+        (found.earlierOutputs.empty() ? std::string() : earlierOutputsText(found) + "\n") +
+        "radiometric correction: " + (correcting ? "on, the orthomosaic holds reflectance" : "off") +
+        "\n");
   }
 
   if (std::optional<std::string> failure =

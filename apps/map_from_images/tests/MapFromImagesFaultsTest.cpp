@@ -213,9 +213,11 @@ std::uintmax_t brightonRasterBytes() {
   return bytes;
 }
 
-// A disk that fills while the rasters are composed or while their overviews are added (at
-// three quarters of what the two rasters take, and a little short of it): the run fails and the
-// folder stays empty. One test per size, as each runs in a fresh process of its own.
+// A disk smaller than the rasters (three quarters of what the two take, and a little short of
+// it): the run is refused before any work, naming the free space it needs, and the folder stays
+// empty. Where the small disk is a file-size limit, the volume shows its own free space and the
+// disk fills while the rasters are composed or their overviews are added: the run then fails.
+// One test per size, as each runs in a fresh process of its own.
 class MapFromImagesOnASmallDisk : public ::testing::TestWithParam<double> {};
 
 TEST_P(MapFromImagesOnASmallDisk, failsTheRunAndLeavesNothing) {
@@ -224,13 +226,18 @@ TEST_P(MapFromImagesOnASmallDisk, failsTheRunAndLeavesNothing) {
   if (whole == 0) GTEST_SKIP() << "the run on the ordinary disk wrote no rasters";
   const auto bytes = static_cast<std::size_t>(GetParam() * static_cast<double>(whole));
   const ChildResult result =
-      velmora::sys::testing::runOnSmallDisk(bytes, [](const std::string& disk) {
+      velmora::sys::testing::runOnSmallDisk(bytes, [whole](const std::string& disk) {
         const std::string output = disk + "/out";
         const RunResult run = runMapFromImages({kBrightonImages, output});
-        if (contains(run.output, kMeshRouteUnavailable)) return true;
-        const bool passed = run.status == kFailed &&
-                            contains(run.output, "the run failed; nothing written") &&
-                            folderContent(output).empty();
+        std::error_code error;
+        const bool limited = fs::space(disk, error).available > 4 * whole;
+        if (limited && contains(run.output, kMeshRouteUnavailable)) return true;
+        const bool ended =
+            limited ? run.status == kFailed && contains(run.output, "the run failed; nothing written")
+                    : run.status == kRefused &&
+                          contains(run.output, "not enough free space in " + disk +
+                                                   " for the maps of 18 images: the run needs ");
+        const bool passed = ended && folderContent(output).empty();
         if (!passed) std::cerr << "status " << run.status << "\n" << run.output;
         return passed;
       });

@@ -97,6 +97,27 @@ TEST_F(MapFromImagesInput, argumentsAndImageFoldersItCannotRunFromAreRefusedBefo
   }
 }
 
+// An output folder inside the image folder: the rasters a run left there, finished or staged,
+// are named as such and never scanned as images.
+TEST_F(MapFromImagesInput, rastersOfAnEarlierRunInsideTheImageFolderAreNamedAndNotScanned) {
+  const std::string images = path("survey");
+  const std::string output = images + "/map";
+  fs::create_directories(output);
+  for (const char* name : {"orthomosaic.tif", "elevation.tif", "elevation.partial-1-0.tif"}) {
+    writeFile(output + "/" + name, "an earlier raster");
+  }
+  const RunResult run = runMapFromImages({images, output});
+  EXPECT_EQ(run.status, kBadInput) << run.output;
+  EXPECT_NE(run.output.find("no images in " + images +
+                            " (3 outputs of an earlier run left out, not images: " + output +
+                            "/elevation.partial-1-0.tif " + output + "/elevation.tif " + output +
+                            "/orthomosaic.tif)"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("unsupported camera"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("unreadable"), std::string::npos) << run.output;
+}
+
 TEST_F(MapFromImagesInput, badCameraFilesAndOccupiedOutputFoldersAreRefusedAndKeepWhatIsThere) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   writeFile(path("not-xml.xml"), "<cameraModelDB><cameras>");

@@ -2,6 +2,7 @@
 
 #include <cpl_conv.h>
 #include <cpl_string.h>
+#include <cpl_vsi.h>
 #include <gdal.h>
 #include <gdal_priv.h>
 #include <ogr_core.h>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <locale>
 #include <map>
@@ -27,6 +29,7 @@
 #include "Common/utils/Zipper.h"
 #include "Velmora/ioimage/gdal/Gdal.h"
 #include "Velmora/ioimage/gdal/OutsideFiles.h"
+#include "Velmora/sys/FileReplacement.h"
 #include "Velmora/sys/Path.h"
 #include "Velmora/sys/UniqueTemporaryDir.h"
 
@@ -647,6 +650,56 @@ bool writeVectorFile(const std::string& path, VectorFileFormat format,
   return writer.writeGeometries(group);
 }
 
+// A GDAL memory file of its own, removed with this object.
+class MemoryFile {
+ public:
+  MemoryFile() {
+    static std::atomic<std::uint64_t> count{0};
+    m_path = "/vsimem/quarn_vector_file_" + std::to_string(++count);
+  }
+  ~MemoryFile() { VSIUnlink(m_path.c_str()); }
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+
+  const std::string& path() const { return m_path; }
+
+ private:
+  std::string m_path;
+};
+
+// GDAL's GeoJSON and KML writers report neither a failed write nor a failed close, and leave a
+// cut file on a full disk. The dataset is therefore made in memory, and its bytes reach the disk
+// through a file written beside the target, every write and the close checked, that then
+// replaces the target in one step: a failure leaves the old file as it was.
+bool writeSingleVectorFile(const std::string& path, VectorFileFormat format,
+                           const GeometryGroup<LatLng>& group, const std::string& wkt) {
+  velmora::sys::file::FileReplacement file(path);
+  if (!file.ok()) {
+    const std::string reason = ": " + file.error();
+    QUARN_LOG(log::LogLevel::ERROR)
+        << "Cannot create file(s) " << path << " for driver " << driverName(format) << reason;
+    throw FileAccessError("Cannot create file(s) " + path + reason);
+  }
+  const MemoryFile memory;
+  // The writer must be gone (its dataset closed) before its bytes are complete.
+  const bool written = writeVectorFile(memory.path(), format, group, {}, wkt);
+  VSIStatBufL status;
+  if (VSIStatL(memory.path().c_str(), &status) != 0) {
+    QUARN_LOG(log::LogLevel::ERROR) << "Cannot write file " << path << " for driver "
+                                    << driverName(format) << ": the driver made no file";
+    return false;
+  }
+  vsi_l_offset length = 0;
+  // An empty memory file has no buffer.
+  const GByte* bytes = VSIGetMemFileBuffer(memory.path().c_str(), &length, FALSE);
+  if ((length > 0 && !file.write(bytes, static_cast<std::size_t>(length))) || !file.commit()) {
+    QUARN_LOG(log::LogLevel::ERROR) << "Cannot write file " << path << " for driver "
+                                    << driverName(format) << ": " << file.error();
+    return false;
+  }
+  return written;
+}
+
 }  // namespace
 
 GeometryGroup<LatLng> parseVectorFile(const std::string& path, bool toWgs84) {
@@ -675,11 +728,11 @@ bool writeShapefile(const std::string& path, const GeometryGroup<LatLng>& group,
 }
 
 bool writeGeoJSON(const std::string& path, const GeometryGroup<LatLng>& group, std::string wkt) {
-  return writeVectorFile(path, VectorFileFormat::GeoJSON, group, {}, wkt);
+  return writeSingleVectorFile(path, VectorFileFormat::GeoJSON, group, wkt);
 }
 
 bool writeKML(const std::string& path, const GeometryGroup<LatLng>& group) {
-  return writeVectorFile(path, VectorFileFormat::KML, group, {}, {});
+  return writeSingleVectorFile(path, VectorFileFormat::KML, group, {});
 }
 
 }  // namespace quarn::geometryio

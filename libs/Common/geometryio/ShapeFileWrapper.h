@@ -64,12 +64,15 @@ bool writeShapefile(const std::string& path,
 // Writes the group as one GeoJSON layer "layer". `wkt` is the output
 // reference system as WKT text; empty means WGS 84. Returns and throws as
 // writeShapefile; an unreadable or untransformable `wkt` throws
-// InvalidInputError before any file is made.
+// InvalidInputError before any file is made. The file is written beside
+// `path` and put in its place once all of it is on the disk: false, with an
+// ERROR line naming the file and the system's reason, when it cannot be
+// written (a full disk), `path` then staying as it was.
 bool writeGeoJSON(const std::string& path,
                   const geometry::GeometryGroup<coordinates::LatLng>& group, std::string wkt);
 
-// Writes the group as one KML layer "layer", in WGS 84. Returns and throws as
-// writeShapefile.
+// Writes the group as one KML layer "layer", in WGS 84. Returns, throws and
+// replaces `path` as writeGeoJSON.
 bool writeKML(const std::string& path, const geometry::GeometryGroup<coordinates::LatLng>& group);
 
 }  // namespace quarn::geometryio

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "Common/utils/Log.h"
+#include "Common/utils/ProcessingDiskSpace.h"
 #include "domain/core/ApplicationPaths.h"
 
 namespace lowDiskSpaceChecker {
@@ -60,15 +61,16 @@ void setFreeSpaceSource(FreeSpaceSource source) {
   g_freeSpaceSource = std::move(source);
 }
 
-qint64 estimatedOrthoSizeFromImages(qint64 imageBytes) { return ceilD(imageBytes, 2.2); }
+qint64 estimatedOrthoSizeFromImages(qint64 imageBytes) {
+  return quarn::diskspace::estimatedOrthoSizeFromImages(imageBytes);
+}
 
 qint64 imageProcessingDataNeed(qint64 imageBytes) {
-  const qint64 ortho = estimatedOrthoSizeFromImages(imageBytes);
-  return ortho + ceilF(ortho) + kReserveBytes;
+  return quarn::diskspace::imageProcessingDataNeed(imageBytes);
 }
 
 qint64 imageProcessingTempNeed(qint64 imageBytes) {
-  return ceilD(estimatedOrthoSizeFromImages(imageBytes), 1.8) + kReserveBytes;
+  return quarn::diskspace::imageProcessingTempNeed(imageBytes);
 }
 
 qint64 geoTiffImportNeed(qint64 fileBytes) { return fileBytes + ceilF(fileBytes) + kReserveBytes; }

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+#include "Common/utils/ProcessingDiskSpace.h"
+
 namespace lowDiskSpaceChecker {
 
 struct DiskSpaceCheckResult {
@@ -20,7 +22,7 @@ struct DiskSpaceCheckResult {
   qint64 neededBytes = 0;
 };
 
-constexpr qint64 kReserveBytes = 5368706120;
+constexpr qint64 kReserveBytes = quarn::diskspace::kReserveBytes;
 
 // The volume holding `path` (a folder or file), asked now.
 DiskSpaceCheckResult hasSufficientDiskSpace(const QString& path, qint64 neededBytes);

@@ -9,7 +9,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
 #include <functional>
+#include <iostream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -20,6 +24,7 @@
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/SmallDisk.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::geometryio {
@@ -394,6 +399,51 @@ TEST(WriteVectorFile, outputThatCannotBeCreatedThrowsAndLogs) {
                                                 " for driver " + c.driver + ": "));
     EXPECT_TRUE(endsWith(lines[0], c.reason + "\n")) << lines[0];
   }
+}
+
+// A full disk: the file written so far is cut short, which GDAL's GeoJSON and KML writers do not
+// notice. The write fails, names the file, and the old file stays as it was with nothing beside.
+TEST(WriteVectorFile, fullDiskFailsAndKeepsTheOldFile) {
+  LatLngRing ring;
+  for (int i = 0; i < 6000; ++i) {
+    const double angle = 2.0 * M_PI * i / 6000.0;
+    ring.push_back({47.0 + 0.01 * std::sin(angle), 8.0 + 0.01 * std::cos(angle)});
+  }
+  ring.push_back(ring.front());
+  const LatLngGroup group{{makeGeometry(GeometryType::Polygon, {{ring, {}}})}};
+  const auto result =
+      velmora::sys::testing::runOnSmallDisk(64 * 1024, [&](const std::string& disk) {
+        const struct {
+          std::string name;
+          std::function<bool(const std::string&)> write;
+        } cases[] = {
+            {"old.geojson", [&](const std::string& path) { return writeGeoJSON(path, group, ""); }},
+            {"old.kml", [&](const std::string& path) { return writeKML(path, group); }},
+        };
+        bool ok = true;
+        for (const auto& c : cases) {
+          const std::string path = disk + "/" + c.name;
+          std::ofstream(path) << "old";
+          LogCapture capture;
+          const bool written = c.write(path);
+          std::ifstream stream(path);
+          const std::string kept{std::istreambuf_iterator<char>(stream), {}};
+          const std::vector<std::string> left = filesystem::content(disk);
+          const std::vector<std::string> lines = ownLines(capture, LogLevel::ERROR);
+          const bool named = lines.size() == 1 &&
+                             lines[0].find("Cannot write file " + path) != std::string::npos;
+          if (written || kept != "old" || left.size() != 1 || !named) {
+            std::cerr << c.name << ": written " << written << ", kept " << kept.size()
+                      << " bytes, " << left.size() << " entries, " << lines.size()
+                      << " error lines\n";
+            ok = false;
+          }
+          std::remove(path.c_str());
+        }
+        return ok;
+      });
+  if (result == velmora::sys::testing::ChildResult::SKIPPED) GTEST_SKIP() << "no small disk here";
+  EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);
 }
 
 TEST(WriteVectorFile, failedLayerStopsWritingAndMakesNoArchive) {

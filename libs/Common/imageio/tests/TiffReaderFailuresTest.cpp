@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Common/imageio/include/imageio/GeoTiffReader.h"
+#include "Common/imageio/include/imageio/ImageIo.h"
 #include "Common/imageio/include/imageio/ImageIoError.h"
 #include "Common/imageio/include/imageio/TiffReader.h"
 #include "Common/imageio/testing/TestRasters.h"
@@ -276,6 +277,34 @@ TEST(TiffReaderFailures, aSparseFileIsNotALie) {
   const auto& data = image::imageCast<unsigned char>(*image).layers[0].data;
   EXPECT_EQ(data(0, 0), 0);
   EXPECT_EQ(data(511, 511), 9);
+}
+
+// A block the file does not store reads as no-data, yet GDAL makes the whole block in memory and
+// the reader the window around it: a file of a few bytes that declares a strip of two billion
+// pixels, or a tile of a gigabyte on 16 x 16 pixels, is refused on every read path before either
+// is made.
+TEST(TiffReaderFailures, aHugeBlockThatTheFileDoesNotStoreIsRefusedOnEveryReadPath) {
+  TemporaryFolder folder;
+  const std::string strip = folder.file("unstored_scanline.tif");
+  writeTextFile(strip, stripTiffBytes({2147483647, 1, 1, 0, {0}, {0}}));
+  const std::string tile = folder.file("unstored_tile.tif");
+  sparseTiles(tile, 16, 32768);
+  for (const std::string& path : {strip, tile}) {
+    SCOPED_TRACE(path);
+    const std::string refusal = path + ": the file does not store block 0,0 of plane 1, yet declares ";
+    LogCapture capture(log::LogLevel::ERROR);
+    const TiffReader reader(path, false);
+    EXPECT_EQ(reader.readFull(), nullptr);
+    EXPECT_EQ(reader.read(0, 0, 1, 1, 1.0), nullptr);
+    EXPECT_EQ(capture.count(log::LogLevel::ERROR, "Cannot read " + refusal), 2u);
+    EXPECT_FALSE(reader.createOverviews([](float) { return true; }, false));
+    EXPECT_EQ(capture.count(log::LogLevel::ERROR, "Couldn't create overviews for " + refusal), 1u);
+  }
+  std::vector<unsigned char> buffer(16 * 16);
+  EXPECT_EQ(messageOf<FormatError>([&] {
+              loadImageToBuffer(tile, image::StorageType::UINT8, 0, 0, buffer.size(), buffer.data());
+            }).rfind("Cannot read " + tile + ": the file does not store block 0,0", 0),
+            0u);
 }
 
 TEST(TiffReaderFailures, overviewsThatCannotBeBuiltGiveFalse) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <iomanip>
 #include <limits>
 #include <locale>
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <variant>
 
 #include "Common/image/metadataHelpers.h"
@@ -246,6 +248,12 @@ std::string reasonWithoutPath(const std::string& text, const std::string& path) 
 }
 
 // Why a JPEG file does not decode whole, if it does not.
+// The readers' own words for a file without a byte ("Failed to read input data") say nothing.
+bool isEmptyFile(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::file_size(path, error) == 0 && !error;
+}
+
 std::optional<std::string> damageOf(const std::string& path) {
   if (!ioimage::isJpeg(path)) return std::nullopt;
   return ioimage::readers::findJpegDamage(path);
@@ -330,7 +338,10 @@ GraphBuilderImpl::ScanResult GraphBuilderImpl::scanImageFiles(
   for (std::size_t i = 0; i < paths.size(); ++i) {
     const std::string& path = paths[i];
     try {
-      if (const std::optional<std::string> damage = damageOf(path)) {
+      if (isEmptyFile(path)) {
+        warnings.add("Leaving out the empty file ", path);
+        result.unreadable.push_back({path, "the file is empty"});
+      } else if (const std::optional<std::string> damage = damageOf(path)) {
         warnings.add("Leaving out the damaged file ", path, ": " + *damage);
         result.unreadable.push_back({path, *damage});
       } else if (std::optional<ScanningMetadata> record = recordOf(path, warnings)) {

@@ -24,10 +24,20 @@ constexpr std::uint64_t kLowMemoryMb = 2048;
 // Left to the rest of the program when graph building sets its limit.
 constexpr std::uint64_t kReservedMemoryMb = 4096;
 
-void requireAtLeastOne(std::uint64_t value, const char* key) {
-  if (value >= 1) return;
+// Bounds of the counts and sizes a run can use: 0 would stall it, and a count beyond the last
+// sizes vectors and memory limits past what any machine holds.
+constexpr std::uint64_t kMaxThreads = 1024;
+constexpr std::uint64_t kMaxUpdateInterval = 1000000;
+constexpr std::uint64_t kMaxMemoryMb = std::uint64_t{1} << 30;
+constexpr std::uint64_t kMaxFeatures = 1000000;
+constexpr std::uint64_t kMaxDownsampledWidth = 100000;
+
+void requireBetween(std::uint64_t value, std::uint64_t first, std::uint64_t last,
+                    const char* key) {
+  if (value >= first && value <= last) return;
   throw std::invalid_argument(std::string("Pipeline options: ") + kSection + "/" + key +
-                              " must be at least 1 (got " + std::to_string(value) + ")");
+                              " must be " + std::to_string(first) + " to " +
+                              std::to_string(last) + " (got " + std::to_string(value) + ")");
 }
 
 std::uint64_t defaultMemoryLimitMb(WorkflowType workflow,
@@ -66,9 +76,13 @@ std::string readCameraDatabaseFile(const std::string& path) {
 }  // namespace
 
 void PipelineOptions::check() const {
-  requireAtLeastOne(maxThreads, "max_threads");
-  requireAtLeastOne(bundleUpdate, "bundle_update");
-  requireAtLeastOne(featureExtractionUpdate, "feature_extraction_update");
+  requireBetween(maxThreads, 1, kMaxThreads, "max_threads");
+  requireBetween(bundleUpdate, 1, kMaxUpdateInterval, "bundle_update");
+  requireBetween(featureExtractionUpdate, 1, kMaxUpdateInterval, "feature_extraction_update");
+  requireBetween(maxMemoryMb, 0, kMaxMemoryMb, "max_mem_mb");
+  requireBetween(featureParameters.numFeatures, 1, kMaxFeatures, "num_features");
+  requireBetween(featureParameters.maxDownsampledWidth, 1, kMaxDownsampledWidth,
+                 "features_maximum_downsized_width");
 }
 
 PipelineOptions readPipelineOptions(const config::Config& config, WorkflowType workflow,

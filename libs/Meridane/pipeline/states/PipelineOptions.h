@@ -21,9 +21,12 @@ struct PipelineOptions {
   std::uint64_t featureExtractionUpdate = 8;                // "feature_extraction_update"
   cameradb::CameraXmlStrings cameraXml;
 
-  // Throws std::invalid_argument naming the key of a count that would stall
-  // the run (0 threads, adjustment chunks of 0 captures, an update interval
-  // of 0).
+  // Throws std::invalid_argument naming the key, its value and its bounds, for
+  // a count that would stall the run (0 threads, adjustment chunks of 0
+  // captures, an update interval of 0, no features) or one beyond what a
+  // machine can give it: more than 1,024 threads, an update interval above
+  // 1,000,000, a memory limit above 2^30 MB, more than 1,000,000 features or a
+  // detector width above 100,000 pixels.
   void check() const;
 };
 

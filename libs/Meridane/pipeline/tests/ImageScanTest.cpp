@@ -143,7 +143,7 @@ TEST(ImageScan, badFilesAreLeftOutWithTheirWarningAndTheScanGoesOn) {
     std::string warning;  // empty: a record
   };
   const Case cases[] = {
-      {folder + "/empty.tif", "Could not load metadata for file " + folder + "/empty.tif"},
+      {folder + "/empty.tif", "Leaving out the empty file " + folder + "/empty.tif"},
       {folder + "/text.JPG", "Could not load metadata for file " + folder + "/text.JPG"},
       {folder + "/missing.JPG", "Could not load metadata for file " + folder + "/missing.JPG"},
       {folder + "/truncated.JPG", "Leaving out the damaged file " + folder +

@@ -169,7 +169,7 @@ TEST_F(MessyFolders, eachFileLeftOutIsNamedOnceUnderItsReason) {
        {foreign.cutJpeg()},
        Reason::UNREADABLE,
        "its image data end before the image does"},
-      {"a zero-byte file", {foreign.emptyFile()}, Reason::UNREADABLE, ""},
+      {"a zero-byte file", {foreign.emptyFile()}, Reason::UNREADABLE, "the file is empty"},
       {"a text file named .jpg", {foreign.textFile()}, Reason::UNREADABLE, ""},
       {"an image without GPS", {foreign.withoutGps()}, Reason::NO_GPS, ""},
       {"images of an unsupported camera", foreign.unknownCamera(), Reason::UNSUPPORTED_CAMERA,

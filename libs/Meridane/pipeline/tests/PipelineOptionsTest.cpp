@@ -123,20 +123,40 @@ TEST(PipelineOptions, anUnreadableValueWarnsAndKeepsTheDefault) {
   }
 }
 
-TEST(PipelineOptions, checkNamesTheCountThatWouldStallTheRun) {
-  for (const char* key : {"max_threads", "bundle_update", "feature_extraction_update"}) {
-    SCOPED_TRACE(key);
+TEST(PipelineOptions, checkNamesTheCountOutsideItsBounds) {
+  struct Case {
+    std::string key;
+    std::string value;
+    std::string bounds;
+  };
+  const std::string largest = "18446744073709551615";
+  const Case cases[] = {
+      {"max_threads", "0", "1 to 1024"},
+      {"max_threads", largest, "1 to 1024"},
+      {"bundle_update", "0", "1 to 1000000"},
+      {"bundle_update", largest, "1 to 1000000"},
+      {"feature_extraction_update", "0", "1 to 1000000"},
+      {"feature_extraction_update", "1000001", "1 to 1000000"},
+      {"max_mem_mb", largest, "0 to 1073741824"},
+      {"num_features", "0", "1 to 1000000"},
+      {"num_features", largest, "1 to 1000000"},
+      {"features_maximum_downsized_width", "0", "1 to 100000"},
+      {"features_maximum_downsized_width", largest, "1 to 100000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key + " = " + c.value);
     const PipelineOptions options =
-        read(configOf(std::string("[pipeline]\n") + key + " = 0\n"), 6000);
+        read(configOf("[pipeline]\n" + c.key + " = " + c.value + "\n"), 6000);
     try {
       options.check();
       ADD_FAILURE() << "no exception";
     } catch (const std::invalid_argument& error) {
-      EXPECT_NE(std::string(error.what()).find(std::string("pipeline/") + key), std::string::npos)
-          << error.what();
+      EXPECT_EQ(std::string(error.what()), "Pipeline options: pipeline/" + c.key + " must be " +
+                                               c.bounds + " (got " + c.value + ")");
     }
   }
   EXPECT_NO_THROW(read(config::Config(), 6000).check());
+  EXPECT_NO_THROW(read(configOf("[pipeline]\nmax_threads = 1024\nmax_mem_mb = 0\n"), 6000).check());
 }
 
 TEST(PipelineOptions, aCameraDatabaseFileReplacesBothDocumentsAndIsLoggedInPart) {

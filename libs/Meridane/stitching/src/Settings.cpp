@@ -11,6 +11,7 @@
 
 #include "Common/utils/Config.h"
 #include "Meridane/stitching/include/stitching/InvalidInputError.h"
+#include "Meridane/stitching/include/stitching/TileSize.h"
 #include "Meridane/stitching/include/stitching/WeatherCondition.h"
 
 namespace quarn::stitching {
@@ -18,6 +19,10 @@ namespace quarn::stitching {
 namespace {
 
 constexpr const char* kUnknown = "UNKNOWN!";
+
+constexpr std::uint64_t kMaxBlendedImages = 16;
+constexpr std::int32_t kMaxObservations = 1000;
+constexpr std::uint64_t kMaxSampleGridStride = 100000;
 
 // Text forms of an enumeration whose values run from 0.
 template <typename Enum, std::size_t N>
@@ -86,9 +91,12 @@ void Settings::check() const {
           "a number of at least 0", minGsd);
   require(std::isfinite(maxSizeMpx) && maxSizeMpx > 0.0,
           "Settings::maxSizeMpx (stitching/max_size_mpx)", "a number above 0", maxSizeMpx);
-  // the tile grid counts pixels in signed 64 bits
-  require(tileSize <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()),
-          "Settings::tileSize (pipeline/tile_size)", "at most 2^63 - 1", tileSize);
+  require(tileSize == 0 || (tileSize >= kMinTileSize && tileSize <= kMaxTileSize),
+          "Settings::tileSize (pipeline/tile_size)",
+          ("0 (the default, " + std::to_string(kDefaultTileSize) + ") or " +
+           std::to_string(kMinTileSize) + " to " + std::to_string(kMaxTileSize))
+              .c_str(),
+          tileSize);
   const auto oblique = static_cast<std::int64_t>(this->oblique);
   require(oblique == 0 || oblique == 1, "Settings::oblique (stitching/oblique)",
           "0 (none) or 1 (dense)", oblique);
@@ -109,8 +117,10 @@ void BlenderParameters::check() const {
   require(std::isfinite(windowAmount) && windowAmount >= 0.0,
           "BlenderParameters::windowAmount (blender/window_amount)", "a number of at least 0",
           windowAmount);
-  require(numImages > 0, "BlenderParameters::numImages (blender/num_images)", "at least 1",
-          numImages);
+  // each blended image costs a weight map of the whole tile
+  require(numImages >= 1 && numImages <= kMaxBlendedImages,
+          "BlenderParameters::numImages (blender/num_images)",
+          ("1 to " + std::to_string(kMaxBlendedImages)).c_str(), numImages);
   // 0 or less would find every tile far from the images and compose an empty mosaic
   require(std::isfinite(farTilesMarginFactor) && farTilesMarginFactor > 0.0,
           "BlenderParameters::farTilesMarginFactor (blender/far_tiles_margin_factor)",
@@ -122,6 +132,8 @@ void BlenderParameters::check() const {
 namespace quarn::colorbalance {
 
 void ColorBalanceParameters::check() const {
+  using stitching::kMaxObservations;
+  using stitching::kMaxSampleGridStride;
   using stitching::require;
   require(std::isfinite(minKernelRadius), "ColorBalanceParameters::minKernelRadius",
           "a finite number", minKernelRadius);
@@ -130,6 +142,17 @@ void ColorBalanceParameters::check() const {
   require(std::isfinite(samplingKernelRadius),
           "ColorBalanceParameters::samplingKernelRadius (color_balance/sampling_kernel_radius)",
           "a finite number", samplingKernelRadius);
+  // the workers' scratch space holds this many observations of a location
+  require(maxObservations >= 1 && maxObservations <= kMaxObservations,
+          "ColorBalanceParameters::maxObservations (color_balance/max_observations)",
+          ("1 to " + std::to_string(kMaxObservations)).c_str(), maxObservations);
+  require(numNearestObservations >= 1 &&
+              numNearestObservations <= static_cast<std::uint64_t>(kMaxObservations),
+          "ColorBalanceParameters::numNearestObservations (color_balance/num_nearest_observations)",
+          ("1 to " + std::to_string(kMaxObservations)).c_str(), numNearestObservations);
+  require(sampleGridStride <= kMaxSampleGridStride,
+          "ColorBalanceParameters::sampleGridStride (color_balance/sample_grid_stride)",
+          ("0 (automatic) to " + std::to_string(kMaxSampleGridStride)).c_str(), sampleGridStride);
 }
 
 }  // namespace quarn::colorbalance

@@ -235,6 +235,11 @@ TEST(StitchingSettings, unusableBlenderValuesAreRefusedWithNothingChanged) {
        "far_tiles_margin_factor"},
       {"[stitching]\nmax_size_mpx = 0\n[pipeline]\ntile_size = 512", "max_size_mpx"},
       {"[stitching]\nmin_gsd = -0.5\n[pipeline]\ntile_size = 512", "min_gsd"},
+      {"[pipeline]\ntile_size = 1", "tile_size"},
+      {"[pipeline]\ntile_size = 1000000", "tile_size"},
+      {"[blender]\nnum_images = 1000\n[pipeline]\ntile_size = 512", "num_images"},
+      {"[color_balance]\nmax_observations = -1\n[pipeline]\ntile_size = 512", "max_observations"},
+      {"[color_balance]\nnum_nearest_observations = 18446744073709551615", "num_nearest"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -267,8 +272,17 @@ TEST(StitchingSettings, checksNameFieldValueAndConstraint) {
       {[](Records& r) { r.settings.maxSizeMpx = -1.0; },
        "Settings::maxSizeMpx (stitching/max_size_mpx) must be a number above 0 (got -1)"},
       {[](Records& r) { r.settings.tileSize = std::uint64_t{1} << 63; },
-       "Settings::tileSize (pipeline/tile_size) must be at most 2^63 - 1 (got "
+       "Settings::tileSize (pipeline/tile_size) must be 0 (the default, 4096) or 64 to 16384 (got "
        "9223372036854775808)"},
+      {[](Records& r) { r.settings.tileSize = 1; },
+       "Settings::tileSize (pipeline/tile_size) must be 0 (the default, 4096) or 64 to 16384 (got "
+       "1)"},
+      {[](Records& r) { r.colorBalance.maxObservations = 0; },
+       "ColorBalanceParameters::maxObservations (color_balance/max_observations) must be 1 to 1000 "
+       "(got 0)"},
+      {[](Records& r) { r.colorBalance.sampleGridStride = std::uint64_t{1} << 40; },
+       "ColorBalanceParameters::sampleGridStride (color_balance/sample_grid_stride) must be 0 "
+       "(automatic) to 100000 (got 1099511627776)"},
       {[](Records& r) { r.settings.oblique = static_cast<Settings::Oblique>(2); },
        "Settings::oblique (stitching/oblique) must be 0 (none) or 1 (dense) (got 2)"},
       {[](Records& r) { r.settings.blendingAlgorithm = static_cast<Blending>(4); },

@@ -99,8 +99,9 @@ bool PolygonIntersectionValidator::checkForIntersections() {
   buildOverlappingTree();
   const long object = objectOf({m_indexToCheck, m_holeIndex});
   if (object < 0) return false;
+  // No overlapping box does not make the path valid: a hole whose box misses its outer
+  // boundary's box lies outside it.
   const Candidates candidates = m_overlapTree->query(static_cast<unsigned int>(object));
-  if (candidates.empty()) return false;
   bool invalid = currentAndOtherPathIntersects(candidates);
   if (!invalid && m_holeIndex >= 0) {
     invalid = currentIsInvalidHole(candidates) || currentHasInvalidSubPolygon();

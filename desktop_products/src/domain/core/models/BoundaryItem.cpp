@@ -27,12 +27,6 @@ BoundaryFormat formatOf(const QString& extension) {
   return BoundaryFormat::SHAPEFILE;
 }
 
-bool readsBackAsOneGeometry(const QString& path) {
-  BoundaryItem::LatLngGroup written;
-  return fileService::parseVectorFile(path, written, true) != Result::FAILED &&
-         written.geometries.size() == 1;
-}
-
 }  // namespace
 
 BoundaryItem::BoundaryItem(const QUuid& id, const QString& name, const QString& fileName,
@@ -114,7 +108,7 @@ bool BoundaryItem::saveBoundary(const QString& folder) {
       failure = "Failed to write shape file to ";
       break;
   }
-  if (written == Result::FAILED || !readsBackAsOneGeometry(path)) {
+  if (written == Result::FAILED || !fileService::readsBackAsOneGeometry(path)) {
     // A writer that missed a full disk leaves a cut file: never switch to it.
     if (QFileInfo(path).isFile()) fileService::deleteFile(path);
     QUARN_LOG(LogLevel::ERROR) << failure << path.toStdString();

@@ -254,4 +254,9 @@ ResultWrapper parseVectorFileMetaData(const QString& path, LatLngGroup& group) {
   return ResultWrapper();
 }
 
+bool readsBackAsOneGeometry(const QString& path) {
+  LatLngGroup written;
+  return parseVectorFile(path, written, true) != Result::FAILED && written.geometries.size() == 1;
+}
+
 }  // namespace fileService

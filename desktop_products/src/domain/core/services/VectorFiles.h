@@ -56,5 +56,9 @@ application::ResultWrapper parseVectorFile(const QString& path, LatLngGroup& gro
 // Reads only the features' attributes, one shapeless geometry per feature;
 // fails as parseVectorFile does.
 application::ResultWrapper parseVectorFileMetaData(const QString& path, LatLngGroup& group);
+// True when the file at `path` reads back as exactly one geometry, as a
+// boundary's data file does once written whole: a writer that missed a full
+// disk may have left a cut file that reads as none.
+bool readsBackAsOneGeometry(const QString& path);
 
 }  // namespace fileService

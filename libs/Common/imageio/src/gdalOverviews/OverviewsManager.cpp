@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "Common/imageio/src/geotiffReaderIo/detail/ReadLimits.h"
 #include "Common/utils/Deferred.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/Log.h"
@@ -160,6 +161,13 @@ bool OverviewsManager::createOverviews(const utils::Progress& progress, bool for
       progress(1.0f);
     }
     return true;
+  }
+
+  // Building reads every block of the raster.
+  if (const std::optional<std::string> fault = detail::unbackedBlocks(
+          *m_dataset, m_path, 0, 0, m_dataset->GetRasterXSize(), m_dataset->GetRasterYSize())) {
+    QUARN_LOG(log::LogLevel::ERROR) << "Couldn't create overviews for " << m_path << ": " << *fault;
+    return false;
   }
 
   std::lock_guard<std::mutex> buildLock(g_buildMutex);

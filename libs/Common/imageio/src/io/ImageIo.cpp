@@ -21,6 +21,7 @@
 #include "Common/imageio/include/imageio/ImageIoError.h"
 #include "Common/imageio/include/imageio/SetBands.h"
 #include "Common/imageio/include/imageio/TiffFiles.h"
+#include "Common/imageio/src/geotiffReaderIo/detail/ReadLimits.h"
 #include "Common/imageio/src/metadataIo/ImageFileMetadata.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/PathUtils.h"
@@ -250,6 +251,11 @@ void loadImageToBuffer(const std::string& path, image::StorageType type, unsigne
             << static_cast<double>(neededBytes) / 1024.0 << " kB needed but only "
             << static_cast<double>(bufferBytes) / 1024.0 << " kB available";
     throw InvalidInputError(message.str());
+  }
+
+  if (const std::optional<std::string> fault = detail::unbackedBlocks(
+          *dataset, path, 0, 0, static_cast<long>(width), static_cast<long>(height))) {
+    throw FormatError("Cannot read " + path + ": " + *fault);
   }
 
   const CPLErr error = dataset->RasterIO(

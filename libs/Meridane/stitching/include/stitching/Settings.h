@@ -64,8 +64,8 @@ struct Settings {
   Gpu gpu;
 
   // Throws InvalidInputError naming the field, its value and what it must be, when minGsd is
-  // negative or not a number, maxSizeMpx is not a number above 0, tileSize is beyond a signed
-  // 64-bit pixel count, or an enumeration holds a value outside it.
+  // negative or not a number, maxSizeMpx is not a number above 0, tileSize is neither 0 nor
+  // kMinTileSize to kMaxTileSize, or an enumeration holds a value outside it.
   void check() const;
 };
 
@@ -98,7 +98,8 @@ struct BlenderParameters {
 
   // Throws InvalidInputError naming the field when blenderType is none of the five types,
   // windowAmount is negative or not a number
-  // (its weights would leave 16 bits), numImages is 0 (a nadir blender without weight maps) or
+  // (its weights would leave 16 bits), numImages is not 1 to 16 (a nadir blender without weight
+  // maps, or more weight maps than a tile's memory holds) or
   // farTilesMarginFactor is not a number above 0 (every tile would be skipped).
   void check() const;
 };
@@ -142,7 +143,8 @@ struct ColorBalanceParameters {
   bool robust = true;  // outliers are rejected before each image's colour model is fitted
 
   // Throws stitching::InvalidInputError naming the field when a kernel radius is not a finite
-  // number (no kernel could be sampled).
+  // number (no kernel could be sampled), maxObservations or numNearestObservations is not 1 to
+  // 1000, or sampleGridStride is above 100,000 pixels.
   void check() const;
 };
 

@@ -98,7 +98,13 @@ TEST(PolygonIntersectionValidator, flagsTheEditedPath) {
        {polygon({square(0, 0, 10), square(20, 20, 3)})},
        0,
        0,
-       VALID,
+       HOLE,
+       0},
+      {"hole far outside, outer edited",
+       {polygon({square(0, 0, 10), square(20, 20, 3)})},
+       0,
+       -1,
+       OUTER,
        -1},
       {"hole crossing the outer boundary",
        {polygon({square(0, 0, 10), square(8, 8, 4)})},
@@ -253,9 +259,7 @@ Ring dragged(Ring ring, std::mt19937& rng, double reach) {
 // 2,000 edits of a polygon with up to four holes among three neighbours that
 // it did not touch before the edit: one vertex of its outer boundary or of a
 // hole dragged. The validator calls the polygon invalid exactly when GEOS
-// finds the edited polygon invalid or overlapping a neighbour. Edits of a hole
-// whose box then overlaps no other box are left out: the validator accepts
-// them without a look.
+// finds the edited polygon invalid or overlapping a neighbour.
 TEST(PolygonIntersectionValidator, editsAgreeWithGeos) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
@@ -269,7 +273,6 @@ TEST(PolygonIntersectionValidator, editsAgreeWithGeos) {
     std::size_t queries;
   };
   std::vector<Scene> scenes;
-  std::size_t skipped = 0;
   PolygonIntersectionValidator validator;
   {
     std::ofstream queries(queriesPath);
@@ -294,20 +297,6 @@ TEST(PolygonIntersectionValidator, editsAgreeWithGeos) {
       polygons[0] = polygon(rings);
       const Result result = check(validator, polygons, 0, path);
 
-      if (path >= 0) {
-        const QRectF box = polygons[0].boundingBox(path);
-        bool overlapsAny = false;
-        for (const Polygon& p : polygons) {
-          for (int r = -1; r < p.holesCount(); ++r) {
-            if (&p.boundingBox(r) != &box && p.boundingBox(r).intersects(box)) overlapsAny = true;
-          }
-        }
-        if (!overlapsAny) {
-          EXPECT_FALSE(result.found);
-          ++skipped;
-          continue;
-        }
-      }
       using planargeometry::testing::toPeerLine;
       const std::vector<std::vector<QPointF>> editedRing{rings[std::size_t(path + 1)]};
       queries << "simple " << toPeerLine(editedRing) << '\n';
@@ -343,7 +332,6 @@ TEST(PolygonIntersectionValidator, editsAgreeWithGeos) {
   // both outcomes are well represented
   EXPECT_GT(invalid, scenes.size() / 10);
   EXPECT_LT(invalid, scenes.size() * 9 / 10);
-  EXPECT_LT(skipped, scenes.size() / 2);
 }
 
 }  // namespace

@@ -42,24 +42,34 @@ QString dataFileExtension(const QFileInfo& source) {
 
 bool writeDataFile(const BoundaryItem& item, const QString& path, BoundaryFormat format) {
   const BoundaryItem::LatLngGroup group = item.geometryGroup(true);
+  bool written = false;
   switch (format) {
     case BoundaryFormat::GEOJSON:
-      if (fileService::writeGeoJson(path, group, std::string()) != Result::FAILED) return true;
-      QUARN_LOG(LogLevel::ERROR) << "Failed to write geojson file to " << path.toStdString();
-      return false;
+      written = fileService::writeGeoJson(path, group, std::string()) != Result::FAILED;
+      break;
     case BoundaryFormat::KML:
-      if (fileService::writeKML(path, group) != Result::FAILED) return true;
-      QUARN_LOG(LogLevel::ERROR) << "Failed to write kml file to " << path.toStdString();
-      return false;
+      written = fileService::writeKML(path, group) != Result::FAILED;
+      break;
     case BoundaryFormat::SHAPEFILE:
+      written = fileService::writeShapefile(path, group, fileService::WriteMode::DEFAULT, {}) !=
+                Result::FAILED;
       break;
   }
-  if (fileService::writeShapefile(path, group, fileService::WriteMode::DEFAULT, {}) !=
-      Result::FAILED) {
-    return true;
+  // A cut file would lose the boundary's geometry at the next start.
+  if (written && fileService::readsBackAsOneGeometry(path)) return true;
+  if (QFileInfo(path).isFile()) fileService::deleteFile(path);
+  switch (format) {
+    case BoundaryFormat::GEOJSON:
+      QUARN_LOG(LogLevel::ERROR) << "Failed to write geojson file to " << path.toStdString();
+      break;
+    case BoundaryFormat::KML:
+      QUARN_LOG(LogLevel::ERROR) << "Failed to write kml file to " << path.toStdString();
+      break;
+    case BoundaryFormat::SHAPEFILE:
+      QUARN_LOG(LogLevel::WARNING) << "Boundary: "
+                                   << "Failed to write shapefile " << item.fileName().toStdString();
+      break;
   }
-  QUARN_LOG(LogLevel::WARNING) << "Boundary: "
-                               << "Failed to write shapefile " << item.fileName().toStdString();
   return false;
 }
 
@@ -191,7 +201,12 @@ LoadedBoundary loadBoundary(const QString& dataFolder, const data::storage::Boun
     // Further areas of a file written elsewhere are not part of the boundary.
     GeometryItem* geometry = GeometryItem::create(areas.geometries.front(), nullptr);
     if (geometry == nullptr) {
-      loaded.result = ShapeFileErrorCode::UNSUPPORTED_GEOMETRY;
+      // As an unreadable file: the boundary stays in the project, without geometry, rather
+      // than vanishing while its record stays.
+      QUARN_LOG(LogLevel::ERROR) << "Boundary: "
+                                 << "The first area of " << (dataFolder + fileName).toStdString()
+                                 << " gives no geometry";
+      loaded.result = ShapeFileErrorCode::PARSE_FAILED;
       return loaded;
     }
     loaded.value->setGeometry(geometry);

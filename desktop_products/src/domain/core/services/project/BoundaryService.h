@@ -77,7 +77,9 @@ LoadedBoundary createBoundary(const BoundaryItem::LatLngGeometry& geometry, cons
 // Always makes the item from the record (unparented, the caller's); for NONE
 // and PARSE_INCOMPLETE it takes the file's first area as its geometry,
 // holes kept, of visual type BOUNDARY unless the file gives another. Every
-// other outcome leaves it without geometry, with a log line saying why.
+// other outcome leaves it without geometry, with a log line saying why; a
+// first area that gives no geometry (points beyond the poles) is
+// PARSE_FAILED, as an unreadable file.
 LoadedBoundary loadBoundary(const QString& dataFolder, const data::storage::Boundary& record);
 
 // Deletes a boundary data file of the Data folder (a bare name): the file

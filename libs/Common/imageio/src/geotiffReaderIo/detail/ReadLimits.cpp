@@ -29,6 +29,11 @@ constexpr tmsize_t kLibtiffAllocationBytes = 256 * 1024 * 1024;
 constexpr std::uint64_t kFreeBlockBytes = 16 * 1024 * 1024;
 constexpr std::uint64_t kAssumedExpansion = 65536;
 
+// A block the file does not store reads as no-data, yet GDAL makes it whole in memory, and the
+// window around it is the reader's to allocate: a header alone can declare one strip of two
+// billion pixels. Writers that leave blocks out (sparse files) write blocks far smaller.
+constexpr std::uint64_t kUnstoredBlockBytes = 256 * 1024 * 1024;
+
 std::uint64_t toUnsigned(long value) { return static_cast<std::uint64_t>(std::max(value, 0L)); }
 
 std::uint64_t saturatedProduct(std::uint64_t a, std::uint64_t b) {
@@ -237,8 +242,13 @@ std::optional<std::string> unbackedBlocks(GDALDataset& dataset, const std::strin
         if (failed != 0) {
           return "the file does not list block " + std::to_string(block) + ": " + libtiffError;
         }
-        if (offset == 0 || size == 0) continue;  // not stored: reads as no-data
         std::ostringstream message;
+        if (offset == 0 || size == 0) {
+          if (pixelBytes <= kUnstoredBlockBytes) continue;  // not stored: reads as no-data
+          message << "the file does not store block " << x << "," << y << " of plane " << plane + 1
+                  << ", yet declares " << pixelBytes << " bytes of pixels for it";
+          return message.str();
+        }
         if (offset > file.size || size > file.size - offset) {
           message << "the file is too short for its pixels: block " << x << "," << y << " of plane "
                   << plane + 1 << " takes " << size << " bytes from byte " << offset << " of "

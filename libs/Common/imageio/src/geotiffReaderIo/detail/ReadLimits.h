@@ -29,8 +29,9 @@ std::uint64_t allocationLimitBytes();
 // may present a strip as many blocks of a few rows, or the samples of a colour space as other
 // bands). The file must be large enough to list the offsets of all its blocks, and each block of
 // the window that is stored must lie inside the file and be large enough for its pixels under
-// the file's codec: what decoding it allocates is backed by its bytes (a block that is not stored,
-// as in a sparse file, reads as no-data and costs nothing). Runs under the reader's lock.
+// the file's codec: what decoding it allocates is backed by its bytes. A block that is not stored,
+// as in a sparse file, reads as no-data; it may declare at most 256 MiB of pixels. Runs under the
+// reader's lock.
 std::optional<std::string> unbackedBlocks(GDALDataset& dataset, const std::string& path, long left,
                                           long top, long width, long height);
 

@@ -254,6 +254,13 @@ TEST_F(BoundaryServiceTest, aMissingOrUnreadableFileGivesAnItemWithoutGeometry) 
       {"noise as zip", "bdr_noise.zip", QByteArray(300, '\x9c'), ""},
       {"half a KML", "bdr_half.kml", "<?xml version=\"1.0\"?><kml><Document><Placemark>", ""},
       {"empty", "bdr_empty.json", "", ""},
+      {"a first area beyond the pole", "bdr_beyond.geojson",
+       "{\"type\":\"FeatureCollection\",\"features\":[{\"type\":\"Feature\",\"properties\":{},"
+       "\"geometry\":{\"type\":\"Polygon\",\"coordinates\":[[[8,100],[8.001,100],[8.001,100.001],"
+       "[8,100]]]}},{\"type\":\"Feature\","
+       "\"properties\":{},\"geometry\":{\"type\":\"Polygon\",\"coordinates\":[[[8,47],[8.001,47],"
+       "[8.001,47.001],[8,47]]]}}]}",
+       "Boundary: The first area of "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -591,6 +598,41 @@ TEST_F(BoundaryImportTest, areasWhoseFileCannotBeWrittenAreLeftOutWithWriteFaile
                                                           : ShapeFileErrorCode::PARSE_INCOMPLETE));
     EXPECT_EQ(log.count(c.level, c.logged), 2u);
   }
+}
+
+// A data file cut short by a full disk reads back as no geometry: the boundary is left out with
+// WRITE_FAILED, and no file of it stays.
+TEST_F(BoundaryImportTest, anImportOnAFullDiskGivesWriteFailedAndLeavesNoFile) {
+  QStringList points;
+  for (int i = 0; i <= 20000; ++i) {
+    const double angle = 2 * M_PI * (i % 20000) / 20000;
+    points << QString("[%1,%2]")
+                  .arg(kLng + 0.01 * std::cos(angle), 0, 'f', 7)
+                  .arg(kLat + 0.01 * std::sin(angle), 0, 'f', 7);
+  }
+  const QByteArray big = featureCollection(
+      {{QString("{\"type\":\"Polygon\",\"coordinates\":[[%1]]}").arg(points.join(',')), "Big"}});
+  QStringList sources{writeSource("big.geojson", big)};
+  if (boundarytest::hasGdalTools()) sources << convertedSource("big.kml", "KML", big);
+  const auto result =
+      velmora::sys::testing::runOnSmallDisk(64 * 1024, [&](const std::string& disk) {
+        const QString folder = QString::fromStdString(disk) + "/";
+        bool ok = true;
+        for (const QString& source : sources) {
+          const CreatedBoundaries created = createBoundaryFromFile(source, folder, true);
+          const QStringList left =
+              QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+          if (!created.value.empty() || !created.result.testFlag(ShapeFileErrorCode::WRITE_FAILED) ||
+              !left.isEmpty()) {
+            std::cerr << source.toStdString() << ": " << created.value.size() << " created, flags "
+                      << int(created.result) << ", left " << left.join(' ').toStdString() << "\n";
+            ok = false;
+          }
+        }
+        return ok;
+      });
+  if (result == velmora::sys::testing::ChildResult::SKIPPED) GTEST_SKIP() << "no small disk here";
+  EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);
 }
 
 TEST_F(BoundaryImportTest, aDrawnGeometryBecomesABoundaryWithoutAFile) {
