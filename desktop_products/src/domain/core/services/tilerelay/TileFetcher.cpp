@@ -223,8 +223,12 @@ bool TileFetcher::followRedirect(Transfer* transfer) {
     return false;
   }
   const bool secure = next.scheme() == QLatin1String("https");
-  if (!secure && (transfer->secure || next.scheme() != QLatin1String("http"))) {
-    result.error = QStringLiteral("redirect from https refused");
+  if (!secure && next.scheme() != QLatin1String("http")) {
+    result.error = QStringLiteral("redirect to a scheme other than http(s) refused");
+    return false;
+  }
+  if (transfer->secure && !secure) {
+    result.error = QStringLiteral("redirect from https to http refused");
     return false;
   }
   if (++transfer->redirects > kMaximumRedirects) {
