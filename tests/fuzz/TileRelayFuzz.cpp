@@ -1,7 +1,8 @@
 // The tile relay's two inputs from outside: a basemap URL template as the user enters it or the
 // settings hold it (the first line, checked and filled for a few tiles), and the bytes another
-// local process sends to its port (the rest, sent over loopback to a listening relay). The
-// settings hold no template here, so every request is answered without going out.
+// local process sends to its port (the rest, sent over loopback to a listening relay, "{port}"
+// in it replaced by the relay's port, so that a Host header can name the relay). The settings
+// hold no template here, so every request is answered without going out.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -35,7 +36,7 @@ void checkAndFill(const QString& urlTemplate) {
 
 // Sends `request` to a relay and reads its answers until it closes the connection or stays
 // quiet, then hangs up, as the plug-in does when a view goes away mid-request.
-void sendToRelay(const QByteArray& request) {
+void sendToRelay(QByteArray request) {
   static int argc = 1;
   static char name[] = "fuzz_tilerelay";
   static char* argv[] = {name, nullptr};
@@ -46,7 +47,7 @@ void sendToRelay(const QByteArray& request) {
   QTcpSocket socket;
   socket.connectToHost(QHostAddress::LocalHost, relay.port());
   if (!socket.waitForConnected(1000)) return;
-  socket.write(request);
+  socket.write(request.replace("{port}", QByteArray::number(relay.port())));
 
   constexpr qint64 kQuietMs = 30, kLongestMs = 2000;
   QElapsedTimer clock;
@@ -74,16 +75,18 @@ Target makeTarget() {
   target.seeds = {
       {{"main.txt",
         "https://tiles.example/{z}/{x}/{y}.png\n"
-        "GET /custom/3/2/1.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
-        "GET /satellite/0/0/0.png HTTP/1.1\r\n\r\n"}},
+        "GET /custom/3/2/1.png HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\n\r\n"
+        "GET /satellite/0/0/0.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"}},
       {{"main.txt",
         "http://{switch:a,b}.example/{-y}/{q}{r}?b={bbox-epsg-3857}&c={bbox4326}&t={token}\n"
-        "GET /street/22/4194303/4194303.png HTTP/1.1\r\nConnection: keep-alive\r\n\r\n"
+        "GET /street/22/4194303/4194303.png HTTP/1.1\r\nHost: localhost:{port}\r\n"
+        "Connection: keep-alive\r\n\r\n"
         "POST /custom/1/1/1.png HTTP/1.0\r\nContent-Length: 4\r\n\r\nbody"}},
       {{"main.txt",
         "https://h.example/{Z}/{x}/{y\n"
         "GET /custom/23/0/0.png HTTP/1.1\r\n\r\n"
-        "GET /custom/3/8/0.png HTTP/1.1\r\n\r\nGET /../3/1/1.png HTTP/1.1\r\n\r\n"
+        "GET /custom/3/8/0.png HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\n\r\n"
+        "GET /../3/1/1.png HTTP/1.1\r\nhost: 127.0.0.1:{port}\r\n\r\n"
         "GET /custom/03/0001/2.png?x=1 HTTP/1.1\r\n\r\n"}},
   };
   target.read = [](const std::string& path) {

@@ -1,5 +1,8 @@
 #include "Common/utils/FileRotator.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "Common/utils/FileSystem.h"
 #include "Velmora/sys/File.h"
 #include "Velmora/sys/Path.h"
@@ -51,28 +54,22 @@ void FileRotator::prepareWrite() {
     }
     m_stream.close();
     rotateLogFiles();
-    // Truncate a fresh file; if moving the full file away failed it is
-    // still there and is appended to, so no lines are discarded.
-    open(fileExists(m_filePath));
+    open();
     return;
   }
-  if (fileExists(m_filePath)) {
-    if (maxFileSizeReached()) {
-      rotateLogFiles();
-      open(fileExists(m_filePath));
-    } else {
-      open(true);  // continue the lines of an earlier run
-    }
-    return;
-  }
-  open(false);
+  if (maxFileSizeReached()) rotateLogFiles();
+  open();
 }
 
-void FileRotator::open(bool append) {
-  const unsigned int mode =
-      append ? static_cast<unsigned int>(std::ios_base::out | std::ios_base::app)
-             : static_cast<unsigned int>(std::ios_base::out | std::ios_base::trunc);
-  m_stream = velmora::sys::file::ofstream(velmora::sys::file::Path(m_filePath), mode);
+// Always appends: another process writing the same file (a second instance
+// of the application) may have made it since it was looked at, and its lines
+// stay. Made owner-only, as the lines tell what the user worked on.
+void FileRotator::open() {
+  const int fd = ::open(m_filePath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (fd >= 0) ::close(fd);
+  m_stream = velmora::sys::file::ofstream(
+      velmora::sys::file::Path(m_filePath),
+      static_cast<unsigned int>(std::ios_base::out | std::ios_base::app));
 }
 
 void FileRotator::rotateLogFiles() {

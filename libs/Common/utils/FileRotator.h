@@ -1,6 +1,7 @@
 #pragma once
 
-// Appends each finished log line to one current file and, when that file has
+// Appends each finished log line to one current file (never truncated, made
+// readable by its owner only) and, when that file has
 // reached a size limit, shifts it and its predecessors into a numbered series
 // of archive files (directory + base + "." + n + extension), deleting the
 // oldest. Used only by the log output under the log mutex: no locking of its
@@ -54,7 +55,7 @@ class FileRotator {
   bool isOpen() const { return m_stream.is_open(); }
 
  private:
-  void open(bool append);
+  void open();
 
   std::string m_directory;
   std::string m_baseName;

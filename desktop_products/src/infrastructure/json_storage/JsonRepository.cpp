@@ -5,6 +5,12 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "Common/utils/Log.h"
 #include "domain/storage/ValueConversions.h"
 #include "infrastructure/json_storage/detail/DurableFile.h"
@@ -36,8 +42,12 @@ JsonRepositoryBase::JsonRepositoryBase(const QString& folder, const QString& fil
                                 << removed.toStdString();
   }
   // An empty file is a store type without records; creating it loses nothing.
-  QFile file(m_path);
-  if (!file.exists() && !file.open(QIODevice::WriteOnly)) {
+  // Owner-only from the start, as every write of it leaves it.
+  const int fd = ::open(QFile::encodeName(m_path).constData(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd >= 0) {
+    ::close(fd);
+  } else if (errno != EEXIST) {
     QUARN_LOG(LogLevel::ERROR) << "JsonRepository: cannot open source " << m_path.toStdString();
   }
   m_backup = std::make_unique<BackupService>(m_path);

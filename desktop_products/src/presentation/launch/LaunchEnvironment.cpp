@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QTextCodec>
 
+#include <algorithm>
+
 #include "Common/utils/Log.h"
 #include "Common/utils/ResourcePaths.h"
 #include "domain/login/helpers/CommandLineOptionsHelper.h"
@@ -24,6 +26,17 @@ void useCLocaleKeepingTextCodec() {
   QTextCodec* codec = QTextCodec::codecForLocale();
   if (!qEnvironmentVariableIsSet("LC_ALL")) qputenv("LC_ALL", "C");
   QTextCodec::setCodecForLocale(codec);
+}
+
+void useOffscreenPlatformForHelpWithoutDisplay(const QStringList& arguments) {
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+      !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    return;
+  const QStringList helpWords{"-h", "-?", "--help", "--help-all"};
+  const bool help = std::any_of(arguments.begin(), arguments.end(), [&](const QString& argument) {
+    return helpWords.contains(argument);
+  });
+  if (help) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 QString launchLine(const QStringList& arguments) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The process set-up that main does before the application object exists:
-// the Vulkan driver, the C locale, and the launch line written to the log.
+// the Vulkan driver, the C locale, the platform of a help request, and the
+// launch line written to the log.
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,11 @@ void useVulkanDriverManifest(const QString& manifest);
 // LC_ALL becomes "C" unless it is set already; the locale's text codec stays
 // what it was, so that file names keep their encoding.
 void useCLocaleKeepingTextCodec();
+
+// Help asked for (-h, -?, --help, --help-all) with no display to connect to:
+// QT_QPA_PLATFORM becomes "offscreen", so that the help is printed instead of
+// the process ending on the missing display. A platform already chosen stays.
+void useOffscreenPlatformForHelpWithoutDisplay(const QStringList& arguments);
 
 // "Launching app with arguments: '...'": the arguments joined by blanks,
 // with the value of "login::password" written as "***" in every spelling

@@ -37,6 +37,7 @@ int runApplication(int& argc, char** argv, std::unique_ptr<Product> edition,
   LoggingService::resumeApplicationLevelLogging(launchLine(argumentsOf(argc, argv)));
 
   useCLocaleKeepingTextCodec();
+  useOffscreenPlatformForHelpWithoutDisplay(argumentsOf(argc, argv));
   QQuickStyle::setStyle(QStringLiteral("Material"));
   QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
   QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);

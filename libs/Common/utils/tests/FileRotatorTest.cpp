@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 #include <algorithm>
 #include <filesystem>
@@ -273,6 +277,45 @@ TEST_F(FileRotatorTest, SizeIsExactAcrossExternalChanges) {
   rotator.write("cd");  // the limit is reached by the external lines: rotate first
   EXPECT_EQ(readWhole(path("app.log")), "cd");
   EXPECT_EQ(readWhole(path("app.0.log")), "ab0123456789");
+}
+
+// Two processes (a second instance of the application) may find the file
+// missing and both make it: neither may cut what the other wrote.
+TEST_F(FileRotatorTest, WritersThatMakeTheFileTogetherKeepEachOthersLines) {
+  const std::string file = path("app.log");
+  for (int round = 0; round < 400; ++round) {
+    fs::remove(file);
+    std::atomic<int> ready{0};
+    auto writer = [&](const std::string& line) {
+      FileRotator rotator(m_dir, "app.log", 1 << 20, 2);
+      ++ready;
+      while (ready.load() < 2) {
+      }
+      rotator.write(line);
+    };
+    std::thread first(writer, "first\n");
+    std::thread second(writer, "second\n");
+    first.join();
+    second.join();
+    const std::string text = readWhole(file);
+    ASSERT_EQ(text.size(), std::string("first\nsecond\n").size()) << "round " << round << ": " << text;
+  }
+}
+
+TEST_F(FileRotatorTest, FilesItMakesAreTheOwnersAlone) {
+  const mode_t umask = ::umask(022);
+  {
+    FileRotator rotator(m_dir, "app.log", 10, 2);
+    rotator.write("0123456789");
+    rotator.write("after rotation");
+  }
+  ::umask(umask);
+  for (const char* name : {"app.log", "app.0.log"}) {
+    SCOPED_TRACE(name);
+    struct stat status {};
+    ASSERT_EQ(::stat(path(name).c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+  }
 }
 
 }  // namespace

@@ -115,9 +115,13 @@ void UIApplication::addBasicCommandLineOptions() {
   addCommandLineOption({logLevel, [](const QStringList& values) {
                           LoggingService::setLogLevelFromCommandLine(values.value(0));
                         }});
-  m_parser.addPositionalArgument(QStringLiteral("project-file"),
-                                 QStringLiteral("Open the project of the supplied .ost project file."),
-                                 QStringLiteral("[project-file]"));
+  const Product* product = Product::instance();
+  m_parser.addPositionalArgument(
+      QStringLiteral("project-file"),
+      QStringLiteral("Open the project of the supplied %1 project file.")
+          .arg(product != nullptr ? product->projectFileSuffix() : QString())
+          .simplified(),
+      QStringLiteral("[project-file]"));
   m_parser.addHelpOption();
 }
 

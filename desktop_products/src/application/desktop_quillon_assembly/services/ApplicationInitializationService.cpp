@@ -1,6 +1,5 @@
 #include "application/desktop_quillon_assembly/services/ApplicationInitializationService.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QJSEngine>
 #include <QLockFile>
@@ -38,6 +37,7 @@
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
 #include "domain/core/qml/QmlRegistrator.h"
+#include "domain/core/services/FileService.h"
 #include "domain/core/services/gps/GpsPositioner.h"
 #include "domain/core/services/image/ImageProvider.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
@@ -166,7 +166,8 @@ void ApplicationInitializationService::cleanUpApplicationSettings() {
 void ApplicationInitializationService::prepareApplicationPaths() {
   // Not checked here: the migration and the record store report a folder
   // they cannot use.
-  QDir().mkpath(application::paths::appLocalDataFolder() + QStringLiteral("/DBS"));
+  fileService::ensureFolderExists(application::paths::appLocalDataFolder() +
+                                  QStringLiteral("/DBS"));
 }
 
 void ApplicationInitializationService::registerQmlTypes() {

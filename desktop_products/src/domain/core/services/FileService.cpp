@@ -3,7 +3,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QSet>
+
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include "Common/utils/Log.h"
 #include "Common/utils/PathUtils.h"
@@ -85,7 +90,17 @@ bool hasFileExtension(const std::string& name, const std::string& extension) {
 }
 
 bool ensureFolderExists(const QString& path) {
-  QDir().mkpath(path);
+  if (path.isEmpty()) return false;
+  QStringList missing;
+  for (QString folder = cleanAbsolutePath(path); !QFileInfo::exists(folder);
+       folder = QFileInfo(folder).path()) {
+    missing.prepend(folder);
+  }
+  // Owner-only: the folders hold the user's maps, records and logs. A
+  // failure shows in the answer below.
+  for (const QString& folder : qAsConst(missing)) {
+    if (::mkdir(QFile::encodeName(folder).constData(), S_IRWXU) != 0 && errno != EEXIST) break;
+  }
   return QFileInfo(path).isDir();
 }
 

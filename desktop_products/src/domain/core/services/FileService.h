@@ -47,7 +47,8 @@ QString getFileExtension(const QString& path);
 // case-sensitive). An empty extension always matches.
 bool hasFileExtension(const std::string& name, const std::string& extension);
 
-// Creates the folder with its missing parents; true when it exists afterwards.
+// Creates the folder with its missing parents, each readable by its owner
+// only; true when it exists afterwards.
 bool ensureFolderExists(const QString& path);
 
 // The regular, not hidden files directly in `folder` whose names match one of

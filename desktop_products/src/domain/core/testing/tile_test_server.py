@@ -6,7 +6,8 @@ colour: the first three bytes of MD5("<template>/<z>/<x>/<y>"), so that a
 test can tell which template and tile it sees. Every request line is
 appended to the log file (one line: the request path with its query). Per
 option, chosen tiles (given as "<template>/<z>/<x>/<y>") get an error status,
-a delay, or are accepted and never answered.
+a delay, a redirect, a body of a given size, a head claiming a length the
+body never has, or are accepted and never answered.
 
 Listens on 127.0.0.1 only; prints "PORT <n>" on the first line of standard
 output once it accepts connections.
@@ -41,12 +42,12 @@ def png_of_colour(rgb):
             chunk(b"IDAT", zlib.compress(row * TILE_SIZE)) + chunk(b"IEND", b""))
 
 
-def parse_tile_options(values, with_value):
+def parse_tile_options(values, with_value, convert=int):
     result = {}
     for value in values or []:
         if with_value:
-            name, _, number = value.rpartition(":")
-            result[name] = int(number)
+            name, _, text = value.partition(":") if convert is str else value.rpartition(":")
+            result[name] = convert(text)
         else:
             result[value] = True
     return result
@@ -84,6 +85,24 @@ class TileHandler(http.server.BaseHTTPRequestHandler):
         if name in server.errors:
             self.answer(server.errors[name], b"")
             return
+        if name in server.redirects:
+            self.send_response(302)
+            self.send_header("Location", server.redirects[name].replace(
+                "{port}", str(server.server_address[1])))
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        if name in server.claimed_lengths:
+            self.send_response(200)
+            self.send_header("Content-Type", "image/png")
+            self.send_header("Content-Length", str(server.claimed_lengths[name]))
+            self.end_headers()
+            self.wfile.write(png_of_colour(tile_colour(name)))
+            self.close_connection = True
+            return
+        if name in server.body_sizes:
+            self.answer(200, b"\0" * server.body_sizes[name], "image/png")
+            return
         self.answer(200, png_of_colour(tile_colour(name)), "image/png")
 
     def answer(self, status, body, content_type="text/plain"):
@@ -117,6 +136,13 @@ def main():
                         help="answer every other tile after this many milliseconds")
     parser.add_argument("--hang", action="append", metavar="TILE",
                         help="accept this tile's request and never answer it")
+    parser.add_argument("--redirect", action="append", metavar="TILE:URL",
+                        help="answer this tile with a redirect to this URL "
+                        "({port} is this server's port)")
+    parser.add_argument("--body-size", action="append", metavar="TILE:BYTES",
+                        help="answer this tile with a body of this many bytes")
+    parser.add_argument("--claim-length", action="append", metavar="TILE:BYTES",
+                        help="answer this tile with this Content-Length, send a tile, and close")
     options = parser.parse_args()
 
     server = TileServer(("127.0.0.1", options.port), TileHandler)
@@ -126,6 +152,9 @@ def main():
     server.delays = parse_tile_options(options.delay, True)
     server.delay_all = options.delay_all
     server.hang = parse_tile_options(options.hang, False)
+    server.redirects = parse_tile_options(options.redirect, True, str)
+    server.body_sizes = parse_tile_options(options.body_size, True)
+    server.claimed_lengths = parse_tile_options(options.claim_length, True)
     server.hanging = []
     print("PORT %d" % server.server_address[1], flush=True)
     try:

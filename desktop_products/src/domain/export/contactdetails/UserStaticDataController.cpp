@@ -4,9 +4,13 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 #include <QUuid>
+
+#include <algorithm>
 
 #include "Common/utils/Log.h"
 #include "application/desktop_common/helpers/Helpers.h"
@@ -50,12 +54,29 @@ QString logoSuffix(const QFileInfo& source, const QByteArray& format) {
   return lower == "jpg" || lower == "jpeg" ? suffix : QStringLiteral("jpg");
 }
 
-// The format of a file that decodes as a JPEG or PNG image; empty otherwise.
-QByteArray decodableLogoFormat(const QString& path) {
-  QImageReader reader(path);
-  const QByteArray format = reader.format();
-  if (format != "jpeg" && format != "png") return {};
-  return reader.read().isNull() ? QByteArray() : format;
+bool isLogoFormat(const QByteArray& format) { return format == "jpeg" || format == "png"; }
+
+bool withinLogoPixelBound(QSize size) {
+  return !size.isEmpty() &&
+         qint64(size.width()) * size.height() <= UserStaticDataController::kLogoMaxSourcePixels;
+}
+
+// Decodes the image of `reader`, whose header gave `size`, scaled to fit
+// kLogoStoredMaxSidePx when it is larger (JPEG then decodes at a reduced scale).
+QImage readWithinStoredSize(QImageReader& reader, QSize size) {
+  constexpr int kSide = UserStaticDataController::kLogoStoredMaxSidePx;
+  if (std::max(size.width(), size.height()) > kSide)
+    reader.setScaledSize(size.scaled(kSide, kSide, Qt::KeepAspectRatio).expandedTo({1, 1}));
+  return reader.read();
+}
+
+// Writes `image` whole or not at all.
+bool writeImage(const QImage& image, const QByteArray& format, const QString& path) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QImageWriter writer(&file, format);
+  if (format == "jpeg") writer.setQuality(90);
+  return writer.write(image) && file.commit();
 }
 
 void showNotice(notification::Type type, notification::Code code) {
@@ -127,7 +148,7 @@ bool UserStaticDataController::saveContactDetails() {
   if (m_details == nullptr) return false;
   const QByteArray plain = QJsonDocument(m_details->toJson()).toJson();
   const QJsonObject stored{{kInfoKey, QString::fromUtf8(EncryptionUtils::encryptToBase64(plain))}};
-  const bool saved = QDir().mkpath(folder()) &&
+  const bool saved = fileService::ensureFolderExists(folder()) &&
                      fileService::writeJson(folder() + kContactDetailsFile,
                                             QJsonDocument(stored)) == application::Result::SUCCESS;
   if (!saved) {
@@ -151,8 +172,25 @@ void UserStaticDataController::saveLogoFile(const QUrl& userFilePath) {
   const QFileInfo source(userFilePath.toLocalFile());
   if (!source.isFile()) return;
 
-  const QByteArray format = decodableLogoFormat(source.filePath());
-  if (format.isEmpty()) {
+  QImageReader reader(source.filePath());
+  const QByteArray format = reader.format();
+  const QSize size = isLogoFormat(format) ? reader.size() : QSize();
+  if (size.isValid() && !withinLogoPixelBound(size)) {
+    QUARN_LOG(LogLevel::ERROR) << kLogPrefix << "Unable to save user logo file in static data. "
+                               << "The image of " << size.width() << " x " << size.height()
+                               << " pixels has more than " << kLogoMaxSourcePixels << " pixels.";
+    NotificationData notice = NotificationService::composeNotification(
+        notification::Type::ERROR, notification::Code::FAILED_TO_SAVE_PDF_CUSTOM_LOGO_FILE, 0);
+    notice.message = tr("The image has %1 x %2 pixels; a logo can have at most %3 million "
+                        "pixels. Please choose a smaller image.")
+                         .arg(size.width())
+                         .arg(size.height())
+                         .arg(kLogoMaxSourcePixels / 1000000);
+    NotificationService::showNotification(notice);
+    return;
+  }
+  const QImage image = size.isValid() ? readWithinStoredSize(reader, size) : QImage();
+  if (image.isNull()) {
     QUARN_LOG(LogLevel::ERROR) << kLogPrefix << "Unable to save user logo file in static data. "
                                << "The file is not a JPEG or PNG image.";
     showNotice(notification::Type::ERROR, notification::Code::FAILED_TO_SAVE_PDF_CUSTOM_LOGO_FILE);
@@ -161,10 +199,14 @@ void UserStaticDataController::saveLogoFile(const QUrl& userFilePath) {
 
   const QString newName = fileService::buildUserCustomtLogoFileName(logoSuffix(source, format));
   const QString target = folder() + newName;
-  const bool copied = QDir().mkpath(folder()) &&
-                      fileService::copyFileOrFolder(source.filePath(), target,
-                                                    fileService::ExistingFileHandling::OVERWRITE,
-                                                    {}) == application::Result::SUCCESS;
+  // An image that needed no scaling is kept byte for byte.
+  const bool copied =
+      fileService::ensureFolderExists(folder()) &&
+      (image.size() == size
+           ? fileService::copyFileOrFolder(source.filePath(), target,
+                                           fileService::ExistingFileHandling::OVERWRITE,
+                                           {}) == application::Result::SUCCESS
+           : writeImage(image, format, target));
   if (!copied) {
     QUARN_LOG(LogLevel::ERROR) << kLogPrefix << "Unable to save user logo file in static data. ";
     showNotice(notification::Type::ERROR, notification::Code::FAILED_TO_SAVE_PDF_CUSTOM_LOGO_FILE);
@@ -192,6 +234,19 @@ void UserStaticDataController::saveLogoFile(const QUrl& userFilePath) {
         << kLogPrefix << "failed to delete custom pdf logo file, file can be manually deleted: "
         << replacedPath.toStdString();
   }
+}
+
+QImage UserStaticDataController::logoImage() const {
+  const QString path = logoLocalPath();
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
+  QImageReader reader(path);
+  const QSize size = reader.size();
+  if (!withinLogoPixelBound(size)) {
+    QUARN_LOG(LogLevel::WARNING) << kLogPrefix << "the logo file is not an image of at most "
+                                 << kLogoMaxSourcePixels << " pixels: " << path.toStdString();
+    return {};
+  }
+  return readWithinStoredSize(reader, size);
 }
 
 void UserStaticDataController::deleteLogoFile() {

@@ -3,7 +3,8 @@
 // The contact details and logo of customised PDF reports for one user, kept
 // in the user's static-data folder: "cd.dat", a JSON object whose "info" is
 // the details' JSON text protected by the settings protector (EncryptionUtils),
-// and the logo, a copy of a JPEG or PNG image the user chose. Every change of
+// and the logo, a copy of a JPEG or PNG image the user chose, scaled down to
+// kLogoStoredMaxSidePx when it is larger. Every change of
 // the details is saved at once; the logo operations save too. Failures are
 // logged without any of the user's data and shown as notices (40 to 42).
 //
@@ -11,6 +12,7 @@
 // generator on its worker thread); not thread-safe. Two controllers of one
 // user write the same file; the last write wins.
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -28,6 +30,12 @@ class UserStaticDataController : public QObject {
  public:
   // Source files above this size still become the logo, with a warning.
   static constexpr qint64 kLogoSizeWarningBytes = 1024000;
+  // Images of more pixels are refused before they are decoded: the header
+  // alone decides what decoding would cost.
+  static constexpr qint64 kLogoMaxSourcePixels = 40000000;
+  // The longest side of the stored copy; a report draws the logo in a box
+  // far smaller.
+  static constexpr int kLogoStoredMaxSidePx = 1024;
 
   explicit UserStaticDataController(QObject* parent = nullptr);
 
@@ -42,9 +50,14 @@ class UserStaticDataController : public QObject {
   // returns. Any other text is refused with an ERROR line and changes nothing.
   bool setUserId(const QString& userId);
 
-  // Copies a JPEG or PNG file as the user's logo and removes the logo it
-  // replaces; anything else is refused with notice 41. A missing file changes
-  // nothing.
+  // The logo decoded for a report, at most kLogoStoredMaxSidePx a side; null
+  // without a logo or for a file that is not an image within the bounds.
+  QImage logoImage() const;
+
+  // Copies a JPEG or PNG file as the user's logo (scaled down when larger
+  // than kLogoStoredMaxSidePx) and removes the logo it replaces; anything
+  // else, and an image of more than kLogoMaxSourcePixels, is refused with
+  // notice 41. A missing file changes nothing.
   Q_INVOKABLE void saveLogoFile(const QUrl& userFilePath);
   // Forgets the logo and deletes its file; when the details cannot be saved
   // the logo stays.

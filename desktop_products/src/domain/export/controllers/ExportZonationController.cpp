@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -119,12 +120,7 @@ void ExportZonationController::doExport(QUrl destinationPath) {
   QUARN_LOG(LogLevel::NOTICE) << "Export: Starting export of type "
                               << application::exportTypeToString(ExportType::LAYERS).toStdString();
   if (m_project == nullptr) return;
-  if (m_process && m_process->isStarted()) {
-    notification::handler::showNotificationWithArgument(
-        notification::Code::EXPORT_FAILED_WITH_MESSAGE,
-        tr("An export is running; wait until it has ended."));
-    return;
-  }
+  if (refusedWhileRunning()) return;
   m_destination = destinationPath;
   QStringList notExported;
   const LayersListModel* layers = m_project->layersModel();
@@ -175,11 +171,29 @@ void ExportZonationController::doExport(QUrl destinationPath) {
   NotificationData question = NotificationService::composeNotification(
       notification::Type::WARNING, notification::Code::CONFIRM_TO_OVERWRITE_FILES, 0);
   auto planned = std::make_shared<std::vector<Output>>(std::move(outputs));
-  question.callbacks[notification::YES] = [this, planned] { startProcess(std::move(*planned)); };
-  const auto declined = [this] { finishEvent(Result::CANCELLED); };
+  const QPointer<ExportZonationController> self(this);
+  const QUrl destination = m_destination;
+  question.callbacks[notification::YES] = [self, planned, destination] {
+    // The controller may be gone, or an export asked for later may have
+    // started, between the question and the answer.
+    if (!self || self->refusedWhileRunning()) return;
+    self->m_destination = destination;
+    self->startProcess(std::move(*planned));
+  };
+  const auto declined = [self] {
+    if (self) self->finishEvent(Result::CANCELLED);
+  };
   question.callbacks[notification::NO] = declined;
   question.callbacks[notification::CANCEL] = declined;
   NotificationService::showNotification(question);
+}
+
+bool ExportZonationController::refusedWhileRunning() const {
+  if (!m_process || !m_process->isStarted()) return false;
+  notification::handler::showNotificationWithArgument(
+      notification::Code::EXPORT_FAILED_WITH_MESSAGE,
+      tr("An export is running; wait until it has ended."));
+  return true;
 }
 
 void ExportZonationController::refuse(const QString& reason) {

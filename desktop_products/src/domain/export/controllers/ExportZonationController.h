@@ -81,6 +81,8 @@ class ExportZonationController : public GeometryController {
   // refused.
   void startProcess(std::vector<Output> outputs);
   void refuse(const QString& reason);
+  // True, with a notice, while an export of this controller runs.
+  bool refusedWhileRunning() const;
   bool placeWrittenOutputs(const std::vector<QString>& written);
   void finishEvent(Result result) const;
 

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QLocale>
 #include <QThread>
-#include <QUrl>
 
 #include "Common/utils/Log.h"
 #include "UiToolkit/reporting/ReportWriter.h"
@@ -87,7 +86,7 @@ std::unique_ptr<quarn::reporting::ReportWriter> PdfReportGenerator::makeReportWr
              "user id, report will be generated without the user customized data.";
     } else {
       writer->setUserContactDetails(contactDetailsToString(*userData.userContactDetails()));
-      const QImage logo = imageAt(QUrl(userData.logoFilePath()).toLocalFile());
+      const QImage logo = userData.logoImage();
       if (!logo.isNull()) writer->setLogoIcon(logo);
     }
   }

@@ -179,11 +179,12 @@ void removeEventFiles(const QDir& dir, const QStringList& names) {
 void dumpEvents(const std::deque<QJsonObject>& events, const std::deque<QJsonArray>& bulks,
                 const std::string& folder) {
   const std::lock_guard<std::mutex> lock(g_mutex);
-  if (!g_writer) {
-    QString name = kFileName;
-    if (!g_baseName.empty()) name = QString::fromStdString(g_baseName) + '.' + name;
-    g_writer = std::make_unique<FileRotator>(folder, name.toStdString(), kMaxFileBytes, 1);
-  }
+  QString name = kFileName;
+  if (!g_baseName.empty()) name = QString::fromStdString(g_baseName) + '.' + name;
+  // A writer made for another folder or user (a save that ran late, a new
+  // sign-in) would put these events where no load looks for them.
+  auto wanted = std::make_unique<FileRotator>(folder, name.toStdString(), kMaxFileBytes, 1);
+  if (!g_writer || g_writer->filePath() != wanted->filePath()) g_writer = std::move(wanted);
   QJsonObject root;
   QJsonArray single;
   for (const QJsonObject& event : events) single.append(event);

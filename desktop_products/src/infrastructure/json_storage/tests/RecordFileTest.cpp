@@ -268,6 +268,25 @@ TEST_F(RecordFileTest, recordFilesAndTheirBackupsAreTheOwnersAlone) {
   }
 }
 
+TEST_F(RecordFileTest, recordFilesMadeEmptyAtOpenAreTheOwnersAlone) {
+  const mode_t umask = ::umask(022);
+  {
+    JsonStorage store(JsonStorage::ENCODED_JSON);
+    const bool opened = store.openStorage(folder());
+    ::umask(umask);
+    ASSERT_TRUE(opened);
+  }
+  const QStringList made = QDir(folder()).entryList({"*.json"}, QDir::Files);
+  ASSERT_FALSE(made.isEmpty());
+  for (const QString& name : made) {
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_TRUE(readFile(path(name)).isEmpty());
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(path(name)).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+  }
+}
+
 TEST_F(RecordFileTest, aFailedWriteMakesTheNextSavesAnswerFalse) {
   const QString storeFolder = blockedFolder();
   const LogCapture log(LogLevel::CRITICAL);

@@ -24,10 +24,11 @@ namespace {
 struct Edition {
   const char* name;
   const char* program;
+  const char* projectFileSuffix;
 };
 
-const Edition kEditions[] = {{"VelmoraQuillon", QUARN_VELMORAQUILLON_PROGRAM},
-                             {"VelmoraOstrel", QUARN_VELMORAOSTREL_PROGRAM}};
+const Edition kEditions[] = {{"VelmoraQuillon", QUARN_VELMORAQUILLON_PROGRAM, ".qln"},
+                             {"VelmoraOstrel", QUARN_VELMORAOSTREL_PROGRAM, ".ost"}};
 
 constexpr int kStartMs = 60000;
 
@@ -213,6 +214,20 @@ TEST_P(Executables, helpLeavesTheHiddenOptionsOut) {
   EXPECT_FALSE(help.contains("log-level"));
   EXPECT_FALSE(help.contains("login::"));
   EXPECT_FALSE(QFile::exists(lockFilePath()));
+}
+
+TEST_P(Executables, printTheHelpWithoutADisplay) {
+  QProcessEnvironment environment = m_folders.environment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+  m_first.setProcessEnvironment(environment);
+  m_first.start(GetParam().program, {"--help"});
+  ASSERT_TRUE(m_first.waitForFinished(kStartMs));
+  EXPECT_EQ(m_first.exitStatus(), QProcess::NormalExit) << whyNoWindow(m_first);
+  EXPECT_EQ(m_first.exitCode(), 0);
+  const QString help = QString::fromLocal8Bit(m_first.readAllStandardOutput()).simplified();
+  EXPECT_TRUE(help.contains(QStringLiteral("Open the project of the supplied %1 project file.")
+                                .arg(GetParam().projectFileSuffix)))
+      << help.toStdString();
 }
 
 TEST_P(Executables, endWithOneOnAnUnknownOptionOrAMissingValue) {

@@ -97,6 +97,46 @@ TEST(VulkanDriverManifest, isLookedForInTheResourceFolder) {
   EXPECT_TRUE(launch::bundledVulkanDriverManifest().endsWith("/vulkan/icd.d/MoltenVK_icd.json"));
 }
 
+TEST(HelpPlatform, isOffscreenOnlyForHelpWithoutADisplayOrAChosenPlatform) {
+  ScopedVariable platform("QT_QPA_PLATFORM");
+  ScopedVariable display("DISPLAY");
+  ScopedVariable wayland("WAYLAND_DISPLAY");
+  struct Case {
+    QStringList arguments;
+    const char* display;  // null: unset
+    const char* wayland;
+    const char* chosenPlatform;
+    const char* expectedPlatform;  // null: left unset
+  };
+  const Case cases[] = {
+      {{"app", "--help"}, nullptr, nullptr, nullptr, "offscreen"},
+      {{"app", "-h"}, "", nullptr, nullptr, "offscreen"},
+      {{"app", "-?"}, nullptr, nullptr, nullptr, "offscreen"},
+      {{"app", "-l", "debug", "--help-all"}, nullptr, nullptr, nullptr, "offscreen"},
+      {{"app", "--help"}, ":0", nullptr, nullptr, nullptr},
+      {{"app", "--help"}, nullptr, "wayland-0", nullptr, nullptr},
+      {{"app", "--help"}, nullptr, nullptr, "xcb", "xcb"},
+      {{"app"}, nullptr, nullptr, nullptr, nullptr},
+      {{"app", "/maps/help.qln"}, nullptr, nullptr, nullptr, nullptr},
+  };
+  const auto put = [](ScopedVariable& variable, const char* value) {
+    if (value == nullptr) {
+      variable.unset();
+    } else {
+      variable.set(value);
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    put(display, c.display);
+    put(wayland, c.wayland);
+    put(platform, c.chosenPlatform);
+    launch::useOffscreenPlatformForHelpWithoutDisplay(c.arguments);
+    EXPECT_EQ(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"), c.expectedPlatform != nullptr);
+    if (c.expectedPlatform != nullptr) EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), c.expectedPlatform);
+  }
+}
+
 TEST(CLocale, isSetOnlyWhenUnsetAndKeepsTheTextCodec) {
   ScopedVariable variable("LC_ALL");
   QTextCodec* codec = QTextCodec::codecForLocale();

@@ -206,7 +206,7 @@ TEST_F(UIApplicationTest, theLogLevelWordIsCheckedAndHiddenFromHelp) {
   // Descriptions are wrapped to the terminal's width.
   const QString help = start().helpText().simplified();
   for (const char* listed : {"--settingsSuffix", "--config", "--config-file", "project-file",
-                             "--help", "Open the project of the supplied .ost project file."}) {
+                             "--help", "Open the project of the supplied .qln project file."}) {
     EXPECT_TRUE(help.contains(listed)) << listed;
   }
   EXPECT_FALSE(help.contains("log-level"));

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 #include "testing/QtPrinters.h"
@@ -91,6 +93,26 @@ TEST_F(FileServiceTest, foldersAreMadeWithTheirParents) {
   EXPECT_TRUE(ensureFolderExists(root() + "/a/b/c"));
   EXPECT_TRUE(ensureFolderExists(root() + "/a/b/c"));
   EXPECT_FALSE(ensureFolderExists(touch("plain") + "/below"));
+  EXPECT_FALSE(ensureFolderExists(QString()));
+}
+
+TEST_F(FileServiceTest, foldersItMakesAreTheOwnersAlone) {
+  ASSERT_TRUE(QDir().mkpath(root() + "/shared"));
+  ASSERT_EQ(::chmod(QFile::encodeName(root() + "/shared").constData(), 0755), 0);
+  const mode_t umask = ::umask(022);
+  const bool made = ensureFolderExists(root() + "/shared/Data/Logs/");
+  ::umask(umask);
+  ASSERT_TRUE(made);
+  const struct {
+    const char* folder;
+    mode_t mode;
+  } cases[] = {{"/shared", 0755}, {"/shared/Data", 0700}, {"/shared/Data/Logs", 0700}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(root() + c.folder).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, c.mode);
+  }
 }
 
 TEST_F(FileServiceTest, listingSkipsHiddenFilesAndScanningFindsThem) {

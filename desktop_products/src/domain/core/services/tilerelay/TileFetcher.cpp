@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <new>
 
 namespace tilerelay {
 
@@ -14,7 +15,7 @@ namespace {
 // Qt Location asks a tile host over up to six connections at once; the
 // relay keeps to the same towards the basemap host.
 constexpr long kConnectionsPerHost = 6;
-constexpr long kMaximumRedirects = 10;
+constexpr int kMaximumRedirects = 10;
 
 bool initCurl() {
   static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -30,6 +31,10 @@ struct TileFetcher::Transfer {
   CURL* easy = nullptr;
   Done done;
   FetchResult result;
+  QString host;  // the host of the URL asked for, the only one redirects may lead to
+  bool secure = false;
+  int redirects = 0;
+  bool bodyTooLarge = false;
   char error[CURL_ERROR_SIZE] = {};
 };
 
@@ -82,8 +87,10 @@ quint64 TileFetcher::get(const QUrl& url, const QByteArray& userAgent, int timeo
     // their options from one fetch to the next.
     easy = curl_easy_init();
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaximumRedirects);
+    // Redirects are followed by followRedirect(), which checks their host.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    // Refused at the head when its length is given.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaximumBodyBytes));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // As Qt's network access: no proxy from the environment.
     curl_easy_setopt(easy, CURLOPT_PROXY, "");
@@ -97,11 +104,10 @@ quint64 TileFetcher::get(const QUrl& url, const QByteArray& userAgent, int timeo
   transfer->id = m_nextId++;
   transfer->easy = easy;
   transfer->done = std::move(done);
+  transfer->host = url.host();
+  transfer->secure = url.scheme() == QLatin1String("https");
 
-  const bool secure = url.scheme() == QLatin1String("https");
   curl_easy_setopt(easy, CURLOPT_URL, url.toEncoded().constData());
-  // Never from https down to http.
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
   curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent.constData());
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer);
@@ -179,16 +185,61 @@ int TileFetcher::onTimer(void*, long timeoutMs, void* fetcher) {
   return 0;
 }
 
+// Called by libcurl: nothing may be thrown through it. Returning less than
+// it was given ends the transfer.
 size_t TileFetcher::onBody(char* data, size_t size, size_t count, void* transfer) {
   auto* self = static_cast<Transfer*>(transfer);
   const size_t bytes = size * count;
-  if (self->result.body.isEmpty()) {
-    curl_off_t length = -1;
-    curl_easy_getinfo(self->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    if (length > 0) self->result.body.reserve(static_cast<int>(length));
+  QByteArray& body = self->result.body;
+  if (bytes > static_cast<size_t>(kMaximumBodyBytes - body.size())) {
+    self->bodyTooLarge = true;
+    return 0;
   }
-  self->result.body.append(data, static_cast<int>(bytes));
+  try {
+    if (body.isEmpty()) {
+      curl_off_t length = -1;
+      curl_easy_getinfo(self->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+      if (length > 0 && length <= kMaximumBodyBytes) body.reserve(static_cast<int>(length));
+    }
+    body.append(data, static_cast<int>(bytes));
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
   return bytes;
+}
+
+bool TileFetcher::followRedirect(Transfer* transfer) {
+  const char* location = nullptr;
+  curl_easy_getinfo(transfer->easy, CURLINFO_REDIRECT_URL, &location);
+  FetchResult& result = transfer->result;
+  if (location == nullptr) {  // an answer of its own, such as 304
+    result.outcome = FetchResult::Outcome::OK;
+    return false;
+  }
+  const QUrl next(QString::fromUtf8(location));
+  result.outcome = FetchResult::Outcome::FAILED;
+  if (!next.isValid() || next.host().compare(transfer->host, Qt::CaseInsensitive) != 0) {
+    result.error = QStringLiteral("redirect to another host refused");
+    return false;
+  }
+  const bool secure = next.scheme() == QLatin1String("https");
+  if (!secure && next.scheme() != QLatin1String("http")) {
+    result.error = QStringLiteral("redirect to a scheme other than http(s) refused");
+    return false;
+  }
+  if (transfer->secure && !secure) {
+    result.error = QStringLiteral("redirect from https to http refused");
+    return false;
+  }
+  if (++transfer->redirects > kMaximumRedirects) {
+    result.error = QStringLiteral("too many redirects");
+    return false;
+  }
+  transfer->secure = secure;
+  result.body.clear();
+  curl_easy_setopt(transfer->easy, CURLOPT_URL, next.toEncoded().constData());
+  curl_multi_add_handle(multiOf(m_multi), transfer->easy);
+  return true;
 }
 
 void TileFetcher::act(int socket, int events) {
@@ -207,21 +258,26 @@ void TileFetcher::collectFinished() {
     Transfer* transfer = nullptr;
     curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     if (transfer == nullptr || !m_running.contains(transfer->id)) continue;
-    m_running.remove(transfer->id);
     FetchResult& result = transfer->result;
     long status = 0;
     curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
     result.status = static_cast<int>(status);
     const CURLcode code = message->data.result;
-    if (code == CURLE_OK) {
+    curl_multi_remove_handle(multiOf(m_multi), transfer->easy);
+    if (code == CURLE_OK && status >= 300 && status < 400) {
+      if (followRedirect(transfer)) continue;
+    } else if (code == CURLE_OK) {
       result.outcome = FetchResult::Outcome::OK;
+    } else if (transfer->bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+      result.outcome = FetchResult::Outcome::FAILED;
+      result.error = QStringLiteral("body larger than %1 bytes").arg(kMaximumBodyBytes);
     } else {
       result.outcome = code == CURLE_OPERATION_TIMEDOUT ? FetchResult::Outcome::TIMED_OUT
                                                         : FetchResult::Outcome::FAILED;
       result.error = QString::fromUtf8(transfer->error[0] != '\0' ? transfer->error
                                                                   : curl_easy_strerror(code));
     }
-    curl_multi_remove_handle(multiOf(m_multi), transfer->easy);
+    m_running.remove(transfer->id);
     m_finished.push_back(transfer);
   }
 }

@@ -3,9 +3,10 @@
 // GETs of the tile relay to the basemap hosts, over libcurl's multi
 // interface driven by the Qt event loop of the thread that owns it: no
 // thread of its own, connections to a host kept open and reused, a
-// response's head read in bulk. Redirects are followed except from https
-// to http. Fetches that are still running when the fetcher goes are dropped
-// without their callbacks. GUI thread.
+// response's head read in bulk. Redirects are followed only to the host the
+// fetch was started for, and never from https to http. A body larger than
+// kMaximumBodyBytes fails the fetch. Fetches that are still running when the
+// fetcher goes are dropped without their callbacks. GUI thread.
 
 #include <QByteArray>
 #include <QHash>
@@ -36,6 +37,9 @@ class TileFetcher : public QObject {
  public:
   using Done = std::function<void(FetchResult&&)>;
 
+  // A tile image is a few hundred kilobytes at most.
+  static constexpr qint64 kMaximumBodyBytes = 16 * 1024 * 1024;
+
   explicit TileFetcher(QObject* parent = nullptr);
   ~TileFetcher() override;
 
@@ -58,6 +62,9 @@ class TileFetcher : public QObject {
   void collectFinished();
   // Runs the callbacks of the fetches collected.
   void reportFinished();
+  // Starts the next leg of a redirected fetch; false when the redirect may
+  // not be followed (`transfer`'s result then says why).
+  bool followRedirect(Transfer* transfer);
   void release(Transfer* transfer);
 
   void* m_multi = nullptr;          // CURLM

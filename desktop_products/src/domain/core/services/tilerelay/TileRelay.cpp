@@ -81,12 +81,35 @@ bool readTilePath(const QByteArray& path, TilePath& tile) {
          readNumber(p, end, 10, tile.y) && QLatin1String(p, static_cast<int>(end - p)) == ".png";
 }
 
+// The values of the request's Host headers.
+QList<QByteArray> hostsOf(const QByteArray& head) {
+  QList<QByteArray> hosts;
+  const QList<QByteArray> lines = head.split('\n');
+  for (int i = 1; i < lines.size(); ++i) {
+    const QByteArray& line = lines[i];
+    const int colon = line.indexOf(':');
+    if (colon > 0 && line.left(colon).trimmed().toLower() == "host")
+      hosts.append(line.mid(colon + 1).trimmed());
+  }
+  return hosts;
+}
+
+// A page that rebinds its own name to 127.0.0.1 still sends that name.
+bool isOwnHost(const QList<QByteArray>& hosts, quint16 port) {
+  if (hosts.size() != 1) return false;
+  const QByteArray suffix = ':' + QByteArray::number(port);
+  const QByteArray host = hosts[0].toLower();
+  return host == "127.0.0.1" + suffix || host == "localhost" + suffix;
+}
+
 QByteArray reasonPhrase(int status) {
   switch (status) {
     case 200:
       return "OK";
     case 400:
       return "Bad Request";
+    case 403:
+      return "Forbidden";
     case 404:
       return "Not Found";
     case 405:
@@ -179,6 +202,10 @@ bool TileRelay::serveRequest(QTcpSocket* socket, const QByteArray& head) {
     answer(socket, 400);
     socket->disconnectFromHost();
     return false;
+  }
+  if (!isOwnHost(hostsOf(head), port())) {
+    answer(socket, 403);
+    return true;
   }
   if (requestLine[0] != "GET") {
     answer(socket, 405);

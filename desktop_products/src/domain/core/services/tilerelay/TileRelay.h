@@ -6,7 +6,8 @@
 // tile, fetches it (TileFetcher) and forwards the image. It listens on 127.0.0.1 only and accepts
 // nothing but GET /<basemap>/<z>/<x>/<y>.png with numeric z, x and y inside
 // the zoom range and the tile grid; everything else is answered 404 without
-// going out. The templates and the access token are read from the settings
+// going out, and a request whose Host is not 127.0.0.1:<port> or
+// localhost:<port> 403. The templates and the access token are read from the settings
 // for every tile; the token never reaches a log (relayed URLs are logged
 // redacted, and only while tile logging is on). An upstream failure answers
 // the tile at once with 502 (504 after the transfer timeout), and is never

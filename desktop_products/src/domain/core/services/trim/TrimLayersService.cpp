@@ -170,7 +170,14 @@ void TrimLayersService::initMixpanelEventInfo() {
        {MixpanelProperty::NEEDED_DISK_SPACE_TRIMMING, 0}});
 }
 
+bool TrimLayersService::refusedWhileRunning() const {
+  if (!*m_running) return false;
+  QUARN_LOG(LogLevel::WARNING) << "Trim: a trim is running; another one is not started";
+  return true;
+}
+
 void TrimLayersService::doTrim() {
+  if (refusedWhileRunning()) return;
   initMixpanelEventInfo();
   const lowDiskSpaceChecker::DiskSpaceCheckResult check =
       lowDiskSpaceChecker::hasSufficientDiskSpaceForTrimming(m_totalSizeBytes);
@@ -191,7 +198,8 @@ void TrimLayersService::doTrim() {
 }
 
 void TrimLayersService::doTrimImpl() {
-  if (!m_project) return;
+  // The low-space warning may be answered while a run started meanwhile.
+  if (!m_project || refusedWhileRunning()) return;
   // The worker reads only this copy: the lists stay editable on this thread.
   const TrimRequest request =
       makeTrimRequest(*m_layersToTrim, m_boundaryFilter->selectedBoundary());
@@ -227,9 +235,12 @@ void TrimLayersService::doTrimImpl() {
   // The end needs only the project, which may be gone by then; the busy state
   // lasts until the watcher goes.
   const QPointer<AbstractProject> project = m_project;
+  *m_running = true;
   connect(watcher, &Watcher::finished, watcher,
-          [watcher, project, busy, folder = context.dataFolder, images = context.imageManager] {
+          [watcher, project, busy, running = m_running, folder = context.dataFolder,
+           images = context.imageManager] {
             finishRun(project.data(), watcher->result(), folder, images);
+            *running = false;
             watcher->deleteLater();
           });
   watcher->setFuture(

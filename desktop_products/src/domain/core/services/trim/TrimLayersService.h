@@ -63,7 +63,8 @@ class TrimLayersService : public QObject {
   void extractLayersToTrim(const BoundaryItem* boundary);
 
   // Starts a run with the checked layers and the selected boundary; with too
-  // little free space only after the user confirmed the warning.
+  // little free space only after the user confirmed the warning. Refused,
+  // with a WARNING line, while a run of this service has not ended.
   Q_INVOKABLE void doTrim();
 
   // The layer of a check-list row; null for an invalid row.
@@ -83,6 +84,7 @@ class TrimLayersService : public QObject {
  private:
   void initMixpanelEventInfo();
   void doTrimImpl();
+  bool refusedWhileRunning() const;
 
   QPointer<AbstractProject> m_project;
   CheckableItemModel* m_layersToTrim;  // a child
@@ -90,6 +92,9 @@ class TrimLayersService : public QObject {
   std::unique_ptr<SortedDisplayNamesModel> m_sortedBoundaries;
   std::unique_ptr<LayersListFilterModel> m_layersFilter;
   qint64 m_totalSizeBytes = 0;
+  // Until the end of the run on the main thread; shared with it, as the
+  // service may go first.
+  std::shared_ptr<bool> m_running = std::make_shared<bool>(false);
 };
 
 }  // namespace core::services

@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <vector>
@@ -40,7 +44,10 @@ class UserStaticDataControllerTest : public ::testing::Test {
     ASSERT_TRUE(m_sources.isValid());
     QObject::connect(
         NotificationService::instance(), &NotificationService::notificationChanged, &m_context,
-        [this](const NotificationDataPtr& notice) { notices.push_back(notice->code); });
+        [this](const NotificationDataPtr& notice) {
+          notices.push_back(notice->code);
+          noticeMessages << notice->message;
+        });
   }
   void TearDown() override { QDir(folder()).removeRecursively(); }
 
@@ -89,6 +96,7 @@ class UserStaticDataControllerTest : public ::testing::Test {
   QTemporaryDir m_sources;
   QObject m_context;
   std::vector<Code> notices;
+  QStringList noticeMessages;
 };
 
 TEST_F(UserStaticDataControllerTest, refusesTextsThatAreNotAUserId) {
@@ -250,6 +258,136 @@ TEST_F(UserStaticDataControllerTest, onlyJpegAndPngFilesBecomeTheLogo) {
   // a PNG named .jpg keeps a suffix of its format
   controller->saveLogoFile(sourceFile("disguised.jpg", 800, "PNG"));
   EXPECT_TRUE(controller->userContactDetails()->logoFileName().endsWith(".png"));
+}
+
+// A small JPEG whose frame header claims `side` x `side` pixels.
+QByteArray jpegClaimingSide(quint16 side) {
+  QImage image(32, 16, QImage::Format_RGB32);
+  image.fill(Qt::darkCyan);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(image.save(&buffer, "JPEG"));
+  // baseline frame header: marker, length (2), precision (1), height (2), width (2)
+  const int frame = bytes.indexOf("\xFF\xC0");
+  EXPECT_GT(frame, 0);
+  for (int at : {frame + 5, frame + 7}) {
+    bytes[at] = char(side >> 8);
+    bytes[at + 1] = char(side & 0xFF);
+  }
+  return bytes;
+}
+
+TEST_F(UserStaticDataControllerTest, imagesOfTooManyPixelsAreRefusedBeforeDecoding) {
+  auto controller = controllerOfUser();
+  controller->saveLogoFile(sourceFile("kept.png", 900));
+  const QString kept = controller->userContactDetails()->logoFileName();
+
+  const QString claiming = m_sources.filePath("claims.jpg");
+  {
+    QFile file(claiming);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(jpegClaimingSide(65496));
+  }
+  ASSERT_EQ(QImageReader(claiming).size(), QSize(65496, 65496));
+  // a real image, cheap in one bit a pixel
+  const QString wide = m_sources.filePath("wide.png");
+  {
+    QImage image(20000, 20000, QImage::Format_Mono);
+    image.fill(0);
+    ASSERT_TRUE(image.save(wide, "PNG"));
+  }
+  const struct {
+    QString path;
+    const char* pixels;
+  } cases[] = {{claiming, "65496 x 65496"}, {wide, "20000 x 20000"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pixels);
+    notices.clear();
+    noticeMessages.clear();
+    LogCapture log;
+    controller->saveLogoFile(QUrl::fromLocalFile(c.path));
+    EXPECT_EQ(notices, std::vector<Code>{Code::FAILED_TO_SAVE_PDF_CUSTOM_LOGO_FILE});
+    ASSERT_EQ(noticeMessages.size(), 1);
+    EXPECT_TRUE(noticeMessages[0].contains(QString(c.pixels) + " pixels") &&
+                noticeMessages[0].contains("at most 40 million pixels"))
+        << noticeMessages[0].toStdString();
+    EXPECT_EQ(log.count(LogLevel::ERROR, c.pixels), 1u);
+    EXPECT_EQ(controller->userContactDetails()->logoFileName(), kept);
+    EXPECT_EQ(logoFiles(), QStringList{kept});
+  }
+}
+
+TEST_F(UserStaticDataControllerTest, largeImagesAreKeptAsAScaledCopy) {
+  const struct {
+    const char* name;
+    const char* format;
+    QSize source;
+    QSize stored;
+  } cases[] = {
+      {"wide.png", "PNG", {3000, 1500}, {1024, 512}},
+      {"tall.jpg", "JPEG", {1000, 2048}, {500, 1024}},
+      {"fits.png", "PNG", {1024, 300}, {1024, 300}},
+  };
+  auto controller = controllerOfUser();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QImage image(c.source, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = m_sources.filePath(c.name);
+    ASSERT_TRUE(image.save(path, c.format));
+    notices.clear();
+    controller->saveLogoFile(QUrl::fromLocalFile(path));
+    EXPECT_TRUE(notices.empty());
+    const QString name = controller->userContactDetails()->logoFileName();
+    EXPECT_EQ(QFileInfo(name).suffix(), QFileInfo(c.name).suffix());
+    const QImage stored(folder() + name);
+    EXPECT_EQ(stored.size(), c.stored);
+    const QColor middle(stored.pixel(stored.width() / 2, stored.height() / 2));
+    const QColor expected(Qt::darkCyan);
+    EXPECT_LE(std::abs(middle.red() - expected.red()) + std::abs(middle.green() - expected.green()) +
+                  std::abs(middle.blue() - expected.blue()),
+              12)
+        << middle.name().toStdString();
+    EXPECT_EQ(controller->logoImage().size(), c.stored);
+  }
+}
+
+// A logo stored before the copies were scaled is bounded when a report reads it.
+TEST_F(UserStaticDataControllerTest, theReportReadsTheStoredLogoWithinBounds) {
+  const struct {
+    const char* name;
+    QByteArray content;
+    QSize read;
+  } cases[] = {
+      {"logo_claims.jpg", jpegClaimingSide(65496), {}},
+      {"logo_large.jpg", [] {
+         QImage image(4096, 2048, QImage::Format_RGB32);
+         image.fill(Qt::darkCyan);
+         QByteArray bytes;
+         QBuffer buffer(&bytes);
+         buffer.open(QIODevice::WriteOnly);
+         image.save(&buffer, "JPEG");
+         return bytes;
+       }(), {1024, 512}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    QFile file(folder() + c.name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.content);
+    file.close();
+    const QJsonObject details{{"logoFileName", c.name}};
+    writeStored({{"info", QString::fromUtf8(EncryptionUtils::encryptToBase64(
+                              QJsonDocument(details).toJson()))}});
+    LogCapture log;
+    const QImage read = controllerOfUser()->logoImage();
+    EXPECT_EQ(read.isNull(), !c.read.isValid());
+    if (c.read.isValid()) EXPECT_EQ(read.size(), c.read);
+    EXPECT_EQ(log.count(LogLevel::WARNING, "the logo file is not an image of at most"),
+              c.read.isValid() ? 0u : 1u);
+  }
 }
 
 TEST_F(UserStaticDataControllerTest, aLogoThatCannotBeRecordedIsRemoved) {

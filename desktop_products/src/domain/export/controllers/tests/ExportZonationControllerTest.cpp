@@ -316,4 +316,34 @@ TEST_F(ExportZonationControllerTest, refusedFoldersAndASecondExportWriteNothing)
   EXPECT_EQ(vectorexporttest::folderEntries(folder()), QStringList{"Modes_Zones 1.geojson"});
 }
 
+// Two overwrite questions open at once (the second request ends the first
+// one's event): the first answer starts its export, the second finds it
+// running; an answer after the controller has gone does nothing.
+TEST_F(ExportZonationControllerTest, anOverwriteAnsweredWhileAnExportRunsIsRefused) {
+  addZones("Zones 1");
+  controller().layersToExportModel()->checkAll();
+  ASSERT_FALSE(writeEarlierExport().isEmpty());
+  controller().setExportGeometryFormat(GeometryFormat::GEOJSON);
+  const std::size_t before = m_events.size();
+  controller().doExport(QUrl::fromLocalFile(out()));
+  controller().doExport(QUrl::fromLocalFile(out()));
+  const auto asked = noticesOf(notification::Code::CONFIRM_TO_OVERWRITE_FILES);
+  ASSERT_EQ(asked.size(), 2U);
+  asked[1].callbacks.at(notification::YES)();
+  asked[0].callbacks.at(notification::YES)();
+  EXPECT_EQ(noticesOf(notification::Code::EXPORT_FAILED_WITH_MESSAGE).size(), 1U);
+  ASSERT_TRUE(exportfilesDone(before + 1));
+  EXPECT_EQ(m_events.back().value("EXPORT_RESULT").toString(), "SUCCESS");
+  EXPECT_EQ(vectorexporttest::folderEntries(folder()), QStringList{"Modes_Zones 1.geojson"});
+
+  m_notices.clear();
+  controller().doExport(QUrl::fromLocalFile(out()));
+  const auto late = noticesOf(notification::Code::CONFIRM_TO_OVERWRITE_FILES);
+  ASSERT_EQ(late.size(), 1U);
+  m_controller.reset();
+  late.front().callbacks.at(notification::YES)();
+  late.front().callbacks.at(notification::NO)();
+  EXPECT_EQ(vectorexporttest::folderEntries(folder()), QStringList{"Modes_Zones 1.geojson"});
+}
+
 }  // namespace

@@ -191,4 +191,19 @@ TEST_F(MixpanelEventsStorageTest, onlyAUuidBecomesTheBaseName) {
   }
 }
 
+// A save that runs after the folder or the signed-in user changed writes
+// where the next load of that folder and user looks.
+TEST_F(MixpanelEventsStorageTest, eachWriteGoesToTheFolderAndUserItNames) {
+  QTemporaryDir earlier;
+  dumpEvents({record(1)}, {}, earlier.path().toStdString());
+  dumpEvents({record(2)}, {}, folder());
+  ASSERT_EQ(files(), QStringList{kUserFile});
+  EXPECT_EQ(QJsonDocument::fromJson(readWithJq(path(kUserFile))).object().begin()->toArray(),
+            QJsonArray{record(2)});
+
+  setStorageBaseFilename({});
+  dumpEvents({record(3)}, {}, folder());
+  EXPECT_EQ(files(), (QStringList{kUserFile, "mxp.txt"}));
+}
+
 }  // namespace

@@ -72,8 +72,11 @@ class TileRelayTest : public ::testing::Test {
   }
   QString tile(MapType type, const QString& zxy) const { return relay.hostFor(type) + zxy; }
 
-  TileTestServer server{
-      {"--error", "sat/1/0/0:500", "--error", "sat/1/1/0:404", "--hang", "sat/1/1/1"}};
+  TileTestServer server{{"--error", "sat/1/0/0:500", "--error", "sat/1/1/0:404", "--hang",
+                         "sat/1/1/1", "--claim-length", "sat/2/0/0:3000000000", "--body-size",
+                         "sat/2/0/1:20000000", "--body-size", "sat/2/1/0:1000000", "--redirect",
+                         "sat/2/2/0:/sat/3/1/1.png", "--redirect",
+                         "sat/2/3/3:http://localhost:{port}/sat/3/0/0.png"}};
   tilerelay::TileRelay relay;
   QNetworkAccessManager network;
 };
@@ -121,9 +124,61 @@ TEST_F(TileRelayTest, onlyNumericTilesInsideTheGridAreRelayed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.request);
-    EXPECT_EQ(rawStatus(relay.port(), c.request), c.status);
+    QByteArray request(c.request);
+    request.replace("HTTP/1.1\r\n", "HTTP/1.1\r\nHost: 127.0.0.1:" +
+                                        QByteArray::number(relay.port()) + "\r\n");
+    EXPECT_EQ(rawStatus(relay.port(), request), c.status);
   }
   EXPECT_TRUE(server.requests().isEmpty());
+}
+
+// A web page that rebinds its name to 127.0.0.1 sends its own name as Host.
+TEST_F(TileRelayTest, onlyRequestsNamingTheRelayAsHostAreServed) {
+  const QByteArray port = QByteArray::number(relay.port());
+  const QByteArray otherPort = QByteArray::number(relay.port() == 1 ? 2 : relay.port() - 1);
+  struct Case {
+    QByteArray headers;
+    int status;
+  };
+  const Case cases[] = {
+      {"Host: 127.0.0.1:" + port + "\r\n", 200},
+      {"host: LOCALHOST:" + port + "\r\n", 200},
+      {"Host: rebinding.example:" + port + "\r\n", 403},
+      {"Host: 127.0.0.1:" + otherPort + "\r\n", 403},
+      {"Host: 127.0.0.1\r\n", 403},
+      {"Host: 127.0.0.1:" + port + "\r\nHost: rebinding.example\r\n", 403},
+      {"", 403},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.headers.toStdString());
+    EXPECT_EQ(rawStatus(relay.port(), "GET /satellite/1/0/1.png HTTP/1.1\r\n" + c.headers + "\r\n"),
+              c.status);
+  }
+  EXPECT_EQ(server.requests().size(), 2);
+}
+
+TEST_F(TileRelayTest, upstreamBodiesAreBounded) {
+  quarn::testing::LogCapture log(quarn::log::LogLevel::INFO);
+  relay.setTileLoggingEnabled(true);
+  // a head claiming 3 GB, then a tile and the end of the connection
+  EXPECT_EQ(fetch(network, tile(MapType::SATELLITE, "2/0/0.png")).status, 502);
+  EXPECT_EQ(fetch(network, tile(MapType::SATELLITE, "2/0/1.png")).status, 502);
+  const Answer large = fetch(network, tile(MapType::SATELLITE, "2/1/0.png"));
+  EXPECT_EQ(large.status, 200);
+  EXPECT_EQ(large.body.size(), 1000000);
+  EXPECT_EQ(log.count(quarn::log::LogLevel::INFO, "body larger than 16777216 bytes"), 2u);
+  EXPECT_EQ(fetch(network, tile(MapType::SATELLITE, "3/5/2.png")).status, 200);
+}
+
+TEST_F(TileRelayTest, redirectsAreFollowedOnlyToTheTemplatesHost) {
+  const Answer followed = fetch(network, tile(MapType::SATELLITE, "2/2/0.png"));
+  ASSERT_EQ(followed.status, 200);
+  EXPECT_EQ(QImage::fromData(followed.body, "PNG").pixelColor(10, 10),
+            TileTestServer::tileColour("sat", 3, 1, 1));
+  // the same server under another name
+  EXPECT_EQ(fetch(network, tile(MapType::SATELLITE, "2/3/3.png")).status, 502);
+  EXPECT_EQ(server.requests(), (QStringList{"/sat/2/2/0.png?access_token=" + kToken,
+                                            "/sat/3/1/1.png", "/sat/2/3/3.png?access_token=" + kToken}));
 }
 
 TEST_F(TileRelayTest, emptyTemplatesSendNothing) {
@@ -168,7 +223,9 @@ TEST_F(TileRelayTest, aClientThatLeavesWhileItsTileIsFetchedLeavesTheRelayServin
     QSignalSpy connected(&socket, &QTcpSocket::connected);
     socket.connectToHost(QHostAddress::LocalHost, relay.port());
     ASSERT_TRUE(connected.wait(5000));
-    socket.write("GET /satellite/1/1/1.png HTTP/1.1\r\n\r\n");  // never answered upstream
+    // never answered upstream
+    socket.write("GET /satellite/1/1/1.png HTTP/1.1\r\nHost: 127.0.0.1:" +
+                 QByteArray::number(relay.port()) + "\r\n\r\n");
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 5000));
   }  // gone before its answer
   QTest::qWait(600);  // past the transfer timeout of a fetch that was not dropped

@@ -420,6 +420,34 @@ TEST_F(TrimLayersServiceTest, aCancelledRunAddsNothingAndShowsNothing) {
   EXPECT_TRUE(madeFiles().isEmpty());
 }
 
+// A second start, directly or by the low-space warning's "Yes", while a run
+// has not ended is refused; once it has ended, the next start runs.
+TEST_F(TrimLayersServiceTest, aTrimAskedForWhileOneRunsIsRefused) {
+  writeReference();
+  addLayer("Ortho", ImageLayerType::ORTHOMOSAIC);
+  addBoundary("Field A", 6, 8, 30, 40, geometry::VisualGeometryType::BOUNDARY);
+  auto trim = service();
+  trim->layersToTrimModel()->checkAll();
+  lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(0); });
+  trim->doTrim();
+  const auto warned = notices();
+  ASSERT_EQ(warned.size(), 1u);
+  lowDiskSpaceChecker::setFreeSpaceSource([](const QString&) { return qint64(1) << 50; });
+  quarn::testing::LogCapture log(quarn::log::LogLevel::WARNING);
+  {
+    HeldPool held;
+    trim->doTrim();
+    trim->doTrim();
+    warned[0].callbacks.at(notification::YES)();
+  }
+  EXPECT_EQ(log.count(quarn::log::LogLevel::WARNING, "a trim is running"), 2u);
+  ASSERT_TRUE(runEnded());
+  EXPECT_EQ(m_project->inserted.size(), 1);
+  trim->doTrim();
+  ASSERT_TRUE(runEnded(2));
+  EXPECT_EQ(m_project->inserted.size(), 2);
+}
+
 // The check counts every offered layer, checked or not, plus the reserve; with less free space
 // the warning shows the free space, and only its "Yes" trims.
 TEST_F(TrimLayersServiceTest, lowDiskSpaceWarnsWithTheFreeSpaceAndTrimsOnYes) {
