@@ -16,8 +16,8 @@ Rectangle {
     property QtObject settings: null
     property string userId: ""
     readonly property QtObject sidebar: dashboard ? dashboard.dashboardSidebarController : null
-    readonly property int page: sidebar ? sidebar.page : DashboardSidebarController.INVALID
-    readonly property bool subPageShown: sidebar !== null && sidebar.level === DashboardSidebarController.SUB
+    readonly property int page: sidebar ? sidebar.page : DashboardSidebarController.Page.INVALID
+    readonly property bool subPageShown: sidebar !== null && sidebar.level === DashboardSidebarController.Level.SUB
     readonly property QtObject selectedProject: dashboard && dashboard.dashboardBackend
         ? dashboard.dashboardBackend.projectsModel.selectedItem : null
 
@@ -39,7 +39,7 @@ Rectangle {
 
     Column {
         objectName: "settingsPage"
-        visible: panel.page === DashboardSidebarController.SETTINGS && !panel.subPageShown
+        visible: panel.page === DashboardSidebarController.Page.SETTINGS && !panel.subPageShown
         anchors.fill: parent
         anchors.margins: 16
         spacing: 10
@@ -128,7 +128,7 @@ Rectangle {
 
     Column {
         objectName: "helpPage"
-        visible: panel.page === DashboardSidebarController.HELP && !panel.subPageShown
+        visible: panel.page === DashboardSidebarController.Page.HELP && !panel.subPageShown
         anchors.fill: parent
         anchors.margins: 16
         spacing: 10
@@ -142,7 +142,7 @@ Rectangle {
 
     Column {
         objectName: "projectPage"
-        visible: panel.page === DashboardSidebarController.PROJECT && !panel.subPageShown
+        visible: panel.page === DashboardSidebarController.Page.PROJECT && !panel.subPageShown
         anchors.fill: parent
         anchors.margins: 16
         spacing: 10
