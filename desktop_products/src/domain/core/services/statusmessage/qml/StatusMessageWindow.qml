@@ -38,9 +38,9 @@ Rectangle {
         width: 16
         height: 16
         sourceSize: Qt.size(16, 16)
-        source: root.messageType === StatusMessage.Type.WARNING ? "qrc:/images/warning.svg"
-              : root.messageType === StatusMessage.Type.ERROR ? "qrc:/images/error.svg"
-              : "qrc:/images/info-16.svg"
+        source: root.messageType === StatusMessage.Type.WARNING ? "qrc:/statusmessage/images/warning.svg"
+              : root.messageType === StatusMessage.Type.ERROR ? "qrc:/statusmessage/images/error.svg"
+              : "qrc:/statusmessage/images/info-16.svg"
     }
 
     Column {
