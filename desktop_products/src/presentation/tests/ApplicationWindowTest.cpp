@@ -434,9 +434,7 @@ TEST_F(ApplicationWindow, a4_theStoredSurveyOpensOverLoopbackTiles) {
     return zoom;
   };
   ASSERT_TRUE(QTest::qWaitFor([&] { return lastZoom() >= 0; }, kWaitMs));
-  QQuickItem* mapLoader = item("projectMap");
-  ASSERT_NE(mapLoader, nullptr);
-  auto* view = mapLoader->property("item").value<QQuickItem*>();
+  QQuickItem* view = item("projectMap");
   ASSERT_NE(view, nullptr);
   auto* map = view->property("map").value<QQuickItem*>();
   ASSERT_NE(map, nullptr);

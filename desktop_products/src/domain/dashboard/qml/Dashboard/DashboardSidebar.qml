@@ -187,14 +187,23 @@ Rectangle {
                 objectName: "subPageLoader"
                 width: parent.width
                 active: panel.subPageShown
-                source: active ? panel.sidebar.subContentUrl : ""
-                onLoaded: {
-                    item.width = Qt.binding(function() { return subPageLoader.width })
-                    if ("settings" in item)
-                        item.settings = Qt.binding(function() { return panel.settings })
-                    if ("userId" in item)
-                        item.userId = Qt.binding(function() { return panel.userId })
+                readonly property url page: active && panel.sidebar ? panel.sidebar.subContentUrl : ""
+                // Every sub-page is made with the panel's settings service and
+                // the signed-in user, and declares those it uses.
+                function load() {
+                    if (String(page) === "")
+                        source = ""
+                    else
+                        setSource(page, { "settings": panel.settings, "userId": panel.userId })
                 }
+                onPageChanged: load()
+                Component.onCompleted: load()
+                Connections {
+                    target: panel
+                    function onSettingsChanged() { subPageLoader.load() }
+                    function onUserIdChanged() { subPageLoader.load() }
+                }
+                onLoaded: item.width = Qt.binding(function() { return subPageLoader.width })
             }
         }
     }
