@@ -61,12 +61,17 @@ inline QQuickItem* findShownText(QQuickItem* root, const QString& text) {
   });
 }
 
-// A click of the left button in the middle of `item`, as the mouse gives it.
-inline bool clickOn(QQuickItem* item) {
+// A click of the left button at `at` in `item` (its own coordinates), as
+// the mouse gives it.
+inline bool clickOn(QQuickItem* item, QPointF at) {
   if (!isShown(item)) return false;
-  const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-  QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, middle.toPoint());
+  QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, item->mapToScene(at).toPoint());
   return true;
+}
+
+// A click in the middle of `item`.
+inline bool clickOn(QQuickItem* item) {
+  return item != nullptr && clickOn(item, QPointF(item->width() / 2, item->height() / 2));
 }
 
 // Waits until `condition` holds, turning the event loop; false after `ms`.

@@ -411,6 +411,22 @@ void expectPagesShown(Journey& j, const QString& step) {
   }
 }
 
+// Two clicks on the map, a fifth of its width apart, and the measuring
+// overlay gives the distance.
+void measureADistance(Journey& j) {
+  QQuickItem* area = j.named("measurementArea");
+  ASSERT_NE(area, nullptr);
+  const QPointF from(area->width() * 0.4, area->height() / 2);
+  ASSERT_TRUE(desktop::testing::clickOn(area, from));
+  QTest::qWait(200);
+  ASSERT_TRUE(desktop::testing::clickOn(area, from + QPointF(area->width() / 5, 0)));
+  ASSERT_TRUE(waitUntil([&] {
+    QQuickItem* result = j.named("measurementResult");
+    return result != nullptr && result->property("text").toString().startsWith("Distance: ");
+  }, 5000)) << j.named("measurementResult")->property("text").toString().toStdString();
+  j.step("measured");
+}
+
 // Leaves the tool's mode with Escape, as a user does.
 void leaveTool(Journey& j) {
   for (int i = 0; i < 3 && state() != "DEFAULT"; ++i) {
@@ -446,6 +462,7 @@ TEST_F(FirstJourney, a5_everyToolShowsItsPages) {
     ASSERT_TRUE(waitUntil([] { return state() != "DEFAULT"; }, 5000)) << "the mode did not change";
     QTest::qWait(300);
     expectPagesShown(j, tool.toLower());
+    if (tool == "Measure") measureADistance(j);
     leaveTool(j);
   }
 }

@@ -1,7 +1,6 @@
-// Over the map while measuring: each click adds a point to the measured line
-// or area (the backend refuses a point it cannot take and says why), the
-// figure is drawn over the map, and the box gives its length or area in the
-// user's units.
+// Over the map while measuring: the first click starts the measured line or
+// area, each further click adds a point to it; the figure is drawn over the
+// map, and the box gives its length or area in the user's units.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.velmora.Backend 1.0
@@ -34,8 +33,13 @@ Item {
         anchors.fill: parent
         cursorShape: Qt.CrossCursor
         enabled: overlay.measurement !== null
-        onClicked: overlay.measurement.addMeasurement(
-                       overlay.map.toCoordinate(Qt.point(mouse.x, mouse.y), false))
+        onClicked: {
+            const coordinate = overlay.map.toCoordinate(Qt.point(mouse.x, mouse.y), false)
+            if (overlay.figure === null)
+                overlay.measurement.addMeasurement(coordinate)
+            else
+                overlay.figure.addPoint(overlay.points.length, coordinate)
+        }
     }
 
     Canvas {
