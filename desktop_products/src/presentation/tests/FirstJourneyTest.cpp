@@ -89,7 +89,6 @@ const std::set<QString> kNotBuiltYet = {
     "qrc:/MapOverlays/IndexCalculatorMapOverlay.qml",
     "qrc:/BottomPanel/SatelliteDataImport.qml",
     "qrc:/Workspace/Dialogs/RenameAttachmentDialog.qml",
-    "qrc:/Workspace/Dialogs/RenameProjectDialog.qml",
     "qrc:/Components/SilverMarten/UserConsentDialog.qml",
 };
 // The toolbar's tools whose page is among them, not opened by the journey.

@@ -28,6 +28,7 @@ ApplicationWindow {
         "localization": app.localizationService,
         "localizationService": app.localizationService,
         "dashboard": app.dashboard,
+        "projects": app.projects,
         "settings": app.settings,
         "mapService": app.mapService,
         "mediaController": app.mediaController,
