@@ -493,6 +493,10 @@ TEST_F(FirstJourney, a7_theImportPageShowsItself) {
   QTest::qWait(300);
   expectPagesShown(j, "import");
   EXPECT_NE(j.named("importImagesButton"), nullptr);
+  // The page scans into the open project.
+  QQuickItem* page = j.named("importImages");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->property("project").value<QObject*>(), facade()->currentProject());
 }
 
 TEST_F(FirstJourney, a8_closingTheWindowQuits) {
