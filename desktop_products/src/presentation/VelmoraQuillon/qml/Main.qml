@@ -12,7 +12,7 @@ import QtQuick.Window 2.15
 import com.velmora.Backend 1.0
 import com.velmora.Style 1.0
 import "qrc:/overlay"
-import "qrc:/qml" as Parts
+import "qrc:/qml" as Bars
 
 ApplicationWindow {
     id: window
@@ -155,7 +155,7 @@ ApplicationWindow {
             objectName: "bottomBar"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
 
-            Parts.GlobalProgressBar {
+            Bars.GlobalProgressBar {
                 objectName: "globalProgress"
                 width: parent.width
                 backend: window.app ? window.app.progressBackend : null
@@ -171,7 +171,7 @@ ApplicationWindow {
             height: strip.height
             visible: backend !== null
 
-            Parts.StatusMessageWindow {
+            Bars.StatusMessageWindow {
                 id: strip
                 objectName: "statusStrip"
                 backend: parent.backend
