@@ -4,13 +4,25 @@
 
 #include <memory>
 
+#include "testing/WindowTesting.h"
+
 namespace {
 
 // As the Qt application environment of the model tests, with a
-// QGuiApplication: fonts, images and windows want one.
+// QGuiApplication: fonts, images and windows want one. Any QML warning fails
+// the test that caused it.
 class QGuiApplicationEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override { m_application = std::make_unique<QGuiApplication>(m_argc, m_argv); }
+  void SetUp() override {
+    m_application = std::make_unique<QGuiApplication>(m_argc, m_argv);
+    // As the application names itself: QML's settings (those of the file
+    // dialogs among them) need the names.
+    if (QCoreApplication::organizationName().isEmpty()) {
+      QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+      QCoreApplication::setOrganizationDomain(QStringLiteral("velmora.test"));
+    }
+    desktop::testing::failOnQmlWarnings();
+  }
   void TearDown() override { m_application.reset(); }
 
  private:

@@ -21,7 +21,8 @@ inline std::unique_ptr<QObject> createFromQml(QQmlEngine& engine, const QString&
                                               QString* errors = nullptr) {
   QQmlComponent component(&engine);
   component.setData(qml.toUtf8(), QUrl(QStringLiteral("qrc:/test.qml")));
-  std::unique_ptr<QObject> object(component.create());
+  // A refused document is not created: creating it would warn.
+  std::unique_ptr<QObject> object(component.isReady() ? component.create() : nullptr);
   if (object == nullptr && errors != nullptr) {
     QStringList descriptions;
     for (const QQmlError& error : component.errors()) descriptions << error.description();

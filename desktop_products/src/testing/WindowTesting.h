@@ -1,10 +1,15 @@
 #pragma once
 
-// What window tests share: the application's surface format, finding items,
-// grabbing the window, and keeping screenshots for a person to look at (PNG files in the build's
-// "screenshots" folder, named by the test).
+// What window tests share: the application's surface format, failing on QML
+// warnings, finding items, grabbing the window, and keeping screenshots for a
+// person to look at (PNG files in the build's "screenshots" folder, named by
+// the test).
+
+#include <gtest/gtest.h>
 
 #include <QDir>
+#include <QMessageLogContext>
+#include <QRegularExpression>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -15,7 +20,71 @@
 #include <QSurfaceFormat>
 #include <QTest>
 
+#include <atomic>
+#include <cstdio>
+#include <string>
+
 namespace desktop::testing {
+
+namespace detail {
+
+inline QtMessageHandler& previousMessageHandler() {
+  static QtMessageHandler handler = nullptr;
+  return handler;
+}
+
+inline std::atomic<int>& qmlWarningCount() {
+  static std::atomic<int> count{0};
+  return count;
+}
+
+}  // namespace detail
+
+// A warning or error that the QML engine or a QML file reports: from the
+// engine's own categories, located in a QML or JavaScript file, or a type
+// registration the engine refuses or overwrites.
+inline bool isQmlWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtDebugMsg || type == QtInfoMsg) return false;
+  const QString category = QString::fromLatin1(context.category ? context.category : "");
+  if (category == QLatin1String("qml") || category == QLatin1String("js") ||
+      category.startsWith(QLatin1String("qt.qml"))) {
+    return true;
+  }
+  const QString file = QString::fromUtf8(context.file ? context.file : "");
+  static const QRegularExpression qmlSource(
+      QStringLiteral(R"(^(qrc:|file:|data:)|\.(qml|js)(:\d+)?$)"));
+  if (qmlSource.match(file).hasMatch()) return true;
+  static const QRegularExpression qmlText(QStringLiteral(
+      R"(^(qrc:/|file:///)|\.qml:\d+|QQmlComponent|QQmlApplicationEngine|)"
+      R"(Previously registered enum|Cannot register|qmlRegister)"));
+  return qmlText.match(text).hasMatch();
+}
+
+// Makes every QML warning or error a failure of the running test (or of the
+// program, outside a test), then hands the message on to the handler before.
+// Window programs call it once, after their Qt application exists and before
+// any QML is loaded; Desktop::guiTesting's environment does so.
+inline void failOnQmlWarnings() {
+  const QtMessageHandler before =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (isQmlWarning(type, context, text)) {
+          ++detail::qmlWarningCount();
+          ADD_FAILURE() << "QML warning: " << text.toStdString()
+                        << (context.file ? std::string(" (") + context.file + ":" +
+                                               std::to_string(context.line) + ")"
+                                         : std::string());
+        }
+        if (QtMessageHandler next = detail::previousMessageHandler()) {
+          next(type, context, text);
+        } else {
+          fprintf(stderr, "%s\n", qPrintable(text));
+        }
+      });
+  if (detail::previousMessageHandler() == nullptr) detail::previousMessageHandler() = before;
+}
+
+// How many QML warnings have been reported since failOnQmlWarnings.
+inline int qmlWarnings() { return detail::qmlWarningCount(); }
 
 // Makes the application's surface format (OpenGL 4.1 core) the default; to be
 // called before any window exists, as a namespace-scope initialiser:

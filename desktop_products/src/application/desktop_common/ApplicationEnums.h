@@ -13,6 +13,9 @@
 
 namespace application {
 Q_NAMESPACE
+// QML reaches every enumerator through its enumeration (ApplicationEnum.ProjectState.DEFAULT):
+// unscoped, the many INVALID and DEFAULT of different values would overwrite each other.
+Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 enum class MeasurementSystem { METRIC = 0, IMPERIAL = 1 };
 Q_ENUM_NS(MeasurementSystem)

@@ -14,6 +14,10 @@
 
 class DashboardSidebarController : public QObject {
   Q_OBJECT
+  // QML names the pages and levels through their enumeration
+  // (DashboardSidebarController.Page.SETTINGS): unscoped, they would clash
+  // with the application's enumerators that the coordinates format brings in.
+  Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
   Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
   Q_PROPERTY(Level level READ level NOTIFY levelChanged)
   Q_PROPERTY(Page page READ page NOTIFY pageChanged)

@@ -20,13 +20,11 @@
 #include <QGeoCoordinate>
 #include <QGeoRectangle>
 #include <QLockFile>
-#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
-#include <QResource>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -55,6 +53,7 @@
 #include "infrastructure/json_storage/JsonStorage.h"
 #include "presentation/VelmoraQuillon/controllers/QmlRegistrator.h"
 #include "presentation/launch/RunApplication.h"
+#include "presentation/tests/InProcessApplication.h"
 #include "testing/WindowTesting.h"
 
 namespace {
@@ -204,39 +203,6 @@ bool near(QColor a, QColor b) {
 // ---------------------------------------------------------------------------
 // Before start-up.
 
-// Makes the cloud client, which trusts the compiled-in authorities alone,
-// trust the test server too: its certificate is mounted among them as a
-// resource file (compiled by rcc) before the client first reads them.
-QString trustTestAuthority(const QString& certificate) {
-  run().authority = std::make_unique<QTemporaryDir>();
-  const QString folder = run().authority->path();
-  QFile qrc(folder + "/authority.qrc");
-  if (!qrc.open(QIODevice::WriteOnly)) return "cannot write " + qrc.fileName();
-  qrc.write(QStringLiteral("<RCC><qresource prefix=\"/certs\"><file alias=\"cloud-test-server.pem\">"
-                           "%1</file></qresource></RCC>\n")
-                .arg(certificate)
-                .toUtf8());
-  qrc.close();
-  const QString compiled = folder + "/authority.rcc";
-  if (QProcess::execute(QStringLiteral(QUARN_RCC),
-                        {"-binary", qrc.fileName(), "-o", compiled}) != 0) {
-    return QStringLiteral("rcc failed");
-  }
-  if (!QResource::registerResource(compiled)) return "cannot register " + compiled;
-  if (!QFile::exists(":/certs/cloud-test-server.pem")) return QStringLiteral("authority not mounted");
-  return {};
-}
-
-// The preview's white surround made transparent, as a processed
-// orthomosaic's collar is: its alpha band then holds the footprint alone.
-bool maskWhiteCollar(const QString& orthomosaic) {
-  const QString masked = orthomosaic + ".masked.tif";
-  return QProcess::execute(QStringLiteral("nearblack"),
-                           {"-q", "-white", "-near", "16", "-setalpha", "-o", masked,
-                            orthomosaic}) == 0 &&
-         QFile::remove(orthomosaic) && QFile::rename(masked, orthomosaic);
-}
-
 // The user's record store: the survey with its orthomosaic, and a project
 // without layers.
 QString storeProjects() {
@@ -244,7 +210,7 @@ QString storeProjects() {
   if (!QDir().mkpath(data)) return "cannot make " + data;
   const QString orthomosaic = QString::fromStdString(core::testing::brightonOrthomosaic(data.toStdString()));
   if (orthomosaic.isEmpty()) return QStringLiteral("no orthomosaic");
-  if (!maskWhiteCollar(orthomosaic)) return QStringLiteral("the orthomosaic's collar is not masked");
+  if (!presentation::testing::maskWhiteCollar(orthomosaic)) return QStringLiteral("the orthomosaic's collar is not masked");
 
   json_storage::JsonStorage store(json_storage::JsonStorage::ENCODED_JSON);
   if (!store.openStorage(application::paths::dbFolder(kUserId))) return QStringLiteral("no store");
@@ -277,7 +243,10 @@ QString prepare() {
   run().cloud = std::make_unique<cloud::testing::CloudTestServer>();
   if (!run().cloud->started()) return QStringLiteral("the cloud test server did not start");
   run().cloud->addUser(kEmail, kPassword);
-  if (const QString error = trustTestAuthority(run().cloud->certificatePath()); !error.isEmpty()) {
+  run().authority = std::make_unique<QTemporaryDir>();
+  if (const QString error = presentation::testing::trustTestAuthority(
+          run().cloud->certificatePath(), run().authority->path());
+      !error.isEmpty()) {
     return error;
   }
   // The web base is empty in a default build: the staging switch of the
@@ -322,6 +291,7 @@ void runCasesWhenLooping() {
 
 // Called from the application object's constructor, before start-up.
 void onApplicationCreated() {
+  desktop::testing::failOnQmlWarnings();
   run().preparationError = prepare();
   QTimer::singleShot(0, runCasesWhenLooping);
 }
@@ -464,9 +434,7 @@ TEST_F(ApplicationWindow, a4_theStoredSurveyOpensOverLoopbackTiles) {
     return zoom;
   };
   ASSERT_TRUE(QTest::qWaitFor([&] { return lastZoom() >= 0; }, kWaitMs));
-  QQuickItem* mapLoader = item("projectMap");
-  ASSERT_NE(mapLoader, nullptr);
-  auto* view = mapLoader->property("item").value<QQuickItem*>();
+  QQuickItem* view = item("projectMap");
   ASSERT_NE(view, nullptr);
   auto* map = view->property("map").value<QQuickItem*>();
   ASSERT_NE(map, nullptr);
@@ -522,10 +490,10 @@ TEST_F(ApplicationWindow, a4_theStoredSurveyOpensOverLoopbackTiles) {
   // A sidebar without a page takes no room from the map.
   for (const char* name : {"leftSidebar", "rightSidebar"}) {
     SCOPED_TRACE(name);
-    auto* frame = item(name)->property("item").value<QQuickItem*>();
+    QQuickItem* frame = item(name);
     ASSERT_NE(frame, nullptr);
     if (frame->property("page").value<QObject*>() == nullptr) {
-      EXPECT_EQ(item(name)->width(), 0);
+      EXPECT_EQ(frame->width(), 0);
     }
   }
 }

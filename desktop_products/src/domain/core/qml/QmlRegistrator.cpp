@@ -68,6 +68,7 @@
 #include "domain/core/services/map/MapService.h"
 #include "domain/core/services/mapimage/MapImageUpdateService.h"
 #include "domain/core/services/measurement/MeasurementBackend.h"
+#include "domain/core/services/measurement/MeasurementQml.h"
 #include "domain/core/services/notification/NotificationEnums.h"
 #include "domain/core/services/notificationservice/NotificationData.h"
 #include "domain/core/services/notificationservice/NotificationQml.h"
@@ -115,6 +116,7 @@ void registerMetaTypes() {
 // static libraries.
 void initCoreResources() {
   map::initQmlResources();
+  measurement::initQmlResources();
   overlay::initQmlResources();
   progress::initQmlResources();
   notification::registerNotificationWindowQmlTypes();

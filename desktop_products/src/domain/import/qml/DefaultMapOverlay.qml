@@ -7,15 +7,14 @@ Loader {
     id: root
 
     property var map: null
-    readonly property QtObject currentProject: typeof AppManager !== "undefined"
-                                               ? AppManager.currentProject : null
+    property QtObject project: null
 
     objectName: "defaultMapOverlay"
-    anchors.fill: map ? map : undefined
+    anchors.fill: parent
     active: map !== null && map.mapReady
 
     sourceComponent: ProcessImagesImageRepeater {
-        project: root.currentProject
+        project: root.project
         map: root.map
     }
 }

@@ -13,9 +13,11 @@ import com.velmora.Style 1.0
 Rectangle {
     id: root
 
-    property QtObject processing: null
+    property QtObject project: null
+    property QtObject processing: project && project.customProperties ? project.customProperties.processing : null
     property bool showWipUi: false
-    property bool emergencyEdition: true
+    property bool agricultureEdition: false
+    property bool emergencyEdition: !agricultureEdition
     readonly property QtObject scanBackend: processing ? processing.scanImagesBackend : null
     readonly property QtObject summary: scanBackend ? scanBackend.scanImagesSummary : null
     readonly property bool hasError: scanBackend !== null && scanBackend.importedDataHasError

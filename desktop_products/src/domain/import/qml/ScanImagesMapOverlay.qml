@@ -15,13 +15,14 @@ Loader {
     id: root
 
     property var map: null
-    property QtObject processing: null
+    property QtObject project: null
+    property QtObject processing: project && project.customProperties ? project.customProperties.processing : null
     property bool showWipUi: false
     readonly property QtObject scanBackend: processing ? processing.scanImagesBackend : null
     readonly property QtObject circles: scanBackend ? scanBackend.circleRenderBackend : null
 
     objectName: "scanImagesMapOverlay"
-    anchors.fill: map
+    anchors.fill: parent
     active: map !== null && map.mapReady && circles !== null
     focus: true
 

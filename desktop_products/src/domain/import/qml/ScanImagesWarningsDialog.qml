@@ -11,7 +11,8 @@ import com.velmora.Style 1.0
 Rectangle {
     id: root
 
-    property QtObject processing: null
+    property QtObject project: null
+    property QtObject processing: project && project.customProperties ? project.customProperties.processing : null
     readonly property QtObject scanBackend: processing ? processing.scanImagesBackend : null
     property bool updateDatasetReportOnClose: false
     property string locatedSerial: ""

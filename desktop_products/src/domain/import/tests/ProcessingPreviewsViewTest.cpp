@@ -43,7 +43,8 @@ const bool kCoreProfile = desktop::testing::useApplicationSurfaceFormat();
 const QColor kBackground("#ff00ff");
 constexpr int kRunWithinMs = 600000;
 
-// Stands in for the application facade of the start-up code.
+// Stands in for the application facade of the start-up code, whose open
+// project the map overlay host hands the overlay.
 class AppManagerStandIn : public QObject {
   Q_OBJECT
   Q_PROPERTY(QObject* currentProject READ currentProject NOTIFY currentProjectChanged)
@@ -116,7 +117,7 @@ class ProcessingPreviewsView : public core::testing::ProjectFixture {
                 plugin: Plugin { name: "itemsoverlay" }
                 color: "#ff00ff"; copyrightsVisible: false
                 zoomLevel: 18.3
-                DefaultMapOverlay { map: map } }
+                DefaultMapOverlay { map: map; project: AppManager.currentProject } }
         })"));
     if (engine->rootObjects().isEmpty()) return nullptr;
     auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().last());

@@ -40,7 +40,11 @@ void ProjectLeftSidebarController::updateContentFromProjectState(ProjectState /*
       break;
     case ProjectState::COMPARE:
       setSidebarContent(SidebarContent::COMPARISON,
-                        QStringLiteral("qrc:/Workspace/Sidebar/Comparison.qml"));
+                        QStringLiteral("qrc:/Sidebar/LeftSidebar/Comparison.qml"));
+      break;
+    case ProjectState::ZONATE:
+      setSidebarContent(SidebarContent::ZONATION,
+                        QStringLiteral("qrc:/Workspace/Sidebar/Zonation.qml"));
       break;
     case ProjectState::ANNOTATE:
       setSidebarContent(SidebarContent::ANNOTATE, QString());
@@ -51,7 +55,7 @@ void ProjectLeftSidebarController::updateContentFromProjectState(ProjectState /*
       break;
     case ProjectState::SCAN_IMAGES_SUMMARY:
       setSidebarContent(SidebarContent::SCAN_IMAGES_SUMMARY,
-                        QStringLiteral("qrc:/Workspace/Sidebar/ScanImagesSummary.qml"));
+                        QStringLiteral("qrc:/import/ImportDetailsSidebar.qml"));
       break;
     case ProjectState::TRIM:
       setSidebarContent(SidebarContent::TRIM_LAYERS,

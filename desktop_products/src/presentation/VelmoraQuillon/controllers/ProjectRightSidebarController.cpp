@@ -79,7 +79,7 @@ void ProjectRightSidebarController::setSidebarContent(SidebarContent content) {
       page("qrc:/Sidebar/RightSidebar/Export/Share/ShareToCloud.qml");
       break;
     case SidebarContent::SHARE_HISTORY:
-      page("qrc:/Sidebar/RightSidebar/Export/Share/ShareHistory.qml");
+      page("qrc:/sharetocloud/ShareHistory.qml");
       break;
     // No page in this edition.
     case SidebarContent::EXPORT_OPERATIONS_OPTIONS:

@@ -1,14 +1,18 @@
 // The application's one window: the splash screen until the first page is
 // chosen, the page the page service names, the overlays over it (notices
 // among them, modal in the middle), and along the bottom the global progress
-// and the status strip. Everything is reached through AppManager (the
-// facade).
+// and the status strip. The window alone reads AppManager (the facade); it
+// hands the pages, overlays and dialogs the services in `services`, each
+// made with them all and declaring as properties (required where it cannot
+// do without) those it uses.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Window 2.15
 import com.velmora.Backend 1.0
 import com.velmora.Style 1.0
+import "qrc:/overlay"
+import "qrc:/qml" as Bars
 
 ApplicationWindow {
     id: window
@@ -17,6 +21,26 @@ ApplicationWindow {
     readonly property QtObject product: app ? app.product : null
     readonly property QtObject notices: app ? app.notificationWindowBackend : null
     readonly property bool noticeShown: notices !== null && notices.visible
+    // What every page, overlay and dialog may take, by name.
+    readonly property var services: app === null ? ({}) : ({
+        "app": app,
+        "loginController": app.loginController,
+        "localization": app.localizationService,
+        "localizationService": app.localizationService,
+        "dashboard": app.dashboard,
+        "projects": app.projects,
+        "settings": app.settings,
+        "mapService": app.mapService,
+        "mediaController": app.mediaController,
+        "busyStateController": app.busyStateController,
+        "progressBackend": app.progressBackend,
+        "notificationWindowBackend": app.notificationWindowBackend,
+        "measurementSystem": app.measurementSystemHelper,
+        "apiProvider": app.apiProvider,
+        "authProvider": app.authProvider,
+        "product": product,
+        "agricultureEdition": product ? product.isVelmoraOstrel : false
+    })
     // The splash covers the window from the start until the first page is
     // reached or a notice has to be read, and again while the application
     // waits for its background work before quitting.
@@ -89,18 +113,40 @@ ApplicationWindow {
                 id: pageLoader
                 objectName: "pageLoader"
                 property bool centred: false
+                readonly property string pageSource: window.app ? window.app.pages.currentPageSource : ""
                 x: centred ? Math.round((pageArea.width - width) / 2) : 0
                 y: centred ? Math.round((pageArea.height - height) / 2) : 0
                 focus: true
-                source: window.app ? window.app.pages.currentPageSource : ""
+                function load() {
+                    if (pageSource === "")
+                        source = ""
+                    else
+                        setSource(pageSource, Object.assign({ "services": window.services }, window.services))
+                }
+                onPageSourceChanged: load()
+                Component.onCompleted: load()
                 onLoaded: {
                     centred = item.width > 0 && item.height > 0
                     if (!centred) {
                         item.width = Qt.binding(function() { return pageArea.width })
                         item.height = Qt.binding(function() { return pageArea.height })
                     }
-                    window.wirePage(item)
+                    item.forceActiveFocus()
                 }
+            }
+
+            // What a page asks for by its signals.
+            Connections {
+                target: pageLoader.item
+                ignoreUnknownSignals: true
+                function onProjectOpenRequested(projectId) {
+                    window.app.projects.loadProject(projectId, ApplicationEnum.ProjectType.STORAGE_DOCUMENT,
+                                                    ApplicationEnum.ProjectState.DEFAULT)
+                }
+                function onNewProjectRequested() {
+                    window.app.projects.createEmptyProject(ApplicationEnum.ProjectGroupType.NONE, "")
+                }
+                function onLogoutRequested() { window.app.loginController.logout() }
             }
         }
 
@@ -109,37 +155,37 @@ ApplicationWindow {
             objectName: "bottomBar"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
 
-            Loader {
+            Bars.GlobalProgressBar {
                 objectName: "globalProgress"
                 width: parent.width
-                source: "qrc:/qml/GlobalProgressBar.qml"
-                onLoaded: {
-                    item.width = Qt.binding(function() { return width })
-                    item.backend = Qt.binding(function() { return window.app ? window.app.progressBackend : null })
-                }
-                height: item && item.visible ? item.implicitHeight : 0
+                backend: window.app ? window.app.progressBackend : null
             }
         }
 
-        Loader {
-            objectName: "statusStrip"
-            anchors { right: parent.right; bottom: bottomBar.top; margins: 12 }
+        // Only while the facade has a status strip's backend.
+        Item {
             readonly property QtObject backend: window.app && window.app.statusMessageWindowBackend !== undefined
                                                 ? window.app.statusMessageWindowBackend : null
-            active: backend !== null
-            source: "qrc:/qml/StatusMessageWindow.qml"
-            onLoaded: item.backend = Qt.binding(function() { return backend })
+            anchors { right: parent.right; bottom: bottomBar.top; margins: 12 }
+            width: strip.width
+            height: strip.height
+            visible: backend !== null
+
+            Bars.StatusMessageWindow {
+                id: strip
+                objectName: "statusStrip"
+                backend: parent.backend
+            }
         }
 
-        Loader {
+        OverlayHost {
             objectName: "overlayHost"
             anchors.fill: parent
-            source: "qrc:/overlay/OverlayHost.qml"
-            onLoaded: {
-                item.controller = Qt.binding(function() { return window.app ? window.app.overlayController : null })
-                item.dialogParent = Qt.binding(function() { return window.contentItem })
-                item.notificationVisible = Qt.binding(function() { return window.noticeShown })
-            }
+            controller: window.app ? window.app.overlayController : null
+            project: window.app ? window.app.currentProject : null
+            services: window.services
+            dialogParent: window.contentItem
+            notificationVisible: window.noticeShown
         }
     }
 
@@ -168,33 +214,4 @@ ApplicationWindow {
         MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
     }
 
-    // Hands each landed page the services it binds to; a page takes only the
-    // properties it declares.
-    function wirePage(page) {
-        if (page === null || app === null)
-            return
-        const services = {
-            "loginController": app.loginController,
-            "localization": app.localizationService,
-            "dashboard": app.dashboard,
-            "settings": app.settings,
-            "agricultureEdition": product ? product.isVelmoraOstrel : false,
-            "app": app
-        }
-        for (const name in services) {
-            if (name in page)
-                page[name] = services[name]
-        }
-        if (page.projectOpenRequested !== undefined) {
-            page.projectOpenRequested.connect(function(projectId) {
-                app.projects.loadProject(projectId, ApplicationEnum.ProjectType.STORAGE_DOCUMENT,
-                                      ApplicationEnum.ProjectState.DEFAULT)
-            })
-        }
-        if (page.newProjectRequested !== undefined)
-            page.newProjectRequested.connect(function() { app.projects.createEmptyProject(ApplicationEnum.ProjectGroupType.NONE, "") })
-        if (page.logoutRequested !== undefined)
-            page.logoutRequested.connect(function() { app.loginController.logout() })
-        page.forceActiveFocus()
-    }
 }

@@ -2,12 +2,12 @@
 // application's notification window in the middle of a dimmed layer that
 // takes every click, bound to the facade's notification backend.
 import QtQuick 2.15
+import "qrc:/qml" as Notices
 
 Rectangle {
     id: layer
 
-    readonly property QtObject backend: typeof AppManager !== "undefined"
-                                        ? AppManager.notificationWindowBackend : null
+    required property QtObject notificationWindowBackend
 
     objectName: "noticeLayer"
     color: "#99000000"
@@ -19,10 +19,9 @@ Rectangle {
         onWheel: wheel.accepted = true
     }
 
-    Loader {
+    Notices.NotificationWindow {
         anchors.centerIn: parent
         focus: true
-        source: "qrc:/qml/NotificationWindow.qml"
-        onLoaded: item.backend = Qt.binding(function() { return layer.backend })
+        backend: layer.notificationWindowBackend
     }
 }

@@ -1,18 +1,23 @@
 // The view of the open project: the toolbar (back to the start page, the
 // project's name and menu, the layers pop-up and the tools), the left and
 // right sidebars of the project's state, and between them the map with the
-// overlay of the state and the snapshot frame.
+// overlay of the state and the snapshot frame. The sidebars' pages and the
+// map's overlays are given the open project and the window's `services`.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import com.velmora.Backend 1.0
 import com.velmora.Style 1.0
 import "Map"
+import "qrc:/Sidebar"
+import "qrc:/overlay"
+import "qrc:/Workspace/MapOverlays" as Overlays
 
 Rectangle {
     id: view
 
-    property QtObject app: null
+    required property QtObject app
+    required property var services
     readonly property QtObject project: app ? app.currentProject : null
     readonly property QtObject toolbar: project ? project.toolbarController : null
 
@@ -163,22 +168,20 @@ Rectangle {
         }
     }
 
-    Loader {
+    ProjectLeftSidebar {
         id: leftSidebar
         objectName: "leftSidebar"
         anchors { left: parent.left; top: toolbarBar.bottom; bottom: parent.bottom }
-        width: item ? item.width : 0
-        source: "qrc:/Sidebar/ProjectLeftSidebar.qml"
-        onLoaded: item.project = Qt.binding(function() { return view.project })
+        project: view.project
+        services: view.services
     }
 
-    Loader {
+    ProjectRightSidebar {
         id: rightSidebar
         objectName: "rightSidebar"
         anchors { right: parent.right; top: toolbarBar.bottom; bottom: parent.bottom }
-        width: item ? item.width : 0
-        source: "qrc:/Sidebar/ProjectRightSidebar.qml"
-        onLoaded: item.project = Qt.binding(function() { return view.project })
+        project: view.project
+        services: view.services
     }
 
     Item {
@@ -216,26 +219,19 @@ Rectangle {
             }
         }
 
-        Loader {
+        MapOverlayHost {
             objectName: "mapOverlay"
-            anchors.fill: parent
-            source: "qrc:/overlay/MapOverlayHost.qml"
-            onLoaded: {
-                item.map = Qt.binding(function() { return leftMap.map })
-                item.controller = Qt.binding(function() {
-                    return view.project ? view.project.mapOverlayController : null
-                })
-            }
+            anchors.fill: leftMap
+            map: leftMap.map
+            project: view.project
+            services: view.services
+            controller: view.project ? view.project.mapOverlayController : null
         }
 
-        Loader {
+        Overlays.SnapshotMapOverlay {
             objectName: "snapshotFrame"
-            anchors.fill: parent
-            source: "qrc:/Workspace/MapOverlays/SnapshotMapOverlay.qml"
-            onLoaded: {
-                item.map = Qt.binding(function() { return leftMap.map })
-                item.project = Qt.binding(function() { return view.project })
-            }
+            map: leftMap.map
+            project: view.project
         }
     }
 }

@@ -70,6 +70,7 @@ class ShellWindow : public ::testing::Test {
   static void SetUpTestSuite() {
     Product::setInstance(std::make_unique<VelmoraQuillonProduct>(nullptr));
     s_application = new UIApplication(s_argc, s_argv);
+    desktop::testing::failOnQmlWarnings();
     initShellResources();
   }
   static void TearDownTestSuite() {

@@ -18,7 +18,7 @@ MapOverlayController::MapOverlayController(QObject* parent) : QObject(parent) {
           &MapOverlayController::updateBoundariesClickable);
   connect(this, &MapOverlayController::overlayItemsVisibleChanged, this,
           &MapOverlayController::updateBoundariesClickable);
-  setStatusMessagePath(QStringLiteral("qrc:/StatusMessageWindow.qml"));
+  setStatusMessagePath(QStringLiteral("qrc:/qml/StatusMessageWindow.qml"));
 }
 
 void MapOverlayController::onProjectStateChanged(ProjectState, ProjectState newState) {
@@ -28,7 +28,7 @@ void MapOverlayController::onProjectStateChanged(ProjectState, ProjectState newS
   bool locationIndicator = true;
   switch (newState) {
     case ProjectState::DEFAULT:
-      path = QStringLiteral("qrc:/Workspace/MapOverlays/DefaultMapOverlay.qml");
+      path = QStringLiteral("qrc:/import/DefaultMapOverlay.qml");
       items = HISTOGRAM_LEGEND | ANNOTATIONS | user;
       break;
     case ProjectState::INDEX:
@@ -47,7 +47,7 @@ void MapOverlayController::onProjectStateChanged(ProjectState, ProjectState newS
       if (agricultureEdition()) items |= LAYER_NAME_LABEL;
       break;
     case ProjectState::MEASURE:
-      path = QStringLiteral("qrc:/MapOverlays/MeasurementMapOverlay.qml");
+      path = QStringLiteral("qrc:/measurement/MeasurementMapOverlay.qml");
       items = HISTOGRAM_LEGEND | ANNOTATIONS;
       locationIndicator = false;
       break;
@@ -61,7 +61,7 @@ void MapOverlayController::onProjectStateChanged(ProjectState, ProjectState newS
       break;
     case ProjectState::IMPORT:
     case ProjectState::SCAN_IMAGES_SUMMARY:
-      path = QStringLiteral("qrc:/Workspace/MapOverlays/ScanImagesMapOverlay.qml");
+      path = QStringLiteral("qrc:/import/ScanImagesMapOverlay.qml");
       items = OverlayItems();
       locationIndicator = false;
       break;

@@ -18,9 +18,9 @@ QString OverlayController::dialogPathFor(OverlayControllerDialog dialog) {
     case OverlayControllerDialog::PROCESSING_SETTINGS:
       return QStringLiteral("qrc:/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml");
     case OverlayControllerDialog::RESTRICT_SCANNED_IMAGE_TYPE:
-      return QStringLiteral("qrc:/Workspace/Dialogs/RestrictScannedImageTypeDialog.qml");
+      return QStringLiteral("qrc:/import/RestrictScannedImageTypeDialog.qml");
     case OverlayControllerDialog::SCAN_IMAGES_WARNINGS:
-      return QStringLiteral("qrc:/Workspace/Dialogs/ScanImagesWarningsDialog.qml");
+      return QStringLiteral("qrc:/import/ScanImagesWarningsDialog.qml");
     case OverlayControllerDialog::FILE_DIALOG:
       return QStringLiteral("qrc:/Workspace/Dialogs/FileDialog.qml");
     case OverlayControllerDialog::RELEASE_NOTES:

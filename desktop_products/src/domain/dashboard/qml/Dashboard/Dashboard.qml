@@ -94,13 +94,13 @@ Rectangle {
             objectName: "settingsButton"
             text: qsTr("Settings")
             enabled: root.sidebar !== null
-            onClicked: root.sidebar.toggle(DashboardSidebarController.SETTINGS)
+            onClicked: root.sidebar.toggle(DashboardSidebarController.Page.SETTINGS)
         }
         Button {
             objectName: "helpButton"
             text: qsTr("Help")
             enabled: root.sidebar !== null
-            onClicked: root.sidebar.toggle(DashboardSidebarController.HELP)
+            onClicked: root.sidebar.toggle(DashboardSidebarController.Page.HELP)
         }
     }
 

@@ -16,8 +16,8 @@ Rectangle {
     property QtObject settings: null
     property string userId: ""
     readonly property QtObject sidebar: dashboard ? dashboard.dashboardSidebarController : null
-    readonly property int page: sidebar ? sidebar.page : DashboardSidebarController.INVALID
-    readonly property bool subPageShown: sidebar !== null && sidebar.level === DashboardSidebarController.SUB
+    readonly property int page: sidebar ? sidebar.page : DashboardSidebarController.Page.INVALID
+    readonly property bool subPageShown: sidebar !== null && sidebar.level === DashboardSidebarController.Level.SUB
     readonly property QtObject selectedProject: dashboard && dashboard.dashboardBackend
         ? dashboard.dashboardBackend.projectsModel.selectedItem : null
 
@@ -39,7 +39,7 @@ Rectangle {
 
     Column {
         objectName: "settingsPage"
-        visible: panel.page === DashboardSidebarController.SETTINGS && !panel.subPageShown
+        visible: panel.page === DashboardSidebarController.Page.SETTINGS && !panel.subPageShown
         anchors.fill: parent
         anchors.margins: 16
         spacing: 10
@@ -128,7 +128,7 @@ Rectangle {
 
     Column {
         objectName: "helpPage"
-        visible: panel.page === DashboardSidebarController.HELP && !panel.subPageShown
+        visible: panel.page === DashboardSidebarController.Page.HELP && !panel.subPageShown
         anchors.fill: parent
         anchors.margins: 16
         spacing: 10
@@ -142,7 +142,7 @@ Rectangle {
 
     Column {
         objectName: "projectPage"
-        visible: panel.page === DashboardSidebarController.PROJECT && !panel.subPageShown
+        visible: panel.page === DashboardSidebarController.Page.PROJECT && !panel.subPageShown
         anchors.fill: parent
         anchors.margins: 16
         spacing: 10
@@ -187,14 +187,23 @@ Rectangle {
                 objectName: "subPageLoader"
                 width: parent.width
                 active: panel.subPageShown
-                source: active ? panel.sidebar.subContentUrl : ""
-                onLoaded: {
-                    item.width = Qt.binding(function() { return subPageLoader.width })
-                    if ("settings" in item)
-                        item.settings = Qt.binding(function() { return panel.settings })
-                    if ("userId" in item)
-                        item.userId = Qt.binding(function() { return panel.userId })
+                readonly property url page: active && panel.sidebar ? panel.sidebar.subContentUrl : ""
+                // Every sub-page is made with the panel's settings service and
+                // the signed-in user, and declares those it uses.
+                function load() {
+                    if (String(page) === "")
+                        source = ""
+                    else
+                        setSource(page, { "settings": panel.settings, "userId": panel.userId })
                 }
+                onPageChanged: load()
+                Component.onCompleted: load()
+                Connections {
+                    target: panel
+                    function onSettingsChanged() { subPageLoader.load() }
+                    function onUserIdChanged() { subPageLoader.load() }
+                }
+                onLoaded: item.width = Qt.binding(function() { return subPageLoader.width })
             }
         }
     }

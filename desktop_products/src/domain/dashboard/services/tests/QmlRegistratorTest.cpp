@@ -18,7 +18,8 @@ class DashboardQmlRegistration : public ::testing::Test {
     QQmlComponent component(&m_engine);
     component.setData(("import QtQml 2.15\nimport com.velmora.Backend 1.0\n" + body).toUtf8(),
                       QUrl("qrc:/test.qml"));
-    std::unique_ptr<QObject> object(component.create());
+    // A refused document is not created: creating it would warn.
+    std::unique_ptr<QObject> object(component.isReady() ? component.create() : nullptr);
     return component.errorString();
   }
 
@@ -39,8 +40,8 @@ TEST_F(DashboardQmlRegistration, enumsReadByName) {
   component.setData(
       "import QtQml 2.15\nimport com.velmora.Backend 1.0\n"
       "QtObject { property int invalidXml: Dashboard.INVALID_XML;"
-      " property int sub: DashboardSidebarController.SUB;"
-      " property int project: DashboardSidebarController.PROJECT }",
+      " property int sub: DashboardSidebarController.Level.SUB;"
+      " property int project: DashboardSidebarController.Page.PROJECT }",
       QUrl("qrc:/enums.qml"));
   std::unique_ptr<QObject> object(component.create());
   ASSERT_NE(object, nullptr) << component.errorString().toStdString();

@@ -11,8 +11,8 @@ import com.velmora.Backend 1.0
 Pane {
     id: panel
 
-    property var currentProject: typeof AppManager !== "undefined" ? AppManager.currentProject : null
-    property var mapService: typeof AppManager !== "undefined" ? AppManager.mapService : null
+    property var currentProject: null
+    property var mapService: null
     // The width of the sidebar that covers the right side of the map.
     property int menuWidth: width
     readonly property alias controller: snapshot

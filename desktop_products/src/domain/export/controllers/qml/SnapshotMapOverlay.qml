@@ -10,7 +10,7 @@ Item {
     id: overlay
 
     property var map: null
-    property var project: typeof AppManager !== "undefined" ? AppManager.currentProject : null
+    property var project: null
     // The project's SnapshotArea (its custom property "snapshotArea"), looked
     // up again whenever the project's custom properties change: a binding
     // would not see a property that did not exist when it was made.

@@ -99,7 +99,7 @@ TEST_F(ExportQmlRegistratorTest, theEnumerationsAreMetaTypesAndThePagesAreInTheR
                            ":/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml",
                            ":/Sidebar/RightSidebar/Export/ExportSnapshotOptions.qml",
                            ":/Workspace/MapOverlays/SnapshotMapOverlay.qml",
-                           ":/Sidebar/RightSidebar/Export/Share/ShareHistory.qml"}) {
+                           ":/sharetocloud/ShareHistory.qml"}) {
     EXPECT_TRUE(QFile::exists(page)) << page;
   }
 }

@@ -438,8 +438,7 @@ TEST_F(UsngGridWindowTest, qmlCreatesTheItemsHoldsTheBackendAndSharesTheSingleto
 
   QQmlComponent created(engine.get());
   created.setData("import com.velmora.Backend 1.0\nUsngRenderBackend {}", QUrl());
-  std::unique_ptr<QObject> none(created.create());
-  EXPECT_EQ(none, nullptr);
+  // Refused when compiled: never created.
   EXPECT_TRUE(created.isError());
   EXPECT_NE(created.errorString().indexOf("not creatable"), -1)
       << created.errorString().toStdString();

@@ -9,8 +9,8 @@ Item {
 
     property var map: null
     // The project's zonation controller; its `backend` holds the preview.
-    property var zonation: typeof AppManager !== "undefined" && AppManager.currentProject
-                           ? AppManager.currentProject.customProperties.zonation : null
+    property var project: null
+    property var zonation: project && project.customProperties ? project.customProperties.zonation : null
     readonly property var preview: zonation && zonation.backend
                                    ? zonation.backend.generatedZonationLayerItem : null
 

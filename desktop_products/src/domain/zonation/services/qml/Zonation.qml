@@ -8,8 +8,8 @@ import QtQuick.Layouts 1.15
 Pane {
     id: sidebar
 
-    property var currentProject: typeof AppManager !== "undefined" ? AppManager.currentProject : null
-    property var zonation: currentProject ? currentProject.customProperties.zonation : null
+    property var currentProject: null
+    property var zonation: currentProject && currentProject.customProperties ? currentProject.customProperties.zonation : null
     readonly property var backend: zonation ? zonation.backend : null
 
     objectName: "zonationSidebar"

@@ -58,6 +58,7 @@ class ImportViews : public ::testing::Test {
     qRegisterMetaType<application::ImportImagesMode>("application::ImportImagesMode");
     qRegisterMetaType<Project*>("Project*");
     qmlRegisterUncreatableType<ProcessingService>(uri, 1, 0, "ProcessingService", QString());
+    qmlRegisterUncreatableType<Project>(uri, 1, 0, "Project", QString());
   }
   void SetUp() override {
     import::testing::installEdition(true);
@@ -82,7 +83,8 @@ class ImportViews : public ::testing::Test {
             objectName: "loader"
             x: 10; y: 10
             focus: true
-            source: "%3"
+            // As the hosts make pages: with their required inputs.
+            Component.onCompleted: setSource("%3", {"project": null})
             onLoaded: { %4; item.forceActiveFocus() }
           }
         })")

@@ -26,6 +26,7 @@ static void initViewResources() {
   Q_INIT_RESOURCE(sharetocloud);
   Q_INIT_RESOURCE(share);
   Q_INIT_RESOURCE(sidebars);
+  Q_INIT_RESOURCE(export);
 }
 
 namespace {
@@ -144,7 +145,7 @@ TEST_F(SidebarFramesWindowTest, framesFollowTheProjectAndHandTheirControllerToPa
   m_project->setProjectState(ProjectState::DEFAULT);
   EXPECT_EQ(right->width(), 0);
   m_project->setProjectState(ProjectState::COMPARE);
-  EXPECT_EQ(loaderSource(left), "qrc:/Workspace/Sidebar/Comparison.qml");
+  EXPECT_EQ(loaderSource(left), "qrc:/Sidebar/LeftSidebar/Comparison.qml");
   EXPECT_GT(left->width(), 0);
   leftController->setSidebarCollapsed(true);
   EXPECT_EQ(left->width(), 0);

@@ -9,8 +9,8 @@ import com.velmora.Style 1.0
 Dialog {
     id: dialog
 
-    readonly property QtObject app: typeof AppManager !== "undefined" ? AppManager : null
-    readonly property QtObject product: app ? app.product : null
+    required property QtObject product
+    required property QtObject settings
     property var overlayController: null
 
     objectName: "releaseNotesDialog"
@@ -23,8 +23,8 @@ Dialog {
     Material.theme: Material.Dark
 
     onAccepted: {
-        if (dontShowAgain.checked && app !== null)
-            app.settings.disableDialog(ApplicationEnum.OverlayControllerDialog.RELEASE_NOTES,
+        if (dontShowAgain.checked && settings !== null)
+            settings.disableDialog(ApplicationEnum.OverlayControllerDialog.RELEASE_NOTES,
                                        product.releaseNotesVersion)
     }
 

@@ -3,6 +3,7 @@
 // map service, so that a request made before the map could answer (the
 // centring on the project when it opens) is acted on.
 import QtQuick 2.15
+import "qrc:/map" as MapViews
 
 Item {
     id: pane
@@ -11,18 +12,15 @@ Item {
     property int position: 0 // application::MapPosition: LEFT 0, RIGHT 1
     property int displayMode: 0
     property QtObject shownLayer: null
-    readonly property var map: mapLoader.item ? mapLoader.item.map : null
+    readonly property var map: mapView.map
 
-    Loader {
-        id: mapLoader
+    MapViews.ProjectMap {
+        id: mapView
         objectName: "projectMap"
         anchors.fill: parent
-        source: "qrc:/map/ProjectMap.qml"
-        onLoaded: {
-            item.position = Qt.binding(function() { return pane.position })
-            item.displayMode = Qt.binding(function() { return pane.displayMode })
-            item.mapService = Qt.binding(function() { return pane.app ? pane.app.mapService : null })
-        }
+        position: pane.position
+        displayMode: pane.displayMode
+        mapService: pane.app ? pane.app.mapService : null
     }
 
     MapLayers {

@@ -44,7 +44,7 @@ const QColor kAnnotating("#ff9800");
 const QColor kViewer("#101010");
 
 constexpr char kAnnotationsPage[] = "qrc:/Sidebar/RightSidebar/Annotations.qml";
-constexpr char kComparisonPage[] = "qrc:/Workspace/Sidebar/Comparison.qml";
+constexpr char kComparisonPage[] = "qrc:/Sidebar/LeftSidebar/Comparison.qml";
 
 // Buttons carry the toolbar's identifiers: DEFAULT_VIEW 12, SPLIT_SCREEN 9,
 // ANNOTATE_ADD_POINT 5.

@@ -1,12 +1,41 @@
+// Over one map: the overlay that the project's map overlay controller names
+// for its state. The host is to fill the map.
+//
+// Every overlay is made with the same inputs, of which it declares as
+// `required property` those it uses (the others are not handed to it):
+//   map      the Map it draws over, filling it
+//   project  Project: the open project (also as currentProject)
+// and the application's services in `services` (the project view names
+// them). The overlay is made again when any input changes.
 import QtQuick 2.15
 
-// Over one map: the overlay the project's map overlay controller names for
-// its state, given the map when it asks for one.
 Loader {
-    property var controller: null
-    property var map: null
+    id: host
 
-    active: controller !== null && controller.overlayPath !== ""
-    source: active ? controller.overlayPath : ""
-    onLoaded: if ("map" in item) item.map = map
+    // A MapOverlayController.
+    property QtObject controller: null
+    property QtObject project: null
+    property Item map: null
+    property var services: ({})
+    readonly property string overlayPath: controller !== null ? controller.overlayPath : ""
+
+    function load() {
+        if (overlayPath === "" || map === null) {
+            source = ""
+            return
+        }
+        const inputs = Object.assign({}, services)
+        inputs.map = map
+        inputs.project = project
+        inputs.currentProject = project
+        setSource(overlayPath, inputs)
+    }
+
+    objectName: "mapOverlayHost"
+    active: overlayPath !== "" && map !== null
+    onOverlayPathChanged: load()
+    onMapChanged: load()
+    onProjectChanged: load()
+    onServicesChanged: load()
+    Component.onCompleted: load()
 }

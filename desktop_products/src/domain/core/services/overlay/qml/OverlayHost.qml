@@ -1,34 +1,66 @@
-import QtQuick 2.15
-
 // Shows over the whole window what the overlay controller names: its
 // overlay, the notification window while one is shown, and the dialog of
 // its dialog path, made on `dialogParent` and destroyed when it closes.
+//
+// Every overlay, notice and dialog is made with the same inputs, of which it
+// declares as `required property` those it uses (the others are not handed
+// to it):
+//   overlayController  OverlayController: a dialog is closed through it
+//   dialogProperties   the values the dialog was asked for with (an object)
+//   project            Project: the open project, or null (also as
+//                      currentProject)
+// and the application's services in `services` (the window names them).
+// A dialog that is a Popup (Dialog among them) or a platform dialog is
+// opened; one that is an item is shown in the middle of `dialogParent`.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
 Item {
     id: host
 
-    property var controller: null
+    property QtObject controller: null
+    property QtObject project: null
+    property var services: ({})
     property bool notificationVisible: false
     property Item dialogParent: host
     property var dialog: null
+    readonly property string overlayPath: controller !== null ? controller.overlayPath : ""
+
+    function inputs() {
+        const values = Object.assign({}, services)
+        values.overlayController = controller
+        values.dialogProperties = controller !== null ? controller.dialogProperties : ({})
+        values.project = project
+        values.currentProject = project
+        return values
+    }
 
     function openDialog(path) {
         closeDialog()
         if (path === "")
             return
         const component = Qt.createComponent(path)
-        const object = component.status === Component.Ready ? component.createObject(dialogParent) : null
+        const object = component.status === Component.Ready ? component.createObject(dialogParent, inputs()) : null
         if (object === null) {
             console.error("Object creation failed for dialog " + path)
             return
         }
-        if ("overlayController" in object)
-            object.overlayController = controller
         for (const name of ["closed", "accepted", "rejected"]) {
             if (object[name] !== undefined)
                 object[name].connect(dialogClosed)
         }
         dialog = object
-        object.open()
+        if (object instanceof Popup) {
+            object.open()
+        } else if (object instanceof Item) {
+            object.x = Qt.binding(function() { return Math.round((dialogParent.width - object.width) / 2) })
+            object.y = Qt.binding(function() { return Math.round((dialogParent.height - object.height) / 2) })
+            object.z = 1000
+            object.visible = true
+            object.forceActiveFocus()
+        } else {
+            object.open()
+        }
     }
 
     function closeDialog() {
@@ -45,21 +77,39 @@ Item {
         controller.showDialog(-1)
     }
 
+    function loadOverlay() {
+        if (overlayPath === "")
+            windowOverlay.source = ""
+        else
+            windowOverlay.setSource(overlayPath, inputs())
+    }
+
     anchors.fill: parent
+    onOverlayPathChanged: loadOverlay()
+    onProjectChanged: loadOverlay()
+    onServicesChanged: loadOverlay()
+    Component.onCompleted: loadOverlay()
 
     Loader {
+        id: windowOverlay
         objectName: "windowOverlay"
         anchors.fill: parent
-        active: host.controller !== null && host.controller.overlayPath !== ""
-        source: active ? host.controller.overlayPath : ""
     }
 
     Loader {
+        id: notice
         objectName: "notificationWindow"
         anchors.fill: parent
-        active: host.notificationVisible && host.controller !== null
-        source: active ? host.controller.notificationPath : ""
-        onLoaded: if (item.open !== undefined) item.open()
+        readonly property bool shown: host.notificationVisible && host.controller !== null
+        function load() {
+            if (shown)
+                setSource(host.controller.notificationPath, host.inputs())
+            else
+                source = ""
+        }
+        onShownChanged: load()
+        Component.onCompleted: load()
+        onLoaded: if (item instanceof Popup) item.open()
     }
 
     Connections {

@@ -31,21 +31,21 @@ TEST_F(MapOverlayControllerTest, eachStateChoosesItsOverlayAndItems) {
     bool locationIndicator, highlight, onlySelected;
   };
   const Case cases[] = {
-      {ProjectState::DEFAULT, "qrc:/Workspace/MapOverlays/DefaultMapOverlay.qml", L | A, true,
+      {ProjectState::DEFAULT, "qrc:/import/DefaultMapOverlay.qml", L | A, true,
        false, false},
       {ProjectState::INDEX, "", L, true, false, false},
       {ProjectState::MAGIC_TOOL, "", A, false, false, false},
       {ProjectState::INDEX_CALCULATOR, "qrc:/MapOverlays/IndexCalculatorMapOverlay.qml", L, true,
        false, false},
       {ProjectState::COMPARE, "", L, true, false, false},
-      {ProjectState::MEASURE, "qrc:/MapOverlays/MeasurementMapOverlay.qml", L | A, false, false,
+      {ProjectState::MEASURE, "qrc:/measurement/MeasurementMapOverlay.qml", L | A, false, false,
        false},
       {ProjectState::ZONATE, "qrc:/Workspace/MapOverlays/ZonateMapOverlay.qml", Items(), true,
        false, false},
       {ProjectState::ANNOTATE, "", L | A | F, false, false, false},
-      {ProjectState::IMPORT, "qrc:/Workspace/MapOverlays/ScanImagesMapOverlay.qml", Items(), false,
+      {ProjectState::IMPORT, "qrc:/import/ScanImagesMapOverlay.qml", Items(), false,
        false, false},
-      {ProjectState::SCAN_IMAGES_SUMMARY, "qrc:/Workspace/MapOverlays/ScanImagesMapOverlay.qml",
+      {ProjectState::SCAN_IMAGES_SUMMARY, "qrc:/import/ScanImagesMapOverlay.qml",
        Items(), false, false, false},
       {ProjectState::EXPORT, "", L | A, true, false, false},
       {ProjectState::TRIM, "", L | B | A, true, true, false},
@@ -57,7 +57,7 @@ TEST_F(MapOverlayControllerTest, eachStateChoosesItsOverlayAndItems) {
       {static_cast<ProjectState>(15), "", L | A, true, false, false},
   };
   MapOverlayController controller;
-  EXPECT_EQ(controller.statusMessagePath(), "qrc:/StatusMessageWindow.qml");
+  EXPECT_EQ(controller.statusMessagePath(), "qrc:/qml/StatusMessageWindow.qml");
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.state));
     controller.onProjectStateChanged(ProjectState::DEFAULT, c.state);

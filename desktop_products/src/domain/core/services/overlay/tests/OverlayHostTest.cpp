@@ -130,6 +130,40 @@ TEST_F(OverlayHostTest, theFileDialogIsOpenedAndItsAnswerClosesIt) {
   EXPECT_EQ(host->property("dialog").value<QObject*>(), nullptr);
 }
 
+// A dialog that is an item, not a pop-up: shown in the middle, with the
+// values it was asked for among its required inputs, and closed through its
+// own signal.
+TEST_F(OverlayHostTest, anItemDialogIsShownWithItsValuesAndClosesThroughItsSignal) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QFile dialogFile(folder.filePath("ItemDialog.qml"));
+  ASSERT_TRUE(dialogFile.open(QIODevice::WriteOnly));
+  dialogFile.write(
+      "import QtQuick 2.15\n"
+      "Rectangle { required property var dialogProperties; required property QtObject overlayController\n"
+      "  signal closed(); width: 200; height: 100; visible: false\n"
+      "  readonly property string mode: dialogProperties.mode }\n");
+  dialogFile.close();
+  QQuickItem* host = showHost();
+  ASSERT_NE(host, nullptr);
+
+  controller.setDialogProperties({{"mode", "edit"}});
+  controller.setDialogPath(QUrl::fromLocalFile(dialogFile.fileName()).toString());
+  auto* dialog = host->property("dialog").value<QQuickItem*>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialog->property("mode").toString(), "edit");
+  EXPECT_EQ(dialog->property("overlayController").value<QObject*>(), &controller);
+  const QPointF middle = dialog->mapToScene(QPointF(dialog->width() / 2, dialog->height() / 2));
+  EXPECT_EQ(middle, QPointF(320, 240));
+
+  QSignalSpy destroyed(dialog, &QObject::destroyed);
+  ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "closed"));
+  EXPECT_TRUE(controller.dialogPath().isEmpty());
+  EXPECT_TRUE(destroyed.wait(2000));
+  EXPECT_EQ(host->property("dialog").value<QObject*>(), nullptr);
+}
+
 TEST_F(OverlayHostTest, aDialogThatCannotBeMadeIsLogged) {
   QQuickItem* host = showHost();
   ASSERT_NE(host, nullptr);
@@ -146,7 +180,8 @@ TEST_F(OverlayHostTest, theMapHostLoadsTheStatesOverlayAndGivesItTheMap) {
   ASSERT_TRUE(folder.isValid());
   QFile overlayFile(folder.filePath("Overlay.qml"));
   ASSERT_TRUE(overlayFile.open(QIODevice::WriteOnly));
-  overlayFile.write("import QtQuick 2.15\nItem { property var map: null }\n");
+  overlayFile.write(
+      "import QtQuick 2.15\nItem { required property Item map; required property var project }\n");
   overlayFile.close();
 
   MapOverlayController mapOverlays;

@@ -217,7 +217,7 @@ TEST_F(ProjectLoaderTest, aStoredSurveyLoadsOnAPoolThreadWritingNothing) {
   // receivers before the project did.
   EXPECT_EQ(project->projectState(), ProjectState::DEFAULT);
   EXPECT_EQ(project->mapOverlayController()->overlayPath(),
-            "qrc:/Workspace/MapOverlays/DefaultMapOverlay.qml");
+            "qrc:/import/DefaultMapOverlay.qml");
   EXPECT_TRUE(dependencies.mapService->hoverEnabled());
   EXPECT_EQ(project->mapDisplayMode(), application::MapDisplayMode::NORMAL);
   EXPECT_EQ(project->numLayers(), 3);

@@ -1,8 +1,7 @@
 // The status strip: a coloured bar with the icon of the message's type, its
 // title and its text, at most 450 pixels wide. Bound to a
-// StatusMessageWindowBackend (the page passes
-// AppManager.statusMessageWindowBackend); without one it shows empty texts in
-// the INFO colour.
+// StatusMessageWindowBackend (the window passes the facade's); without one
+// it shows empty texts in the INFO colour.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.velmora.Backend 1.0
@@ -38,9 +37,9 @@ Rectangle {
         width: 16
         height: 16
         sourceSize: Qt.size(16, 16)
-        source: root.messageType === StatusMessage.Type.WARNING ? "qrc:/images/warning.svg"
-              : root.messageType === StatusMessage.Type.ERROR ? "qrc:/images/error.svg"
-              : "qrc:/images/info-16.svg"
+        source: root.messageType === StatusMessage.Type.WARNING ? "qrc:/statusmessage/images/warning.svg"
+              : root.messageType === StatusMessage.Type.ERROR ? "qrc:/statusmessage/images/error.svg"
+              : "qrc:/statusmessage/images/info-16.svg"
     }
 
     Column {

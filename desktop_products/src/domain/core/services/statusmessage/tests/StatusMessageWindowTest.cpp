@@ -69,7 +69,7 @@ TEST_F(StatusStrip, aWarningShowsItsColourIconAndTexts) {
   EXPECT_EQ(title->property("text").toString(), "Area is too large for satellite download");
   auto* icon = desktop::testing::findItem(window->contentItem(), "statusIcon");
   ASSERT_NE(icon, nullptr);
-  EXPECT_EQ(icon->property("source").toUrl(), QUrl("qrc:/images/warning.svg"));
+  EXPECT_EQ(icon->property("source").toUrl(), QUrl("qrc:/statusmessage/images/warning.svg"));
   EXPECT_EQ(icon->property("status").toInt(), 1);  // Image.Ready
 
   // Withdrawn: the strip goes.
@@ -91,7 +91,7 @@ TEST_F(StatusStrip, withoutAModelTheStripIsEmptyInTheInfoColour) {
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(text->property("text").toString().isEmpty());
   auto* icon = desktop::testing::findItem(window->contentItem(), "statusIcon");
-  EXPECT_EQ(icon->property("source").toUrl(), QUrl("qrc:/images/info-16.svg"));
+  EXPECT_EQ(icon->property("source").toUrl(), QUrl("qrc:/statusmessage/images/info-16.svg"));
   // The enumerations as QML reads them.
   QQmlComponent component(&m_engine);
   component.setData(R"(

@@ -43,7 +43,7 @@ Page {
 
     objectName: "shareToCloudPage"
     focus: true
-    Keys.onEscapePressed: showContent(ApplicationEnum.EXPORT_LAYERS)
+    Keys.onEscapePressed: showContent(ApplicationEnum.SidebarContent.EXPORT_LAYERS)
 
     ShareToCloudController {
         id: shareController
@@ -62,7 +62,7 @@ Page {
                 objectName: "shareBackButton"
                 text: "\u2039"
                 font.pixelSize: 22
-                onClicked: root.showContent(ApplicationEnum.EXPORT_LAYERS)
+                onClicked: root.showContent(ApplicationEnum.SidebarContent.EXPORT_LAYERS)
             }
             Label {
                 Layout.fillWidth: true
@@ -87,7 +87,7 @@ Page {
                 Layout.fillWidth: true
                 text: qsTr("Share history")
                 enabled: shareController.isOnline
-                onClicked: root.showContent(ApplicationEnum.SHARE_HISTORY)
+                onClicked: root.showContent(ApplicationEnum.SidebarContent.SHARE_HISTORY)
             }
 
             Label {
@@ -221,6 +221,6 @@ Page {
         id: linkPopup
         objectName: "shareLinkPopup"
         height: 400
-        onClosed: root.showContent(ApplicationEnum.SHARE_HISTORY)
+        onClosed: root.showContent(ApplicationEnum.SidebarContent.SHARE_HISTORY)
     }
 }

@@ -5,13 +5,11 @@ import com.velmora.Backend 1.0
 SidebarFrame {
     id: root
 
-    property alias project: leftController.project
-
     objectName: "projectLeftSidebar"
     controller: leftController
 
     ProjectLeftSidebarController {
         id: leftController
-        project: null
+        project: root.project
     }
 }

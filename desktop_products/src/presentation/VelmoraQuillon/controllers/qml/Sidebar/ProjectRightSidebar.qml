@@ -6,13 +6,11 @@ import com.velmora.Backend 1.0
 SidebarFrame {
     id: root
 
-    property alias project: rightController.project
-
     objectName: "projectRightSidebar"
     controller: rightController
 
     ProjectRightSidebarController {
         id: rightController
-        project: null
+        project: root.project
     }
 }

@@ -8,7 +8,7 @@ import com.velmora.Style 1.0
 Column {
     id: page
 
-    // The ApplicationSettingsService (AppManager.settings).
+    // The ApplicationSettingsService (the facade's settings).
     property QtObject settings: null
     readonly property string shownPath: settings ? localPath(settings.storageFolder) : ""
 

@@ -11,7 +11,7 @@ import com.velmora.Backend 1.0
 Pane {
     id: panel
 
-    property var currentProject: typeof AppManager !== "undefined" ? AppManager.currentProject : null
+    property var currentProject: null
     readonly property alias controller: annotations
     readonly property var markers: annotations.annotationsModel
     readonly property var annotatedLayers: annotations.layers

@@ -10,7 +10,7 @@ import com.velmora.Backend 1.0
 Pane {
     id: panel
 
-    property var currentProject: typeof AppManager !== "undefined" ? AppManager.currentProject : null
+    property var currentProject: null
     readonly property alias controller: csv
     readonly property var layers: csv.layersModel
     readonly property bool anyChecked: layers !== null && layers.numberOfCheckedItems > 0

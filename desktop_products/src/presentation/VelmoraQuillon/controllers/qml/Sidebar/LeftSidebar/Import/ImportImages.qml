@@ -11,7 +11,7 @@ import com.velmora.Style 1.0
 Rectangle {
     id: root
 
-    property QtObject project: null
+    required property Project project
     // application::ImportImagesMode
     readonly property int imagesMode: 1
     readonly property int folderMode: 2

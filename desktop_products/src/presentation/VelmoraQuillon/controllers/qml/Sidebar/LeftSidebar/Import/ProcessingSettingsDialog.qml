@@ -12,11 +12,19 @@ import com.velmora.Style 1.0
 Rectangle {
     id: root
 
-    property QtObject scanImagesBackend: null
+    // As the overlay host gives them: the open project, whose processing
+    // service holds the scan, the values the dialog was asked for with, and
+    // the user's units.
+    property QtObject project: null
+    property var dialogProperties: ({})
+    property QtObject measurementSystem: null
+    property QtObject scanImagesBackend: project && project.customProperties && project.customProperties.processing
+                                         ? project.customProperties.processing.scanImagesBackend : null
     // ProcessingSettings.NEW or EDIT; -1 when opened after the pre-processing warnings.
-    property int mode: -1
+    property int mode: dialogProperties && dialogProperties.ProcessingSettingsMode !== undefined
+                       ? dialogProperties.ProcessingSettingsMode : -1
     // Converts the GSD between metres and the user's unit (cm/px or in/px).
-    property QtObject measurementSystemHelper: null
+    property QtObject measurementSystemHelper: measurementSystem
     readonly property alias controller: optionsController
     readonly property real maxGsdInUserUnit: measurementSystemHelper
                                              ? measurementSystemHelper.gsdToValue(5.0) : 500

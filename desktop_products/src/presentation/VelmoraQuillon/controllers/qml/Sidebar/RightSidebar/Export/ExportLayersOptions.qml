@@ -10,7 +10,7 @@ import com.velmora.Backend 1.0
 Pane {
     id: page
 
-    property var currentProject: typeof AppManager !== "undefined" ? AppManager.currentProject : null
+    property var currentProject: null
     // The right sidebar's controller: setSidebarContent(content) shows a page.
     property var sidebarController: null
     readonly property alias controller: exportLayers

@@ -8,7 +8,7 @@ import QtQuick.Layouts 1.15
 Pane {
     id: menu
 
-    property var currentProject: typeof AppManager !== "undefined" ? AppManager.currentProject : null
+    property var currentProject: null
     // The right sidebar's controller: setSidebarContent(content) shows a page.
     property var sidebarController: null
 

@@ -11,9 +11,9 @@ import "../../../../AppWidgets"
 Pane {
     id: panel
 
-    property var currentProject: typeof AppManager !== "undefined" ? AppManager.currentProject : null
-    property var mapService: typeof AppManager !== "undefined" ? AppManager.mapService : null
-    property var localizationService: typeof AppManager !== "undefined" ? AppManager.localizationService : null
+    property var currentProject: null
+    property var mapService: null
+    property var localizationService: null
     // The logged-in user's id, for the contact details of customised reports.
     property string userId: ""
     readonly property alias controller: pdf

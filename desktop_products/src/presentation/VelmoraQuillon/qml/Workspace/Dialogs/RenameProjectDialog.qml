@@ -1,0 +1,55 @@
+// Renames a project: the name it was asked for with ("currentName" of the
+// dialog values, with "projectId") in a field; "OK" is offered for a new
+// name that is a valid file name, and hands it to the projects service,
+// which reports a failure itself.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import com.velmora.Backend 1.0
+
+Dialog {
+    id: dialog
+
+    required property var dialogProperties
+    required property QtObject projects
+    readonly property string projectId: dialogProperties.projectId !== undefined ? dialogProperties.projectId : ""
+    readonly property string currentName: dialogProperties.currentName !== undefined ? dialogProperties.currentName : ""
+    readonly property string newName: nameField.text.trim()
+    readonly property bool nameValid: newName !== "" && newName !== currentName
+                                      && Misc.validFileOrFolderName(newName, Misc.SEPARATOR_ONLY)
+
+    objectName: "renameProjectDialog"
+    title: qsTr("Rename project")
+    modal: true
+    anchors.centerIn: parent
+    width: 420
+    Material.theme: Material.Dark
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "renameProjectOkButton"
+            text: qsTr("OK")
+            flat: true
+            enabled: dialog.nameValid
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+        Button {
+            objectName: "renameProjectCancelButton"
+            text: qsTr("Cancel")
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+    }
+    onOpened: nameField.forceActiveFocus()
+    onAccepted: if (nameValid && projects !== null) projects.renameProject(projectId, currentName, newName)
+
+    TextField {
+        id: nameField
+        objectName: "projectNameField"
+        width: parent.width
+        text: dialog.currentName
+        selectByMouse: true
+        maximumLength: 255
+        onAccepted: if (dialog.nameValid) dialog.accept()
+    }
+}

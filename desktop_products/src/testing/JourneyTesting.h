@@ -1,0 +1,143 @@
+#pragma once
+
+// Driving a window as a user does, for the end-to-end journey tests: the
+// shown control that carries a name or shows a text, clicks and keys on it,
+// waiting for the window to change, and a numbered picture of every step in
+// the journey's own folder (<build>/screenshots/journeys/<journey>/), for a
+// person to look at. Nothing here calls into the application behind the
+// window.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <QTest>
+
+#include <functional>
+
+#include "testing/WindowTesting.h"
+
+namespace desktop::testing {
+
+// Shown: visible with all its ancestors, not transparent, of some size and
+// at least partly inside the window.
+inline bool isShown(QQuickItem* item) {
+  if (item == nullptr || !item->isVisible() || item->width() <= 0 || item->height() <= 0) {
+    return false;
+  }
+  for (QQuickItem* it = item; it != nullptr; it = it->parentItem()) {
+    if (it->opacity() <= 0) return false;
+  }
+  QQuickWindow* window = item->window();
+  if (window == nullptr) return false;
+  const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+  return scene.intersects(QRectF(0, 0, window->width(), window->height()));
+}
+
+// The first shown item under `root`, through the visual tree, for which
+// `matches` holds; null when none does.
+inline QQuickItem* findShown(QQuickItem* root, const std::function<bool(QQuickItem*)>& matches) {
+  if (root == nullptr || !root->isVisible()) return nullptr;
+  if (matches(root) && isShown(root)) return root;
+  for (QQuickItem* child : root->childItems()) {
+    if (QQuickItem* found = findShown(child, matches)) return found;
+  }
+  return nullptr;
+}
+
+// The shown item named `name`.
+inline QQuickItem* findShownNamed(QQuickItem* root, const QString& name) {
+  return findShown(root, [&name](QQuickItem* item) { return item->objectName() == name; });
+}
+
+// The shown item whose text (a button's, a label's, a menu entry's) is `text`.
+inline QQuickItem* findShownText(QQuickItem* root, const QString& text) {
+  return findShown(root, [&text](QQuickItem* item) {
+    const QVariant shown = item->property("text");
+    return shown.isValid() && shown.toString() == text;
+  });
+}
+
+// A click of the left button at `at` in `item` (its own coordinates), as
+// the mouse gives it.
+inline bool clickOn(QQuickItem* item, QPointF at) {
+  if (!isShown(item)) return false;
+  QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, item->mapToScene(at).toPoint());
+  return true;
+}
+
+// A click in the middle of `item`.
+inline bool clickOn(QQuickItem* item) {
+  return item != nullptr && clickOn(item, QPointF(item->width() / 2, item->height() / 2));
+}
+
+// Waits until `condition` holds, turning the event loop; false after `ms`.
+inline bool waitUntil(const std::function<bool()>& condition, int ms = 30000) {
+  return QTest::qWaitFor(condition, ms);
+}
+
+// One journey through a window: finds and works its shown controls, and
+// keeps a picture of every step as NN-<step>.png in its folder, which it
+// empties first.
+class Journey {
+ public:
+  Journey(QQuickWindow* window, const QString& name)
+      : m_window(window),
+        m_folder(QStringLiteral(QUARN_SCREENSHOT_DIR "/journeys/") + name) {
+    QDir(m_folder).removeRecursively();
+    QDir().mkpath(m_folder);
+  }
+
+  QQuickWindow* window() const { return m_window; }
+  const QString& folder() const { return m_folder; }
+  QQuickItem* root() const { return m_window ? m_window->contentItem() : nullptr; }
+
+  QQuickItem* named(const QString& name) const { return findShownNamed(root(), name); }
+  QQuickItem* showing(const QString& text) const { return findShownText(root(), text); }
+
+  bool waitForNamed(const QString& name, int ms = 30000) const {
+    return waitUntil([&] { return named(name) != nullptr; }, ms);
+  }
+  bool waitForText(const QString& text, int ms = 30000) const {
+    return waitUntil([&] { return showing(text) != nullptr; }, ms);
+  }
+
+  // Clicks the shown control named `name` (showing `text`); false when none is shown.
+  bool clickNamed(const QString& name) const { return clickOn(named(name)); }
+  bool clickText(const QString& text) const { return clickOn(showing(text)); }
+
+  // Types `text` into the shown field named `field`, once it has the focus.
+  bool typeInto(const QString& field, const QString& text) const {
+    QQuickItem* input = named(field);
+    if (!clickOn(input) || !waitUntil([input] { return input->hasActiveFocus(); }, 3000)) {
+      return false;
+    }
+    for (const QChar c : text) {
+      if (c.unicode() > 0x7f) return false;  // the key events of QTest carry Latin-1 keys only
+      QTest::keyClick(m_window, c.toLatin1());
+    }
+    return true;
+  }
+
+  void press(Qt::Key key) const { QTest::keyClick(m_window, key); }
+
+  // The window as drawn now, kept as the next numbered step; its path.
+  QString step(const QString& what) {
+    QTest::qWait(150);  // images, fonts and animations arrive in their own time
+    const QImage shot = grab(*m_window);
+    const QString path =
+        QStringLiteral("%1/%2-%3.png").arg(m_folder).arg(++m_steps, 2, 10, QLatin1Char('0')).arg(what);
+    EXPECT_TRUE(shot.save(path)) << path.toStdString();
+    return path;
+  }
+
+ private:
+  QQuickWindow* m_window;
+  QString m_folder;
+  int m_steps = 0;
+};
+
+}  // namespace desktop::testing
