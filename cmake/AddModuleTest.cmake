@@ -7,19 +7,28 @@ if(NOT IS_DIRECTORY "${QUARN_SHARED_DATA_DIR}")
 endif()
 
 # add_module_test(<target> <test sources>... [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value>...]
-#                 [FIXTURES <name>... [FIXTURE_TESTS <GoogleTest filter>]])
+#                 [FIXTURES <name>... [FIXTURE_TESTS <GoogleTest filter>]]
+#                 [WHOLE_SUITES <suite>...])
 # Builds <target>_tests on GoogleTest, linked with <target>, and registers
 # every test case with CTest, with the given environment and time limit
 # (120 s unless given), each after the setup of the given CTest fixtures; with
 # FIXTURE_TESTS only the cases that the filter selects wait for the fixtures.
+# Each of WHOLE_SUITES is one CTest test named after the suite, which runs all
+# its cases in one process (--gtest_filter=<suite>.*): CTest runs every other
+# case in a process of its own, which would rebuild a suite's shared fixture
+# (SetUpTestSuite, a static) once per case.
 # Tests that read the sample files begin with
 # QUARN_SKIP_WITHOUT_SHARED_DATA() (Velmora/sys/testing/SharedData.h);
 # QUARN_TEST_DATA_DIR names the fixtures
 # made from them (testdata/).
 function(add_module_test target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT;FIXTURE_TESTS" "ENVIRONMENT;FIXTURES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT;FIXTURE_TESTS"
+    "ENVIRONMENT;FIXTURES;WHOLE_SUITES")
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 120)
+  endif()
+  if(arg_WHOLE_SUITES AND arg_FIXTURE_TESTS)
+    message(FATAL_ERROR "add_module_test(${target}): WHOLE_SUITES with FIXTURE_TESTS")
   endif()
   set(test_target ${target}_tests)
   add_executable(${test_target} ${arg_UNPARSED_ARGUMENTS})
@@ -29,6 +38,19 @@ function(add_module_test target)
   target_compile_definitions(${test_target} PRIVATE
     QUARN_SHARED_DATA_DIR="${QUARN_SHARED_DATA_DIR}"
     QUARN_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/testdata")
+  set(single_cases "")
+  foreach(suite IN LISTS arg_WHOLE_SUITES)
+    add_test(NAME ${suite} COMMAND ${test_target} "--gtest_filter=${suite}.*")
+    # A suite name that selects no case would pass without running anything.
+    set_tests_properties(${suite} PROPERTIES TIMEOUT ${arg_TIMEOUT}
+      ENVIRONMENT "${arg_ENVIRONMENT}" FIXTURES_REQUIRED "${arg_FIXTURES}"
+      FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests from")
+    list(APPEND single_cases "${suite}.*")
+  endforeach()
+  if(single_cases)
+    list(JOIN single_cases ":" single_cases)
+    set(single_cases "-${single_cases}")
+  endif()
   if(arg_FIXTURES AND arg_FIXTURE_TESTS)
     gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST TEST_FILTER "${arg_FIXTURE_TESTS}"
       PROPERTIES TIMEOUT ${arg_TIMEOUT} ENVIRONMENT "${arg_ENVIRONMENT}"
@@ -36,11 +58,11 @@ function(add_module_test target)
     gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST TEST_FILTER "-${arg_FIXTURE_TESTS}"
       PROPERTIES TIMEOUT ${arg_TIMEOUT} ENVIRONMENT "${arg_ENVIRONMENT}")
   elseif(arg_FIXTURES)
-    gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST
+    gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST TEST_FILTER "${single_cases}"
       PROPERTIES TIMEOUT ${arg_TIMEOUT} ENVIRONMENT "${arg_ENVIRONMENT}"
         FIXTURES_REQUIRED "${arg_FIXTURES}")
   else()
-    gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST
+    gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST TEST_FILTER "${single_cases}"
       PROPERTIES TIMEOUT ${arg_TIMEOUT} ENVIRONMENT "${arg_ENVIRONMENT}")
   endif()
 endfunction()

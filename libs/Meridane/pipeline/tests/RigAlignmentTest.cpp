@@ -705,7 +705,8 @@ void writeThroughLens(const std::string& from, const std::pair<cv::Mat, cv::Mat>
 }
 
 // The band-file rig through the graph builder, one scene per processing mode,
-// built on first use: each test case runs in a process of its own.
+// built on first use and read by every case of the suite, which CTest runs in
+// one process.
 class BrightonRigAlignment : public ::testing::Test {
  protected:
   void SetUp() override { QUARN_SKIP_WITHOUT_SHARED_DATA(); }

@@ -18,6 +18,7 @@
 #include "Velmora/ioimage/converters/Normalization.h"
 #include "Velmora/ioimage/readers/DefaultImageReader.h"
 #include "Velmora/sys/testing/SharedData.h"
+#include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace {
 
@@ -167,10 +168,18 @@ struct SyntheticBrighton : ::testing::Test {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
   }
+
+  // The rendered brighton captures, made on first use in a folder of their own and read by the
+  // suite's cases, which CTest runs in one process.
+  static const testing::SyntheticTruth& brightonTruth() {
+    static const velmora::sys::testing::TemporaryFolder rendered;
+    static const testing::SyntheticTruth truth = testing::makeSyntheticTruth({rendered.path()});
+    return truth;
+  }
 };
 
 TEST_F(SyntheticBrighton, brightonCapturesSeeTextureEverywhereAndOurReaderLoadsThem) {
-  const testing::SyntheticTruth truth = testing::makeSyntheticTruth({folder.string()});
+  const testing::SyntheticTruth& truth = brightonTruth();
   ASSERT_EQ(truth.cameras.size(), 18u);
   EXPECT_NEAR(truth.planeHeight, 158.5, 0.5);  // GPS altitude less relative altitude
   const auto reader = velmora::ioimage::readers::defaultImageReader();
@@ -206,7 +215,7 @@ TEST_F(SyntheticBrighton, brightonCapturesSeeTextureEverywhereAndOurReaderLoadsT
 // One capture laid back on the ground through OpenCV's projection matches the texture that
 // gdalwarp puts on the same grid: the render, the texture's georeference and the grid agree.
 TEST_F(SyntheticBrighton, aCaptureProjectedBackOntoAGridMatchesTheWarpedTexture) {
-  const testing::SyntheticTruth truth = testing::makeSyntheticTruth({folder.string()});
+  const testing::SyntheticTruth& truth = brightonTruth();
   const auto& camera = *truth.cameras.at(9);
   const Eigen::Vector3d below = camera.adjustedLocation();
   testing::MosaicGrid grid;
