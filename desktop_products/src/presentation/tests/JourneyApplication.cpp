@@ -78,7 +78,8 @@ QString storeSurvey(const QString& userId) {
   project.setId(QUuid::createUuid());
   project.setName(kSurveyName);
   project.metaData().setVersion(20);
-  const auto addLayer = [&](const QString& name, application::ImageLayerType type, const QString& file) {
+  const auto addLayer = [&](const QString& name, application::ImageLayerType type,
+                            const QString& file) {
     data::storage::Layer layer;
     layer.setId(QUuid::createUuid());
     layer.setName(name);
@@ -157,8 +158,7 @@ void onApplicationCreated() {
 
 // The popup that shows `item`: its ancestor on the window's overlay.
 QQuickItem* popupOf(QQuickItem* item) {
-  while (item->parentItem() != nullptr &&
-         !item->parentItem()->inherits("QQuickOverlay")) {
+  while (item->parentItem() != nullptr && !item->parentItem()->inherits("QQuickOverlay")) {
     item = item->parentItem();
   }
   return item;
@@ -212,7 +212,8 @@ void signIn(Journey& j) {
   ASSERT_TRUE(j.typeInto("emailField", LocalCloudService::kAccount));
   ASSERT_TRUE(j.typeInto("passwordField", run().cloud->password()));
   ASSERT_TRUE(j.clickNamed("loginButton"));
-  ASSERT_TRUE(j.waitForNamed("localizationPage")) << "notice \"" << noticeTitle().toStdString() << "\"";
+  ASSERT_TRUE(j.waitForNamed("localizationPage"))
+      << "notice \"" << noticeTitle().toStdString() << "\"";
   j.step("localization");
   ASSERT_TRUE(j.clickNamed("applyButton"));
   // What a first start page shows over itself (the release notes, the

@@ -30,6 +30,7 @@ namespace {
 using desktop::testing::Journey;
 using desktop::testing::waitUntil;
 using presentation::testing::cloudService;
+using presentation::testing::facade;
 using presentation::testing::noticeTitle;
 using presentation::testing::window;
 
@@ -37,7 +38,8 @@ constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
 constexpr int kShareMs = 120000;
 
 Journey& journey() {
-  static Journey instance(window(), QStringLiteral("share-%1").arg(kAgriculture ? "ostrel" : "quillon"));
+  static Journey instance(window(),
+                          QStringLiteral("share-%1").arg(kAgriculture ? "ostrel" : "quillon"));
   return instance;
 }
 
@@ -46,7 +48,8 @@ Journey& journey() {
 // the link keeps what the upload read after the share removes its folder.
 class SharedFiles {
  public:
-  SharedFiles() : m_kept(presentation::testing::storageFolder() + QStringLiteral("/shared-files")) {}
+  SharedFiles()
+      : m_kept(presentation::testing::storageFolder() + QStringLiteral("/shared-files")) {}
 
   // Links the files seen for the first time; false when one cannot be linked.
   bool keepNew() {
@@ -127,7 +130,10 @@ TEST_F(ShareJourney, b3_sharesTheOrthomosaicAndSeesItInTheHistory) {
   ASSERT_TRUE(waitUntil([&] {
     QQuickItem* shared = j.named("projectNameLabel");
     return shared != nullptr && shared->property("text").toString() == name;
-  })) << "the history does not list \"" << name.toStdString() << "\"";
+  })) << "the history does not list \""
+      << name.toStdString() << "\"";
+  // The upload's full bar stays a moment, then leaves.
+  EXPECT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }, 10000));
   j.step("history");
 }
 

@@ -105,7 +105,8 @@ class LocalCloudService {
     setDevelopmentValue(QStringLiteral("S3Endpoint"), s3Endpoint());
   }
   static void clearUse() {
-    for (const char* key : {"StagingServers", "WebBase", "SatelliteBase", "ShareBase", "S3Endpoint"}) {
+    for (const char* key :
+         {"StagingServers", "WebBase", "SatelliteBase", "ShareBase", "S3Endpoint"}) {
       setDevelopmentValue(QString::fromLatin1(key), QVariant());
     }
   }
