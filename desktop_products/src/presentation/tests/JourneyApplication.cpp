@@ -41,7 +41,6 @@ using desktop::testing::Journey;
 using desktop::testing::waitUntil;
 
 struct Run {
-  bool agriculture = false;
   std::unique_ptr<LocalCloudService> cloud;
   std::unique_ptr<desktop::testing::TileTestServer> tiles;
   std::unique_ptr<QTemporaryDir> storage;
@@ -166,8 +165,6 @@ QQuickItem* popupOf(QQuickItem* item) {
 
 }  // namespace
 
-bool agricultureEdition() { return run().agriculture; }
-
 LocalCloudService* cloudService() { return run().cloud.get(); }
 
 QString storageFolder() { return run().storage ? run().storage->path() : QString(); }
@@ -260,7 +257,6 @@ void closeWindowUntilItQuits(Journey& j) {
 }
 
 int runJourneyProgram(int argc, char** argv, bool agriculture) {
-  run().agriculture = agriculture;
   ::testing::InitGoogleTest(&argc, argv);
   qAddPreRoutine(onApplicationCreated);
   // Kept until the process ends, as the types it registers are.

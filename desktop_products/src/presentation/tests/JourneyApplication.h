@@ -30,9 +30,6 @@ inline const QString kSurveyName = QStringLiteral("Brighton beach");
 inline const QString kOrthomosaicName = QStringLiteral("Orthomosaic");
 inline const QString kElevationName = QStringLiteral("Elevation");
 
-// Whether this program's edition is the agriculture one.
-bool agricultureEdition();
-
 // The journey's cloud service; null before start-up.
 cloud::testing::LocalCloudService* cloudService();
 // The storage folder the application keeps its files in.

@@ -85,15 +85,17 @@ class LocalCloudService {
   }
   // The bytes the S3 peer stored under `key` of `bucket`.
   QByteArray object(const QString& bucket, const QString& key) const {
-    return read(QStringLiteral("s3/data/%1/%2._S3rver_object").arg(bucket, key));
+    return read(QStringLiteral("s3/data/%1/%2").arg(bucket, key) + kObjectSuffix);
   }
   // The objects the S3 peer stores, as "<bucket>/<key>".
   QStringList objects() const {
     QStringList keys;
     const QDir data(m_folder.filePath(QStringLiteral("s3/data")));
-    QDirIterator files(data.path(), {QStringLiteral("*._S3rver_object")}, QDir::Files,
+    QDirIterator files(data.path(), {'*' + kObjectSuffix}, QDir::Files,
                        QDirIterator::Subdirectories);
-    while (files.hasNext()) keys << data.relativeFilePath(files.next()).chopped(15);
+    while (files.hasNext()) {
+      keys << data.relativeFilePath(files.next()).chopped(kObjectSuffix.size());
+    }
     return keys;
   }
 
@@ -112,6 +114,9 @@ class LocalCloudService {
   }
 
  private:
+  // What the peer adds to an object's key for the file of its bytes.
+  static inline const QString kObjectSuffix = QStringLiteral("._S3rver_object");
+
   QTemporaryDir m_folder;
   QProcess m_process;
   int m_port = 0;
