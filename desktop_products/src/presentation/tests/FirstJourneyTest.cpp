@@ -1,9 +1,6 @@
-// One edition's first journey through its real window, in process: the
-// program's own main runs the application's body (launch::runApplication)
-// and, once the event loop runs, the cases below, in order. Before start-up
-// the cloud test server and the loopback tile server are started and the
-// signed-in user's record store holds the Brighton survey with its
-// orthomosaic and elevation model, copied into a temporary storage folder.
+// One edition's first journey through its real window, in process, on the
+// journey programs' set-up (JourneyApplication.h): a local cloud service of
+// its own and the Brighton survey in the signed-in user's record store.
 //
 // The user signs in, opens the survey and every page that the project's
 // tools reach: each sidebar that opens shows its page, drawn, and every map
@@ -19,50 +16,25 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QJSValue>
-#include <QLockFile>
 #include <QMetaEnum>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
-#include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QThread>
-#include <QTimer>
 
 #include <iostream>
 #include <map>
 #include <memory>
 #include <set>
 
-#include "application/desktop_common/entities/UIApplication.h"
-#include "application/desktop_common/settings/ApplicationSettings.h"
-#include "application/desktop_quillon_assembly/ApplicationFacade.h"
-#include "application/desktop_quillon_assembly/entities/VelmoraOstrelProduct.h"
-#include "application/desktop_quillon_assembly/entities/VelmoraQuillonProduct.h"
-#include "domain/cloud/testing/CloudTestServer.h"
-#include "domain/cloud/testing/CloudTestSession.h"
-#include "domain/core/ApplicationPaths.h"
-#include "domain/core/entities/Project.h"
-#include "domain/core/helpers/statistics/testing/LayerRasters.h"
 #include "domain/core/services/overlay/MapOverlayController.h"
 #include "domain/core/services/overlay/OverlayController.h"
-#include "domain/core/testing/TileTestServer.h"
-#include "domain/storage/Layer.h"
-#include "domain/storage/Project.h"
-#include "infrastructure/json_storage/JsonStorage.h"
 #include "presentation/VelmoraQuillon/controllers/ProjectLeftSidebarController.h"
 #include "presentation/VelmoraQuillon/controllers/ProjectRightSidebarController.h"
-#include "presentation/VelmoraQuillon/controllers/QmlRegistrator.h"
-#include "presentation/launch/RunApplication.h"
-#include "presentation/tests/InProcessApplication.h"
-#include "testing/JourneyTesting.h"
+#include "presentation/tests/JourneyApplication.h"
 
 namespace {
 
@@ -71,15 +43,13 @@ using application::ProjectState;
 using application::SidebarContent;
 using desktop::testing::Journey;
 using desktop::testing::waitUntil;
+using presentation::testing::facade;
+using presentation::testing::kElevationName;
+using presentation::testing::kSurveyName;
+using presentation::testing::state;
+using presentation::testing::window;
 
 constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
-const QString kEmail = QStringLiteral("pilot@example.com");
-const QString kPassword = QStringLiteral("correct horse");
-// The user the cloud test server signs in.
-const QString kUserId = QStringLiteral("7d0f2c1e-5a4b-4c3d-9e8f-0a1b2c3d4e5f");
-const QString kSurveyName = QStringLiteral("Brighton beach");
-const QString kOrthomosaicName = QStringLiteral("Orthomosaic");
-const QString kElevationName = QStringLiteral("Elevation");
 
 // Pages that a controller names and that are not built yet; each must still
 // be missing, so that the list shrinks as they come.
@@ -94,53 +64,9 @@ const std::set<QString> kNotBuiltYet = {
 // The toolbar's tools whose page is among them, not opened by the journey.
 const QSet<QString> kToolsWithoutPage = {QStringLiteral("Indices")};
 
-struct Run {
-  std::unique_ptr<cloud::testing::CloudTestServer> cloud;
-  std::unique_ptr<desktop::testing::TileTestServer> tiles;
-  std::unique_ptr<QTemporaryDir> storage;
-  std::unique_ptr<QTemporaryDir> authority;
-  QString lockPath;
-  QString preparationError;
-  bool quitRequested = false;
-  int testsResult = 1;
-};
-Run& run() {
-  static Run instance;
-  return instance;
-}
-
-UIApplication* application() { return static_cast<UIApplication*>(QCoreApplication::instance()); }
-
-QQuickWindow* window() {
-  QQmlApplicationEngine* engine = application()->qmlEngine();
-  if (engine == nullptr || engine->rootObjects().isEmpty()) return nullptr;
-  return qobject_cast<QQuickWindow*>(engine->rootObjects().first());
-}
-
-// Read only, to tell what went wrong.
-application::ApplicationFacade* facade() {
-  QQmlApplicationEngine* engine = application()->qmlEngine();
-  if (engine == nullptr) return nullptr;
-  return qobject_cast<application::ApplicationFacade*>(
-      engine->rootContext()->contextProperty(QStringLiteral("AppManager")).value<QObject*>());
-}
-
-QString state() {
-  Project* project = facade() ? facade()->currentProject() : nullptr;
-  return project ? QString::fromLatin1(QMetaEnum::fromType<ProjectState>().valueToKey(
-                       static_cast<int>(project->projectState())))
-                 : QStringLiteral("no project");
-}
-
 Journey& journey() {
   static Journey instance(window(), QStringLiteral("first-%1").arg(kAgriculture ? "ostrel" : "quillon"));
   return instance;
-}
-
-// The title of the notice shown, empty when none is.
-QString noticeTitle() {
-  NotificationWindowBackend* notices = facade()->notificationWindowBackend();
-  return notices->visible() ? notices->title() : QString();
 }
 
 // The colours drawn inside `item`, on a grid.
@@ -153,103 +79,6 @@ int coloursIn(const QImage& shot, QQuickItem* item) {
     for (int x = pixels.left(); x <= pixels.right(); x += 3) colours.insert(shot.pixel(x, y));
   }
   return colours.size();
-}
-
-// ---------------------------------------------------------------------------
-// Before start-up.
-
-// The user's record store: the survey with its orthomosaic and elevation
-// model, made from the samples into the storage folder.
-QString storeSurvey() {
-  const QString data = application::paths::dataFolder();
-  if (!QDir().mkpath(data)) return "cannot make " + data;
-  const QString orthomosaic =
-      QString::fromStdString(core::testing::brightonOrthomosaic(data.toStdString()));
-  if (orthomosaic.isEmpty()) return QStringLiteral("no orthomosaic");
-  if (!presentation::testing::maskWhiteCollar(orthomosaic)) return QStringLiteral("collar not masked");
-  const QString elevation = data + "/brighton_dsm.tif";
-  if (!QFile::copy(QStringLiteral(QUARN_TEST_DATA_DIR "/brighton-beach-dji/model-median-1m.tif"),
-                   elevation) ||
-      !QFile::setPermissions(elevation, QFile::ReadOwner | QFile::WriteOwner)) {
-    return QStringLiteral("no elevation model");
-  }
-
-  json_storage::JsonStorage store(json_storage::JsonStorage::ENCODED_JSON);
-  if (!store.openStorage(application::paths::dbFolder(kUserId))) return QStringLiteral("no store");
-  data::storage::Project project;
-  project.setId(QUuid::createUuid());
-  project.setName(kSurveyName);
-  project.metaData().setVersion(20);
-  const auto addLayer = [&](const QString& name, application::ImageLayerType type, const QString& file) {
-    data::storage::Layer layer;
-    layer.setId(QUuid::createUuid());
-    layer.setName(name);
-    layer.setType(application::LayerType::IMAGE);
-    layer.setImageLayerType(type);
-    layer.setFileName(QFileInfo(file).fileName());
-    project.addLayer(layer.getId());
-    return store.saveLayer(layer);
-  };
-  if (!addLayer(kOrthomosaicName, application::ImageLayerType::ORTHOMOSAIC, orthomosaic) ||
-      !addLayer(kElevationName, application::ImageLayerType::DSM, elevation) ||
-      !store.saveProject(project)) {
-    return QStringLiteral("survey not stored");
-  }
-  return {};
-}
-
-QString prepare() {
-  if (!QDir(QStringLiteral(QUARN_SHARED_DATA_DIR "/brighton-beach-dji")).exists()) {
-    return QStringLiteral("no shared samples");
-  }
-  run().cloud = std::make_unique<cloud::testing::CloudTestServer>();
-  if (!run().cloud->started()) return QStringLiteral("the cloud test server did not start");
-  run().cloud->addUser(kEmail, kPassword);
-  run().authority = std::make_unique<QTemporaryDir>();
-  if (const QString error = presentation::testing::trustTestAuthority(
-          run().cloud->certificatePath(), run().authority->path());
-      !error.isEmpty()) {
-    return error;
-  }
-  cloud::testing::useBase(run().cloud->webBase());
-
-  run().tiles = std::make_unique<desktop::testing::TileTestServer>();
-  if (run().tiles->port() == 0) return QStringLiteral("the tile server did not start");
-  ApplicationSettings* settings = ApplicationSettings::instance();
-  settings->setSatelliteBasemapUrl(run().tiles->url() + "/sat/{z}/{x}/{y}.png");
-  settings->setStreetBasemapUrl(run().tiles->url() + "/street/{z}/{x}/{y}.png");
-  settings->setMapType(application::MapType::SATELLITE);
-
-  run().storage = std::make_unique<QTemporaryDir>();
-  settings->setStorageFolder(run().storage->path());
-  run().lockPath = application::paths::applicationLockFilePath();
-  return storeSurvey();
-}
-
-void runCases() {
-  run().testsResult = RUN_ALL_TESTS();
-  run().cloud.reset();
-  run().tiles.reset();
-  if (!run().quitRequested) {
-    std::cerr << "The application did not quit on its own; ending it." << std::endl;
-    run().testsResult = 1;
-    QCoreApplication::exit(2);
-  }
-}
-
-void runCasesWhenLooping() {
-  if (QThread::currentThread()->loopLevel() > 0) {
-    runCases();
-  } else {
-    QTimer::singleShot(10, runCasesWhenLooping);
-  }
-}
-
-// Called from the application object's constructor, before start-up.
-void onApplicationCreated() {
-  desktop::testing::failOnQmlWarnings();
-  run().preparationError = prepare();
-  QTimer::singleShot(0, runCasesWhenLooping);
 }
 
 // ---------------------------------------------------------------------------
@@ -316,52 +145,16 @@ QVariantMap hostInputs() {
 // ---------------------------------------------------------------------------
 // The journey.
 
-class FirstJourney : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(run().preparationError.isEmpty()) << run().preparationError.toStdString();
-    ASSERT_NE(window(), nullptr);
-    if (QTest::qWaitForWindowExposed(window()) && !window()->isActive()) window()->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
-  }
-};
+class FirstJourney : public presentation::testing::JourneyTest {};
 
-TEST_F(FirstJourney, a1_signsIn) {
-  Journey& j = journey();
-  ASSERT_TRUE(j.waitForNamed("loginPage")) << "notice \"" << noticeTitle().toStdString() << "\"";
-  j.step("login");
-  ASSERT_TRUE(j.typeInto("emailField", kEmail));
-  ASSERT_TRUE(j.typeInto("passwordField", kPassword));
-  ASSERT_TRUE(j.clickNamed("loginButton"));
-  ASSERT_TRUE(j.waitForNamed("localizationPage")) << "notice \"" << noticeTitle().toStdString() << "\"";
-  j.step("localization");
-  ASSERT_TRUE(j.clickNamed("applyButton"));
-  // The notices of a first start page (the projects' ownership, the release
-  // notes) are answered with their first button, as a reader would.
-  for (int i = 0; i < 5 && !j.named("dashboardPage") && j.waitForNamed("notificationButton0", 3000);) {
-    j.step("notice");
-    j.clickNamed("notificationButton0");
-    QTest::qWait(300);
-    if (!j.named("notificationButton0")) ++i;
-  }
-  ASSERT_TRUE(j.waitForText(kSurveyName)) << "notice \"" << noticeTitle().toStdString() << "\"";
-  j.step("dashboard");
-}
+TEST_F(FirstJourney, a1_signsIn) { presentation::testing::signIn(journey()); }
 
-TEST_F(FirstJourney, a2_opensTheSurvey) {
-  Journey& j = journey();
-  ASSERT_TRUE(j.clickText(kSurveyName));
-  ASSERT_TRUE(j.waitForNamed("projectView"));
-  ASSERT_TRUE(j.waitForText(kSurveyName));
-  // The work that opening started (reading the layers) ends.
-  ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
-  j.step("survey");
-}
+TEST_F(FirstJourney, a2_opensTheSurvey) { presentation::testing::openSurvey(journey()); }
 
 TEST_F(FirstJourney, a3_everyNamedPageLoadsWithItsHostsInputs) {
   ASSERT_NE(facade()->currentProject(), nullptr);
   const QVariantMap inputs = hostInputs();
-  QQmlEngine* engine = application()->qmlEngine();
+  QQmlEngine* engine = presentation::testing::application()->qmlEngine();
   int loaded = 0;
   for (const auto& [path, namedBy] : namedPages()) {
     SCOPED_TRACE((path + " (" + namedBy + ")").toStdString());
@@ -500,42 +293,11 @@ TEST_F(FirstJourney, a7_theImportPageShowsItself) {
 }
 
 TEST_F(FirstJourney, a8_closingTheWindowQuits) {
-  Journey& j = journey();
-  QSignalSpy quitting(facade()->projectService(),
-                      &application::services::ApplicationProjectsService::triggerQuitApplication);
-  window()->close();
-  ASSERT_TRUE(waitUntil([&] { return !quitting.isEmpty() || !noticeTitle().isEmpty(); }));
-  if (!noticeTitle().isEmpty()) {
-    j.step("closing-question");
-    ASSERT_TRUE(j.clickNamed("notificationButton0"));
-  }
-  ASSERT_TRUE(waitUntil([&] { return !quitting.isEmpty(); }));
-  run().quitRequested = true;
+  presentation::testing::closeWindowUntilItQuits(journey());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  qAddPreRoutine(onApplicationCreated);
-  // Kept until the process ends, as the types it registers are.
-  static QmlRegistrator editionRegistrator;
-  std::unique_ptr<Product> edition;
-  if (kAgriculture) {
-    edition = std::make_unique<VelmoraOstrelProduct>(nullptr);
-  } else {
-    edition = std::make_unique<VelmoraQuillonProduct>(nullptr);
-  }
-  const int exitCode = launch::runApplication(argc, argv, std::move(edition), &editionRegistrator);
-  int result = run().testsResult;
-  if (exitCode != 0) {
-    std::cerr << "The application ended with " << exitCode << ", not 0." << std::endl;
-    result = 1;
-  }
-  QLockFile lock(run().lockPath);
-  if (run().lockPath.isEmpty() || !lock.tryLock(0)) {
-    std::cerr << "The application's lock is still held after it ended." << std::endl;
-    result = 1;
-  }
-  return result;
+  return presentation::testing::runJourneyProgram(argc, argv, kAgriculture);
 }

@@ -1,17 +1,25 @@
 #pragma once
 
-// The local cloud service (service/local_cloud_service.py) from a test, in a
-// build made for it: a service of its own in a temporary folder on the
-// build's authority (copied with its key), so that the build folder's
-// service, its accounts and its ports stay untouched.
+// The local cloud service (service/local_cloud_service.py) from a test: a
+// service of its own in a temporary folder, so that the build folder's
+// service, its accounts and its ports stay untouched. In a build made for
+// the service it runs on the build's authority (copied with its key), which
+// the client trusts compiled in; in any other build on an authority it makes
+// itself (authorityPath()), which a test must mount among the trusted ones.
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+
+#include "domain/cloud/testing/CloudTestSession.h"
 
 namespace cloud::testing {
 
@@ -23,12 +31,14 @@ class LocalCloudService {
   static bool builtFor() { return !QStringLiteral(QUARN_LOCAL_CLOUD_AUTHORITY).isEmpty(); }
 
   LocalCloudService() {
-    const QString authority = QStringLiteral(QUARN_LOCAL_CLOUD_AUTHORITY);
-    const QString key = QFileInfo(authority).absolutePath() + QStringLiteral("/ca-key.pem");
-    if (!QDir().mkpath(m_folder.filePath("authority")) ||
-        !QFile::copy(authority, m_folder.filePath("authority/ca.pem")) ||
-        !QFile::copy(key, m_folder.filePath("authority/ca-key.pem"))) {
-      return;
+    if (builtFor()) {
+      const QString authority = QStringLiteral(QUARN_LOCAL_CLOUD_AUTHORITY);
+      const QString key = QFileInfo(authority).absolutePath() + QStringLiteral("/ca-key.pem");
+      if (!QDir().mkpath(m_folder.filePath("authority")) ||
+          !QFile::copy(authority, authorityPath()) ||
+          !QFile::copy(key, m_folder.filePath("authority/ca-key.pem"))) {
+        return;
+      }
     }
     if (QProcess::execute(QStringLiteral("/usr/bin/python3"),
                           {QStringLiteral(QUARN_LOCAL_CLOUD_SERVICE), "setup", m_folder.path()}) !=
@@ -60,6 +70,14 @@ class LocalCloudService {
   QString base() const { return QStringLiteral("https://127.0.0.1:%1").arg(m_port); }
   QString s3Endpoint() const { return QStringLiteral("https://127.0.0.1:%1").arg(m_s3Port); }
   const QString& password() const { return m_password; }
+  QString authorityPath() const { return m_folder.filePath(QStringLiteral("authority/ca.pem")); }
+  // The "uuid" of the account's record, the user id the client gets.
+  QString accountUuid(const QString& email = kAccount) const {
+    for (const QJsonValue& entry : QJsonDocument::fromJson(read("accounts.json")).array()) {
+      if (entry["email"].toString() == email) return entry["record"]["uuid"].toString();
+    }
+    return {};
+  }
   // A file of the service's folder ("service.log", ...).
   QByteArray read(const QString& name) const {
     QFile file(m_folder.filePath(name));
@@ -67,10 +85,38 @@ class LocalCloudService {
   }
   // The bytes the S3 peer stored under `key` of `bucket`.
   QByteArray object(const QString& bucket, const QString& key) const {
-    return read(QStringLiteral("s3/data/%1/%2._S3rver_object").arg(bucket, key));
+    return read(QStringLiteral("s3/data/%1/%2").arg(bucket, key) + kObjectSuffix);
+  }
+  // The objects the S3 peer stores, as "<bucket>/<key>".
+  QStringList objects() const {
+    QStringList keys;
+    const QDir data(m_folder.filePath(QStringLiteral("s3/data")));
+    QDirIterator files(data.path(), {'*' + kObjectSuffix}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+      keys << data.relativeFilePath(files.next()).chopped(kObjectSuffix.size());
+    }
+    return keys;
+  }
+
+  // Sends the cloud client's requests and uploads to this service and its
+  // peer, through the staging settings, until clearUse().
+  void use() const {
+    useBase(base());
+    setDevelopmentValue(QStringLiteral("ShareBase"), base());
+    setDevelopmentValue(QStringLiteral("S3Endpoint"), s3Endpoint());
+  }
+  static void clearUse() {
+    for (const char* key :
+         {"StagingServers", "WebBase", "SatelliteBase", "ShareBase", "S3Endpoint"}) {
+      setDevelopmentValue(QString::fromLatin1(key), QVariant());
+    }
   }
 
  private:
+  // What the peer adds to an object's key for the file of its bytes.
+  static inline const QString kObjectSuffix = QStringLiteral("._S3rver_object");
+
   QTemporaryDir m_folder;
   QProcess m_process;
   int m_port = 0;

@@ -49,10 +49,8 @@ TEST(LocalCloudShare, aSharedLayerLandsInThePeerByteForByteAndIsInTheHistory) {
   if (Product::instance() == nullptr) application::testing::installTestEdition();
   LocalCloudService service;
   ASSERT_TRUE(service.started());
-  cloud::testing::useBase(service.base());
-  cloud::testing::setDevelopmentValue(QStringLiteral("ShareBase"), service.base());
-  // This service's own peer, not the one the build names.
-  cloud::testing::setDevelopmentValue(QStringLiteral("S3Endpoint"), service.s3Endpoint());
+  // This service and its own peer, not the ones the build names.
+  service.use();
   {
     AuthenticationService authentication;  // the compiled-in authorities alone
     QSignalSpy signedIn(&authentication, &AuthenticationService::authenticationFinished);
@@ -120,9 +118,7 @@ TEST(LocalCloudShare, aSharedLayerLandsInThePeerByteForByteAndIsInTheHistory) {
     EXPECT_EQ(history[0].orthoLayerName, QStringLiteral("Orthomosaic"));
     EXPECT_TRUE(history[0].uploadTime.isValid());
   }
-  for (const char* key : {"StagingServers", "WebBase", "SatelliteBase", "ShareBase", "S3Endpoint"}) {
-    cloud::testing::setDevelopmentValue(QString::fromLatin1(key), QVariant());
-  }
+  LocalCloudService::clearUse();
   cloud::common::CloudSettings::instance()->clearOAuth2Token();
 }
 

@@ -1,0 +1,284 @@
+#include "presentation/tests/JourneyApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMetaEnum>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QUuid>
+
+#include <iostream>
+
+#include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_quillon_assembly/entities/VelmoraOstrelProduct.h"
+#include "application/desktop_quillon_assembly/entities/VelmoraQuillonProduct.h"
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/entities/Project.h"
+#include "domain/core/helpers/statistics/testing/LayerRasters.h"
+#include "domain/core/testing/TileTestServer.h"
+#include "domain/storage/Layer.h"
+#include "domain/storage/Project.h"
+#include "infrastructure/json_storage/JsonStorage.h"
+#include "presentation/VelmoraQuillon/controllers/QmlRegistrator.h"
+#include "presentation/launch/RunApplication.h"
+#include "presentation/tests/InProcessApplication.h"
+
+namespace presentation::testing {
+namespace {
+
+using application::ProjectState;
+using cloud::testing::LocalCloudService;
+using desktop::testing::Journey;
+using desktop::testing::waitUntil;
+
+struct Run {
+  std::unique_ptr<LocalCloudService> cloud;
+  std::unique_ptr<desktop::testing::TileTestServer> tiles;
+  std::unique_ptr<QTemporaryDir> storage;
+  std::unique_ptr<QTemporaryDir> authority;
+  QString lockPath;
+  QString preparationError;
+  bool quitRequested = false;
+  int testsResult = 1;
+};
+Run& run() {
+  static Run instance;
+  return instance;
+}
+
+// The user's record store: the survey with its orthomosaic and elevation
+// model, made from the samples into the storage folder.
+QString storeSurvey(const QString& userId) {
+  const QString data = application::paths::dataFolder();
+  if (!QDir().mkpath(data)) return "cannot make " + data;
+  const QString orthomosaic =
+      QString::fromStdString(core::testing::brightonOrthomosaic(data.toStdString()));
+  if (orthomosaic.isEmpty()) return QStringLiteral("no orthomosaic");
+  if (!maskWhiteCollar(orthomosaic)) return QStringLiteral("collar not masked");
+  const QString elevation = data + "/brighton_dsm.tif";
+  if (!QFile::copy(QStringLiteral(QUARN_TEST_DATA_DIR "/brighton-beach-dji/model-median-1m.tif"),
+                   elevation) ||
+      !QFile::setPermissions(elevation, QFile::ReadOwner | QFile::WriteOwner)) {
+    return QStringLiteral("no elevation model");
+  }
+
+  json_storage::JsonStorage store(json_storage::JsonStorage::ENCODED_JSON);
+  if (!store.openStorage(application::paths::dbFolder(userId))) return QStringLiteral("no store");
+  data::storage::Project project;
+  project.setId(QUuid::createUuid());
+  project.setName(kSurveyName);
+  project.metaData().setVersion(20);
+  const auto addLayer = [&](const QString& name, application::ImageLayerType type,
+                            const QString& file) {
+    data::storage::Layer layer;
+    layer.setId(QUuid::createUuid());
+    layer.setName(name);
+    layer.setType(application::LayerType::IMAGE);
+    layer.setImageLayerType(type);
+    layer.setFileName(QFileInfo(file).fileName());
+    project.addLayer(layer.getId());
+    return store.saveLayer(layer);
+  };
+  if (!addLayer(kOrthomosaicName, application::ImageLayerType::ORTHOMOSAIC, orthomosaic) ||
+      !addLayer(kElevationName, application::ImageLayerType::DSM, elevation) ||
+      !store.saveProject(project)) {
+    return QStringLiteral("survey not stored");
+  }
+  return {};
+}
+
+QString prepare() {
+  if (!QDir(QStringLiteral(QUARN_SHARED_DATA_DIR "/brighton-beach-dji")).exists()) {
+    return QStringLiteral("no shared samples");
+  }
+  run().cloud = std::make_unique<LocalCloudService>();
+  if (!run().cloud->started()) return QStringLiteral("the local cloud service did not start");
+  // A build for the local service trusts the build's authority compiled in,
+  // which this service's is; any other build is made to trust it here.
+  if (!LocalCloudService::builtFor()) {
+    run().authority = std::make_unique<QTemporaryDir>();
+    if (const QString error =
+            trustTestAuthority(run().cloud->authorityPath(), run().authority->path());
+        !error.isEmpty()) {
+      return error;
+    }
+  }
+  run().cloud->use();
+
+  run().tiles = std::make_unique<desktop::testing::TileTestServer>();
+  if (run().tiles->port() == 0) return QStringLiteral("the tile server did not start");
+  ApplicationSettings* settings = ApplicationSettings::instance();
+  settings->setSatelliteBasemapUrl(run().tiles->url() + "/sat/{z}/{x}/{y}.png");
+  settings->setStreetBasemapUrl(run().tiles->url() + "/street/{z}/{x}/{y}.png");
+  settings->setMapType(application::MapType::SATELLITE);
+
+  run().storage = std::make_unique<QTemporaryDir>();
+  settings->setStorageFolder(run().storage->path());
+  run().lockPath = application::paths::applicationLockFilePath();
+  const QString userId = run().cloud->accountUuid();
+  if (userId.isEmpty()) return QStringLiteral("the service's account has no uuid");
+  return storeSurvey(userId);
+}
+
+void runCases() {
+  run().testsResult = RUN_ALL_TESTS();
+  run().cloud.reset();
+  run().tiles.reset();
+  if (!run().quitRequested) {
+    std::cerr << "The application did not quit on its own; ending it." << std::endl;
+    run().testsResult = 1;
+    QCoreApplication::exit(2);
+  }
+}
+
+void runCasesWhenLooping() {
+  if (QThread::currentThread()->loopLevel() > 0) {
+    runCases();
+  } else {
+    QTimer::singleShot(10, runCasesWhenLooping);
+  }
+}
+
+// Called from the application object's constructor, before start-up.
+void onApplicationCreated() {
+  desktop::testing::failOnQmlWarnings();
+  run().preparationError = prepare();
+  QTimer::singleShot(0, runCasesWhenLooping);
+}
+
+// The popup that shows `item`: its ancestor on the window's overlay.
+QQuickItem* popupOf(QQuickItem* item) {
+  while (item->parentItem() != nullptr && !item->parentItem()->inherits("QQuickOverlay")) {
+    item = item->parentItem();
+  }
+  return item;
+}
+
+}  // namespace
+
+LocalCloudService* cloudService() { return run().cloud.get(); }
+
+QString storageFolder() { return run().storage ? run().storage->path() : QString(); }
+
+UIApplication* application() { return static_cast<UIApplication*>(QCoreApplication::instance()); }
+
+QQuickWindow* window() {
+  QQmlApplicationEngine* engine = application()->qmlEngine();
+  if (engine == nullptr || engine->rootObjects().isEmpty()) return nullptr;
+  return qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+}
+
+application::ApplicationFacade* facade() {
+  QQmlApplicationEngine* engine = application()->qmlEngine();
+  if (engine == nullptr) return nullptr;
+  return qobject_cast<application::ApplicationFacade*>(
+      engine->rootContext()->contextProperty(QStringLiteral("AppManager")).value<QObject*>());
+}
+
+QString state() {
+  Project* project = facade() ? facade()->currentProject() : nullptr;
+  return project ? QString::fromLatin1(QMetaEnum::fromType<ProjectState>().valueToKey(
+                       static_cast<int>(project->projectState())))
+                 : QStringLiteral("no project");
+}
+
+QString noticeTitle() {
+  NotificationWindowBackend* notices = facade()->notificationWindowBackend();
+  return notices->visible() ? notices->title() : QString();
+}
+
+void JourneyTest::SetUp() {
+  ASSERT_NE(window(), nullptr);
+  if (QTest::qWaitForWindowExposed(window()) && !window()->isActive()) window()->requestActivate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+}
+
+void signIn(Journey& j) {
+  ASSERT_TRUE(run().preparationError.isEmpty()) << run().preparationError.toStdString();
+  ASSERT_TRUE(j.waitForNamed("loginPage")) << "notice \"" << noticeTitle().toStdString() << "\"";
+  j.step("login");
+  ASSERT_TRUE(j.typeInto("emailField", LocalCloudService::kAccount));
+  ASSERT_TRUE(j.typeInto("passwordField", run().cloud->password()));
+  ASSERT_TRUE(j.clickNamed("loginButton"));
+  ASSERT_TRUE(j.waitForNamed("localizationPage"))
+      << "notice \"" << noticeTitle().toStdString() << "\"";
+  j.step("localization");
+  ASSERT_TRUE(j.clickNamed("applyButton"));
+  // What a first start page shows over itself (the release notes, the
+  // projects' ownership notice) is answered with its button, as a reader
+  // would, the topmost first.
+  for (int answered = 0; answered < 5; ++answered) {
+    if (!waitUntil([&] { return j.named("releaseNotesText") || j.named("notificationButton0"); },
+                   3000)) {
+      break;
+    }
+    j.step("notice");
+    if (QQuickItem* notes = j.named("releaseNotesText")) {
+      ASSERT_TRUE(desktop::testing::clickOn(
+          desktop::testing::findShownText(popupOf(notes), QStringLiteral("OK"))));
+    } else {
+      j.clickNamed("notificationButton0");
+    }
+    QTest::qWait(300);
+  }
+  ASSERT_TRUE(j.waitForText(kSurveyName)) << "notice \"" << noticeTitle().toStdString() << "\"";
+  j.step("dashboard");
+}
+
+void openSurvey(Journey& j) {
+  ASSERT_TRUE(j.clickText(kSurveyName));
+  ASSERT_TRUE(j.waitForNamed("projectView"));
+  ASSERT_TRUE(j.waitForText(kSurveyName));
+  // The work that opening started (reading the layers) ends.
+  ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
+  j.step("survey");
+}
+
+void closeWindowUntilItQuits(Journey& j) {
+  QSignalSpy quitting(facade()->projectService(),
+                      &application::services::ApplicationProjectsService::triggerQuitApplication);
+  window()->close();
+  ASSERT_TRUE(waitUntil([&] { return !quitting.isEmpty() || !noticeTitle().isEmpty(); }));
+  if (!noticeTitle().isEmpty()) {
+    j.step("closing-question");
+    ASSERT_TRUE(j.clickNamed("notificationButton0"));
+  }
+  ASSERT_TRUE(waitUntil([&] { return !quitting.isEmpty(); }));
+  run().quitRequested = true;
+}
+
+int runJourneyProgram(int argc, char** argv, bool agriculture) {
+  ::testing::InitGoogleTest(&argc, argv);
+  qAddPreRoutine(onApplicationCreated);
+  // Kept until the process ends, as the types it registers are.
+  static QmlRegistrator editionRegistrator;
+  std::unique_ptr<Product> edition;
+  if (agriculture) {
+    edition = std::make_unique<VelmoraOstrelProduct>(nullptr);
+  } else {
+    edition = std::make_unique<VelmoraQuillonProduct>(nullptr);
+  }
+  const int exitCode = launch::runApplication(argc, argv, std::move(edition), &editionRegistrator);
+  int result = run().testsResult;
+  if (exitCode != 0) {
+    std::cerr << "The application ended with " << exitCode << ", not 0." << std::endl;
+    result = 1;
+  }
+  QLockFile lock(run().lockPath);
+  if (run().lockPath.isEmpty() || !lock.tryLock(0)) {
+    std::cerr << "The application's lock is still held after it ended." << std::endl;
+    result = 1;
+  }
+  return result;
+}
+
+}  // namespace presentation::testing

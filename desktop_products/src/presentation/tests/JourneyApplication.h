@@ -1,0 +1,67 @@
+#pragma once
+
+// What every journey program shares: the program's own main runs the
+// application's body (launch::runApplication) of one edition and, once the
+// event loop runs, the program's test cases, in order. Before start-up a
+// local cloud service of the journey's own (LocalCloudService.h, its
+// authority mounted among the trusted ones) and the loopback tile server are
+// started, and the signed-in user's record store holds the Brighton survey
+// with its orthomosaic and elevation model, copied into a temporary storage
+// folder. The steps every journey takes through the window (signing in,
+// opening the survey, closing the window) are here too; they work only the
+// controls shown, and what the application holds is only read, to say what
+// went wrong.
+
+#include <gtest/gtest.h>
+
+#include <QQuickWindow>
+#include <QString>
+
+#include <memory>
+
+#include "application/desktop_common/entities/UIApplication.h"
+#include "application/desktop_quillon_assembly/ApplicationFacade.h"
+#include "domain/cloud/testing/LocalCloudService.h"
+#include "testing/JourneyTesting.h"
+
+namespace presentation::testing {
+
+inline const QString kSurveyName = QStringLiteral("Brighton beach");
+inline const QString kOrthomosaicName = QStringLiteral("Orthomosaic");
+inline const QString kElevationName = QStringLiteral("Elevation");
+
+// The journey's cloud service; null before start-up.
+cloud::testing::LocalCloudService* cloudService();
+// The storage folder the application keeps its files in.
+QString storageFolder();
+
+UIApplication* application();
+QQuickWindow* window();
+// Read only, to tell what went wrong.
+application::ApplicationFacade* facade();
+// The open project's state, by name ("no project" when none is open).
+QString state();
+// The title of the notice shown, empty when none is.
+QString noticeTitle();
+
+// The fixture of a journey's cases: the window shown and active.
+class JourneyTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+};
+
+// Signs in as the service's account on the login page, applies the
+// localization and answers the start page's notices, until the dashboard
+// lists the survey.
+void signIn(desktop::testing::Journey& journey);
+// Opens the survey from the dashboard and waits for its layers to be read.
+void openSurvey(desktop::testing::Journey& journey);
+// Closes the window, answering the closing question, until the application
+// quits.
+void closeWindowUntilItQuits(desktop::testing::Journey& journey);
+
+// The program's main: the edition's application (the agriculture one when
+// `agriculture`) with the program's cases run inside it; its exit code.
+int runJourneyProgram(int argc, char** argv, bool agriculture);
+
+}  // namespace presentation::testing

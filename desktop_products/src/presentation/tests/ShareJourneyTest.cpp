@@ -1,0 +1,161 @@
+// One edition's share journey through its real window, in process, on the
+// journey programs' set-up (JourneyApplication.h): a local cloud service of
+// its own, whose S3 peer keeps the uploads, and the Brighton survey in the
+// signed-in user's record store.
+//
+// The user signs in, opens the survey, shares its orthomosaic to the cloud
+// from the share page and sees the share in the share history, working only
+// the controls shown. The files the application hands to the upload are
+// kept as they go (hard links, since it removes them once shared), and the
+// objects the peer stored must be those files, byte for byte.
+//
+// Built twice: QUARN_AGRICULTURE_EDITION chooses the edition.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QQuickItem>
+
+#include <unistd.h>
+
+#include <map>
+
+#include "presentation/tests/JourneyApplication.h"
+
+namespace {
+
+using desktop::testing::Journey;
+using desktop::testing::waitUntil;
+using presentation::testing::cloudService;
+using presentation::testing::facade;
+using presentation::testing::noticeTitle;
+using presentation::testing::window;
+
+constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
+constexpr int kShareMs = 120000;
+
+Journey& journey() {
+  static Journey instance(window(),
+                          QStringLiteral("share-%1").arg(kAgriculture ? "ostrel" : "quillon"));
+  return instance;
+}
+
+// The layer files a share makes in the storage folder's temporary folders,
+// each hard-linked into a folder of the journey's the moment it is seen:
+// the link keeps what the upload read after the share removes its folder.
+class SharedFiles {
+ public:
+  SharedFiles()
+      : m_kept(presentation::testing::storageFolder() + QStringLiteral("/shared-files")) {}
+
+  // Links the files seen for the first time; false when one cannot be linked.
+  bool keepNew() {
+    QDirIterator files(presentation::testing::storageFolder() + QStringLiteral("/Temp"),
+                       {QStringLiteral("*.tif")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+      const QString path = files.next();
+      if (!path.contains(QStringLiteral("/share/"))) continue;
+      const QString name = QFileInfo(path).fileName();
+      if (m_files.count(name) > 0) continue;
+      if (!QDir().mkpath(m_kept)) return false;
+      const QString kept = m_kept + '/' + name;
+      if (::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) != 0) {
+        return false;
+      }
+      m_files[name] = kept;
+    }
+    return true;
+  }
+
+  // Name -> the kept file.
+  const std::map<QString, QString>& files() const { return m_files; }
+
+ private:
+  QString m_kept;
+  std::map<QString, QString> m_files;
+};
+
+SharedFiles& sharedFiles() {
+  static SharedFiles instance;
+  return instance;
+}
+
+QByteArray contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ShareJourney : public presentation::testing::JourneyTest {};
+
+TEST_F(ShareJourney, b1_signsIn) { presentation::testing::signIn(journey()); }
+
+TEST_F(ShareJourney, b2_opensTheSurvey) { presentation::testing::openSurvey(journey()); }
+
+TEST_F(ShareJourney, b3_sharesTheOrthomosaicAndSeesItInTheHistory) {
+  Journey& j = journey();
+  ASSERT_TRUE(j.clickText(QStringLiteral("Export")));
+  ASSERT_TRUE(j.waitForNamed("exportMenuShare"));
+  ASSERT_TRUE(j.clickNamed("exportMenuShare"));
+  ASSERT_TRUE(j.waitForNamed("shareToCloudPage"));
+  // Shown once the page has found the service reachable.
+  ASSERT_TRUE(j.waitForNamed("onlineText")) << "the page says it is offline";
+  j.step("share-page");
+  ASSERT_TRUE(j.clickNamed("visualBox"));
+  ASSERT_TRUE(j.clickNamed("scaleButton0"));  // 25 %
+  QQuickItem* upload = j.named("uploadButton");
+  ASSERT_NE(upload, nullptr);
+  ASSERT_TRUE(waitUntil([upload] { return upload->isEnabled(); }, 10000));
+  const QString name = j.named("projectNameField")->property("text").toString().trimmed();
+  ASSERT_FALSE(name.isEmpty());
+  j.step("share-chosen");
+
+  ASSERT_TRUE(j.clickNamed("uploadButton"));
+  bool linked = true;
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        linked = sharedFiles().keepNew() && linked;
+        return j.showing(QStringLiteral("Brenmark project link")) != nullptr ||
+               !noticeTitle().isEmpty();
+      },
+      kShareMs))
+      << "the share did not end";
+  EXPECT_TRUE(linked) << "a shared file could not be kept";
+  ASSERT_EQ(noticeTitle(), QString()) << "the share failed";
+  j.step("shared");
+
+  ASSERT_TRUE(j.clickText(QStringLiteral("Close")));
+  ASSERT_TRUE(waitUntil([&] {
+    QQuickItem* shared = j.named("projectNameLabel");
+    return shared != nullptr && shared->property("text").toString() == name;
+  })) << "the history does not list \""
+      << name.toStdString() << "\"";
+  // The upload's full bar stays a moment, then leaves.
+  EXPECT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }, 10000));
+  j.step("history");
+}
+
+TEST_F(ShareJourney, b4_thePeerKeepsWhatWasSharedByteForByte) {
+  const std::map<QString, QString>& shared = sharedFiles().files();
+  ASSERT_EQ(shared.size(), 1u) << "the orthomosaic alone was chosen";
+  const QByteArray sent = contents(shared.begin()->second);
+  ASSERT_FALSE(sent.isEmpty());
+  const QStringList objects = cloudService()->objects();
+  ASSERT_EQ(objects.size(), 1) << objects.join(", ").toStdString();
+  const QString bucket = objects[0].section('/', 0, 0);
+  const QString key = objects[0].section('/', 1);
+  EXPECT_TRUE(key.endsWith(QStringLiteral("/ortho.tif"))) << key.toStdString();
+  EXPECT_TRUE(cloudService()->object(bucket, key) == sent) << "the stored object differs";
+}
+
+TEST_F(ShareJourney, b5_closingTheWindowQuits) {
+  presentation::testing::closeWindowUntilItQuits(journey());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return presentation::testing::runJourneyProgram(argc, argv, kAgriculture);
+}
