@@ -5,8 +5,9 @@
 // signed-in user's record store holds the Brighton survey with its
 // orthomosaic and elevation model, copied into a temporary storage folder.
 //
-// The user signs in, opens the survey and every page that the project's
-// tools reach: each sidebar that opens shows its page, drawn, and every map
+// The user signs in, sees the survey's snapshot on its card, renames and
+// deletes a second project from its card's menu, opens the survey and every
+// page that the project's tools reach: each sidebar that opens shows its page, drawn, and every map
 // overlay is made. The journey works only the controls it finds shown in the
 // window; what the application holds is only read, to say what went wrong.
 // Every step's picture is kept (desktop::testing::Journey).
@@ -22,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJSValue>
 #include <QLockFile>
 #include <QMetaEnum>
@@ -80,6 +82,11 @@ const QString kUserId = QStringLiteral("7d0f2c1e-5a4b-4c3d-9e8f-0a1b2c3d4e5f");
 const QString kSurveyName = QStringLiteral("Brighton beach");
 const QString kOrthomosaicName = QStringLiteral("Orthomosaic");
 const QString kElevationName = QStringLiteral("Elevation");
+// A second stored project, without layers, renamed and then deleted from the
+// start page.
+const QString kHarbourName = QStringLiteral("Harbour");
+const QString kHarbourRenamed = QStringLiteral("Harbour wall");
+const QString kSurveyRenamed = QStringLiteral("Brighton beach survey");
 
 // Pages that a controller names and that are not built yet; each must still
 // be missing, so that the list shrinks as they come.
@@ -100,6 +107,8 @@ struct Run {
   std::unique_ptr<QTemporaryDir> storage;
   std::unique_ptr<QTemporaryDir> authority;
   QString lockPath;
+  QString surveyId;
+  QString harbourId;
   QString preparationError;
   bool quitRequested = false;
   int testsResult = 1;
@@ -195,6 +204,23 @@ QString storeSurvey() {
       !store.saveProject(project)) {
     return QStringLiteral("survey not stored");
   }
+  run().surveyId = project.getId().toString(QUuid::WithoutBraces);
+
+  // The survey's snapshot, as closing it last time left it: a gradient.
+  QImage snapshot(160, 80, QImage::Format_RGB32);
+  for (int y = 0; y < snapshot.height(); ++y) {
+    for (int x = 0; x < snapshot.width(); ++x) snapshot.setPixel(x, y, qRgb(x, 2 * y, 128));
+  }
+  if (!snapshot.save(application::paths::snapshotFilePath(run().surveyId), "PNG")) {
+    return QStringLiteral("no snapshot");
+  }
+
+  data::storage::Project harbour;
+  harbour.setId(QUuid::createUuid());
+  harbour.setName(kHarbourName);
+  harbour.metaData().setVersion(20);
+  if (!store.saveProject(harbour)) return QStringLiteral("second project not stored");
+  run().harbourId = harbour.getId().toString(QUuid::WithoutBraces);
   return {};
 }
 
@@ -348,6 +374,85 @@ TEST_F(FirstJourney, a1_signsIn) {
   j.step("dashboard");
 }
 
+TEST_F(FirstJourney, a1a_theSurveysCardShowsItsSnapshot) {
+  Journey& j = journey();
+  QQuickItem* card = j.named("projectCard_" + run().surveyId);
+  ASSERT_NE(card, nullptr);
+  QQuickItem* picture = desktop::testing::findShownNamed(card, "cardSnapshot");
+  ASSERT_NE(picture, nullptr) << "no snapshot on the card";
+  ASSERT_TRUE(waitUntil([picture] { return picture->property("status").toInt() == 1; }, 5000))
+      << "the snapshot is not read";  // Image.Ready
+  const QImage shot(j.step("snapshot-on-card"));
+  EXPECT_GT(coloursIn(shot, picture), 20) << "the snapshot is not drawn";
+  // The card without a snapshot shows none.
+  QQuickItem* other = j.named("projectCard_" + run().harbourId);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(desktop::testing::findShownNamed(other, "cardSnapshot"), nullptr);
+}
+
+// Renames through the dialog that shows: a name with a path separator is
+// not offered, the new one is, and the start page shows it at once.
+void renameInTheDialog(Journey& j, const QString& newName) {
+  ASSERT_TRUE(j.waitForNamed("projectNameField")) << "no rename dialog";
+  ASSERT_TRUE(j.typeInto("projectNameField", QString()));
+  const auto replaceName = [&j](const QString& name) {
+    QTest::keyClick(j.window(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : name) QTest::keyClick(j.window(), c.toLatin1());
+    QTest::qWait(100);
+  };
+  replaceName(QStringLiteral("a/b"));
+  EXPECT_FALSE(j.named("renameProjectOkButton")->isEnabled()) << "a path is offered as a name";
+  replaceName(newName);
+  j.step("rename-dialog");
+  ASSERT_TRUE(j.named("renameProjectOkButton")->isEnabled());
+  ASSERT_TRUE(j.clickNamed("renameProjectOkButton"));
+  ASSERT_TRUE(waitUntil([&] { return j.named("projectNameField") == nullptr; }, 5000));
+}
+
+TEST_F(FirstJourney, a1b_aProjectIsRenamedFromItsCardsMenu) {
+  Journey& j = journey();
+  QQuickItem* card = j.named("projectCard_" + run().harbourId);
+  ASSERT_NE(card, nullptr);
+  ASSERT_TRUE(desktop::testing::clickOn(desktop::testing::findShownNamed(card, "cardMenuButton")));
+  ASSERT_TRUE(j.waitForNamed("renameProjectItem"));
+  j.step("card-menu");
+  ASSERT_TRUE(j.clickNamed("renameProjectItem"));
+  renameInTheDialog(j, kHarbourRenamed);
+  ASSERT_TRUE(j.waitForText(kHarbourRenamed, 5000));
+  EXPECT_EQ(j.showing(kHarbourName), nullptr);
+  EXPECT_NE(j.showing(kSurveyName), nullptr);
+  j.step("renamed-on-card");
+}
+
+TEST_F(FirstJourney, a1c_aProjectIsDeletedFromItsCardAfterTheQuestion) {
+  Journey& j = journey();
+  QQuickItem* card = j.named("projectCard_" + run().harbourId);
+  ASSERT_NE(card, nullptr);
+  // A right click on the card opens its menu.
+  QTest::mouseClick(j.window(), Qt::RightButton, Qt::NoModifier,
+                    card->mapToScene(QPointF(card->width() / 2, card->height() / 3)).toPoint());
+  ASSERT_TRUE(j.waitForNamed("deleteProjectItem"));
+  ASSERT_TRUE(j.clickNamed("deleteProjectItem"));
+  ASSERT_TRUE(j.waitForNamed("notificationButtons")) << "no question";
+  j.step("delete-question");
+  // "No" keeps it.
+  ASSERT_TRUE(j.clickText(QStringLiteral("No")));
+  ASSERT_TRUE(waitUntil([&] { return j.named("notificationButtons") == nullptr; }, 5000));
+  ASSERT_NE(j.named("projectCard_" + run().harbourId), nullptr);
+
+  QTest::mouseClick(j.window(), Qt::RightButton, Qt::NoModifier,
+                    card->mapToScene(QPointF(card->width() / 2, card->height() / 3)).toPoint());
+  ASSERT_TRUE(j.waitForNamed("deleteProjectItem"));
+  ASSERT_TRUE(j.clickNamed("deleteProjectItem"));
+  ASSERT_TRUE(j.waitForNamed("notificationButtons"));
+  ASSERT_TRUE(j.clickText(QStringLiteral("Yes")));
+  ASSERT_TRUE(waitUntil([&] { return j.named("projectCard_" + run().harbourId) == nullptr; }, 5000));
+  EXPECT_EQ(j.showing(kHarbourRenamed), nullptr);
+  EXPECT_NE(j.named("projectCard_" + run().surveyId), nullptr);
+  EXPECT_TRUE(noticeTitle().isEmpty()) << noticeTitle().toStdString();
+  j.step("deleted");
+}
+
 TEST_F(FirstJourney, a2_opensTheSurvey) {
   Journey& j = journey();
   ASSERT_TRUE(j.clickText(kSurveyName));
@@ -482,6 +587,21 @@ TEST_F(FirstJourney, a6_everyExportPageShowsItself) {
     expectPagesShown(j, entry);
     leaveTool(j);
   }
+}
+
+TEST_F(FirstJourney, a6b_theOpenProjectIsRenamedFromItsMenu) {
+  Journey& j = journey();
+  ASSERT_TRUE(j.clickNamed("projectMenuButton"));
+  ASSERT_TRUE(j.waitForNamed("renameOpenProjectItem"));
+  EXPECT_NE(j.named("deleteOpenProjectItem"), nullptr);
+  j.step("project-menu");
+  ASSERT_TRUE(j.clickNamed("renameOpenProjectItem"));
+  renameInTheDialog(j, kSurveyRenamed);
+  ASSERT_TRUE(waitUntil([&] {
+    QQuickItem* name = j.named("projectName");
+    return name != nullptr && name->property("text").toString() == kSurveyRenamed;
+  }, 5000));
+  j.step("project-renamed");
 }
 
 // Import is this edition's home of a project without layers: Escape there

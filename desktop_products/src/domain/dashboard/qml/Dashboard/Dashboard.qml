@@ -19,6 +19,10 @@ Rectangle {
     // login service of the signed-in user.
     property QtObject settings: null
     property QtObject loginController: null
+    // Renaming and deleting a card's project: the projects service, and the
+    // application for its overlay controller, which shows the rename dialog.
+    property QtObject projects: null
+    property QtObject app: null
     readonly property QtObject backend: dashboard ? dashboard.dashboardBackend : null
     readonly property QtObject sidebar: dashboard ? dashboard.dashboardSidebarController : null
     readonly property bool grouped: backend !== null && backend.projectGroupModel !== null
@@ -50,6 +54,17 @@ Rectangle {
         }
         backend.projectsModel.setSelectedId(id)
         projectOpenRequested(id)
+    }
+
+    function renameProject(id, title) {
+        if (app !== null)
+            app.overlayController.showDialog(ApplicationEnum.OverlayControllerDialog.RENAME_PROJECT,
+                                             { "projectId": id, "currentName": title })
+    }
+
+    function deleteProject(id, title) {
+        if (projects !== null)
+            projects.askDeleteProject(id, title)
     }
 
     Row {
@@ -184,6 +199,8 @@ Rectangle {
                 collapsed: root.backend !== null && root.backend.projectsCollapsed
                 onCollapseToggled: root.backend.projectsCollapsed = !collapsed
                 onCardClicked: root.cardClicked(id, isPlaceholder)
+                onCardRenameRequested: root.renameProject(projectId, projectName)
+                onCardDeleteRequested: root.deleteProject(projectId, projectName)
             }
 
             Repeater {
@@ -198,6 +215,8 @@ Rectangle {
                     collapsed: model.collapsed
                     onCollapseToggled: model.collapsed = !collapsed
                     onCardClicked: root.cardClicked(id, isPlaceholder)
+                    onCardRenameRequested: root.renameProject(projectId, projectName)
+                    onCardDeleteRequested: root.deleteProject(projectId, projectName)
                 }
             }
 
@@ -211,6 +230,8 @@ Rectangle {
                 collapsed: root.backend !== null && root.backend.ungroupedCollapsed
                 onCollapseToggled: root.backend.ungroupedCollapsed = !collapsed
                 onCardClicked: root.cardClicked(id, isPlaceholder)
+                onCardRenameRequested: root.renameProject(projectId, projectName)
+                onCardDeleteRequested: root.deleteProject(projectId, projectName)
             }
         }
     }
