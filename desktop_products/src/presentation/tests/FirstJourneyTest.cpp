@@ -585,6 +585,11 @@ TEST_F(FirstJourney, a6_everyExportPageShowsItself) {
         << "the menu stays";
     QTest::qWait(300);
     expectPagesShown(j, entry);
+    if (entry == "exportMenuPdf") {
+      QQuickItem* elevation = j.named("includeElevation");
+      ASSERT_NE(elevation, nullptr);
+      EXPECT_TRUE(elevation->isEnabled()) << "the survey has an elevation model";
+    }
     leaveTool(j);
   }
 }
