@@ -590,6 +590,12 @@ TEST_F(FirstJourney, a6_everyExportPageShowsItself) {
       ASSERT_NE(elevation, nullptr);
       EXPECT_TRUE(elevation->isEnabled()) << "the survey has an elevation model";
     }
+    if (entry == "exportMenuShare") {
+      // Signed in and the cloud reachable: the upload text, no offline warning.
+      EXPECT_TRUE(waitUntil([&] { return j.named("onlineText") != nullptr; }, 5000));
+      EXPECT_EQ(j.named("offlineWarning"), nullptr);
+      EXPECT_TRUE(j.named("visualBox") && j.named("visualBox")->isEnabled());
+    }
     leaveTool(j);
   }
 }
