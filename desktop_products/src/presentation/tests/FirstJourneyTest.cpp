@@ -87,6 +87,8 @@ const QString kElevationName = QStringLiteral("Elevation");
 const QString kHarbourName = QStringLiteral("Harbour");
 const QString kHarbourRenamed = QStringLiteral("Harbour wall");
 const QString kSurveyRenamed = QStringLiteral("Brighton beach survey");
+// The release the cloud test server offers, newer than any build.
+const QString kNewerRelease = QStringLiteral("99.0.0");
 
 // Pages that a controller names and that are not built yet; each must still
 // be missing, so that the list shrinks as they come.
@@ -231,6 +233,7 @@ QString prepare() {
   run().cloud = std::make_unique<cloud::testing::CloudTestServer>();
   if (!run().cloud->started()) return QStringLiteral("the cloud test server did not start");
   run().cloud->addUser(kEmail, kPassword);
+  if (!run().cloud->setLatestVersion(kNewerRelease)) return QStringLiteral("no latest version");
   run().authority = std::make_unique<QTemporaryDir>();
   if (const QString error = presentation::testing::trustTestAuthority(
           run().cloud->certificatePath(), run().authority->path());
@@ -372,6 +375,11 @@ TEST_F(FirstJourney, a1_signsIn) {
   }
   ASSERT_TRUE(j.waitForText(kSurveyName)) << "notice \"" << noticeTitle().toStdString() << "\"";
   j.step("dashboard");
+  // The release notes were shown at most once, and are not over the page.
+  EXPECT_EQ(j.named("releaseNotesText"), nullptr);
+  QQuickItem* newer = j.named("newVersionNotice");
+  ASSERT_NE(newer, nullptr) << "the newer release is not offered";
+  EXPECT_TRUE(newer->property("text").toString().contains(kNewerRelease));
 }
 
 TEST_F(FirstJourney, a1a_theSurveysCardShowsItsSnapshot) {
@@ -395,14 +403,18 @@ TEST_F(FirstJourney, a1a_theSurveysCardShowsItsSnapshot) {
 void renameInTheDialog(Journey& j, const QString& newName) {
   ASSERT_TRUE(j.waitForNamed("projectNameField")) << "no rename dialog";
   ASSERT_TRUE(j.typeInto("projectNameField", QString()));
+  // Keys arrive in their own time: each name is waited for in the field.
   const auto replaceName = [&j](const QString& name) {
     QTest::keyClick(j.window(), Qt::Key_A, Qt::ControlModifier);
     for (const QChar c : name) QTest::keyClick(j.window(), c.toLatin1());
-    QTest::qWait(100);
+    return waitUntil([&] {
+      QQuickItem* field = j.named("projectNameField");
+      return field != nullptr && field->property("text").toString() == name;
+    }, 5000);
   };
-  replaceName(QStringLiteral("a/b"));
+  ASSERT_TRUE(replaceName(QStringLiteral("a/b")));
   EXPECT_FALSE(j.named("renameProjectOkButton")->isEnabled()) << "a path is offered as a name";
-  replaceName(newName);
+  ASSERT_TRUE(replaceName(newName));
   j.step("rename-dialog");
   ASSERT_TRUE(j.named("renameProjectOkButton")->isEnabled());
   ASSERT_TRUE(j.clickNamed("renameProjectOkButton"));

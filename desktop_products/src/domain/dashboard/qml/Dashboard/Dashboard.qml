@@ -1,6 +1,7 @@
 // The start page: the demo datasets, the project cards (in one section, or
 // one section per group value and one for the cards without a group), the
-// sort menu, the grouping menu in the agriculture edition, and the sidebar
+// sort menu, the grouping menu in the agriculture edition, a newer release
+// when one is available, and the sidebar
 // with its settings, help and project pages. It binds to `dashboard`, the
 // application's Dashboard service; the host opens projects, the new-project
 // flow and the logout on the signals below.
@@ -23,6 +24,9 @@ Rectangle {
     // application for its overlay controller, which shows the rename dialog.
     property QtObject projects: null
     property QtObject app: null
+    // The edition, for the newer release the sign-in found.
+    property QtObject product: null
+    readonly property string newerRelease: product ? product.availableNewVersion : ""
     readonly property QtObject backend: dashboard ? dashboard.dashboardBackend : null
     readonly property QtObject sidebar: dashboard ? dashboard.dashboardSidebarController : null
     readonly property bool grouped: backend !== null && backend.projectGroupModel !== null
@@ -105,6 +109,15 @@ Rectangle {
         anchors.rightMargin: 24
         y: 16
         spacing: 8
+        Label {
+            objectName: "newVersionNotice"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.newerRelease !== ""
+            text: qsTr("Version %1 is available").arg(root.newerRelease)
+            textFormat: Text.PlainText
+            color: palette.primaryBlue
+            font.bold: true
+        }
         Button {
             objectName: "settingsButton"
             text: qsTr("Settings")
