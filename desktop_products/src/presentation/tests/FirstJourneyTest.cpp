@@ -412,8 +412,20 @@ void renameInTheDialog(Journey& j, const QString& newName) {
       return field != nullptr && field->property("text").toString() == name;
     }, 5000);
   };
-  ASSERT_TRUE(replaceName(QStringLiteral("a/b")));
-  EXPECT_FALSE(j.named("renameProjectOkButton")->isEnabled()) << "a path is offered as a name";
+  // Neither a path, the parent folder's name nor an empty name is offered.
+  for (const QString& refused : {QStringLiteral("a/b"), QStringLiteral(".."), QString()}) {
+    SCOPED_TRACE(refused.toStdString());
+    if (refused.isEmpty()) {
+      QTest::keyClick(j.window(), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(j.window(), Qt::Key_Delete);
+      ASSERT_TRUE(waitUntil([&] {
+        return j.named("projectNameField")->property("text").toString().isEmpty();
+      }, 5000));
+    } else {
+      ASSERT_TRUE(replaceName(refused));
+    }
+    EXPECT_FALSE(j.named("renameProjectOkButton")->isEnabled());
+  }
   ASSERT_TRUE(replaceName(newName));
   j.step("rename-dialog");
   ASSERT_TRUE(j.named("renameProjectOkButton")->isEnabled());
