@@ -470,7 +470,8 @@ TEST_F(FirstJourney, a1c_aProjectIsDeletedFromItsCardAfterTheQuestion) {
   ASSERT_TRUE(j.clickNamed("deleteProjectItem"));
   ASSERT_TRUE(j.waitForNamed("notificationButtons"));
   ASSERT_TRUE(j.clickText(QStringLiteral("Yes")));
-  ASSERT_TRUE(waitUntil([&] { return j.named("projectCard_" + run().harbourId) == nullptr; }, 5000));
+  ASSERT_TRUE(
+      waitUntil([&] { return j.named("projectCard_" + run().harbourId) == nullptr; }, 5000));
   EXPECT_EQ(j.showing(kHarbourRenamed), nullptr);
   EXPECT_NE(j.named("projectCard_" + run().surveyId), nullptr);
   EXPECT_TRUE(noticeTitle().isEmpty()) << noticeTitle().toStdString();

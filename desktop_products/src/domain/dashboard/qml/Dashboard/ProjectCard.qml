@@ -67,7 +67,8 @@ Rectangle {
 
     Column {
         visible: !card.isPlaceholder
-        anchors { left: parent.left; right: parent.right; top: snapshotFrame.bottom; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; top: snapshotFrame.bottom }
+        anchors.bottom: parent.bottom
         anchors.margins: 10
         spacing: 4
 
