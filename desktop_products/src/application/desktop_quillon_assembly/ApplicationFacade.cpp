@@ -230,6 +230,9 @@ void ApplicationFacade::showReleaseNotesDialogIfApplicable() {
     return;
   }
   m_overlayController->showDialog(OverlayControllerDialog::RELEASE_NOTES, QVariantMap());
+  // Once per version: the next start of the same release shows nothing.
+  ApplicationSettings::instance()->setDialogDisabled(OverlayControllerDialog::RELEASE_NOTES,
+                                                     version);
 }
 
 void ApplicationFacade::attachProcessingService(Project* project) {

@@ -2,9 +2,11 @@
 // journey programs' set-up (JourneyApplication.h): a local cloud service of
 // its own and the Brighton survey in the signed-in user's record store.
 //
-// The user signs in, opens the survey and every page that the project's
-// tools reach: each sidebar that opens shows its page, drawn, and every map
-// overlay is made. The journey works only the controls it finds shown in the
+// The user signs in, sees the survey's snapshot on its card, renames and
+// deletes the second project from its card's menu, opens the survey and
+// every page that the project's tools reach: each sidebar that opens shows
+// its page, drawn, and every map overlay is made; the open survey is renamed
+// from its menu. The journey works only the controls it finds shown in the
 // window; what the application holds is only read, to say what went wrong.
 // Every step's picture is kept (desktop::testing::Journey).
 //
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QJSValue>
 #include <QMetaEnum>
 #include <QQmlApplicationEngine>
@@ -45,11 +48,19 @@ using desktop::testing::Journey;
 using desktop::testing::waitUntil;
 using presentation::testing::facade;
 using presentation::testing::kElevationName;
+using presentation::testing::kSecondProjectName;
 using presentation::testing::kSurveyName;
+using presentation::testing::secondProjectId;
 using presentation::testing::state;
+using presentation::testing::surveyId;
 using presentation::testing::window;
 
 constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
+
+// The second stored project is renamed and then deleted from the start page;
+// the survey is renamed from its own menu once it is open.
+const QString kSecondProjectRenamed = QStringLiteral("Harbour wall");
+const QString kSurveyRenamed = QStringLiteral("Brighton beach survey");
 
 // Pages that a controller names and that are not built yet; each must still
 // be missing, so that the list shrinks as they come.
@@ -148,6 +159,100 @@ QVariantMap hostInputs() {
 class FirstJourney : public presentation::testing::JourneyTest {};
 
 TEST_F(FirstJourney, a1_signsIn) { presentation::testing::signIn(journey()); }
+
+TEST_F(FirstJourney, a1a_theSurveysCardShowsItsSnapshot) {
+  Journey& j = journey();
+  QQuickItem* card = j.named("projectCard_" + surveyId());
+  ASSERT_NE(card, nullptr);
+  QQuickItem* picture = desktop::testing::findShownNamed(card, "cardSnapshot");
+  ASSERT_NE(picture, nullptr) << "no snapshot on the card";
+  ASSERT_TRUE(waitUntil([picture] { return picture->property("status").toInt() == 1; }, 5000))
+      << "the snapshot is not read";  // Image.Ready
+  const QImage shot(j.step("snapshot-on-card"));
+  EXPECT_GT(coloursIn(shot, picture), 20) << "the snapshot is not drawn";
+  // The card without a snapshot shows none.
+  QQuickItem* other = j.named("projectCard_" + secondProjectId());
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(desktop::testing::findShownNamed(other, "cardSnapshot"), nullptr);
+}
+
+// Renames through the dialog that shows: a name with a path separator is
+// not offered, the new one is, and the start page shows it at once.
+void renameInTheDialog(Journey& j, const QString& newName) {
+  ASSERT_TRUE(j.waitForNamed("projectNameField")) << "no rename dialog";
+  ASSERT_TRUE(j.typeInto("projectNameField", QString()));
+  // Keys arrive in their own time: each name is waited for in the field.
+  const auto replaceName = [&j](const QString& name) {
+    QTest::keyClick(j.window(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : name) QTest::keyClick(j.window(), c.toLatin1());
+    return waitUntil([&] {
+      QQuickItem* field = j.named("projectNameField");
+      return field != nullptr && field->property("text").toString() == name;
+    }, 5000);
+  };
+  // Neither a path, the parent folder's name nor an empty name is offered.
+  for (const QString& refused : {QStringLiteral("a/b"), QStringLiteral(".."), QString()}) {
+    SCOPED_TRACE(refused.toStdString());
+    if (refused.isEmpty()) {
+      QTest::keyClick(j.window(), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(j.window(), Qt::Key_Delete);
+      ASSERT_TRUE(waitUntil([&] {
+        return j.named("projectNameField")->property("text").toString().isEmpty();
+      }, 5000));
+    } else {
+      ASSERT_TRUE(replaceName(refused));
+    }
+    EXPECT_FALSE(j.named("renameProjectOkButton")->isEnabled());
+  }
+  ASSERT_TRUE(replaceName(newName));
+  j.step("rename-dialog");
+  ASSERT_TRUE(j.named("renameProjectOkButton")->isEnabled());
+  ASSERT_TRUE(j.clickNamed("renameProjectOkButton"));
+  ASSERT_TRUE(waitUntil([&] { return j.named("projectNameField") == nullptr; }, 5000));
+}
+
+TEST_F(FirstJourney, a1b_aProjectIsRenamedFromItsCardsMenu) {
+  Journey& j = journey();
+  QQuickItem* card = j.named("projectCard_" + secondProjectId());
+  ASSERT_NE(card, nullptr);
+  ASSERT_TRUE(desktop::testing::clickOn(desktop::testing::findShownNamed(card, "cardMenuButton")));
+  ASSERT_TRUE(j.waitForNamed("renameProjectItem"));
+  j.step("card-menu");
+  ASSERT_TRUE(j.clickNamed("renameProjectItem"));
+  renameInTheDialog(j, kSecondProjectRenamed);
+  ASSERT_TRUE(j.waitForText(kSecondProjectRenamed, 5000));
+  EXPECT_EQ(j.showing(kSecondProjectName), nullptr);
+  EXPECT_NE(j.showing(kSurveyName), nullptr);
+  j.step("renamed-on-card");
+}
+
+TEST_F(FirstJourney, a1c_aProjectIsDeletedFromItsCardAfterTheQuestion) {
+  Journey& j = journey();
+  QQuickItem* card = j.named("projectCard_" + secondProjectId());
+  ASSERT_NE(card, nullptr);
+  const auto openMenuByRightClick = [&] {
+    QTest::mouseClick(j.window(), Qt::RightButton, Qt::NoModifier,
+                      card->mapToScene(QPointF(card->width() / 2, card->height() / 3)).toPoint());
+    return j.waitForNamed("deleteProjectItem") && j.clickNamed("deleteProjectItem") &&
+           j.waitForNamed("notificationButtons");
+  };
+  ASSERT_TRUE(openMenuByRightClick()) << "no question";
+  j.step("delete-question");
+  // "No" keeps it.
+  ASSERT_TRUE(j.clickText(QStringLiteral("No")));
+  ASSERT_TRUE(waitUntil([&] { return j.named("notificationButtons") == nullptr; }, 5000));
+  ASSERT_NE(j.named("projectCard_" + secondProjectId()), nullptr);
+
+  ASSERT_TRUE(openMenuByRightClick());
+  ASSERT_TRUE(j.clickText(QStringLiteral("Yes")));
+  ASSERT_TRUE(
+      waitUntil([&] { return j.named("projectCard_" + secondProjectId()) == nullptr; }, 5000));
+  EXPECT_EQ(j.showing(kSecondProjectRenamed), nullptr);
+  EXPECT_NE(j.named("projectCard_" + surveyId()), nullptr);
+  EXPECT_TRUE(presentation::testing::noticeTitle().isEmpty())
+      << presentation::testing::noticeTitle().toStdString();
+  j.step("deleted");
+}
 
 TEST_F(FirstJourney, a2_opensTheSurvey) { presentation::testing::openSurvey(journey()); }
 
@@ -273,8 +378,34 @@ TEST_F(FirstJourney, a6_everyExportPageShowsItself) {
         << "the menu stays";
     QTest::qWait(300);
     expectPagesShown(j, entry);
+    if (entry == "exportMenuPdf") {
+      QQuickItem* elevation = j.named("includeElevation");
+      ASSERT_NE(elevation, nullptr);
+      EXPECT_TRUE(elevation->isEnabled()) << "the survey has an elevation model";
+    }
+    if (entry == "exportMenuShare") {
+      // Signed in and the cloud reachable: the upload text, no offline warning.
+      EXPECT_TRUE(waitUntil([&] { return j.named("onlineText") != nullptr; }, 5000));
+      EXPECT_EQ(j.named("offlineWarning"), nullptr);
+      EXPECT_TRUE(j.named("visualBox") && j.named("visualBox")->isEnabled());
+    }
     leaveTool(j);
   }
+}
+
+TEST_F(FirstJourney, a6b_theOpenProjectIsRenamedFromItsMenu) {
+  Journey& j = journey();
+  ASSERT_TRUE(j.clickNamed("projectMenuButton"));
+  ASSERT_TRUE(j.waitForNamed("renameOpenProjectItem"));
+  EXPECT_NE(j.named("deleteOpenProjectItem"), nullptr);
+  j.step("project-menu");
+  ASSERT_TRUE(j.clickNamed("renameOpenProjectItem"));
+  renameInTheDialog(j, kSurveyRenamed);
+  ASSERT_TRUE(waitUntil([&] {
+    QQuickItem* name = j.named("projectName");
+    return name != nullptr && name->property("text").toString() == kSurveyRenamed;
+  }, 5000));
+  j.step("project-renamed");
 }
 
 // Import is this edition's home of a project without layers: Escape there

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLockFile>
 #include <QMetaEnum>
 #include <QQmlApplicationEngine>
@@ -46,6 +47,8 @@ struct Run {
   std::unique_ptr<QTemporaryDir> storage;
   std::unique_ptr<QTemporaryDir> authority;
   QString lockPath;
+  QString surveyId;
+  QString secondProjectId;
   QString preparationError;
   bool quitRequested = false;
   int testsResult = 1;
@@ -93,6 +96,23 @@ QString storeSurvey(const QString& userId) {
       !store.saveProject(project)) {
     return QStringLiteral("survey not stored");
   }
+  run().surveyId = project.getId().toString(QUuid::WithoutBraces);
+
+  // The survey's snapshot, as closing it last time left it: a gradient.
+  QImage snapshot(160, 80, QImage::Format_RGB32);
+  for (int y = 0; y < snapshot.height(); ++y) {
+    for (int x = 0; x < snapshot.width(); ++x) snapshot.setPixel(x, y, qRgb(x, 2 * y, 128));
+  }
+  if (!snapshot.save(application::paths::snapshotFilePath(run().surveyId), "PNG")) {
+    return QStringLiteral("no snapshot");
+  }
+
+  data::storage::Project second;
+  second.setId(QUuid::createUuid());
+  second.setName(kSecondProjectName);
+  second.metaData().setVersion(20);
+  if (!store.saveProject(second)) return QStringLiteral("second project not stored");
+  run().secondProjectId = second.getId().toString(QUuid::WithoutBraces);
   return {};
 }
 
@@ -168,6 +188,8 @@ QQuickItem* popupOf(QQuickItem* item) {
 LocalCloudService* cloudService() { return run().cloud.get(); }
 
 QString storageFolder() { return run().storage ? run().storage->path() : QString(); }
+QString surveyId() { return run().surveyId; }
+QString secondProjectId() { return run().secondProjectId; }
 
 UIApplication* application() { return static_cast<UIApplication*>(QCoreApplication::instance()); }
 

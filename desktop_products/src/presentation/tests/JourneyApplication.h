@@ -6,8 +6,8 @@
 // local cloud service of the journey's own (LocalCloudService.h, its
 // authority mounted among the trusted ones) and the loopback tile server are
 // started, and the signed-in user's record store holds the Brighton survey
-// with its orthomosaic and elevation model, copied into a temporary storage
-// folder. The steps every journey takes through the window (signing in,
+// with its orthomosaic, elevation model and snapshot, copied into a temporary
+// storage folder, and a second project without layers. The steps every journey takes through the window (signing in,
 // opening the survey, closing the window) are here too; they work only the
 // controls shown, and what the application holds is only read, to say what
 // went wrong.
@@ -29,11 +29,15 @@ namespace presentation::testing {
 inline const QString kSurveyName = QStringLiteral("Brighton beach");
 inline const QString kOrthomosaicName = QStringLiteral("Orthomosaic");
 inline const QString kElevationName = QStringLiteral("Elevation");
+inline const QString kSecondProjectName = QStringLiteral("Harbour");
 
 // The journey's cloud service; null before start-up.
 cloud::testing::LocalCloudService* cloudService();
 // The storage folder the application keeps its files in.
 QString storageFolder();
+// The stored projects' ids.
+QString surveyId();
+QString secondProjectId();
 
 UIApplication* application();
 QQuickWindow* window();

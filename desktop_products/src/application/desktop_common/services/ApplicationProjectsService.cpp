@@ -417,8 +417,15 @@ void ApplicationProjectsService::askDeleteProject(QString projectIdOrLegacyProje
       notification::Type::QUESTION, notification::Code::CONFIRM_DELETE_PROJECT, 0);
   question.message = question.message.arg(name.toHtmlEscaped());
   const QPointer<ApplicationProjectsService> self(this);
+  // The open project (its menu asks too) is closed before its files go.
   question.callbacks[notification::YES] = [self, projectIdOrLegacyProjectFilePath, name] {
-    if (self) self->deleteProject(projectIdOrLegacyProjectFilePath, name);
+    if (!self) return;
+    if (self->m_currentProject &&
+        self->m_currentProject->projectId() == projectIdOrLegacyProjectFilePath) {
+      self->deleteCurrentProject(false);
+    } else {
+      self->deleteProject(projectIdOrLegacyProjectFilePath, name);
+    }
   };
   NotificationService::showNotification(question);
 }

@@ -332,13 +332,35 @@ TEST_F(ApplicationFacadeTest, eachSituationEndsAsItShould) {
          EXPECT_EQ(t.record->notice(notification::Code::NOTIFY_USER_OWNERSHIP_OF_PROJECTS),
                    nullptr);
        }},
-      {"release notes in US English", accepted,
+      // Every start page so far was reached with the notes of 1.5.1.
+      {"release notes in US English",
+       [accepted] {
+         accepted();
+         edition()->notesVersion = QStringLiteral("1.5.9");
+       },
        [](ApplicationFacadeTest& t) {
          localization::testing::ScopedLanguage english(QLocale::c(), localization::Language::EN_US);
          ASSERT_TRUE(t.reachStartPage());
        },
        [](ApplicationFacadeTest& t) {
          EXPECT_EQ(t.facade->overlayController()->dialog(), OverlayControllerDialog::RELEASE_NOTES);
+         edition()->notesVersion = QStringLiteral("1.5.1");
+       }},
+      {"release notes once per version", [] { edition()->notesVersion = QStringLiteral("1.6.0"); },
+       [](ApplicationFacadeTest& t) {
+         localization::testing::ScopedLanguage english(QLocale::c(), localization::Language::EN_US);
+         ASSERT_TRUE(t.reachStartPage());
+       },
+       [](ApplicationFacadeTest& t) {
+         localization::testing::ScopedLanguage english(QLocale::c(), localization::Language::EN_US);
+         EXPECT_EQ(t.facade->overlayController()->dialog(), OverlayControllerDialog::RELEASE_NOTES);
+         t.facade->overlayController()->showDialog(OverlayControllerDialog::NONE);
+         t.facade->switchToStartupPage();  // the next start of the same release
+         EXPECT_EQ(t.facade->overlayController()->dialog(), OverlayControllerDialog::NONE);
+         edition()->notesVersion = QStringLiteral("1.6.1");
+         t.facade->switchToStartupPage();  // the first start of the next one
+         EXPECT_EQ(t.facade->overlayController()->dialog(), OverlayControllerDialog::RELEASE_NOTES);
+         edition()->notesVersion = QStringLiteral("1.5.1");
        }},
       {"no release notes in another language", nothing,
        [](ApplicationFacadeTest& t) {

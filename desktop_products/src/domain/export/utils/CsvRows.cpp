@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "UiToolkit/appwidgets/HistogramLegendData.h"
+#include "application/desktop_common/units/MeasurementSystemHelper.h"
 #include "domain/core/entities/image/ColorMapData.h"
 #include "domain/core/helpers/statistics/AbstractAsyncStatistics.h"
 #include "domain/core/models/AnnotationItem.h"
@@ -63,14 +64,21 @@ Row make(const ImageLayerItem& layer) {
   row.areaVisible = Area::Visible(visible.area);
   // A layer without histogram (an orthomosaic) has no bounds, not the
   // sentinels of an empty one.
+  // A DSM's bounds are heights: in the user's length unit, as its height
+  // columns are, so that a row never mixes metres and feet. The columns
+  // carry no unit, as index and DSM rows share them.
+  const bool heights = Height::isCalculatableFor(layer);
+  const auto bound = [heights](double value) {
+    return heights ? MeasurementSystemHelper::lengthToLocalUnits(value) : value;
+  };
   const HistogramLegendData* legend = layer.histogramLegendData();
   if (legend != nullptr && legend->isValid()) {
-    row.min = HistogramMinValue(legend->histogram().min);
-    row.max = HistogramMaxValue(legend->histogram().max);
+    row.min = HistogramMinValue(bound(legend->histogram().min));
+    row.max = HistogramMaxValue(bound(legend->histogram().max));
   }
   if (const ColorMapData* colors = layer.colorMapData()) {
-    row.minVisible = HistogramMinValue::Visible(colors->userSetMinValue());
-    row.maxVisible = HistogramMaxValue::Visible(colors->userSetMaxValue());
+    row.minVisible = HistogramMinValue::Visible(bound(colors->userSetMinValue()));
+    row.maxVisible = HistogramMaxValue::Visible(bound(colors->userSetMaxValue()));
   }
   if (Index::isCalculatableFor(layer)) {
     row.index = Index(all.mean);

@@ -1,8 +1,9 @@
 // The view of the open project: the toolbar (back to the start page, the
-// project's name and menu, the layers pop-up and the tools), the left and
-// right sidebars of the project's state, and between them the map with the
-// overlay of the state and the snapshot frame. The sidebars' pages and the
-// map's overlays are given the open project and the window's `services`.
+// project's name and its menu to rename, delete or close it, the layers
+// pop-up and the tools), the left and right sidebars of the project's
+// state, and between them the map with the overlay of the state and the
+// snapshot frame. The sidebars' pages and the map's overlays are given the
+// open project and the window's `services`.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
@@ -82,6 +83,20 @@ Rectangle {
                     id: projectMenu
                     objectName: "projectMenu"
                     y: projectMenuButton.height
+                    MenuItem {
+                        objectName: "renameOpenProjectItem"
+                        text: qsTr("Rename")
+                        onTriggered: view.app.overlayController.showDialog(
+                                         ApplicationEnum.OverlayControllerDialog.RENAME_PROJECT,
+                                         { "projectId": view.project.projectId,
+                                           "currentName": view.project.projectName })
+                    }
+                    MenuItem {
+                        objectName: "deleteOpenProjectItem"
+                        text: qsTr("Delete")
+                        onTriggered: view.app.projects.askDeleteProject(view.project.projectId,
+                                                                        view.project.projectName)
+                    }
                     MenuItem {
                         objectName: "closeProjectItem"
                         text: qsTr("Close")

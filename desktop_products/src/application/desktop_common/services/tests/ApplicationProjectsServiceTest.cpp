@@ -427,6 +427,23 @@ TEST_F(ProjectsServiceTest, aDeletionAskedForByTheOpenProjectClosesItFirst) {
   EXPECT_EQ(pages().page(), ApplicationPage::DASHBOARD);
 }
 
+// The project menu asks about the open project: its files go only after it
+// is closed, and the start page follows.
+TEST_F(ProjectsServiceTest, deletingTheOpenProjectAfterYesClosesItFirst) {
+  useEdition(ProductId::VELMORAOSTREL);
+  ASSERT_TRUE(service().createEmptyProject());
+  QPointer<Project> project = service().currentProject();
+  const QString id = project->projectId();
+  ASSERT_NE(record(id), nullptr);
+  service().askDeleteProject(id, project->projectName());
+  answer(lastNotice(Code::CONFIRM_DELETE_PROJECT), notification::YES);
+  settle();
+  EXPECT_TRUE(project.isNull());
+  EXPECT_EQ(service().currentProject(), nullptr);
+  EXPECT_EQ(record(id), nullptr);
+  EXPECT_EQ(pages().page(), ApplicationPage::DASHBOARD);
+}
+
 TEST_F(ProjectsServiceTest, theOpenProjectsStoreFailuresBecomeNotices) {
   useEdition(ProductId::VELMORAOSTREL);
   ASSERT_TRUE(service().createEmptyProject());

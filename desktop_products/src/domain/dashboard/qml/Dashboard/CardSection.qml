@@ -15,6 +15,8 @@ Column {
 
     signal collapseToggled()
     signal cardClicked(string id, bool isPlaceholder)
+    signal cardRenameRequested(string projectId, string projectName)
+    signal cardDeleteRequested(string projectId, string projectName)
 
     spacing: 8
     visible: showEmpty || (cards !== null && cards.hasNonInvalidItems)
@@ -54,9 +56,12 @@ Column {
                 hasUnavailableDataItems: model.hasUnavailableDataItems
                 isSupportedVersion: model.isSupportedVersion
                 isPlaceholder: model.isInvalid
+                snapshotSource: model.snapshotFilePath
                 selected: section.selection !== null && section.selection.selectedItem !== null
                           && section.selection.selectedItem.id === model.id
                 onClicked: section.cardClicked(model.id, model.isInvalid)
+                onRenameRequested: section.cardRenameRequested(model.id, model.title)
+                onDeleteRequested: section.cardDeleteRequested(model.id, model.title)
             }
         }
     }

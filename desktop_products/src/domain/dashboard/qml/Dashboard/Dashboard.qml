@@ -1,6 +1,7 @@
 // The start page: the demo datasets, the project cards (in one section, or
 // one section per group value and one for the cards without a group), the
-// sort menu, the grouping menu in the agriculture edition, and the sidebar
+// sort menu, the grouping menu in the agriculture edition, a newer release
+// when one is available, and the sidebar
 // with its settings, help and project pages. It binds to `dashboard`, the
 // application's Dashboard service; the host opens projects, the new-project
 // flow and the logout on the signals below.
@@ -19,6 +20,13 @@ Rectangle {
     // login service of the signed-in user.
     property QtObject settings: null
     property QtObject loginController: null
+    // Renaming and deleting a card's project: the projects service, and the
+    // application for its overlay controller, which shows the rename dialog.
+    property QtObject projects: null
+    property QtObject app: null
+    // The edition, for the newer release the sign-in found.
+    property QtObject product: null
+    readonly property string newerRelease: product ? product.availableNewVersion : ""
     readonly property QtObject backend: dashboard ? dashboard.dashboardBackend : null
     readonly property QtObject sidebar: dashboard ? dashboard.dashboardSidebarController : null
     readonly property bool grouped: backend !== null && backend.projectGroupModel !== null
@@ -50,6 +58,17 @@ Rectangle {
         }
         backend.projectsModel.setSelectedId(id)
         projectOpenRequested(id)
+    }
+
+    function renameProject(id, title) {
+        if (app !== null)
+            app.overlayController.showDialog(ApplicationEnum.OverlayControllerDialog.RENAME_PROJECT,
+                                             { "projectId": id, "currentName": title })
+    }
+
+    function deleteProject(id, title) {
+        if (projects !== null)
+            projects.askDeleteProject(id, title)
     }
 
     Row {
@@ -90,6 +109,15 @@ Rectangle {
         anchors.rightMargin: 24
         y: 16
         spacing: 8
+        Label {
+            objectName: "newVersionNotice"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.newerRelease !== ""
+            text: qsTr("Version %1 is available").arg(root.newerRelease)
+            textFormat: Text.PlainText
+            color: palette.primaryBlue
+            font.bold: true
+        }
         Button {
             objectName: "settingsButton"
             text: qsTr("Settings")
@@ -184,6 +212,8 @@ Rectangle {
                 collapsed: root.backend !== null && root.backend.projectsCollapsed
                 onCollapseToggled: root.backend.projectsCollapsed = !collapsed
                 onCardClicked: root.cardClicked(id, isPlaceholder)
+                onCardRenameRequested: root.renameProject(projectId, projectName)
+                onCardDeleteRequested: root.deleteProject(projectId, projectName)
             }
 
             Repeater {
@@ -198,6 +228,8 @@ Rectangle {
                     collapsed: model.collapsed
                     onCollapseToggled: model.collapsed = !collapsed
                     onCardClicked: root.cardClicked(id, isPlaceholder)
+                    onCardRenameRequested: root.renameProject(projectId, projectName)
+                    onCardDeleteRequested: root.deleteProject(projectId, projectName)
                 }
             }
 
@@ -211,6 +243,8 @@ Rectangle {
                 collapsed: root.backend !== null && root.backend.ungroupedCollapsed
                 onCollapseToggled: root.backend.ungroupedCollapsed = !collapsed
                 onCardClicked: root.cardClicked(id, isPlaceholder)
+                onCardRenameRequested: root.renameProject(projectId, projectName)
+                onCardDeleteRequested: root.deleteProject(projectId, projectName)
             }
         }
     }

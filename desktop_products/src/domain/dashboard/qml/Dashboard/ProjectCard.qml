@@ -1,7 +1,8 @@
-// One card of the start page: a stored project (name, annotation count,
-// field size when known, a warning mark when a data file is missing) or the
-// placeholder card that creates a new project. Names come from the user and
-// the store, so every text is plain text.
+// One card of the start page: a stored project (its snapshot when one was
+// saved, name, annotation count, field size when known, a warning mark when
+// a data file is missing, and a menu to rename or delete it, also on a right
+// click) or the placeholder card that creates a new project. Names come from
+// the user and the store, so every text is plain text.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.velmora.Style 1.0
@@ -16,11 +17,15 @@ Rectangle {
     property bool isSupportedVersion: true
     property bool isPlaceholder: false
     property bool selected: false
+    // The project's snapshot file, empty without one.
+    property url snapshotSource: ""
 
     signal clicked()
+    signal renameRequested()
+    signal deleteRequested()
 
     width: 200
-    height: 132
+    height: 188
     radius: 4
     color: mouse.containsMouse ? palette.hoverDark : palette.neutralDarker
     border.color: selected ? palette.primaryBlue : palette.neutralAlmostDark
@@ -38,11 +43,34 @@ Rectangle {
         font.pixelSize: 15
     }
 
+    Rectangle {
+        id: snapshotFrame
+        visible: !card.isPlaceholder
+        x: 1
+        y: 1
+        width: parent.width - 2
+        height: 100
+        color: palette.neutralDarkest
+        clip: true
+        Image {
+            objectName: "cardSnapshot"
+            anchors.fill: parent
+            visible: card.snapshotSource.toString() !== ""
+            source: card.snapshotSource
+            // The file is rewritten under the same name when the project changes.
+            cache: false
+            asynchronous: true
+            fillMode: Image.PreserveAspectCrop
+            sourceSize.width: width * 2
+        }
+    }
+
     Column {
         visible: !card.isPlaceholder
-        anchors.fill: parent
-        anchors.margins: 12
-        spacing: 6
+        anchors { left: parent.left; right: parent.right; top: snapshotFrame.bottom }
+        anchors.bottom: parent.bottom
+        anchors.margins: 10
+        spacing: 4
 
         Row {
             width: parent.width
@@ -64,9 +92,11 @@ Rectangle {
             }
             Text {
                 objectName: "cardTitle"
-                width: parent.width - 22
+                width: parent.width - 22 - menuButton.width
                 text: card.title
                 textFormat: Text.PlainText
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 color: palette.neutralLightest
                 font.pixelSize: 15
@@ -94,6 +124,41 @@ Rectangle {
         id: mouse
         anchors.fill: parent
         hoverEnabled: true
-        onClicked: card.clicked()
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onClicked: {
+            if (mouse.button === Qt.RightButton) {
+                if (!card.isPlaceholder)
+                    cardMenu.popup()
+            } else {
+                card.clicked()
+            }
+        }
+    }
+
+    ToolButton {
+        id: menuButton
+        objectName: "cardMenuButton"
+        visible: !card.isPlaceholder
+        anchors { right: parent.right; top: snapshotFrame.bottom; rightMargin: 2 }
+        width: 32
+        height: 32
+        text: "\u22ee"
+        font.pixelSize: 16
+        onClicked: cardMenu.popup(menuButton, 0, menuButton.height)
+    }
+
+    Menu {
+        id: cardMenu
+        objectName: "cardMenu"
+        MenuItem {
+            objectName: "renameProjectItem"
+            text: qsTr("Rename")
+            onTriggered: card.renameRequested()
+        }
+        MenuItem {
+            objectName: "deleteProjectItem"
+            text: qsTr("Delete")
+            onTriggered: card.deleteRequested()
+        }
     }
 }

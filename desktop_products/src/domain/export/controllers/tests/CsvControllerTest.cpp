@@ -304,10 +304,14 @@ TEST_F(CsvControllerTest, pythonReadsTheColumnsAndFiguresOfEveryFile) {
       const QStringList none{QString(), QString()};
       QStringList row{layer.displayName(), type, area(all.areaValid, all.area),
                       area(visible.areaValid, visible.area)};
-      row << plain(true, layer.histogramLegendData()->histogram().min)
-          << plain(true, layer.histogramLegendData()->histogram().max)
-          << plain(true, layer.colorMapData()->userSetMinValue())
-          << plain(true, layer.colorMapData()->userSetMaxValue());
+      // A DSM's bounds are heights, in the unit of its height columns.
+      const auto bound = [&](double value) {
+        return isDsm ? length(true, value) : plain(true, value);
+      };
+      row << bound(layer.histogramLegendData()->histogram().min)
+          << bound(layer.histogramLegendData()->histogram().max)
+          << bound(layer.colorMapData()->userSetMinValue())
+          << bound(layer.colorMapData()->userSetMaxValue());
       const QStringList indexAll{plain(all.meanValid, all.mean),
                                  plain(all.stddevValid, all.stddev)};
       const QStringList indexVisible{plain(visible.meanValid, visible.mean),

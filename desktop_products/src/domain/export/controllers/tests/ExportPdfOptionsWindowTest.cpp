@@ -88,14 +88,15 @@ class ExportPdfOptionsWindowTest : public snapshotTesting::SnapshotProjectFixtur
         import QtQuick.Window 2.15
         Window {
           width: 320; height: 560; visible: true
+          // The signed-in user, as the login service gives it.
+          QtObject { id: signedIn; property string userId: theUserId }
+          // Made with its inputs, as the sidebar frame makes its pages.
           Loader {
             anchors.fill: parent
-            source: "qrc:/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml"
-            onLoaded: {
-              item.userId = theUserId
-              item.mapService = theMapService
-              item.currentProject = theProject
-            }
+            Component.onCompleted: setSource(
+                "qrc:/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml",
+                { "loginController": signedIn, "mapService": theMapService,
+                  "currentProject": theProject })
           }
         })");
     if (m_engine->rootObjects().isEmpty()) return nullptr;

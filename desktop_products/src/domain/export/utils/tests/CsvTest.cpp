@@ -268,14 +268,20 @@ TEST_F(Csv, layerRowsHoldTheFiguresOfTheirKind) {
   }
 }
 
+// A DSM's bounds are heights, in feet like its height columns; an index
+// layer's bounds are never converted.
 TEST_F(Csv, layerRowsInImperialUnitsWithACommaSeparator) {
   m_service.setMeasurementSystem(MeasurementSystem::IMPERIAL);
+  const csv::Formatter formatter(",", ',', 4);
   ImageLayerItem& item = layer("=cmd|' /C calc'!A0", ImageLayerType::DSM);
   fill(item);
-  const csv::Formatter formatter(",", ',', 4);
   EXPECT_EQ(formatter.toStrings(csv::row::layer::make(item)),
-            quoted({"'=cmd|' /C calc'!A0", "DSM", "2,4711", "1,2355", "-1,0000", "1,0000", "0,2000",
-                    "0,8000", "", "", "1,6404", "0,8202", "", "", "1,9685", "0,4101"}));
+            quoted({"'=cmd|' /C calc'!A0", "DSM", "2,4711", "1,2355", "-3,2808", "3,2808", "0,6562",
+                    "2,6247", "", "", "1,6404", "0,8202", "", "", "1,9685", "0,4101"}));
+  ImageLayerItem& index = layer("NDVI", ImageLayerType::INDEX);
+  fill(index);
+  EXPECT_EQ(formatter.toStrings(csv::row::layer::make(index)).mid(4, 4),
+            quoted({"-1,0000", "1,0000", "0,2000", "0,8000"}));
 }
 
 // Absent figures give empty cells: no histogram (an orthomosaic has none),

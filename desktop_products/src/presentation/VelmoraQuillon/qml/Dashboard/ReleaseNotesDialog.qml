@@ -1,5 +1,5 @@
 // What is new in this release, shown once per release-notes version after
-// sign-in. "Do not show again" switches it off for this version.
+// sign-in (the application records it as seen when it shows it).
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
@@ -10,7 +10,6 @@ Dialog {
     id: dialog
 
     required property QtObject product
-    required property QtObject settings
     property var overlayController: null
 
     objectName: "releaseNotesDialog"
@@ -22,12 +21,6 @@ Dialog {
     standardButtons: Dialog.Ok
     Material.theme: Material.Dark
 
-    onAccepted: {
-        if (dontShowAgain.checked && settings !== null)
-            settings.disableDialog(ApplicationEnum.OverlayControllerDialog.RELEASE_NOTES,
-                                       product.releaseNotesVersion)
-    }
-
     StyleFonts { id: fonts }
 
     contentItem: Column {
@@ -35,7 +28,7 @@ Dialog {
 
         ScrollView {
             width: parent.width
-            height: dialog.availableHeight - dontShowAgain.height - learnMore.height - 24
+            height: dialog.availableHeight - learnMore.height - 12
             clip: true
             Label {
                 objectName: "releaseNotesText"
@@ -54,11 +47,6 @@ Dialog {
                                        .arg(qsTr("Read the full release notes"))
             textFormat: Text.StyledText
             onLinkActivated: Qt.openUrlExternally(link)
-        }
-        CheckBox {
-            id: dontShowAgain
-            objectName: "dontShowAgain"
-            text: qsTr("Do not show again")
         }
     }
 }

@@ -11,20 +11,27 @@ ColumnLayout {
     // The ExportPdfController whose layersToExportModel is shown.
     property var controller: null
     // The controller sets its initial index before it resets the list:
-    // these bindings follow the reset.
+    // these bindings follow the count, which is read again on every change
+    // of the list (the list may be filled before this item exists).
     readonly property int elevationRow: layerCount > 0 && controller.initialSelectedLayerIndex === 0 ? 1 : 0
     readonly property bool hasElevation: layerCount > 0
                                          && controller.initialSelectedLayerIndex !== elevationRow
                                          && elevationRow < layerCount
-    property int layerCount: controller ? controller.layersToExportModel.rowCount() : 0
+    property int layerCount: 0
+
+    function recount() {
+        layerCount = controller ? controller.layersToExportModel.rowCount() : 0
+    }
 
     objectName: "exportLayersSelection"
+    onControllerChanged: recount()
+    Component.onCompleted: recount()
 
     Connections {
         target: selection.controller ? selection.controller.layersToExportModel : null
-        function onModelReset() {
-            selection.layerCount = selection.controller.layersToExportModel.rowCount()
-        }
+        function onModelReset() { selection.recount() }
+        function onRowsInserted() { selection.recount() }
+        function onRowsRemoved() { selection.recount() }
     }
 
     CheckBox {

@@ -14,8 +14,9 @@ Pane {
     property var currentProject: null
     property var mapService: null
     property var localizationService: null
-    // The logged-in user's id, for the contact details of customised reports.
-    property string userId: ""
+    // The signed-in user, whose contact details customised reports carry.
+    property QtObject loginController: null
+    readonly property string userId: loginController ? loginController.userId : ""
     readonly property alias controller: pdf
 
     objectName: "exportPdfOptions"
