@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "Common/image/Image.h"
@@ -92,9 +94,45 @@ GDALColorInterp colorInterpretation(image::BandType type) {
   }
 }
 
-std::string diskSpaceText(const std::string& path) {
-  return "Cannot write in " + path +
-         ". Free disk space: " + utils::bytesToHuman(filesystem::freeDiskSpaceBytes(path));
+// Keeps GDAL's own messages out of the log while the pixels go to the file, as a full disk
+// makes every block write fail with two of them, and keeps the first failure's text: the later
+// ones ("Write error at scanline ...") no longer say why.
+class QuietGdalErrors {
+ public:
+  QuietGdalErrors() { CPLPushErrorHandlerEx(&QuietGdalErrors::record, this); }
+  ~QuietGdalErrors() { CPLPopErrorHandler(); }
+  QuietGdalErrors(const QuietGdalErrors&) = delete;
+  QuietGdalErrors& operator=(const QuietGdalErrors&) = delete;
+
+  // The first failure's message without the name of the function that raised it
+  // ("_tiffWriteProc:").
+  std::string reason() const {
+    std::string text = m_first.empty() ? std::string(CPLGetLastErrorMsg()) : m_first;
+    const std::size_t colon = text.find(':');
+    if (colon != std::string::npos && colon > 0 &&
+        std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(colon),
+                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }))
+      text.erase(0, colon + 1);
+    return text.empty() ? std::string("unknown error") : text;
+  }
+
+ private:
+  static void CPL_STDCALL record(CPLErr level, CPLErrorNum, const char* message) {
+    auto* self = static_cast<QuietGdalErrors*>(CPLGetErrorHandlerUserData());
+    if (level >= CE_Failure && self->m_first.empty() && message != nullptr) self->m_first = message;
+  }
+
+  std::string m_first;
+};
+
+// The first failure of a file's writes, with GDAL's reason; `logged` tells and remembers
+// whether one was logged already.
+void logWriteFailure(const std::string& path, bool& logged, const QuietGdalErrors& errors) {
+  if (std::exchange(logged, true)) return;
+  QUARN_LOG(log::LogLevel::ERROR) << "Cannot write " << path << ": " << errors.reason()
+                                  << " (free disk space: "
+                                  << utils::bytesToHuman(filesystem::freeDiskSpaceBytes(path))
+                                  << ")";
 }
 
 void removeSideFiles(const std::string& path) {
@@ -108,8 +146,10 @@ void removeSideFiles(const std::string& path) {
 }
 
 template <typename T>
-bool writeBlock(GDALDataset& dataset, const std::string& path, const image::Image<T>& image,
-                const std::vector<std::size_t>& order, long top, long left) {
+bool writeBlock(GDALDataset& dataset, const std::string& path, bool& failureLogged,
+                const image::Image<T>& image, const std::vector<std::size_t>& order, long top,
+                long left) {
+  const QuietGdalErrors quiet;
   CPLErrorReset();
   for (std::size_t i = 0; i < image.numLayers(); ++i) {
     GDALRasterBand* band = dataset.GetRasterBand(static_cast<int>(i) + 1);
@@ -118,13 +158,8 @@ bool writeBlock(GDALDataset& dataset, const std::string& path, const image::Imag
         GF_Write, static_cast<int>(left), static_cast<int>(top), static_cast<int>(image.cols()),
         static_cast<int>(image.rows()), pixels, static_cast<int>(image.cols()),
         static_cast<int>(image.rows()), band->GetRasterDataType(), 0, 0);
-    if (result != CE_None) {
-      QUARN_LOG(log::LogLevel::ERROR)
-          << "Error while trying to write layer " << order[i] << " - " << CPLGetLastErrorMsg();
-      return false;
-    }
-    if (CPLGetLastErrorNo() != 0) {
-      QUARN_LOG(log::LogLevel::ERROR) << CPLGetLastErrorMsg() << " -- " << diskSpaceText(path);
+    if (result != CE_None || CPLGetLastErrorNo() != 0) {
+      logWriteFailure(path, failureLogged, quiet);
       return false;
     }
   }
@@ -132,8 +167,8 @@ bool writeBlock(GDALDataset& dataset, const std::string& path, const image::Imag
 }
 
 template <typename T>
-void writeCornerMark(GDALDataset& dataset, const std::string& path, const image::Image<T>& image,
-                     const std::vector<std::size_t>& order) {
+void writeCornerMark(GDALDataset& dataset, const std::string& path, bool& failureLogged,
+                     const image::Image<T>& image, const std::vector<std::size_t>& order) {
   const std::size_t alpha = image::layerIndexByBandType(image.bands(), image::BandType::ALPHA);
   if (alpha >= image.numLayers() || image.rows() < kCornerRows || image.cols() < kCornerCols) {
     return;
@@ -156,7 +191,7 @@ void writeCornerMark(GDALDataset& dataset, const std::string& path, const image:
       }
     }
   }
-  writeBlock(dataset, path, mark, order, kMarkOffset, kMarkOffset);
+  writeBlock(dataset, path, failureLogged, mark, order, kMarkOffset, kMarkOffset);
 }
 
 image::Image<float> maskedFloatCopy(const image::Image<float>& image) {
@@ -277,6 +312,9 @@ TiffWriter::~TiffWriter() {
     return;
   }
   flush(true, true);
+  // A file that failed is deleted at close; what GDAL says about it then adds nothing.
+  std::optional<QuietGdalErrors> quiet;
+  if (m_impl->writeFailureLogged) quiet.emplace();
   GDALClose(GDALDataset::ToHandle(m_impl->dataset));
 }
 
@@ -318,10 +356,11 @@ bool TiffWriter::writeMatching(const image::ImageBase& image, long top, long lef
         return false;
       }
     }
-    const bool written = writeBlock(*d.dataset, d.path, typed, order, top, left);
+    const bool written =
+        writeBlock(*d.dataset, d.path, d.writeFailureLogged, typed, order, top, left);
     if constexpr (!std::is_same_v<T, float>) {
       if (written && withCornerMark && top == 0 && left == 0) {
-        writeCornerMark(*d.dataset, d.path, typed, order);
+        writeCornerMark(*d.dataset, d.path, d.writeFailureLogged, typed, order);
       }
     }
     return written;
@@ -329,15 +368,13 @@ bool TiffWriter::writeMatching(const image::ImageBase& image, long top, long lef
 }
 
 bool TiffWriter::flush(bool suppressOnError, bool logError) {
+  const QuietGdalErrors quiet;
   CPLErrorReset();
   m_impl->dataset->FlushCache(false);
   if (CPLGetLastErrorNo() == 0) {
     return true;
   }
-  if (logError) {
-    QUARN_LOG(log::LogLevel::ERROR)
-        << CPLGetLastErrorMsg() << " -- " << diskSpaceText(m_impl->path);
-  }
+  if (logError) logWriteFailure(m_impl->path, m_impl->writeFailureLogged, quiet);
   if (suppressOnError) {
     markSuppressOnClose();
   }
@@ -351,6 +388,7 @@ bool TiffWriter::flushRows(long endRow) {
   int blockHeight = 0;
   dataset.GetRasterBand(1)->GetBlockSize(&blockWidth, &blockHeight);
   const long blocksAcross = (dataset.GetRasterXSize() + blockWidth - 1) / blockWidth;
+  const QuietGdalErrors quiet;
   CPLErrorReset();
   // blocks already written are no longer cached: flushing them again costs a look-up
   for (long top = 0; top < rows && std::min(top + blockHeight, rows) <= endRow;
@@ -362,7 +400,7 @@ bool TiffWriter::flushRows(long endRow) {
         dataset.GetRasterBand(band)->FlushBlock(static_cast<int>(column), blockRow);
   }
   if (CPLGetLastErrorNo() == 0) return true;
-  QUARN_LOG(log::LogLevel::ERROR) << CPLGetLastErrorMsg() << " -- " << diskSpaceText(m_impl->path);
+  logWriteFailure(m_impl->path, m_impl->writeFailureLogged, quiet);
   markSuppressOnClose();
   return false;
 }
