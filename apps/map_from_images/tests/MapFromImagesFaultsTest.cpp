@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,44 @@ TEST_P(MapFromImagesOnASmallDisk, failsTheRunAndLeavesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(ShareOfTheRasters, MapFromImagesOnASmallDisk,
                          ::testing::Values(0.75, 0.99));
+
+// A disk that passes the free-space check and fills during the run (here a file-size limit of a
+// share of the rasters): at a quarter the orthomosaic's composition fails, at nine tenths the
+// overviews. The run fails, and one line says which file could not be written and why, without
+// GDAL's message for every failed block.
+class MapFromImagesOnADiskThatFills : public ::testing::TestWithParam<double> {};
+
+TEST_P(MapFromImagesOnADiskThatFills, saysOnceWhichFileFailedAndWhy) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  const std::uintmax_t whole = brightonRasterBytes();
+  if (whole == 0) GTEST_SKIP() << "the run on the ordinary disk wrote no rasters";
+  const ChildResult result = velmora::sys::testing::runOnSmallDisk(
+      static_cast<std::size_t>(GetParam() * static_cast<double>(whole)),
+      [](const std::string& disk) {
+        const std::string output = disk + "/out";
+        const RunResult run = runMapFromImages({kBrightonImages, output});
+        if (contains(run.output, kMeshRouteUnavailable)) return true;
+        std::vector<std::string> failureLines;
+        std::istringstream lines(run.output);
+        for (std::string line; std::getline(lines, line);) {
+          if (contains(line, "File too large") || contains(line, "GDAL failure"))
+            failureLines.push_back(line);
+        }
+        const bool passed = run.status == kFailed && failureLines.size() == 1 &&
+                            contains(failureLines[0], output + "/orthomosaic.") &&
+                            contains(failureLines[0], ": File too large") &&
+                            contains(run.output, "the run failed; nothing written") &&
+                            folderContent(output).empty();
+        if (!passed) std::cerr << "status " << run.status << "\n" << run.output;
+        return passed;
+      },
+      false);
+  if (result == ChildResult::SKIPPED) GTEST_SKIP() << "cannot limit the file size";
+  EXPECT_EQ(result, ChildResult::PASSED);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShareOfTheRasters, MapFromImagesOnADiskThatFills,
+                         ::testing::Values(0.25, 0.9));
 
 TEST_F(MapFromImagesFaults, aStopWhileTheCameraGraphIsBuiltCancelsTheRun) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();

@@ -311,8 +311,8 @@ TEST_F(AddOverviewsTest, cogKeepsRasterWhenItCannotBeMovedAside) {
 
 // A disk that fills while the pyramid is added: too small by a page (the end of the file, with
 // the directories that closing writes) or by half of what the pyramid adds (its blocks). The build
-// is a failure, and the raster has no overviews that GDAL reads. One test per case, as each runs in
-// a fresh process of its own.
+// is a failure, told in one line, and the raster has no overviews that GDAL reads. One test per
+// case, as each runs in a fresh process of its own.
 class AddOverviewsOnAFullDisk : public ::testing::TestWithParam<bool> {};
 
 TEST_P(AddOverviewsOnAFullDisk, isAFailure) {
@@ -334,10 +334,22 @@ TEST_P(AddOverviewsOnAFullDisk, isAFailure) {
       static_cast<std::size_t>(room), [&](const std::string& disk) {
         const std::string path = disk + "/raster.tif";
         if (!filesystem::copy(raster, path)) return false;
-        const bool built = addOverviews(path, {}, OverviewsMode::INTERNAL, false, false, "");
+        bool built = false;
+        std::vector<std::string> errors;
+        {
+          const quarn::testing::LogCapture capture;
+          built = addOverviews(path, {}, OverviewsMode::INTERNAL, false, false, "");
+          errors = capture.texts(log::LogLevel::ERROR);
+        }
         const bool failed = !built && gdalOverviewCount(path) <= 0;
         if (!failed) std::cerr << "built " << built << ", overviews " << gdalOverviewCount(path);
-        return failed;
+        // one line, with the file and the reason, instead of GDAL's for every failed block
+        const bool toldOnce =
+            errors.size() == 1 &&
+            (errors[0].find(path + ": No space left on device") != std::string::npos ||
+             errors[0].find(path + ": File too large") != std::string::npos);
+        for (const std::string& error : errors) std::cerr << error;
+        return failed && toldOnce;
       });
   if (result == velmora::sys::testing::ChildResult::SKIPPED) {
     GTEST_SKIP() << "cannot simulate a small disk";

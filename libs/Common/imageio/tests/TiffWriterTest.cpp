@@ -19,6 +19,7 @@
 #include "Common/utils/testing/ExceptionMessage.h"
 #include "Common/utils/testing/LogCapture.h"
 #include "Velmora/sys/File.h"
+#include "Velmora/sys/testing/SmallDisk.h"
 #include "Velmora/sys/testing/TemporaryFolder.h"
 
 namespace quarn::imageio {
@@ -534,6 +535,57 @@ TEST(TiffWriter, suppressedFileIsDeletedOnClose) {
     writer.markSuppressOnClose();
   }
   EXPECT_FALSE(exists(path));
+}
+
+// A disk that fills while the blocks are written: the log says once which file and why, GDAL's
+// messages for every failed block stay out of it, and the torn file is deleted.
+TEST(TiffWriter, aFullDiskIsLoggedOnceWithTheFileAndTheReason) {
+  constexpr std::size_t kDiskBytes = 256 * 1024;
+  const velmora::sys::testing::ChildResult result =
+      velmora::sys::testing::runOnSmallDisk(kDiskBytes, [](const std::string& disk) {
+        const std::string path = disk + "/full.tif";
+        const std::vector<image::Band> bands = multispectralBands(1);
+        constexpr long kSide = 1024;  // 1 MB of noise: no compression makes it fit
+        constexpr long kStrip = 256;
+        image::Image<std::uint8_t> noise;
+        noise.allocate(1, kStrip, kSide, true, 0);
+        noise.layers[0].band = bands[0];
+        std::uint32_t state = 12345;
+        const auto fill = [&] {
+          for (long r = 0; r < kStrip; ++r)
+            for (long c = 0; c < kSide; ++c) {
+              state = state * 1664525u + 1013904223u;
+              noise.layers[0].data(r, c) = static_cast<std::uint8_t>(state >> 24);
+            }
+        };
+        const quarn::testing::LogCapture capture(log::LogLevel::DEBUG);
+        {
+          TiffWriterOptions options;
+          options.tiled = true;
+          TiffWriter writer(path, kSide, kSide, bands, StorageType::UINT8, options);
+          for (long top = 0; top < kSide; top += kStrip) {
+            fill();
+            writer.write(noise, top, 0);
+            writer.flushRows(top + kStrip);
+          }
+        }
+        std::size_t errors = 0;
+        bool named = false;  // the one ERROR line says which file and why
+        for (const auto& line : capture.lines()) {
+          if (line.level != log::LogLevel::ERROR) continue;
+          ++errors;
+          named = line.text.find("Cannot write " + path + ": ") != std::string::npos &&
+                  (line.text.find("No space left on device") != std::string::npos ||
+                   line.text.find("File too large") != std::string::npos);
+          std::cerr << line.text << "\n";
+        }
+        // GDAL may hold a block's failure until the file is closed; the close then deletes it.
+        const bool left = exists(velmora::sys::file::Path(path));
+        if (left) std::cerr << path << " was left\n";
+        return errors == 1 && named && !left;
+      });
+  if (result == velmora::sys::testing::ChildResult::SKIPPED) GTEST_SKIP() << "no small disk";
+  EXPECT_EQ(result, velmora::sys::testing::ChildResult::PASSED);
 }
 
 TEST(GeoTiffWriter, refusedProjectionThrows) {

@@ -33,11 +33,13 @@ namespace detail {
 // In the fresh test process: makes writing more than `bytes` into `folder` fail, runs
 // `scenario(folder)` on this thread and exits with its result. The mount namespace is this
 // thread's own, so threads that the scenario starts see the small disk and threads started
-// earlier do not; the file-size limit holds for every thread.
+// earlier do not; the file-size limit holds for every thread. Without `mayMount`, always the
+// file-size limit.
 [[noreturn]] inline void runScenarioAndExit(const std::string& folder, std::size_t bytes,
-                                            const std::function<bool(const std::string&)>& scenario) {
+                                            const std::function<bool(const std::string&)>& scenario,
+                                            bool mayMount = true) {
   const std::string size = "size=" + std::to_string(bytes);
-  const bool mounted = ::unshare(CLONE_NEWNS) == 0 &&
+  const bool mounted = mayMount && ::unshare(CLONE_NEWNS) == 0 &&
                        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
                        ::mount("tmpfs", folder.c_str(), "tmpfs", 0, size.c_str()) == 0;
   if (!mounted) {
@@ -90,14 +92,19 @@ inline ChildResult rerunCurrentTestInFreshProcess(const std::string& folder) {
 // big inputs it reads before the call. `scenario` returns true for success; what it finds
 // wrong it should print to standard error, which the test's output shows.
 //
+// With `mayMount` false the child always runs under the file-size limit: the volume keeps its
+// own free space, so a check of the free space before the work passes and the writes fail
+// later, as when another program fills the disk during a run.
+//
 // The child is not a fork of this process, whose earlier tests may have started threads that a
 // fork would lack (a library's worker pool, waited on forever): it is the test binary started
 // again, running only this test, which reaches this call and runs the scenario there. The test
 // runs from its start in the child, so it makes this call once.
 inline ChildResult runOnSmallDisk(std::size_t bytes,
-                                  const std::function<bool(const std::string&)>& scenario) {
+                                  const std::function<bool(const std::string&)>& scenario,
+                                  bool mayMount = true) {
   if (const char* folder = std::getenv(kSmallDiskChildVariable))
-    detail::runScenarioAndExit(folder, bytes, scenario);
+    detail::runScenarioAndExit(folder, bytes, scenario, mayMount);
   namespace fs = std::filesystem;
   std::string folder = (fs::temp_directory_path() / "quarn_small_disk.XXXXXX").string();
   if (::mkdtemp(folder.data()) == nullptr) return ChildResult::SKIPPED;

@@ -174,11 +174,8 @@ void removeEventFiles(const QDir& dir, const QStringList& names) {
   }
 }
 
-}  // namespace
-
-void dumpEvents(const std::deque<QJsonObject>& events, const std::deque<QJsonArray>& bulks,
+void dumpLocked(const std::deque<QJsonObject>& events, const std::deque<QJsonArray>& bulks,
                 const std::string& folder) {
-  const std::lock_guard<std::mutex> lock(g_mutex);
   QString name = kFileName;
   if (!g_baseName.empty()) name = QString::fromStdString(g_baseName) + '.' + name;
   // A writer made for another folder or user (a save that ran late, a new
@@ -194,11 +191,11 @@ void dumpEvents(const std::deque<QJsonObject>& events, const std::deque<QJsonArr
   g_writer->write(text.mid(1, text.size() - 2).toStdString() + ',');
 }
 
-std::deque<QJsonArray> loadEvents(const QString& folder) {
-  const std::lock_guard<std::mutex> lock(g_mutex);
+std::deque<QJsonArray> loadLocked(const QString& folder) {
   QUARN_LOG(LogLevel::DEBUG) << "Mixpanel: Loading events of base name '" << g_baseName
                              << "' from folder " << folder.toStdString();
   g_writer.reset();
+  g_loadedFile.clear();
   const QDir dir(folder);
   if (!std::exchange(g_leftoversChecked, true)) {
     std::deque<QJsonArray> leftover = loadLeftover(dir);
@@ -228,6 +225,29 @@ std::deque<QJsonArray> loadEvents(const QString& folder) {
   }
   if (result.empty()) removeEventFiles(dir, names);
   return result;
+}
+
+}  // namespace
+
+void dumpEvents(const std::deque<QJsonObject>& events, const std::deque<QJsonArray>& bulks,
+                const std::string& folder) {
+  const std::lock_guard<std::mutex> lock(g_mutex);
+  dumpLocked(events, bulks, folder);
+}
+
+std::deque<QJsonArray> loadEvents(const QString& folder) {
+  const std::lock_guard<std::mutex> lock(g_mutex);
+  return loadLocked(folder);
+}
+
+std::deque<QJsonArray> dumpAndLoadEvents(const std::deque<QJsonObject>& events,
+                                         const std::deque<QJsonArray>& bulks,
+                                         const QString& folder, QString& asideFile) {
+  const std::lock_guard<std::mutex> lock(g_mutex);
+  dumpLocked(events, bulks, folder.toStdString());
+  std::deque<QJsonArray> bulksRead = loadLocked(folder);
+  asideFile = std::exchange(g_loadedFile, QString());
+  return bulksRead;
 }
 
 QString takeLoadedEventsFile() {

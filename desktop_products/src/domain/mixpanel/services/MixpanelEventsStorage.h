@@ -44,6 +44,14 @@ void dumpEvents(const std::deque<QJsonObject>& events, const std::deque<QJsonArr
 // no file yields anything, the matching files are deleted.
 std::deque<QJsonArray> loadEvents(const QString& folder);
 
+// dumpEvents, then loadEvents, with no other call between them; `asideFile`
+// receives the file that load moved aside (what takeLoadedEventsFile would
+// give). A writer that keeps sending what it wrote so leaves no unread file
+// behind for the next rotations to drop.
+std::deque<QJsonArray> dumpAndLoadEvents(const std::deque<QJsonObject>& events,
+                                         const std::deque<QJsonArray>& bulks,
+                                         const QString& folder, QString& asideFile);
+
 // The aside file of the last load that yielded bulks, once; empty otherwise.
 QString takeLoadedEventsFile();
 

@@ -170,6 +170,10 @@ void MixpanelService::onEventsLoaded() {
   LoadedEvents loaded = m_loadWatcher.result();
   QUARN_LOG(LogLevel::DEBUG) << "Mixpanel: Done loading events from file, " << loaded.bulks.size()
                              << " bulks loaded.";
+  queueLoadedEvents(std::move(loaded));
+}
+
+void MixpanelService::queueLoadedEvents(LoadedEvents loaded) {
   if (loaded.bulks.empty()) return;
   int queued = 0;
   for (QJsonArray& bulk : loaded.bulks) {
@@ -214,7 +218,7 @@ void MixpanelService::onOffline() {
     m_currentBulk = QJsonArray();
   }
   if (static_cast<int>(m_events.size()) >= m_offlineThreshold || !m_bulks.empty()) {
-    saveEventsInFile();
+    saveEventsInFile(m_sendingAllowed);
   }
 }
 
@@ -224,7 +228,7 @@ void MixpanelService::setLastEventToOffline() {
   m_currentEvent["params"] = QJsonObject::fromVariantMap(params);
 }
 
-void MixpanelService::saveEventsInFile() {
+void MixpanelService::saveEventsInFile(bool readBack) {
   const QString folder = application::paths::logFolder();
   QUARN_LOG(LogLevel::DEBUG) << "Mixpanel: Saving events to folder " << folder.toStdString() << ", "
                              << m_events.size() << " single events, " << m_bulks.size() << " bulks";
@@ -233,17 +237,40 @@ void MixpanelService::saveEventsInFile() {
   QStringList done = std::exchange(m_filesToRemove, {});
   done += std::exchange(m_loadedFiles, {});
   m_loadedBulksPending = 0;
-  auto* watcher = new QFutureWatcher<void>();
-  connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher] {
-    m_saveFuture = QFuture<void>();
-    watcher->deleteLater();
-  });
-  m_saveFuture =
-      QtConcurrent::run([events = std::move(m_events), bulks = std::move(m_bulks), folder, done] {
-        dumpEvents(events, bulks, folder.toStdString());
-        removeLoadedEventsFiles(done);
-      });
-  watcher->setFuture(m_saveFuture);
+  if (readBack) {
+    // Sending goes on: the written file is taken back at once and its records
+    // queued as a bulk. Left unread, it would be rotated away by the second
+    // save after it, as saves follow each other without a load while new
+    // events keep the queue full.
+    auto* watcher = new QFutureWatcher<LoadedEvents>();
+    connect(watcher, &QFutureWatcher<LoadedEvents>::finished, this,
+            [this, watcher, session = m_sessionId] {
+              m_saveFuture = QFuture<void>();
+              watcher->deleteLater();
+              if (session == m_sessionId) queueLoadedEvents(watcher->result());
+            });
+    const QFuture<LoadedEvents> save =
+        QtConcurrent::run([events = std::move(m_events), bulks = std::move(m_bulks), folder, done] {
+          LoadedEvents loaded;
+          loaded.bulks = dumpAndLoadEvents(events, bulks, folder, loaded.file);
+          removeLoadedEventsFiles(done);
+          return loaded;
+        });
+    m_saveFuture = save;
+    watcher->setFuture(save);
+  } else {
+    auto* watcher = new QFutureWatcher<void>();
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher] {
+      m_saveFuture = QFuture<void>();
+      watcher->deleteLater();
+    });
+    m_saveFuture =
+        QtConcurrent::run([events = std::move(m_events), bulks = std::move(m_bulks), folder, done] {
+          dumpEvents(events, bulks, folder.toStdString());
+          removeLoadedEventsFiles(done);
+        });
+    watcher->setFuture(m_saveFuture);
+  }
   m_events.clear();
   m_bulks.clear();
 }
@@ -257,7 +284,7 @@ void MixpanelService::onCloseCleanup() {
   m_sendingState = IDLE;
   if (!m_currentEvent.isEmpty()) m_events.push_back(std::exchange(m_currentEvent, {}));
   if (!m_currentBulk.isEmpty()) m_bulks.push_back(std::exchange(m_currentBulk, {}));
-  saveEventsInFile();
+  saveEventsInFile(false);
   // The application quits right after: without waiting, the pool write may
   // never run.
   const QFuture<void> save = m_saveFuture;

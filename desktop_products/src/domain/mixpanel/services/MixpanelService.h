@@ -6,7 +6,9 @@
 // time: single events first, one per request, then the bulks read back from
 // the offline files. Until sending is allowed, and after a failed send, the
 // records stay queued and go to the offline files once 30 have piled up; at
-// quit everything queued goes there.
+// quit everything queued goes there. A write while sending is allowed takes
+// its records back at once as a bulk, the file staying as their copy until
+// they are sent.
 //
 // A process-wide singleton on the main thread. addEvent may be called from
 // any thread; everything else runs on the service's thread. File input and
@@ -76,8 +78,11 @@ class MixpanelService : public QObject {
   void addSessionID(QMultiMap<QString, QVariant>& properties) const;
   void handleSendMixpanelEventsResult(cloud::GenericStatus status);
   void onEventsLoaded();
+  void queueLoadedEvents(LoadedEvents loaded);
   void setLastEventToOffline();
-  void saveEventsInFile();
+  // Writes both queues to the offline files and empties them; with
+  // `readBack`, takes the written records back as a bulk to send next.
+  void saveEventsInFile(bool readBack);
   void send(const QJsonArray& events);
 
   const int m_offlineThreshold = 30;

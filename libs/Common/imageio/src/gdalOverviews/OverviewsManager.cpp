@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Common/imageio/src/geotiffReaderIo/detail/ReadLimits.h"
+#include "Common/imageio/src/geotiffWriterIo/detail/QuietGdalErrors.h"
 #include "Common/utils/Deferred.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/Log.h"
@@ -228,6 +229,7 @@ bool OverviewsManager::createOverviews(const utils::Progress& progress, bool for
 
   velmora::gdal::clearLastError();
   const OverviewThreads threads;
+  const QuietGdalErrors quiet;
   const CPLErr built = target->BuildOverviews(resampling.c_str(), static_cast<int>(factors.size()),
                                               factors.data(), 0, nullptr, forwardProgress,
                                               const_cast<utils::Progress*>(&progress), nullptr);
@@ -238,8 +240,8 @@ bool OverviewsManager::createOverviews(const utils::Progress& progress, bool for
   }
   if (built != CE_None || CPLGetLastErrorType() == CE_Failure ||
       CPLGetLastErrorType() == CE_Fatal) {
-    QUARN_LOG(log::LogLevel::ERROR)
-        << "Couldn't create overviews for " << m_path << velmora::gdal::lastErrorReason();
+    QUARN_LOG(log::LogLevel::ERROR) << "Couldn't create overviews for " << m_path << ": "
+                                    << quiet.reason();
     return false;
   }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "Common/image/Image.h"
@@ -12,6 +13,7 @@
 #include "Common/image/metadataHelpers.h"
 #include "Common/imageio/include/imageio/ImageIoError.h"
 #include "Common/imageio/include/imageio/TiffRelatedFiles.h"
+#include "Common/imageio/src/geotiffWriterIo/detail/QuietGdalErrors.h"
 #include "Common/imageio/src/geotiffWriterIo/detail/TiffWriterImpl.h"
 #include "Common/imageio/src/metadataIo/XmpBandMetadata.h"
 #include "Common/utils/DateTime.h"
@@ -92,9 +94,14 @@ GDALColorInterp colorInterpretation(image::BandType type) {
   }
 }
 
-std::string diskSpaceText(const std::string& path) {
-  return "Cannot write in " + path +
-         ". Free disk space: " + utils::bytesToHuman(filesystem::freeDiskSpaceBytes(path));
+// The first failure of a file's writes, with GDAL's reason; `logged` tells and remembers
+// whether one was logged already.
+void logWriteFailure(const std::string& path, bool& logged, const QuietGdalErrors& errors) {
+  if (std::exchange(logged, true)) return;
+  QUARN_LOG(log::LogLevel::ERROR) << "Cannot write " << path << ": " << errors.reason()
+                                  << " (free disk space: "
+                                  << utils::bytesToHuman(filesystem::freeDiskSpaceBytes(path))
+                                  << ")";
 }
 
 void removeSideFiles(const std::string& path) {
@@ -108,8 +115,10 @@ void removeSideFiles(const std::string& path) {
 }
 
 template <typename T>
-bool writeBlock(GDALDataset& dataset, const std::string& path, const image::Image<T>& image,
-                const std::vector<std::size_t>& order, long top, long left) {
+bool writeBlock(GDALDataset& dataset, const std::string& path, bool& failureLogged,
+                const image::Image<T>& image, const std::vector<std::size_t>& order, long top,
+                long left) {
+  const QuietGdalErrors quiet;
   CPLErrorReset();
   for (std::size_t i = 0; i < image.numLayers(); ++i) {
     GDALRasterBand* band = dataset.GetRasterBand(static_cast<int>(i) + 1);
@@ -118,13 +127,8 @@ bool writeBlock(GDALDataset& dataset, const std::string& path, const image::Imag
         GF_Write, static_cast<int>(left), static_cast<int>(top), static_cast<int>(image.cols()),
         static_cast<int>(image.rows()), pixels, static_cast<int>(image.cols()),
         static_cast<int>(image.rows()), band->GetRasterDataType(), 0, 0);
-    if (result != CE_None) {
-      QUARN_LOG(log::LogLevel::ERROR)
-          << "Error while trying to write layer " << order[i] << " - " << CPLGetLastErrorMsg();
-      return false;
-    }
-    if (CPLGetLastErrorNo() != 0) {
-      QUARN_LOG(log::LogLevel::ERROR) << CPLGetLastErrorMsg() << " -- " << diskSpaceText(path);
+    if (result != CE_None || CPLGetLastErrorNo() != 0) {
+      logWriteFailure(path, failureLogged, quiet);
       return false;
     }
   }
@@ -132,8 +136,8 @@ bool writeBlock(GDALDataset& dataset, const std::string& path, const image::Imag
 }
 
 template <typename T>
-void writeCornerMark(GDALDataset& dataset, const std::string& path, const image::Image<T>& image,
-                     const std::vector<std::size_t>& order) {
+void writeCornerMark(GDALDataset& dataset, const std::string& path, bool& failureLogged,
+                     const image::Image<T>& image, const std::vector<std::size_t>& order) {
   const std::size_t alpha = image::layerIndexByBandType(image.bands(), image::BandType::ALPHA);
   if (alpha >= image.numLayers() || image.rows() < kCornerRows || image.cols() < kCornerCols) {
     return;
@@ -156,7 +160,7 @@ void writeCornerMark(GDALDataset& dataset, const std::string& path, const image:
       }
     }
   }
-  writeBlock(dataset, path, mark, order, kMarkOffset, kMarkOffset);
+  writeBlock(dataset, path, failureLogged, mark, order, kMarkOffset, kMarkOffset);
 }
 
 image::Image<float> maskedFloatCopy(const image::Image<float>& image) {
@@ -277,6 +281,9 @@ TiffWriter::~TiffWriter() {
     return;
   }
   flush(true, true);
+  // A file that failed is deleted at close; what GDAL says about it then adds nothing.
+  std::optional<QuietGdalErrors> quiet;
+  if (m_impl->writeFailureLogged) quiet.emplace();
   GDALClose(GDALDataset::ToHandle(m_impl->dataset));
 }
 
@@ -318,10 +325,11 @@ bool TiffWriter::writeMatching(const image::ImageBase& image, long top, long lef
         return false;
       }
     }
-    const bool written = writeBlock(*d.dataset, d.path, typed, order, top, left);
+    const bool written =
+        writeBlock(*d.dataset, d.path, d.writeFailureLogged, typed, order, top, left);
     if constexpr (!std::is_same_v<T, float>) {
       if (written && withCornerMark && top == 0 && left == 0) {
-        writeCornerMark(*d.dataset, d.path, typed, order);
+        writeCornerMark(*d.dataset, d.path, d.writeFailureLogged, typed, order);
       }
     }
     return written;
@@ -329,15 +337,13 @@ bool TiffWriter::writeMatching(const image::ImageBase& image, long top, long lef
 }
 
 bool TiffWriter::flush(bool suppressOnError, bool logError) {
+  const QuietGdalErrors quiet;
   CPLErrorReset();
   m_impl->dataset->FlushCache(false);
   if (CPLGetLastErrorNo() == 0) {
     return true;
   }
-  if (logError) {
-    QUARN_LOG(log::LogLevel::ERROR)
-        << CPLGetLastErrorMsg() << " -- " << diskSpaceText(m_impl->path);
-  }
+  if (logError) logWriteFailure(m_impl->path, m_impl->writeFailureLogged, quiet);
   if (suppressOnError) {
     markSuppressOnClose();
   }
@@ -351,6 +357,7 @@ bool TiffWriter::flushRows(long endRow) {
   int blockHeight = 0;
   dataset.GetRasterBand(1)->GetBlockSize(&blockWidth, &blockHeight);
   const long blocksAcross = (dataset.GetRasterXSize() + blockWidth - 1) / blockWidth;
+  const QuietGdalErrors quiet;
   CPLErrorReset();
   // blocks already written are no longer cached: flushing them again costs a look-up
   for (long top = 0; top < rows && std::min(top + blockHeight, rows) <= endRow;
@@ -362,7 +369,7 @@ bool TiffWriter::flushRows(long endRow) {
         dataset.GetRasterBand(band)->FlushBlock(static_cast<int>(column), blockRow);
   }
   if (CPLGetLastErrorNo() == 0) return true;
-  QUARN_LOG(log::LogLevel::ERROR) << CPLGetLastErrorMsg() << " -- " << diskSpaceText(m_impl->path);
+  logWriteFailure(m_impl->path, m_impl->writeFailureLogged, quiet);
   markSuppressOnClose();
   return false;
 }

@@ -10,6 +10,7 @@
 #include "Common/imageio/include/imageio/OverviewsManager.h"
 #include "Common/imageio/include/imageio/TiffReader.h"
 #include "Common/imageio/include/imageio/TiffWriterOptions.h"
+#include "Common/imageio/src/geotiffWriterIo/detail/QuietGdalErrors.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/Log.h"
 #include "Velmora/ioimage/gdal/Gdal.h"
@@ -90,10 +91,14 @@ bool addOverviews(const std::string& path, const std::function<bool(float)>& pro
   // Closing writes the file's directories: a close that fails leaves a file that no reader
   // opens, whatever the build said.
   velmora::gdal::clearLastError();
+  const QuietGdalErrors quiet;
   GDALClose(GDALDataset::ToHandle(dataset.release()));
   if (CPLGetLastErrorType() == CE_Failure || CPLGetLastErrorType() == CE_Fatal) {
-    QUARN_LOG(log::LogLevel::ERROR)
-        << "Couldn't write the overviews of " << path << velmora::gdal::lastErrorReason();
+    // after a failed build, its line has told why
+    if (built) {
+      QUARN_LOG(log::LogLevel::ERROR)
+          << "Couldn't write the overviews of " << path << ": " << quiet.reason();
+    }
     return false;
   }
   return built;

@@ -250,6 +250,38 @@ TEST_F(MixpanelServiceTest, allOfAThousandEventsArriveUnderRandomFailures) {
   }
 }
 
+// Three failed sends, each with a full queue behind it, write three fragments
+// before any load: each is bigger than a file's limit, so a second rotation
+// would drop the first.
+TEST_F(MixpanelServiceTest, threeFailedSavesInARowLoseNoRecord) {
+  ASSERT_TRUE(m_server.plan(kPath, {"500", "500", "500"}));
+  const quarn::testing::LogCapture log(LogLevel::DEBUG);
+  const auto saves = [&log] {
+    int count = 0;
+    for (const auto& line : log.lines())
+      count += line.text.find("Mixpanel: Saving events") != std::string::npos ? 1 : 0;
+    return count;
+  };
+  m_service->startProcessing();
+  constexpr int kPerRound = 60;
+  int n = 0;
+  for (int round = 1; round <= 3; ++round) {
+    for (int k = 0; k < kPerRound; ++k) add(n++);  // the first is sent, the rest wait behind it
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saves() >= round; }, 20000)) << round;
+  }
+  QSet<int> seen;
+  const bool all = QTest::qWaitFor(
+      [&] {
+        m_service->sendNextMixpanelEvents();
+        for (const QJsonArray& body : bodies(m_server, "200"))
+          for (const QJsonValue& record : body)
+            seen.insert(record["params"]["NUMBER_OF_DASHBOARD_PROJECTS"].toInt());
+        return seen.size() == n;
+      },
+      20000);
+  EXPECT_TRUE(all) << seen.size() << " of " << n << " records arrived";
+}
+
 // SESSION_ENDED is never sent in its own run: a child adds an event, which
 // stays in flight, and SESSION_ENDED, then quits; this run sends both.
 TEST_F(MixpanelServiceTest, theSessionsLastEventIsSentInTheNextRun) {

@@ -20,6 +20,9 @@ struct TiffWriter::Impl {
   std::int64_t cols = 0;
   image::StorageType storageType = image::StorageType::UINT8;
   GDALDataset* dataset = nullptr;  // owned; closed by ~TiffWriter
+  // The first failed write of the file has been logged; the later ones, as a full disk makes
+  // every block fail, are not.
+  bool writeFailureLogged = false;
 };
 
 }  // namespace quarn::imageio
