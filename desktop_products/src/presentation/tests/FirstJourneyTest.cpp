@@ -7,8 +7,13 @@
 //
 // The user signs in, opens the survey and every page that the project's
 // tools reach: each sidebar that opens shows its page, drawn, and every map
-// overlay is made. The journey works only the controls it finds shown in the
-// window; what the application holds is only read, to say what went wrong.
+// overlay is made. Then, from the start page, the user creates a project,
+// imports the flight's images through the folder chooser, reads the scan's
+// summary and processes them to an orthomosaic and an elevation layer; a
+// second run is cancelled and leaves its project as it was. The journey
+// works only the controls it finds shown in the window (and in the file
+// chooser's own); what the application holds is only read, to say what went
+// wrong.
 // Every step's picture is kept (desktop::testing::Journey).
 //
 // Before the journey, every page that the sidebar and overlay controllers
@@ -25,6 +30,7 @@
 #include <QJSValue>
 #include <QLockFile>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -63,6 +69,7 @@
 #include "presentation/launch/RunApplication.h"
 #include "presentation/tests/InProcessApplication.h"
 #include "testing/JourneyTesting.h"
+#include "testing/QtPrinters.h"
 
 namespace {
 
@@ -99,6 +106,11 @@ struct Run {
   std::unique_ptr<desktop::testing::TileTestServer> tiles;
   std::unique_ptr<QTemporaryDir> storage;
   std::unique_ptr<QTemporaryDir> authority;
+  // A copy of the Brighton flight's images, and an orthomosaic GeoTIFF, for
+  // the imports.
+  std::unique_ptr<QTemporaryDir> images;
+  std::unique_ptr<QTemporaryDir> orthomosaicFolder;
+  QString orthomosaic;
   QString lockPath;
   QString preparationError;
   bool quitRequested = false;
@@ -133,7 +145,8 @@ QString state() {
 }
 
 Journey& journey() {
-  static Journey instance(window(), QStringLiteral("first-%1").arg(kAgriculture ? "ostrel" : "quillon"));
+  static Journey instance(window(),
+                          QStringLiteral("first-%1").arg(kAgriculture ? "ostrel" : "quillon"));
   return instance;
 }
 
@@ -147,7 +160,8 @@ QString noticeTitle() {
 int coloursIn(const QImage& shot, QQuickItem* item) {
   const qreal ratio = shot.devicePixelRatio();
   const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-  const QRect pixels = QRectF(scene.topLeft() * ratio, scene.size() * ratio).toAlignedRect() & shot.rect();
+  const QRect pixels =
+      QRectF(scene.topLeft() * ratio, scene.size() * ratio).toAlignedRect() & shot.rect();
   QSet<QRgb> colours;
   for (int y = pixels.top(); y <= pixels.bottom(); y += 3) {
     for (int x = pixels.left(); x <= pixels.right(); x += 3) colours.insert(shot.pixel(x, y));
@@ -166,7 +180,8 @@ QString storeSurvey() {
   const QString orthomosaic =
       QString::fromStdString(core::testing::brightonOrthomosaic(data.toStdString()));
   if (orthomosaic.isEmpty()) return QStringLiteral("no orthomosaic");
-  if (!presentation::testing::maskWhiteCollar(orthomosaic)) return QStringLiteral("collar not masked");
+  if (!presentation::testing::maskWhiteCollar(orthomosaic))
+    return QStringLiteral("collar not masked");
   const QString elevation = data + "/brighton_dsm.tif";
   if (!QFile::copy(QStringLiteral(QUARN_TEST_DATA_DIR "/brighton-beach-dji/model-median-1m.tif"),
                    elevation) ||
@@ -180,7 +195,8 @@ QString storeSurvey() {
   project.setId(QUuid::createUuid());
   project.setName(kSurveyName);
   project.metaData().setVersion(20);
-  const auto addLayer = [&](const QString& name, application::ImageLayerType type, const QString& file) {
+  const auto addLayer = [&](const QString& name, application::ImageLayerType type,
+                            const QString& file) {
     data::storage::Layer layer;
     layer.setId(QUuid::createUuid());
     layer.setName(name);
@@ -194,6 +210,20 @@ QString storeSurvey() {
       !addLayer(kElevationName, application::ImageLayerType::DSM, elevation) ||
       !store.saveProject(project)) {
     return QStringLiteral("survey not stored");
+  }
+  return {};
+}
+
+// The flight's images, copied beside nothing of the samples.
+QString copyFlightImages() {
+  run().images = std::make_unique<QTemporaryDir>();
+  const QDir samples(QStringLiteral(QUARN_SHARED_DATA_DIR "/brighton-beach-dji/images"));
+  const QStringList names = samples.entryList({QStringLiteral("*.JPG")}, QDir::Files, QDir::Name);
+  if (names.isEmpty()) return QStringLiteral("no flight images");
+  for (const QString& name : names) {
+    if (!QFile::copy(samples.filePath(name), run().images->filePath(name))) {
+      return "cannot copy " + name;
+    }
   }
   return {};
 }
@@ -223,6 +253,11 @@ QString prepare() {
   run().storage = std::make_unique<QTemporaryDir>();
   settings->setStorageFolder(run().storage->path());
   run().lockPath = application::paths::applicationLockFilePath();
+  if (const QString error = copyFlightImages(); !error.isEmpty()) return error;
+  run().orthomosaicFolder = std::make_unique<QTemporaryDir>();
+  run().orthomosaic = QString::fromStdString(
+      core::testing::brightonOrthomosaic(run().orthomosaicFolder->path().toStdString()));
+  if (run().orthomosaic.isEmpty()) return QStringLiteral("no orthomosaic to import");
   return storeSurvey();
 }
 
@@ -321,7 +356,8 @@ class FirstJourney : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(run().preparationError.isEmpty()) << run().preparationError.toStdString();
     ASSERT_NE(window(), nullptr);
-    if (QTest::qWaitForWindowExposed(window()) && !window()->isActive()) window()->requestActivate();
+    if (QTest::qWaitForWindowExposed(window()) && !window()->isActive())
+      window()->requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
   }
 };
@@ -333,12 +369,14 @@ TEST_F(FirstJourney, a1_signsIn) {
   ASSERT_TRUE(j.typeInto("emailField", kEmail));
   ASSERT_TRUE(j.typeInto("passwordField", kPassword));
   ASSERT_TRUE(j.clickNamed("loginButton"));
-  ASSERT_TRUE(j.waitForNamed("localizationPage")) << "notice \"" << noticeTitle().toStdString() << "\"";
+  ASSERT_TRUE(j.waitForNamed("localizationPage"))
+      << "notice \"" << noticeTitle().toStdString() << "\"";
   j.step("localization");
   ASSERT_TRUE(j.clickNamed("applyButton"));
   // The notices of a first start page (the projects' ownership, the release
   // notes) are answered with their first button, as a reader would.
-  for (int i = 0; i < 5 && !j.named("dashboardPage") && j.waitForNamed("notificationButton0", 3000);) {
+  for (int i = 0;
+       i < 5 && !j.named("dashboardPage") && j.waitForNamed("notificationButton0", 3000);) {
     j.step("notice");
     j.clickNamed("notificationButton0");
     QTest::qWait(300);
@@ -419,10 +457,13 @@ void measureADistance(Journey& j) {
   ASSERT_TRUE(desktop::testing::clickOn(area, from));
   QTest::qWait(200);
   ASSERT_TRUE(desktop::testing::clickOn(area, from + QPointF(area->width() / 5, 0)));
-  ASSERT_TRUE(waitUntil([&] {
-    QQuickItem* result = j.named("measurementResult");
-    return result != nullptr && result->property("text").toString().startsWith("Distance: ");
-  }, 5000)) << j.named("measurementResult")->property("text").toString().toStdString();
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        QQuickItem* result = j.named("measurementResult");
+        return result != nullptr && result->property("text").toString().startsWith("Distance: ");
+      },
+      5000))
+      << j.named("measurementResult")->property("text").toString().toStdString();
   j.step("measured");
 }
 
@@ -449,9 +490,9 @@ TEST_F(FirstJourney, a4_theElevationModelIsShown) {
 
 TEST_F(FirstJourney, a5_everyToolShowsItsPages) {
   Journey& j = journey();
-  for (const QString& tool : {QStringLiteral("Export"), QStringLiteral("Indices"),
-                              QStringLiteral("Compare"), QStringLiteral("Measure"),
-                              QStringLiteral("Annotate")}) {
+  for (const QString& tool :
+       {QStringLiteral("Export"), QStringLiteral("Indices"), QStringLiteral("Compare"),
+        QStringLiteral("Measure"), QStringLiteral("Annotate")}) {
     SCOPED_TRACE(tool.toStdString());
     if (kToolsWithoutPage.contains(tool)) {
       std::cout << "Not opened, its page is not built yet: " << tool.toStdString() << std::endl;
@@ -499,7 +540,158 @@ TEST_F(FirstJourney, a7_theImportPageShowsItself) {
   EXPECT_EQ(page->property("project").value<QObject*>(), facade()->currentProject());
 }
 
-TEST_F(FirstJourney, a8_closingTheWindowQuits) {
+// The files of the storage folder's Data folder.
+QStringList dataFiles() {
+  return QDir(application::paths::dataFolder())
+      .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Back from the open project to the start page; an unfinished project is
+// discarded, as the question asks.
+void backToTheStartPage(Journey& j) {
+  if (!j.named("projectView")) return;
+  ASSERT_TRUE(j.clickNamed("backButton"));
+  if (j.waitForNamed("notificationButton0", 3000)) {
+    j.step("leaving-question");
+    ASSERT_TRUE(j.clickText(QStringLiteral("Yes")));
+  }
+}
+
+// From the start page, as this edition offers it: the agriculture edition's
+// new-project card, or this edition's "New map" and the getting-started
+// panel. The new project opens on its import page.
+void createAProject(Journey& j) {
+  ASSERT_TRUE(j.waitForNamed("dashboardPage")) << state().toStdString();
+  if (kAgriculture) {
+    ASSERT_TRUE(j.waitForNamed("newProjectCard"));
+    ASSERT_TRUE(j.clickNamed("newProjectCard"));
+  } else {
+    ASSERT_EQ(j.named("newProjectCard"), nullptr);
+    ASSERT_TRUE(j.clickNamed("newMapButton"));
+    ASSERT_TRUE(j.waitForNamed("gettingStarted"));
+    j.step("getting-started");
+    ASSERT_TRUE(j.clickNamed("createFirstProjectButton"));
+  }
+  ASSERT_TRUE(j.waitForNamed("importImages")) << state().toStdString();
+  EXPECT_EQ(state(), "IMPORT");
+  EXPECT_EQ(facade()->currentProject()->numLayers(), 0);
+  EXPECT_TRUE(facade()->currentProject()->projectName().startsWith(
+      kAgriculture ? QStringLiteral("Unnamed project") : QStringLiteral("Unnamed map")));
+  j.step("new-project");
+}
+
+// In the file chooser that the import page's button `button` opens: `path`
+// typed into the chooser's path field and accepted, as a user may.
+void chooseInTheFileChooser(Journey& j, const QString& button, const QString& path) {
+  ASSERT_TRUE(j.clickNamed(button));
+  QQuickWindow* chooser = desktop::testing::otherShownWindow(j.window());
+  ASSERT_NE(chooser, nullptr) << "no file chooser shown";
+  j.step("chooser", chooser);
+  QQuickItem* pathField = desktop::testing::findShown(
+      chooser->contentItem(), [](QQuickItem* item) { return item->inherits("QQuickTextInput"); });
+  ASSERT_TRUE(desktop::testing::typeInto(pathField, path));
+  j.step("chooser-path", chooser);
+  // The chooser goes with the page that opened it once the press accepts
+  // it: the release goes to it only if it stays.
+  const QPointer<QQuickWindow> shown(chooser);
+  QTest::keyPress(chooser, Qt::Key_Return);
+  if (shown) QTest::keyRelease(chooser, Qt::Key_Return);
+  ASSERT_TRUE(waitUntil([shown] { return !shown || !shown->isVisible(); }, 5000))
+      << "the chooser stays";
+}
+
+// The flight's folder, chosen in the file chooser; the scan ends in its
+// summary.
+void importTheFlightFolder(Journey& j) {
+  ASSERT_NO_FATAL_FAILURE(
+      chooseInTheFileChooser(j, QStringLiteral("importFolderButton"), run().images->path()));
+  ASSERT_TRUE(j.waitForNamed("importDetailsSidebar")) << state().toStdString();
+  ASSERT_TRUE(waitUntil(
+      [&j] {
+        QQuickItem* start = j.named("startProcessingButton");
+        return start != nullptr && start->isEnabled();
+      },
+      60000))
+      << "notice \"" << noticeTitle().toStdString() << "\"";
+  EXPECT_EQ(state(), "SCAN_IMAGES_SUMMARY");
+  j.step("scan-summary");
+}
+
+// "Start processing", through the warnings the scan found, if any, and the
+// run's progress shown.
+void startProcessing(Journey& j) {
+  ASSERT_TRUE(j.clickNamed("startProcessingButton"));
+  QTest::qWait(300);
+  if (j.named("scanImagesWarningsDialog")) {
+    j.step("scan-warnings");
+    ASSERT_TRUE(j.clickNamed("warningsProcess"));
+  }
+  ASSERT_TRUE(j.waitForNamed("progressBar"))
+      << state().toStdString() << ", notice \"" << noticeTitle().toStdString() << "\"";
+  EXPECT_TRUE(facade()->currentProject()->isProcessing());
+  j.step("processing");
+}
+
+TEST_F(FirstJourney, a8_createsAProjectFromTheFlightsImages) {
+  Journey& j = journey();
+  ASSERT_NO_FATAL_FAILURE(backToTheStartPage(j));
+  ASSERT_NO_FATAL_FAILURE(createAProject(j));
+  ASSERT_NO_FATAL_FAILURE(importTheFlightFolder(j));
+  ASSERT_NO_FATAL_FAILURE(startProcessing(j));
+  ASSERT_TRUE(waitUntil([] { return !facade()->currentProject()->isProcessing(); }, 240000))
+      << "the run did not end";
+  ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
+  EXPECT_EQ(noticeTitle(), QString());
+  Project* project = facade()->currentProject();
+  ASSERT_NE(project, nullptr);
+  EXPECT_EQ(project->numLayers(), 2) << state().toStdString();
+  j.step("processed");
+  ASSERT_TRUE(j.clickNamed("layersButton"));
+  ASSERT_TRUE(j.waitForNamed("layerList"));
+  j.step("new-layers");
+  j.press(Qt::Key_Escape);
+  ASSERT_TRUE(waitUntil([&j] { return j.named("layerList") == nullptr; }, 3000));
+}
+
+// A second run, cancelled while it runs: the project stays without layers
+// and the Data folder holds what it held before.
+TEST_F(FirstJourney, a9_aCancelledRunLeavesTheProjectAsItWas) {
+  Journey& j = journey();
+  ASSERT_NO_FATAL_FAILURE(backToTheStartPage(j));
+  ASSERT_NO_FATAL_FAILURE(createAProject(j));
+  const QStringList before = dataFiles();
+  ASSERT_NO_FATAL_FAILURE(importTheFlightFolder(j));
+  ASSERT_NO_FATAL_FAILURE(startProcessing(j));
+  ASSERT_TRUE(j.clickNamed("cancelButton"));
+  ASSERT_TRUE(j.waitForNamed("notificationButton0")) << "no question";
+  j.step("cancel-question");
+  ASSERT_TRUE(j.clickText(QStringLiteral("Yes")));
+  ASSERT_TRUE(waitUntil([] { return !facade()->currentProject()->isProcessing(); }, 60000))
+      << "the run did not end";
+  ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
+  j.step("cancelled");
+  EXPECT_EQ(facade()->currentProject()->numLayers(), 0);
+  EXPECT_EQ(dataFiles(), before);
+}
+
+// An orthomosaic GeoTIFF chosen on the import page of a new project becomes
+// its layer.
+TEST_F(FirstJourney, b0_importsAnOrthomosaic) {
+  Journey& j = journey();
+  ASSERT_NO_FATAL_FAILURE(backToTheStartPage(j));
+  ASSERT_NO_FATAL_FAILURE(createAProject(j));
+  ASSERT_NO_FATAL_FAILURE(
+      chooseInTheFileChooser(j, QStringLiteral("importOrthomosaicButton"), run().orthomosaic));
+  ASSERT_TRUE(waitUntil([] { return facade()->currentProject()->numLayers() == 1; }, 60000))
+      << state().toStdString()
+      << ", notice "
+         " << noticeTitle().toStdString() << "
+         "";
+  ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
+  j.step("orthomosaic-imported");
+}
+
+TEST_F(FirstJourney, b1_closingTheWindowQuits) {
   Journey& j = journey();
   QSignalSpy quitting(facade()->projectService(),
                       &application::services::ApplicationProjectsService::triggerQuitApplication);
