@@ -258,6 +258,9 @@ QString prepare() {
   run().orthomosaic = QString::fromStdString(
       core::testing::brightonOrthomosaic(run().orthomosaicFolder->path().toStdString()));
   if (run().orthomosaic.isEmpty()) return QStringLiteral("no orthomosaic to import");
+  if (!presentation::testing::maskWhiteCollar(run().orthomosaic)) {
+    return QStringLiteral("collar of the orthomosaic to import not masked");
+  }
   return storeSurvey();
 }
 
@@ -617,9 +620,15 @@ void importTheFlightFolder(Journey& j) {
   j.step("scan-summary");
 }
 
-// "Start processing", through the warnings the scan found, if any, and the
-// run's progress shown.
+// "Start processing", with the processing options the scan opened applied
+// as they are, through the warnings the scan found, if any, and the run's
+// progress shown.
 void startProcessing(Journey& j) {
+  if (QQuickItem* options = j.named("processingSettingsDialog")) {
+    ASSERT_TRUE(
+        desktop::testing::clickOn(desktop::testing::findShownNamed(options, "applyButton")));
+    ASSERT_TRUE(waitUntil([&j] { return j.named("processingSettingsDialog") == nullptr; }, 3000));
+  }
   ASSERT_TRUE(j.clickNamed("startProcessingButton"));
   QTest::qWait(300);
   if (j.named("scanImagesWarningsDialog")) {
@@ -638,6 +647,14 @@ TEST_F(FirstJourney, a8_createsAProjectFromTheFlightsImages) {
   ASSERT_NO_FATAL_FAILURE(createAProject(j));
   ASSERT_NO_FATAL_FAILURE(importTheFlightFolder(j));
   ASSERT_NO_FATAL_FAILURE(startProcessing(j));
+  // The bar moves on while the run goes on.
+  ASSERT_TRUE(waitUntil(
+      [&j] {
+        QQuickItem* bar = j.named("progressBar");
+        return bar == nullptr || bar->property("value").toDouble() > 0.05;
+      },
+      240000));
+  if (facade()->currentProject()->isProcessing()) j.step("processing-progress");
   ASSERT_TRUE(waitUntil([] { return !facade()->currentProject()->isProcessing(); }, 240000))
       << "the run did not end";
   ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
