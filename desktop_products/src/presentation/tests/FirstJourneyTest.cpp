@@ -666,6 +666,15 @@ TEST_F(FirstJourney, a8_createsAProjectFromTheFlightsImages) {
   ASSERT_TRUE(j.clickNamed("layersButton"));
   ASSERT_TRUE(j.waitForNamed("layerList"));
   j.step("new-layers");
+  // The elevation model, chosen in the list, is shown instead.
+  const QString elevation = kAgriculture ? QStringLiteral("Surface Model") : kElevationName;
+  AbstractLayerItem* shown = project->selectedLayer();
+  ASSERT_TRUE(j.clickText(elevation));
+  ASSERT_TRUE(waitUntil([&] { return project->selectedLayer() != shown; }, 5000));
+  // Its overviews are made first, under the bar.
+  QTest::qWait(500);
+  ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
+  j.step("new-elevation");
   j.press(Qt::Key_Escape);
   ASSERT_TRUE(waitUntil([&j] { return j.named("layerList") == nullptr; }, 3000));
 }
