@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -79,14 +80,48 @@ inline bool waitUntil(const std::function<bool()>& condition, int ms = 30000) {
   return QTest::qWaitFor(condition, ms);
 }
 
+// Types `text` into `input`, in whichever window shows it, once a click gave
+// it the focus; what it held is replaced.
+inline bool typeInto(QQuickItem* input, const QString& text) {
+  if (!clickOn(input) || !waitUntil([input] { return input->hasActiveFocus(); }, 3000)) {
+    return false;
+  }
+  QQuickWindow* window = input->window();
+  QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+  for (const QChar c : text) {
+    if (c.unicode() > 0x7f) return false;  // the key events of QTest carry Latin-1 keys only
+    QTest::keyClick(window, c.toLatin1());
+  }
+  return true;
+}
+
+// The shown window other than `window` (a file chooser opens its own),
+// made active for the keys; null when none is shown after `ms`.
+inline QQuickWindow* otherShownWindow(const QQuickWindow* window, int ms = 10000) {
+  QQuickWindow* other = nullptr;
+  waitUntil(
+      [&] {
+        for (QWindow* shown : QGuiApplication::topLevelWindows()) {
+          auto* quick = qobject_cast<QQuickWindow*>(shown);
+          if (quick != nullptr && quick != window && quick->isVisible()) other = quick;
+        }
+        return other != nullptr;
+      },
+      ms);
+  if (other != nullptr) {
+    other->requestActivate();
+    if (!QTest::qWaitForWindowActive(other)) return nullptr;
+  }
+  return other;
+}
+
 // One journey through a window: finds and works its shown controls, and
 // keeps a picture of every step as NN-<step>.png in its folder, which it
 // empties first.
 class Journey {
  public:
   Journey(QQuickWindow* window, const QString& name)
-      : m_window(window),
-        m_folder(QStringLiteral(QUARN_SCREENSHOT_DIR "/journeys/") + name) {
+      : m_window(window), m_folder(QStringLiteral(QUARN_SCREENSHOT_DIR "/journeys/") + name) {
     QDir(m_folder).removeRecursively();
     QDir().mkpath(m_folder);
   }
@@ -111,25 +146,20 @@ class Journey {
 
   // Types `text` into the shown field named `field`, once it has the focus.
   bool typeInto(const QString& field, const QString& text) const {
-    QQuickItem* input = named(field);
-    if (!clickOn(input) || !waitUntil([input] { return input->hasActiveFocus(); }, 3000)) {
-      return false;
-    }
-    for (const QChar c : text) {
-      if (c.unicode() > 0x7f) return false;  // the key events of QTest carry Latin-1 keys only
-      QTest::keyClick(m_window, c.toLatin1());
-    }
-    return true;
+    return testing::typeInto(named(field), text);
   }
 
   void press(Qt::Key key) const { QTest::keyClick(m_window, key); }
 
-  // The window as drawn now, kept as the next numbered step; its path.
-  QString step(const QString& what) {
+  // The window (or `shown`, another one it opened) as drawn now, kept as the
+  // next numbered step; its path.
+  QString step(const QString& what, QQuickWindow* shown = nullptr) {
     QTest::qWait(150);  // images, fonts and animations arrive in their own time
-    const QImage shot = grab(*m_window);
-    const QString path =
-        QStringLiteral("%1/%2-%3.png").arg(m_folder).arg(++m_steps, 2, 10, QLatin1Char('0')).arg(what);
+    const QImage shot = grab(shown != nullptr ? *shown : *m_window);
+    const QString path = QStringLiteral("%1/%2-%3.png")
+                             .arg(m_folder)
+                             .arg(++m_steps, 2, 10, QLatin1Char('0'))
+                             .arg(what);
     EXPECT_TRUE(shot.save(path)) << path.toStdString();
     return path;
   }

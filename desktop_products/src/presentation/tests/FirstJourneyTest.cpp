@@ -6,7 +6,12 @@
 // deletes the second project from its card's menu, opens the survey and
 // every page that the project's tools reach: each sidebar that opens shows
 // its page, drawn, and every map overlay is made; the open survey is renamed
-// from its menu. The journey works only the controls it finds shown in the
+// from its menu. Then, from the start page, the user creates a project,
+// imports the flight's images through the folder chooser, reads the scan's
+// summary and processes them to an orthomosaic and an elevation layer; a
+// second run is cancelled and leaves its project as it was; an orthomosaic
+// GeoTIFF becomes a new project's layer. The file chooser's own window is
+// worked as a user would. The journey works only the controls it finds shown in the
 // window; what the application holds is only read, to say what went wrong.
 // Every step's picture is kept (desktop::testing::Journey).
 //
@@ -18,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJSValue>
@@ -27,17 +33,23 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <iostream>
 #include <map>
 #include <memory>
 #include <set>
 
+#include "domain/core/ApplicationPaths.h"
+#include "domain/core/entities/Project.h"
+#include "domain/core/helpers/statistics/testing/LayerRasters.h"
 #include "domain/core/services/overlay/MapOverlayController.h"
 #include "domain/core/services/overlay/OverlayController.h"
 #include "presentation/VelmoraQuillon/controllers/ProjectLeftSidebarController.h"
 #include "presentation/VelmoraQuillon/controllers/ProjectRightSidebarController.h"
+#include "presentation/tests/InProcessApplication.h"
 #include "presentation/tests/JourneyApplication.h"
+#include "testing/QtPrinters.h"
 
 namespace {
 
@@ -50,6 +62,7 @@ using presentation::testing::facade;
 using presentation::testing::kElevationName;
 using presentation::testing::kSecondProjectName;
 using presentation::testing::kSurveyName;
+using presentation::testing::noticeTitle;
 using presentation::testing::secondProjectId;
 using presentation::testing::state;
 using presentation::testing::surveyId;
@@ -249,8 +262,8 @@ TEST_F(FirstJourney, a1c_aProjectIsDeletedFromItsCardAfterTheQuestion) {
       waitUntil([&] { return j.named("projectCard_" + secondProjectId()) == nullptr; }, 5000));
   EXPECT_EQ(j.showing(kSecondProjectRenamed), nullptr);
   EXPECT_NE(j.named("projectCard_" + surveyId()), nullptr);
-  EXPECT_TRUE(presentation::testing::noticeTitle().isEmpty())
-      << presentation::testing::noticeTitle().toStdString();
+  EXPECT_TRUE(noticeTitle().isEmpty())
+      << noticeTitle().toStdString();
   j.step("deleted");
 }
 
@@ -423,7 +436,204 @@ TEST_F(FirstJourney, a7_theImportPageShowsItself) {
   EXPECT_EQ(page->property("project").value<QObject*>(), facade()->currentProject());
 }
 
-TEST_F(FirstJourney, a8_closingTheWindowQuits) {
+// A copy of the Brighton flight's images, made on first use beside nothing
+// of the samples.
+QString flightImages() {
+  static QTemporaryDir folder;
+  static const bool copied = [] {
+    const QDir samples(QStringLiteral(QUARN_SHARED_DATA_DIR "/brighton-beach-dji/images"));
+    const QStringList names = samples.entryList({QStringLiteral("*.JPG")}, QDir::Files);
+    for (const QString& name : names) {
+      if (!QFile::copy(samples.filePath(name), folder.filePath(name))) return false;
+    }
+    return !names.isEmpty();
+  }();
+  return copied ? folder.path() : QString();
+}
+
+// An orthomosaic GeoTIFF outside the storage folder, made on first use.
+QString orthomosaicToImport() {
+  static QTemporaryDir folder;
+  static const QString path = [] {
+    const QString made =
+        QString::fromStdString(core::testing::brightonOrthomosaic(folder.path().toStdString()));
+    return !made.isEmpty() && presentation::testing::maskWhiteCollar(made) ? made : QString();
+  }();
+  return path;
+}
+
+// The files of the storage folder's Data folder.
+QStringList dataFiles() {
+  return QDir(application::paths::dataFolder())
+      .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Back from the open project to the start page; an unfinished project is
+// discarded, as the question asks.
+void backToTheStartPage(Journey& j) {
+  if (!j.named("projectView")) return;
+  ASSERT_TRUE(j.clickNamed("backButton"));
+  if (j.waitForNamed("notificationButton0", 3000)) {
+    j.step("leaving-question");
+    ASSERT_TRUE(j.clickText(QStringLiteral("Yes")));
+  }
+}
+
+// From the start page, as this edition offers it: the agriculture edition's
+// new-project card, or this edition's "New map" and the getting-started
+// panel. The new project opens on its import page.
+void createAProject(Journey& j) {
+  ASSERT_TRUE(j.waitForNamed("dashboardPage")) << state().toStdString();
+  if (kAgriculture) {
+    ASSERT_TRUE(j.waitForNamed("newProjectCard"));
+    ASSERT_TRUE(j.clickNamed("newProjectCard"));
+  } else {
+    ASSERT_EQ(j.named("newProjectCard"), nullptr);
+    ASSERT_TRUE(j.clickNamed("newMapButton"));
+    ASSERT_TRUE(j.waitForNamed("gettingStarted"));
+    j.step("getting-started");
+    ASSERT_TRUE(j.clickNamed("createFirstProjectButton"));
+  }
+  ASSERT_TRUE(j.waitForNamed("importImages")) << state().toStdString();
+  EXPECT_EQ(state(), "IMPORT");
+  EXPECT_EQ(facade()->currentProject()->numLayers(), 0);
+  EXPECT_TRUE(facade()->currentProject()->projectName().startsWith(
+      kAgriculture ? QStringLiteral("Unnamed project") : QStringLiteral("Unnamed map")));
+  j.step("new-project");
+}
+
+// In the file chooser that the import page's button `button` opens: `path`
+// typed into the chooser's path field and accepted, as a user may.
+void chooseInTheFileChooser(Journey& j, const QString& button, const QString& path) {
+  ASSERT_TRUE(j.clickNamed(button));
+  QQuickWindow* chooser = desktop::testing::otherShownWindow(j.window());
+  ASSERT_NE(chooser, nullptr) << "no file chooser shown";
+  j.step("chooser", chooser);
+  QQuickItem* pathField = desktop::testing::findShown(
+      chooser->contentItem(), [](QQuickItem* item) { return item->inherits("QQuickTextInput"); });
+  ASSERT_TRUE(desktop::testing::typeInto(pathField, path));
+  j.step("chooser-path", chooser);
+  // The chooser goes with the page that opened it once the press accepts
+  // it: the release goes to it only if it stays.
+  const QPointer<QQuickWindow> shown(chooser);
+  QTest::keyPress(chooser, Qt::Key_Return);
+  if (shown) QTest::keyRelease(chooser, Qt::Key_Return);
+  ASSERT_TRUE(waitUntil([shown] { return !shown || !shown->isVisible(); }, 5000))
+      << "the chooser stays";
+}
+
+// The flight's folder, chosen in the file chooser; the scan ends in its
+// summary.
+void importTheFlightFolder(Journey& j) {
+  ASSERT_NO_FATAL_FAILURE(
+      chooseInTheFileChooser(j, QStringLiteral("importFolderButton"), flightImages()));
+  ASSERT_TRUE(j.waitForNamed("importDetailsSidebar")) << state().toStdString();
+  ASSERT_TRUE(waitUntil(
+      [&j] {
+        QQuickItem* start = j.named("startProcessingButton");
+        return start != nullptr && start->isEnabled();
+      },
+      60000))
+      << "notice \"" << noticeTitle().toStdString() << "\"";
+  EXPECT_EQ(state(), "SCAN_IMAGES_SUMMARY");
+  j.step("scan-summary");
+}
+
+// "Start processing", with the processing options the scan opened applied
+// as they are, through the warnings the scan found, if any, and the run's
+// progress shown.
+void startProcessing(Journey& j) {
+  if (QQuickItem* options = j.named("processingSettingsDialog")) {
+    ASSERT_TRUE(
+        desktop::testing::clickOn(desktop::testing::findShownNamed(options, "applyButton")));
+    ASSERT_TRUE(waitUntil([&j] { return j.named("processingSettingsDialog") == nullptr; }, 3000));
+  }
+  ASSERT_TRUE(j.clickNamed("startProcessingButton"));
+  QTest::qWait(300);
+  if (j.named("scanImagesWarningsDialog")) {
+    j.step("scan-warnings");
+    ASSERT_TRUE(j.clickNamed("warningsProcess"));
+  }
+  ASSERT_TRUE(j.waitForNamed("progressBar"))
+      << state().toStdString() << ", notice \"" << noticeTitle().toStdString() << "\"";
+  EXPECT_TRUE(facade()->currentProject()->isProcessing());
+  j.step("processing");
+}
+
+TEST_F(FirstJourney, a8_createsAProjectFromTheFlightsImages) {
+  Journey& j = journey();
+  ASSERT_NO_FATAL_FAILURE(backToTheStartPage(j));
+  ASSERT_NO_FATAL_FAILURE(createAProject(j));
+  ASSERT_NO_FATAL_FAILURE(importTheFlightFolder(j));
+  ASSERT_NO_FATAL_FAILURE(startProcessing(j));
+  // The bar moves on while the run goes on.
+  ASSERT_TRUE(waitUntil(
+      [&j] {
+        QQuickItem* bar = j.named("progressBar");
+        return bar == nullptr || bar->property("value").toDouble() > 0.05;
+      },
+      240000));
+  if (facade()->currentProject()->isProcessing()) j.step("processing-progress");
+  ASSERT_TRUE(waitUntil([] { return !facade()->currentProject()->isProcessing(); }, 240000))
+      << "the run did not end";
+  ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
+  EXPECT_EQ(noticeTitle(), QString());
+  Project* project = facade()->currentProject();
+  ASSERT_NE(project, nullptr);
+  EXPECT_EQ(project->numLayers(), 2) << state().toStdString();
+  j.step("processed");
+  ASSERT_TRUE(j.clickNamed("layersButton"));
+  ASSERT_TRUE(j.waitForNamed("layerList"));
+  j.step("new-layers");
+  // The elevation model, chosen in the list, is shown instead.
+  const QString elevation = kAgriculture ? QStringLiteral("Surface Model") : kElevationName;
+  AbstractLayerItem* shown = project->selectedLayer();
+  ASSERT_TRUE(j.clickText(elevation));
+  ASSERT_TRUE(waitUntil([&] { return project->selectedLayer() != shown; }, 5000));
+  // Its overviews are made first, under the bar.
+  QTest::qWait(500);
+  ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
+  j.step("new-elevation");
+  j.press(Qt::Key_Escape);
+  ASSERT_TRUE(waitUntil([&j] { return j.named("layerList") == nullptr; }, 3000));
+}
+
+// A second run, cancelled while it runs: the project stays without layers
+// and the Data folder holds what it held before.
+TEST_F(FirstJourney, a9_aCancelledRunLeavesTheProjectAsItWas) {
+  Journey& j = journey();
+  ASSERT_NO_FATAL_FAILURE(backToTheStartPage(j));
+  ASSERT_NO_FATAL_FAILURE(createAProject(j));
+  const QStringList before = dataFiles();
+  ASSERT_NO_FATAL_FAILURE(importTheFlightFolder(j));
+  ASSERT_NO_FATAL_FAILURE(startProcessing(j));
+  ASSERT_TRUE(j.clickNamed("cancelButton"));
+  ASSERT_TRUE(j.waitForNamed("notificationButton0")) << "no question";
+  j.step("cancel-question");
+  ASSERT_TRUE(j.clickText(QStringLiteral("Yes")));
+  ASSERT_TRUE(waitUntil([] { return !facade()->currentProject()->isProcessing(); }, 60000))
+      << "the run did not end";
+  ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
+  j.step("cancelled");
+  EXPECT_EQ(facade()->currentProject()->numLayers(), 0);
+  EXPECT_EQ(dataFiles(), before);
+}
+
+// An orthomosaic GeoTIFF chosen on the import page of a new project becomes
+// its layer.
+TEST_F(FirstJourney, b0_importsAnOrthomosaic) {
+  Journey& j = journey();
+  ASSERT_NO_FATAL_FAILURE(backToTheStartPage(j));
+  ASSERT_NO_FATAL_FAILURE(createAProject(j));
+  ASSERT_NO_FATAL_FAILURE(
+      chooseInTheFileChooser(j, QStringLiteral("importOrthomosaicButton"), orthomosaicToImport()));
+  ASSERT_TRUE(waitUntil([] { return facade()->currentProject()->numLayers() == 1; }, 60000))
+      << state().toStdString() << ", notice \"" << noticeTitle().toStdString() << "\"";
+  ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
+  j.step("orthomosaic-imported");
+}
+
+TEST_F(FirstJourney, b1_closingTheWindowQuits) {
   presentation::testing::closeWindowUntilItQuits(journey());
 }
 

@@ -34,6 +34,7 @@ ApplicationWindow {
         "mediaController": app.mediaController,
         "busyStateController": app.busyStateController,
         "progressBackend": app.progressBackend,
+        "overlayController": app.overlayController,
         "notificationWindowBackend": app.notificationWindowBackend,
         "measurementSystem": app.measurementSystemHelper,
         "apiProvider": app.apiProvider,
@@ -145,6 +146,9 @@ ApplicationWindow {
                 }
                 function onNewProjectRequested() {
                     window.app.projects.createEmptyProject(ApplicationEnum.ProjectGroupType.NONE, "")
+                }
+                function onGettingStartedRequested() {
+                    window.app.pages.currentPage = ApplicationEnum.ApplicationPage.GETTING_STARTED
                 }
                 function onLogoutRequested() { window.app.loginController.logout() }
             }

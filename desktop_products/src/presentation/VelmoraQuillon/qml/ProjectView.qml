@@ -21,6 +21,11 @@ Rectangle {
     required property var services
     readonly property QtObject project: app ? app.currentProject : null
     readonly property QtObject toolbar: project ? project.toolbarController : null
+    // While work runs the sidebars' content, the toolbar and the maps'
+    // animations are off; while it forbids the map, the maps are too.
+    readonly property QtObject busyState: app ? app.busyStateController : null
+    readonly property bool busy: busyState !== null && busyState.isBusy
+    readonly property bool blocked: busyState !== null && busyState.isBlocked
 
     objectName: "projectView"
     color: palette.neutralDarkest
@@ -43,6 +48,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 48
         color: palette.neutralDarker
+        enabled: !view.busy
 
         Row {
             anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
@@ -189,6 +195,7 @@ Rectangle {
         anchors { left: parent.left; top: toolbarBar.bottom; bottom: parent.bottom }
         project: view.project
         services: view.services
+        contentEnabled: !view.busy
     }
 
     ProjectRightSidebar {
@@ -197,6 +204,7 @@ Rectangle {
         anchors { right: parent.right; top: toolbarBar.bottom; bottom: parent.bottom }
         project: view.project
         services: view.services
+        contentEnabled: !view.busy
     }
 
     Item {
@@ -217,6 +225,8 @@ Rectangle {
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
             width: mapArea.comparing ? parent.width / 2 : parent.width
             app: view.app
+            busy: view.busy
+            enabled: !view.blocked
             position: 0
             displayMode: view.project ? view.project.mapDisplayMode : 0
             shownLayer: view.project ? view.project.selectedLayer : null
@@ -228,6 +238,8 @@ Rectangle {
             active: mapArea.comparing
             sourceComponent: ProjectMapPane {
                 app: view.app
+                busy: view.busy
+                enabled: !view.blocked
                 position: 1
                 displayMode: view.project ? view.project.mapDisplayMode : 0
                 shownLayer: view.project ? view.project.rightMapSelectedLayer : null
@@ -247,6 +259,13 @@ Rectangle {
             objectName: "snapshotFrame"
             map: leftMap.map
             project: view.project
+        }
+
+        BusyIndicator {
+            objectName: "busyIndicator"
+            anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
+            running: view.busy
+            visible: running
         }
     }
 }

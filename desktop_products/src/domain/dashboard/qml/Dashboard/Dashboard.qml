@@ -4,7 +4,9 @@
 // when one is available, and the sidebar
 // with its settings, help and project pages. It binds to `dashboard`, the
 // application's Dashboard service; the host opens projects, the new-project
-// flow and the logout on the signals below.
+// flow and the logout on the signals below. The agriculture edition creates
+// a project from its trailing card; the emergency edition, which has no such
+// card, from its "New map" button through the getting-started panel.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
@@ -33,6 +35,7 @@ Rectangle {
 
     signal projectOpenRequested(string projectId)
     signal newProjectRequested()
+    signal gettingStartedRequested()
     signal logoutRequested()
     signal cameraParametersFileDialogRequested()
 
@@ -117,6 +120,14 @@ Rectangle {
             textFormat: Text.PlainText
             color: palette.primaryBlue
             font.bold: true
+        }
+        Button {
+            objectName: "newMapButton"
+            visible: !root.agricultureEdition
+            highlighted: true
+            text: qsTr("New map")
+            enabled: root.dashboard !== null && root.dashboard.canInteractWithProjects
+            onClicked: root.gettingStartedRequested()
         }
         Button {
             objectName: "settingsButton"

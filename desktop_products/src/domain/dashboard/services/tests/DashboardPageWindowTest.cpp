@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "UiToolkit/theme/Style.h"
@@ -95,8 +96,7 @@ class DashboardPage : public projectService::testing::StoreTest {
   QQuickItem* child(QQuickItem* parent, const QString& name) { return findItem(parent, name); }
   QPointF scenePosition(QQuickItem* it) { return it->mapToScene(QPointF(0, 0)); }
   void shoot(QQuickWindow* window, const char* name) {
-    EXPECT_FALSE(
-        desktop::testing::saveScreenshot(name, desktop::testing::grab(*window)).isEmpty());
+    EXPECT_FALSE(desktop::testing::saveScreenshot(name, desktop::testing::grab(*window)).isEmpty());
   }
 
   LocalizationService m_localization;
@@ -117,9 +117,23 @@ TEST_F(DashboardPage, oneCardPerProjectWithItsFiguresAndWarning) {
     ASSERT_NE(item(window, "projectCard_" + id), nullptr);
   }
   EXPECT_EQ(item(window, "newProjectCard"), nullptr);
+  // This edition's way to a new project: "New map" asks for the
+  // getting-started panel.
+  QQuickItem* newMap = item(window, "newMapButton");
+  ASSERT_NE(newMap, nullptr);
+  EXPECT_TRUE(newMap->isVisible());
+  QQuickItem* page = qobject_cast<QQuickItem*>(
+      m_engine->rootObjects().last()->findChild<QObject*>("dashboardPage"));
+  ASSERT_NE(page, nullptr);
+  QSignalSpy gettingStarted(page, SIGNAL(gettingStartedRequested()));
+  QTest::mouseClick(
+      window, Qt::LeftButton, Qt::NoModifier,
+      newMap->mapToScene(QPointF(newMap->width() / 2, newMap->height() / 2)).toPoint());
+  EXPECT_EQ(gettingStarted.count(), 1);
   QQuickItem* harbourCard = item(window, "projectCard_" + harbour);
   EXPECT_TRUE(child(harbourCard, "fieldSizeText")->isVisible());
-  EXPECT_TRUE(child(harbourCard, "fieldSizeText")->property("text").toString().contains("12.50 ha"));
+  EXPECT_TRUE(
+      child(harbourCard, "fieldSizeText")->property("text").toString().contains("12.50 ha"));
   EXPECT_TRUE(child(harbourCard, "annotationCount")->property("text").toString().startsWith("3"));
   EXPECT_FALSE(child(harbourCard, "warningMark")->isVisible());
   EXPECT_FALSE(child(item(window, "projectCard_" + beach), "fieldSizeText")->isVisible());
@@ -148,6 +162,7 @@ TEST_F(DashboardPage, agricultureEditionShowsTheNewProjectCardAndFarmSections) {
   QQuickWindow* window = show(true);
   ASSERT_NE(window, nullptr);
   EXPECT_NE(item(window, "newProjectCard"), nullptr);
+  EXPECT_FALSE(item(window, "newMapButton")->isVisible());
 
   m_dashboard->dashboardBackend()->setProjectGroup(ProjectGroupType::FARM);
   QTest::qWait(50);
@@ -172,7 +187,9 @@ TEST_F(DashboardPage, sortOrderMovesTheCards) {
   const QString cherry = storeProject("cherry");
   QQuickWindow* window = show(false);
   ASSERT_NE(window, nullptr);
-  const auto x = [&](const QString& id) { return scenePosition(item(window, "projectCard_" + id)).x(); };
+  const auto x = [&](const QString& id) {
+    return scenePosition(item(window, "projectCard_" + id)).x();
+  };
   EXPECT_LT(x(apple), x(cherry));
 
   m_dashboard->dashboardBackend()->setProjectSortOption(ProjectSortOption::NAME_REVERSE);

@@ -12,6 +12,8 @@ Item {
     property int position: 0 // application::MapPosition: LEFT 0, RIGHT 1
     property int displayMode: 0
     property QtObject shownLayer: null
+    // Work runs: the map does not animate.
+    property bool busy: false
     readonly property var map: mapView.map
 
     MapViews.ProjectMap {
@@ -20,6 +22,7 @@ Item {
         anchors.fill: parent
         position: pane.position
         displayMode: pane.displayMode
+        busy: pane.busy
         mapService: pane.app ? pane.app.mapService : null
     }
 

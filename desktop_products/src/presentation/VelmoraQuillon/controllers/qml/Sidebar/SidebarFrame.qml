@@ -8,9 +8,12 @@
 //   sidebarController  ProjectSidebarController: this sidebar's controller,
 //                      through which the page switches the sidebar's content
 // and the application's services in `services` (ProjectView names them).
-// The page is made again when the project changes.
+// The page is made again when the project changes. A page asks for a dialog
+// by its signal dialogRequested(name, properties); the frame has the overlay
+// controller (among the services) open it.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.velmora.Backend 1.0
 
 Pane {
     id: frame
@@ -20,6 +23,8 @@ Pane {
     property QtObject project: null
     property var services: ({})
     property real expandedWidth: 360
+    // Off while work runs: the page shows, greyed, and takes no input.
+    property bool contentEnabled: true
     readonly property alias page: pageLoader.item
     readonly property string pagePath: controller !== null ? String(controller.sidebarContentPath) : ""
 
@@ -37,6 +42,8 @@ Pane {
         id: pageLoader
         objectName: "sidebarPageLoader"
         anchors.fill: parent
+        enabled: frame.contentEnabled
+        opacity: enabled ? 1 : 0.5
 
         function load() {
             if (frame.pagePath === "") {
@@ -51,5 +58,24 @@ Pane {
         }
 
         Component.onCompleted: load()
+    }
+
+    // The dialogs a page may ask for, by name.
+    readonly property var dialogs: ({
+        "PROCESSING_SETTINGS": ApplicationEnum.OverlayControllerDialog.PROCESSING_SETTINGS,
+        "RESTRICT_SCANNED_IMAGE_TYPE": ApplicationEnum.OverlayControllerDialog.RESTRICT_SCANNED_IMAGE_TYPE,
+        "SCAN_IMAGES_WARNINGS": ApplicationEnum.OverlayControllerDialog.SCAN_IMAGES_WARNINGS
+    })
+
+    Connections {
+        target: pageLoader.item
+        ignoreUnknownSignals: true
+        function onDialogRequested(dialog, properties) {
+            if (frame.dialogs[dialog] === undefined || !frame.services.overlayController) {
+                console.error("No dialog " + dialog + " to open for " + frame.pagePath)
+                return
+            }
+            frame.services.overlayController.showDialog(frame.dialogs[dialog], properties)
+        }
     }
 }
