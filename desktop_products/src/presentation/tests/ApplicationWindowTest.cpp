@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QGeoCoordinate>
 #include <QGeoRectangle>
-#include <QLockFile>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -29,8 +28,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
-#include <QTimer>
 
 #include <cmath>
 #include <iostream>
@@ -39,8 +36,6 @@
 #include "application/desktop_common/entities/UIApplication.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/ApplicationFacade.h"
-#include "application/desktop_quillon_assembly/entities/VelmoraOstrelProduct.h"
-#include "application/desktop_quillon_assembly/entities/VelmoraQuillonProduct.h"
 #include "domain/cloud/testing/CloudTestServer.h"
 #include "domain/cloud/testing/CloudTestSession.h"
 #include "domain/core/ApplicationPaths.h"
@@ -51,8 +46,6 @@
 #include "domain/storage/Layer.h"
 #include "domain/storage/Project.h"
 #include "infrastructure/json_storage/JsonStorage.h"
-#include "presentation/VelmoraQuillon/controllers/QmlRegistrator.h"
-#include "presentation/launch/RunApplication.h"
 #include "presentation/tests/InProcessApplication.h"
 #include "testing/WindowTesting.h"
 
@@ -84,7 +77,6 @@ struct Run {
   QString lockPath;
   QString preparationError;
   bool quitRequested = false;
-  int testsResult = 1;
 };
 Run& run() {
   static Run instance;
@@ -264,36 +256,6 @@ QString prepare() {
   settings->setStorageFolder(run().storage->path());
   run().lockPath = application::paths::applicationLockFilePath();
   return storeProjects();
-}
-
-// The cases run from the event loop, once start-up has handed over to it;
-// when they end, the application must be quitting, or it is ended here.
-void runCases() {
-  run().testsResult = RUN_ALL_TESTS();
-  run().cloud.reset();
-  run().tiles.reset();
-  if (!run().quitRequested) {
-    std::cerr << "The application did not quit on its own; ending it." << std::endl;
-    run().testsResult = 1;
-    QCoreApplication::exit(2);
-  }
-}
-
-// Starts the cases once the main event loop turns (start-up has then
-// returned), not from an event processed during start-up.
-void runCasesWhenLooping() {
-  if (QThread::currentThread()->loopLevel() > 0) {
-    runCases();
-  } else {
-    QTimer::singleShot(10, runCasesWhenLooping);
-  }
-}
-
-// Called from the application object's constructor, before start-up.
-void onApplicationCreated() {
-  desktop::testing::failOnQmlWarnings();
-  run().preparationError = prepare();
-  QTimer::singleShot(0, runCasesWhenLooping);
 }
 
 // ---------------------------------------------------------------------------
@@ -565,26 +527,12 @@ TEST_F(ApplicationWindow, a7_closingTheWindowQuits) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  qAddPreRoutine(onApplicationCreated);
-  // Kept until the process ends, as the types it registers are.
-  static QmlRegistrator editionRegistrator;
-  std::unique_ptr<Product> edition;
-  if (kAgriculture) {
-    edition = std::make_unique<VelmoraOstrelProduct>(nullptr);
-  } else {
-    edition = std::make_unique<VelmoraQuillonProduct>(nullptr);
-  }
-  const int exitCode = launch::runApplication(argc, argv, std::move(edition), &editionRegistrator);
-  int result = run().testsResult;
-  if (exitCode != 0) {
-    std::cerr << "The application ended with " << exitCode << ", not 0." << std::endl;
-    result = 1;
-  }
-  QLockFile lock(run().lockPath);
-  if (run().lockPath.isEmpty() || !lock.tryLock(0)) {
-    std::cerr << "The application's lock is still held after it ended." << std::endl;
-    result = 1;
-  }
-  return result;
+  static const presentation::testing::InProcessCases cases{
+      [] { return run().preparationError = prepare(); },
+      [] {
+        run().cloud.reset();
+        run().tiles.reset();
+      },
+      [] { return run().quitRequested; }, [] { return run().lockPath; }};
+  return presentation::testing::runCasesInApplication(argc, argv, kAgriculture, cases);
 }

@@ -28,6 +28,7 @@
 #include <QImage>
 #include <QJSValue>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>

@@ -1,12 +1,36 @@
 #pragma once
 
-// What the programs that run an edition's real window in process prepare
-// before start-up: the cloud test server's authority among the trusted
-// ones, and the survey's orthomosaic as a processed one looks.
+// What the programs that run an edition's real window in process share: the
+// run of the edition's application with the program's test cases inside it,
+// and what they prepare before start-up (a test authority among the trusted
+// ones, the survey's orthomosaic as a processed one looks).
 
 #include <QString>
 
+#include <functional>
+
 namespace presentation::testing {
+
+// What a program hands the run of its cases.
+struct InProcessCases {
+  // Called from the application object's constructor, before start-up:
+  // readies what the cases need (servers, stored records); answers what went
+  // wrong, empty when all is ready. The cases check it themselves.
+  std::function<QString()> prepare;
+  // Lets go of what `prepare` started, once the cases have run.
+  std::function<void()> release;
+  // Whether the cases ended by quitting the application, as they must.
+  std::function<bool()> quitRequested;
+  // The application's lock file, which must be free once it has ended.
+  std::function<QString()> lockPath;
+};
+
+// Runs the edition's application (the agriculture one when `agriculture`)
+// with the program's test cases, run from its event loop once start-up has
+// returned to it. Cases that end without the application quitting end it.
+// Answers the program's exit code: 0 when every case passed, the application
+// quit with 0 on its own and its lock is free.
+int runCasesInApplication(int argc, char** argv, bool agriculture, const InProcessCases& cases);
 
 // Makes the cloud client, which trusts the compiled-in authorities alone,
 // trust `certificate` too: it is mounted among them as a resource file

@@ -7,21 +7,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QLockFile>
 #include <QMetaEnum>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThread>
-#include <QTimer>
 #include <QUuid>
 
 #include <iostream>
 
 #include "application/desktop_common/settings/ApplicationSettings.h"
-#include "application/desktop_quillon_assembly/entities/VelmoraOstrelProduct.h"
-#include "application/desktop_quillon_assembly/entities/VelmoraQuillonProduct.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
@@ -29,8 +24,6 @@
 #include "domain/storage/Layer.h"
 #include "domain/storage/Project.h"
 #include "infrastructure/json_storage/JsonStorage.h"
-#include "presentation/VelmoraQuillon/controllers/QmlRegistrator.h"
-#include "presentation/launch/RunApplication.h"
 #include "presentation/tests/InProcessApplication.h"
 
 namespace presentation::testing {
@@ -51,7 +44,6 @@ struct Run {
   QString secondProjectId;
   QString preparationError;
   bool quitRequested = false;
-  int testsResult = 1;
 };
 Run& run() {
   static Run instance;
@@ -147,32 +139,6 @@ QString prepare() {
   const QString userId = run().cloud->accountUuid();
   if (userId.isEmpty()) return QStringLiteral("the service's account has no uuid");
   return storeSurvey(userId);
-}
-
-void runCases() {
-  run().testsResult = RUN_ALL_TESTS();
-  run().cloud.reset();
-  run().tiles.reset();
-  if (!run().quitRequested) {
-    std::cerr << "The application did not quit on its own; ending it." << std::endl;
-    run().testsResult = 1;
-    QCoreApplication::exit(2);
-  }
-}
-
-void runCasesWhenLooping() {
-  if (QThread::currentThread()->loopLevel() > 0) {
-    runCases();
-  } else {
-    QTimer::singleShot(10, runCasesWhenLooping);
-  }
-}
-
-// Called from the application object's constructor, before start-up.
-void onApplicationCreated() {
-  desktop::testing::failOnQmlWarnings();
-  run().preparationError = prepare();
-  QTimer::singleShot(0, runCasesWhenLooping);
 }
 
 // The popup that shows `item`: its ancestor on the window's overlay.
@@ -279,28 +245,14 @@ void closeWindowUntilItQuits(Journey& j) {
 }
 
 int runJourneyProgram(int argc, char** argv, bool agriculture) {
-  ::testing::InitGoogleTest(&argc, argv);
-  qAddPreRoutine(onApplicationCreated);
-  // Kept until the process ends, as the types it registers are.
-  static QmlRegistrator editionRegistrator;
-  std::unique_ptr<Product> edition;
-  if (agriculture) {
-    edition = std::make_unique<VelmoraOstrelProduct>(nullptr);
-  } else {
-    edition = std::make_unique<VelmoraQuillonProduct>(nullptr);
-  }
-  const int exitCode = launch::runApplication(argc, argv, std::move(edition), &editionRegistrator);
-  int result = run().testsResult;
-  if (exitCode != 0) {
-    std::cerr << "The application ended with " << exitCode << ", not 0." << std::endl;
-    result = 1;
-  }
-  QLockFile lock(run().lockPath);
-  if (run().lockPath.isEmpty() || !lock.tryLock(0)) {
-    std::cerr << "The application's lock is still held after it ended." << std::endl;
-    result = 1;
-  }
-  return result;
+  static const InProcessCases cases{
+      [] { return run().preparationError = prepare(); },
+      [] {
+        run().cloud.reset();
+        run().tiles.reset();
+      },
+      [] { return run().quitRequested; }, [] { return run().lockPath; }};
+  return runCasesInApplication(argc, argv, agriculture, cases);
 }
 
 }  // namespace presentation::testing
