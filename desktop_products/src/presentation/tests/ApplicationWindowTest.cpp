@@ -53,6 +53,8 @@ namespace {
 
 using application::ApplicationPage;
 using desktop::testing::findItem;
+using presentation::testing::facade;
+using presentation::testing::window;
 
 constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
 constexpr int kWaitMs = 30000;
@@ -81,21 +83,6 @@ struct Run {
 Run& run() {
   static Run instance;
   return instance;
-}
-
-UIApplication* application() { return static_cast<UIApplication*>(QCoreApplication::instance()); }
-
-QQuickWindow* window() {
-  QQmlApplicationEngine* engine = application()->qmlEngine();
-  if (engine == nullptr || engine->rootObjects().isEmpty()) return nullptr;
-  return qobject_cast<QQuickWindow*>(engine->rootObjects().first());
-}
-
-application::ApplicationFacade* facade() {
-  QQmlApplicationEngine* engine = application()->qmlEngine();
-  if (engine == nullptr) return nullptr;
-  return qobject_cast<application::ApplicationFacade*>(
-      engine->rootContext()->contextProperty(QStringLiteral("AppManager")).value<QObject*>());
 }
 
 ApplicationPage page() { return facade()->pageService()->page(); }

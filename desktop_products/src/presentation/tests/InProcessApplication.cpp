@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QResource>
 #include <QThread>
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include <iostream>
 #include <memory>
 
+#include "application/desktop_quillon_assembly/ApplicationFacade.h"
 #include "application/desktop_quillon_assembly/entities/VelmoraOstrelProduct.h"
 #include "application/desktop_quillon_assembly/entities/VelmoraQuillonProduct.h"
 #include "presentation/VelmoraQuillon/controllers/QmlRegistrator.h"
@@ -60,6 +63,21 @@ void onApplicationCreated() {
 }
 
 }  // namespace
+
+UIApplication* application() { return static_cast<UIApplication*>(QCoreApplication::instance()); }
+
+QQuickWindow* window() {
+  QQmlApplicationEngine* engine = application()->qmlEngine();
+  if (engine == nullptr || engine->rootObjects().isEmpty()) return nullptr;
+  return qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+}
+
+application::ApplicationFacade* facade() {
+  QQmlApplicationEngine* engine = application()->qmlEngine();
+  if (engine == nullptr) return nullptr;
+  return qobject_cast<application::ApplicationFacade*>(
+      engine->rootContext()->contextProperty(QStringLiteral("AppManager")).value<QObject*>());
+}
 
 int runCasesInApplication(int argc, char** argv, bool agriculture, const InProcessCases& cases) {
   ::testing::InitGoogleTest(&argc, argv);

@@ -5,9 +5,16 @@
 // and what they prepare before start-up (a test authority among the trusted
 // ones, the survey's orthomosaic as a processed one looks).
 
+#include <QQuickWindow>
 #include <QString>
 
 #include <functional>
+
+#include "application/desktop_common/entities/UIApplication.h"
+
+namespace application {
+class ApplicationFacade;
+}
 
 namespace presentation::testing {
 
@@ -31,6 +38,12 @@ struct InProcessCases {
 // Answers the program's exit code: 0 when every case passed, the application
 // quit with 0 on its own and its lock is free.
 int runCasesInApplication(int argc, char** argv, bool agriculture, const InProcessCases& cases);
+
+// The running application, its window (null before it is made) and its
+// facade (read only, to tell what went wrong; null before start-up).
+UIApplication* application();
+QQuickWindow* window();
+application::ApplicationFacade* facade();
 
 // Makes the cloud client, which trusts the compiled-in authorities alone,
 // trust `certificate` too: it is mounted among them as a resource file

@@ -157,21 +157,6 @@ QString storageFolder() { return run().storage ? run().storage->path() : QString
 QString surveyId() { return run().surveyId; }
 QString secondProjectId() { return run().secondProjectId; }
 
-UIApplication* application() { return static_cast<UIApplication*>(QCoreApplication::instance()); }
-
-QQuickWindow* window() {
-  QQmlApplicationEngine* engine = application()->qmlEngine();
-  if (engine == nullptr || engine->rootObjects().isEmpty()) return nullptr;
-  return qobject_cast<QQuickWindow*>(engine->rootObjects().first());
-}
-
-application::ApplicationFacade* facade() {
-  QQmlApplicationEngine* engine = application()->qmlEngine();
-  if (engine == nullptr) return nullptr;
-  return qobject_cast<application::ApplicationFacade*>(
-      engine->rootContext()->contextProperty(QStringLiteral("AppManager")).value<QObject*>());
-}
-
 QString state() {
   Project* project = facade() ? facade()->currentProject() : nullptr;
   return project ? QString::fromLatin1(QMetaEnum::fromType<ProjectState>().valueToKey(

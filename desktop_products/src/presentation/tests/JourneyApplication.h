@@ -22,6 +22,7 @@
 #include "application/desktop_common/entities/UIApplication.h"
 #include "application/desktop_quillon_assembly/ApplicationFacade.h"
 #include "domain/cloud/testing/LocalCloudService.h"
+#include "presentation/tests/InProcessApplication.h"
 #include "testing/JourneyTesting.h"
 
 namespace presentation::testing {
@@ -39,10 +40,6 @@ QString storageFolder();
 QString surveyId();
 QString secondProjectId();
 
-UIApplication* application();
-QQuickWindow* window();
-// Read only, to tell what went wrong.
-application::ApplicationFacade* facade();
 // The open project's state, by name ("no project" when none is open).
 QString state();
 // The title of the notice shown, empty when none is.
