@@ -15,6 +15,8 @@ Rectangle {
     // to the sub pages that ask for them.
     property QtObject settings: null
     property string userId: ""
+    // The localization service, for the language and units menus.
+    property QtObject localization: null
     readonly property QtObject sidebar: dashboard ? dashboard.dashboardSidebarController : null
     readonly property int page: sidebar ? sidebar.page : DashboardSidebarController.Page.INVALID
     readonly property bool subPageShown: sidebar !== null && sidebar.level === DashboardSidebarController.Level.SUB
@@ -87,6 +89,10 @@ Rectangle {
         }
         Repeater {
             model: [
+                { "name": "languageAndRegionEntry", "text": qsTr("Language and region"),
+                  "url": "qrc:/Dashboard/Sidebar/Settings/LanguageAndRegion.qml" },
+                { "name": "unitsEntry", "text": qsTr("Units"),
+                  "url": "qrc:/Dashboard/Sidebar/Settings/Units.qml" },
                 { "name": "dataStorageFolderEntry", "text": qsTr("Data storage folder"),
                   "url": "qrc:/Dashboard/Sidebar/Settings/DataStorageFolder.qml" },
                 { "name": "customPdfReportEntry", "text": qsTr("Customize PDF report"),
@@ -188,13 +194,15 @@ Rectangle {
                 width: parent.width
                 active: panel.subPageShown
                 readonly property url page: active && panel.sidebar ? panel.sidebar.subContentUrl : ""
-                // Every sub-page is made with the panel's settings service and
-                // the signed-in user, and declares those it uses.
+                // Every sub-page is made with the panel's settings and
+                // localization services and the signed-in user, and declares
+                // those it uses.
                 function load() {
                     if (String(page) === "")
                         source = ""
                     else
-                        setSource(page, { "settings": panel.settings, "userId": panel.userId })
+                        setSource(page, { "settings": panel.settings, "userId": panel.userId,
+                                          "localization": panel.localization })
                 }
                 onPageChanged: load()
                 Component.onCompleted: load()
@@ -202,6 +210,7 @@ Rectangle {
                     target: panel
                     function onSettingsChanged() { subPageLoader.load() }
                     function onUserIdChanged() { subPageLoader.load() }
+                    function onLocalizationChanged() { subPageLoader.load() }
                 }
                 onLoaded: item.width = Qt.binding(function() { return subPageLoader.width })
             }

@@ -135,42 +135,42 @@
     <context>
         <name>Dashboard</name>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="86" />
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="87" />
             <source>Projects</source>
             <translation>Projekte</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="119" />
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="125" />
             <source>Version %1 is available</source>
             <translation>Version %1 ist verfügbar</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="128" />
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="134" />
             <source>New map</source>
             <translation>Neue Karte</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="134" />
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="140" />
             <source>Settings</source>
             <translation>Einstellungen</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="140" />
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="146" />
             <source>Help</source>
             <translation>Hilfe</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="166" />
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="172" />
             <source>Demo datasets</source>
             <translation>Beispieldatensätze</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="220" />
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="226" />
             <source>All projects</source>
             <translation>Alle Projekte</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="251" />
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="257" />
             <source>Without group</source>
             <translation>Ohne Gruppe</translation>
         </message>
@@ -246,67 +246,77 @@
     <context>
         <name>DashboardSidebar</name>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="34" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="36" />
             <source>The file cannot be read.</source>
             <translation>Die Datei kann nicht gelesen werden.</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="35" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="37" />
             <source>The file is not a valid camera parameters file.</source>
             <translation>Die Datei ist keine gültige Datei mit Kameraparametern.</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="48" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="50" />
             <source>Settings</source>
             <translation>Einstellungen</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="54" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="56" />
             <source>Camera parameters file</source>
             <translation>Datei mit Kameraparametern</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="62" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="64" />
             <source>None</source>
             <translation>Keine</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="78" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="80" />
             <source>Choose</source>
             <translation>Auswählen</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="82" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="84" />
             <source>Remove</source>
             <translation>Entfernen</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="90" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="92" />
+            <source>Language and region</source>
+            <translation>Sprache und Region</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="94" />
+            <source>Units</source>
+            <translation>Einheiten</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="96" />
             <source>Data storage folder</source>
             <translation>Speicherordner für Daten</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="92" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="98" />
             <source>Customize PDF report</source>
             <translation>PDF-Bericht anpassen</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="104" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="110" />
             <source>Acknowledgements</source>
             <translation>Danksagungen</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="124" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="130" />
             <source>Log out</source>
             <translation>Abmelden</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="136" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="142" />
             <source>Help</source>
             <translation>Hilfe</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="176" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="182" />
             <source>Back</source>
             <translation>Zurück</translation>
         </message>
@@ -1022,6 +1032,24 @@
             <location filename="../../../core/services/indexgenerator/IndexGeneratorBackend.cpp" line="127" />
             <source>Generating Indices…</source>
             <translation>Indizes werden erstellt…</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageAndRegion</name>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/LanguageAndRegion.qml" line="22" />
+            <source>Language</source>
+            <translation>Sprache</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/LanguageAndRegion.qml" line="34" />
+            <source>Country</source>
+            <translation>Land</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/LanguageAndRegion.qml" line="47" />
+            <source>The language changes when you leave this page.</source>
+            <translation>Die Sprache wechselt, wenn Sie diese Seite verlassen.</translation>
         </message>
     </context>
     <context>
@@ -3445,6 +3473,24 @@
             <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="65" />
             <source>Some tiles of the %1 basemap could not be loaded, so the picture shows no basemap there. Check the connection.</source>
             <translation>Einige Kacheln der Grundkarte %1 konnten nicht geladen werden; dort zeigt das Bild keine Grundkarte. Prüfen Sie die Verbindung.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Units</name>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/Units.qml" line="22" />
+            <source>Units</source>
+            <translation>Einheiten</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/Units.qml" line="29" />
+            <source>Metric</source>
+            <translation>Metrisch</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/Units.qml" line="29" />
+            <source>Imperial</source>
+            <translation>Angloamerikanisch</translation>
         </message>
     </context>
     <context>

@@ -159,42 +159,42 @@
     <context>
         <name>Dashboard</name>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="86" />
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="87" />
             <source>Projects</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="119" />
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="125" />
             <source>Version %1 is available</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="128" />
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="134" />
             <source>New map</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="134" />
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="140" />
             <source>Settings</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="140" />
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="146" />
             <source>Help</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="166" />
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="172" />
             <source>Demo datasets</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="220" />
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="226" />
             <source>All projects</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="251" />
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="257" />
             <source>Without group</source>
             <translation type="unfinished" />
         </message>
@@ -270,67 +270,77 @@
     <context>
         <name>DashboardSidebar</name>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="34" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="36" />
             <source>The file cannot be read.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="35" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="37" />
             <source>The file is not a valid camera parameters file.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="48" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="50" />
             <source>Settings</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="54" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="56" />
             <source>Camera parameters file</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="62" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="64" />
             <source>None</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="78" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="80" />
             <source>Choose</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="82" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="84" />
             <source>Remove</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="90" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="92" />
+            <source>Language and region</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="94" />
+            <source>Units</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="96" />
             <source>Data storage folder</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="92" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="98" />
             <source>Customize PDF report</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="104" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="110" />
             <source>Acknowledgements</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="124" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="130" />
             <source>Log out</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="136" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="142" />
             <source>Help</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="176" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="182" />
             <source>Back</source>
             <translation type="unfinished" />
         </message>
@@ -1107,6 +1117,24 @@
         <message>
             <location filename="../../../core/services/indexgenerator/IndexGeneratorBackend.cpp" line="127" />
             <source>Generating Indices…</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LanguageAndRegion</name>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/LanguageAndRegion.qml" line="22" />
+            <source>Language</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/LanguageAndRegion.qml" line="34" />
+            <source>Country</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/LanguageAndRegion.qml" line="47" />
+            <source>The language changes when you leave this page.</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -3620,6 +3648,24 @@
         <message>
             <location filename="../../../core/services/trim/TrimLayersService.cpp" line="229" />
             <source>Trimming…</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Units</name>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/Units.qml" line="22" />
+            <source>Units</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/Units.qml" line="29" />
+            <source>Metric</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/Units.qml" line="29" />
+            <source>Imperial</source>
             <translation type="unfinished" />
         </message>
     </context>
