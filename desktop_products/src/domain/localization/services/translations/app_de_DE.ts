@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
     <context>
+        <name>Acknowledgements</name>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/Acknowledgements.qml" line="20" />
+            <source>Acknowledgements</source>
+            <translation>Danksagungen</translation>
+        </message>
+    </context>
+    <context>
         <name>AnnotationAttachmentsViewer</name>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/AnnotationAttachmentsViewer.qml" line="49" />
@@ -301,22 +309,22 @@
             <translation>PDF-Bericht anpassen</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="110" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="100" />
             <source>Acknowledgements</source>
             <translation>Danksagungen</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="130" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="113" />
             <source>Log out</source>
             <translation>Abmelden</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="142" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="125" />
             <source>Help</source>
             <translation>Hilfe</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="182" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="165" />
             <source>Back</source>
             <translation>Zurück</translation>
         </message>

@@ -2,16 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
     <context>
+        <name>Acknowledgements</name>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/Acknowledgements.qml" line="20" />
+            <source>Acknowledgements</source>
+            <translation>Agradecimientos</translation>
+        </message>
+    </context>
+    <context>
         <name>AnnotationAttachmentsViewer</name>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/AnnotationAttachmentsViewer.qml" line="49" />
             <source>%1 (file not found)</source>
-            <translation type="unfinished" />
+            <translation>%1 (archivo no encontrado)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/AnnotationAttachmentsViewer.qml" line="76" />
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Cerrar</translation>
         </message>
     </context>
     <context>
@@ -19,12 +27,12 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="24" />
             <source>Annotations</source>
-            <translation type="unfinished" />
+            <translation>Anotaciones</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="81" />
             <source>No annotations on this layer yet. Use Annotate to add points, lines and areas.</source>
-            <translation type="unfinished" />
+            <translation>Todavía no hay anotaciones en esta capa. Use «Anotar» para añadir puntos, líneas y áreas.</translation>
         </message>
     </context>
     <context>
@@ -32,15 +40,7 @@
         <message>
             <location filename="../../../core/models/AttachmentModel.cpp" line="37" />
             <source>Attachment %1</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>application::exports::BoundariesController</name>
-        <message>
-            <location filename="../../../export/controllers/BoundariesController.cpp" line="118" />
-            <source>No boundary or obstacle with a shape is checked.</source>
-            <translation type="unfinished" />
+            <translation>Adjunto %1</translation>
         </message>
     </context>
     <context>
@@ -48,20 +48,12 @@
         <message>
             <location filename="../../../core/services/boundary/BoundaryBackend.cpp" line="172" />
             <source>Obstacle</source>
-            <translation type="unfinished" />
+            <translation>Obstáculo</translation>
         </message>
         <message>
             <location filename="../../../core/services/boundary/BoundaryBackend.cpp" line="172" />
             <source>Boundary</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>migration::services::BoundaryMigrator</name>
-        <message>
-            <location filename="../../../migration/services/BoundaryMigrator.cpp" line="196" />
-            <source>Migrating…</source>
-            <translation type="unfinished" />
+            <translation>Límite</translation>
         </message>
     </context>
     <context>
@@ -69,12 +61,12 @@
         <message>
             <location filename="../../../import/circles/CaptureEventCircleRenderBackend.cpp" line="154" />
             <source>Invalid altitude</source>
-            <translation type="unfinished" />
+            <translation>Altitud no válida</translation>
         </message>
         <message>
             <location filename="../../../import/circles/CaptureEventCircleRenderBackend.cpp" line="157" />
             <source>Invalid location</source>
-            <translation type="unfinished" />
+            <translation>Ubicación no válida</translation>
         </message>
     </context>
     <context>
@@ -82,25 +74,17 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="37" />
             <source>Compare</source>
-            <translation type="unfinished" />
+            <translation>Comparar</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="42" />
             <source>Left map</source>
-            <translation type="unfinished" />
+            <translation>Mapa izquierdo</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="49" />
             <source>Right map</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>migration::services::CouchbaseToJsonMigrator</name>
-        <message>
-            <location filename="../../../migration/services/CouchbaseToJsonMigrator.cpp" line="158" />
-            <source>Migrating…</source>
-            <translation type="unfinished" />
+            <translation>Mapa derecho</translation>
         </message>
     </context>
     <context>
@@ -108,52 +92,52 @@
         <message>
             <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="63" />
             <source>Customize PDF report</source>
-            <translation type="unfinished" />
+            <translation>Personalizar el informe PDF</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="69" />
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Nombre</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="81" />
             <source>Address</source>
-            <translation type="unfinished" />
+            <translation>Dirección</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="93" />
             <source>Email address</source>
-            <translation type="unfinished" />
+            <translation>Dirección de correo electrónico</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="111" />
             <source>Please enter a valid email address.</source>
-            <translation type="unfinished" />
+            <translation>Introduzca una dirección de correo válida.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="116" />
             <source>Phone number</source>
-            <translation type="unfinished" />
+            <translation>Número de teléfono</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="147" />
             <source>Add logo</source>
-            <translation type="unfinished" />
+            <translation>Añadir logotipo</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="153" />
             <source>Delete logo</source>
-            <translation type="unfinished" />
+            <translation>Eliminar logotipo</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="160" />
             <source>Select image</source>
-            <translation type="unfinished" />
+            <translation>Elegir imagen</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="161" />
             <source>Images</source>
-            <translation type="unfinished" />
+            <translation>Imágenes</translation>
         </message>
     </context>
     <context>
@@ -161,42 +145,42 @@
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="87" />
             <source>Projects</source>
-            <translation type="unfinished" />
+            <translation>Proyectos</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="125" />
             <source>Version %1 is available</source>
-            <translation type="unfinished" />
+            <translation>La versión %1 está disponible</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="134" />
             <source>New map</source>
-            <translation type="unfinished" />
+            <translation>Mapa nuevo</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="140" />
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Ajustes</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="146" />
             <source>Help</source>
-            <translation type="unfinished" />
+            <translation>Ayuda</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="172" />
             <source>Demo datasets</source>
-            <translation type="unfinished" />
+            <translation>Conjuntos de datos de ejemplo</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="226" />
             <source>All projects</source>
-            <translation type="unfinished" />
+            <translation>Todos los proyectos</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="257" />
             <source>Without group</source>
-            <translation type="unfinished" />
+            <translation>Sin grupo</translation>
         </message>
     </context>
     <context>
@@ -204,67 +188,67 @@
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="86" />
             <source>All projects</source>
-            <translation type="unfinished" />
+            <translation>Todos los proyectos</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="86" />
             <source>Farms</source>
-            <translation type="unfinished" />
+            <translation>Fincas</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="86" />
             <source>Clients</source>
-            <translation type="unfinished" />
+            <translation>Clientes</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="87" />
             <source>Organizations</source>
-            <translation type="unfinished" />
+            <translation>Organizaciones</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="87" />
             <source>Crop types</source>
-            <translation type="unfinished" />
+            <translation>Tipos de cultivo</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="87" />
             <source>Crop varieties</source>
-            <translation type="unfinished" />
+            <translation>Variedades</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="91" />
             <source>(reversed)</source>
-            <translation type="unfinished" />
+            <translation>(inverso)</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="92" />
             <source>Sort by modification date</source>
-            <translation type="unfinished" />
+            <translation>Ordenar por fecha de modificación</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="93" />
             <source>Sort by name</source>
-            <translation type="unfinished" />
+            <translation>Ordenar por nombre</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="272" />
             <source>RGB example</source>
-            <translation type="unfinished" />
+            <translation>Ejemplo RGB</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="273" />
             <source>Example dataset using S.O.D.A with eBee Plus</source>
-            <translation type="unfinished" />
+            <translation>Conjunto de datos de ejemplo de S.O.D.A con eBee Plus</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="275" />
             <source>Multispectral example</source>
-            <translation type="unfinished" />
+            <translation>Ejemplo multiespectral</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="277" />
             <source>Example dataset using Alderwick with eBee Plus</source>
-            <translation type="unfinished" />
+            <translation>Conjunto de datos de ejemplo de Alderwick con eBee Plus</translation>
         </message>
     </context>
     <context>
@@ -272,77 +256,77 @@
         <message>
             <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="36" />
             <source>The file cannot be read.</source>
-            <translation type="unfinished" />
+            <translation>No se puede leer el archivo.</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="37" />
             <source>The file is not a valid camera parameters file.</source>
-            <translation type="unfinished" />
+            <translation>El archivo no es un archivo de parámetros de cámara válido.</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="50" />
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Ajustes</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="56" />
             <source>Camera parameters file</source>
-            <translation type="unfinished" />
+            <translation>Archivo de parámetros de cámara</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="64" />
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Ninguno</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="80" />
             <source>Choose</source>
-            <translation type="unfinished" />
+            <translation>Elegir</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="84" />
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>Quitar</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="92" />
             <source>Language and region</source>
-            <translation type="unfinished" />
+            <translation>Idioma y región</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="94" />
             <source>Units</source>
-            <translation type="unfinished" />
+            <translation>Unidades</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="96" />
             <source>Data storage folder</source>
-            <translation type="unfinished" />
+            <translation>Carpeta de almacenamiento de datos</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="98" />
             <source>Customize PDF report</source>
-            <translation type="unfinished" />
+            <translation>Personalizar el informe PDF</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="110" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="100" />
             <source>Acknowledgements</source>
-            <translation type="unfinished" />
+            <translation>Agradecimientos</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="130" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="113" />
             <source>Log out</source>
-            <translation type="unfinished" />
+            <translation>Cerrar sesión</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="142" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="125" />
             <source>Help</source>
-            <translation type="unfinished" />
+            <translation>Ayuda</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="182" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="165" />
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Atrás</translation>
         </message>
     </context>
     <context>
@@ -350,35 +334,22 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/Sidebar/Settings/DataStorageFolder.qml" line="25" />
             <source>Data storage folder</source>
-            <translation type="unfinished" />
+            <translation>Carpeta de almacenamiento de datos</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/Sidebar/Settings/DataStorageFolder.qml" line="40" />
             <source>The data storage folder cannot be used. Please choose another folder.</source>
-            <translation type="unfinished" />
+            <translation>No se puede usar la carpeta de almacenamiento de datos. Elija otra carpeta.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/Sidebar/Settings/DataStorageFolder.qml" line="46" />
             <source>Choose folder</source>
-            <translation type="unfinished" />
+            <translation>Elegir carpeta</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/Sidebar/Settings/DataStorageFolder.qml" line="53" />
             <source>Choose the data storage folder</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>application::exports::ExportAnnotationsController</name>
-        <message>
-            <location filename="../../../export/controllers/ExportAnnotationsController.cpp" line="166" />
-            <source>The map has no markers to export.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/controllers/ExportAnnotationsController.cpp" line="170" />
-            <source>No marker is checked.</source>
-            <translation type="unfinished" />
+            <translation>Elegir la carpeta de almacenamiento de datos</translation>
         </message>
     </context>
     <context>
@@ -386,7 +357,7 @@
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="21" />
             <source>Zipped shapefile (*.zip)</source>
-            <translation type="unfinished" />
+            <translation>Shapefile comprimido (*.zip)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="22" />
@@ -401,42 +372,42 @@
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="39" />
             <source>Markers</source>
-            <translation type="unfinished" />
+            <translation>Marcadores</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="46" />
             <source>Layer</source>
-            <translation type="unfinished" />
+            <translation>Capa</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="63" />
             <source>%1 of %2 checked</source>
-            <translation type="unfinished" />
+            <translation>%1 de %2 marcados</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="69" />
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Todo</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="76" />
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Ninguno</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="102" />
             <source>The map has no markers.</source>
-            <translation type="unfinished" />
+            <translation>El mapa no tiene marcadores.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="105" />
             <source>Format</source>
-            <translation type="unfinished" />
+            <translation>Formato</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="110" />
             <source>Shapefile (zipped)</source>
-            <translation type="unfinished" />
+            <translation>Shapefile (comprimido)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="110" />
@@ -451,12 +422,12 @@
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="116" />
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportar</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="126" />
             <source>Export markers</source>
-            <translation type="unfinished" />
+            <translation>Exportar marcadores</translation>
         </message>
     </context>
     <context>
@@ -464,57 +435,57 @@
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="34" />
             <source>Statistics</source>
-            <translation type="unfinished" />
+            <translation>Estadísticas</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="42" />
             <source>Layer and marker statistics of the checked layers, as CSV files.</source>
-            <translation type="unfinished" />
+            <translation>Estadísticas de capas y marcadores de las capas marcadas, como archivos CSV.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="46" />
             <source>Layers</source>
-            <translation type="unfinished" />
+            <translation>Capas</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="50" />
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Todo</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="57" />
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Ninguno</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="94" />
             <source>The map has no elevation or index layer.</source>
-            <translation type="unfinished" />
+            <translation>El mapa no tiene capa de elevación ni de índice.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="97" />
             <source>Decimal separator</source>
-            <translation type="unfinished" />
+            <translation>Separador decimal</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="102" />
             <source>Point (1.5)</source>
-            <translation type="unfinished" />
+            <translation>Punto (1.5)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="102" />
             <source>Comma (1,5)</source>
-            <translation type="unfinished" />
+            <translation>Coma (1,5)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="108" />
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportar</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="118" />
             <source>Export statistics into</source>
-            <translation type="unfinished" />
+            <translation>Exportar estadísticas a</translation>
         </message>
     </context>
     <context>
@@ -522,12 +493,12 @@
         <message>
             <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="37" />
             <source>Standard PDF</source>
-            <translation type="unfinished" />
+            <translation>PDF estándar</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="47" />
             <source>Custom PDF</source>
-            <translation type="unfinished" />
+            <translation>PDF personalizado</translation>
         </message>
     </context>
     <context>
@@ -536,53 +507,53 @@
             <location filename="../../../export/ExportLayersBackend.cpp" line="170" />
             <location filename="../../../export/ExportLayersBackend.cpp" line="369" />
             <source>Another export is still running. Wait until it has finished or cancel it.</source>
-            <translation type="unfinished" />
+            <translation>Otra exportación sigue en curso. Espere a que termine o cancélela.</translation>
         </message>
         <message>
             <location filename="../../../export/ExportLayersBackend.cpp" line="217" />
             <source>No image layer is checked for export.</source>
-            <translation type="unfinished" />
+            <translation>No hay ninguna capa de imagen marcada para exportar.</translation>
         </message>
         <message>
             <location filename="../../../export/ExportLayersBackend.cpp" line="226" />
             <source>The layer name "%1" cannot be used as a file name.</source>
-            <translation type="unfinished" />
+            <translation>El nombre de capa «%1» no se puede usar como nombre de archivo.</translation>
         </message>
         <message>
             <location filename="../../../export/ExportLayersBackend.cpp" line="230" />
             <source>The file of the layer "%1" is missing.</source>
-            <translation type="unfinished" />
+            <translation>Falta el archivo de la capa «%1».</translation>
         </message>
         <message>
             <location filename="../../../export/ExportLayersBackend.cpp" line="243" />
             <source>The layer "%1" is not loaded.</source>
-            <translation type="unfinished" />
+            <translation>La capa «%1» no está cargada.</translation>
         </message>
         <message>
             <location filename="../../../export/ExportLayersBackend.cpp" line="276" />
             <location filename="../../../export/ExportLayersBackend.cpp" line="290" />
             <source>The export folder may not lie in the storage's Data folder.</source>
-            <translation type="unfinished" />
+            <translation>La carpeta de exportación no puede estar en la carpeta Data del almacenamiento.</translation>
         </message>
         <message>
             <location filename="../../../export/ExportLayersBackend.cpp" line="311" />
             <source>The file %1 would replace a layer's own data.</source>
-            <translation type="unfinished" />
+            <translation>El archivo %1 reemplazaría los datos propios de una capa.</translation>
         </message>
         <message>
             <location filename="../../../export/ExportLayersBackend.cpp" line="387" />
             <source>The file %1 cannot be replaced: it is read-only or not a file.</source>
-            <translation type="unfinished" />
+            <translation>No se puede reemplazar el archivo %1: es de solo lectura o no es un archivo.</translation>
         </message>
         <message>
             <location filename="../../../export/ExportLayersBackend.cpp" line="395" />
             <source>Cannot write %1: %2</source>
-            <translation type="unfinished" />
+            <translation>No se puede escribir %1: %2</translation>
         </message>
         <message>
             <location filename="../../../export/ExportLayersBackend.cpp" line="404" />
             <source>Exporting…</source>
-            <translation type="unfinished" />
+            <translation>Exportando…</translation>
         </message>
         <message>
             <location filename="../../../export/ExportLayersBackend.cpp" line="455" />
@@ -590,15 +561,7 @@
             <location filename="../../../export/ExportLayersBackend.cpp" line="497" />
             <location filename="../../../export/ExportLayersBackend.cpp" line="511" />
             <source>Could not write %1.</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>quillon::controllers::ExportLayersController</name>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/ExportLayersController.cpp" line="205" />
-            <source>Another export is still running. Wait until it has finished or cancel it.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo escribir %1.</translation>
         </message>
     </context>
     <context>
@@ -606,72 +569,72 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="49" />
             <source>Layers</source>
-            <translation type="unfinished" />
+            <translation>Capas</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="55" />
             <source>Select layers</source>
-            <translation type="unfinished" />
+            <translation>Elegir capas</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="58" />
             <source>Visual</source>
-            <translation type="unfinished" />
+            <translation>Visual</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="65" />
             <source>Elevation</source>
-            <translation type="unfinished" />
+            <translation>Elevación</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="74" />
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Continuar</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="98" />
             <source>Export settings</source>
-            <translation type="unfinished" />
+            <translation>Ajustes de exportación</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="103" />
             <source>Overviews (image pyramids)</source>
-            <translation type="unfinished" />
+            <translation>Vistas generales (pirámides de imagen)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="107" />
             <source>No overviews</source>
-            <translation type="unfinished" />
+            <translation>Sin vistas generales</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="107" />
             <source>Embedded overviews</source>
-            <translation type="unfinished" />
+            <translation>Vistas generales integradas</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="112" />
             <source>Image scale</source>
-            <translation type="unfinished" />
+            <translation>Escala de la imagen</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="130" />
             <source>Total export size (approx.):</source>
-            <translation type="unfinished" />
+            <translation>Tamaño total de la exportación (aprox.):</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="135" />
             <source>Calculating…</source>
-            <translation type="unfinished" />
+            <translation>Calculando…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="143" />
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportar</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="153" />
             <source>Export layers to</source>
-            <translation type="unfinished" />
+            <translation>Exportar capas a</translation>
         </message>
     </context>
     <context>
@@ -679,7 +642,7 @@
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportLayersSelection.qml" line="39" />
             <source>Include elevation</source>
-            <translation type="unfinished" />
+            <translation>Incluir elevación</translation>
         </message>
     </context>
     <context>
@@ -687,37 +650,37 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="35" />
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportar</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="42" />
             <source>Layers</source>
-            <translation type="unfinished" />
+            <translation>Capas</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="43" />
             <source>Annotations</source>
-            <translation type="unfinished" />
+            <translation>Anotaciones</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="45" />
             <source>CSV statistics</source>
-            <translation type="unfinished" />
+            <translation>Estadísticas CSV</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="46" />
             <source>Snapshot</source>
-            <translation type="unfinished" />
+            <translation>Instantánea</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="47" />
             <source>PDF report</source>
-            <translation type="unfinished" />
+            <translation>Informe PDF</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="48" />
             <source>Share to Brenmark</source>
-            <translation type="unfinished" />
+            <translation>Compartir en Brenmark</translation>
         </message>
     </context>
     <context>
@@ -725,42 +688,42 @@
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="39" />
             <source>PDF report</source>
-            <translation type="unfinished" />
+            <translation>Informe PDF</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="43" />
             <source>Select options</source>
-            <translation type="unfinished" />
+            <translation>Elegir opciones</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="58" />
             <source>Include markers</source>
-            <translation type="unfinished" />
+            <translation>Incluir marcadores</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="65" />
             <source>Include basemap</source>
-            <translation type="unfinished" />
+            <translation>Incluir mapa base</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="70" />
             <source>Paper size</source>
-            <translation type="unfinished" />
+            <translation>Tamaño del papel</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="83" />
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportar</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="93" />
             <source>Save PDF report</source>
-            <translation type="unfinished" />
+            <translation>Guardar informe PDF</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="95" />
             <source>PDF document (*.pdf)</source>
-            <translation type="unfinished" />
+            <translation>Documento PDF (*.pdf)</translation>
         </message>
     </context>
     <context>
@@ -768,110 +731,82 @@
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="47" />
             <source>Snapshot</source>
-            <translation type="unfinished" />
+            <translation>Instantánea</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="52" />
             <source>Extent</source>
-            <translation type="unfinished" />
+            <translation>Extensión</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="57" />
             <source>Current view</source>
-            <translation type="unfinished" />
+            <translation>Vista actual</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="64" />
             <source>Full map</source>
-            <translation type="unfinished" />
+            <translation>Mapa completo</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="71" />
             <source>Quality</source>
-            <translation type="unfinished" />
+            <translation>Calidad</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="81" />
             <source>Format</source>
-            <translation type="unfinished" />
+            <translation>Formato</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="92" />
             <source>Show markers</source>
-            <translation type="unfinished" />
+            <translation>Mostrar marcadores</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="99" />
             <source>Show labels</source>
-            <translation type="unfinished" />
+            <translation>Mostrar etiquetas</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="107" />
             <source>Include basemap</source>
-            <translation type="unfinished" />
+            <translation>Incluir mapa base</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="115" />
             <source>Resolution</source>
-            <translation type="unfinished" />
+            <translation>Resolución</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="117" />
             <source>Dimensions</source>
-            <translation type="unfinished" />
+            <translation>Dimensiones</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="119" />
             <source>File size</source>
-            <translation type="unfinished" />
+            <translation>Tamaño del archivo</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="126" />
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportar</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="136" />
             <source>Save snapshot</source>
-            <translation type="unfinished" />
+            <translation>Guardar instantánea</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="138" />
             <source>PNG image (*.png)</source>
-            <translation type="unfinished" />
+            <translation>Imagen PNG (*.png)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="139" />
             <source>JPEG image (*.jpeg *.jpg)</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>application::exports::ExportZonationController</name>
-        <message>
-            <location filename="../../../export/controllers/ExportZonationController.cpp" line="147" />
-            <source>"%1" lies in the map storage folder; choose a folder outside it.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/controllers/ExportZonationController.cpp" line="195" />
-            <source>An export is running; wait until it has ended.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/controllers/ExportZonationController.cpp" line="210" />
-            <source>"%1" cannot be written.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/controllers/ExportZonationController.cpp" line="217" />
-            <source>Exporting…</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/controllers/ExportZonationController.cpp" line="269" />
-            <source>The files could not be moved into "%1".</source>
-            <translation type="unfinished" />
+            <translation>Imagen JPEG (*.jpeg *.jpg)</translation>
         </message>
     </context>
     <context>
@@ -879,7 +814,7 @@
         <message>
             <location filename="../../../core/services/overlay/qml/Workspace/Dialogs/FileDialog.qml" line="9" />
             <source>Choose a folder</source>
-            <translation type="unfinished" />
+            <translation>Elegir una carpeta</translation>
         </message>
     </context>
     <context>
@@ -887,32 +822,32 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/GettingStarted.qml" line="36" />
             <source>Getting started</source>
-            <translation type="unfinished" />
+            <translation>Primeros pasos</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/GettingStarted.qml" line="46" />
             <source>Create a map from your drone images: start with a new map and add the images of a flight.</source>
-            <translation type="unfinished" />
+            <translation>Cree un mapa con sus imágenes de dron: empiece un mapa nuevo y añada las imágenes de un vuelo.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/GettingStarted.qml" line="47" />
             <source>Create a project from your drone images: start with a new project and add the images of a flight.</source>
-            <translation type="unfinished" />
+            <translation>Cree un proyecto con sus imágenes de dron: empiece un proyecto nuevo y añada las imágenes de un vuelo.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/GettingStarted.qml" line="58" />
             <source>New map</source>
-            <translation type="unfinished" />
+            <translation>Mapa nuevo</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/GettingStarted.qml" line="58" />
             <source>New project</source>
-            <translation type="unfinished" />
+            <translation>Proyecto nuevo</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/GettingStarted.qml" line="65" />
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Cerrar</translation>
         </message>
     </context>
     <context>
@@ -920,7 +855,7 @@
         <message>
             <location filename="../../../core/services/progress/qml/GlobalProgressBar.qml" line="52" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
     </context>
     <context>
@@ -928,67 +863,67 @@
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="36" />
             <source>JPEG images</source>
-            <translation type="unfinished" />
+            <translation>Imágenes JPEG</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="37" />
             <source>Allowed images</source>
-            <translation type="unfinished" />
+            <translation>Imágenes permitidas</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="109" />
             <source>Import details</source>
-            <translation type="unfinished" />
+            <translation>Detalles de la importación</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="134" />
             <source>We are sorry.</source>
-            <translation type="unfinished" />
+            <translation>Lo sentimos.</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="150" />
             <source>Learn more</source>
-            <translation type="unfinished" />
+            <translation>Más información</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="156" />
             <source>Image source</source>
-            <translation type="unfinished" />
+            <translation>Origen de la imagen</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="169" />
             <source>Image file information</source>
-            <translation type="unfinished" />
+            <translation>Información del archivo de imagen</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="175" />
             <source>Acquisition</source>
-            <translation type="unfinished" />
+            <translation>Adquisición</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="182" />
             <source>Reflectance targets</source>
-            <translation type="unfinished" />
+            <translation>Objetivos de reflectancia</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="196" />
             <source>Add more images</source>
-            <translation type="unfinished" />
+            <translation>Añadir más imágenes</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="201" />
             <source>Import images</source>
-            <translation type="unfinished" />
+            <translation>Importar imágenes</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="202" />
             <source>Import folder</source>
-            <translation type="unfinished" />
+            <translation>Importar carpeta</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="236" />
             <source>Start processing</source>
-            <translation type="unfinished" />
+            <translation>Iniciar procesamiento</translation>
         </message>
     </context>
     <context>
@@ -996,12 +931,12 @@
         <message>
             <location filename="../../../import/ImportGeoTiffBackend.cpp" line="217" />
             <source>Importing GeoTIFF…</source>
-            <translation type="unfinished" />
+            <translation>Importando GeoTIFF…</translation>
         </message>
         <message>
             <location filename="../../../import/ImportGeoTiffBackend.cpp" line="342" />
             <source>Creating overviews…</source>
-            <translation type="unfinished" />
+            <translation>Creando vistas generales…</translation>
         </message>
     </context>
     <context>
@@ -1010,47 +945,34 @@
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="48" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="82" />
             <source>Import folder</source>
-            <translation type="unfinished" />
+            <translation>Importar carpeta</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="49" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="106" />
             <source>Import orthomosaic</source>
-            <translation type="unfinished" />
+            <translation>Importar ortomosaico</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="50" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="81" />
             <source>Import images</source>
-            <translation type="unfinished" />
+            <translation>Importar imágenes</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="66" />
             <source>Import files</source>
-            <translation type="unfinished" />
+            <translation>Importar archivos</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="74" />
             <source>Import drone flight images to create a map</source>
-            <translation type="unfinished" />
+            <translation>Importe imágenes de un vuelo de dron para crear un mapa</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="99" />
             <source>Open previously created orthomosaic</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>quillon::controllers::ImportImagesController</name>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/ImportImagesController.cpp" line="69" />
-            <source>TIFF image</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/ImportImagesController.cpp" line="71" />
-            <source>JPEG images</source>
-            <translation type="unfinished" />
+            <translation>Abrir un ortomosaico creado antes</translation>
         </message>
     </context>
     <context>
@@ -1058,58 +980,58 @@
         <message>
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="41" />
             <source>Invalid character</source>
-            <translation type="unfinished" />
+            <translation>Carácter no válido</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="43" />
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="68" />
             <source>Invalid formula</source>
-            <translation type="unfinished" />
+            <translation>Fórmula no válida</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="50" />
             <source>Syntax error</source>
-            <translation type="unfinished" />
+            <translation>Error de sintaxis</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="52" />
             <source>Missing brackets</source>
-            <translation type="unfinished" />
+            <translation>Faltan paréntesis</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="55" />
             <source>Incorrect brackets</source>
-            <translation type="unfinished" />
+            <translation>Paréntesis incorrectos</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="57" />
             <source>Incorrect argument count</source>
-            <translation type="unfinished" />
+            <translation>Número de argumentos incorrecto</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="59" />
             <source>Unexpected symbol</source>
-            <translation type="unfinished" />
+            <translation>Símbolo inesperado</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="61" />
             <source>Variable not available</source>
-            <translation type="unfinished" />
+            <translation>Variable no disponible</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="63" />
             <source>Formula too long</source>
-            <translation type="unfinished" />
+            <translation>Fórmula demasiado larga</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="65" />
             <source>Too many nested brackets</source>
-            <translation type="unfinished" />
+            <translation>Demasiados paréntesis anidados</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="209" />
             <source>Saving Custom Index…</source>
-            <translation type="unfinished" />
+            <translation>Guardando índice personalizado…</translation>
         </message>
     </context>
     <context>
@@ -1117,7 +1039,7 @@
         <message>
             <location filename="../../../core/services/indexgenerator/IndexGeneratorBackend.cpp" line="127" />
             <source>Generating Indices…</source>
-            <translation type="unfinished" />
+            <translation>Generando índices…</translation>
         </message>
     </context>
     <context>
@@ -1125,17 +1047,17 @@
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/LanguageAndRegion.qml" line="22" />
             <source>Language</source>
-            <translation type="unfinished" />
+            <translation>Idioma</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/LanguageAndRegion.qml" line="34" />
             <source>Country</source>
-            <translation type="unfinished" />
+            <translation>País</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/LanguageAndRegion.qml" line="47" />
             <source>The language changes when you leave this page.</source>
-            <translation type="unfinished" />
+            <translation>El idioma cambia cuando sale de esta página.</translation>
         </message>
     </context>
     <context>
@@ -1143,42 +1065,42 @@
         <message>
             <location filename="../../../login/qml/Localization.qml" line="35" />
             <source>Language and units</source>
-            <translation type="unfinished" />
+            <translation>Idioma y unidades</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Localization.qml" line="43" />
             <source>Language</source>
-            <translation type="unfinished" />
+            <translation>Idioma</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Localization.qml" line="58" />
             <source>Country</source>
-            <translation type="unfinished" />
+            <translation>País</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Localization.qml" line="73" />
             <source>Units</source>
-            <translation type="unfinished" />
+            <translation>Unidades</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Localization.qml" line="82" />
             <source>Metric</source>
-            <translation type="unfinished" />
+            <translation>Métrico</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Localization.qml" line="82" />
             <source>Imperial</source>
-            <translation type="unfinished" />
+            <translation>Imperial</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Localization.qml" line="94" />
             <source>Apply</source>
-            <translation type="unfinished" />
+            <translation>Aplicar</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Localization.qml" line="101" />
             <source>Log out</source>
-            <translation type="unfinished" />
+            <translation>Cerrar sesión</translation>
         </message>
     </context>
     <context>
@@ -1186,27 +1108,27 @@
         <message>
             <location filename="../../../login/qml/Login.qml" line="59" />
             <source>Sign in to your account</source>
-            <translation type="unfinished" />
+            <translation>Inicie sesión en su cuenta</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Login.qml" line="67" />
             <source>E-mail</source>
-            <translation type="unfinished" />
+            <translation>Correo electrónico</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Login.qml" line="77" />
             <source>name@example.com</source>
-            <translation type="unfinished" />
+            <translation>nombre@ejemplo.com</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Login.qml" line="87" />
             <source>Password</source>
-            <translation type="unfinished" />
+            <translation>Contraseña</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Login.qml" line="108" />
             <source>Log in</source>
-            <translation type="unfinished" />
+            <translation>Iniciar sesión</translation>
         </message>
     </context>
     <context>
@@ -1214,12 +1136,12 @@
         <message>
             <location filename="../../../core/services/map/MapService.cpp" line="146" />
             <source>Please enter a valid basemap URL</source>
-            <translation type="unfinished" />
+            <translation>Introduzca una URL de mapa base válida</translation>
         </message>
         <message>
             <location filename="../../../core/services/map/MapService.cpp" line="148" />
             <source>'%1' not supported</source>
-            <translation type="unfinished" />
+            <translation>«%1» no es compatible</translation>
         </message>
     </context>
     <context>
@@ -1227,22 +1149,22 @@
         <message>
             <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="96" />
             <source>Click on the map to outline an area</source>
-            <translation type="unfinished" />
+            <translation>Haga clic en el mapa para dibujar un área</translation>
         </message>
         <message>
             <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="97" />
             <source>Click on the map to measure a distance</source>
-            <translation type="unfinished" />
+            <translation>Haga clic en el mapa para medir una distancia</translation>
         </message>
         <message>
             <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="101" />
             <source>Area: %1</source>
-            <translation type="unfinished" />
+            <translation>Área: %1</translation>
         </message>
         <message>
             <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="102" />
             <source>Distance: %1</source>
-            <translation type="unfinished" />
+            <translation>Distancia: %1</translation>
         </message>
     </context>
     <context>
@@ -1319,30 +1241,22 @@
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="279" />
             <source>%1 x %2 pixels</source>
-            <translation type="unfinished" />
+            <translation>%1 × %2 píxeles</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="356" />
             <source>Length</source>
-            <translation type="unfinished" />
+            <translation>Longitud</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="360" />
             <source>Area</source>
-            <translation type="unfinished" />
+            <translation>Área</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="372" />
             <source>Location</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>migration::services::MultiPolygonGeometryMigrator</name>
-        <message>
-            <location filename="../../../migration/services/MultiPolygonGeometryMigrator.cpp" line="147" />
-            <source>Migrating…</source>
-            <translation type="unfinished" />
+            <translation>Ubicación</translation>
         </message>
     </context>
     <context>
@@ -1357,32 +1271,32 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="276" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="280" />
             <source>Deletion failed</source>
-            <translation type="unfinished" />
+            <translation>Error al eliminar</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="36" />
             <source>Cannot remove map '%1'.</source>
-            <translation type="unfinished" />
+            <translation>No se puede eliminar el mapa «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="37" />
             <source>Cannot remove project '%1'.</source>
-            <translation type="unfinished" />
+            <translation>No se puede eliminar el proyecto «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="40" />
             <source>Cannot remove: '%1'.</source>
-            <translation type="unfinished" />
+            <translation>No se puede eliminar: «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="43" />
             <source>Cannot remove the following map files: %1</source>
-            <translation type="unfinished" />
+            <translation>No se pueden eliminar estos archivos del mapa: %1</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="44" />
             <source>Cannot remove the following project files: %1</source>
-            <translation type="unfinished" />
+            <translation>No se pueden eliminar estos archivos del proyecto: %1</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="47" />
@@ -1394,25 +1308,25 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="147" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="314" />
             <source>Error loading file</source>
-            <translation type="unfinished" />
+            <translation>Error al cargar el archivo</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="48" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="51" />
             <source>Cannot load the GeoTIFF file '%1'.</source>
-            <translation type="unfinished" />
+            <translation>No se puede cargar el archivo GeoTIFF «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="52" />
             <source>The map will now be discarded.</source>
-            <translation type="unfinished" />
+            <translation>El mapa se descartará.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="53" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="74" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="264" />
             <source>Do you want to save the log files (needed for further analysis by support)?</source>
-            <translation type="unfinished" />
+            <translation>¿Desea guardar los archivos de registro (necesarios para que el soporte los analice)?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="57" />
@@ -1424,221 +1338,221 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="343" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="346" />
             <source>Failed to save</source>
-            <translation type="unfinished" />
+            <translation>Error al guardar</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="58" />
             <source>Could not save boundary '%1'.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo guardar el límite «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="60" />
             <source>Boundary error</source>
-            <translation type="unfinished" />
+            <translation>Error de límite</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="61" />
             <source>Failed to add a new boundary</source>
-            <translation type="unfinished" />
+            <translation>No se pudo añadir un límite nuevo</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="64" />
             <source>Cannot load the file '%1'.</source>
-            <translation type="unfinished" />
+            <translation>No se puede cargar el archivo «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="66" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="70" />
             <source>Failed to stitch images</source>
-            <translation type="unfinished" />
+            <translation>No se pudieron unir las imágenes</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="67" />
             <source>An error occurred while stitching the images.</source>
-            <translation type="unfinished" />
+            <translation>Se produjo un error al unir las imágenes.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="71" />
             <source>An error occurred while stitching the images. The map will now be discarded.</source>
-            <translation type="unfinished" />
+            <translation>Se produjo un error al unir las imágenes. El mapa se descartará.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="77" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="190" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="754" />
             <source>Failed to export</source>
-            <translation type="unfinished" />
+            <translation>Error al exportar</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="78" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="376" />
             <source>An error occurred while exporting.</source>
-            <translation type="unfinished" />
+            <translation>Se produjo un error al exportar.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="80" />
             <source>Failed to trim layers</source>
-            <translation type="unfinished" />
+            <translation>No se pudieron recortar las capas</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="81" />
             <source>One or more layers could not be trimmed.</source>
-            <translation type="unfinished" />
+            <translation>No se pudieron recortar una o más capas.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="83" />
             <source>Index generation failed</source>
-            <translation type="unfinished" />
+            <translation>Error al generar el índice</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="84" />
             <source>One or more indices could not be generated.</source>
-            <translation type="unfinished" />
+            <translation>No se pudieron generar uno o más índices.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="87" />
             <source>To access this map please download and install the latest version of %1.</source>
-            <translation type="unfinished" />
+            <translation>Para abrir este mapa, descargue e instale la última versión de %1.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="90" />
             <source>To access this project please download and install the latest version of %1.</source>
-            <translation type="unfinished" />
+            <translation>Para abrir este proyecto, descargue e instale la última versión de %1.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="94" />
             <source>Failed to create folders</source>
-            <translation type="unfinished" />
+            <translation>No se pudieron crear las carpetas</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="95" />
             <source>Could not create required application folders.</source>
-            <translation type="unfinished" />
+            <translation>No se pudieron crear las carpetas necesarias de la aplicación.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="97" />
             <source>Interacting with maps will not be possible.</source>
-            <translation type="unfinished" />
+            <translation>No será posible trabajar con mapas.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="98" />
             <source>Interacting with projects will not be possible.</source>
-            <translation type="unfinished" />
+            <translation>No será posible trabajar con proyectos.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="100" />
             <source>Please make sure that you have write access to the storage folder or change the storage folder path from the settings menu</source>
-            <translation type="unfinished" />
+            <translation>Asegúrese de tener permiso de escritura en la carpeta de almacenamiento o cámbiela en los ajustes</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="104" />
             <source>Confirm to cancel download</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la cancelación de la descarga</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="105" />
             <source>Stop downloading and leave the satellite data tool?</source>
-            <translation type="unfinished" />
+            <translation>¿Detener la descarga y salir de la herramienta de datos satelitales?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="108" />
             <source>Failed to compute zonation</source>
-            <translation type="unfinished" />
+            <translation>No se pudo calcular la zonificación</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="109" />
             <source>Zonation for layer '%1' could not be computed.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo calcular la zonificación de la capa «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="113" />
             <source>The markers have an invalid format.</source>
-            <translation type="unfinished" />
+            <translation>Los marcadores tienen un formato no válido.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="114" />
             <source>The annotations have an invalid format.</source>
-            <translation type="unfinished" />
+            <translation>Las anotaciones tienen un formato no válido.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="117" />
             <source>File '%1' does not contain any supported geometry.</source>
-            <translation type="unfinished" />
+            <translation>El archivo «%1» no contiene ninguna geometría compatible.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="120" />
             <source>Map database in folder '%1' could not be opened.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo abrir la base de datos de mapas de la carpeta «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="122" />
             <source>Project database in folder '%1' could not be opened.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo abrir la base de datos de proyectos de la carpeta «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="125" />
             <source>Satellite download limit reached</source>
-            <translation type="unfinished" />
+            <translation>Se alcanzó el límite de descargas satelitales</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="126" />
             <source>You have reached your monthly satellite data download limit. Please contact support.</source>
-            <translation type="unfinished" />
+            <translation>Ha alcanzado su límite mensual de descargas de datos satelitales. Contacte con el soporte.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="131" />
             <source>Could not save obstacle '%1'.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo guardar el obstáculo «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="133" />
             <source>Obstacle error</source>
-            <translation type="unfinished" />
+            <translation>Error de obstáculo</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="134" />
             <source>Failed to add a new obstacle</source>
-            <translation type="unfinished" />
+            <translation>No se pudo añadir un obstáculo nuevo</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="136" />
             <source>Map database in folder '%1' could not be closed, maps may not open correctly. Please try closing and reopening the application.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo cerrar la base de datos de mapas de la carpeta «%1»; puede que los mapas no se abran bien. Cierre y vuelva a abrir la aplicación.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="139" />
             <source>Project database in folder '%1' could not be closed, projects may not open correctly. Please try closing and reopening the application.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo cerrar la base de datos de proyectos de la carpeta «%1»; puede que los proyectos no se abran bien. Cierre y vuelva a abrir la aplicación.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="145" />
             <source>The boundaries have an invalid format.</source>
-            <translation type="unfinished" />
+            <translation>Los límites tienen un formato no válido.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="148" />
             <source>The obstacles have an invalid format.</source>
-            <translation type="unfinished" />
+            <translation>Los obstáculos tienen un formato no válido.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="150" />
             <source>Failed to find folder</source>
-            <translation type="unfinished" />
+            <translation>No se encontró la carpeta</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="151" />
             <source>Failed to find the storage folder. Please make sure that the 'Data Storage Folder' specified in the settings menu is accessible.</source>
-            <translation type="unfinished" />
+            <translation>No se encontró la carpeta de almacenamiento. Asegúrese de que la «Carpeta de almacenamiento de datos» indicada en los ajustes es accesible.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="155" />
             <source>Root folder selected</source>
-            <translation type="unfinished" />
+            <translation>Carpeta raíz seleccionada</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="156" />
             <source>Selecting the root folder of a drive as the data storage folder is not supported (selected folder was '%1').</source>
-            <translation type="unfinished" />
+            <translation>No se admite la carpeta raíz de una unidad como carpeta de almacenamiento (se eligió «%1»).</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="160" />
@@ -1648,160 +1562,160 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="745" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="761" />
             <source>Import failed</source>
-            <translation type="unfinished" />
+            <translation>Error de importación</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="161" />
             <source>Map '%1' could not be imported due to insufficient storage space on device.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo importar el mapa «%1» por falta de espacio en el dispositivo.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="164" />
             <source>Project '%1' could not be imported due to insufficient storage space on device.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo importar el proyecto «%1» por falta de espacio en el dispositivo.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="169" />
             <source>Map '%1' already exists and will not be imported, please use the existing map.</source>
-            <translation type="unfinished" />
+            <translation>El mapa «%1» ya existe y no se importará; use el mapa existente.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="172" />
             <source>Project '%1' already exists and will not be imported, please use the existing project.</source>
-            <translation type="unfinished" />
+            <translation>El proyecto «%1» ya existe y no se importará; use el proyecto existente.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="176" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="308" />
             <source>Migration failed</source>
-            <translation type="unfinished" />
+            <translation>Error de migración</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="177" />
             <source>Project '%1' already exists and will not be migrated, please use the existing project.</source>
-            <translation type="unfinished" />
+            <translation>El proyecto «%1» ya existe y no se migrará; use el proyecto existente.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="182" />
             <source>Map '%1' had errors while trying to import its content. Please check that the map was not already imported with a different name.</source>
-            <translation type="unfinished" />
+            <translation>Hubo errores al importar el contenido del mapa «%1». Compruebe que no se importó ya con otro nombre.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="185" />
             <source>Project '%1' had errors while trying to import its content. Please check that the project was not already imported with a different name.</source>
-            <translation type="unfinished" />
+            <translation>Hubo errores al importar el contenido del proyecto «%1». Compruebe que no se importó ya con otro nombre.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="191" />
             <source>An error occurred while exporting the map.</source>
-            <translation type="unfinished" />
+            <translation>Se produjo un error al exportar el mapa.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="192" />
             <source>An error occurred while exporting the project.</source>
-            <translation type="unfinished" />
+            <translation>Se produjo un error al exportar el proyecto.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="195" />
             <source>Failed to rename map '%1' to '%2'.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo cambiar el nombre del mapa «%1» a «%2».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="196" />
             <source>Failed to rename project '%1' to '%2'.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo cambiar el nombre del proyecto «%1» a «%2».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="199" />
             <source>Failed to save map description: %1</source>
-            <translation type="unfinished" />
+            <translation>No se pudo guardar la descripción del mapa: %1</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="200" />
             <source>Failed to save project description: %1</source>
-            <translation type="unfinished" />
+            <translation>No se pudo guardar la descripción del proyecto: %1</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="202" />
             <source>Failed to add attachment</source>
-            <translation type="unfinished" />
+            <translation>No se pudo añadir el adjunto</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="203" />
             <source>Annotation attachment '%1' could not be added.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo añadir el adjunto «%1» a la anotación.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="206" />
             <source>Holes are not supported in Brenmark</source>
-            <translation type="unfinished" />
+            <translation>Brenmark no admite huecos</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="207" />
             <source>The selected annotations contain at least one hole. Holes are currently not supported by Brenmark and will be removed during upload.</source>
-            <translation type="unfinished" />
+            <translation>Las anotaciones elegidas contienen al menos un hueco. Brenmark aún no admite huecos; se quitarán al subir.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="212" />
             <source>Cannot load old data</source>
-            <translation type="unfinished" />
+            <translation>No se pueden cargar los datos antiguos</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="213" />
             <source>This version of %1 cannot load data that was generated with versions older than version %2. To access your old data, please uninstall this version of %1 and install version %3. Please contact support if you need to obtain an installer for that version.</source>
-            <translation type="unfinished" />
+            <translation>Esta versión de %1 no puede cargar datos generados con versiones anteriores a %2. Para acceder a sus datos antiguos, desinstale esta versión de %1 e instale la versión %3. Contacte con el soporte si necesita el instalador de esa versión.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="219" />
             <source>Copy and create single polygons</source>
-            <translation type="unfinished" />
+            <translation>Copiar y crear polígonos simples</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="220" />
             <source>Attachments and description text will not be copied when creating single polygons. The original polygon will not be affected.</source>
-            <translation type="unfinished" />
+            <translation>Los adjuntos y la descripción no se copian al crear polígonos simples. El polígono original no cambia.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="224" />
             <source>Exceeded recommended image size</source>
-            <translation type="unfinished" />
+            <translation>Se superó el tamaño de imagen recomendado</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="225" />
             <source>A square image with file size not larger than 1MB is recommended.</source>
-            <translation type="unfinished" />
+            <translation>Se recomienda una imagen cuadrada de 1 MB como máximo.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="230" />
             <source>Failed to save custom PDF logo file, please try again.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo guardar el logotipo del PDF personalizado; inténtelo de nuevo.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="234" />
             <source>Failed to save custom PDF data, please try again.</source>
-            <translation type="unfinished" />
+            <translation>No se pudieron guardar los datos del PDF personalizado; inténtelo de nuevo.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="237" />
             <source>Please try again in a moment</source>
-            <translation type="unfinished" />
+            <translation>Inténtelo de nuevo en un momento</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="238" />
             <source>We are sorry, but the satellite servers are currently overloaded. Please wait at least 2 minutes and try again.</source>
-            <translation type="unfinished" />
+            <translation>Lo sentimos, los servidores satelitales están saturados. Espere al menos 2 minutos e inténtelo de nuevo.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="242" />
             <source>Log file error</source>
-            <translation type="unfinished" />
+            <translation>Error de archivos de registro</translation>
         </message>
         <message numerus="yes">
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="243" />
             <source>Failed to gather %n log file(s).</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>No se pudo reunir %n archivo de registro.</numerusform>
+                <numerusform>No se pudieron reunir %n archivos de registro.</numerusform>
             </translation>
         </message>
         <message>
@@ -1809,66 +1723,66 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="450" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="695" />
             <source>Confirm to discard changes</source>
-            <translation type="unfinished" />
+            <translation>Confirmar el descarte de los cambios</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="246" />
             <source>Are you sure you want to discard the changes for this obstacle?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea descartar los cambios de este obstáculo?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="250" />
             <source>Unable to detect sufficient disk space</source>
-            <translation type="unfinished" />
+            <translation>No se puede determinar si hay espacio suficiente</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="251" />
             <source>Caution, the selected folder may not have sufficient disk space, data may fail to save unexpectedly. Please check you have sufficient disk space and write permissions or select another folder.</source>
-            <translation type="unfinished" />
+            <translation>Atención: puede que la carpeta elegida no tenga espacio suficiente y que falle el guardado. Compruebe el espacio libre y los permisos de escritura, o elija otra carpeta.</translation>
         </message>
         <message numerus="yes">
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="258" />
             <source>%n project(s) failed to remove farm '%1'.</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n proyecto no pudo quitar la finca «%1».</numerusform>
+                <numerusform>%n proyectos no pudieron quitar la finca «%1».</numerusform>
             </translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="261" />
             <source>An error occurred while creating the map '%1', it will now be discarded.</source>
-            <translation type="unfinished" />
+            <translation>Se produjo un error al crear el mapa «%1»; se descartará.</translation>
         </message>
         <message numerus="yes">
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="269" />
             <source>%n project(s) failed to remove client '%1'.</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n proyecto no pudo quitar el cliente «%1».</numerusform>
+                <numerusform>%n proyectos no pudieron quitar el cliente «%1».</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="273" />
             <source>%n project(s) failed to remove organization '%1'.</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n proyecto no pudo quitar la organización «%1».</numerusform>
+                <numerusform>%n proyectos no pudieron quitar la organización «%1».</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="277" />
             <source>%n project(s) failed to remove crop type '%1'.</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n proyecto no pudo quitar el tipo de cultivo «%1».</numerusform>
+                <numerusform>%n proyectos no pudieron quitar el tipo de cultivo «%1».</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="281" />
             <source>%n project(s) failed to remove crop variety '%1'.</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n proyecto no pudo quitar la variedad «%1».</numerusform>
+                <numerusform>%n proyectos no pudieron quitar la variedad «%1».</numerusform>
             </translation>
         </message>
         <message>
@@ -1878,67 +1792,67 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="293" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="296" />
             <source>Failed to set project group</source>
-            <translation type="unfinished" />
+            <translation>No se pudo asignar el grupo del proyecto</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="285" />
             <source>Failed to set the farm to '%1'.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo asignar la finca «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="288" />
             <source>Failed to set the client to '%1'.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo asignar el cliente «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="291" />
             <source>Failed to set the organization to '%1'.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo asignar la organización «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="294" />
             <source>Failed to set the crop type to '%1'.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo asignar el tipo de cultivo «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="297" />
             <source>Failed to set the crop variety to '%1'.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo asignar la variedad «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="299" />
             <source>Satellite data import failed</source>
-            <translation type="unfinished" />
+            <translation>Error al importar datos satelitales</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="300" />
             <source>Import of satellite data failed due to problems on the side of the satellite data provider.</source>
-            <translation type="unfinished" />
+            <translation>La importación de datos satelitales falló por problemas del proveedor de datos satelitales.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="304" />
             <source>Layer creation failed</source>
-            <translation type="unfinished" />
+            <translation>Error al crear la capa</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="305" />
             <source>The creation of layers from the days you selected failed.</source>
-            <translation type="unfinished" />
+            <translation>Falló la creación de capas a partir de los días elegidos.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="309" />
             <source>Projects were migrated, but one or more project groups failed to be migrated. Please check the groups as you may need to set them again manually</source>
-            <translation type="unfinished" />
+            <translation>Los proyectos se migraron, pero uno o más grupos de proyectos no. Revise los grupos, puede que deba asignarlos de nuevo a mano</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="315" />
             <source>Failed to import images with GPS information as markers.</source>
-            <translation type="unfinished" />
+            <translation>No se pudieron importar imágenes con datos GPS como marcadores.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="317" />
             <source>Failed to import images with GPS information as annotations.</source>
-            <translation type="unfinished" />
+            <translation>No se pudieron importar imágenes con datos GPS como anotaciones.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="320" />
@@ -1946,17 +1860,17 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="439" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="563" />
             <source>Warning loading file</source>
-            <translation type="unfinished" />
+            <translation>Advertencia al cargar el archivo</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="321" />
             <source>Failed to import one or more images with GPS information as markers.</source>
-            <translation type="unfinished" />
+            <translation>No se pudieron importar una o más imágenes con datos GPS como marcadores.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="324" />
             <source>Failed to import one or more images with GPS information as annotations.</source>
-            <translation type="unfinished" />
+            <translation>No se pudieron importar una o más imágenes con datos GPS como anotaciones.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="328" />
@@ -1970,12 +1884,12 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="529" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="536" />
             <source>Low storage space detected</source>
-            <translation type="unfinished" />
+            <translation>Poco espacio de almacenamiento</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="329" />
             <source>Low storage space detected for creating the temporary files.</source>
-            <translation type="unfinished" />
+            <translation>Poco espacio de almacenamiento para los archivos temporales.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="331" />
@@ -1986,7 +1900,7 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="532" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="539" />
             <source>It seems that there is only %1 of available space left.</source>
-            <translation type="unfinished" />
+            <translation>Parece que solo quedan %1 de espacio libre.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="333" />
@@ -2000,119 +1914,119 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="534" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="541" />
             <source>Continue anyway?</source>
-            <translation type="unfinished" />
+            <translation>¿Continuar de todos modos?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="335" />
             <source>Failed to generate preview</source>
-            <translation type="unfinished" />
+            <translation>No se pudo generar la vista previa</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="336" />
             <source>An error occurred while generating the index preview.</source>
-            <translation type="unfinished" />
+            <translation>Se produjo un error al generar la vista previa del índice.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="340" />
             <source>An error occurred while saving the custom index.</source>
-            <translation type="unfinished" />
+            <translation>Se produjo un error al guardar el índice personalizado.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="344" />
             <source>Could not save layer '%1'.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo guardar la capa «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="347" />
             <source>Could not save map '%1'.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo guardar el mapa «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="348" />
             <source>Could not save project '%1'.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo guardar el proyecto «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="350" />
             <source>Invalid area</source>
-            <translation type="unfinished" />
+            <translation>Área no válida</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="351" />
             <source>This is not a valid area. Please modify it such that no lines cross each other.</source>
-            <translation type="unfinished" />
+            <translation>Esta área no es válida. Modifíquela para que ninguna línea se cruce con otra.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="355" />
             <source>Application already running</source>
-            <translation type="unfinished" />
+            <translation>La aplicación ya se está ejecutando</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="356" />
             <source>'%1' is already open, please close the current session to open a new session.</source>
-            <translation type="unfinished" />
+            <translation>«%1» ya está abierto; cierre la sesión actual para abrir una nueva.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="360" />
             <source>Upload failed</source>
-            <translation type="unfinished" />
+            <translation>Error al subir</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="361" />
             <source>An error occurred while uploading to Brenmark. Please try again. If the problem persists, please contact support.</source>
-            <translation type="unfinished" />
+            <translation>Se produjo un error al subir a Brenmark. Inténtelo de nuevo. Si el problema continúa, contacte con el soporte.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="365" />
             <source>Project quota allowance exceeded</source>
-            <translation type="unfinished" />
+            <translation>Se superó la cuota de proyectos</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="366" />
             <source>The maximum number of projects uploaded to Brenmark has been reached. Please contact support.</source>
-            <translation type="unfinished" />
+            <translation>Se alcanzó el número máximo de proyectos subidos a Brenmark. Contacte con el soporte.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="370" />
             <source>Cancelation not possible</source>
-            <translation type="unfinished" />
+            <translation>No se puede cancelar</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="371" />
             <source>The uploaded layers have already begun processing on Brenmark. Please manage your project directly on Brenmark.</source>
-            <translation type="unfinished" />
+            <translation>Las capas subidas ya se están procesando en Brenmark. Gestione su proyecto directamente en Brenmark.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="375" />
             <source>Failed to export all items</source>
-            <translation type="unfinished" />
+            <translation>No se pudieron exportar todos los elementos</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="377" />
             <source>One or more items might be missing.</source>
-            <translation type="unfinished" />
+            <translation>Puede que falten uno o más elementos.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="380" />
             <source>File '%1' contains geometry which is not supported and will not be displayed.</source>
-            <translation type="unfinished" />
+            <translation>El archivo «%1» contiene geometría no compatible que no se mostrará.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="384" />
             <source>Cannot load map because it is not a %1 map.</source>
-            <translation type="unfinished" />
+            <translation>No se puede cargar el mapa porque no es un mapa de %1.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="385" />
             <source>Cannot load project because it is not a %1 project.</source>
-            <translation type="unfinished" />
+            <translation>No se puede cargar el proyecto porque no es un proyecto de %1.</translation>
         </message>
         <message numerus="yes">
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="388" />
             <source>%n layer(s) or boundary(s) could not be loaded.</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>No se pudo cargar %n capa o límite.</numerusform>
+                <numerusform>No se pudieron cargar %n capas o límites.</numerusform>
             </translation>
         </message>
         <message>
@@ -2121,7 +2035,7 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="407" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="411" />
             <source>Failed to log in</source>
-            <translation type="unfinished" />
+            <translation>No se pudo iniciar sesión</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="392" />
@@ -2129,39 +2043,39 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="408" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="412" />
             <source>Could not log in.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo iniciar sesión.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="393" />
             <source>There was a problem retrieving your account information from the server.</source>
-            <translation type="unfinished" />
+            <translation>Hubo un problema al obtener los datos de su cuenta del servidor.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="399" />
             <source>Please verify your email to confirm your account.</source>
-            <translation type="unfinished" />
+            <translation>Verifique su correo para confirmar su cuenta.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="402" />
             <source>Failed to send verification email</source>
-            <translation type="unfinished" />
+            <translation>No se pudo enviar el correo de verificación</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="403" />
             <source>Could not send verification email. Please check your email and network connection.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo enviar el correo de verificación. Compruebe su dirección de correo y la conexión de red.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="409" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="421" />
             <source>There was a network issue.</source>
-            <translation type="unfinished" />
+            <translation>Hubo un problema de red.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="413" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="425" />
             <source>Unable to establish a secure connection.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo establecer una conexión segura.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="415" />
@@ -2170,7 +2084,7 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="427" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="430" />
             <source>Failed to authenticate</source>
-            <translation type="unfinished" />
+            <translation>Error de autenticación</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="416" />
@@ -2179,273 +2093,273 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="428" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="431" />
             <source>Could not authenticate.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo autenticar.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="417" />
             <source>Invalid e-mail and password combination.</source>
-            <translation type="unfinished" />
+            <translation>Combinación de correo y contraseña no válida.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="432" />
             <source>No cloud service is configured in this build.</source>
-            <translation type="unfinished" />
+            <translation>Esta versión no tiene ningún servicio en la nube configurado.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="435" />
             <source>Failed to log out</source>
-            <translation type="unfinished" />
+            <translation>No se pudo cerrar sesión</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="436" />
             <source>Log out failed. Check your network connection.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo cerrar sesión. Compruebe la conexión de red.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="440" />
             <source>One or more markers could not be loaded.</source>
-            <translation type="unfinished" />
+            <translation>No se pudieron cargar uno o más marcadores.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="441" />
             <source>One or more annotations could not be loaded.</source>
-            <translation type="unfinished" />
+            <translation>No se pudieron cargar una o más anotaciones.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="444" />
             <source>Are you sure you want to cancel the upload?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea cancelar la subida?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="446" />
             <source>Are you sure you want to cancel uploading and discard any uploaded data?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea cancelar la subida y descartar los datos ya subidos?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="451" />
             <source>Are you sure you want to discard the changes for this boundary?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea descartar los cambios de este límite?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="454" />
             <source>Confirm to duplicate all area annotations onto boundaries</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la duplicación de todas las anotaciones de área en límites</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="456" />
             <source>Only area annotations can be duplicated. Attachments, descriptions, point and line annotations will be discarded.</source>
-            <translation type="unfinished" />
+            <translation>Solo se pueden duplicar anotaciones de área. Se descartarán adjuntos, descripciones y anotaciones de punto y línea.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="459" />
             <source>Are you sure you want to duplicate all area annotations onto the boundaries layer?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea duplicar todas las anotaciones de área en la capa de límites?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="463" />
             <source>Some boundaries are hidden</source>
-            <translation type="unfinished" />
+            <translation>Algunos límites están ocultos</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="464" />
             <source>Some boundaries are either too small or too large for satellite data download. They were removed from the list of available boundaries.</source>
-            <translation type="unfinished" />
+            <translation>Algunos límites son demasiado pequeños o grandes para la descarga de datos satelitales. Se quitaron de la lista de límites disponibles.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="470" />
             <source>Importing the orthomosaic needs %1 of storage space.</source>
-            <translation type="unfinished" />
+            <translation>Importar el ortomosaico necesita %1 de espacio de almacenamiento.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="472" />
             <source>Importing the GeoTIFF needs %1 of storage space.</source>
-            <translation type="unfinished" />
+            <translation>Importar el GeoTIFF necesita %1 de espacio de almacenamiento.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="474" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="483" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="492" />
             <source>It seems that there is only %2 of available space left.</source>
-            <translation type="unfinished" />
+            <translation>Parece que solo quedan %2 de espacio libre.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="479" />
             <source>Exporting the map needs %1 of storage space.</source>
-            <translation type="unfinished" />
+            <translation>Exportar el mapa necesita %1 de espacio de almacenamiento.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="481" />
             <source>Exporting the project needs %1 of storage space.</source>
-            <translation type="unfinished" />
+            <translation>Exportar el proyecto necesita %1 de espacio de almacenamiento.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="490" />
             <source>Exporting the GeoTIFFs needs %1 of storage space.</source>
-            <translation type="unfinished" />
+            <translation>Exportar los GeoTIFF necesita %1 de espacio de almacenamiento.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="497" />
             <source>Low storage space detected for trimming.</source>
-            <translation type="unfinished" />
+            <translation>Poco espacio de almacenamiento para recortar.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="503" />
             <source>Low storage space detected for generating indices.</source>
-            <translation type="unfinished" />
+            <translation>Poco espacio de almacenamiento para generar índices.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="510" />
             <source>Low storage space detected for saving custom index.</source>
-            <translation type="unfinished" />
+            <translation>Poco espacio de almacenamiento para guardar el índice personalizado.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="516" />
             <source>Confirm to duplicate all annotations on this layer</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la duplicación de todas las anotaciones de esta capa</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="518" />
             <source>Are you sure you want to duplicate all annotations and their attachments on this layer?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea duplicar todas las anotaciones de esta capa y sus adjuntos?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="523" />
             <source>Low storage space detected for image processing.</source>
-            <translation type="unfinished" />
+            <translation>Poco espacio de almacenamiento para procesar imágenes.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="530" />
             <source>Low storage space detected for overviews generation.</source>
-            <translation type="unfinished" />
+            <translation>Poco espacio de almacenamiento para generar vistas generales.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="537" />
             <source>Low storage space detected for rendering the zonation.</source>
-            <translation type="unfinished" />
+            <translation>Poco espacio de almacenamiento para dibujar la zonificación.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="543" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="557" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="741" />
             <source>Failed to generate overviews</source>
-            <translation type="unfinished" />
+            <translation>No se pudieron generar las vistas generales</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="544" />
             <source>Overviews could not be generated.</source>
-            <translation type="unfinished" />
+            <translation>No se pudieron generar las vistas generales.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="545" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="559" />
             <source>Without the overviews you will not be able to see any image on the map.</source>
-            <translation type="unfinished" />
+            <translation>Sin las vistas generales no verá ninguna imagen en el mapa.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="548" />
             <source>Did you run out of disk space?</source>
-            <translation type="unfinished" />
+            <translation>¿Se ha quedado sin espacio en disco?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="550" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="586" />
             <source>Hole removed</source>
-            <translation type="unfinished" />
+            <translation>Hueco eliminado</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="551" />
             <source>The selected boundary contains at least one hole which was removed for satellite data download. Please use the trim function on the resulting layers if you want to remove the hole area from the downloaded data.</source>
-            <translation type="unfinished" />
+            <translation>El límite elegido contiene al menos un hueco, que se quitó para la descarga de datos satelitales. Use la función de recorte en las capas resultantes si quiere quitar la zona del hueco.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="558" />
             <source>Generating the overviews was cancelled.</source>
-            <translation type="unfinished" />
+            <translation>Se canceló la generación de las vistas generales.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="564" />
             <source>MultiPolygons and MultiLineStrings are not supported yet. Only the first Polygon or LineString in every MultiPolygon or MultiLineString was imported.</source>
-            <translation type="unfinished" />
+            <translation>Todavía no se admiten MultiPolygon ni MultiLineString. Solo se importó el primer Polygon o LineString de cada uno.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="569" />
             <source>Missing data</source>
-            <translation type="unfinished" />
+            <translation>Faltan datos</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="570" />
             <source>The selected item has missing data.</source>
-            <translation type="unfinished" />
+            <translation>Faltan datos del elemento elegido.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="571" />
             <source>Please select the correct data storage folder (Settings &gt; Data storage folder).</source>
-            <translation type="unfinished" />
+            <translation>Elija la carpeta de almacenamiento correcta (Ajustes &gt; Carpeta de almacenamiento de datos).</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="575" />
             <source>Unsupported attachment type</source>
-            <translation type="unfinished" />
+            <translation>Tipo de adjunto no compatible</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="576" />
             <source>The file type '*.%1' of the selected attachment is unsupported.</source>
-            <translation type="unfinished" />
+            <translation>El tipo de archivo «*.%1» del adjunto elegido no es compatible.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="579" />
             <source>Please choose a weather condition</source>
-            <translation type="unfinished" />
+            <translation>Elija el tiempo atmosférico</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="580" />
             <source>For more accurate radiometric correction, the weather condition during the flight should be specified.</source>
-            <translation type="unfinished" />
+            <translation>Para una corrección radiométrica más precisa, indique el tiempo atmosférico durante el vuelo.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="583" />
             <source>If weather conditions are unknown, leave unselected.</source>
-            <translation type="unfinished" />
+            <translation>Si no conoce el tiempo atmosférico, deje la selección vacía.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="587" />
             <source>At least one hole was removed when creating the obstacle.</source>
-            <translation type="unfinished" />
+            <translation>Se quitó al menos un hueco al crear el obstáculo.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="590" />
             <source>Graphics configuration not supported</source>
-            <translation type="unfinished" />
+            <translation>Configuración gráfica no compatible</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="591" />
             <source>Old graphics card driver detected (Graphics card: %1, Renderer: %2, Driver version: %3). Please close %4 to download and update your graphics card driver. Otherwise you may encounter problems.</source>
-            <translation type="unfinished" />
+            <translation>Se detectó un controlador gráfico antiguo (tarjeta gráfica: %1, renderizador: %2, versión del controlador: %3). Cierre %4 para descargar y actualizar el controlador. De lo contrario pueden surgir problemas.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="596" />
             <source>Are you sure you want to discard this unsaved map?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea descartar este mapa sin guardar?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="598" />
             <source>Are you sure you want to discard this unsaved project?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea descartar este proyecto sin guardar?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="601" />
             <source>Confirm to discard boundary</source>
-            <translation type="unfinished" />
+            <translation>Confirmar el descarte del límite</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="602" />
             <source>Are you sure you want to discard this unsaved boundary?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea descartar este límite sin guardar?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="605" />
             <source>Are you sure you want to delete map '%1'?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea eliminar el mapa «%1»?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="606" />
@@ -2459,52 +2373,52 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="676" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="687" />
             <source>Are you sure you want to delete '%1'?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea eliminar «%1»?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="608" />
             <source>Cannot upload layers with different coordinate reference systems (CRS) to Brenmark. Please select a different layer.</source>
-            <translation type="unfinished" />
+            <translation>No se pueden subir a Brenmark capas con sistemas de referencia de coordenadas (SRC) distintos. Elija otra capa.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="612" />
             <source>Confirm to discard obstacle</source>
-            <translation type="unfinished" />
+            <translation>Confirmar el descarte del obstáculo</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="613" />
             <source>Are you sure you want to discard this unsaved obstacle?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea descartar este obstáculo sin guardar?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="616" />
             <source>Confirm to cancel processing</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la cancelación del procesamiento</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="617" />
             <source>Are you sure you want to cancel processing?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea cancelar el procesamiento?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="620" />
             <source>Confirm to delete layer</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la eliminación de la capa</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="621" />
             <source>Deleting layers cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>La eliminación de capas no se puede deshacer.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="622" />
             <source>Are you sure you want to proceed?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea continuar?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="624" />
             <source>Confirm to delete boundary</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la eliminación del límite</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="625" />
@@ -2514,47 +2428,47 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="690" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="735" />
             <source>This action is permanent and cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>Esta acción es permanente y no se puede deshacer.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="629" />
             <source>Importing map '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Importando el mapa «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="630" />
             <source>Importing project '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Importando el proyecto «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="631" />
             <source>This will create a copy of the data inside the data folder of %2. Click 'Continue' to proceed or if you would like to move the data click 'Move'.</source>
-            <translation type="unfinished" />
+            <translation>Se creará una copia de los datos en la carpeta de datos de %2. Haga clic en «Continuar» para seguir o en «Mover» para mover los datos.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="636" />
             <source>Confirm to delete obstacle</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la eliminación del obstáculo</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="641" />
             <source>Map '%1' contains one or more layer files which are unavailable. These layers will not be included in the export. Continue with export?</source>
-            <translation type="unfinished" />
+            <translation>El mapa «%1» contiene uno o más archivos de capa no disponibles. Esas capas no se exportarán. ¿Continuar con la exportación?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="645" />
             <source>Project '%1' contains one or more layer files which are unavailable. These layers will not be included in the export. Continue with export?</source>
-            <translation type="unfinished" />
+            <translation>El proyecto «%1» contiene uno o más archivos de capa no disponibles. Esas capas no se exportarán. ¿Continuar con la exportación?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="650" />
             <source>Confirm to delete index</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la eliminación del índice</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="655" />
             <source>Confirm to delete crop variety</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la eliminación de la variedad</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="657" />
@@ -2563,185 +2477,185 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="672" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="677" />
             <source>This will ungroup any projects that have '%1' selected.</source>
-            <translation type="unfinished" />
+            <translation>Se desagruparán todos los proyectos que tengan «%1» seleccionado.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="660" />
             <source>Confirm to delete crop type</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la eliminación del tipo de cultivo</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="665" />
             <source>Confirm to delete farm</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la eliminación de la finca</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="670" />
             <source>Confirm to delete client</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la eliminación del cliente</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="675" />
             <source>Confirm to delete organization</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la eliminación de la organización</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="681" />
             <source>Could not find image files in the selected folder. No images were added.</source>
-            <translation type="unfinished" />
+            <translation>No se encontraron archivos de imagen en la carpeta elegida. No se añadieron imágenes.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="689" />
             <source>Confirm to delete attachment</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la eliminación del adjunto</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="692" />
             <source>Are you sure you want to delete this attachment?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea eliminar este adjunto?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="696" />
             <source>Are you sure you want to discard the changes for this marker?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea descartar los cambios de este marcador?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="698" />
             <source>Are you sure you want to discard the changes for this annotation?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea descartar los cambios de esta anotación?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="702" />
             <source>Revert change of area?</source>
-            <translation type="unfinished" />
+            <translation>¿Deshacer el cambio del área?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="703" />
             <source>Are you sure you want to revert the changes made to this area?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea deshacer los cambios de esta área?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="706" />
             <source>Revert change of line?</source>
-            <translation type="unfinished" />
+            <translation>¿Deshacer el cambio de la línea?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="707" />
             <source>Are you sure you want to revert the changes made to this line?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea deshacer los cambios de esta línea?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="710" />
             <source>Revert point position?</source>
-            <translation type="unfinished" />
+            <translation>¿Restaurar la posición del punto?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="711" />
             <source>Are you sure you want to revert to the previous position of this point?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea devolver este punto a su posición anterior?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="715" />
             <source>Are you sure you want to discard this unsaved marker?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea descartar este marcador sin guardar?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="717" />
             <source>Are you sure you want to discard this unsaved annotation?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea descartar esta anotación sin guardar?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="720" />
             <source>Maps created with this account will only be accessible with these credentials. If you log in with another account, you will not see these maps.</source>
-            <translation type="unfinished" />
+            <translation>Los mapas creados con esta cuenta solo son accesibles con estas credenciales. Si inicia sesión con otra cuenta, no verá estos mapas.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="724" />
             <source>Projects created with this account will only be accessible with these credentials. If you log in with another account, you will not see these projects.</source>
-            <translation type="unfinished" />
+            <translation>Los proyectos creados con esta cuenta solo son accesibles con estas credenciales. Si inicia sesión con otra cuenta, no verá estos proyectos.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="729" />
             <source>Trimming not possible</source>
-            <translation type="unfinished" />
+            <translation>No se puede recortar</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="730" />
             <source>This boundary does not intersect with any layer.</source>
-            <translation type="unfinished" />
+            <translation>Este límite no se cruza con ninguna capa.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="733" />
             <source>Confirm to delete all annotations on this layer</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la eliminación de todas las anotaciones de esta capa</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="737" />
             <source>Are you sure you want to delete all annotations and their attachments from this layer?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que desea eliminar todas las anotaciones de esta capa y sus adjuntos?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="742" />
             <source>Overviews could not be generated due to low storage space.</source>
-            <translation type="unfinished" />
+            <translation>No se pudieron generar las vistas generales por falta de espacio.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="746" />
             <source>Imported file is not supported. Please import an orthomosaic.</source>
-            <translation type="unfinished" />
+            <translation>El archivo importado no es compatible. Importe un ortomosaico.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="749" />
             <source>Confirm to overwrite files</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la sobrescritura de archivos</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="750" />
             <source>Some files already exist. Are you sure you want to overwrite them?</source>
-            <translation type="unfinished" />
+            <translation>Algunos archivos ya existen. ¿Seguro que desea sobrescribirlos?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="755" />
             <source>An error occurred while exporting. %1</source>
-            <translation type="unfinished" />
+            <translation>Se produjo un error al exportar. %1</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="757" />
             <source>Confirm to remove image files</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la eliminación de los archivos de imagen</translation>
         </message>
         <message numerus="yes">
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="758" />
             <source>Are you sure you want to remove %n image file(s)?</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>¿Seguro que desea quitar %n archivo de imagen?</numerusform>
+                <numerusform>¿Seguro que desea quitar %n archivos de imagen?</numerusform>
             </translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="762" />
             <source>Could not find additional '%1' image files in the selected folder. No images were added.</source>
-            <translation type="unfinished" />
+            <translation>No se encontraron más archivos de imagen «%1» en la carpeta elegida. No se añadieron imágenes.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="766" />
             <source>Radiometric correction type</source>
-            <translation type="unfinished" />
+            <translation>Tipo de corrección radiométrica</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="767" />
             <source>Data inconsistency detected. Radiometric correction has been disabled as radiometrically corrected results will be inconsistent. Continued processing is not advised.</source>
-            <translation type="unfinished" />
+            <translation>Se detectaron datos incoherentes. Se desactivó la corrección radiométrica porque sus resultados serían incoherentes. No se recomienda continuar el procesamiento.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="772" />
             <source>Data migration has failed.</source>
-            <translation type="unfinished" />
+            <translation>La migración de datos ha fallado.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="773" />
             <source>The migration of your data has failed.</source>
-            <translation type="unfinished" />
+            <translation>La migración de sus datos ha fallado.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="823" />
@@ -2749,83 +2663,83 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="834" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="852" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="824" />
             <source>Download now</source>
-            <translation type="unfinished" />
+            <translation>Descargar ahora</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="827" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="830" />
             <source>Retry</source>
-            <translation type="unfinished" />
+            <translation>Reintentar</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="829" />
             <source>Back to selection</source>
-            <translation type="unfinished" />
+            <translation>Volver a la selección</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="833" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="854" />
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Continuar</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="836" />
             <source>Resend Email</source>
-            <translation type="unfinished" />
+            <translation>Reenviar correo</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="837" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="847" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="855" />
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>Aceptar</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
             <source>Yes, cancel upload</source>
-            <translation type="unfinished" />
+            <translation>Sí, cancelar la subida</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="840" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="842" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="857" />
             <source>No</source>
-            <translation type="unfinished" />
+            <translation>No</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="843" />
             <source>Yes, duplicate all</source>
-            <translation type="unfinished" />
+            <translation>Sí, duplicar todo</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="846" />
             <source>Apply without</source>
-            <translation type="unfinished" />
+            <translation>Aplicar sin</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="849" />
             <source>Proceed</source>
-            <translation type="unfinished" />
+            <translation>Continuar</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="850" />
             <source>Close application</source>
-            <translation type="unfinished" />
+            <translation>Cerrar la aplicación</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="853" />
             <source>Move</source>
-            <translation type="unfinished" />
+            <translation>Mover</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="858" />
             <source>Yes, delete all</source>
-            <translation type="unfinished" />
+            <translation>Sí, eliminar todo</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="861" />
@@ -2833,122 +2747,122 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="865" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="867" />
             <source>Learn more</source>
-            <translation type="unfinished" />
+            <translation>Más información</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="869" />
             <source>Contact support for help</source>
-            <translation type="unfinished" />
+            <translation>Contacte con el soporte</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="140" />
             <source>Map created in a newer version</source>
-            <translation type="unfinished" />
+            <translation>Mapa creado con una versión más reciente</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="141" />
             <source>Project created in a newer version</source>
-            <translation type="unfinished" />
+            <translation>Proyecto creado con una versión más reciente</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="142" />
             <source>Map storage error</source>
-            <translation type="unfinished" />
+            <translation>Error de almacenamiento del mapa</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="143" />
             <source>Project storage error</source>
-            <translation type="unfinished" />
+            <translation>Error de almacenamiento del proyecto</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="144" />
             <source>Failed to rename map</source>
-            <translation type="unfinished" />
+            <translation>No se pudo cambiar el nombre del mapa</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="145" />
             <source>Failed to rename project</source>
-            <translation type="unfinished" />
+            <translation>No se pudo cambiar el nombre del proyecto</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="146" />
             <source>Failed to load map</source>
-            <translation type="unfinished" />
+            <translation>No se pudo cargar el mapa</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="147" />
             <source>Failed to load project</source>
-            <translation type="unfinished" />
+            <translation>No se pudo cargar el proyecto</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="148" />
             <source>Confirm to discard map</source>
-            <translation type="unfinished" />
+            <translation>Confirmar el descarte del mapa</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="149" />
             <source>Confirm to discard project</source>
-            <translation type="unfinished" />
+            <translation>Confirmar el descarte del proyecto</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="150" />
             <source>Confirm to delete map</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la eliminación del mapa</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="151" />
             <source>Confirm to delete project</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la eliminación del proyecto</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="152" />
             <source>Confirm to import map</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la importación del mapa</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="153" />
             <source>Confirm to import project</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la importación del proyecto</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="154" />
             <source>Confirm to export map</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la exportación del mapa</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="155" />
             <source>Confirm to export project</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la exportación del proyecto</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="156" />
             <source>Confirm to delete marker</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la eliminación del marcador</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="157" />
             <source>Confirm to delete annotation</source>
-            <translation type="unfinished" />
+            <translation>Confirmar la eliminación de la anotación</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="158" />
             <source>Confirm to discard marker</source>
-            <translation type="unfinished" />
+            <translation>Confirmar el descarte del marcador</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="159" />
             <source>Confirm to discard annotation</source>
-            <translation type="unfinished" />
+            <translation>Confirmar el descarte de la anotación</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="160" />
             <source>Maps and account notification</source>
-            <translation type="unfinished" />
+            <translation>Aviso sobre mapas y cuenta</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="161" />
             <source>Projects and account notification</source>
-            <translation type="unfinished" />
+            <translation>Aviso sobre proyectos y cuenta</translation>
         </message>
     </context>
     <context>
@@ -2956,7 +2870,7 @@
         <message>
             <location filename="../../../core/services/notificationwindow/qml/NotificationWindow.qml" line="152" />
             <source>Do not show this message again</source>
-            <translation type="unfinished" />
+            <translation>No volver a mostrar este mensaje</translation>
         </message>
     </context>
     <context>
@@ -2964,15 +2878,7 @@
         <message>
             <location filename="../../../core/entities/image/OverviewsGenerator.cpp" line="167" />
             <source>Creating overviews…</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>application::exports::PdfController</name>
-        <message>
-            <location filename="../../../export/controllers/PdfController.cpp" line="235" />
-            <source>Exporting…</source>
-            <translation type="unfinished" />
+            <translation>Creando vistas generales…</translation>
         </message>
     </context>
     <context>
@@ -2980,12 +2886,12 @@
         <message>
             <location filename="../../../export/pdf/PdfReportGenerator.cpp" line="96" />
             <source>Generated in %1 %2 on %3, %4</source>
-            <translation type="unfinished" />
+            <translation>Generado con %1 %2 el %3, %4</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/PdfReportGenerator.cpp" line="113" />
             <source>The report could not be written to %1.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo escribir el informe en %1.</translation>
         </message>
     </context>
     <context>
@@ -2993,7 +2899,7 @@
         <message>
             <location filename="../../../import/ProcessImagesBackend.cpp" line="640" />
             <source>Creating overviews…</source>
-            <translation type="unfinished" />
+            <translation>Creando vistas generales…</translation>
         </message>
     </context>
     <context>
@@ -3002,27 +2908,27 @@
             <location filename="../../../import/ProcessImagesWorker.cpp" line="300" />
             <location filename="../../../import/ProcessImagesWorker.cpp" line="454" />
             <source>Importing images…</source>
-            <translation type="unfinished" />
+            <translation>Importando imágenes…</translation>
         </message>
         <message>
             <location filename="../../../import/ProcessImagesWorker.cpp" line="456" />
             <source>Bundle adjustment…</source>
-            <translation type="unfinished" />
+            <translation>Ajuste de haces…</translation>
         </message>
         <message>
             <location filename="../../../import/ProcessImagesWorker.cpp" line="458" />
             <source>Accurate calibration…</source>
-            <translation type="unfinished" />
+            <translation>Calibración precisa…</translation>
         </message>
         <message>
             <location filename="../../../import/ProcessImagesWorker.cpp" line="461" />
             <source>Creating DSM…</source>
-            <translation type="unfinished" />
+            <translation>Creando el MDS…</translation>
         </message>
         <message>
             <location filename="../../../import/ProcessImagesWorker.cpp" line="463" />
             <source>Stitching images…</source>
-            <translation type="unfinished" />
+            <translation>Uniendo imágenes…</translation>
         </message>
     </context>
     <context>
@@ -3030,22 +2936,22 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="80" />
             <source>Processing options</source>
-            <translation type="unfinished" />
+            <translation>Opciones de procesamiento</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="88" />
             <source>Limit orthomosaic size</source>
-            <translation type="unfinished" />
+            <translation>Limitar el tamaño del ortomosaico</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="96" />
             <source>Minimum ground sampling distance (GSD)</source>
-            <translation type="unfinished" />
+            <translation>Resolución mínima sobre el terreno (GSD)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="111" />
             <source>Maximum total megapixels</source>
-            <translation type="unfinished" />
+            <translation>Megapíxeles totales máximos</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="114" />
@@ -3055,32 +2961,32 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="125" />
             <source>GPU acceleration</source>
-            <translation type="unfinished" />
+            <translation>Aceleración por GPU</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="130" />
             <source>GPU acceleration reduces processing time. Disable if you prefer to use CPU processing only. Available only for RGB datasets.</source>
-            <translation type="unfinished" />
+            <translation>La aceleración por GPU reduce el tiempo de procesamiento. Desactívela si prefiere usar solo la CPU. Disponible solo para conjuntos de datos RGB.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="134" />
             <source>Full blending</source>
-            <translation type="unfinished" />
+            <translation>Fusión completa</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="138" />
             <source>Slightly slower, but can improve color transitions and reduce "honeycomb" artifacts in some exceptional cases.</source>
-            <translation type="unfinished" />
+            <translation>Algo más lento, pero puede mejorar las transiciones de color y reducir artefactos en «panal» en casos excepcionales.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="146" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="152" />
             <source>Apply</source>
-            <translation type="unfinished" />
+            <translation>Aplicar</translation>
         </message>
     </context>
     <context>
@@ -3088,17 +2994,17 @@
         <message>
             <location filename="../../../core/services/progress/ProgressBackend.cpp" line="41" />
             <source>%1 | %2%</source>
-            <translation type="unfinished" />
+            <translation>%1 | %2 %</translation>
         </message>
         <message>
             <location filename="../../../core/services/progress/ProgressBackend.cpp" line="42" />
             <source>%1 | %2% (%3)</source>
-            <translation type="unfinished" />
+            <translation>%1 | %2 % (%3)</translation>
         </message>
         <message>
             <location filename="../../../core/services/progress/ProgressBackend.cpp" line="42" />
             <source>about %1 remaining</source>
-            <translation type="unfinished" />
+            <translation>quedan unos %1</translation>
         </message>
     </context>
     <context>
@@ -3106,30 +3012,30 @@
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="40" />
             <source>New project</source>
-            <translation type="unfinished" />
+            <translation>Proyecto nuevo</translation>
         </message>
         <message numerus="yes">
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="108" />
             <source>%n annotation(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n anotación</numerusform>
+                <numerusform>%n anotaciones</numerusform>
             </translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="116" />
             <source>Boundary area: %1 ha</source>
-            <translation type="unfinished" />
+            <translation>Área del límite: %1 ha</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="155" />
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Cambiar nombre</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="160" />
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Eliminar</translation>
         </message>
     </context>
     <context>
@@ -3137,12 +3043,12 @@
         <message>
             <location filename="../../../core/services/project/migration/ProjectMigrator.cpp" line="141" />
             <source>Importing map…</source>
-            <translation type="unfinished" />
+            <translation>Importando el mapa…</translation>
         </message>
         <message>
             <location filename="../../../core/services/project/migration/ProjectMigrator.cpp" line="141" />
             <source>Importing project…</source>
-            <translation type="unfinished" />
+            <translation>Importando el proyecto…</translation>
         </message>
     </context>
     <context>
@@ -3150,62 +3056,62 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="62" />
             <source>Back to the start page</source>
-            <translation type="unfinished" />
+            <translation>Volver a la página de inicio</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="94" />
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Cambiar nombre</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="102" />
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Eliminar</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="108" />
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Cerrar</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="124" />
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>Importar</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="126" />
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportar</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="128" />
             <source>Indices</source>
-            <translation type="unfinished" />
+            <translation>Índices</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="130" />
             <source>Compare</source>
-            <translation type="unfinished" />
+            <translation>Comparar</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="132" />
             <source>Measure</source>
-            <translation type="unfinished" />
+            <translation>Medir</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="134" />
             <source>Annotate</source>
-            <translation type="unfinished" />
+            <translation>Anotar</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="151" />
             <source>Layers</source>
-            <translation type="unfinished" />
+            <translation>Capas</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="183" />
             <source>No layers yet</source>
-            <translation type="unfinished" />
+            <translation>Todavía no hay capas</translation>
         </message>
     </context>
     <context>
@@ -3213,7 +3119,7 @@
         <message>
             <location filename="../../../import/helpers/ProcessingOutputSizeEstimationModel.cpp" line="46" />
             <source>less than %1 GB</source>
-            <translation type="unfinished" />
+            <translation>menos de %1 GB</translation>
         </message>
     </context>
     <context>
@@ -3221,17 +3127,17 @@
         <message>
             <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="116" />
             <source>Name already exists, please rename</source>
-            <translation type="unfinished" />
+            <translation>El nombre ya existe; cámbielo</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="119" />
             <source>Invalid characters, %1 not permitted</source>
-            <translation type="unfinished" />
+            <translation>Caracteres no válidos; %1 no está permitido</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="122" />
             <source>Invalid name</source>
-            <translation type="unfinished" />
+            <translation>Nombre no válido</translation>
         </message>
     </context>
     <context>
@@ -3239,22 +3145,22 @@
         <message>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="34" />
             <source>Map details</source>
-            <translation type="unfinished" />
+            <translation>Detalles del mapa</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="161" />
             <source>Acquisition</source>
-            <translation type="unfinished" />
+            <translation>Adquisición</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="162" />
             <source>Map center</source>
-            <translation type="unfinished" />
+            <translation>Centro del mapa</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="163" />
             <source>Description</source>
-            <translation type="unfinished" />
+            <translation>Descripción</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="164" />
@@ -3265,12 +3171,12 @@
         <message>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="176" />
             <source>Report generated on %1</source>
-            <translation type="unfinished" />
+            <translation>Informe generado el %1</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="216" />
             <source>Elevation</source>
-            <translation type="unfinished" />
+            <translation>Elevación</translation>
         </message>
     </context>
     <context>
@@ -3278,12 +3184,12 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="20" />
             <source>What's new in %1 %2</source>
-            <translation type="unfinished" />
+            <translation>Novedades de %1 %2</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="47" />
             <source>Read the full release notes</source>
-            <translation type="unfinished" />
+            <translation>Leer las notas de la versión completas</translation>
         </message>
     </context>
     <context>
@@ -3291,17 +3197,17 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Workspace/Dialogs/RenameProjectDialog.qml" line="22" />
             <source>Rename project</source>
-            <translation type="unfinished" />
+            <translation>Cambiar el nombre del proyecto</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Workspace/Dialogs/RenameProjectDialog.qml" line="31" />
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>Aceptar</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Workspace/Dialogs/RenameProjectDialog.qml" line="38" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
     </context>
     <context>
@@ -3309,17 +3215,17 @@
         <message>
             <location filename="../../../import/qml/RestrictScannedImageTypeDialog.qml" line="42" />
             <source>Select which image type you want to import:</source>
-            <translation type="unfinished" />
+            <translation>Elija el tipo de imagen que desea importar:</translation>
         </message>
         <message>
             <location filename="../../../import/qml/RestrictScannedImageTypeDialog.qml" line="75" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <location filename="../../../import/qml/RestrictScannedImageTypeDialog.qml" line="84" />
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Continuar</translation>
         </message>
     </context>
     <context>
@@ -3327,7 +3233,7 @@
         <message>
             <location filename="../../../import/ScanImagesBackend.cpp" line="283" />
             <source>Scanning files…</source>
-            <translation type="unfinished" />
+            <translation>Analizando archivos…</translation>
         </message>
     </context>
     <context>
@@ -3336,7 +3242,7 @@
             <location filename="../../../import/qml/ScanImagesMapOverlay.qml" line="144" />
             <location filename="../../../import/qml/ScanImagesMapOverlay.qml" line="204" />
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>Quitar</translation>
         </message>
     </context>
     <context>
@@ -3344,17 +3250,17 @@
         <message>
             <location filename="../../../import/ScanImagesSummary.cpp" line="240" />
             <source>File type</source>
-            <translation type="unfinished" />
+            <translation>Tipo de archivo</translation>
         </message>
         <message>
             <location filename="../../../import/ScanImagesSummary.cpp" line="242" />
             <source>Number of images</source>
-            <translation type="unfinished" />
+            <translation>Número de imágenes</translation>
         </message>
         <message>
             <location filename="../../../import/ScanImagesSummary.cpp" line="243" />
             <source>Storage size</source>
-            <translation type="unfinished" />
+            <translation>Tamaño de almacenamiento</translation>
         </message>
     </context>
     <context>
@@ -3362,34 +3268,34 @@
         <message>
             <location filename="../../../import/qml/ScanImagesWarningsDialog.qml" line="78" />
             <source>Detected issues in your dataset</source>
-            <translation type="unfinished" />
+            <translation>Problemas detectados en su conjunto de datos</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ScanImagesWarningsDialog.qml" line="127" />
             <source>Correct %1 file found!</source>
             <extracomment>%1 is a file name</extracomment>
-            <translation type="unfinished" />
+            <translation>¡Se encontró un archivo %1 válido!</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ScanImagesWarningsDialog.qml" line="143" />
             <source>Locate</source>
-            <translation type="unfinished" />
+            <translation>Localizar</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ScanImagesWarningsDialog.qml" line="162" />
             <source>Learn more</source>
-            <translation type="unfinished" />
+            <translation>Más información</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ScanImagesWarningsDialog.qml" line="178" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ScanImagesWarningsDialog.qml" line="186" />
             <source>Process</source>
             <extracomment>Button text for the button that starts the image processing, a verb</extracomment>
-            <translation type="unfinished" />
+            <translation>Procesar</translation>
         </message>
     </context>
     <context>
@@ -3397,17 +3303,17 @@
         <message>
             <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="34" />
             <source>Share history</source>
-            <translation type="unfinished" />
+            <translation>Historial de compartidos</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="49" />
             <source>Previous uploads to Brenmark from this project.</source>
-            <translation type="unfinished" />
+            <translation>Subidas anteriores de este proyecto a Brenmark.</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="83" />
             <source>No uploads exist yet.</source>
-            <translation type="unfinished" />
+            <translation>Todavía no hay subidas.</translation>
         </message>
     </context>
     <context>
@@ -3415,27 +3321,27 @@
         <message>
             <location filename="../../../sharetocloud/qml/ShareHistoryItem.qml" line="66" />
             <source>Link access</source>
-            <translation type="unfinished" />
+            <translation>Acceso con el enlace</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/ShareHistoryItem.qml" line="77" />
             <source>Copy link</source>
-            <translation type="unfinished" />
+            <translation>Copiar enlace</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/ShareHistoryItem.qml" line="84" />
             <source>Orthomosaic</source>
-            <translation type="unfinished" />
+            <translation>Ortomosaico</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/ShareHistoryItem.qml" line="85" />
             <source>Surface model</source>
-            <translation type="unfinished" />
+            <translation>Modelo de superficie</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/ShareHistoryItem.qml" line="86" />
             <source>Index</source>
-            <translation type="unfinished" />
+            <translation>Índice</translation>
         </message>
     </context>
     <context>
@@ -3443,97 +3349,97 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="69" />
             <source>Share to Brenmark</source>
-            <translation type="unfinished" />
+            <translation>Compartir en Brenmark</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="88" />
             <source>Share history</source>
-            <translation type="unfinished" />
+            <translation>Historial de compartidos</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="95" />
             <source>Select layers</source>
-            <translation type="unfinished" />
+            <translation>Elegir capas</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="102" />
             <source>Visual</source>
-            <translation type="unfinished" />
+            <translation>Visual</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="110" />
             <source>Elevation</source>
-            <translation type="unfinished" />
+            <translation>Elevación</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="117" />
             <source>Markers</source>
-            <translation type="unfinished" />
+            <translation>Marcadores</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="128" />
             <source>Selected layers will be uploaded to Brenmark and displayed once processed. The project link will be available immediately. You can manage the uploaded data and sharing permissions from within Brenmark.</source>
-            <translation type="unfinished" />
+            <translation>Las capas elegidas se subirán a Brenmark y se mostrarán una vez procesadas. El enlace del proyecto estará disponible de inmediato. Los datos subidos y los permisos se gestionan en Brenmark.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="145" />
             <source>No internet connection.</source>
-            <translation type="unfinished" />
+            <translation>No hay conexión a Internet.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="146" />
             <source>Please check your network settings and try again.</source>
-            <translation type="unfinished" />
+            <translation>Compruebe la configuración de red e inténtelo de nuevo.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="152" />
             <source>Image scale</source>
-            <translation type="unfinished" />
+            <translation>Escala de la imagen</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="160" />
             <source>25%</source>
-            <translation type="unfinished" />
+            <translation>25 %</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="160" />
             <source>50%</source>
-            <translation type="unfinished" />
+            <translation>50 %</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="160" />
             <source>100%</source>
-            <translation type="unfinished" />
+            <translation>100 %</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="174" />
             <source>Upload size (approx.):</source>
-            <translation type="unfinished" />
+            <translation>Tamaño de la subida (aprox.):</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="186" />
             <source>Max. 100 characters</source>
-            <translation type="unfinished" />
+            <translation>Máx. 100 caracteres</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="199" />
             <source>The name cannot contain / or .</source>
-            <translation type="unfinished" />
+            <translation>El nombre no puede contener / ni .</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="201" />
             <source>Max. 100 characters allowed</source>
-            <translation type="unfinished" />
+            <translation>Se permiten máx. 100 caracteres</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="206" />
             <source>Project name on Brenmark</source>
-            <translation type="unfinished" />
+            <translation>Nombre del proyecto en Brenmark</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="213" />
             <source>Upload</source>
-            <translation type="unfinished" />
+            <translation>Subir</translation>
         </message>
     </context>
     <context>
@@ -3541,73 +3447,7 @@
         <message>
             <location filename="../../../sharetocloud/services/ShareToCloudBackend.cpp" line="247" />
             <source>Uploading…</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>application::exports::SnapshotController</name>
-        <message>
-            <location filename="../../../export/controllers/SnapshotController.cpp" line="339" />
-            <source>about %1 MB</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>application::exports::SnapshotGenerator</name>
-        <message>
-            <location filename="../../../export/services/SnapshotGenerator.cpp" line="150" />
-            <source>The destination "%1" is not a local file.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/services/SnapshotGenerator.cpp" line="154" />
-            <source>The destination "%1" is not a plain file path.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/services/SnapshotGenerator.cpp" line="161" />
-            <source>The layer name "%1" cannot be used as a file name.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/services/SnapshotGenerator.cpp" line="175" />
-            <source>The raster of the layer "%1" is missing.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/services/SnapshotGenerator.cpp" line="186" />
-            <source>The snapshot region is empty.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/services/SnapshotGenerator.cpp" line="189" />
-            <source>A snapshot of %1 x %2 pixels cannot be made.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/services/SnapshotGenerator.cpp" line="193" />
-            <source>No layer is selected for the snapshot.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/services/SnapshotGenerator.cpp" line="200" />
-            <source>A snapshot of %1 x %2 pixels needs %3 of memory, but only %4 is free.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/services/SnapshotGenerator.cpp" line="276" />
-            <source>No project is open.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/services/SnapshotGenerator.cpp" line="301" />
-            <source>The zones of the layer could not be drawn.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/services/SnapshotGenerator.cpp" line="340" />
-            <source>Exporting…</source>
-            <translation type="unfinished" />
+            <translation>Subiendo…</translation>
         </message>
     </context>
     <context>
@@ -3615,40 +3455,32 @@
         <message>
             <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="43" />
             <source>Area is too large for satellite download</source>
-            <translation type="unfinished" />
+            <translation>El área es demasiado grande para la descarga satelital</translation>
         </message>
         <message>
             <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="46" />
             <source>Make the boundary area smaller to enable usage for satellite imagery download.</source>
-            <translation type="unfinished" />
+            <translation>Reduzca el área del límite para usarlo en la descarga de imágenes satelitales.</translation>
         </message>
         <message>
             <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="53" />
             <source>Dimensions are too large for satellite download</source>
-            <translation type="unfinished" />
+            <translation>Las dimensiones son demasiado grandes para la descarga satelital</translation>
         </message>
         <message>
             <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="56" />
             <source>Reduce the width and/or height of the boundary to enable usage for satellite imagery download.</source>
-            <translation type="unfinished" />
+            <translation>Reduzca el ancho o el alto del límite para usarlo en la descarga de imágenes satelitales.</translation>
         </message>
         <message>
             <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="63" />
             <source>Basemap tiles missing</source>
-            <translation type="unfinished" />
+            <translation>Faltan teselas del mapa base</translation>
         </message>
         <message>
             <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="65" />
             <source>Some tiles of the %1 basemap could not be loaded, so the picture shows no basemap there. Check the connection.</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>core::services::TrimLayersService</name>
-        <message>
-            <location filename="../../../core/services/trim/TrimLayersService.cpp" line="229" />
-            <source>Trimming…</source>
-            <translation type="unfinished" />
+            <translation>No se pudieron cargar algunas teselas del mapa base %1; la imagen no muestra mapa base en esas zonas. Compruebe la conexión.</translation>
         </message>
     </context>
     <context>
@@ -3656,17 +3488,17 @@
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/Units.qml" line="22" />
             <source>Units</source>
-            <translation type="unfinished" />
+            <translation>Unidades</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/Units.qml" line="29" />
             <source>Metric</source>
-            <translation type="unfinished" />
+            <translation>Métrico</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/Units.qml" line="29" />
             <source>Imperial</source>
-            <translation type="unfinished" />
+            <translation>Imperial</translation>
         </message>
     </context>
     <context>
@@ -3674,52 +3506,52 @@
         <message>
             <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="36" />
             <source>Brenmark project link</source>
-            <translation type="unfinished" />
+            <translation>Enlace del proyecto en Brenmark</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="69" />
             <source>Private</source>
-            <translation type="unfinished" />
+            <translation>Privado</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="70" />
             <source>only you can view and edit the project when logged into Brenmark with your user account</source>
-            <translation type="unfinished" />
+            <translation>solo usted puede ver y editar el proyecto al iniciar sesión en Brenmark con su cuenta</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="78" />
             <source>Public view</source>
-            <translation type="unfinished" />
+            <translation>Vista pública</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="79" />
             <source>anyone with the link can view the project on Brenmark</source>
-            <translation type="unfinished" />
+            <translation>cualquiera con el enlace puede ver el proyecto en Brenmark</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="87" />
             <source>Public view and edit</source>
-            <translation type="unfinished" />
+            <translation>Vista y edición públicas</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="88" />
             <source>anyone with the link can view and edit the project on Brenmark (e.g. add annotations)</source>
-            <translation type="unfinished" />
+            <translation>cualquiera con el enlace puede ver y editar el proyecto en Brenmark (p. ej., añadir anotaciones)</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="92" />
             <source>share link</source>
-            <translation type="unfinished" />
+            <translation>enlace para compartir</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="108" />
             <source>Copy link</source>
-            <translation type="unfinished" />
+            <translation>Copiar enlace</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="119" />
             <source>Your selected layers have been uploaded successfully to Brenmark and once processed will be available to view via the link.</source>
-            <translation type="unfinished" />
+            <translation>Las capas elegidas se subieron correctamente a Brenmark; una vez procesadas podrá verlas con el enlace.</translation>
         </message>
     </context>
     <context>
@@ -3727,7 +3559,7 @@
         <message>
             <location filename="../../../export/contactdetails/UserStaticDataController.cpp" line="184" />
             <source>The image has %1 x %2 pixels; a logo can have at most %3 million pixels. Please choose a smaller image.</source>
-            <translation type="unfinished" />
+            <translation>La imagen tiene %1 × %2 píxeles; un logotipo puede tener como máximo %3 millones de píxeles. Elija una imagen más pequeña.</translation>
         </message>
     </context>
     <context>
@@ -3740,37 +3572,37 @@
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="50" />
             <source>Labels</source>
-            <translation type="unfinished" />
+            <translation>Etiquetas</translation>
         </message>
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="56" />
             <source>Show labels</source>
-            <translation type="unfinished" />
+            <translation>Mostrar etiquetas</translation>
         </message>
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="65" />
             <source>Select color</source>
-            <translation type="unfinished" />
+            <translation>Elegir color</translation>
         </message>
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="104" />
             <source>Cursor position</source>
-            <translation type="unfinished" />
+            <translation>Posición del cursor</translation>
         </message>
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="120" />
             <source>Enter GPS or USNG</source>
-            <translation type="unfinished" />
+            <translation>Introduzca GPS o USNG</translation>
         </message>
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="126" />
             <source>Go</source>
-            <translation type="unfinished" />
+            <translation>Ir</translation>
         </message>
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="133" />
             <source>Invalid GPS or USNG code</source>
-            <translation type="unfinished" />
+            <translation>Código GPS o USNG no válido</translation>
         </message>
     </context>
     <context>
@@ -3778,32 +3610,32 @@
         <message>
             <location filename="../../../zonation/services/qml/Zonation.qml" line="29" />
             <source>Zonation</source>
-            <translation type="unfinished" />
+            <translation>Zonificación</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/Zonation.qml" line="35" />
             <source>Source layer</source>
-            <translation type="unfinished" />
+            <translation>Capa de origen</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/Zonation.qml" line="44" />
             <source>Quality level</source>
-            <translation type="unfinished" />
+            <translation>Nivel de calidad</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/Zonation.qml" line="53" />
             <source>Number of classes</source>
-            <translation type="unfinished" />
+            <translation>Número de clases</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/Zonation.qml" line="66" />
             <source>Generate</source>
-            <translation type="unfinished" />
+            <translation>Generar</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/Zonation.qml" line="72" />
             <source>Apply</source>
-            <translation type="unfinished" />
+            <translation>Aplicar</translation>
         </message>
     </context>
     <context>
@@ -3811,17 +3643,17 @@
         <message>
             <location filename="../../../zonation/services/ZonationBackend.cpp" line="249" />
             <source>Normal</source>
-            <translation type="unfinished" />
+            <translation>Normal</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/ZonationBackend.cpp" line="249" />
             <source>High</source>
-            <translation type="unfinished" />
+            <translation>Alta</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/ZonationBackend.cpp" line="375" />
             <source>Zonation</source>
-            <translation type="unfinished" />
+            <translation>Zonificación</translation>
         </message>
     </context>
     <context>
@@ -3829,7 +3661,15 @@
         <message>
             <location filename="../../../zonation/entities/ZonationLayerItem.cpp" line="176" />
             <source>Rendering Zonation…</source>
-            <translation type="unfinished" />
+            <translation>Dibujando la zonificación…</translation>
+        </message>
+    </context>
+    <context>
+        <name>application::exports::BoundariesController</name>
+        <message>
+            <location filename="../../../export/controllers/BoundariesController.cpp" line="118" />
+            <source>No boundary or obstacle with a shape is checked.</source>
+            <translation>No hay ningún límite ni obstáculo con forma marcado.</translation>
         </message>
     </context>
     <context>
@@ -3838,42 +3678,157 @@
             <location filename="../../../export/controllers/CsvController.cpp" line="123" />
             <location filename="../../../export/controllers/CsvController.cpp" line="135" />
             <source>"%1" could not be written: %2</source>
-            <translation type="unfinished" />
+            <translation>No se pudo escribir «%1»: %2</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/CsvController.cpp" line="215" />
             <source>An export is running; wait until it has ended.</source>
-            <translation type="unfinished" />
+            <translation>Hay una exportación en curso; espere a que termine.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/CsvController.cpp" line="219" />
             <source>"%1" cannot separate decimals; choose "." or ",".</source>
-            <translation type="unfinished" />
+            <translation>«%1» no puede separar decimales; elija «.» o «,».</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/CsvController.cpp" line="226" />
             <source>"%1" lies in the map storage folder; choose a folder outside it.</source>
-            <translation type="unfinished" />
+            <translation>«%1» está en la carpeta de almacenamiento de mapas; elija una carpeta fuera de ella.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/CsvController.cpp" line="260" />
             <source>Exporting…</source>
-            <translation type="unfinished" />
+            <translation>Exportando…</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/CsvController.cpp" line="270" />
             <source>Exporting annotation statistics…</source>
-            <translation type="unfinished" />
+            <translation>Exportando estadísticas de anotaciones…</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/CsvController.cpp" line="301" />
             <source>Exporting layer statistics…</source>
-            <translation type="unfinished" />
+            <translation>Exportando estadísticas de capas…</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/CsvController.cpp" line="318" />
             <source>A layer was removed while its statistics were computed.</source>
-            <translation type="unfinished" />
+            <translation>Se eliminó una capa mientras se calculaban sus estadísticas.</translation>
+        </message>
+    </context>
+    <context>
+        <name>application::exports::ExportAnnotationsController</name>
+        <message>
+            <location filename="../../../export/controllers/ExportAnnotationsController.cpp" line="166" />
+            <source>The map has no markers to export.</source>
+            <translation>El mapa no tiene marcadores para exportar.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/ExportAnnotationsController.cpp" line="170" />
+            <source>No marker is checked.</source>
+            <translation>No hay ningún marcador marcado.</translation>
+        </message>
+    </context>
+    <context>
+        <name>application::exports::ExportZonationController</name>
+        <message>
+            <location filename="../../../export/controllers/ExportZonationController.cpp" line="147" />
+            <source>"%1" lies in the map storage folder; choose a folder outside it.</source>
+            <translation>«%1» está en la carpeta de almacenamiento de mapas; elija una carpeta fuera de ella.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/ExportZonationController.cpp" line="195" />
+            <source>An export is running; wait until it has ended.</source>
+            <translation>Hay una exportación en curso; espere a que termine.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/ExportZonationController.cpp" line="210" />
+            <source>"%1" cannot be written.</source>
+            <translation>No se puede escribir «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/ExportZonationController.cpp" line="217" />
+            <source>Exporting…</source>
+            <translation>Exportando…</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/ExportZonationController.cpp" line="269" />
+            <source>The files could not be moved into "%1".</source>
+            <translation>No se pudieron mover los archivos a «%1».</translation>
+        </message>
+    </context>
+    <context>
+        <name>application::exports::PdfController</name>
+        <message>
+            <location filename="../../../export/controllers/PdfController.cpp" line="235" />
+            <source>Exporting…</source>
+            <translation>Exportando…</translation>
+        </message>
+    </context>
+    <context>
+        <name>application::exports::SnapshotController</name>
+        <message>
+            <location filename="../../../export/controllers/SnapshotController.cpp" line="339" />
+            <source>about %1 MB</source>
+            <translation>unos %1 MB</translation>
+        </message>
+    </context>
+    <context>
+        <name>application::exports::SnapshotGenerator</name>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="150" />
+            <source>The destination "%1" is not a local file.</source>
+            <translation>El destino «%1» no es un archivo local.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="154" />
+            <source>The destination "%1" is not a plain file path.</source>
+            <translation>El destino «%1» no es una ruta de archivo simple.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="161" />
+            <source>The layer name "%1" cannot be used as a file name.</source>
+            <translation>El nombre de capa «%1» no se puede usar como nombre de archivo.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="175" />
+            <source>The raster of the layer "%1" is missing.</source>
+            <translation>Falta el ráster de la capa «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="186" />
+            <source>The snapshot region is empty.</source>
+            <translation>La región de la instantánea está vacía.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="189" />
+            <source>A snapshot of %1 x %2 pixels cannot be made.</source>
+            <translation>No se puede crear una instantánea de %1 × %2 píxeles.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="193" />
+            <source>No layer is selected for the snapshot.</source>
+            <translation>No hay ninguna capa seleccionada para la instantánea.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="200" />
+            <source>A snapshot of %1 x %2 pixels needs %3 of memory, but only %4 is free.</source>
+            <translation>Una instantánea de %1 × %2 píxeles necesita %3 de memoria, pero solo hay %4 libres.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="276" />
+            <source>No project is open.</source>
+            <translation>No hay ningún proyecto abierto.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="301" />
+            <source>The zones of the layer could not be drawn.</source>
+            <translation>No se pudieron dibujar las zonas de la capa.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="340" />
+            <source>Exporting…</source>
+            <translation>Exportando…</translation>
         </message>
     </context>
     <context>
@@ -3881,22 +3836,30 @@
         <message>
             <location filename="../../../export/controllers/VectorExportTarget.cpp" line="22" />
             <source>No file was chosen.</source>
-            <translation type="unfinished" />
+            <translation>No se eligió ningún archivo.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/VectorExportTarget.cpp" line="23" />
             <source>The file name holds a NUL character.</source>
-            <translation type="unfinished" />
+            <translation>El nombre del archivo contiene un carácter NUL.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/VectorExportTarget.cpp" line="24" />
             <source>"%1" is a folder.</source>
-            <translation type="unfinished" />
+            <translation>«%1» es una carpeta.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/VectorExportTarget.cpp" line="26" />
             <source>"%1" lies in the map storage folder; choose a folder outside it.</source>
-            <translation type="unfinished" />
+            <translation>«%1» está en la carpeta de almacenamiento de mapas; elija una carpeta fuera de ella.</translation>
+        </message>
+    </context>
+    <context>
+        <name>core::services::TrimLayersService</name>
+        <message>
+            <location filename="../../../core/services/trim/TrimLayersService.cpp" line="229" />
+            <source>Trimming…</source>
+            <translation>Recortando…</translation>
         </message>
     </context>
     <context>
@@ -3904,79 +3867,79 @@
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="87" />
             <source>Height</source>
-            <translation type="unfinished" />
+            <translation>Altura</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="90" />
             <location filename="../../../export/pdf/LayerTables.cpp" line="76" />
             <source>Mean height</source>
-            <translation type="unfinished" />
+            <translation>Altura media</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="93" />
             <location filename="../../../export/pdf/LayerTables.cpp" line="80" />
             <source>Mean height (visible)</source>
-            <translation type="unfinished" />
+            <translation>Altura media (visible)</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="102" />
             <source>Index value</source>
-            <translation type="unfinished" />
+            <translation>Valor del índice</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="105" />
             <location filename="../../../export/pdf/LayerTables.cpp" line="85" />
             <source>Mean index</source>
-            <translation type="unfinished" />
+            <translation>Índice medio</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="108" />
             <location filename="../../../export/pdf/LayerTables.cpp" line="89" />
             <source>Mean index (visible)</source>
-            <translation type="unfinished" />
+            <translation>Índice medio (visible)</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="162" />
             <source>Attachment to %1</source>
-            <translation type="unfinished" />
+            <translation>Adjunto de %1</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="169" />
             <location filename="../../../export/pdf/SummaryPages.cpp" line="82" />
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Nombre</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="179" />
             <source>US National Grid Reference</source>
-            <translation type="unfinished" />
+            <translation>Referencia US National Grid</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="281" />
             <source>Markers</source>
-            <translation type="unfinished" />
+            <translation>Marcadores</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="285" />
             <location filename="../../../export/pdf/SummaryPages.cpp" line="223" />
             <source>Annotations</source>
-            <translation type="unfinished" />
+            <translation>Anotaciones</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="72" />
             <source>Layer details</source>
-            <translation type="unfinished" />
+            <translation>Detalles de la capa</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="76" />
             <source>Acquisition</source>
-            <translation type="unfinished" />
+            <translation>Adquisición</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="77" />
             <location filename="../../../export/pdf/SummaryPages.cpp" line="110" />
             <source>Center</source>
-            <translation type="unfinished" />
+            <translation>Centro</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="79" />
@@ -3986,7 +3949,7 @@
             <location filename="../../../export/pdf/SummaryPages.cpp" line="95" />
             <location filename="../../../export/pdf/SummaryPages.cpp" line="111" />
             <source>Area</source>
-            <translation type="unfinished" />
+            <translation>Área</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="83" />
@@ -3996,177 +3959,177 @@
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="87" />
             <source>Bands</source>
-            <translation type="unfinished" />
+            <translation>Bandas</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="109" />
             <source>Elevation</source>
-            <translation type="unfinished" />
+            <translation>Elevación</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="110" />
             <source>Histogram and Legend</source>
-            <translation type="unfinished" />
+            <translation>Histograma y leyenda</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="139" />
             <source>units</source>
-            <translation type="unfinished" />
+            <translation>unidades</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="141" />
             <source>Prescription table</source>
-            <translation type="unfinished" />
+            <translation>Tabla de prescripción</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="143" />
             <source>Zone</source>
-            <translation type="unfinished" />
+            <translation>Zona</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="144" />
             <source>Average value</source>
-            <translation type="unfinished" />
+            <translation>Valor medio</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="146" />
             <source>Rate</source>
-            <translation type="unfinished" />
+            <translation>Dosis</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="148" />
             <source>Amount</source>
-            <translation type="unfinished" />
+            <translation>Cantidad</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="156" />
             <source>Total</source>
-            <translation type="unfinished" />
+            <translation>Total</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="180" />
             <source>Created from %1</source>
-            <translation type="unfinished" />
+            <translation>Creado a partir de %1</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="182" />
             <source>Zonation and prescription</source>
-            <translation type="unfinished" />
+            <translation>Zonificación y prescripción</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerTables.cpp" line="78" />
             <source>Height SD</source>
-            <translation type="unfinished" />
+            <translation>DE de la altura</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerTables.cpp" line="82" />
             <source>Height SD (visible)</source>
-            <translation type="unfinished" />
+            <translation>DE de la altura (visible)</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerTables.cpp" line="87" />
             <source>Index SD</source>
-            <translation type="unfinished" />
+            <translation>DE del índice</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerTables.cpp" line="91" />
             <source>Index SD (visible)</source>
-            <translation type="unfinished" />
+            <translation>DE del índice (visible)</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerTables.cpp" line="108" />
             <source>Histogram equalization</source>
-            <translation type="unfinished" />
+            <translation>Ecualización del histograma</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerTables.cpp" line="113" />
             <source>Selected minimum value</source>
-            <translation type="unfinished" />
+            <translation>Valor mínimo elegido</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerTables.cpp" line="115" />
             <source>Selected maximum value</source>
-            <translation type="unfinished" />
+            <translation>Valor máximo elegido</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerTables.cpp" line="119" />
             <source>Values out of range</source>
-            <translation type="unfinished" />
+            <translation>Valores fuera de rango</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/ReportValues.cpp" line="64" />
             <source>Point</source>
-            <translation type="unfinished" />
+            <translation>Punto</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/ReportValues.cpp" line="68" />
             <source>Line</source>
-            <translation type="unfinished" />
+            <translation>Línea</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="42" />
             <source>Information not available</source>
-            <translation type="unfinished" />
+            <translation>Información no disponible</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="83" />
             <source>Type</source>
-            <translation type="unfinished" />
+            <translation>Tipo</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="84" />
             <source>Position, length or area</source>
-            <translation type="unfinished" />
+            <translation>Posición, longitud o área</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="85" />
             <source>Description</source>
-            <translation type="unfinished" />
+            <translation>Descripción</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="86" />
             <source>Attachm.</source>
-            <translation type="unfinished" />
+            <translation>Adj.</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="87" />
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Color</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="94" />
             <source>Area annotations</source>
-            <translation type="unfinished" />
+            <translation>Anotaciones de área</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="108" />
             <source>Layer name</source>
-            <translation type="unfinished" />
+            <translation>Nombre de la capa</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="109" />
             <source>Acquisition time</source>
-            <translation type="unfinished" />
+            <translation>Hora de adquisición</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="112" />
             <source>Page</source>
-            <translation type="unfinished" />
+            <translation>Página</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="208" />
             <source>All area annotations</source>
-            <translation type="unfinished" />
+            <translation>Todas las anotaciones de área</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="215" />
             <source>with %n marker(s)</source>
-            <translation type="unfinished" />
+            <translation>con %n marcadores</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="216" />
             <source>with %n annotation(s)</source>
-            <translation type="unfinished" />
+            <translation>con %n anotaciones</translation>
         </message>
     </context>
     <context>
@@ -4174,37 +4137,37 @@
         <message>
             <location filename="../../../core/services/FileFailure.cpp" line="11" />
             <source>Failed to delete file '%1'.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo eliminar el archivo «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/FileFailure.cpp" line="13" />
             <source>Failed to delete directory '%1'.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo eliminar la carpeta «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/FileFailure.cpp" line="15" />
             <source>Failed to copy directory '%1'.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo copiar la carpeta «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/FileFailure.cpp" line="17" />
             <source>Failed to copy file '%1'.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo copiar el archivo «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/FileFailure.cpp" line="19" />
             <source>Failed to copy as file '%1' already exists.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo copiar porque el archivo «%1» ya existe.</translation>
         </message>
         <message>
             <location filename="../../../core/services/FileFailure.cpp" line="21" />
             <source>Failed to write file '%1'.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo escribir el archivo «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/FileFailure.cpp" line="23" />
             <source>Cannot open file '%1'.</source>
-            <translation type="unfinished" />
+            <translation>No se puede abrir el archivo «%1».</translation>
         </message>
     </context>
     <context>
@@ -4212,52 +4175,52 @@
         <message>
             <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="113" />
             <source>Imported</source>
-            <translation type="unfinished" />
+            <translation>Importado</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="115" />
             <source>Satellite</source>
-            <translation type="unfinished" />
+            <translation>Satélite</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="117" />
             <source>Processed</source>
-            <translation type="unfinished" />
+            <translation>Procesado</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="128" />
             <source>Visual</source>
-            <translation type="unfinished" />
+            <translation>Visual</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="128" />
             <source>Orthomosaic</source>
-            <translation type="unfinished" />
+            <translation>Ortomosaico</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="130" />
             <source>Index</source>
-            <translation type="unfinished" />
+            <translation>Índice</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="132" />
             <source>Elevation</source>
-            <translation type="unfinished" />
+            <translation>Elevación</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="132" />
             <source>Surface Model</source>
-            <translation type="unfinished" />
+            <translation>Modelo de superficie</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="148" />
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Ninguno</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="159" />
             <source>Unknown</source>
-            <translation type="unfinished" />
+            <translation>Desconocido</translation>
         </message>
     </context>
     <context>
@@ -4265,22 +4228,46 @@
         <message>
             <location filename="../../../core/entities/image/ColorModes.cpp" line="22" />
             <source>Grayscale</source>
-            <translation type="unfinished" />
+            <translation>Escala de grises</translation>
         </message>
         <message>
             <location filename="../../../core/entities/image/ColorModes.cpp" line="24" />
             <source>Red-Green</source>
-            <translation type="unfinished" />
+            <translation>Rojo-verde</translation>
         </message>
         <message>
             <location filename="../../../core/entities/image/ColorModes.cpp" line="26" />
             <source>Glow</source>
-            <translation type="unfinished" />
+            <translation>Brillo</translation>
         </message>
         <message>
             <location filename="../../../core/entities/image/ColorModes.cpp" line="28" />
             <source>Turbo</source>
-            <translation type="unfinished" />
+            <translation>Turbo</translation>
+        </message>
+    </context>
+    <context>
+        <name>migration::services::BoundaryMigrator</name>
+        <message>
+            <location filename="../../../migration/services/BoundaryMigrator.cpp" line="196" />
+            <source>Migrating…</source>
+            <translation>Migrando…</translation>
+        </message>
+    </context>
+    <context>
+        <name>migration::services::CouchbaseToJsonMigrator</name>
+        <message>
+            <location filename="../../../migration/services/CouchbaseToJsonMigrator.cpp" line="158" />
+            <source>Migrating…</source>
+            <translation>Migrando…</translation>
+        </message>
+    </context>
+    <context>
+        <name>migration::services::MultiPolygonGeometryMigrator</name>
+        <message>
+            <location filename="../../../migration/services/MultiPolygonGeometryMigrator.cpp" line="147" />
+            <source>Migrating…</source>
+            <translation>Migrando…</translation>
         </message>
     </context>
     <context>
@@ -4288,27 +4275,27 @@
         <message>
             <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="17" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="18" />
             <source>No</source>
-            <translation type="unfinished" />
+            <translation>No</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="19" />
             <source>Yes to all</source>
-            <translation type="unfinished" />
+            <translation>Sí a todo</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="20" />
             <source>Yes</source>
-            <translation type="unfinished" />
+            <translation>Sí</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="21" />
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>Aceptar</translation>
         </message>
     </context>
     <context>
@@ -4316,7 +4303,7 @@
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="63" />
             <source>SD</source>
-            <translation type="unfinished" />
+            <translation>DE</translation>
         </message>
     </context>
     <context>
@@ -4324,12 +4311,12 @@
         <message>
             <location filename="../../../../application/desktop_common/services/ApplicationProjectsService.cpp" line="64" />
             <source>Unnamed map %1</source>
-            <translation type="unfinished" />
+            <translation>Mapa sin nombre %1</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/services/ApplicationProjectsService.cpp" line="65" />
             <source>Unnamed project %1</source>
-            <translation type="unfinished" />
+            <translation>Proyecto sin nombre %1</translation>
         </message>
     </context>
     <context>
@@ -4337,17 +4324,17 @@
         <message>
             <location filename="../../../export/ProjectExporter.cpp" line="50" />
             <source>The map's name cannot be used as a folder name.</source>
-            <translation type="unfinished" />
+            <translation>El nombre del mapa no se puede usar como nombre de carpeta.</translation>
         </message>
         <message>
             <location filename="../../../export/ProjectExporter.cpp" line="52" />
             <source>"%1" lies in the map storage folder; choose a folder outside it.</source>
-            <translation type="unfinished" />
+            <translation>«%1» está en la carpeta de almacenamiento de mapas; elija una carpeta fuera de ella.</translation>
         </message>
         <message>
             <location filename="../../../export/ProjectExporter.cpp" line="219" />
             <source>Exporting…</source>
-            <translation type="unfinished" />
+            <translation>Exportando…</translation>
         </message>
     </context>
     <context>
@@ -4355,12 +4342,33 @@
         <message>
             <location filename="../../../core/services/project/ProjectLoader.cpp" line="122" />
             <source>Loading map…</source>
-            <translation type="unfinished" />
+            <translation>Cargando mapa…</translation>
         </message>
         <message>
             <location filename="../../../core/services/project/ProjectLoader.cpp" line="123" />
             <source>Loading project…</source>
-            <translation type="unfinished" />
+            <translation>Cargando proyecto…</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillon::controllers::ExportLayersController</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/ExportLayersController.cpp" line="205" />
+            <source>Another export is still running. Wait until it has finished or cancel it.</source>
+            <translation>Otra exportación sigue en curso. Espere a que termine o cancélela.</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillon::controllers::ImportImagesController</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/ImportImagesController.cpp" line="69" />
+            <source>TIFF image</source>
+            <translation>Imagen TIFF</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/ImportImagesController.cpp" line="71" />
+            <source>JPEG images</source>
+            <translation>Imágenes JPEG</translation>
         </message>
     </context>
     <context>
@@ -4368,27 +4376,27 @@
         <message>
             <location filename="../../../../../UiToolkit/theme/Style.cpp" line="48" />
             <source>Yellow</source>
-            <translation type="unfinished" />
+            <translation>Amarillo</translation>
         </message>
         <message>
             <location filename="../../../../../UiToolkit/theme/Style.cpp" line="49" />
             <source>Blue</source>
-            <translation type="unfinished" />
+            <translation>Azul</translation>
         </message>
         <message>
             <location filename="../../../../../UiToolkit/theme/Style.cpp" line="50" />
             <source>Purple</source>
-            <translation type="unfinished" />
+            <translation>Morado</translation>
         </message>
         <message>
             <location filename="../../../../../UiToolkit/theme/Style.cpp" line="51" />
             <source>Red</source>
-            <translation type="unfinished" />
+            <translation>Rojo</translation>
         </message>
         <message>
             <location filename="../../../../../UiToolkit/theme/Style.cpp" line="52" />
             <source>Orange</source>
-            <translation type="unfinished" />
+            <translation>Naranja</translation>
         </message>
     </context>
 </TS>

@@ -2,16 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
     <context>
+        <name>Acknowledgements</name>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/Acknowledgements.qml" line="20" />
+            <source>Acknowledgements</source>
+            <translation>Riconoscimenti</translation>
+        </message>
+    </context>
+    <context>
         <name>AnnotationAttachmentsViewer</name>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/AnnotationAttachmentsViewer.qml" line="49" />
             <source>%1 (file not found)</source>
-            <translation type="unfinished" />
+            <translation>%1 (file non trovato)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/AnnotationAttachmentsViewer.qml" line="76" />
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Chiudi</translation>
         </message>
     </context>
     <context>
@@ -19,12 +27,12 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="24" />
             <source>Annotations</source>
-            <translation type="unfinished" />
+            <translation>Annotazioni</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="81" />
             <source>No annotations on this layer yet. Use Annotate to add points, lines and areas.</source>
-            <translation type="unfinished" />
+            <translation>Nessuna annotazione su questo livello. Usare «Annota» per aggiungere punti, linee e aree.</translation>
         </message>
     </context>
     <context>
@@ -32,15 +40,7 @@
         <message>
             <location filename="../../../core/models/AttachmentModel.cpp" line="37" />
             <source>Attachment %1</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>application::exports::BoundariesController</name>
-        <message>
-            <location filename="../../../export/controllers/BoundariesController.cpp" line="118" />
-            <source>No boundary or obstacle with a shape is checked.</source>
-            <translation type="unfinished" />
+            <translation>Allegato %1</translation>
         </message>
     </context>
     <context>
@@ -48,20 +48,12 @@
         <message>
             <location filename="../../../core/services/boundary/BoundaryBackend.cpp" line="172" />
             <source>Obstacle</source>
-            <translation type="unfinished" />
+            <translation>Ostacolo</translation>
         </message>
         <message>
             <location filename="../../../core/services/boundary/BoundaryBackend.cpp" line="172" />
             <source>Boundary</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>migration::services::BoundaryMigrator</name>
-        <message>
-            <location filename="../../../migration/services/BoundaryMigrator.cpp" line="196" />
-            <source>Migrating…</source>
-            <translation type="unfinished" />
+            <translation>Confine</translation>
         </message>
     </context>
     <context>
@@ -69,12 +61,12 @@
         <message>
             <location filename="../../../import/circles/CaptureEventCircleRenderBackend.cpp" line="154" />
             <source>Invalid altitude</source>
-            <translation type="unfinished" />
+            <translation>Altitudine non valida</translation>
         </message>
         <message>
             <location filename="../../../import/circles/CaptureEventCircleRenderBackend.cpp" line="157" />
             <source>Invalid location</source>
-            <translation type="unfinished" />
+            <translation>Posizione non valida</translation>
         </message>
     </context>
     <context>
@@ -82,25 +74,17 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="37" />
             <source>Compare</source>
-            <translation type="unfinished" />
+            <translation>Confronta</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="42" />
             <source>Left map</source>
-            <translation type="unfinished" />
+            <translation>Mappa sinistra</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="49" />
             <source>Right map</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>migration::services::CouchbaseToJsonMigrator</name>
-        <message>
-            <location filename="../../../migration/services/CouchbaseToJsonMigrator.cpp" line="158" />
-            <source>Migrating…</source>
-            <translation type="unfinished" />
+            <translation>Mappa destra</translation>
         </message>
     </context>
     <context>
@@ -108,52 +92,52 @@
         <message>
             <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="63" />
             <source>Customize PDF report</source>
-            <translation type="unfinished" />
+            <translation>Personalizza il report PDF</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="69" />
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Nome</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="81" />
             <source>Address</source>
-            <translation type="unfinished" />
+            <translation>Indirizzo</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="93" />
             <source>Email address</source>
-            <translation type="unfinished" />
+            <translation>Indirizzo e-mail</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="111" />
             <source>Please enter a valid email address.</source>
-            <translation type="unfinished" />
+            <translation>Inserire un indirizzo e-mail valido.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="116" />
             <source>Phone number</source>
-            <translation type="unfinished" />
+            <translation>Numero di telefono</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="147" />
             <source>Add logo</source>
-            <translation type="unfinished" />
+            <translation>Aggiungi logo</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="153" />
             <source>Delete logo</source>
-            <translation type="unfinished" />
+            <translation>Elimina logo</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="160" />
             <source>Select image</source>
-            <translation type="unfinished" />
+            <translation>Scegli immagine</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="161" />
             <source>Images</source>
-            <translation type="unfinished" />
+            <translation>Immagini</translation>
         </message>
     </context>
     <context>
@@ -161,42 +145,42 @@
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="87" />
             <source>Projects</source>
-            <translation type="unfinished" />
+            <translation>Progetti</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="125" />
             <source>Version %1 is available</source>
-            <translation type="unfinished" />
+            <translation>È disponibile la versione %1</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="134" />
             <source>New map</source>
-            <translation type="unfinished" />
+            <translation>Nuova mappa</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="140" />
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="146" />
             <source>Help</source>
-            <translation type="unfinished" />
+            <translation>Guida</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="172" />
             <source>Demo datasets</source>
-            <translation type="unfinished" />
+            <translation>Set di dati di esempio</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="226" />
             <source>All projects</source>
-            <translation type="unfinished" />
+            <translation>Tutti i progetti</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="257" />
             <source>Without group</source>
-            <translation type="unfinished" />
+            <translation>Senza gruppo</translation>
         </message>
     </context>
     <context>
@@ -204,67 +188,67 @@
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="86" />
             <source>All projects</source>
-            <translation type="unfinished" />
+            <translation>Tutti i progetti</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="86" />
             <source>Farms</source>
-            <translation type="unfinished" />
+            <translation>Aziende agricole</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="86" />
             <source>Clients</source>
-            <translation type="unfinished" />
+            <translation>Clienti</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="87" />
             <source>Organizations</source>
-            <translation type="unfinished" />
+            <translation>Organizzazioni</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="87" />
             <source>Crop types</source>
-            <translation type="unfinished" />
+            <translation>Tipi di coltura</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="87" />
             <source>Crop varieties</source>
-            <translation type="unfinished" />
+            <translation>Varietà</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="91" />
             <source>(reversed)</source>
-            <translation type="unfinished" />
+            <translation>(inverso)</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="92" />
             <source>Sort by modification date</source>
-            <translation type="unfinished" />
+            <translation>Ordina per data di modifica</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="93" />
             <source>Sort by name</source>
-            <translation type="unfinished" />
+            <translation>Ordina per nome</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="272" />
             <source>RGB example</source>
-            <translation type="unfinished" />
+            <translation>Esempio RGB</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="273" />
             <source>Example dataset using S.O.D.A with eBee Plus</source>
-            <translation type="unfinished" />
+            <translation>Set di dati di esempio S.O.D.A con eBee Plus</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="275" />
             <source>Multispectral example</source>
-            <translation type="unfinished" />
+            <translation>Esempio multispettrale</translation>
         </message>
         <message>
             <location filename="../../../dashboard/services/DashboardBackend.cpp" line="277" />
             <source>Example dataset using Alderwick with eBee Plus</source>
-            <translation type="unfinished" />
+            <translation>Set di dati di esempio Alderwick con eBee Plus</translation>
         </message>
     </context>
     <context>
@@ -272,77 +256,77 @@
         <message>
             <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="36" />
             <source>The file cannot be read.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile leggere il file.</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="37" />
             <source>The file is not a valid camera parameters file.</source>
-            <translation type="unfinished" />
+            <translation>Il file non è un file valido di parametri della fotocamera.</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="50" />
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="56" />
             <source>Camera parameters file</source>
-            <translation type="unfinished" />
+            <translation>File dei parametri della fotocamera</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="64" />
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Nessuno</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="80" />
             <source>Choose</source>
-            <translation type="unfinished" />
+            <translation>Scegli</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="84" />
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>Rimuovi</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="92" />
             <source>Language and region</source>
-            <translation type="unfinished" />
+            <translation>Lingua e area geografica</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="94" />
             <source>Units</source>
-            <translation type="unfinished" />
+            <translation>Unità</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="96" />
             <source>Data storage folder</source>
-            <translation type="unfinished" />
+            <translation>Cartella di archiviazione dei dati</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="98" />
             <source>Customize PDF report</source>
-            <translation type="unfinished" />
+            <translation>Personalizza il report PDF</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="110" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="100" />
             <source>Acknowledgements</source>
-            <translation type="unfinished" />
+            <translation>Riconoscimenti</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="130" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="113" />
             <source>Log out</source>
-            <translation type="unfinished" />
+            <translation>Esci</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="142" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="125" />
             <source>Help</source>
-            <translation type="unfinished" />
+            <translation>Guida</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="182" />
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="165" />
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Indietro</translation>
         </message>
     </context>
     <context>
@@ -350,35 +334,22 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/Sidebar/Settings/DataStorageFolder.qml" line="25" />
             <source>Data storage folder</source>
-            <translation type="unfinished" />
+            <translation>Cartella di archiviazione dei dati</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/Sidebar/Settings/DataStorageFolder.qml" line="40" />
             <source>The data storage folder cannot be used. Please choose another folder.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile usare la cartella di archiviazione dei dati. Sceglierne un'altra.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/Sidebar/Settings/DataStorageFolder.qml" line="46" />
             <source>Choose folder</source>
-            <translation type="unfinished" />
+            <translation>Scegli cartella</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/Sidebar/Settings/DataStorageFolder.qml" line="53" />
             <source>Choose the data storage folder</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>application::exports::ExportAnnotationsController</name>
-        <message>
-            <location filename="../../../export/controllers/ExportAnnotationsController.cpp" line="166" />
-            <source>The map has no markers to export.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/controllers/ExportAnnotationsController.cpp" line="170" />
-            <source>No marker is checked.</source>
-            <translation type="unfinished" />
+            <translation>Scegli la cartella di archiviazione dei dati</translation>
         </message>
     </context>
     <context>
@@ -386,7 +357,7 @@
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="21" />
             <source>Zipped shapefile (*.zip)</source>
-            <translation type="unfinished" />
+            <translation>Shapefile compresso (*.zip)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="22" />
@@ -401,42 +372,42 @@
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="39" />
             <source>Markers</source>
-            <translation type="unfinished" />
+            <translation>Marcatori</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="46" />
             <source>Layer</source>
-            <translation type="unfinished" />
+            <translation>Livello</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="63" />
             <source>%1 of %2 checked</source>
-            <translation type="unfinished" />
+            <translation>%1 di %2 selezionati</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="69" />
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Tutto</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="76" />
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Nessuno</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="102" />
             <source>The map has no markers.</source>
-            <translation type="unfinished" />
+            <translation>La mappa non ha marcatori.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="105" />
             <source>Format</source>
-            <translation type="unfinished" />
+            <translation>Formato</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="110" />
             <source>Shapefile (zipped)</source>
-            <translation type="unfinished" />
+            <translation>Shapefile (compresso)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="110" />
@@ -451,12 +422,12 @@
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="116" />
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Esporta</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="126" />
             <source>Export markers</source>
-            <translation type="unfinished" />
+            <translation>Esporta marcatori</translation>
         </message>
     </context>
     <context>
@@ -464,57 +435,57 @@
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="34" />
             <source>Statistics</source>
-            <translation type="unfinished" />
+            <translation>Statistiche</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="42" />
             <source>Layer and marker statistics of the checked layers, as CSV files.</source>
-            <translation type="unfinished" />
+            <translation>Statistiche dei livelli e dei marcatori dei livelli selezionati, come file CSV.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="46" />
             <source>Layers</source>
-            <translation type="unfinished" />
+            <translation>Livelli</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="50" />
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Tutto</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="57" />
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Nessuno</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="94" />
             <source>The map has no elevation or index layer.</source>
-            <translation type="unfinished" />
+            <translation>La mappa non ha un livello di elevazione o di indice.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="97" />
             <source>Decimal separator</source>
-            <translation type="unfinished" />
+            <translation>Separatore decimale</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="102" />
             <source>Point (1.5)</source>
-            <translation type="unfinished" />
+            <translation>Punto (1.5)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="102" />
             <source>Comma (1,5)</source>
-            <translation type="unfinished" />
+            <translation>Virgola (1,5)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="108" />
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Esporta</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="118" />
             <source>Export statistics into</source>
-            <translation type="unfinished" />
+            <translation>Esporta statistiche in</translation>
         </message>
     </context>
     <context>
@@ -522,12 +493,12 @@
         <message>
             <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="37" />
             <source>Standard PDF</source>
-            <translation type="unfinished" />
+            <translation>PDF standard</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="47" />
             <source>Custom PDF</source>
-            <translation type="unfinished" />
+            <translation>PDF personalizzato</translation>
         </message>
     </context>
     <context>
@@ -536,53 +507,53 @@
             <location filename="../../../export/ExportLayersBackend.cpp" line="170" />
             <location filename="../../../export/ExportLayersBackend.cpp" line="369" />
             <source>Another export is still running. Wait until it has finished or cancel it.</source>
-            <translation type="unfinished" />
+            <translation>Un'altra esportazione è ancora in corso. Attendere che termini o annullarla.</translation>
         </message>
         <message>
             <location filename="../../../export/ExportLayersBackend.cpp" line="217" />
             <source>No image layer is checked for export.</source>
-            <translation type="unfinished" />
+            <translation>Nessun livello immagine selezionato per l'esportazione.</translation>
         </message>
         <message>
             <location filename="../../../export/ExportLayersBackend.cpp" line="226" />
             <source>The layer name "%1" cannot be used as a file name.</source>
-            <translation type="unfinished" />
+            <translation>Il nome del livello «%1» non può essere usato come nome di file.</translation>
         </message>
         <message>
             <location filename="../../../export/ExportLayersBackend.cpp" line="230" />
             <source>The file of the layer "%1" is missing.</source>
-            <translation type="unfinished" />
+            <translation>Manca il file del livello «%1».</translation>
         </message>
         <message>
             <location filename="../../../export/ExportLayersBackend.cpp" line="243" />
             <source>The layer "%1" is not loaded.</source>
-            <translation type="unfinished" />
+            <translation>Il livello «%1» non è caricato.</translation>
         </message>
         <message>
             <location filename="../../../export/ExportLayersBackend.cpp" line="276" />
             <location filename="../../../export/ExportLayersBackend.cpp" line="290" />
             <source>The export folder may not lie in the storage's Data folder.</source>
-            <translation type="unfinished" />
+            <translation>La cartella di esportazione non può trovarsi nella cartella Data dell'archivio.</translation>
         </message>
         <message>
             <location filename="../../../export/ExportLayersBackend.cpp" line="311" />
             <source>The file %1 would replace a layer's own data.</source>
-            <translation type="unfinished" />
+            <translation>Il file %1 sostituirebbe i dati propri di un livello.</translation>
         </message>
         <message>
             <location filename="../../../export/ExportLayersBackend.cpp" line="387" />
             <source>The file %1 cannot be replaced: it is read-only or not a file.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile sostituire il file %1: è di sola lettura o non è un file.</translation>
         </message>
         <message>
             <location filename="../../../export/ExportLayersBackend.cpp" line="395" />
             <source>Cannot write %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Impossibile scrivere %1: %2</translation>
         </message>
         <message>
             <location filename="../../../export/ExportLayersBackend.cpp" line="404" />
             <source>Exporting…</source>
-            <translation type="unfinished" />
+            <translation>Esportazione…</translation>
         </message>
         <message>
             <location filename="../../../export/ExportLayersBackend.cpp" line="455" />
@@ -590,15 +561,7 @@
             <location filename="../../../export/ExportLayersBackend.cpp" line="497" />
             <location filename="../../../export/ExportLayersBackend.cpp" line="511" />
             <source>Could not write %1.</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>quillon::controllers::ExportLayersController</name>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/ExportLayersController.cpp" line="205" />
-            <source>Another export is still running. Wait until it has finished or cancel it.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile scrivere %1.</translation>
         </message>
     </context>
     <context>
@@ -606,72 +569,72 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="49" />
             <source>Layers</source>
-            <translation type="unfinished" />
+            <translation>Livelli</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="55" />
             <source>Select layers</source>
-            <translation type="unfinished" />
+            <translation>Scegli livelli</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="58" />
             <source>Visual</source>
-            <translation type="unfinished" />
+            <translation>Visivo</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="65" />
             <source>Elevation</source>
-            <translation type="unfinished" />
+            <translation>Elevazione</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="74" />
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Continua</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="98" />
             <source>Export settings</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni di esportazione</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="103" />
             <source>Overviews (image pyramids)</source>
-            <translation type="unfinished" />
+            <translation>Panoramiche (piramidi di immagini)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="107" />
             <source>No overviews</source>
-            <translation type="unfinished" />
+            <translation>Nessuna panoramica</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="107" />
             <source>Embedded overviews</source>
-            <translation type="unfinished" />
+            <translation>Panoramiche incorporate</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="112" />
             <source>Image scale</source>
-            <translation type="unfinished" />
+            <translation>Scala dell'immagine</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="130" />
             <source>Total export size (approx.):</source>
-            <translation type="unfinished" />
+            <translation>Dimensione totale dell'esportazione (circa):</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="135" />
             <source>Calculating…</source>
-            <translation type="unfinished" />
+            <translation>Calcolo…</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="143" />
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Esporta</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="153" />
             <source>Export layers to</source>
-            <translation type="unfinished" />
+            <translation>Esporta livelli in</translation>
         </message>
     </context>
     <context>
@@ -679,7 +642,7 @@
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportLayersSelection.qml" line="39" />
             <source>Include elevation</source>
-            <translation type="unfinished" />
+            <translation>Includi elevazione</translation>
         </message>
     </context>
     <context>
@@ -687,37 +650,37 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="35" />
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Esporta</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="42" />
             <source>Layers</source>
-            <translation type="unfinished" />
+            <translation>Livelli</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="43" />
             <source>Annotations</source>
-            <translation type="unfinished" />
+            <translation>Annotazioni</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="45" />
             <source>CSV statistics</source>
-            <translation type="unfinished" />
+            <translation>Statistiche CSV</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="46" />
             <source>Snapshot</source>
-            <translation type="unfinished" />
+            <translation>Istantanea</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="47" />
             <source>PDF report</source>
-            <translation type="unfinished" />
+            <translation>Report PDF</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="48" />
             <source>Share to Brenmark</source>
-            <translation type="unfinished" />
+            <translation>Condividi su Brenmark</translation>
         </message>
     </context>
     <context>
@@ -725,42 +688,42 @@
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="39" />
             <source>PDF report</source>
-            <translation type="unfinished" />
+            <translation>Report PDF</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="43" />
             <source>Select options</source>
-            <translation type="unfinished" />
+            <translation>Scegli opzioni</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="58" />
             <source>Include markers</source>
-            <translation type="unfinished" />
+            <translation>Includi marcatori</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="65" />
             <source>Include basemap</source>
-            <translation type="unfinished" />
+            <translation>Includi mappa di base</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="70" />
             <source>Paper size</source>
-            <translation type="unfinished" />
+            <translation>Formato carta</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="83" />
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Esporta</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="93" />
             <source>Save PDF report</source>
-            <translation type="unfinished" />
+            <translation>Salva report PDF</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="95" />
             <source>PDF document (*.pdf)</source>
-            <translation type="unfinished" />
+            <translation>Documento PDF (*.pdf)</translation>
         </message>
     </context>
     <context>
@@ -768,110 +731,82 @@
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="47" />
             <source>Snapshot</source>
-            <translation type="unfinished" />
+            <translation>Istantanea</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="52" />
             <source>Extent</source>
-            <translation type="unfinished" />
+            <translation>Estensione</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="57" />
             <source>Current view</source>
-            <translation type="unfinished" />
+            <translation>Vista attuale</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="64" />
             <source>Full map</source>
-            <translation type="unfinished" />
+            <translation>Mappa intera</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="71" />
             <source>Quality</source>
-            <translation type="unfinished" />
+            <translation>Qualità</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="81" />
             <source>Format</source>
-            <translation type="unfinished" />
+            <translation>Formato</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="92" />
             <source>Show markers</source>
-            <translation type="unfinished" />
+            <translation>Mostra marcatori</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="99" />
             <source>Show labels</source>
-            <translation type="unfinished" />
+            <translation>Mostra etichette</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="107" />
             <source>Include basemap</source>
-            <translation type="unfinished" />
+            <translation>Includi mappa di base</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="115" />
             <source>Resolution</source>
-            <translation type="unfinished" />
+            <translation>Risoluzione</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="117" />
             <source>Dimensions</source>
-            <translation type="unfinished" />
+            <translation>Dimensioni</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="119" />
             <source>File size</source>
-            <translation type="unfinished" />
+            <translation>Dimensione del file</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="126" />
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Esporta</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="136" />
             <source>Save snapshot</source>
-            <translation type="unfinished" />
+            <translation>Salva istantanea</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="138" />
             <source>PNG image (*.png)</source>
-            <translation type="unfinished" />
+            <translation>Immagine PNG (*.png)</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="139" />
             <source>JPEG image (*.jpeg *.jpg)</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>application::exports::ExportZonationController</name>
-        <message>
-            <location filename="../../../export/controllers/ExportZonationController.cpp" line="147" />
-            <source>"%1" lies in the map storage folder; choose a folder outside it.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/controllers/ExportZonationController.cpp" line="195" />
-            <source>An export is running; wait until it has ended.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/controllers/ExportZonationController.cpp" line="210" />
-            <source>"%1" cannot be written.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/controllers/ExportZonationController.cpp" line="217" />
-            <source>Exporting…</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/controllers/ExportZonationController.cpp" line="269" />
-            <source>The files could not be moved into "%1".</source>
-            <translation type="unfinished" />
+            <translation>Immagine JPEG (*.jpeg *.jpg)</translation>
         </message>
     </context>
     <context>
@@ -879,7 +814,7 @@
         <message>
             <location filename="../../../core/services/overlay/qml/Workspace/Dialogs/FileDialog.qml" line="9" />
             <source>Choose a folder</source>
-            <translation type="unfinished" />
+            <translation>Scegli una cartella</translation>
         </message>
     </context>
     <context>
@@ -887,32 +822,32 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/GettingStarted.qml" line="36" />
             <source>Getting started</source>
-            <translation type="unfinished" />
+            <translation>Per iniziare</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/GettingStarted.qml" line="46" />
             <source>Create a map from your drone images: start with a new map and add the images of a flight.</source>
-            <translation type="unfinished" />
+            <translation>Create una mappa dalle immagini del drone: iniziate una nuova mappa e aggiungete le immagini di un volo.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/GettingStarted.qml" line="47" />
             <source>Create a project from your drone images: start with a new project and add the images of a flight.</source>
-            <translation type="unfinished" />
+            <translation>Create un progetto dalle immagini del drone: iniziate un nuovo progetto e aggiungete le immagini di un volo.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/GettingStarted.qml" line="58" />
             <source>New map</source>
-            <translation type="unfinished" />
+            <translation>Nuova mappa</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/GettingStarted.qml" line="58" />
             <source>New project</source>
-            <translation type="unfinished" />
+            <translation>Nuovo progetto</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/GettingStarted.qml" line="65" />
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Chiudi</translation>
         </message>
     </context>
     <context>
@@ -920,7 +855,7 @@
         <message>
             <location filename="../../../core/services/progress/qml/GlobalProgressBar.qml" line="52" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annulla</translation>
         </message>
     </context>
     <context>
@@ -928,67 +863,67 @@
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="36" />
             <source>JPEG images</source>
-            <translation type="unfinished" />
+            <translation>Immagini JPEG</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="37" />
             <source>Allowed images</source>
-            <translation type="unfinished" />
+            <translation>Immagini consentite</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="109" />
             <source>Import details</source>
-            <translation type="unfinished" />
+            <translation>Dettagli dell'importazione</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="134" />
             <source>We are sorry.</source>
-            <translation type="unfinished" />
+            <translation>Siamo spiacenti.</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="150" />
             <source>Learn more</source>
-            <translation type="unfinished" />
+            <translation>Ulteriori informazioni</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="156" />
             <source>Image source</source>
-            <translation type="unfinished" />
+            <translation>Origine dell'immagine</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="169" />
             <source>Image file information</source>
-            <translation type="unfinished" />
+            <translation>Informazioni sul file immagine</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="175" />
             <source>Acquisition</source>
-            <translation type="unfinished" />
+            <translation>Acquisizione</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="182" />
             <source>Reflectance targets</source>
-            <translation type="unfinished" />
+            <translation>Target di riflettanza</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="196" />
             <source>Add more images</source>
-            <translation type="unfinished" />
+            <translation>Aggiungi altre immagini</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="201" />
             <source>Import images</source>
-            <translation type="unfinished" />
+            <translation>Importa immagini</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="202" />
             <source>Import folder</source>
-            <translation type="unfinished" />
+            <translation>Importa cartella</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="236" />
             <source>Start processing</source>
-            <translation type="unfinished" />
+            <translation>Avvia elaborazione</translation>
         </message>
     </context>
     <context>
@@ -996,12 +931,12 @@
         <message>
             <location filename="../../../import/ImportGeoTiffBackend.cpp" line="217" />
             <source>Importing GeoTIFF…</source>
-            <translation type="unfinished" />
+            <translation>Importazione del GeoTIFF…</translation>
         </message>
         <message>
             <location filename="../../../import/ImportGeoTiffBackend.cpp" line="342" />
             <source>Creating overviews…</source>
-            <translation type="unfinished" />
+            <translation>Creazione delle panoramiche…</translation>
         </message>
     </context>
     <context>
@@ -1010,47 +945,34 @@
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="48" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="82" />
             <source>Import folder</source>
-            <translation type="unfinished" />
+            <translation>Importa cartella</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="49" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="106" />
             <source>Import orthomosaic</source>
-            <translation type="unfinished" />
+            <translation>Importa ortomosaico</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="50" />
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="81" />
             <source>Import images</source>
-            <translation type="unfinished" />
+            <translation>Importa immagini</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="66" />
             <source>Import files</source>
-            <translation type="unfinished" />
+            <translation>Importa file</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="74" />
             <source>Import drone flight images to create a map</source>
-            <translation type="unfinished" />
+            <translation>Importare le immagini di un volo con drone per creare una mappa</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="99" />
             <source>Open previously created orthomosaic</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>quillon::controllers::ImportImagesController</name>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/ImportImagesController.cpp" line="69" />
-            <source>TIFF image</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/ImportImagesController.cpp" line="71" />
-            <source>JPEG images</source>
-            <translation type="unfinished" />
+            <translation>Apri un ortomosaico creato in precedenza</translation>
         </message>
     </context>
     <context>
@@ -1058,58 +980,58 @@
         <message>
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="41" />
             <source>Invalid character</source>
-            <translation type="unfinished" />
+            <translation>Carattere non valido</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="43" />
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="68" />
             <source>Invalid formula</source>
-            <translation type="unfinished" />
+            <translation>Formula non valida</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="50" />
             <source>Syntax error</source>
-            <translation type="unfinished" />
+            <translation>Errore di sintassi</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="52" />
             <source>Missing brackets</source>
-            <translation type="unfinished" />
+            <translation>Parentesi mancanti</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="55" />
             <source>Incorrect brackets</source>
-            <translation type="unfinished" />
+            <translation>Parentesi errate</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="57" />
             <source>Incorrect argument count</source>
-            <translation type="unfinished" />
+            <translation>Numero di argomenti errato</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="59" />
             <source>Unexpected symbol</source>
-            <translation type="unfinished" />
+            <translation>Simbolo inatteso</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="61" />
             <source>Variable not available</source>
-            <translation type="unfinished" />
+            <translation>Variabile non disponibile</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="63" />
             <source>Formula too long</source>
-            <translation type="unfinished" />
+            <translation>Formula troppo lunga</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="65" />
             <source>Too many nested brackets</source>
-            <translation type="unfinished" />
+            <translation>Troppe parentesi annidate</translation>
         </message>
         <message>
             <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="209" />
             <source>Saving Custom Index…</source>
-            <translation type="unfinished" />
+            <translation>Salvataggio dell'indice personalizzato…</translation>
         </message>
     </context>
     <context>
@@ -1117,7 +1039,7 @@
         <message>
             <location filename="../../../core/services/indexgenerator/IndexGeneratorBackend.cpp" line="127" />
             <source>Generating Indices…</source>
-            <translation type="unfinished" />
+            <translation>Generazione degli indici…</translation>
         </message>
     </context>
     <context>
@@ -1125,17 +1047,17 @@
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/LanguageAndRegion.qml" line="22" />
             <source>Language</source>
-            <translation type="unfinished" />
+            <translation>Lingua</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/LanguageAndRegion.qml" line="34" />
             <source>Country</source>
-            <translation type="unfinished" />
+            <translation>Paese</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/LanguageAndRegion.qml" line="47" />
             <source>The language changes when you leave this page.</source>
-            <translation type="unfinished" />
+            <translation>La lingua cambia quando si esce da questa pagina.</translation>
         </message>
     </context>
     <context>
@@ -1143,42 +1065,42 @@
         <message>
             <location filename="../../../login/qml/Localization.qml" line="35" />
             <source>Language and units</source>
-            <translation type="unfinished" />
+            <translation>Lingua e unità</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Localization.qml" line="43" />
             <source>Language</source>
-            <translation type="unfinished" />
+            <translation>Lingua</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Localization.qml" line="58" />
             <source>Country</source>
-            <translation type="unfinished" />
+            <translation>Paese</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Localization.qml" line="73" />
             <source>Units</source>
-            <translation type="unfinished" />
+            <translation>Unità</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Localization.qml" line="82" />
             <source>Metric</source>
-            <translation type="unfinished" />
+            <translation>Metrico</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Localization.qml" line="82" />
             <source>Imperial</source>
-            <translation type="unfinished" />
+            <translation>Imperiale</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Localization.qml" line="94" />
             <source>Apply</source>
-            <translation type="unfinished" />
+            <translation>Applica</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Localization.qml" line="101" />
             <source>Log out</source>
-            <translation type="unfinished" />
+            <translation>Esci</translation>
         </message>
     </context>
     <context>
@@ -1186,27 +1108,27 @@
         <message>
             <location filename="../../../login/qml/Login.qml" line="59" />
             <source>Sign in to your account</source>
-            <translation type="unfinished" />
+            <translation>Accedi al tuo account</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Login.qml" line="67" />
             <source>E-mail</source>
-            <translation type="unfinished" />
+            <translation>E-mail</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Login.qml" line="77" />
             <source>name@example.com</source>
-            <translation type="unfinished" />
+            <translation>nome@esempio.it</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Login.qml" line="87" />
             <source>Password</source>
-            <translation type="unfinished" />
+            <translation>Password</translation>
         </message>
         <message>
             <location filename="../../../login/qml/Login.qml" line="108" />
             <source>Log in</source>
-            <translation type="unfinished" />
+            <translation>Accedi</translation>
         </message>
     </context>
     <context>
@@ -1214,12 +1136,12 @@
         <message>
             <location filename="../../../core/services/map/MapService.cpp" line="146" />
             <source>Please enter a valid basemap URL</source>
-            <translation type="unfinished" />
+            <translation>Inserire un URL valido per la mappa di base</translation>
         </message>
         <message>
             <location filename="../../../core/services/map/MapService.cpp" line="148" />
             <source>'%1' not supported</source>
-            <translation type="unfinished" />
+            <translation>«%1» non supportato</translation>
         </message>
     </context>
     <context>
@@ -1227,22 +1149,22 @@
         <message>
             <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="96" />
             <source>Click on the map to outline an area</source>
-            <translation type="unfinished" />
+            <translation>Fare clic sulla mappa per tracciare un'area</translation>
         </message>
         <message>
             <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="97" />
             <source>Click on the map to measure a distance</source>
-            <translation type="unfinished" />
+            <translation>Fare clic sulla mappa per misurare una distanza</translation>
         </message>
         <message>
             <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="101" />
             <source>Area: %1</source>
-            <translation type="unfinished" />
+            <translation>Area: %1</translation>
         </message>
         <message>
             <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="102" />
             <source>Distance: %1</source>
-            <translation type="unfinished" />
+            <translation>Distanza: %1</translation>
         </message>
     </context>
     <context>
@@ -1319,30 +1241,22 @@
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="279" />
             <source>%1 x %2 pixels</source>
-            <translation type="unfinished" />
+            <translation>%1 × %2 pixel</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="356" />
             <source>Length</source>
-            <translation type="unfinished" />
+            <translation>Lunghezza</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="360" />
             <source>Area</source>
-            <translation type="unfinished" />
+            <translation>Area</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="372" />
             <source>Location</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>migration::services::MultiPolygonGeometryMigrator</name>
-        <message>
-            <location filename="../../../migration/services/MultiPolygonGeometryMigrator.cpp" line="147" />
-            <source>Migrating…</source>
-            <translation type="unfinished" />
+            <translation>Posizione</translation>
         </message>
     </context>
     <context>
@@ -1357,32 +1271,32 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="276" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="280" />
             <source>Deletion failed</source>
-            <translation type="unfinished" />
+            <translation>Eliminazione non riuscita</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="36" />
             <source>Cannot remove map '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile rimuovere la mappa «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="37" />
             <source>Cannot remove project '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile rimuovere il progetto «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="40" />
             <source>Cannot remove: '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile rimuovere: «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="43" />
             <source>Cannot remove the following map files: %1</source>
-            <translation type="unfinished" />
+            <translation>Impossibile rimuovere i seguenti file della mappa: %1</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="44" />
             <source>Cannot remove the following project files: %1</source>
-            <translation type="unfinished" />
+            <translation>Impossibile rimuovere i seguenti file del progetto: %1</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="47" />
@@ -1394,25 +1308,25 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="147" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="314" />
             <source>Error loading file</source>
-            <translation type="unfinished" />
+            <translation>Errore nel caricamento del file</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="48" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="51" />
             <source>Cannot load the GeoTIFF file '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile caricare il file GeoTIFF «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="52" />
             <source>The map will now be discarded.</source>
-            <translation type="unfinished" />
+            <translation>La mappa verrà eliminata.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="53" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="74" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="264" />
             <source>Do you want to save the log files (needed for further analysis by support)?</source>
-            <translation type="unfinished" />
+            <translation>Salvare i file di log (necessari all'assistenza per l'analisi)?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="57" />
@@ -1424,221 +1338,221 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="343" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="346" />
             <source>Failed to save</source>
-            <translation type="unfinished" />
+            <translation>Salvataggio non riuscito</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="58" />
             <source>Could not save boundary '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile salvare il confine «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="60" />
             <source>Boundary error</source>
-            <translation type="unfinished" />
+            <translation>Errore del confine</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="61" />
             <source>Failed to add a new boundary</source>
-            <translation type="unfinished" />
+            <translation>Impossibile aggiungere un nuovo confine</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="64" />
             <source>Cannot load the file '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile caricare il file «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="66" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="70" />
             <source>Failed to stitch images</source>
-            <translation type="unfinished" />
+            <translation>Impossibile unire le immagini</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="67" />
             <source>An error occurred while stitching the images.</source>
-            <translation type="unfinished" />
+            <translation>Si è verificato un errore durante l'unione delle immagini.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="71" />
             <source>An error occurred while stitching the images. The map will now be discarded.</source>
-            <translation type="unfinished" />
+            <translation>Si è verificato un errore durante l'unione delle immagini. La mappa verrà eliminata.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="77" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="190" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="754" />
             <source>Failed to export</source>
-            <translation type="unfinished" />
+            <translation>Esportazione non riuscita</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="78" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="376" />
             <source>An error occurred while exporting.</source>
-            <translation type="unfinished" />
+            <translation>Si è verificato un errore durante l'esportazione.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="80" />
             <source>Failed to trim layers</source>
-            <translation type="unfinished" />
+            <translation>Impossibile ritagliare i livelli</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="81" />
             <source>One or more layers could not be trimmed.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile ritagliare uno o più livelli.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="83" />
             <source>Index generation failed</source>
-            <translation type="unfinished" />
+            <translation>Generazione dell'indice non riuscita</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="84" />
             <source>One or more indices could not be generated.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile generare uno o più indici.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="87" />
             <source>To access this map please download and install the latest version of %1.</source>
-            <translation type="unfinished" />
+            <translation>Per aprire questa mappa, scaricare e installare l'ultima versione di %1.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="90" />
             <source>To access this project please download and install the latest version of %1.</source>
-            <translation type="unfinished" />
+            <translation>Per aprire questo progetto, scaricare e installare l'ultima versione di %1.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="94" />
             <source>Failed to create folders</source>
-            <translation type="unfinished" />
+            <translation>Impossibile creare le cartelle</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="95" />
             <source>Could not create required application folders.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile creare le cartelle necessarie all'applicazione.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="97" />
             <source>Interacting with maps will not be possible.</source>
-            <translation type="unfinished" />
+            <translation>Non sarà possibile lavorare con le mappe.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="98" />
             <source>Interacting with projects will not be possible.</source>
-            <translation type="unfinished" />
+            <translation>Non sarà possibile lavorare con i progetti.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="100" />
             <source>Please make sure that you have write access to the storage folder or change the storage folder path from the settings menu</source>
-            <translation type="unfinished" />
+            <translation>Verificare di avere i permessi di scrittura sulla cartella di archiviazione o cambiarla nelle impostazioni</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="104" />
             <source>Confirm to cancel download</source>
-            <translation type="unfinished" />
+            <translation>Conferma l'annullamento del download</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="105" />
             <source>Stop downloading and leave the satellite data tool?</source>
-            <translation type="unfinished" />
+            <translation>Interrompere il download e uscire dallo strumento dei dati satellitari?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="108" />
             <source>Failed to compute zonation</source>
-            <translation type="unfinished" />
+            <translation>Impossibile calcolare la zonizzazione</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="109" />
             <source>Zonation for layer '%1' could not be computed.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile calcolare la zonizzazione del livello «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="113" />
             <source>The markers have an invalid format.</source>
-            <translation type="unfinished" />
+            <translation>I marcatori hanno un formato non valido.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="114" />
             <source>The annotations have an invalid format.</source>
-            <translation type="unfinished" />
+            <translation>Le annotazioni hanno un formato non valido.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="117" />
             <source>File '%1' does not contain any supported geometry.</source>
-            <translation type="unfinished" />
+            <translation>Il file «%1» non contiene alcuna geometria supportata.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="120" />
             <source>Map database in folder '%1' could not be opened.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile aprire il database delle mappe nella cartella «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="122" />
             <source>Project database in folder '%1' could not be opened.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile aprire il database dei progetti nella cartella «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="125" />
             <source>Satellite download limit reached</source>
-            <translation type="unfinished" />
+            <translation>Raggiunto il limite di download satellitari</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="126" />
             <source>You have reached your monthly satellite data download limit. Please contact support.</source>
-            <translation type="unfinished" />
+            <translation>È stato raggiunto il limite mensile di download di dati satellitari. Contattare l'assistenza.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="131" />
             <source>Could not save obstacle '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile salvare l'ostacolo «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="133" />
             <source>Obstacle error</source>
-            <translation type="unfinished" />
+            <translation>Errore dell'ostacolo</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="134" />
             <source>Failed to add a new obstacle</source>
-            <translation type="unfinished" />
+            <translation>Impossibile aggiungere un nuovo ostacolo</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="136" />
             <source>Map database in folder '%1' could not be closed, maps may not open correctly. Please try closing and reopening the application.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile chiudere il database delle mappe nella cartella «%1»; le mappe potrebbero non aprirsi correttamente. Chiudere e riaprire l'applicazione.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="139" />
             <source>Project database in folder '%1' could not be closed, projects may not open correctly. Please try closing and reopening the application.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile chiudere il database dei progetti nella cartella «%1»; i progetti potrebbero non aprirsi correttamente. Chiudere e riaprire l'applicazione.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="145" />
             <source>The boundaries have an invalid format.</source>
-            <translation type="unfinished" />
+            <translation>I confini hanno un formato non valido.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="148" />
             <source>The obstacles have an invalid format.</source>
-            <translation type="unfinished" />
+            <translation>Gli ostacoli hanno un formato non valido.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="150" />
             <source>Failed to find folder</source>
-            <translation type="unfinished" />
+            <translation>Cartella non trovata</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="151" />
             <source>Failed to find the storage folder. Please make sure that the 'Data Storage Folder' specified in the settings menu is accessible.</source>
-            <translation type="unfinished" />
+            <translation>Cartella di archiviazione non trovata. Verificare che la «Cartella di archiviazione dei dati» indicata nelle impostazioni sia accessibile.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="155" />
             <source>Root folder selected</source>
-            <translation type="unfinished" />
+            <translation>Cartella radice selezionata</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="156" />
             <source>Selecting the root folder of a drive as the data storage folder is not supported (selected folder was '%1').</source>
-            <translation type="unfinished" />
+            <translation>La cartella radice di un'unità non può essere usata come cartella di archiviazione (cartella scelta: «%1»).</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="160" />
@@ -1648,160 +1562,160 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="745" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="761" />
             <source>Import failed</source>
-            <translation type="unfinished" />
+            <translation>Importazione non riuscita</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="161" />
             <source>Map '%1' could not be imported due to insufficient storage space on device.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile importare la mappa «%1» per spazio insufficiente sul dispositivo.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="164" />
             <source>Project '%1' could not be imported due to insufficient storage space on device.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile importare il progetto «%1» per spazio insufficiente sul dispositivo.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="169" />
             <source>Map '%1' already exists and will not be imported, please use the existing map.</source>
-            <translation type="unfinished" />
+            <translation>La mappa «%1» esiste già e non verrà importata; usare la mappa esistente.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="172" />
             <source>Project '%1' already exists and will not be imported, please use the existing project.</source>
-            <translation type="unfinished" />
+            <translation>Il progetto «%1» esiste già e non verrà importato; usare il progetto esistente.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="176" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="308" />
             <source>Migration failed</source>
-            <translation type="unfinished" />
+            <translation>Migrazione non riuscita</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="177" />
             <source>Project '%1' already exists and will not be migrated, please use the existing project.</source>
-            <translation type="unfinished" />
+            <translation>Il progetto «%1» esiste già e non verrà migrato; usare il progetto esistente.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="182" />
             <source>Map '%1' had errors while trying to import its content. Please check that the map was not already imported with a different name.</source>
-            <translation type="unfinished" />
+            <translation>Si sono verificati errori durante l'importazione del contenuto della mappa «%1». Verificare che non sia già stata importata con un altro nome.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="185" />
             <source>Project '%1' had errors while trying to import its content. Please check that the project was not already imported with a different name.</source>
-            <translation type="unfinished" />
+            <translation>Si sono verificati errori durante l'importazione del contenuto del progetto «%1». Verificare che non sia già stato importato con un altro nome.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="191" />
             <source>An error occurred while exporting the map.</source>
-            <translation type="unfinished" />
+            <translation>Si è verificato un errore durante l'esportazione della mappa.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="192" />
             <source>An error occurred while exporting the project.</source>
-            <translation type="unfinished" />
+            <translation>Si è verificato un errore durante l'esportazione del progetto.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="195" />
             <source>Failed to rename map '%1' to '%2'.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile rinominare la mappa «%1» in «%2».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="196" />
             <source>Failed to rename project '%1' to '%2'.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile rinominare il progetto «%1» in «%2».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="199" />
             <source>Failed to save map description: %1</source>
-            <translation type="unfinished" />
+            <translation>Impossibile salvare la descrizione della mappa: %1</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="200" />
             <source>Failed to save project description: %1</source>
-            <translation type="unfinished" />
+            <translation>Impossibile salvare la descrizione del progetto: %1</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="202" />
             <source>Failed to add attachment</source>
-            <translation type="unfinished" />
+            <translation>Impossibile aggiungere l'allegato</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="203" />
             <source>Annotation attachment '%1' could not be added.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile aggiungere l'allegato «%1» all'annotazione.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="206" />
             <source>Holes are not supported in Brenmark</source>
-            <translation type="unfinished" />
+            <translation>Brenmark non supporta i fori</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="207" />
             <source>The selected annotations contain at least one hole. Holes are currently not supported by Brenmark and will be removed during upload.</source>
-            <translation type="unfinished" />
+            <translation>Le annotazioni scelte contengono almeno un foro. Brenmark non supporta ancora i fori, che verranno rimossi durante il caricamento.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="212" />
             <source>Cannot load old data</source>
-            <translation type="unfinished" />
+            <translation>Impossibile caricare i dati vecchi</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="213" />
             <source>This version of %1 cannot load data that was generated with versions older than version %2. To access your old data, please uninstall this version of %1 and install version %3. Please contact support if you need to obtain an installer for that version.</source>
-            <translation type="unfinished" />
+            <translation>Questa versione di %1 non può caricare dati creati con versioni precedenti alla %2. Per accedere ai vecchi dati, disinstallare questa versione di %1 e installare la versione %3. Contattare l'assistenza se serve il programma di installazione di quella versione.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="219" />
             <source>Copy and create single polygons</source>
-            <translation type="unfinished" />
+            <translation>Copia e crea poligoni singoli</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="220" />
             <source>Attachments and description text will not be copied when creating single polygons. The original polygon will not be affected.</source>
-            <translation type="unfinished" />
+            <translation>Allegati e descrizione non vengono copiati quando si creano poligoni singoli. Il poligono originale non cambia.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="224" />
             <source>Exceeded recommended image size</source>
-            <translation type="unfinished" />
+            <translation>Superata la dimensione consigliata dell'immagine</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="225" />
             <source>A square image with file size not larger than 1MB is recommended.</source>
-            <translation type="unfinished" />
+            <translation>Si consiglia un'immagine quadrata di al massimo 1 MB.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="230" />
             <source>Failed to save custom PDF logo file, please try again.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile salvare il logo del PDF personalizzato, riprovare.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="234" />
             <source>Failed to save custom PDF data, please try again.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile salvare i dati del PDF personalizzato, riprovare.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="237" />
             <source>Please try again in a moment</source>
-            <translation type="unfinished" />
+            <translation>Riprovare tra un momento</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="238" />
             <source>We are sorry, but the satellite servers are currently overloaded. Please wait at least 2 minutes and try again.</source>
-            <translation type="unfinished" />
+            <translation>Spiacenti, i server satellitari sono sovraccarichi. Attendere almeno 2 minuti e riprovare.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="242" />
             <source>Log file error</source>
-            <translation type="unfinished" />
+            <translation>Errore dei file di log</translation>
         </message>
         <message numerus="yes">
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="243" />
             <source>Failed to gather %n log file(s).</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>Impossibile raccogliere %n file di log.</numerusform>
+                <numerusform>Impossibile raccogliere %n file di log.</numerusform>
             </translation>
         </message>
         <message>
@@ -1809,66 +1723,66 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="450" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="695" />
             <source>Confirm to discard changes</source>
-            <translation type="unfinished" />
+            <translation>Conferma lo scarto delle modifiche</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="246" />
             <source>Are you sure you want to discard the changes for this obstacle?</source>
-            <translation type="unfinished" />
+            <translation>Scartare davvero le modifiche a questo ostacolo?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="250" />
             <source>Unable to detect sufficient disk space</source>
-            <translation type="unfinished" />
+            <translation>Impossibile verificare lo spazio su disco</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="251" />
             <source>Caution, the selected folder may not have sufficient disk space, data may fail to save unexpectedly. Please check you have sufficient disk space and write permissions or select another folder.</source>
-            <translation type="unfinished" />
+            <translation>Attenzione: la cartella scelta potrebbe non avere spazio sufficiente e il salvataggio potrebbe non riuscire. Verificare lo spazio libero e i permessi di scrittura, oppure scegliere un'altra cartella.</translation>
         </message>
         <message numerus="yes">
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="258" />
             <source>%n project(s) failed to remove farm '%1'.</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n progetto non ha potuto rimuovere l'azienda agricola «%1».</numerusform>
+                <numerusform>%n progetti non hanno potuto rimuovere l'azienda agricola «%1».</numerusform>
             </translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="261" />
             <source>An error occurred while creating the map '%1', it will now be discarded.</source>
-            <translation type="unfinished" />
+            <translation>Si è verificato un errore durante la creazione della mappa «%1», che verrà eliminata.</translation>
         </message>
         <message numerus="yes">
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="269" />
             <source>%n project(s) failed to remove client '%1'.</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n progetto non ha potuto rimuovere il cliente «%1».</numerusform>
+                <numerusform>%n progetti non hanno potuto rimuovere il cliente «%1».</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="273" />
             <source>%n project(s) failed to remove organization '%1'.</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n progetto non ha potuto rimuovere l'organizzazione «%1».</numerusform>
+                <numerusform>%n progetti non hanno potuto rimuovere l'organizzazione «%1».</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="277" />
             <source>%n project(s) failed to remove crop type '%1'.</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n progetto non ha potuto rimuovere il tipo di coltura «%1».</numerusform>
+                <numerusform>%n progetti non hanno potuto rimuovere il tipo di coltura «%1».</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="281" />
             <source>%n project(s) failed to remove crop variety '%1'.</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n progetto non ha potuto rimuovere la varietà «%1».</numerusform>
+                <numerusform>%n progetti non hanno potuto rimuovere la varietà «%1».</numerusform>
             </translation>
         </message>
         <message>
@@ -1878,67 +1792,67 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="293" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="296" />
             <source>Failed to set project group</source>
-            <translation type="unfinished" />
+            <translation>Impossibile impostare il gruppo del progetto</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="285" />
             <source>Failed to set the farm to '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile impostare l'azienda agricola «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="288" />
             <source>Failed to set the client to '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile impostare il cliente «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="291" />
             <source>Failed to set the organization to '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile impostare l'organizzazione «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="294" />
             <source>Failed to set the crop type to '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile impostare il tipo di coltura «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="297" />
             <source>Failed to set the crop variety to '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile impostare la varietà «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="299" />
             <source>Satellite data import failed</source>
-            <translation type="unfinished" />
+            <translation>Importazione dei dati satellitari non riuscita</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="300" />
             <source>Import of satellite data failed due to problems on the side of the satellite data provider.</source>
-            <translation type="unfinished" />
+            <translation>L'importazione dei dati satellitari non è riuscita per problemi del fornitore dei dati.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="304" />
             <source>Layer creation failed</source>
-            <translation type="unfinished" />
+            <translation>Creazione del livello non riuscita</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="305" />
             <source>The creation of layers from the days you selected failed.</source>
-            <translation type="unfinished" />
+            <translation>La creazione dei livelli dai giorni scelti non è riuscita.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="309" />
             <source>Projects were migrated, but one or more project groups failed to be migrated. Please check the groups as you may need to set them again manually</source>
-            <translation type="unfinished" />
+            <translation>I progetti sono stati migrati, ma uno o più gruppi di progetti no. Controllare i gruppi: potrebbe essere necessario reimpostarli manualmente</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="315" />
             <source>Failed to import images with GPS information as markers.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile importare le immagini con dati GPS come marcatori.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="317" />
             <source>Failed to import images with GPS information as annotations.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile importare le immagini con dati GPS come annotazioni.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="320" />
@@ -1946,17 +1860,17 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="439" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="563" />
             <source>Warning loading file</source>
-            <translation type="unfinished" />
+            <translation>Avviso durante il caricamento del file</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="321" />
             <source>Failed to import one or more images with GPS information as markers.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile importare una o più immagini con dati GPS come marcatori.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="324" />
             <source>Failed to import one or more images with GPS information as annotations.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile importare una o più immagini con dati GPS come annotazioni.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="328" />
@@ -1970,12 +1884,12 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="529" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="536" />
             <source>Low storage space detected</source>
-            <translation type="unfinished" />
+            <translation>Spazio di archiviazione insufficiente</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="329" />
             <source>Low storage space detected for creating the temporary files.</source>
-            <translation type="unfinished" />
+            <translation>Spazio insufficiente per i file temporanei.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="331" />
@@ -1986,7 +1900,7 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="532" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="539" />
             <source>It seems that there is only %1 of available space left.</source>
-            <translation type="unfinished" />
+            <translation>Sembra che siano rimasti solo %1 di spazio libero.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="333" />
@@ -2000,119 +1914,119 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="534" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="541" />
             <source>Continue anyway?</source>
-            <translation type="unfinished" />
+            <translation>Continuare comunque?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="335" />
             <source>Failed to generate preview</source>
-            <translation type="unfinished" />
+            <translation>Impossibile creare l'anteprima</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="336" />
             <source>An error occurred while generating the index preview.</source>
-            <translation type="unfinished" />
+            <translation>Si è verificato un errore durante la creazione dell'anteprima dell'indice.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="340" />
             <source>An error occurred while saving the custom index.</source>
-            <translation type="unfinished" />
+            <translation>Si è verificato un errore durante il salvataggio dell'indice personalizzato.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="344" />
             <source>Could not save layer '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile salvare il livello «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="347" />
             <source>Could not save map '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile salvare la mappa «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="348" />
             <source>Could not save project '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile salvare il progetto «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="350" />
             <source>Invalid area</source>
-            <translation type="unfinished" />
+            <translation>Area non valida</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="351" />
             <source>This is not a valid area. Please modify it such that no lines cross each other.</source>
-            <translation type="unfinished" />
+            <translation>L'area non è valida. Modificarla in modo che nessuna linea ne incroci un'altra.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="355" />
             <source>Application already running</source>
-            <translation type="unfinished" />
+            <translation>Applicazione già in esecuzione</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="356" />
             <source>'%1' is already open, please close the current session to open a new session.</source>
-            <translation type="unfinished" />
+            <translation>«%1» è già aperto; chiudere la sessione corrente per aprirne una nuova.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="360" />
             <source>Upload failed</source>
-            <translation type="unfinished" />
+            <translation>Caricamento non riuscito</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="361" />
             <source>An error occurred while uploading to Brenmark. Please try again. If the problem persists, please contact support.</source>
-            <translation type="unfinished" />
+            <translation>Si è verificato un errore durante il caricamento su Brenmark. Riprovare. Se il problema persiste, contattare l'assistenza.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="365" />
             <source>Project quota allowance exceeded</source>
-            <translation type="unfinished" />
+            <translation>Quota di progetti superata</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="366" />
             <source>The maximum number of projects uploaded to Brenmark has been reached. Please contact support.</source>
-            <translation type="unfinished" />
+            <translation>È stato raggiunto il numero massimo di progetti caricati su Brenmark. Contattare l'assistenza.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="370" />
             <source>Cancelation not possible</source>
-            <translation type="unfinished" />
+            <translation>Annullamento non possibile</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="371" />
             <source>The uploaded layers have already begun processing on Brenmark. Please manage your project directly on Brenmark.</source>
-            <translation type="unfinished" />
+            <translation>I livelli caricati sono già in elaborazione su Brenmark. Gestire il progetto direttamente su Brenmark.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="375" />
             <source>Failed to export all items</source>
-            <translation type="unfinished" />
+            <translation>Non è stato possibile esportare tutti gli elementi</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="377" />
             <source>One or more items might be missing.</source>
-            <translation type="unfinished" />
+            <translation>Uno o più elementi potrebbero mancare.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="380" />
             <source>File '%1' contains geometry which is not supported and will not be displayed.</source>
-            <translation type="unfinished" />
+            <translation>Il file «%1» contiene una geometria non supportata che non verrà mostrata.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="384" />
             <source>Cannot load map because it is not a %1 map.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile caricare la mappa perché non è una mappa di %1.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="385" />
             <source>Cannot load project because it is not a %1 project.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile caricare il progetto perché non è un progetto di %1.</translation>
         </message>
         <message numerus="yes">
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="388" />
             <source>%n layer(s) or boundary(s) could not be loaded.</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>Impossibile caricare %n livello o confine.</numerusform>
+                <numerusform>Impossibile caricare %n livelli o confini.</numerusform>
             </translation>
         </message>
         <message>
@@ -2121,7 +2035,7 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="407" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="411" />
             <source>Failed to log in</source>
-            <translation type="unfinished" />
+            <translation>Accesso non riuscito</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="392" />
@@ -2129,39 +2043,39 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="408" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="412" />
             <source>Could not log in.</source>
-            <translation type="unfinished" />
+            <translation>Accesso non riuscito.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="393" />
             <source>There was a problem retrieving your account information from the server.</source>
-            <translation type="unfinished" />
+            <translation>Si è verificato un problema nel recupero dei dati dell'account dal server.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="399" />
             <source>Please verify your email to confirm your account.</source>
-            <translation type="unfinished" />
+            <translation>Verificare l'e-mail per confermare l'account.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="402" />
             <source>Failed to send verification email</source>
-            <translation type="unfinished" />
+            <translation>Invio dell'e-mail di verifica non riuscito</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="403" />
             <source>Could not send verification email. Please check your email and network connection.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile inviare l'e-mail di verifica. Controllare l'indirizzo e-mail e la connessione di rete.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="409" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="421" />
             <source>There was a network issue.</source>
-            <translation type="unfinished" />
+            <translation>Si è verificato un problema di rete.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="413" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="425" />
             <source>Unable to establish a secure connection.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile stabilire una connessione sicura.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="415" />
@@ -2170,7 +2084,7 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="427" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="430" />
             <source>Failed to authenticate</source>
-            <translation type="unfinished" />
+            <translation>Autenticazione non riuscita</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="416" />
@@ -2179,273 +2093,273 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="428" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="431" />
             <source>Could not authenticate.</source>
-            <translation type="unfinished" />
+            <translation>Autenticazione non riuscita.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="417" />
             <source>Invalid e-mail and password combination.</source>
-            <translation type="unfinished" />
+            <translation>Combinazione di e-mail e password non valida.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="432" />
             <source>No cloud service is configured in this build.</source>
-            <translation type="unfinished" />
+            <translation>In questa versione non è configurato alcun servizio cloud.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="435" />
             <source>Failed to log out</source>
-            <translation type="unfinished" />
+            <translation>Disconnessione non riuscita</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="436" />
             <source>Log out failed. Check your network connection.</source>
-            <translation type="unfinished" />
+            <translation>Disconnessione non riuscita. Controllare la connessione di rete.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="440" />
             <source>One or more markers could not be loaded.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile caricare uno o più marcatori.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="441" />
             <source>One or more annotations could not be loaded.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile caricare una o più annotazioni.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="444" />
             <source>Are you sure you want to cancel the upload?</source>
-            <translation type="unfinished" />
+            <translation>Annullare davvero il caricamento?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="446" />
             <source>Are you sure you want to cancel uploading and discard any uploaded data?</source>
-            <translation type="unfinished" />
+            <translation>Annullare davvero il caricamento ed eliminare i dati già caricati?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="451" />
             <source>Are you sure you want to discard the changes for this boundary?</source>
-            <translation type="unfinished" />
+            <translation>Scartare davvero le modifiche a questo confine?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="454" />
             <source>Confirm to duplicate all area annotations onto boundaries</source>
-            <translation type="unfinished" />
+            <translation>Conferma la duplicazione di tutte le annotazioni di area sui confini</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="456" />
             <source>Only area annotations can be duplicated. Attachments, descriptions, point and line annotations will be discarded.</source>
-            <translation type="unfinished" />
+            <translation>Si possono duplicare solo le annotazioni di area. Allegati, descrizioni e annotazioni di punti e linee verranno scartati.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="459" />
             <source>Are you sure you want to duplicate all area annotations onto the boundaries layer?</source>
-            <translation type="unfinished" />
+            <translation>Duplicare davvero tutte le annotazioni di area sul livello dei confini?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="463" />
             <source>Some boundaries are hidden</source>
-            <translation type="unfinished" />
+            <translation>Alcuni confini sono nascosti</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="464" />
             <source>Some boundaries are either too small or too large for satellite data download. They were removed from the list of available boundaries.</source>
-            <translation type="unfinished" />
+            <translation>Alcuni confini sono troppo piccoli o troppo grandi per il download di dati satellitari. Sono stati rimossi dall'elenco dei confini disponibili.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="470" />
             <source>Importing the orthomosaic needs %1 of storage space.</source>
-            <translation type="unfinished" />
+            <translation>L'importazione dell'ortomosaico richiede %1 di spazio.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="472" />
             <source>Importing the GeoTIFF needs %1 of storage space.</source>
-            <translation type="unfinished" />
+            <translation>L'importazione del GeoTIFF richiede %1 di spazio.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="474" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="483" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="492" />
             <source>It seems that there is only %2 of available space left.</source>
-            <translation type="unfinished" />
+            <translation>Sembra che siano rimasti solo %2 di spazio libero.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="479" />
             <source>Exporting the map needs %1 of storage space.</source>
-            <translation type="unfinished" />
+            <translation>L'esportazione della mappa richiede %1 di spazio.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="481" />
             <source>Exporting the project needs %1 of storage space.</source>
-            <translation type="unfinished" />
+            <translation>L'esportazione del progetto richiede %1 di spazio.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="490" />
             <source>Exporting the GeoTIFFs needs %1 of storage space.</source>
-            <translation type="unfinished" />
+            <translation>L'esportazione dei GeoTIFF richiede %1 di spazio.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="497" />
             <source>Low storage space detected for trimming.</source>
-            <translation type="unfinished" />
+            <translation>Spazio insufficiente per il ritaglio.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="503" />
             <source>Low storage space detected for generating indices.</source>
-            <translation type="unfinished" />
+            <translation>Spazio insufficiente per generare gli indici.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="510" />
             <source>Low storage space detected for saving custom index.</source>
-            <translation type="unfinished" />
+            <translation>Spazio insufficiente per salvare l'indice personalizzato.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="516" />
             <source>Confirm to duplicate all annotations on this layer</source>
-            <translation type="unfinished" />
+            <translation>Conferma la duplicazione di tutte le annotazioni del livello</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="518" />
             <source>Are you sure you want to duplicate all annotations and their attachments on this layer?</source>
-            <translation type="unfinished" />
+            <translation>Duplicare davvero tutte le annotazioni di questo livello e i relativi allegati?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="523" />
             <source>Low storage space detected for image processing.</source>
-            <translation type="unfinished" />
+            <translation>Spazio insufficiente per l'elaborazione delle immagini.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="530" />
             <source>Low storage space detected for overviews generation.</source>
-            <translation type="unfinished" />
+            <translation>Spazio insufficiente per creare le panoramiche.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="537" />
             <source>Low storage space detected for rendering the zonation.</source>
-            <translation type="unfinished" />
+            <translation>Spazio insufficiente per disegnare la zonizzazione.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="543" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="557" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="741" />
             <source>Failed to generate overviews</source>
-            <translation type="unfinished" />
+            <translation>Impossibile creare le panoramiche</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="544" />
             <source>Overviews could not be generated.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile creare le panoramiche.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="545" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="559" />
             <source>Without the overviews you will not be able to see any image on the map.</source>
-            <translation type="unfinished" />
+            <translation>Senza le panoramiche non si vedrà alcuna immagine sulla mappa.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="548" />
             <source>Did you run out of disk space?</source>
-            <translation type="unfinished" />
+            <translation>Lo spazio su disco è esaurito?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="550" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="586" />
             <source>Hole removed</source>
-            <translation type="unfinished" />
+            <translation>Foro rimosso</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="551" />
             <source>The selected boundary contains at least one hole which was removed for satellite data download. Please use the trim function on the resulting layers if you want to remove the hole area from the downloaded data.</source>
-            <translation type="unfinished" />
+            <translation>Il confine scelto contiene almeno un foro, rimosso per il download dei dati satellitari. Usare la funzione di ritaglio sui livelli risultanti per rimuovere l'area del foro.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="558" />
             <source>Generating the overviews was cancelled.</source>
-            <translation type="unfinished" />
+            <translation>La creazione delle panoramiche è stata annullata.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="564" />
             <source>MultiPolygons and MultiLineStrings are not supported yet. Only the first Polygon or LineString in every MultiPolygon or MultiLineString was imported.</source>
-            <translation type="unfinished" />
+            <translation>MultiPolygon e MultiLineString non sono ancora supportati. È stato importato solo il primo Polygon o LineString di ciascuno.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="569" />
             <source>Missing data</source>
-            <translation type="unfinished" />
+            <translation>Dati mancanti</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="570" />
             <source>The selected item has missing data.</source>
-            <translation type="unfinished" />
+            <translation>Mancano dati per l'elemento scelto.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="571" />
             <source>Please select the correct data storage folder (Settings &gt; Data storage folder).</source>
-            <translation type="unfinished" />
+            <translation>Scegliere la cartella di archiviazione corretta (Impostazioni &gt; Cartella di archiviazione dei dati).</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="575" />
             <source>Unsupported attachment type</source>
-            <translation type="unfinished" />
+            <translation>Tipo di allegato non supportato</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="576" />
             <source>The file type '*.%1' of the selected attachment is unsupported.</source>
-            <translation type="unfinished" />
+            <translation>Il tipo di file «*.%1» dell'allegato scelto non è supportato.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="579" />
             <source>Please choose a weather condition</source>
-            <translation type="unfinished" />
+            <translation>Scegliere le condizioni meteo</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="580" />
             <source>For more accurate radiometric correction, the weather condition during the flight should be specified.</source>
-            <translation type="unfinished" />
+            <translation>Per una correzione radiometrica più accurata, indicare le condizioni meteo durante il volo.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="583" />
             <source>If weather conditions are unknown, leave unselected.</source>
-            <translation type="unfinished" />
+            <translation>Se le condizioni meteo sono sconosciute, non selezionare nulla.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="587" />
             <source>At least one hole was removed when creating the obstacle.</source>
-            <translation type="unfinished" />
+            <translation>Durante la creazione dell'ostacolo è stato rimosso almeno un foro.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="590" />
             <source>Graphics configuration not supported</source>
-            <translation type="unfinished" />
+            <translation>Configurazione grafica non supportata</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="591" />
             <source>Old graphics card driver detected (Graphics card: %1, Renderer: %2, Driver version: %3). Please close %4 to download and update your graphics card driver. Otherwise you may encounter problems.</source>
-            <translation type="unfinished" />
+            <translation>Rilevato un driver grafico obsoleto (scheda grafica: %1, renderer: %2, versione del driver: %3). Chiudere %4 per scaricare e aggiornare il driver. Altrimenti potrebbero verificarsi problemi.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="596" />
             <source>Are you sure you want to discard this unsaved map?</source>
-            <translation type="unfinished" />
+            <translation>Scartare davvero questa mappa non salvata?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="598" />
             <source>Are you sure you want to discard this unsaved project?</source>
-            <translation type="unfinished" />
+            <translation>Scartare davvero questo progetto non salvato?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="601" />
             <source>Confirm to discard boundary</source>
-            <translation type="unfinished" />
+            <translation>Conferma lo scarto del confine</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="602" />
             <source>Are you sure you want to discard this unsaved boundary?</source>
-            <translation type="unfinished" />
+            <translation>Scartare davvero questo confine non salvato?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="605" />
             <source>Are you sure you want to delete map '%1'?</source>
-            <translation type="unfinished" />
+            <translation>Eliminare davvero la mappa «%1»?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="606" />
@@ -2459,52 +2373,52 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="676" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="687" />
             <source>Are you sure you want to delete '%1'?</source>
-            <translation type="unfinished" />
+            <translation>Eliminare davvero «%1»?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="608" />
             <source>Cannot upload layers with different coordinate reference systems (CRS) to Brenmark. Please select a different layer.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile caricare su Brenmark livelli con sistemi di riferimento (SR) diversi. Scegliere un altro livello.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="612" />
             <source>Confirm to discard obstacle</source>
-            <translation type="unfinished" />
+            <translation>Conferma lo scarto dell'ostacolo</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="613" />
             <source>Are you sure you want to discard this unsaved obstacle?</source>
-            <translation type="unfinished" />
+            <translation>Scartare davvero questo ostacolo non salvato?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="616" />
             <source>Confirm to cancel processing</source>
-            <translation type="unfinished" />
+            <translation>Conferma l'annullamento dell'elaborazione</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="617" />
             <source>Are you sure you want to cancel processing?</source>
-            <translation type="unfinished" />
+            <translation>Annullare davvero l'elaborazione?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="620" />
             <source>Confirm to delete layer</source>
-            <translation type="unfinished" />
+            <translation>Conferma l'eliminazione del livello</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="621" />
             <source>Deleting layers cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>L'eliminazione dei livelli non può essere annullata.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="622" />
             <source>Are you sure you want to proceed?</source>
-            <translation type="unfinished" />
+            <translation>Procedere davvero?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="624" />
             <source>Confirm to delete boundary</source>
-            <translation type="unfinished" />
+            <translation>Conferma l'eliminazione del confine</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="625" />
@@ -2514,47 +2428,47 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="690" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="735" />
             <source>This action is permanent and cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>L'azione è definitiva e non può essere annullata.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="629" />
             <source>Importing map '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Importazione della mappa «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="630" />
             <source>Importing project '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Importazione del progetto «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="631" />
             <source>This will create a copy of the data inside the data folder of %2. Click 'Continue' to proceed or if you would like to move the data click 'Move'.</source>
-            <translation type="unfinished" />
+            <translation>Verrà creata una copia dei dati nella cartella dati di %2. Fare clic su «Continua» per procedere o su «Sposta» per spostare i dati.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="636" />
             <source>Confirm to delete obstacle</source>
-            <translation type="unfinished" />
+            <translation>Conferma l'eliminazione dell'ostacolo</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="641" />
             <source>Map '%1' contains one or more layer files which are unavailable. These layers will not be included in the export. Continue with export?</source>
-            <translation type="unfinished" />
+            <translation>La mappa «%1» contiene uno o più file di livello non disponibili. Questi livelli non verranno esportati. Continuare l'esportazione?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="645" />
             <source>Project '%1' contains one or more layer files which are unavailable. These layers will not be included in the export. Continue with export?</source>
-            <translation type="unfinished" />
+            <translation>Il progetto «%1» contiene uno o più file di livello non disponibili. Questi livelli non verranno esportati. Continuare l'esportazione?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="650" />
             <source>Confirm to delete index</source>
-            <translation type="unfinished" />
+            <translation>Conferma l'eliminazione dell'indice</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="655" />
             <source>Confirm to delete crop variety</source>
-            <translation type="unfinished" />
+            <translation>Conferma l'eliminazione della varietà</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="657" />
@@ -2563,185 +2477,185 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="672" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="677" />
             <source>This will ungroup any projects that have '%1' selected.</source>
-            <translation type="unfinished" />
+            <translation>Tutti i progetti con «%1» selezionato verranno separati dal gruppo.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="660" />
             <source>Confirm to delete crop type</source>
-            <translation type="unfinished" />
+            <translation>Conferma l'eliminazione del tipo di coltura</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="665" />
             <source>Confirm to delete farm</source>
-            <translation type="unfinished" />
+            <translation>Conferma l'eliminazione dell'azienda agricola</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="670" />
             <source>Confirm to delete client</source>
-            <translation type="unfinished" />
+            <translation>Conferma l'eliminazione del cliente</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="675" />
             <source>Confirm to delete organization</source>
-            <translation type="unfinished" />
+            <translation>Conferma l'eliminazione dell'organizzazione</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="681" />
             <source>Could not find image files in the selected folder. No images were added.</source>
-            <translation type="unfinished" />
+            <translation>Nella cartella scelta non ci sono file immagine. Non è stata aggiunta alcuna immagine.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="689" />
             <source>Confirm to delete attachment</source>
-            <translation type="unfinished" />
+            <translation>Conferma l'eliminazione dell'allegato</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="692" />
             <source>Are you sure you want to delete this attachment?</source>
-            <translation type="unfinished" />
+            <translation>Eliminare davvero questo allegato?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="696" />
             <source>Are you sure you want to discard the changes for this marker?</source>
-            <translation type="unfinished" />
+            <translation>Scartare davvero le modifiche a questo marcatore?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="698" />
             <source>Are you sure you want to discard the changes for this annotation?</source>
-            <translation type="unfinished" />
+            <translation>Scartare davvero le modifiche a questa annotazione?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="702" />
             <source>Revert change of area?</source>
-            <translation type="unfinished" />
+            <translation>Annullare la modifica dell'area?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="703" />
             <source>Are you sure you want to revert the changes made to this area?</source>
-            <translation type="unfinished" />
+            <translation>Annullare davvero le modifiche a quest'area?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="706" />
             <source>Revert change of line?</source>
-            <translation type="unfinished" />
+            <translation>Annullare la modifica della linea?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="707" />
             <source>Are you sure you want to revert the changes made to this line?</source>
-            <translation type="unfinished" />
+            <translation>Annullare davvero le modifiche a questa linea?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="710" />
             <source>Revert point position?</source>
-            <translation type="unfinished" />
+            <translation>Ripristinare la posizione del punto?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="711" />
             <source>Are you sure you want to revert to the previous position of this point?</source>
-            <translation type="unfinished" />
+            <translation>Riportare davvero questo punto alla posizione precedente?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="715" />
             <source>Are you sure you want to discard this unsaved marker?</source>
-            <translation type="unfinished" />
+            <translation>Scartare davvero questo marcatore non salvato?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="717" />
             <source>Are you sure you want to discard this unsaved annotation?</source>
-            <translation type="unfinished" />
+            <translation>Scartare davvero questa annotazione non salvata?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="720" />
             <source>Maps created with this account will only be accessible with these credentials. If you log in with another account, you will not see these maps.</source>
-            <translation type="unfinished" />
+            <translation>Le mappe create con questo account sono accessibili solo con queste credenziali. Accedendo con un altro account non vedrete queste mappe.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="724" />
             <source>Projects created with this account will only be accessible with these credentials. If you log in with another account, you will not see these projects.</source>
-            <translation type="unfinished" />
+            <translation>I progetti creati con questo account sono accessibili solo con queste credenziali. Accedendo con un altro account non vedrete questi progetti.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="729" />
             <source>Trimming not possible</source>
-            <translation type="unfinished" />
+            <translation>Ritaglio non possibile</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="730" />
             <source>This boundary does not intersect with any layer.</source>
-            <translation type="unfinished" />
+            <translation>Questo confine non interseca alcun livello.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="733" />
             <source>Confirm to delete all annotations on this layer</source>
-            <translation type="unfinished" />
+            <translation>Conferma l'eliminazione di tutte le annotazioni del livello</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="737" />
             <source>Are you sure you want to delete all annotations and their attachments from this layer?</source>
-            <translation type="unfinished" />
+            <translation>Eliminare davvero tutte le annotazioni di questo livello e i relativi allegati?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="742" />
             <source>Overviews could not be generated due to low storage space.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile creare le panoramiche per spazio insufficiente.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="746" />
             <source>Imported file is not supported. Please import an orthomosaic.</source>
-            <translation type="unfinished" />
+            <translation>Il file importato non è supportato. Importare un ortomosaico.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="749" />
             <source>Confirm to overwrite files</source>
-            <translation type="unfinished" />
+            <translation>Conferma la sovrascrittura dei file</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="750" />
             <source>Some files already exist. Are you sure you want to overwrite them?</source>
-            <translation type="unfinished" />
+            <translation>Alcuni file esistono già. Sovrascriverli davvero?</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="755" />
             <source>An error occurred while exporting. %1</source>
-            <translation type="unfinished" />
+            <translation>Si è verificato un errore durante l'esportazione. %1</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="757" />
             <source>Confirm to remove image files</source>
-            <translation type="unfinished" />
+            <translation>Conferma la rimozione dei file immagine</translation>
         </message>
         <message numerus="yes">
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="758" />
             <source>Are you sure you want to remove %n image file(s)?</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>Rimuovere davvero %n file immagine?</numerusform>
+                <numerusform>Rimuovere davvero %n file immagine?</numerusform>
             </translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="762" />
             <source>Could not find additional '%1' image files in the selected folder. No images were added.</source>
-            <translation type="unfinished" />
+            <translation>Nella cartella scelta non ci sono altri file immagine «%1». Non è stata aggiunta alcuna immagine.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="766" />
             <source>Radiometric correction type</source>
-            <translation type="unfinished" />
+            <translation>Tipo di correzione radiometrica</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="767" />
             <source>Data inconsistency detected. Radiometric correction has been disabled as radiometrically corrected results will be inconsistent. Continued processing is not advised.</source>
-            <translation type="unfinished" />
+            <translation>Rilevata un'incoerenza nei dati. La correzione radiometrica è stata disattivata perché i risultati sarebbero incoerenti. Si sconsiglia di proseguire l'elaborazione.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="772" />
             <source>Data migration has failed.</source>
-            <translation type="unfinished" />
+            <translation>La migrazione dei dati non è riuscita.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="773" />
             <source>The migration of your data has failed.</source>
-            <translation type="unfinished" />
+            <translation>La migrazione dei dati non è riuscita.</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="823" />
@@ -2749,83 +2663,83 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="834" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="852" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annulla</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="824" />
             <source>Download now</source>
-            <translation type="unfinished" />
+            <translation>Scarica ora</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="827" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="830" />
             <source>Retry</source>
-            <translation type="unfinished" />
+            <translation>Riprova</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="829" />
             <source>Back to selection</source>
-            <translation type="unfinished" />
+            <translation>Torna alla selezione</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="833" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="854" />
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Continua</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="836" />
             <source>Resend Email</source>
-            <translation type="unfinished" />
+            <translation>Invia di nuovo l'e-mail</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="837" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="847" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="855" />
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
             <source>Yes, cancel upload</source>
-            <translation type="unfinished" />
+            <translation>Sì, annulla il caricamento</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="840" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="842" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="857" />
             <source>No</source>
-            <translation type="unfinished" />
+            <translation>No</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="843" />
             <source>Yes, duplicate all</source>
-            <translation type="unfinished" />
+            <translation>Sì, duplica tutto</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="846" />
             <source>Apply without</source>
-            <translation type="unfinished" />
+            <translation>Applica senza</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="849" />
             <source>Proceed</source>
-            <translation type="unfinished" />
+            <translation>Procedi</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="850" />
             <source>Close application</source>
-            <translation type="unfinished" />
+            <translation>Chiudi l'applicazione</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="853" />
             <source>Move</source>
-            <translation type="unfinished" />
+            <translation>Sposta</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="858" />
             <source>Yes, delete all</source>
-            <translation type="unfinished" />
+            <translation>Sì, elimina tutto</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="861" />
@@ -2833,122 +2747,122 @@
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="865" />
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="867" />
             <source>Learn more</source>
-            <translation type="unfinished" />
+            <translation>Ulteriori informazioni</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="869" />
             <source>Contact support for help</source>
-            <translation type="unfinished" />
+            <translation>Contattare l'assistenza</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="140" />
             <source>Map created in a newer version</source>
-            <translation type="unfinished" />
+            <translation>Mappa creata con una versione più recente</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="141" />
             <source>Project created in a newer version</source>
-            <translation type="unfinished" />
+            <translation>Progetto creato con una versione più recente</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="142" />
             <source>Map storage error</source>
-            <translation type="unfinished" />
+            <translation>Errore di archiviazione della mappa</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="143" />
             <source>Project storage error</source>
-            <translation type="unfinished" />
+            <translation>Errore di archiviazione del progetto</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="144" />
             <source>Failed to rename map</source>
-            <translation type="unfinished" />
+            <translation>Impossibile rinominare la mappa</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="145" />
             <source>Failed to rename project</source>
-            <translation type="unfinished" />
+            <translation>Impossibile rinominare il progetto</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="146" />
             <source>Failed to load map</source>
-            <translation type="unfinished" />
+            <translation>Impossibile caricare la mappa</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="147" />
             <source>Failed to load project</source>
-            <translation type="unfinished" />
+            <translation>Impossibile caricare il progetto</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="148" />
             <source>Confirm to discard map</source>
-            <translation type="unfinished" />
+            <translation>Conferma lo scarto della mappa</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="149" />
             <source>Confirm to discard project</source>
-            <translation type="unfinished" />
+            <translation>Conferma lo scarto del progetto</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="150" />
             <source>Confirm to delete map</source>
-            <translation type="unfinished" />
+            <translation>Conferma l'eliminazione della mappa</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="151" />
             <source>Confirm to delete project</source>
-            <translation type="unfinished" />
+            <translation>Conferma l'eliminazione del progetto</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="152" />
             <source>Confirm to import map</source>
-            <translation type="unfinished" />
+            <translation>Conferma l'importazione della mappa</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="153" />
             <source>Confirm to import project</source>
-            <translation type="unfinished" />
+            <translation>Conferma l'importazione del progetto</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="154" />
             <source>Confirm to export map</source>
-            <translation type="unfinished" />
+            <translation>Conferma l'esportazione della mappa</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="155" />
             <source>Confirm to export project</source>
-            <translation type="unfinished" />
+            <translation>Conferma l'esportazione del progetto</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="156" />
             <source>Confirm to delete marker</source>
-            <translation type="unfinished" />
+            <translation>Conferma l'eliminazione del marcatore</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="157" />
             <source>Confirm to delete annotation</source>
-            <translation type="unfinished" />
+            <translation>Conferma l'eliminazione dell'annotazione</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="158" />
             <source>Confirm to discard marker</source>
-            <translation type="unfinished" />
+            <translation>Conferma lo scarto del marcatore</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="159" />
             <source>Confirm to discard annotation</source>
-            <translation type="unfinished" />
+            <translation>Conferma lo scarto dell'annotazione</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="160" />
             <source>Maps and account notification</source>
-            <translation type="unfinished" />
+            <translation>Avviso su mappe e account</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="161" />
             <source>Projects and account notification</source>
-            <translation type="unfinished" />
+            <translation>Avviso su progetti e account</translation>
         </message>
     </context>
     <context>
@@ -2956,7 +2870,7 @@
         <message>
             <location filename="../../../core/services/notificationwindow/qml/NotificationWindow.qml" line="152" />
             <source>Do not show this message again</source>
-            <translation type="unfinished" />
+            <translation>Non mostrare più questo messaggio</translation>
         </message>
     </context>
     <context>
@@ -2964,15 +2878,7 @@
         <message>
             <location filename="../../../core/entities/image/OverviewsGenerator.cpp" line="167" />
             <source>Creating overviews…</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>application::exports::PdfController</name>
-        <message>
-            <location filename="../../../export/controllers/PdfController.cpp" line="235" />
-            <source>Exporting…</source>
-            <translation type="unfinished" />
+            <translation>Creazione delle panoramiche…</translation>
         </message>
     </context>
     <context>
@@ -2980,12 +2886,12 @@
         <message>
             <location filename="../../../export/pdf/PdfReportGenerator.cpp" line="96" />
             <source>Generated in %1 %2 on %3, %4</source>
-            <translation type="unfinished" />
+            <translation>Generato con %1 %2 il %3, %4</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/PdfReportGenerator.cpp" line="113" />
             <source>The report could not be written to %1.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile scrivere il report in %1.</translation>
         </message>
     </context>
     <context>
@@ -2993,7 +2899,7 @@
         <message>
             <location filename="../../../import/ProcessImagesBackend.cpp" line="640" />
             <source>Creating overviews…</source>
-            <translation type="unfinished" />
+            <translation>Creazione delle panoramiche…</translation>
         </message>
     </context>
     <context>
@@ -3002,27 +2908,27 @@
             <location filename="../../../import/ProcessImagesWorker.cpp" line="300" />
             <location filename="../../../import/ProcessImagesWorker.cpp" line="454" />
             <source>Importing images…</source>
-            <translation type="unfinished" />
+            <translation>Importazione delle immagini…</translation>
         </message>
         <message>
             <location filename="../../../import/ProcessImagesWorker.cpp" line="456" />
             <source>Bundle adjustment…</source>
-            <translation type="unfinished" />
+            <translation>Compensazione a stelle proiettive…</translation>
         </message>
         <message>
             <location filename="../../../import/ProcessImagesWorker.cpp" line="458" />
             <source>Accurate calibration…</source>
-            <translation type="unfinished" />
+            <translation>Calibrazione accurata…</translation>
         </message>
         <message>
             <location filename="../../../import/ProcessImagesWorker.cpp" line="461" />
             <source>Creating DSM…</source>
-            <translation type="unfinished" />
+            <translation>Creazione del DSM…</translation>
         </message>
         <message>
             <location filename="../../../import/ProcessImagesWorker.cpp" line="463" />
             <source>Stitching images…</source>
-            <translation type="unfinished" />
+            <translation>Unione delle immagini…</translation>
         </message>
     </context>
     <context>
@@ -3030,22 +2936,22 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="80" />
             <source>Processing options</source>
-            <translation type="unfinished" />
+            <translation>Opzioni di elaborazione</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="88" />
             <source>Limit orthomosaic size</source>
-            <translation type="unfinished" />
+            <translation>Limita la dimensione dell'ortomosaico</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="96" />
             <source>Minimum ground sampling distance (GSD)</source>
-            <translation type="unfinished" />
+            <translation>Risoluzione minima al suolo (GSD)</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="111" />
             <source>Maximum total megapixels</source>
-            <translation type="unfinished" />
+            <translation>Megapixel totali massimi</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="114" />
@@ -3055,32 +2961,32 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="125" />
             <source>GPU acceleration</source>
-            <translation type="unfinished" />
+            <translation>Accelerazione GPU</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="130" />
             <source>GPU acceleration reduces processing time. Disable if you prefer to use CPU processing only. Available only for RGB datasets.</source>
-            <translation type="unfinished" />
+            <translation>L'accelerazione GPU riduce i tempi di elaborazione. Disattivarla per usare solo la CPU. Disponibile solo per set di dati RGB.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="134" />
             <source>Full blending</source>
-            <translation type="unfinished" />
+            <translation>Fusione completa</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="138" />
             <source>Slightly slower, but can improve color transitions and reduce "honeycomb" artifacts in some exceptional cases.</source>
-            <translation type="unfinished" />
+            <translation>Un po' più lento, ma può migliorare le transizioni di colore e ridurre gli artefatti «a nido d'ape» in alcuni casi eccezionali.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="146" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annulla</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="152" />
             <source>Apply</source>
-            <translation type="unfinished" />
+            <translation>Applica</translation>
         </message>
     </context>
     <context>
@@ -3088,17 +2994,17 @@
         <message>
             <location filename="../../../core/services/progress/ProgressBackend.cpp" line="41" />
             <source>%1 | %2%</source>
-            <translation type="unfinished" />
+            <translation>%1 | %2%</translation>
         </message>
         <message>
             <location filename="../../../core/services/progress/ProgressBackend.cpp" line="42" />
             <source>%1 | %2% (%3)</source>
-            <translation type="unfinished" />
+            <translation>%1 | %2% (%3)</translation>
         </message>
         <message>
             <location filename="../../../core/services/progress/ProgressBackend.cpp" line="42" />
             <source>about %1 remaining</source>
-            <translation type="unfinished" />
+            <translation>ancora circa %1</translation>
         </message>
     </context>
     <context>
@@ -3106,30 +3012,30 @@
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="40" />
             <source>New project</source>
-            <translation type="unfinished" />
+            <translation>Nuovo progetto</translation>
         </message>
         <message numerus="yes">
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="108" />
             <source>%n annotation(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n annotazione</numerusform>
+                <numerusform>%n annotazioni</numerusform>
             </translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="116" />
             <source>Boundary area: %1 ha</source>
-            <translation type="unfinished" />
+            <translation>Area del confine: %1 ha</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="155" />
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Rinomina</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="160" />
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Elimina</translation>
         </message>
     </context>
     <context>
@@ -3137,12 +3043,12 @@
         <message>
             <location filename="../../../core/services/project/migration/ProjectMigrator.cpp" line="141" />
             <source>Importing map…</source>
-            <translation type="unfinished" />
+            <translation>Importazione della mappa…</translation>
         </message>
         <message>
             <location filename="../../../core/services/project/migration/ProjectMigrator.cpp" line="141" />
             <source>Importing project…</source>
-            <translation type="unfinished" />
+            <translation>Importazione del progetto…</translation>
         </message>
     </context>
     <context>
@@ -3150,62 +3056,62 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="62" />
             <source>Back to the start page</source>
-            <translation type="unfinished" />
+            <translation>Torna alla pagina iniziale</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="94" />
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Rinomina</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="102" />
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Elimina</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="108" />
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Chiudi</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="124" />
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>Importa</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="126" />
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Esporta</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="128" />
             <source>Indices</source>
-            <translation type="unfinished" />
+            <translation>Indici</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="130" />
             <source>Compare</source>
-            <translation type="unfinished" />
+            <translation>Confronta</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="132" />
             <source>Measure</source>
-            <translation type="unfinished" />
+            <translation>Misura</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="134" />
             <source>Annotate</source>
-            <translation type="unfinished" />
+            <translation>Annota</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="151" />
             <source>Layers</source>
-            <translation type="unfinished" />
+            <translation>Livelli</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="183" />
             <source>No layers yet</source>
-            <translation type="unfinished" />
+            <translation>Ancora nessun livello</translation>
         </message>
     </context>
     <context>
@@ -3213,7 +3119,7 @@
         <message>
             <location filename="../../../import/helpers/ProcessingOutputSizeEstimationModel.cpp" line="46" />
             <source>less than %1 GB</source>
-            <translation type="unfinished" />
+            <translation>meno di %1 GB</translation>
         </message>
     </context>
     <context>
@@ -3221,17 +3127,17 @@
         <message>
             <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="116" />
             <source>Name already exists, please rename</source>
-            <translation type="unfinished" />
+            <translation>Il nome esiste già, rinominare</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="119" />
             <source>Invalid characters, %1 not permitted</source>
-            <translation type="unfinished" />
+            <translation>Caratteri non validi, %1 non consentito</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="122" />
             <source>Invalid name</source>
-            <translation type="unfinished" />
+            <translation>Nome non valido</translation>
         </message>
     </context>
     <context>
@@ -3239,22 +3145,22 @@
         <message>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="34" />
             <source>Map details</source>
-            <translation type="unfinished" />
+            <translation>Dettagli della mappa</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="161" />
             <source>Acquisition</source>
-            <translation type="unfinished" />
+            <translation>Acquisizione</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="162" />
             <source>Map center</source>
-            <translation type="unfinished" />
+            <translation>Centro della mappa</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="163" />
             <source>Description</source>
-            <translation type="unfinished" />
+            <translation>Descrizione</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="164" />
@@ -3265,12 +3171,12 @@
         <message>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="176" />
             <source>Report generated on %1</source>
-            <translation type="unfinished" />
+            <translation>Report generato il %1</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="216" />
             <source>Elevation</source>
-            <translation type="unfinished" />
+            <translation>Elevazione</translation>
         </message>
     </context>
     <context>
@@ -3278,12 +3184,12 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="20" />
             <source>What's new in %1 %2</source>
-            <translation type="unfinished" />
+            <translation>Novità di %1 %2</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="47" />
             <source>Read the full release notes</source>
-            <translation type="unfinished" />
+            <translation>Leggi le note di rilascio complete</translation>
         </message>
     </context>
     <context>
@@ -3291,17 +3197,17 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Workspace/Dialogs/RenameProjectDialog.qml" line="22" />
             <source>Rename project</source>
-            <translation type="unfinished" />
+            <translation>Rinomina progetto</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Workspace/Dialogs/RenameProjectDialog.qml" line="31" />
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/Workspace/Dialogs/RenameProjectDialog.qml" line="38" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annulla</translation>
         </message>
     </context>
     <context>
@@ -3309,17 +3215,17 @@
         <message>
             <location filename="../../../import/qml/RestrictScannedImageTypeDialog.qml" line="42" />
             <source>Select which image type you want to import:</source>
-            <translation type="unfinished" />
+            <translation>Scegliere il tipo di immagine da importare:</translation>
         </message>
         <message>
             <location filename="../../../import/qml/RestrictScannedImageTypeDialog.qml" line="75" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annulla</translation>
         </message>
         <message>
             <location filename="../../../import/qml/RestrictScannedImageTypeDialog.qml" line="84" />
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Continua</translation>
         </message>
     </context>
     <context>
@@ -3327,7 +3233,7 @@
         <message>
             <location filename="../../../import/ScanImagesBackend.cpp" line="283" />
             <source>Scanning files…</source>
-            <translation type="unfinished" />
+            <translation>Analisi dei file…</translation>
         </message>
     </context>
     <context>
@@ -3336,7 +3242,7 @@
             <location filename="../../../import/qml/ScanImagesMapOverlay.qml" line="144" />
             <location filename="../../../import/qml/ScanImagesMapOverlay.qml" line="204" />
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>Rimuovi</translation>
         </message>
     </context>
     <context>
@@ -3344,17 +3250,17 @@
         <message>
             <location filename="../../../import/ScanImagesSummary.cpp" line="240" />
             <source>File type</source>
-            <translation type="unfinished" />
+            <translation>Tipo di file</translation>
         </message>
         <message>
             <location filename="../../../import/ScanImagesSummary.cpp" line="242" />
             <source>Number of images</source>
-            <translation type="unfinished" />
+            <translation>Numero di immagini</translation>
         </message>
         <message>
             <location filename="../../../import/ScanImagesSummary.cpp" line="243" />
             <source>Storage size</source>
-            <translation type="unfinished" />
+            <translation>Dimensione di archiviazione</translation>
         </message>
     </context>
     <context>
@@ -3362,34 +3268,34 @@
         <message>
             <location filename="../../../import/qml/ScanImagesWarningsDialog.qml" line="78" />
             <source>Detected issues in your dataset</source>
-            <translation type="unfinished" />
+            <translation>Problemi rilevati nel set di dati</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ScanImagesWarningsDialog.qml" line="127" />
             <source>Correct %1 file found!</source>
             <extracomment>%1 is a file name</extracomment>
-            <translation type="unfinished" />
+            <translation>Trovato un file %1 valido!</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ScanImagesWarningsDialog.qml" line="143" />
             <source>Locate</source>
-            <translation type="unfinished" />
+            <translation>Individua</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ScanImagesWarningsDialog.qml" line="162" />
             <source>Learn more</source>
-            <translation type="unfinished" />
+            <translation>Ulteriori informazioni</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ScanImagesWarningsDialog.qml" line="178" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annulla</translation>
         </message>
         <message>
             <location filename="../../../import/qml/ScanImagesWarningsDialog.qml" line="186" />
             <source>Process</source>
             <extracomment>Button text for the button that starts the image processing, a verb</extracomment>
-            <translation type="unfinished" />
+            <translation>Elabora</translation>
         </message>
     </context>
     <context>
@@ -3397,17 +3303,17 @@
         <message>
             <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="34" />
             <source>Share history</source>
-            <translation type="unfinished" />
+            <translation>Cronologia delle condivisioni</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="49" />
             <source>Previous uploads to Brenmark from this project.</source>
-            <translation type="unfinished" />
+            <translation>Caricamenti precedenti di questo progetto su Brenmark.</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="83" />
             <source>No uploads exist yet.</source>
-            <translation type="unfinished" />
+            <translation>Ancora nessun caricamento.</translation>
         </message>
     </context>
     <context>
@@ -3415,27 +3321,27 @@
         <message>
             <location filename="../../../sharetocloud/qml/ShareHistoryItem.qml" line="66" />
             <source>Link access</source>
-            <translation type="unfinished" />
+            <translation>Accesso tramite link</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/ShareHistoryItem.qml" line="77" />
             <source>Copy link</source>
-            <translation type="unfinished" />
+            <translation>Copia link</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/ShareHistoryItem.qml" line="84" />
             <source>Orthomosaic</source>
-            <translation type="unfinished" />
+            <translation>Ortomosaico</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/ShareHistoryItem.qml" line="85" />
             <source>Surface model</source>
-            <translation type="unfinished" />
+            <translation>Modello di superficie</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/ShareHistoryItem.qml" line="86" />
             <source>Index</source>
-            <translation type="unfinished" />
+            <translation>Indice</translation>
         </message>
     </context>
     <context>
@@ -3443,52 +3349,52 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="69" />
             <source>Share to Brenmark</source>
-            <translation type="unfinished" />
+            <translation>Condividi su Brenmark</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="88" />
             <source>Share history</source>
-            <translation type="unfinished" />
+            <translation>Cronologia delle condivisioni</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="95" />
             <source>Select layers</source>
-            <translation type="unfinished" />
+            <translation>Scegli livelli</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="102" />
             <source>Visual</source>
-            <translation type="unfinished" />
+            <translation>Visivo</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="110" />
             <source>Elevation</source>
-            <translation type="unfinished" />
+            <translation>Elevazione</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="117" />
             <source>Markers</source>
-            <translation type="unfinished" />
+            <translation>Marcatori</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="128" />
             <source>Selected layers will be uploaded to Brenmark and displayed once processed. The project link will be available immediately. You can manage the uploaded data and sharing permissions from within Brenmark.</source>
-            <translation type="unfinished" />
+            <translation>I livelli scelti verranno caricati su Brenmark e mostrati dopo l'elaborazione. Il link del progetto è subito disponibile. I dati caricati e i permessi di condivisione si gestiscono in Brenmark.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="145" />
             <source>No internet connection.</source>
-            <translation type="unfinished" />
+            <translation>Nessuna connessione a Internet.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="146" />
             <source>Please check your network settings and try again.</source>
-            <translation type="unfinished" />
+            <translation>Controllare le impostazioni di rete e riprovare.</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="152" />
             <source>Image scale</source>
-            <translation type="unfinished" />
+            <translation>Scala dell'immagine</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="160" />
@@ -3508,32 +3414,32 @@
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="174" />
             <source>Upload size (approx.):</source>
-            <translation type="unfinished" />
+            <translation>Dimensione del caricamento (circa):</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="186" />
             <source>Max. 100 characters</source>
-            <translation type="unfinished" />
+            <translation>Max. 100 caratteri</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="199" />
             <source>The name cannot contain / or .</source>
-            <translation type="unfinished" />
+            <translation>Il nome non può contenere / o .</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="201" />
             <source>Max. 100 characters allowed</source>
-            <translation type="unfinished" />
+            <translation>Sono consentiti max. 100 caratteri</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="206" />
             <source>Project name on Brenmark</source>
-            <translation type="unfinished" />
+            <translation>Nome del progetto su Brenmark</translation>
         </message>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="213" />
             <source>Upload</source>
-            <translation type="unfinished" />
+            <translation>Carica</translation>
         </message>
     </context>
     <context>
@@ -3541,73 +3447,7 @@
         <message>
             <location filename="../../../sharetocloud/services/ShareToCloudBackend.cpp" line="247" />
             <source>Uploading…</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>application::exports::SnapshotController</name>
-        <message>
-            <location filename="../../../export/controllers/SnapshotController.cpp" line="339" />
-            <source>about %1 MB</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>application::exports::SnapshotGenerator</name>
-        <message>
-            <location filename="../../../export/services/SnapshotGenerator.cpp" line="150" />
-            <source>The destination "%1" is not a local file.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/services/SnapshotGenerator.cpp" line="154" />
-            <source>The destination "%1" is not a plain file path.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/services/SnapshotGenerator.cpp" line="161" />
-            <source>The layer name "%1" cannot be used as a file name.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/services/SnapshotGenerator.cpp" line="175" />
-            <source>The raster of the layer "%1" is missing.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/services/SnapshotGenerator.cpp" line="186" />
-            <source>The snapshot region is empty.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/services/SnapshotGenerator.cpp" line="189" />
-            <source>A snapshot of %1 x %2 pixels cannot be made.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/services/SnapshotGenerator.cpp" line="193" />
-            <source>No layer is selected for the snapshot.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/services/SnapshotGenerator.cpp" line="200" />
-            <source>A snapshot of %1 x %2 pixels needs %3 of memory, but only %4 is free.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/services/SnapshotGenerator.cpp" line="276" />
-            <source>No project is open.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/services/SnapshotGenerator.cpp" line="301" />
-            <source>The zones of the layer could not be drawn.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <location filename="../../../export/services/SnapshotGenerator.cpp" line="340" />
-            <source>Exporting…</source>
-            <translation type="unfinished" />
+            <translation>Caricamento…</translation>
         </message>
     </context>
     <context>
@@ -3615,40 +3455,32 @@
         <message>
             <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="43" />
             <source>Area is too large for satellite download</source>
-            <translation type="unfinished" />
+            <translation>Area troppo grande per il download satellitare</translation>
         </message>
         <message>
             <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="46" />
             <source>Make the boundary area smaller to enable usage for satellite imagery download.</source>
-            <translation type="unfinished" />
+            <translation>Ridurre l'area del confine per usarlo nel download di immagini satellitari.</translation>
         </message>
         <message>
             <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="53" />
             <source>Dimensions are too large for satellite download</source>
-            <translation type="unfinished" />
+            <translation>Dimensioni troppo grandi per il download satellitare</translation>
         </message>
         <message>
             <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="56" />
             <source>Reduce the width and/or height of the boundary to enable usage for satellite imagery download.</source>
-            <translation type="unfinished" />
+            <translation>Ridurre larghezza o altezza del confine per usarlo nel download di immagini satellitari.</translation>
         </message>
         <message>
             <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="63" />
             <source>Basemap tiles missing</source>
-            <translation type="unfinished" />
+            <translation>Riquadri della mappa di base mancanti</translation>
         </message>
         <message>
             <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="65" />
             <source>Some tiles of the %1 basemap could not be loaded, so the picture shows no basemap there. Check the connection.</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>core::services::TrimLayersService</name>
-        <message>
-            <location filename="../../../core/services/trim/TrimLayersService.cpp" line="229" />
-            <source>Trimming…</source>
-            <translation type="unfinished" />
+            <translation>Alcuni riquadri della mappa di base %1 non sono stati caricati; lì l'immagine non mostra la mappa di base. Controllare la connessione.</translation>
         </message>
     </context>
     <context>
@@ -3656,17 +3488,17 @@
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/Units.qml" line="22" />
             <source>Units</source>
-            <translation type="unfinished" />
+            <translation>Unità</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/Units.qml" line="29" />
             <source>Metric</source>
-            <translation type="unfinished" />
+            <translation>Metrico</translation>
         </message>
         <message>
             <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/Units.qml" line="29" />
             <source>Imperial</source>
-            <translation type="unfinished" />
+            <translation>Imperiale</translation>
         </message>
     </context>
     <context>
@@ -3674,52 +3506,52 @@
         <message>
             <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="36" />
             <source>Brenmark project link</source>
-            <translation type="unfinished" />
+            <translation>Link del progetto Brenmark</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="69" />
             <source>Private</source>
-            <translation type="unfinished" />
+            <translation>Privato</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="70" />
             <source>only you can view and edit the project when logged into Brenmark with your user account</source>
-            <translation type="unfinished" />
+            <translation>solo voi potete vedere e modificare il progetto, dopo l'accesso a Brenmark con il vostro account</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="78" />
             <source>Public view</source>
-            <translation type="unfinished" />
+            <translation>Visualizzazione pubblica</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="79" />
             <source>anyone with the link can view the project on Brenmark</source>
-            <translation type="unfinished" />
+            <translation>chiunque abbia il link può vedere il progetto su Brenmark</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="87" />
             <source>Public view and edit</source>
-            <translation type="unfinished" />
+            <translation>Visualizzazione e modifica pubbliche</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="88" />
             <source>anyone with the link can view and edit the project on Brenmark (e.g. add annotations)</source>
-            <translation type="unfinished" />
+            <translation>chiunque abbia il link può vedere e modificare il progetto su Brenmark (ad es. aggiungere annotazioni)</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="92" />
             <source>share link</source>
-            <translation type="unfinished" />
+            <translation>link di condivisione</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="108" />
             <source>Copy link</source>
-            <translation type="unfinished" />
+            <translation>Copia link</translation>
         </message>
         <message>
             <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="119" />
             <source>Your selected layers have been uploaded successfully to Brenmark and once processed will be available to view via the link.</source>
-            <translation type="unfinished" />
+            <translation>I livelli scelti sono stati caricati su Brenmark e, dopo l'elaborazione, saranno visibili tramite il link.</translation>
         </message>
     </context>
     <context>
@@ -3727,7 +3559,7 @@
         <message>
             <location filename="../../../export/contactdetails/UserStaticDataController.cpp" line="184" />
             <source>The image has %1 x %2 pixels; a logo can have at most %3 million pixels. Please choose a smaller image.</source>
-            <translation type="unfinished" />
+            <translation>L'immagine ha %1 × %2 pixel; un logo può avere al massimo %3 milioni di pixel. Scegliere un'immagine più piccola.</translation>
         </message>
     </context>
     <context>
@@ -3740,37 +3572,37 @@
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="50" />
             <source>Labels</source>
-            <translation type="unfinished" />
+            <translation>Etichette</translation>
         </message>
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="56" />
             <source>Show labels</source>
-            <translation type="unfinished" />
+            <translation>Mostra etichette</translation>
         </message>
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="65" />
             <source>Select color</source>
-            <translation type="unfinished" />
+            <translation>Scegli colore</translation>
         </message>
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="104" />
             <source>Cursor position</source>
-            <translation type="unfinished" />
+            <translation>Posizione del cursore</translation>
         </message>
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="120" />
             <source>Enter GPS or USNG</source>
-            <translation type="unfinished" />
+            <translation>Inserire GPS o USNG</translation>
         </message>
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="126" />
             <source>Go</source>
-            <translation type="unfinished" />
+            <translation>Vai</translation>
         </message>
         <message>
             <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="133" />
             <source>Invalid GPS or USNG code</source>
-            <translation type="unfinished" />
+            <translation>Codice GPS o USNG non valido</translation>
         </message>
     </context>
     <context>
@@ -3778,32 +3610,32 @@
         <message>
             <location filename="../../../zonation/services/qml/Zonation.qml" line="29" />
             <source>Zonation</source>
-            <translation type="unfinished" />
+            <translation>Zonizzazione</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/Zonation.qml" line="35" />
             <source>Source layer</source>
-            <translation type="unfinished" />
+            <translation>Livello di origine</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/Zonation.qml" line="44" />
             <source>Quality level</source>
-            <translation type="unfinished" />
+            <translation>Livello di qualità</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/Zonation.qml" line="53" />
             <source>Number of classes</source>
-            <translation type="unfinished" />
+            <translation>Numero di classi</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/Zonation.qml" line="66" />
             <source>Generate</source>
-            <translation type="unfinished" />
+            <translation>Genera</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/qml/Zonation.qml" line="72" />
             <source>Apply</source>
-            <translation type="unfinished" />
+            <translation>Applica</translation>
         </message>
     </context>
     <context>
@@ -3811,17 +3643,17 @@
         <message>
             <location filename="../../../zonation/services/ZonationBackend.cpp" line="249" />
             <source>Normal</source>
-            <translation type="unfinished" />
+            <translation>Normale</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/ZonationBackend.cpp" line="249" />
             <source>High</source>
-            <translation type="unfinished" />
+            <translation>Alta</translation>
         </message>
         <message>
             <location filename="../../../zonation/services/ZonationBackend.cpp" line="375" />
             <source>Zonation</source>
-            <translation type="unfinished" />
+            <translation>Zonizzazione</translation>
         </message>
     </context>
     <context>
@@ -3829,7 +3661,15 @@
         <message>
             <location filename="../../../zonation/entities/ZonationLayerItem.cpp" line="176" />
             <source>Rendering Zonation…</source>
-            <translation type="unfinished" />
+            <translation>Disegno della zonizzazione…</translation>
+        </message>
+    </context>
+    <context>
+        <name>application::exports::BoundariesController</name>
+        <message>
+            <location filename="../../../export/controllers/BoundariesController.cpp" line="118" />
+            <source>No boundary or obstacle with a shape is checked.</source>
+            <translation>Nessun confine o ostacolo con una forma è selezionato.</translation>
         </message>
     </context>
     <context>
@@ -3838,42 +3678,157 @@
             <location filename="../../../export/controllers/CsvController.cpp" line="123" />
             <location filename="../../../export/controllers/CsvController.cpp" line="135" />
             <source>"%1" could not be written: %2</source>
-            <translation type="unfinished" />
+            <translation>Impossibile scrivere «%1»: %2</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/CsvController.cpp" line="215" />
             <source>An export is running; wait until it has ended.</source>
-            <translation type="unfinished" />
+            <translation>È in corso un'esportazione; attendere che termini.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/CsvController.cpp" line="219" />
             <source>"%1" cannot separate decimals; choose "." or ",".</source>
-            <translation type="unfinished" />
+            <translation>«%1» non può separare i decimali; scegliere «.» o «,».</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/CsvController.cpp" line="226" />
             <source>"%1" lies in the map storage folder; choose a folder outside it.</source>
-            <translation type="unfinished" />
+            <translation>«%1» si trova nella cartella di archiviazione delle mappe; scegliere una cartella esterna.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/CsvController.cpp" line="260" />
             <source>Exporting…</source>
-            <translation type="unfinished" />
+            <translation>Esportazione…</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/CsvController.cpp" line="270" />
             <source>Exporting annotation statistics…</source>
-            <translation type="unfinished" />
+            <translation>Esportazione delle statistiche delle annotazioni…</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/CsvController.cpp" line="301" />
             <source>Exporting layer statistics…</source>
-            <translation type="unfinished" />
+            <translation>Esportazione delle statistiche dei livelli…</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/CsvController.cpp" line="318" />
             <source>A layer was removed while its statistics were computed.</source>
-            <translation type="unfinished" />
+            <translation>Un livello è stato rimosso durante il calcolo delle sue statistiche.</translation>
+        </message>
+    </context>
+    <context>
+        <name>application::exports::ExportAnnotationsController</name>
+        <message>
+            <location filename="../../../export/controllers/ExportAnnotationsController.cpp" line="166" />
+            <source>The map has no markers to export.</source>
+            <translation>La mappa non ha marcatori da esportare.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/ExportAnnotationsController.cpp" line="170" />
+            <source>No marker is checked.</source>
+            <translation>Nessun marcatore selezionato.</translation>
+        </message>
+    </context>
+    <context>
+        <name>application::exports::ExportZonationController</name>
+        <message>
+            <location filename="../../../export/controllers/ExportZonationController.cpp" line="147" />
+            <source>"%1" lies in the map storage folder; choose a folder outside it.</source>
+            <translation>«%1» si trova nella cartella di archiviazione delle mappe; scegliere una cartella esterna.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/ExportZonationController.cpp" line="195" />
+            <source>An export is running; wait until it has ended.</source>
+            <translation>È in corso un'esportazione; attendere che termini.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/ExportZonationController.cpp" line="210" />
+            <source>"%1" cannot be written.</source>
+            <translation>Impossibile scrivere «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/ExportZonationController.cpp" line="217" />
+            <source>Exporting…</source>
+            <translation>Esportazione…</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/ExportZonationController.cpp" line="269" />
+            <source>The files could not be moved into "%1".</source>
+            <translation>Impossibile spostare i file in «%1».</translation>
+        </message>
+    </context>
+    <context>
+        <name>application::exports::PdfController</name>
+        <message>
+            <location filename="../../../export/controllers/PdfController.cpp" line="235" />
+            <source>Exporting…</source>
+            <translation>Esportazione…</translation>
+        </message>
+    </context>
+    <context>
+        <name>application::exports::SnapshotController</name>
+        <message>
+            <location filename="../../../export/controllers/SnapshotController.cpp" line="339" />
+            <source>about %1 MB</source>
+            <translation>circa %1 MB</translation>
+        </message>
+    </context>
+    <context>
+        <name>application::exports::SnapshotGenerator</name>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="150" />
+            <source>The destination "%1" is not a local file.</source>
+            <translation>La destinazione «%1» non è un file locale.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="154" />
+            <source>The destination "%1" is not a plain file path.</source>
+            <translation>La destinazione «%1» non è un semplice percorso di file.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="161" />
+            <source>The layer name "%1" cannot be used as a file name.</source>
+            <translation>Il nome del livello «%1» non può essere usato come nome di file.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="175" />
+            <source>The raster of the layer "%1" is missing.</source>
+            <translation>Manca il raster del livello «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="186" />
+            <source>The snapshot region is empty.</source>
+            <translation>L'area dell'istantanea è vuota.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="189" />
+            <source>A snapshot of %1 x %2 pixels cannot be made.</source>
+            <translation>Impossibile creare un'istantanea di %1 × %2 pixel.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="193" />
+            <source>No layer is selected for the snapshot.</source>
+            <translation>Nessun livello scelto per l'istantanea.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="200" />
+            <source>A snapshot of %1 x %2 pixels needs %3 of memory, but only %4 is free.</source>
+            <translation>Un'istantanea di %1 × %2 pixel richiede %3 di memoria, ma ne sono liberi solo %4.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="276" />
+            <source>No project is open.</source>
+            <translation>Nessun progetto aperto.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="301" />
+            <source>The zones of the layer could not be drawn.</source>
+            <translation>Impossibile disegnare le zone del livello.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="340" />
+            <source>Exporting…</source>
+            <translation>Esportazione…</translation>
         </message>
     </context>
     <context>
@@ -3881,22 +3836,30 @@
         <message>
             <location filename="../../../export/controllers/VectorExportTarget.cpp" line="22" />
             <source>No file was chosen.</source>
-            <translation type="unfinished" />
+            <translation>Nessun file scelto.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/VectorExportTarget.cpp" line="23" />
             <source>The file name holds a NUL character.</source>
-            <translation type="unfinished" />
+            <translation>Il nome del file contiene un carattere NUL.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/VectorExportTarget.cpp" line="24" />
             <source>"%1" is a folder.</source>
-            <translation type="unfinished" />
+            <translation>«%1» è una cartella.</translation>
         </message>
         <message>
             <location filename="../../../export/controllers/VectorExportTarget.cpp" line="26" />
             <source>"%1" lies in the map storage folder; choose a folder outside it.</source>
-            <translation type="unfinished" />
+            <translation>«%1» si trova nella cartella di archiviazione delle mappe; scegliere una cartella esterna.</translation>
+        </message>
+    </context>
+    <context>
+        <name>core::services::TrimLayersService</name>
+        <message>
+            <location filename="../../../core/services/trim/TrimLayersService.cpp" line="229" />
+            <source>Trimming…</source>
+            <translation>Ritaglio…</translation>
         </message>
     </context>
     <context>
@@ -3904,79 +3867,79 @@
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="87" />
             <source>Height</source>
-            <translation type="unfinished" />
+            <translation>Altezza</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="90" />
             <location filename="../../../export/pdf/LayerTables.cpp" line="76" />
             <source>Mean height</source>
-            <translation type="unfinished" />
+            <translation>Altezza media</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="93" />
             <location filename="../../../export/pdf/LayerTables.cpp" line="80" />
             <source>Mean height (visible)</source>
-            <translation type="unfinished" />
+            <translation>Altezza media (visibile)</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="102" />
             <source>Index value</source>
-            <translation type="unfinished" />
+            <translation>Valore dell'indice</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="105" />
             <location filename="../../../export/pdf/LayerTables.cpp" line="85" />
             <source>Mean index</source>
-            <translation type="unfinished" />
+            <translation>Indice medio</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="108" />
             <location filename="../../../export/pdf/LayerTables.cpp" line="89" />
             <source>Mean index (visible)</source>
-            <translation type="unfinished" />
+            <translation>Indice medio (visibile)</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="162" />
             <source>Attachment to %1</source>
-            <translation type="unfinished" />
+            <translation>Allegato di %1</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="169" />
             <location filename="../../../export/pdf/SummaryPages.cpp" line="82" />
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Nome</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="179" />
             <source>US National Grid Reference</source>
-            <translation type="unfinished" />
+            <translation>Riferimento US National Grid</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="281" />
             <source>Markers</source>
-            <translation type="unfinished" />
+            <translation>Marcatori</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="285" />
             <location filename="../../../export/pdf/SummaryPages.cpp" line="223" />
             <source>Annotations</source>
-            <translation type="unfinished" />
+            <translation>Annotazioni</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="72" />
             <source>Layer details</source>
-            <translation type="unfinished" />
+            <translation>Dettagli del livello</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="76" />
             <source>Acquisition</source>
-            <translation type="unfinished" />
+            <translation>Acquisizione</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="77" />
             <location filename="../../../export/pdf/SummaryPages.cpp" line="110" />
             <source>Center</source>
-            <translation type="unfinished" />
+            <translation>Centro</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="79" />
@@ -3986,7 +3949,7 @@
             <location filename="../../../export/pdf/SummaryPages.cpp" line="95" />
             <location filename="../../../export/pdf/SummaryPages.cpp" line="111" />
             <source>Area</source>
-            <translation type="unfinished" />
+            <translation>Area</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="83" />
@@ -3996,177 +3959,177 @@
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="87" />
             <source>Bands</source>
-            <translation type="unfinished" />
+            <translation>Bande</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="109" />
             <source>Elevation</source>
-            <translation type="unfinished" />
+            <translation>Elevazione</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="110" />
             <source>Histogram and Legend</source>
-            <translation type="unfinished" />
+            <translation>Istogramma e legenda</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="139" />
             <source>units</source>
-            <translation type="unfinished" />
+            <translation>unità</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="141" />
             <source>Prescription table</source>
-            <translation type="unfinished" />
+            <translation>Tabella di prescrizione</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="143" />
             <source>Zone</source>
-            <translation type="unfinished" />
+            <translation>Zona</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="144" />
             <source>Average value</source>
-            <translation type="unfinished" />
+            <translation>Valore medio</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="146" />
             <source>Rate</source>
-            <translation type="unfinished" />
+            <translation>Dose</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="148" />
             <source>Amount</source>
-            <translation type="unfinished" />
+            <translation>Quantità</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="156" />
             <source>Total</source>
-            <translation type="unfinished" />
+            <translation>Totale</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="180" />
             <source>Created from %1</source>
-            <translation type="unfinished" />
+            <translation>Creato da %1</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerPages.cpp" line="182" />
             <source>Zonation and prescription</source>
-            <translation type="unfinished" />
+            <translation>Zonizzazione e prescrizione</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerTables.cpp" line="78" />
             <source>Height SD</source>
-            <translation type="unfinished" />
+            <translation>DS dell'altezza</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerTables.cpp" line="82" />
             <source>Height SD (visible)</source>
-            <translation type="unfinished" />
+            <translation>DS dell'altezza (visibile)</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerTables.cpp" line="87" />
             <source>Index SD</source>
-            <translation type="unfinished" />
+            <translation>DS dell'indice</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerTables.cpp" line="91" />
             <source>Index SD (visible)</source>
-            <translation type="unfinished" />
+            <translation>DS dell'indice (visibile)</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerTables.cpp" line="108" />
             <source>Histogram equalization</source>
-            <translation type="unfinished" />
+            <translation>Equalizzazione dell'istogramma</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerTables.cpp" line="113" />
             <source>Selected minimum value</source>
-            <translation type="unfinished" />
+            <translation>Valore minimo scelto</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerTables.cpp" line="115" />
             <source>Selected maximum value</source>
-            <translation type="unfinished" />
+            <translation>Valore massimo scelto</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/LayerTables.cpp" line="119" />
             <source>Values out of range</source>
-            <translation type="unfinished" />
+            <translation>Valori fuori intervallo</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/ReportValues.cpp" line="64" />
             <source>Point</source>
-            <translation type="unfinished" />
+            <translation>Punto</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/ReportValues.cpp" line="68" />
             <source>Line</source>
-            <translation type="unfinished" />
+            <translation>Linea</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="42" />
             <source>Information not available</source>
-            <translation type="unfinished" />
+            <translation>Informazione non disponibile</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="83" />
             <source>Type</source>
-            <translation type="unfinished" />
+            <translation>Tipo</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="84" />
             <source>Position, length or area</source>
-            <translation type="unfinished" />
+            <translation>Posizione, lunghezza o area</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="85" />
             <source>Description</source>
-            <translation type="unfinished" />
+            <translation>Descrizione</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="86" />
             <source>Attachm.</source>
-            <translation type="unfinished" />
+            <translation>All.</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="87" />
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Colore</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="94" />
             <source>Area annotations</source>
-            <translation type="unfinished" />
+            <translation>Annotazioni di area</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="108" />
             <source>Layer name</source>
-            <translation type="unfinished" />
+            <translation>Nome del livello</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="109" />
             <source>Acquisition time</source>
-            <translation type="unfinished" />
+            <translation>Ora di acquisizione</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="112" />
             <source>Page</source>
-            <translation type="unfinished" />
+            <translation>Pagina</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="208" />
             <source>All area annotations</source>
-            <translation type="unfinished" />
+            <translation>Tutte le annotazioni di area</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="215" />
             <source>with %n marker(s)</source>
-            <translation type="unfinished" />
+            <translation>con %n marcatori</translation>
         </message>
         <message>
             <location filename="../../../export/pdf/SummaryPages.cpp" line="216" />
             <source>with %n annotation(s)</source>
-            <translation type="unfinished" />
+            <translation>con %n annotazioni</translation>
         </message>
     </context>
     <context>
@@ -4174,37 +4137,37 @@
         <message>
             <location filename="../../../core/services/FileFailure.cpp" line="11" />
             <source>Failed to delete file '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile eliminare il file «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/FileFailure.cpp" line="13" />
             <source>Failed to delete directory '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile eliminare la cartella «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/FileFailure.cpp" line="15" />
             <source>Failed to copy directory '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile copiare la cartella «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/FileFailure.cpp" line="17" />
             <source>Failed to copy file '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile copiare il file «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/FileFailure.cpp" line="19" />
             <source>Failed to copy as file '%1' already exists.</source>
-            <translation type="unfinished" />
+            <translation>Copia non riuscita: il file «%1» esiste già.</translation>
         </message>
         <message>
             <location filename="../../../core/services/FileFailure.cpp" line="21" />
             <source>Failed to write file '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile scrivere il file «%1».</translation>
         </message>
         <message>
             <location filename="../../../core/services/FileFailure.cpp" line="23" />
             <source>Cannot open file '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile aprire il file «%1».</translation>
         </message>
     </context>
     <context>
@@ -4212,52 +4175,52 @@
         <message>
             <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="113" />
             <source>Imported</source>
-            <translation type="unfinished" />
+            <translation>Importato</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="115" />
             <source>Satellite</source>
-            <translation type="unfinished" />
+            <translation>Satellite</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="117" />
             <source>Processed</source>
-            <translation type="unfinished" />
+            <translation>Elaborato</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="128" />
             <source>Visual</source>
-            <translation type="unfinished" />
+            <translation>Visivo</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="128" />
             <source>Orthomosaic</source>
-            <translation type="unfinished" />
+            <translation>Ortomosaico</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="130" />
             <source>Index</source>
-            <translation type="unfinished" />
+            <translation>Indice</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="132" />
             <source>Elevation</source>
-            <translation type="unfinished" />
+            <translation>Elevazione</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="132" />
             <source>Surface Model</source>
-            <translation type="unfinished" />
+            <translation>Modello di superficie</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="148" />
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Nessuno</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="159" />
             <source>Unknown</source>
-            <translation type="unfinished" />
+            <translation>Sconosciuto</translation>
         </message>
     </context>
     <context>
@@ -4265,22 +4228,46 @@
         <message>
             <location filename="../../../core/entities/image/ColorModes.cpp" line="22" />
             <source>Grayscale</source>
-            <translation type="unfinished" />
+            <translation>Scala di grigi</translation>
         </message>
         <message>
             <location filename="../../../core/entities/image/ColorModes.cpp" line="24" />
             <source>Red-Green</source>
-            <translation type="unfinished" />
+            <translation>Rosso-verde</translation>
         </message>
         <message>
             <location filename="../../../core/entities/image/ColorModes.cpp" line="26" />
             <source>Glow</source>
-            <translation type="unfinished" />
+            <translation>Bagliore</translation>
         </message>
         <message>
             <location filename="../../../core/entities/image/ColorModes.cpp" line="28" />
             <source>Turbo</source>
-            <translation type="unfinished" />
+            <translation>Turbo</translation>
+        </message>
+    </context>
+    <context>
+        <name>migration::services::BoundaryMigrator</name>
+        <message>
+            <location filename="../../../migration/services/BoundaryMigrator.cpp" line="196" />
+            <source>Migrating…</source>
+            <translation>Migrazione…</translation>
+        </message>
+    </context>
+    <context>
+        <name>migration::services::CouchbaseToJsonMigrator</name>
+        <message>
+            <location filename="../../../migration/services/CouchbaseToJsonMigrator.cpp" line="158" />
+            <source>Migrating…</source>
+            <translation>Migrazione…</translation>
+        </message>
+    </context>
+    <context>
+        <name>migration::services::MultiPolygonGeometryMigrator</name>
+        <message>
+            <location filename="../../../migration/services/MultiPolygonGeometryMigrator.cpp" line="147" />
+            <source>Migrating…</source>
+            <translation>Migrazione…</translation>
         </message>
     </context>
     <context>
@@ -4288,27 +4275,27 @@
         <message>
             <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="17" />
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annulla</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="18" />
             <source>No</source>
-            <translation type="unfinished" />
+            <translation>No</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="19" />
             <source>Yes to all</source>
-            <translation type="unfinished" />
+            <translation>Sì a tutti</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="20" />
             <source>Yes</source>
-            <translation type="unfinished" />
+            <translation>Sì</translation>
         </message>
         <message>
             <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="21" />
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -4316,7 +4303,7 @@
         <message>
             <location filename="../../../export/pdf/AnnotationPages.cpp" line="63" />
             <source>SD</source>
-            <translation type="unfinished" />
+            <translation>DS</translation>
         </message>
     </context>
     <context>
@@ -4324,12 +4311,12 @@
         <message>
             <location filename="../../../../application/desktop_common/services/ApplicationProjectsService.cpp" line="64" />
             <source>Unnamed map %1</source>
-            <translation type="unfinished" />
+            <translation>Mappa senza nome %1</translation>
         </message>
         <message>
             <location filename="../../../../application/desktop_common/services/ApplicationProjectsService.cpp" line="65" />
             <source>Unnamed project %1</source>
-            <translation type="unfinished" />
+            <translation>Progetto senza nome %1</translation>
         </message>
     </context>
     <context>
@@ -4337,17 +4324,17 @@
         <message>
             <location filename="../../../export/ProjectExporter.cpp" line="50" />
             <source>The map's name cannot be used as a folder name.</source>
-            <translation type="unfinished" />
+            <translation>Il nome della mappa non può essere usato come nome di cartella.</translation>
         </message>
         <message>
             <location filename="../../../export/ProjectExporter.cpp" line="52" />
             <source>"%1" lies in the map storage folder; choose a folder outside it.</source>
-            <translation type="unfinished" />
+            <translation>«%1» si trova nella cartella di archiviazione delle mappe; scegliere una cartella esterna.</translation>
         </message>
         <message>
             <location filename="../../../export/ProjectExporter.cpp" line="219" />
             <source>Exporting…</source>
-            <translation type="unfinished" />
+            <translation>Esportazione…</translation>
         </message>
     </context>
     <context>
@@ -4355,12 +4342,33 @@
         <message>
             <location filename="../../../core/services/project/ProjectLoader.cpp" line="122" />
             <source>Loading map…</source>
-            <translation type="unfinished" />
+            <translation>Caricamento della mappa…</translation>
         </message>
         <message>
             <location filename="../../../core/services/project/ProjectLoader.cpp" line="123" />
             <source>Loading project…</source>
-            <translation type="unfinished" />
+            <translation>Caricamento del progetto…</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillon::controllers::ExportLayersController</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/ExportLayersController.cpp" line="205" />
+            <source>Another export is still running. Wait until it has finished or cancel it.</source>
+            <translation>Un'altra esportazione è ancora in corso. Attendere che termini o annullarla.</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillon::controllers::ImportImagesController</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/ImportImagesController.cpp" line="69" />
+            <source>TIFF image</source>
+            <translation>Immagine TIFF</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/ImportImagesController.cpp" line="71" />
+            <source>JPEG images</source>
+            <translation>Immagini JPEG</translation>
         </message>
     </context>
     <context>
@@ -4368,27 +4376,27 @@
         <message>
             <location filename="../../../../../UiToolkit/theme/Style.cpp" line="48" />
             <source>Yellow</source>
-            <translation type="unfinished" />
+            <translation>Giallo</translation>
         </message>
         <message>
             <location filename="../../../../../UiToolkit/theme/Style.cpp" line="49" />
             <source>Blue</source>
-            <translation type="unfinished" />
+            <translation>Blu</translation>
         </message>
         <message>
             <location filename="../../../../../UiToolkit/theme/Style.cpp" line="50" />
             <source>Purple</source>
-            <translation type="unfinished" />
+            <translation>Viola</translation>
         </message>
         <message>
             <location filename="../../../../../UiToolkit/theme/Style.cpp" line="51" />
             <source>Red</source>
-            <translation type="unfinished" />
+            <translation>Rosso</translation>
         </message>
         <message>
             <location filename="../../../../../UiToolkit/theme/Style.cpp" line="52" />
             <source>Orange</source>
-            <translation type="unfinished" />
+            <translation>Arancione</translation>
         </message>
     </context>
 </TS>
