@@ -6,7 +6,8 @@
 // and split at the divider, opens the elevation model's legend, changes its
 // colour map and range and sees the map change (a reversed range is
 // refused), reads the layer's statistics and finds them equal to GDAL's,
-// and, in the emergency-response edition, turns the US National Grid on,
+// reads the orthomosaic's covered area, which must be that of its opaque
+// pixels, and, in the emergency-response edition, turns the US National Grid on,
 // goes to a point and reads its grid reference, which must be the one
 // GeographicLib's GeoConvert gives for that point. Only the controls shown
 // are worked; what the application holds is only read to explain a failure.
@@ -140,6 +141,18 @@ QString runTool(const QString& program, const QStringList& arguments, const QStr
   return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+// The area a statistics figure shows ("4,320.0000 m²", "1.2 ha"), in square
+// metres; NaN for anything else.
+double squareMetresIn(const QString& text) {
+  const QRegularExpressionMatch match =
+      QRegularExpression(QStringLiteral("^([0-9.,]+)\\s*(m²|ha|ac)$")).match(text.trimmed());
+  if (!match.hasMatch()) return std::nan("");
+  const double value = QString(match.captured(1)).remove(',').toDouble();
+  if (match.captured(2) == "ha") return value * 1e4;
+  if (match.captured(2) == "ac") return value * 4046.8564224;
+  return value;
+}
+
 // GDAL's statistics of the stored elevation model's band: STATISTICS_<key>.
 double gdalStatistic(const QString& output, const QString& key) {
   const QRegularExpressionMatch match =
@@ -157,12 +170,17 @@ QString compactReference(const QString& richText) {
 void selectLayer(Journey& j, const QString& name) {
   ASSERT_TRUE(j.clickNamed("layersButton"));
   ASSERT_TRUE(j.waitForNamed("layerList"));
+  QTest::qWait(300);  // the pop-up's opening transition
   QQuickItem* list = j.named("layerList");
   QQuickItem* entry =
       findShown(list, [&name](QQuickItem* item) { return textOf(item) == name; });
   ASSERT_TRUE(clickOn(entry)) << name.toStdString() << " is not listed";
+  // The list marks the selected layer.
+  ASSERT_TRUE(waitUntil([&] { return entry->property("highlighted").toBool(); }, 5000))
+      << name.toStdString() << " was not selected";
   QTest::qWait(300);
   if (j.named("layerList")) j.press(Qt::Key_Escape);
+  QTest::qWait(300);  // the pop-up's closing transition
   ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
 }
 
@@ -314,6 +332,37 @@ TEST_F(MapViewJourney, c5_theElevationStatisticsAreGdals) {
     EXPECT_GE(shownMean, 160.0);
     EXPECT_LE(shownMean, 163.0);
   }
+}
+
+TEST_F(MapViewJourney, c5b_theOrthomosaicsCoveredAreaIsItsOpaquePixels) {
+  Journey& j = journey();
+  selectLayer(j, kOrthomosaicName);
+  ASSERT_TRUE(j.clickNamed("infoTab")) << "no statistics tab for the orthomosaic";
+  ASSERT_TRUE(j.waitForNamed("layerStatisticsArea", 5000));
+  const auto area = [&j] { return squareMetresIn(textOf(j.named("layerStatisticsArea"))); };
+  ASSERT_TRUE(waitUntil([&] { return !std::isnan(area()); }, 30000))
+      << "area \"" << textOf(j.named("layerStatisticsArea")).toStdString() << "\"";
+  EXPECT_EQ(j.named("layerStatisticsMean"), nullptr) << "an orthomosaic has no mean height";
+  j.step("orthomosaic-statistics");
+
+  // The opaque share of the alpha band (0 or 255) times the raster's ground.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("GDAL_PAM_ENABLED", "NO");
+  const QString gdal = runTool(QStringLiteral("gdalinfo"),
+                               {QStringLiteral("-stats"),
+                                application::paths::dataFolder() + "/brighton.tif"},
+                               QString(), environment);
+  ASSERT_FALSE(gdal.isEmpty()) << "gdalinfo did not run";
+  const QRegularExpressionMatch size =
+      QRegularExpression(QStringLiteral("Size is (\\d+), (\\d+)")).match(gdal);
+  const QRegularExpressionMatch pixel =
+      QRegularExpression(QStringLiteral("Pixel Size = \\(([-0-9.e]+),([-0-9.e]+)\\)")).match(gdal);
+  const QStringList bands = gdal.split(QStringLiteral("Band "));
+  ASSERT_TRUE(size.hasMatch() && pixel.hasMatch() && bands.size() == 5) << gdal.toStdString();
+  const double opaqueShare = gdalStatistic(bands[4], "MEAN") / 255.0;
+  const double ground = size.captured(1).toDouble() * size.captured(2).toDouble() *
+                        std::abs(pixel.captured(1).toDouble() * pixel.captured(2).toDouble());
+  EXPECT_NEAR(area(), opaqueShare * ground, 0.01 * opaqueShare * ground);
 }
 
 TEST_F(MapViewJourney, c6_theGridReferenceIsGeoConverts) {
