@@ -293,12 +293,27 @@ TEST_F(MapViewJourney, c4_theElevationLegendChangesTheMap) {
   EXPECT_GT(changedShare(turbo, narrowed), 0.02) << "the map did not change with the range";
   EXPECT_EQ(textOf(j.named("rangeMinField")), QStringLiteral("160.00"));
 
-  // A reversed range is refused and changes nothing.
-  ASSERT_TRUE(j.typeInto("rangeMinField", QStringLiteral("165")));
-  j.press(Qt::Key_Return);
-  ASSERT_TRUE(j.waitForNamed("rangeError", 3000)) << "a reversed range was taken";
+  // A range that is reversed, outside the raster's or not a number is
+  // refused with its reason; the stored range and the map stay.
+  const struct {
+    const char* field;
+    const char* typed;
+    const char* reason;
+  } refused[] = {
+      {"rangeMinField", "165", "The minimum must be below the maximum."},
+      {"rangeMaxField", "175", "The range must lie between 156.19 and 168.62."},
+      {"rangeMinField", "1e2", "Type a number for both ends of the range."},
+  };
+  for (const auto& bad : refused) {
+    SCOPED_TRACE(std::string(bad.field) + " " + bad.typed);
+    ASSERT_TRUE(j.typeInto(bad.field, QString::fromLatin1(bad.typed)));
+    j.press(Qt::Key_Return);
+    ASSERT_TRUE(j.waitForNamed("rangeError", 3000)) << "the range was taken";
+    EXPECT_EQ(textOf(j.named("rangeError")), QString::fromUtf8(bad.reason));
+    EXPECT_EQ(textOf(j.named("rangeMinField")), QStringLiteral("160.00"));
+    EXPECT_EQ(textOf(j.named("rangeMaxField")), QStringLiteral("163.00"));
+  }
   j.step("range-refused");
-  EXPECT_EQ(textOf(j.named("rangeMinField")), QStringLiteral("160.00"));
   EXPECT_LT(changedShare(narrowed, settledMap(j)), 0.01);
 }
 
