@@ -90,8 +90,18 @@ Rectangle {
             font.bold: true
         }
         ComboBox {
+            id: sortMenu
             objectName: "sortMenu"
-            width: 260
+            // Wide enough for its longest entry in the language shown.
+            width: Math.max(200, Math.ceil(widestEntry(model)) + leftPadding + rightPadding
+                                 + (indicator ? indicator.width : 0) + 24)
+            FontMetrics { id: sortMenuFont; font: sortMenu.font }
+            function widestEntry(entries) {
+                var widest = 0
+                for (var i = 0; i < entries.length; ++i)
+                    widest = Math.max(widest, sortMenuFont.advanceWidth(entries[i]))
+                return widest
+            }
             enabled: root.backend !== null
             model: root.backend ? root.backend.projectSortOptions : []
             currentIndex: root.backend ? root.backend.projectSortOption : -1
