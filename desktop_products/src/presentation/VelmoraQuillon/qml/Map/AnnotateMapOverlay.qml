@@ -10,7 +10,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.velmora.Backend 1.0
-import "qrc:/OstWidgets"
+import "qrc:/Map"
 
 Item {
     id: overlay
@@ -28,7 +28,9 @@ Item {
                                        && annotations.annotationState === ApplicationEnum.AnnotationState.EDIT_GEOMETRY_ADD
     // The outline under the vertex handles: the selected polygon, hole or line.
     readonly property var path: editingShape ? shapeEditing.selectedGeometry.perimeter : []
-    readonly property bool shapeValid: areaMarkers.editedGeometryValid
+    readonly property bool shapeValid: shapes.editedGeometryValid
+    // A drawn outline takes no more vertices than an edited shape may have.
+    readonly property bool atVertexLimit: path.length >= 1000
     // Re-placed whenever the map moves.
     readonly property var view: [map.center, map.zoomLevel, map.width, map.height]
 
@@ -38,14 +40,10 @@ Item {
     function coordinateAt(x, y) {
         return map.toCoordinate(Qt.point(x, y), false)
     }
-    function isLine(geometry) { return geometry !== null && geometry.type === ApplicationEnum.GeometryType.LINE }
     function isPoint(geometry) { return geometry !== null && geometry.type === ApplicationEnum.GeometryType.POINT }
 
     objectName: "annotateMapOverlay"
     anchors.fill: parent
-
-    onViewChanged: shapesCanvas.requestPaint()
-    onPathChanged: shapesCanvas.requestPaint()
 
     EditableGeometryItemController {
         id: shapeEditing
@@ -53,93 +51,19 @@ Item {
         mapItemPicker: overlay.picker
     }
 
-    AnnotationEditAreaMarkers {
-        id: areaMarkers
+    AnnotationShapes {
+        id: shapes
+        anchors.fill: parent
         map: overlay.map
         annotationBackend: overlay.annotations
         editingController: overlay.editingShape ? shapeEditing : null
-    }
-
-    // The lines and points of the layer, for the canvas.
-    Instantiator {
-        id: lineAndPointEntries
-        model: overlay.annotations && overlay.annotations.annotationDisplayState !== 0
-               ? overlay.annotations.annotationModel : null
-        delegate: QtObject {
-            required property var geometry
-            required property color color
-            required property bool isVisible
-            required property bool geometryIsBeingEdited
-            readonly property var points: geometry ? geometry.geoPoints : []
-            onPointsChanged: shapesCanvas.requestPaint()
-            onIsVisibleChanged: shapesCanvas.requestPaint()
-        }
-        onObjectAdded: shapesCanvas.requestPaint()
-        onObjectRemoved: shapesCanvas.requestPaint()
-    }
-
-    Connections {
-        target: overlay.edited ? overlay.edited.geometry : null
-        function onPointsChanged() { shapesCanvas.requestPaint() }
+        camera: overlay.view
     }
 
     Connections {
         target: overlay.picker
         function onClickAnnotation(id, mouseButton) { overlay.annotations.selectAnnotation(id) }
         function onDoubleClickAnnotation(id) { overlay.annotations.editAnnotationStart(id) }
-    }
-
-    Canvas {
-        id: shapesCanvas
-        objectName: "annotationShapes"
-        anchors.fill: parent
-
-        function stroke(context, points, color, closed) {
-            if (points.length === 0)
-                return
-            if (points.length === 1) {
-                const at = overlay.place(points[0])
-                context.beginPath()
-                context.arc(at.x, at.y, 6, 0, 2 * Math.PI)
-                context.fillStyle = color
-                context.fill()
-                context.lineWidth = 2
-                context.strokeStyle = "white"
-                context.stroke()
-                return
-            }
-            context.beginPath()
-            for (let i = 0; i < points.length; ++i) {
-                const at = overlay.place(points[i])
-                if (i === 0)
-                    context.moveTo(at.x, at.y)
-                else
-                    context.lineTo(at.x, at.y)
-            }
-            if (closed)
-                context.closePath()
-            context.lineWidth = 3
-            context.strokeStyle = color
-            context.stroke()
-        }
-
-        onPaint: {
-            const context = getContext("2d")
-            context.reset()
-            for (let i = 0; i < lineAndPointEntries.count; ++i) {
-                const entry = lineAndPointEntries.objectAt(i)
-                if (entry === null || !entry.isVisible || entry.geometryIsBeingEdited)
-                    continue
-                if (overlay.isLine(entry.geometry) || overlay.isPoint(entry.geometry))
-                    stroke(context, entry.points, entry.color, false)
-            }
-            // The edited line or point; an area being drawn shows its path
-            // until it has three vertices and the area marker takes over.
-            const geometry = overlay.edited ? overlay.edited.geometry : null
-            if (geometry !== null && (overlay.isLine(geometry) || overlay.isPoint(geometry)
-                                      || geometry.geoPoints.length < 3))
-                stroke(context, geometry.geoPoints, overlay.edited.color, false)
-        }
     }
 
     MouseArea {
@@ -179,7 +103,8 @@ Item {
                 overlay.annotations.addAnnotation(coordinate)
             } else if (overlay.drawingNew && !shapeEditing.addPolygonOrHoleState
                        && !overlay.isPoint(overlay.edited.geometry)) {
-                shapeEditing.addPointToSelected(overlay.path.length, coordinate)
+                if (!overlay.atVertexLimit)
+                    shapeEditing.addPointToSelected(overlay.path.length, coordinate)
             } else if (overlay.picker) {
                 overlay.picker.processClick(ApplicationEnum.MapPosition.LEFT, overlay.map.zoomLevel,
                                             coordinate, Qt.LeftButton)
@@ -275,6 +200,13 @@ Item {
                       ? qsTr("Click on the map to outline the hole")
                       : overlay.drawingNew ? qsTr("Click on the map to add points, drag a point to move it")
                                            : qsTr("Drag a point to move it")
+            }
+            Label {
+                objectName: "vertexLimitWarning"
+                Layout.alignment: Qt.AlignHCenter
+                visible: overlay.drawingNew && overlay.atVertexLimit
+                color: "#FFB74D"
+                text: qsTr("An outline takes at most 1,000 points: accept the shape or move its points")
             }
             Label {
                 objectName: "invalidShapeWarning"

@@ -70,6 +70,11 @@ Pane {
 
     StyleAnnotation { id: styleAnnotation }
 
+    AnnotationCopyController {
+        id: copier
+        project: page.project
+    }
+
     Dialogs.FileDialog {
         id: importDialog
         objectName: "importAnnotationsDialog"
@@ -181,10 +186,62 @@ Pane {
                     onClicked: photosDialog.open()
                 }
                 Button {
+                    id: copyButton
+                    objectName: "copyAnnotationsButton"
+                    text: qsTr("Copy…")
+                    checkable: true
+                    enabled: annotationList.count > 0
+                }
+                Button {
                     objectName: "deleteAllAnnotationsButton"
                     text: qsTr("Delete all")
                     enabled: annotationList.count > 0
                     onClicked: page.annotations.removeAllAnnotation()
+                }
+            }
+
+            // Every annotation of the layer copied onto the ticked layers, or
+            // its areas made boundaries.
+            Frame {
+                objectName: "copyAnnotationsPanel"
+                Layout.fillWidth: true
+                visible: copyButton.checked && annotationList.count > 0
+
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 2
+                    Label { text: qsTr("Copy all annotations to"); opacity: 0.7 }
+                    Repeater {
+                        model: copyButton.checked ? copier.copyToLayersModel : null
+                        delegate: CheckBox {
+                            objectName: "copyTarget_" + model.name
+                            text: model.name
+                            checked: model.checked
+                            enabled: model.enabled
+                            onToggled: copier.copyToLayersModel.setItemChecked(index, checked)
+                        }
+                    }
+                    RowLayout {
+                        Button {
+                            objectName: "copyToLayersButton"
+                            text: qsTr("Copy")
+                            enabled: copier.copyToLayersModel.numberOfCheckedItems > 0
+                            onClicked: {
+                                copier.doCopyToCheckedLayers()
+                                copyButton.checked = false
+                            }
+                        }
+                        Button {
+                            objectName: "copyToBoundariesButton"
+                            text: qsTr("Make boundaries")
+                            visible: page.agricultureEdition
+                            enabled: copier.copyToBoundariesLayerEnabled
+                            onClicked: {
+                                copier.doCopyToBoundaries()
+                                copyButton.checked = false
+                            }
+                        }
+                    }
                 }
             }
 
@@ -223,7 +280,7 @@ Pane {
                                 elide: Text.ElideRight
                             }
                             Label {
-                                text: page.typeName(model.type)
+                                text: model.geometry ? page.typeName(model.geometry.type) : ""
                                 font.pointSize: 9
                                 opacity: 0.7
                             }
@@ -380,8 +437,16 @@ Pane {
             Button {
                 objectName: "editShapeButton"
                 text: qsTr("Edit shape")
-                enabled: page.edited !== null && page.edited.geometry !== null
+                enabled: page.edited !== null && page.edited.geometry !== null && page.edited.isEditGeometrySupported
                 onClicked: page.annotations.editAnnotationGeometryStart()
+            }
+            Label {
+                objectName: "shapeTooBigNotice"
+                Layout.fillWidth: true
+                visible: page.edited !== null && page.edited.geometry !== null && !page.edited.isEditGeometrySupported
+                wrapMode: Text.WordWrap
+                color: "#FFB74D"
+                text: qsTr("This shape has more than 1,000 points: its name, colour and photos can be changed, its shape cannot.")
             }
 
             // Photos of the edited annotation (kept in the agriculture edition).
