@@ -7,7 +7,9 @@
 // back, accepts the shape, names the area and, in the agriculture edition,
 // attaches a photo (a file that is not an image is refused with a notice
 // first) and renames it; saves, and sees the area with its size in the list.
-// On the elevation model an area gives its mean and deviation. Then a
+// On the elevation model an area gives its mean and deviation (agriculture
+// edition). An imported area of 1,200 points is listed but its shape is not
+// offered for editing; deleting all and deleting one ask first. Then a
 // distance is measured with two clicks, and compared with the distance
 // between the same two places in the orthomosaic's own projected
 // coordinates. Only the controls shown are worked; the map is read only to
@@ -98,6 +100,40 @@ void dragHandle(Journey& j, const QString& handle, QQuickItem* overlay, QPointF 
   }
   QTest::mouseRelease(j.window(), Qt::LeftButton, Qt::NoModifier, target);
   QTest::qWait(200);
+}
+
+// `path` typed into the file chooser that the button `button` opens, and
+// accepted.
+void chooseFile(Journey& j, const QString& button, const QString& path) {
+  ASSERT_TRUE(j.clickNamed(button));
+  QQuickWindow* chooser = desktop::testing::otherShownWindow(j.window());
+  ASSERT_NE(chooser, nullptr) << "no file chooser shown";
+  QQuickItem* pathField = desktop::testing::findShown(
+      chooser->contentItem(), [](QQuickItem* item) { return item->inherits("QQuickTextInput"); });
+  ASSERT_TRUE(desktop::testing::typeInto(pathField, path));
+  j.step("chooser", chooser);
+  const QPointer<QQuickWindow> shown(chooser);
+  QTest::keyPress(chooser, Qt::Key_Return);
+  if (shown) QTest::keyRelease(chooser, Qt::Key_Return);
+  ASSERT_TRUE(waitUntil([shown] { return !shown || !shown->isVisible(); }, 5000));
+}
+
+// A GeoJSON file of one unnamed area of `vertices` points on a circle.
+QString circleFile(const QString& name, const QGeoCoordinate& centre, int vertices) {
+  QStringList points;
+  for (int i = 0; i <= vertices; ++i) {
+    const double angle = 2.0 * M_PI * (i % vertices) / vertices;
+    const QGeoCoordinate point = centre.atDistanceAndAzimuth(15.0, angle * 180.0 / M_PI);
+    points << QStringLiteral("[%1,%2]").arg(point.longitude(), 0, 'f', 9).arg(point.latitude(), 0, 'f', 9);
+  }
+  const QString path = fixtures().path() + '/' + name + QStringLiteral(".geojson");
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return QString();
+  file.write(QStringLiteral(R"({"type":"FeatureCollection","features":[{"type":"Feature",)"
+                            R"("properties":{},"geometry":{"type":"Polygon","coordinates":[[%1]]}}]})")
+                 .arg(points.join(','))
+                 .toUtf8());
+  return path;
 }
 
 // The layer chosen from the layers pop-up.
@@ -243,19 +279,7 @@ TEST_F(AnnotateJourney, c4_attachesAPhotoInTheAgricultureEdition) {
     EXPECT_EQ(j.named("attachPhotoButton"), nullptr) << "this edition keeps no photos";
     return;
   }
-  const auto choose = [&j](const QString& path) {
-    ASSERT_TRUE(j.clickNamed("attachPhotoButton"));
-    QQuickWindow* chooser = desktop::testing::otherShownWindow(j.window());
-    ASSERT_NE(chooser, nullptr) << "no file chooser shown";
-    QQuickItem* pathField = desktop::testing::findShown(
-        chooser->contentItem(), [](QQuickItem* item) { return item->inherits("QQuickTextInput"); });
-    ASSERT_TRUE(desktop::testing::typeInto(pathField, path));
-    j.step("photo-chooser", chooser);
-    const QPointer<QQuickWindow> shown(chooser);
-    QTest::keyPress(chooser, Qt::Key_Return);
-    if (shown) QTest::keyRelease(chooser, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([shown] { return !shown || !shown->isVisible(); }, 5000));
-  };
+  const auto choose = [&j](const QString& path) { chooseFile(j, "attachPhotoButton", path); };
 
   // A file that only claims to be a photo: a notice, nothing attached.
   ASSERT_NO_FATAL_FAILURE(choose(notAPhotoFixture()));
@@ -299,22 +323,77 @@ TEST_F(AnnotateJourney, c5_savesTheAreaAndSeesItsSize) {
   j.step("area-saved");
 }
 
+// In the agriculture edition each layer has annotations of its own: one on
+// the elevation model gives the model's mean and deviation under it. In the
+// emergency-response edition every layer shows the first layer's
+// annotations, which give none.
 TEST_F(AnnotateJourney, c6_anAreaOnTheElevationModelGivesItsStatistics) {
   Journey& j = journey();
   ASSERT_NO_FATAL_FAILURE(showLayer(j, kElevationName));
   ASSERT_TRUE(j.waitForNamed("annotateMapOverlay", 5000)) << state().toStdString();
+  EXPECT_EQ(j.named("annotationEntry_" + kAreaName) != nullptr, !kAgriculture);
   ASSERT_NO_FATAL_FAILURE(drawSquare(j, 0.06));
   ASSERT_TRUE(j.clickNamed("acceptShapeButton"));
   ASSERT_NO_FATAL_FAILURE(saveNamed(j, QStringLiteral("Groyne")));
-  ASSERT_TRUE(waitUntil([&] {
+  const bool shown = waitUntil([&] {
     QQuickItem* statistics = j.named("annotationStatistics");
     return statistics != nullptr && statistics->property("text").toString().startsWith("Mean: ");
-  }, 20000)) << (j.named("annotationStatistics") ? j.named("annotationStatistics")->property("text").toString().toStdString() : "");
-  const QString text = j.named("annotationStatistics")->property("text").toString();
+  }, kAgriculture ? 20000 : 2000);
+  j.step("statistics");
+  QQuickItem* statistics = j.named("annotationStatistics");
+  ASSERT_NE(statistics, nullptr);
+  const QString text = statistics->property("text").toString();
+  if (!kAgriculture) {
+    EXPECT_FALSE(shown) << text.toStdString();
+    ASSERT_NO_FATAL_FAILURE(showLayer(j, kOrthomosaicName));
+    return;
+  }
+  ASSERT_TRUE(shown) << text.toStdString();
   EXPECT_TRUE(text.contains("Deviation: ")) << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("–"))) << text.toStdString();
-  j.step("statistics");
   ASSERT_NO_FATAL_FAILURE(showLayer(j, kOrthomosaicName));
+}
+
+// An imported area of more than the 1,000 points a shape may be edited
+// with: listed, its shape kept and not offered for editing, with a notice.
+// "Delete all" asks and keeps everything on No; deleting it asks too.
+TEST_F(AnnotateJourney, c6b_anImportedAreaOfTooManyPointsKeepsItsShape) {
+  Journey& j = journey();
+  QQuickItem* overlay = j.named("annotateMapOverlay");
+  ASSERT_NE(overlay, nullptr) << state().toStdString();
+  const QString file = circleFile(QStringLiteral("seawall"),
+                                  coordinateOf(j, overlay, at(overlay, 0.3, 0.7)), 1200);
+  ASSERT_FALSE(file.isEmpty());
+  ASSERT_NO_FATAL_FAILURE(chooseFile(j, "importAnnotationsButton", file));
+  ASSERT_TRUE(j.waitForNamed("annotationEntry_seawall", 10000))
+      << "notice \"" << noticeTitle().toStdString() << "\"";
+  j.step("imported");
+
+  QQuickItem* entry = j.named("annotationEntry_seawall");
+  QQuickItem* edit = desktop::testing::findShownNamed(entry, "editAnnotationButton");
+  ASSERT_TRUE(desktop::testing::clickOn(edit));
+  ASSERT_TRUE(j.waitForNamed("annotationEditPanel", 5000));
+  ASSERT_TRUE(j.waitForNamed("shapeTooBigNotice", 5000));
+  EXPECT_FALSE(j.named("editShapeButton")->isEnabled());
+  j.step("too-many-points");
+  ASSERT_TRUE(j.clickNamed("cancelAnnotationButton"));
+  ASSERT_TRUE(waitUntil([&] { return j.named("annotationEditPanel") == nullptr; }, 5000));
+
+  ASSERT_TRUE(j.clickNamed("deleteAllAnnotationsButton"));
+  ASSERT_TRUE(waitUntil([] { return !noticeTitle().isEmpty(); }, 5000)) << "no question";
+  j.step("delete-all-question");
+  ASSERT_TRUE(j.clickNamed("notificationButton0"));  // No
+  ASSERT_TRUE(waitUntil([] { return noticeTitle().isEmpty(); }, 5000));
+  EXPECT_NE(j.named("annotationEntry_seawall"), nullptr);
+  EXPECT_NE(j.named("annotationEntry_" + kAreaName), nullptr);
+
+  entry = j.named("annotationEntry_seawall");
+  ASSERT_TRUE(desktop::testing::clickOn(desktop::testing::findShownNamed(entry, "removeAnnotationButton")));
+  ASSERT_TRUE(waitUntil([] { return !noticeTitle().isEmpty(); }, 5000)) << "no question";
+  j.step("delete-question");
+  ASSERT_TRUE(j.clickNamed("notificationButton1"));  // Yes
+  ASSERT_TRUE(waitUntil([&] { return j.named("annotationEntry_seawall") == nullptr; }, 5000));
+  EXPECT_NE(j.named("annotationEntry_" + kAreaName), nullptr);
 }
 
 TEST_F(AnnotateJourney, c7_aMeasuredDistanceMatchesTheOrthomosaicsCoordinates) {

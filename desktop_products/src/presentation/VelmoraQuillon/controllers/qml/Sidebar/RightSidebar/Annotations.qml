@@ -318,7 +318,9 @@ Pane {
             Frame {
                 id: details
                 readonly property QtObject statistics: page.selected ? page.selected.annotationAsyncStatistics : null
-                readonly property bool eligible: page.selected !== null && page.selected.isEligibleForStatistics()
+                // Asked again whenever the annotation's statistics object is made anew.
+                readonly property bool eligible: statistics !== null && page.selected !== null
+                                                 && page.selected.isEligibleForStatistics()
                 objectName: "annotationDetails"
                 Layout.fillWidth: true
                 visible: page.selected !== null
