@@ -267,6 +267,20 @@ TEST_F(AnnotateJourney, c3_drawsAnAreaAndItsCrossedBorderIsRefused) {
   ASSERT_TRUE(waitUntil([&] { return j.named("invalidShapeWarning") == nullptr; }, 5000));
   ASSERT_TRUE(waitUntil([&] { return j.named("acceptShapeButton")->isEnabled(); }, 5000));
   j.step("border-fixed");
+
+  // A hole of three clicks inside the area, then the area accepted.
+  ASSERT_TRUE(j.clickNamed("addHoleButton"));
+  ASSERT_TRUE(waitUntil([&] { return j.named("addHoleButton") == nullptr; }, 5000));
+  QQuickItem* area = annotationArea(j);
+  for (const QPointF& corner : {at(area, 0.47, 0.46), at(area, 0.53, 0.46), at(area, 0.50, 0.54)}) {
+    ASSERT_TRUE(desktop::testing::clickOn(area, corner));
+    QTest::qWait(350);
+  }
+  ASSERT_TRUE(waitUntil([&] { return j.named("acceptShapeButton")->isEnabled(); }, 5000));
+  ASSERT_TRUE(j.clickNamed("acceptShapeButton"));  // the hole
+  ASSERT_TRUE(j.waitForNamed("addHoleButton", 5000));
+  EXPECT_EQ(j.named("invalidShapeWarning"), nullptr);
+  j.step("hole");
   ASSERT_TRUE(j.clickNamed("acceptShapeButton"));
   ASSERT_TRUE(j.waitForNamed("annotationEditPanel", 5000));
   EXPECT_EQ(j.named("shapeTools"), nullptr);
@@ -321,6 +335,20 @@ TEST_F(AnnotateJourney, c5_savesTheAreaAndSeesItsSize) {
     EXPECT_NE(j.showing(QStringLiteral("1 photo(s)")), nullptr);
   }
   j.step("area-saved");
+  if (!kAgriculture) return;
+
+  // Copied onto the elevation model, where it is listed with its photo.
+  ASSERT_TRUE(j.clickNamed("copyAnnotationsButton"));
+  ASSERT_TRUE(j.waitForNamed("copyTarget_" + kElevationName, 5000));
+  ASSERT_TRUE(j.clickNamed("copyTarget_" + kElevationName));
+  j.step("copy-to");
+  ASSERT_TRUE(j.clickNamed("copyToLayersButton"));
+  ASSERT_TRUE(waitUntil([&] { return j.named("copyAnnotationsPanel") == nullptr; }, 5000));
+  ASSERT_NO_FATAL_FAILURE(showLayer(j, kElevationName));
+  ASSERT_TRUE(j.waitForNamed("annotationEntry_" + kAreaName, 5000)) << "not copied";
+  EXPECT_NE(j.showing(QStringLiteral("1 photo(s)")), nullptr);
+  j.step("copied");
+  ASSERT_NO_FATAL_FAILURE(showLayer(j, kOrthomosaicName));
 }
 
 // In the agriculture edition each layer has annotations of its own: one on
@@ -331,7 +359,8 @@ TEST_F(AnnotateJourney, c6_anAreaOnTheElevationModelGivesItsStatistics) {
   Journey& j = journey();
   ASSERT_NO_FATAL_FAILURE(showLayer(j, kElevationName));
   ASSERT_TRUE(j.waitForNamed("annotateMapOverlay", 5000)) << state().toStdString();
-  EXPECT_EQ(j.named("annotationEntry_" + kAreaName) != nullptr, !kAgriculture);
+  // Shared in one edition, copied in the other.
+  EXPECT_NE(j.named("annotationEntry_" + kAreaName), nullptr);
   ASSERT_NO_FATAL_FAILURE(drawSquare(j, 0.06));
   ASSERT_TRUE(j.clickNamed("acceptShapeButton"));
   ASSERT_NO_FATAL_FAILURE(saveNamed(j, QStringLiteral("Groyne")));
@@ -418,12 +447,26 @@ TEST_F(AnnotateJourney, c7_aMeasuredDistanceMatchesTheOrthomosaicsCoordinates) {
   }, 5000)) << shown.toStdString();
   j.step("measured");
 
-  const double measured = metres(shown);
+  const QString distance = shown;
+  const double measured = metres(distance);
   const double expected = projectedDistance(orthomosaicFile(), coordinateOf(j, area, from),
                                             coordinateOf(j, area, to));
   ASSERT_TRUE(std::isfinite(measured)) << shown.toStdString();
   ASSERT_TRUE(std::isfinite(expected) && expected > 0) << orthomosaicFile().toStdString();
-  EXPECT_NEAR(measured, expected, expected * 0.01) << shown.toStdString();
+  EXPECT_NEAR(measured, expected, expected * 0.01) << distance.toStdString();
+
+  // An area: the tool, three clicks, the area in the box.
+  ASSERT_TRUE(j.clickNamed("measureAreaTool"));
+  for (const QPointF& corner : {at(area, 0.3, 0.3), at(area, 0.6, 0.3), at(area, 0.45, 0.6)}) {
+    ASSERT_TRUE(desktop::testing::clickOn(area, corner));
+    QTest::qWait(350);
+  }
+  ASSERT_TRUE(waitUntil([&] {
+    QQuickItem* result = j.named("measurementResult");
+    shown = result ? result->property("text").toString() : QString();
+    return shown.startsWith("Area: ");
+  }, 5000)) << shown.toStdString();
+  j.step("measured-area");
 }
 
 TEST_F(AnnotateJourney, c8_closingTheWindowQuits) {

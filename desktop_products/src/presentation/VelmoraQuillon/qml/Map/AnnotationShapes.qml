@@ -1,7 +1,8 @@
 // The annotations of the annotation backend drawn over one map: the areas
 // by the edited-area markers (the one under edit with its live validation),
-// the lines and points, and the line or area being drawn, on a canvas that
-// fills the item. Takes no input.
+// the lines and points, their labels while the backend shows labels, and
+// the line or area being drawn, on a canvas that fills the item. Takes no
+// input.
 import QtQuick 2.15
 import QtQml 2.15
 import com.velmora.Backend 1.0
@@ -27,6 +28,10 @@ Item {
     function isPoint(geometry) { return geometry !== null && geometry.type === ApplicationEnum.GeometryType.POINT }
 
     onCameraChanged: shapesCanvas.requestPaint()
+    readonly property Connections displayStates: Connections {
+        target: shapes.annotationBackend
+        function onAnnotationDisplayStateChanged() { shapesCanvas.requestPaint() }
+    }
 
     AnnotationEditAreaMarkers {
         id: areaMarkers
@@ -35,7 +40,7 @@ Item {
         editingController: shapes.editingController
     }
 
-    // The lines and points of the layer, for the canvas.
+    // The annotations of the layer, for the canvas: lines, points and labels.
     Instantiator {
         id: lineAndPointEntries
         model: shapes.annotationBackend && shapes.annotationBackend.annotationDisplayState !== 0
@@ -45,7 +50,10 @@ Item {
             required property color color
             required property bool isVisible
             required property bool geometryIsBeingEdited
+            required property string labelText
+            required property var location
             readonly property var points: geometry ? geometry.geoPoints : []
+            onLabelTextChanged: shapesCanvas.requestPaint()
             onPointsChanged: shapesCanvas.requestPaint()
             onIsVisibleChanged: shapesCanvas.requestPaint()
         }
@@ -101,6 +109,22 @@ Item {
                     continue
                 if (shapes.isLine(entry.geometry) || shapes.isPoint(entry.geometry))
                     stroke(context, entry.points, entry.color, false)
+            }
+            if (shapes.annotationBackend.annotationDisplayState === ApplicationEnum.AnnotationDisplayState.VISIBLE) {
+                context.font = "bold 13px sans-serif"
+                context.textAlign = "center"
+                context.lineWidth = 3
+                context.strokeStyle = "#CC000000"
+                context.fillStyle = "white"
+                for (let j = 0; j < lineAndPointEntries.count; ++j) {
+                    const labelled = lineAndPointEntries.objectAt(j)
+                    if (labelled === null || !labelled.isVisible || labelled.labelText === ""
+                            || !labelled.location || !labelled.location.isValid)
+                        continue
+                    const at = shapes.place(labelled.location)
+                    context.strokeText(labelled.labelText, at.x, at.y - 10)
+                    context.fillText(labelled.labelText, at.x, at.y - 10)
+                }
             }
             // The edited line or point; an area being drawn shows its path
             // until it has three vertices and the area marker takes over.
