@@ -9,7 +9,8 @@
 // first) and renames it; saves, and sees the area with its size in the list.
 // On the elevation model an area gives its mean and deviation (agriculture
 // edition). An imported area of 1,200 points is listed but its shape is not
-// offered for editing; deleting all and deleting one ask first. Then a
+// offered for editing; deleting all and deleting one ask first. A flight
+// photo becomes a point carrying it (agriculture edition). Then a
 // distance is measured with two clicks, and compared with the distance
 // between the same two places in the orthomosaic's own projected
 // coordinates. Only the controls shown are worked; the map is read only to
@@ -423,6 +424,25 @@ TEST_F(AnnotateJourney, c6b_anImportedAreaOfTooManyPointsKeepsItsShape) {
   ASSERT_TRUE(j.clickNamed("notificationButton1"));  // Yes
   ASSERT_TRUE(waitUntil([&] { return j.named("annotationEntry_seawall") == nullptr; }, 5000));
   EXPECT_NE(j.named("annotationEntry_" + kAreaName), nullptr);
+}
+
+// A photo of the flight, which carries its position, becomes a point with
+// the photo attached (agriculture edition; the other keeps no photos).
+TEST_F(AnnotateJourney, c6c_aGeotaggedPhotoBecomesAPoint) {
+  Journey& j = journey();
+  if (!kAgriculture) {
+    EXPECT_EQ(j.named("importPhotosButton"), nullptr);
+    return;
+  }
+  ASSERT_NO_FATAL_FAILURE(chooseFile(
+      j, "importPhotosButton",
+      QStringLiteral(QUARN_SHARED_DATA_DIR "/brighton-beach-dji/images/DJI_0018.JPG")));
+  ASSERT_TRUE(j.waitForNamed("annotationEntry_DJI_0018", 10000))
+      << "notice \"" << noticeTitle().toStdString() << "\"";
+  QQuickItem* entry = j.named("annotationEntry_DJI_0018");
+  EXPECT_NE(desktop::testing::findShownText(entry, QStringLiteral("1 photo(s)")), nullptr);
+  EXPECT_NE(desktop::testing::findShownText(entry, QStringLiteral("Point")), nullptr);
+  j.step("photo-point");
 }
 
 TEST_F(AnnotateJourney, c7_aMeasuredDistanceMatchesTheOrthomosaicsCoordinates) {
