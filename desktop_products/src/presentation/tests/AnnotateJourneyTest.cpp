@@ -327,7 +327,16 @@ TEST_F(AnnotateJourney, c4_attachesAPhotoInTheAgricultureEdition) {
 
 TEST_F(AnnotateJourney, c5_savesTheAreaAndSeesItsSize) {
   Journey& j = journey();
+  ASSERT_TRUE(j.clickNamed("annotationColorRed"));
   ASSERT_NO_FATAL_FAILURE(saveNamed(j, kAreaName));
+  // The colour filter: yellow leaves the red area out, red keeps it.
+  ASSERT_TRUE(j.clickNamed("colorFilterYellow"));
+  EXPECT_TRUE(waitUntil([&] { return j.named("annotationEntry_" + kAreaName) == nullptr; }, 3000));
+  ASSERT_TRUE(j.clickNamed("colorFilterRed"));
+  EXPECT_TRUE(waitUntil([&] { return j.named("annotationEntry_" + kAreaName) != nullptr; }, 3000));
+  j.step("colour-filter");
+  ASSERT_TRUE(j.clickNamed("colorFilterYellow"));
+  ASSERT_TRUE(j.clickNamed("colorFilterRed"));
   QQuickItem* size = j.named("annotationSize");
   ASSERT_NE(size, nullptr);
   EXPECT_GT(metres(size->property("text").toString().replace(QChar(0xb2), "")), 0.0)

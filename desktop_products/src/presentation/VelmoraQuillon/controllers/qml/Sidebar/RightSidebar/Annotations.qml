@@ -190,6 +190,9 @@ Pane {
                     objectName: "copyAnnotationsButton"
                     text: qsTr("Copy…")
                     checkable: true
+                    // In the emergency-response edition the layers share one
+                    // layer's annotations: a copy would only repeat them.
+                    visible: page.agricultureEdition
                     enabled: annotationList.count > 0
                 }
                 Button {
