@@ -6,7 +6,8 @@
 // crosses itself (the warning shows and the shape is not accepted), drags it
 // back, accepts the shape, names the area and, in the agriculture edition,
 // attaches a photo (a file that is not an image is refused with a notice
-// first) and renames it; saves, and sees the area with its size in the list.
+// first) and renames it; saves, and sees the area with its size in the list;
+// a line and a point are drawn too.
 // On the elevation model an area gives its mean and deviation (agriculture
 // edition). An imported area of 1,200 points is listed but its shape is not
 // offered for editing; deleting all and deleting one ask first. A flight
@@ -359,6 +360,32 @@ TEST_F(AnnotateJourney, c5_savesTheAreaAndSeesItsSize) {
   EXPECT_NE(j.showing(QStringLiteral("1 photo(s)")), nullptr);
   j.step("copied");
   ASSERT_NO_FATAL_FAILURE(showLayer(j, kOrthomosaicName));
+}
+
+// A line of two clicks and a point of one, each named and saved, listed
+// with their kind; the line with its length.
+TEST_F(AnnotateJourney, c5c_drawsALineAndAPoint) {
+  Journey& j = journey();
+  QQuickItem* area = annotationArea(j);
+  ASSERT_NE(area, nullptr);
+  ASSERT_TRUE(j.clickNamed("addLineTool"));
+  ASSERT_TRUE(desktop::testing::clickOn(area, at(area, 0.2, 0.2)));
+  QTest::qWait(350);
+  ASSERT_TRUE(desktop::testing::clickOn(area, at(area, 0.35, 0.25)));
+  ASSERT_TRUE(j.waitForNamed("vertexHandle1", 5000));
+  ASSERT_TRUE(j.clickNamed("acceptShapeButton"));
+  ASSERT_NO_FATAL_FAILURE(saveNamed(j, QStringLiteral("Path")));
+  QQuickItem* line = j.named("annotationEntry_Path");
+  EXPECT_NE(desktop::testing::findShownText(line, QStringLiteral("Line")), nullptr);
+  EXPECT_GT(metres(j.named("annotationSize")->property("text").toString()), 0.0);
+
+  ASSERT_TRUE(j.clickNamed("addPointTool"));
+  ASSERT_TRUE(desktop::testing::clickOn(area, at(area, 0.8, 0.2)));
+  ASSERT_NO_FATAL_FAILURE(saveNamed(j, QStringLiteral("Bench")));
+  EXPECT_NE(desktop::testing::findShownText(j.named("annotationEntry_Bench"), QStringLiteral("Point")),
+            nullptr);
+  j.step("line-and-point");
+  ASSERT_TRUE(j.clickNamed("addAreaTool"));
 }
 
 // In the agriculture edition each layer has annotations of its own: one on
