@@ -371,6 +371,20 @@ Rectangle {
             }
         }
 
+        // The annotations on the left map in the states that show them; while
+        // annotating the state's overlay draws them.
+        Loader {
+            objectName: "mapAnnotations"
+            anchors.fill: leftMap
+            readonly property QtObject overlays: view.project ? view.project.mapOverlayController : null
+            active: overlays !== null && overlays.annotationsVisible && leftMap.map !== null
+                    && view.project.projectState !== ApplicationEnum.ProjectState.ANNOTATE
+            sourceComponent: AnnotationShapes {
+                map: leftMap.map
+                annotationBackend: view.project ? view.project.annotationBackend : null
+            }
+        }
+
         MapOverlayHost {
             objectName: "mapOverlay"
             anchors.fill: leftMap
