@@ -82,6 +82,13 @@ IndexService::~IndexService() = default;
 void IndexService::onProjectStateChanged(ProjectState oldState, ProjectState newState) {
   if (oldState == ProjectState::INDEX && m_generator) dropGenerator(true);
   if (newState == ProjectState::INDEX) initIndexGeneratorBackend();
+  // Leaving the calculator without applying drops it, and with it its
+  // preview; an apply run leaves the state itself and keeps the calculator
+  // until the run ends.
+  if (oldState == ProjectState::INDEX_CALCULATOR && newState != ProjectState::INDEX_CALCULATOR &&
+      m_calculator && !m_applying) {
+    dropCalculator(true);
+  }
 }
 
 void IndexService::dropGenerator(bool notify) {
@@ -236,6 +243,7 @@ void IndexService::applyCustomIndexImpl() {
   if (m_calculator == nullptr) return;
   using Watcher = QFutureWatcher<IndexCalculatorBackend::LayerResult>;
   const auto busy = busyHandle(*m_project, BusyStateController::IDLE);
+  m_applying = true;
   m_project->setProjectState(ProjectState::DEFAULT);
   if (busy) busy->setBusyState(BusyStateController::BUSY);
   auto* watcher = new Watcher(this);
@@ -254,6 +262,7 @@ void IndexService::applyCustomIndexImpl() {
       m_project->insertLayers({result.value});
       m_project->selectAndCenterLayer(result.value->id());
     }
+    m_applying = false;
     dropCalculator(true);
     watcher->deleteLater();
   });

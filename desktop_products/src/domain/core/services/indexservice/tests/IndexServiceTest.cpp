@@ -185,6 +185,11 @@ TEST_F(IndexServiceTest, backendsFollowTheProjectState) {
   EXPECT_EQ(m_service->indexGeneratorBackend(), nullptr);
   EXPECT_NE(m_service->indexCalculatorBackend(), nullptr);
   EXPECT_EQ(m_project->state(), ProjectState::INDEX_CALCULATOR);
+
+  // Leaving the calculator without applying drops it.
+  m_project->setProjectState(ProjectState::DEFAULT);
+  EXPECT_EQ(m_service->indexCalculatorBackend(), nullptr);
+  EXPECT_EQ(calculators.count(), 2);
 }
 
 // After NDVI and VARI: VARI goes in first, NDVI last, and NDVI is selected.
