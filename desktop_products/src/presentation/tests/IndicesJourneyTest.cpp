@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
@@ -183,6 +185,81 @@ TEST_F(IndicesJourney, a4_aCustomFormulaIsCorrectedPreviewedAndGenerated) {
             QStringLiteral("Green NDVI"));
   j.step("custom-layer");
   expectMeanAsNumpys(newRaster(before), "gndvi");
+}
+
+// Pastes `text` into the shown field named `field` over what it held, as a
+// user pastes a formula written elsewhere.
+bool pasteInto(Journey& j, const QString& field, const QString& text) {
+  QQuickItem* input = j.named(field);
+  if (!desktop::testing::clickOn(input) ||
+      !waitUntil([input] { return input->hasActiveFocus(); }, 3000)) {
+    return false;
+  }
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keyClick(j.window(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(j.window(), Qt::Key_V, Qt::ControlModifier);
+  return true;
+}
+
+QString formulaError(Journey& j) {
+  QQuickItem* error = j.named("customIndexFormulaError");
+  return error ? error->property("text").toString() : QString();
+}
+
+// Formulas too long or too deep are refused with their reason where they go
+// wrong; a division by zero everywhere previews nothing and makes no layer,
+// each with its notice; the window answers throughout.
+TEST_F(IndicesJourney, a5_badFormulasGetTheirMessages) {
+  Journey& j = journey();
+  ASSERT_TRUE(j.clickNamed("indicesButton"));
+  ASSERT_TRUE(j.waitForNamed("customIndexButton")) << state().toStdString();
+  ASSERT_TRUE(j.clickNamed("customIndexButton"));
+  ASSERT_TRUE(j.waitForNamed("indexCalculatorPanel")) << state().toStdString();
+  ASSERT_TRUE(j.typeInto("customIndexNameField", "Nothing"));
+
+  struct Case {
+    const char* what;
+    QString formula;
+    QString error;
+  };
+  const Case cases[] = {
+      {"5000 characters", QStringLiteral("nir+").repeated(1249) + QStringLiteral("nir*"),
+       QStringLiteral("Formula too long at character 4097")},
+      {"100 brackets deep",
+       QStringLiteral("(").repeated(100) + QStringLiteral("nir") +
+           QStringLiteral(")").repeated(100),
+       QStringLiteral("Too many nested brackets at character 65")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(pasteInto(j, "customIndexFormulaField", c.formula));
+    EXPECT_TRUE(waitUntil([&] { return formulaError(j) == c.error; }, 10000))
+        << formulaError(j).toStdString();
+    EXPECT_FALSE(j.named("previewCustomIndexButton")->isEnabled());
+    EXPECT_FALSE(j.named("generateCustomIndexButton")->isEnabled());
+    j.step(QString(c.what).replace(' ', '-'));
+  }
+
+  ASSERT_TRUE(pasteInto(j, "customIndexFormulaField", QStringLiteral("nir / 0")));
+  ASSERT_TRUE(waitUntil([&] { return j.named("customIndexFormulaError") == nullptr; }, 10000));
+  ASSERT_TRUE(j.clickNamed("previewCustomIndexButton"));
+  ASSERT_TRUE(waitUntil([] { return !noticeTitle().isEmpty(); }, 30000)) << "no notice";
+  j.step("division-by-zero-preview");
+  std::cout << "Preview of nir / 0: " << noticeTitle().toStdString() << std::endl;
+  ASSERT_TRUE(j.clickNamed("notificationButton0"));
+  ASSERT_TRUE(waitUntil([] { return noticeTitle().isEmpty(); }, 5000));
+
+  const QSet<QString> before = dataRasters();
+  const int layers = facade()->currentProject()->numLayers();
+  ASSERT_TRUE(j.clickNamed("generateCustomIndexButton"));
+  ASSERT_TRUE(waitUntil([] { return !noticeTitle().isEmpty(); }, 30000)) << "no notice";
+  j.step("division-by-zero-generated");
+  std::cout << "Generating nir / 0: " << noticeTitle().toStdString() << std::endl;
+  ASSERT_TRUE(j.clickNamed("notificationButton0"));
+  ASSERT_TRUE(waitUntil([] { return !facade()->busyStateController()->isBusy(); }));
+  EXPECT_EQ(facade()->currentProject()->numLayers(), layers);
+  EXPECT_EQ(dataRasters(), before);
+  EXPECT_EQ(state(), "DEFAULT");
 }
 
 TEST_F(IndicesJourney, b1_closingTheWindowQuits) {

@@ -4,6 +4,7 @@
 #include <QThreadPool>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <memory>
 
 #include "Common/utils/Log.h"
@@ -18,6 +19,7 @@
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/indexcalculator/IndexCalculatorBackend.h"
 #include "domain/core/services/indexgenerator/IndexGeneratorBackend.h"
+#include "domain/core/services/indexgenerator/IndexLayerOutput.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 
@@ -66,6 +68,17 @@ void proceedWithEnoughDiskSpace(const lowDiskSpaceChecker::DiskSpaceCheckResult&
   };
   NotificationService::showNotification(notice);
   application::mixpanel::updateMixpanelEvent(event, warned);
+}
+
+// Whether the index layer's raster has a value anywhere: its histogram,
+// made when the raster was attached, counts its values.
+bool hasValues(AbstractProject& project, const ImageLayerItem& item) {
+  const std::shared_ptr<ImageManager> manager = project.imageManager();
+  const std::shared_ptr<GeoTiffImage> image =
+      manager ? manager->getGeoTiffImage(item.id()) : nullptr;
+  if (!image) return true;  // nothing to tell by
+  const auto buckets = image->histogram().buckets;
+  return std::any_of(buckets.begin(), buckets.end(), [](unsigned long count) { return count > 0; });
 }
 
 }  // namespace
@@ -253,6 +266,19 @@ void IndexService::applyCustomIndexImpl() {
     if (result.result != Result::SUCCESS) {
       NotificationService::instance()->showNotification(
           notification::Type::ERROR, notification::Code::FAILED_TO_SAVE_CUSTOM_INDEX);
+    } else if (result.value && !hasValues(*m_project, *result.value)) {
+      // A formula without a value anywhere (a division by zero
+      // everywhere) makes no layer, and is not stored.
+      QUARN_LOG(LogLevel::ERROR) << "Index calculator: The custom index has no value on any pixel";
+      indexLayerOutput::discardIndexLayerFiles(result.value, application::paths::dataFolder(),
+                                               m_project->imageManager());
+      delete result.value;
+      NotificationData notice = NotificationService::composeNotification(
+          notification::Type::ERROR, notification::Code::FAILED_TO_SAVE_CUSTOM_INDEX, 0);
+      notice.message =
+          tr("The formula gives no value on any pixel of the layer, as when it "
+             "divides by zero everywhere. No layer was made.");
+      NotificationService::showNotification(notice);
     } else if (result.value) {
       application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
                                                  MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, 1,

@@ -354,7 +354,8 @@ TEST_F(IndexServiceTest, applyingACustomIndex) {
     bool made;
   };
   const Case cases[] = {{"valid", "(nir - green) / (nir + green)", true},
-                        {"a band the source lacks", "thermal * 2", false}};
+                        {"a band the source lacks", "thermal * 2", false},
+                        {"no value anywhere", "nir / 0", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     m_project->inserted.clear();

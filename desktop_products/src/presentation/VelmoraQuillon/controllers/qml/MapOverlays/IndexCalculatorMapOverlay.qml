@@ -31,7 +31,7 @@ Item {
                                       && calculator.isIndexDuplicate(indexName, formula)
 
     // The formula around the error, at most this many characters each side.
-    readonly property int excerptReach: 24
+    readonly property int excerptReach: 16
 
     objectName: "indexCalculatorOverlay"
 
