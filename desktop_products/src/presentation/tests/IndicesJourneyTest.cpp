@@ -16,11 +16,13 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <iostream>
@@ -30,6 +32,7 @@
 #include "Tillmark/agIndex/testing/IndexTestStack.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/Project.h"
+#include "domain/core/helpers/statistics/testing/LayerRasters.h"
 #include "domain/core/services/busystate/BusyStateController.h"
 #include "presentation/tests/InProcessApplication.h"
 #include "presentation/tests/JourneyApplication.h"
@@ -215,6 +218,14 @@ TEST_F(IndicesJourney, a5_badFormulasGetTheirMessages) {
   ASSERT_TRUE(j.waitForNamed("customIndexButton")) << state().toStdString();
   ASSERT_TRUE(j.clickNamed("customIndexButton"));
   ASSERT_TRUE(j.waitForNamed("indexCalculatorPanel")) << state().toStdString();
+  // The formula applied before is stored; the user deletes it.
+  ASSERT_TRUE(j.waitForNamed("storedFormula_Green NDVI", 5000));
+  j.step("stored-formula");
+  ASSERT_TRUE(j.clickNamed("deleteStoredFormula_Green NDVI"));
+  ASSERT_TRUE(j.waitForNamed("notificationButton0")) << "no question";
+  j.step("delete-question");
+  ASSERT_TRUE(j.clickText(QStringLiteral("Yes")));
+  ASSERT_TRUE(waitUntil([&] { return j.named("storedFormula_Green NDVI") == nullptr; }, 5000));
   ASSERT_TRUE(j.typeInto("customIndexNameField", "Nothing"));
 
   struct Case {
@@ -260,6 +271,47 @@ TEST_F(IndicesJourney, a5_badFormulasGetTheirMessages) {
   EXPECT_EQ(facade()->currentProject()->numLayers(), layers);
   EXPECT_EQ(dataRasters(), before);
   EXPECT_EQ(state(), "DEFAULT");
+}
+
+// An RGB orthomosaic imported into the project offers only the indices of
+// its colour bands, names the others with the bands they need, and a
+// formula naming a band it lacks is refused.
+TEST_F(IndicesJourney, a6_anRgbLayerOffersOnlyWhatItsBandsAllow) {
+  Journey& j = journey();
+  static QTemporaryDir folder;
+  const QString rgb =
+      QString::fromStdString(core::testing::brightonOrthomosaic(folder.path().toStdString()));
+  ASSERT_FALSE(rgb.isEmpty());
+  const int layers = facade()->currentProject()->numLayers();
+  ASSERT_TRUE(j.clickNamed("importButton"));
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::chooseInTheFileChooser(
+      j, QStringLiteral("importOrthomosaicButton"), rgb));
+  ASSERT_NO_FATAL_FAILURE(waitForTheNewLayer(layers + 1));
+
+  ASSERT_TRUE(j.clickNamed("indicesButton"));
+  ASSERT_TRUE(j.waitForNamed("indexGeneratorPage")) << state().toStdString();
+  QQuickItem* choice = j.named("indexSourceLayerChoice");
+  ASSERT_NE(choice, nullptr);
+  EXPECT_EQ(choice->property("displayText").toString(), QFileInfo(rgb).completeBaseName());
+  ASSERT_TRUE(j.waitForNamed("indexChoice_VARI", 5000));
+  EXPECT_NE(j.named("indexChoice_TGI"), nullptr);
+  EXPECT_EQ(j.named("indexChoice_NDVI"), nullptr);
+  QQuickItem* missing = j.named("unavailableIndicesNotice");
+  ASSERT_NE(missing, nullptr);
+  EXPECT_TRUE(missing->property("text").toString().contains("NDVI (near-infrared and red)"))
+      << missing->property("text").toString().toStdString();
+  j.step("rgb-index-page");
+
+  ASSERT_TRUE(j.clickNamed("customIndexButton"));
+  ASSERT_TRUE(j.waitForNamed("indexCalculatorPanel")) << state().toStdString();
+  ASSERT_TRUE(j.typeInto("customIndexFormulaField", "(nir - red) / (nir + red)"));
+  EXPECT_TRUE(waitUntil(
+      [&] { return formulaError(j) == QStringLiteral("Variable not available at character 2"); },
+      5000))
+      << formulaError(j).toStdString();
+  j.step("rgb-formula-error");
+  ASSERT_TRUE(j.clickNamed("closeCustomIndexButton"));
+  ASSERT_TRUE(waitUntil([] { return state() == "DEFAULT"; }, 5000)) << state().toStdString();
 }
 
 TEST_F(IndicesJourney, b1_closingTheWindowQuits) {
