@@ -375,6 +375,8 @@ TEST_F(FirstJourney, a5_everyToolShowsItsPages) {
     QTest::qWait(300);
     expectPagesShown(j, tool.toLower());
     if (tool == "Measure") measureADistance(j);
+    // Custom formulas are the agriculture edition's.
+    if (tool == "Indices") EXPECT_EQ(j.named("customIndexButton") != nullptr, kAgriculture);
     leaveTool(j);
   }
 }
