@@ -204,6 +204,9 @@ bool pasteInto(Journey& j, const QString& field, const QString& text) {
   return true;
 }
 
+// The message of the notice shown (its text as the notice window shows it).
+QString noticeMessage() { return facade()->notificationWindowBackend()->message(); }
+
 QString formulaError(Journey& j) {
   QQuickItem* error = j.named("customIndexFormulaError");
   return error ? error->property("text").toString() : QString();
@@ -256,7 +259,7 @@ TEST_F(IndicesJourney, a5_badFormulasGetTheirMessages) {
   ASSERT_TRUE(j.clickNamed("previewCustomIndexButton"));
   ASSERT_TRUE(waitUntil([] { return !noticeTitle().isEmpty(); }, 30000)) << "no notice";
   j.step("division-by-zero-preview");
-  std::cout << "Preview of nir / 0: " << noticeTitle().toStdString() << std::endl;
+  EXPECT_TRUE(noticeMessage().contains("no value on any pixel")) << noticeMessage().toStdString();
   ASSERT_TRUE(j.clickNamed("notificationButton0"));
   ASSERT_TRUE(waitUntil([] { return noticeTitle().isEmpty(); }, 5000));
 
@@ -265,7 +268,7 @@ TEST_F(IndicesJourney, a5_badFormulasGetTheirMessages) {
   ASSERT_TRUE(j.clickNamed("generateCustomIndexButton"));
   ASSERT_TRUE(waitUntil([] { return !noticeTitle().isEmpty(); }, 30000)) << "no notice";
   j.step("division-by-zero-generated");
-  std::cout << "Generating nir / 0: " << noticeTitle().toStdString() << std::endl;
+  EXPECT_TRUE(noticeMessage().contains("No layer was made")) << noticeMessage().toStdString();
   ASSERT_TRUE(j.clickNamed("notificationButton0"));
   ASSERT_TRUE(waitUntil([] { return !facade()->busyStateController()->isBusy(); }));
   EXPECT_EQ(facade()->currentProject()->numLayers(), layers);

@@ -1,6 +1,7 @@
 #include "domain/core/services/indexservice/IndexService.h"
 
 #include <QFutureWatcher>
+#include <QPointer>
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -79,6 +80,15 @@ bool hasValues(AbstractProject& project, const ImageLayerItem& item) {
   if (!image) return true;  // nothing to tell by
   const auto buckets = image->histogram().buckets;
   return std::any_of(buckets.begin(), buckets.end(), [](unsigned long count) { return count > 0; });
+}
+
+// The error notice `code` with `message` in place of its own, which names
+// no reason.
+void showNoValueNotice(notification::Code code, const QString& message) {
+  NotificationData notice =
+      NotificationService::composeNotification(notification::Type::ERROR, code, 0);
+  notice.message = message;
+  NotificationService::showNotification(notice);
 }
 
 }  // namespace
@@ -228,11 +238,18 @@ void IndexService::previewCustomIndex() {
   if (m_calculator == nullptr) return;
   const auto busy = busyHandle(*m_project, BusyStateController::BUSY);
   auto* watcher = new QFutureWatcher<bool>(this);
-  connect(watcher, &QFutureWatcher<bool>::finished, this, [watcher, busy] {
+  const QPointer<IndexCalculatorBackend> previewed(m_calculator);
+  connect(watcher, &QFutureWatcher<bool>::finished, this, [watcher, busy, previewed] {
     if (!watcher->result()) {
-      NotificationService::instance()->showNotification(
-          notification::Type::ERROR,
-          notification::Code::FAILED_TO_GENERATE_INDEX_CALCULATOR_PREVIEW);
+      if (previewed && previewed->previewHadNoValue()) {
+        showNoValueNotice(notification::Code::FAILED_TO_GENERATE_INDEX_CALCULATOR_PREVIEW,
+                          tr("The formula gives no value on any pixel of the layer, as when it "
+                             "divides by zero everywhere."));
+      } else {
+        NotificationService::instance()->showNotification(
+            notification::Type::ERROR,
+            notification::Code::FAILED_TO_GENERATE_INDEX_CALCULATOR_PREVIEW);
+      }
     }
     watcher->deleteLater();
   });
@@ -273,12 +290,9 @@ void IndexService::applyCustomIndexImpl() {
       indexLayerOutput::discardIndexLayerFiles(result.value, application::paths::dataFolder(),
                                                m_project->imageManager());
       delete result.value;
-      NotificationData notice = NotificationService::composeNotification(
-          notification::Type::ERROR, notification::Code::FAILED_TO_SAVE_CUSTOM_INDEX, 0);
-      notice.message =
-          tr("The formula gives no value on any pixel of the layer, as when it "
-             "divides by zero everywhere. No layer was made.");
-      NotificationService::showNotification(notice);
+      showNoValueNotice(notification::Code::FAILED_TO_SAVE_CUSTOM_INDEX,
+                        tr("The formula gives no value on any pixel of the layer, as when it "
+                           "divides by zero everywhere. No layer was made."));
     } else if (result.value) {
       application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
                                                  MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, 1,

@@ -398,6 +398,22 @@ TEST_F(IndexServiceTest, aFailedPreviewKeepsTheCalculator) {
   EXPECT_NE(m_service->indexCalculatorBackend(), nullptr);
 }
 
+// A formula without a value on any pixel previews nothing and says why.
+TEST_F(IndexServiceTest, aPreviewWithoutAnyValueSaysWhy) {
+  rgbnLayer();
+  m_service->initIndexCalculatorBackend();
+  m_service->indexCalculatorBackend()->setFormula("nir / 0");
+  watchNotices();
+  const quarn::testing::LogCapture quiet(LogLevel::CRITICAL);
+  m_service->previewCustomIndex();
+  ASSERT_TRUE(waitUntil([&] { return !m_project->busy(); }));
+  const std::vector<NotificationData> shown = notices();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].code, notification::Code::FAILED_TO_GENERATE_INDEX_CALCULATOR_PREVIEW);
+  EXPECT_TRUE(shown[0].message.contains("no value on any pixel")) << shown[0].message.toStdString();
+  EXPECT_FALSE(m_service->indexCalculatorBackend()->previewedFormula());
+}
+
 }  // namespace
 
 #include "IndexServiceTest.moc"
