@@ -21,9 +21,11 @@
 #include "ForkedRun.h"
 #include "IndexBenchData.h"
 #include "StorageApplication.h"
+#include "Tillmark/agIndex/agIndex.h"
 #include "application/desktop_common/settings/ApplicationSettings.h"
 #include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
+#include "domain/core/models/CheckableItemModel.h"
 #include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
 #include "domain/core/services/image/ImageManager.h"
@@ -32,8 +34,9 @@
 #include "domain/core/services/project/LayerService.h"
 
 // The application's index layers of a large four-band orthomosaic: the NDVI layer the processing
-// run adds (the raster written and attached to a new layer), and the custom-index preview, each
-// beside GDAL's tools doing the same work, in the same run.
+// run adds (the raster written and attached to a new layer), the NDVI layer the index page
+// generates beside the index library alone, and the custom-index preview, each beside GDAL's
+// tools doing the same work, in the same run.
 
 namespace {
 
@@ -133,6 +136,93 @@ void BM_ndviLayerOurs(benchmark::State& state) {
 }
 BENCHMARK(BM_ndviLayerOurs)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// A source layer of the field in a fresh storage folder, as the index page offers it: the
+// field linked into the Data folder with its overviews, registered with the image manager and
+// in the layer list.
+struct FieldSource {
+  std::shared_ptr<ImageManager> manager = std::make_shared<ImageManager>();
+  std::unique_ptr<LayersListModel> layers = std::make_unique<LayersListModel>(nullptr);
+  std::unique_ptr<ImageLayerItem> item;
+  QString data;
+
+  explicit FieldSource(const std::string& input) {
+    data = prepareApplication();
+    item = LayerService::instance()->createEmptyOrthomosaicLayer("Field", manager, {});
+    const QString path = data + item->fileName();
+    std::filesystem::create_symlink(input, path.toStdString());
+    std::filesystem::create_symlink(input + ".ovr", path.toStdString() + ".ovr");
+    if (LayerService::instance()->addGeolocatedImageToImageLayer(*item, path, manager) !=
+        application::LayerServiceErrorCode::NONE) {
+      throw std::runtime_error("no source layer");
+    }
+    layers->addLayer(item->id(), item.get(), application::ItemState::EXISTING);
+  }
+};
+
+// Ours, as the index page runs it: the generator with NDVI alone checked generates its layer
+// under the global progress bar (the run's body that the index service puts on the pool).
+void BM_ndviLayerFromTheIndexPage(benchmark::State& state) {
+  const std::string& input = fourBandField();
+  struct Prepared {
+    std::unique_ptr<FieldSource> source;
+    std::unique_ptr<IndexGeneratorBackend> generator;
+  };
+  for (auto _ : state) {
+    std::shared_ptr<Prepared> prepared;
+    const bool ok = runMeasured(
+        state,
+        [&] {
+          const auto result = prepared->generator->generateIndices(
+              prepared->source->data, prepared->source->data, {}, QThread::currentThread());
+          if (result.result != application::Result::SUCCESS || result.value.size() != 1) {
+            throw std::runtime_error("NDVI");
+          }
+          qDeleteAll(result.value);
+        },
+        [&] {
+          prepared = std::make_shared<Prepared>();
+          prepared->source = std::make_unique<FieldSource>(input);
+          prepared->generator = std::make_unique<IndexGeneratorBackend>(
+              prepared->source->layers.get(), prepared->source->item.get(),
+              prepared->source->manager, nullptr);
+          CheckableItemModel& choices = *prepared->generator->availableIndicesModel();
+          for (int row = 0; row < choices.rowCount(); ++row) {
+            const QString name =
+                choices.data(choices.index(row), int(CheckableItemModel::ModelRole::Name))
+                    .toString();
+            choices.setItemChecked(row, name == QStringLiteral("NDVI"));
+          }
+          if (prepared->generator->numberOfIndiciesToGenerate() != 1) {
+            throw std::runtime_error("NDVI not offered");
+          }
+        });
+    if (!ok) return;
+  }
+  std::filesystem::remove_all(benchFile("storage"));
+  state.SetItemsProcessed(state.iterations() * kSide * kSide);
+}
+BENCHMARK(BM_ndviLayerFromTheIndexPage)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+// The index library alone on the same raster: the NDVI raster written, no layer.
+void BM_ndviLayerLibraryAlone(benchmark::State& state) {
+  const std::string& input = fourBandField();
+  const std::string output = benchFile("ndvi_library.tif");
+  for (auto _ : state) {
+    const bool ok = runMeasured(state, [&] {
+      if (!quarn::agIndex::calculateIndex(output, input, quarn::agIndex::BuiltinIndex::NDVI, {})) {
+        throw std::runtime_error("NDVI");
+      }
+    });
+    if (!ok) return;
+  }
+  std::filesystem::remove(output);
+  state.SetItemsProcessed(state.iterations() * kSide * kSide);
+}
+BENCHMARK(BM_ndviLayerLibraryAlone)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 // GDAL's calculator with the NDVI formula on the same bands and our file options.
 void BM_ndviLayerGdalCalc(benchmark::State& state) {
   const std::string& input = fourBandField();
@@ -169,9 +259,7 @@ BENCHMARK(BM_ndviLayerGdalCalc)->Iterations(1)->Unit(benchmark::kMillisecond)->U
 void BM_previewOurs(benchmark::State& state) {
   const std::string& input = fourBandField();
   struct Prepared {
-    std::shared_ptr<ImageManager> manager;
-    std::unique_ptr<LayersListModel> layers;
-    std::unique_ptr<ImageLayerItem> source;
+    std::unique_ptr<FieldSource> source;
     std::unique_ptr<IndexCalculatorBackend> calculator;
   };
   for (auto _ : state) {
@@ -184,24 +272,11 @@ void BM_previewOurs(benchmark::State& state) {
           }
         },
         [&] {
-          const QString data = prepareApplication();
           prepared = std::make_shared<Prepared>();
-          prepared->manager = std::make_shared<ImageManager>();
-          prepared->layers = std::make_unique<LayersListModel>(nullptr);
-          prepared->source =
-              LayerService::instance()->createEmptyOrthomosaicLayer("Field", prepared->manager, {});
-          const QString path = data + prepared->source->fileName();
-          std::filesystem::create_symlink(input, path.toStdString());
-          std::filesystem::create_symlink(input + ".ovr", path.toStdString() + ".ovr");
-          if (LayerService::instance()->addGeolocatedImageToImageLayer(*prepared->source, path,
-                                                                       prepared->manager) !=
-              application::LayerServiceErrorCode::NONE) {
-            throw std::runtime_error("no source layer");
-          }
-          prepared->layers->addLayer(prepared->source->id(), prepared->source.get(),
-                                     application::ItemState::EXISTING);
+          prepared->source = std::make_unique<FieldSource>(input);
           prepared->calculator = std::make_unique<IndexCalculatorBackend>(
-              prepared->layers.get(), prepared->source.get(), prepared->manager, nullptr);
+              prepared->source->layers.get(), prepared->source->item.get(),
+              prepared->source->manager, nullptr);
           prepared->calculator->setFormula("(nir - red) / (nir + red)");
         });
     if (!ok) return;

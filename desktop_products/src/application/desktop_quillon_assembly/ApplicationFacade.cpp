@@ -13,6 +13,7 @@
 #include "domain/cloud/services/CloudAPIProvider.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/DataStorageManager.h"
+#include "domain/core/services/indexservice/IndexService.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/core/services/project/ProjectDeletion.h"
@@ -60,6 +61,8 @@ ApplicationFacade::ApplicationFacade(UIApplication* application)
   // service connected first, and before QML (initialize).
   connect(m_projectsService.get(), &ApplicationProjectsService::currentProjectChanged, this,
           &ApplicationFacade::attachProcessingService);
+  connect(m_projectsService.get(), &ApplicationProjectsService::currentProjectChanged, this,
+          &ApplicationFacade::attachIndexService);
   m_settingsService = std::make_unique<ApplicationSettingsService>(m_dashboard);
   connect(application, &UIApplication::startWaitingForAllTasksFinished, this,
           &ApplicationFacade::showSplashScreen);
@@ -240,6 +243,13 @@ void ApplicationFacade::attachProcessingService(Project* project) {
   qRegisterMetaType<ProcessingService*>("ProcessingService*");
   auto* processing = new ProcessingService(project);
   project->setCustomProperty(QStringLiteral("processing"), QVariant::fromValue(processing));
+}
+
+void ApplicationFacade::attachIndexService(Project* project) {
+  if (project == nullptr || m_projectsService->currentProject() == nullptr) return;
+  qRegisterMetaType<IndexService*>("IndexService*");
+  auto* indices = new IndexService(project);
+  project->setCustomProperty(QStringLiteral("indices"), QVariant::fromValue(indices));
 }
 
 void ApplicationFacade::onLogoffDone(bool success) {

@@ -128,6 +128,9 @@ class ApplicationFacade : public QObject {
   void allowProjectActionsAgain();
   void showOwnershipNotice();
   void attachProcessingService(Project* project);
+  // The project's index tools, as QML reaches them through its custom
+  // property "indices".
+  void attachIndexService(Project* project);
   void onLogoffDone(bool success);
   void storeMapType();
 

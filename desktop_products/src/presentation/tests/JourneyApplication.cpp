@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -44,6 +45,7 @@ struct Run {
   QString secondProjectId;
   QString preparationError;
   bool quitRequested = false;
+  bool agriculture = false;
 };
 Run& run() {
   static Run instance;
@@ -220,6 +222,53 @@ void openSurvey(Journey& j) {
   j.step("survey");
 }
 
+void backToTheStartPage(Journey& j) {
+  if (!j.named("projectView")) return;
+  ASSERT_TRUE(j.clickNamed("backButton"));
+  if (j.waitForNamed("notificationButton0", 3000)) {
+    j.step("leaving-question");
+    ASSERT_TRUE(j.clickText(QStringLiteral("Yes")));
+  }
+}
+
+void createAProject(Journey& j) {
+  ASSERT_TRUE(j.waitForNamed("dashboardPage")) << state().toStdString();
+  if (run().agriculture) {
+    ASSERT_TRUE(j.waitForNamed("newProjectCard"));
+    ASSERT_TRUE(j.clickNamed("newProjectCard"));
+  } else {
+    ASSERT_EQ(j.named("newProjectCard"), nullptr);
+    ASSERT_TRUE(j.clickNamed("newMapButton"));
+    ASSERT_TRUE(j.waitForNamed("gettingStarted"));
+    j.step("getting-started");
+    ASSERT_TRUE(j.clickNamed("createFirstProjectButton"));
+  }
+  ASSERT_TRUE(j.waitForNamed("importImages")) << state().toStdString();
+  EXPECT_EQ(state(), "IMPORT");
+  EXPECT_EQ(facade()->currentProject()->numLayers(), 0);
+  EXPECT_TRUE(facade()->currentProject()->projectName().startsWith(
+      run().agriculture ? QStringLiteral("Unnamed project") : QStringLiteral("Unnamed map")));
+  j.step("new-project");
+}
+
+void chooseInTheFileChooser(Journey& j, const QString& button, const QString& path) {
+  ASSERT_TRUE(j.clickNamed(button));
+  QQuickWindow* chooser = desktop::testing::otherShownWindow(j.window());
+  ASSERT_NE(chooser, nullptr) << "no file chooser shown";
+  j.step("chooser", chooser);
+  QQuickItem* pathField = desktop::testing::findShown(
+      chooser->contentItem(), [](QQuickItem* item) { return item->inherits("QQuickTextInput"); });
+  ASSERT_TRUE(desktop::testing::typeInto(pathField, path));
+  j.step("chooser-path", chooser);
+  // The chooser goes with the page that opened it once the press accepts
+  // it: the release goes to it only if it stays.
+  const QPointer<QQuickWindow> shown(chooser);
+  QTest::keyPress(chooser, Qt::Key_Return);
+  if (shown) QTest::keyRelease(chooser, Qt::Key_Return);
+  ASSERT_TRUE(waitUntil([shown] { return !shown || !shown->isVisible(); }, 5000))
+      << "the chooser stays";
+}
+
 void closeWindowUntilItQuits(Journey& j) {
   QSignalSpy quitting(facade()->projectService(),
                       &application::services::ApplicationProjectsService::triggerQuitApplication);
@@ -234,6 +283,7 @@ void closeWindowUntilItQuits(Journey& j) {
 }
 
 int runJourneyProgram(int argc, char** argv, bool agriculture) {
+  run().agriculture = agriculture;
   static const InProcessCases cases{
       [] { return run().preparationError = prepare(); },
       [] {

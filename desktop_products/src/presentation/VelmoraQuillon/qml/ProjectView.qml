@@ -385,6 +385,19 @@ Rectangle {
             }
         }
 
+        // The colour map of the layer shown on the left map, while the
+        // project's state shows legends.
+        ColorMapLegend {
+            objectName: "colorMapLegend"
+            anchors { left: leftMap.left; bottom: leftMap.bottom; margins: 12 }
+            z: 1
+            readonly property QtObject shownLayer: view.project ? view.project.selectedLayer : null
+            readonly property QtObject overlays: view.project ? view.project.mapOverlayController : null
+            visible: shown && overlays !== null && overlays.histogramLegendVisible
+            colorMap: shownLayer && shownLayer.colorMapData !== undefined ? shownLayer.colorMapData : null
+            title: shownLayer ? shownLayer.displayName : ""
+        }
+
         MapOverlayHost {
             objectName: "mapOverlay"
             anchors.fill: leftMap

@@ -62,13 +62,15 @@ bool IndexCalculatorBackend::generatePreview(QThread* targetThread) {
   }
   std::string failure;
   std::shared_ptr<PreviewResult> preview;
+  bool noValue = false;
   try {
     preview = indexCalculator::detail::computePreview(*m_previewSourceImage,
-                                                      m_formula.toStdString(), failure);
+                                                      m_formula.toStdString(), failure, noValue);
   } catch (const std::exception& e) {
     failure =
         std::string("Index calculator: Cannot calculate custom index for preview: ") + e.what();
   }
+  m_previewHadNoValue = noValue;
   if (!preview) {
     QUARN_LOG(LogLevel::ERROR) << failure;
     return false;

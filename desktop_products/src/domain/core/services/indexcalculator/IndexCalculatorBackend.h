@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -135,6 +136,8 @@ class IndexCalculatorBackend : public QObject {
 
   // Preview.
   bool generatePreview(QThread* targetThread);
+  // The last preview failed because the formula gives no value on any pixel.
+  bool previewHadNoValue() const { return m_previewHadNoValue; }
   void readPreviewSourceImage(const QString& path);
   Q_INVOKABLE void clearPreview();
   void removePreviewImageFromImageManager();
@@ -178,4 +181,6 @@ class IndexCalculatorBackend : public QObject {
   HistogramLegendData* m_previewLegend;
   ColorMapData* m_previewColorMap;
   std::unique_ptr<quarn::geoimage::GeolocatedImage> m_previewSourceImage;
+  // Written by the preview's worker, read once its run has ended.
+  std::atomic<bool> m_previewHadNoValue{false};
 };

@@ -1,9 +1,11 @@
 #include "domain/core/services/indexservice/IndexService.h"
 
 #include <QFutureWatcher>
+#include <QPointer>
 #include <QThreadPool>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <memory>
 
 #include "Common/utils/Log.h"
@@ -18,6 +20,7 @@
 #include "domain/core/services/image/ImageManager.h"
 #include "domain/core/services/indexcalculator/IndexCalculatorBackend.h"
 #include "domain/core/services/indexgenerator/IndexGeneratorBackend.h"
+#include "domain/core/services/indexgenerator/IndexLayerOutput.h"
 #include "domain/core/services/notificationservice/NotificationService.h"
 #include "domain/mixpanel/helpers/MixpanelEventsHelper.h"
 
@@ -68,6 +71,26 @@ void proceedWithEnoughDiskSpace(const lowDiskSpaceChecker::DiskSpaceCheckResult&
   application::mixpanel::updateMixpanelEvent(event, warned);
 }
 
+// Whether the index layer's raster has a value anywhere: its histogram,
+// made when the raster was attached, counts its values.
+bool hasValues(AbstractProject& project, const ImageLayerItem& item) {
+  const std::shared_ptr<ImageManager> manager = project.imageManager();
+  const std::shared_ptr<GeoTiffImage> image =
+      manager ? manager->getGeoTiffImage(item.id()) : nullptr;
+  if (!image) return true;  // nothing to tell by
+  const auto buckets = image->histogram().buckets;
+  return std::any_of(buckets.begin(), buckets.end(), [](unsigned long count) { return count > 0; });
+}
+
+// The error notice `code` with `message` in place of its own, which names
+// no reason.
+void showNoValueNotice(notification::Code code, const QString& message) {
+  NotificationData notice =
+      NotificationService::composeNotification(notification::Type::ERROR, code, 0);
+  notice.message = message;
+  NotificationService::showNotification(notice);
+}
+
 }  // namespace
 
 IndexService::IndexService(AbstractProject* project) : QObject(project), m_project(project) {
@@ -82,6 +105,13 @@ IndexService::~IndexService() = default;
 void IndexService::onProjectStateChanged(ProjectState oldState, ProjectState newState) {
   if (oldState == ProjectState::INDEX && m_generator) dropGenerator(true);
   if (newState == ProjectState::INDEX) initIndexGeneratorBackend();
+  // Leaving the calculator without applying drops it, and with it its
+  // preview; an apply run leaves the state itself and keeps the calculator
+  // until the run ends.
+  if (oldState == ProjectState::INDEX_CALCULATOR && newState != ProjectState::INDEX_CALCULATOR &&
+      m_calculator && !m_applying) {
+    dropCalculator(true);
+  }
 }
 
 void IndexService::dropGenerator(bool notify) {
@@ -208,11 +238,18 @@ void IndexService::previewCustomIndex() {
   if (m_calculator == nullptr) return;
   const auto busy = busyHandle(*m_project, BusyStateController::BUSY);
   auto* watcher = new QFutureWatcher<bool>(this);
-  connect(watcher, &QFutureWatcher<bool>::finished, this, [watcher, busy] {
+  const QPointer<IndexCalculatorBackend> previewed(m_calculator);
+  connect(watcher, &QFutureWatcher<bool>::finished, this, [watcher, busy, previewed] {
     if (!watcher->result()) {
-      NotificationService::instance()->showNotification(
-          notification::Type::ERROR,
-          notification::Code::FAILED_TO_GENERATE_INDEX_CALCULATOR_PREVIEW);
+      if (previewed && previewed->previewHadNoValue()) {
+        showNoValueNotice(notification::Code::FAILED_TO_GENERATE_INDEX_CALCULATOR_PREVIEW,
+                          tr("The formula gives no value on any pixel of the layer, as when it "
+                             "divides by zero everywhere."));
+      } else {
+        NotificationService::instance()->showNotification(
+            notification::Type::ERROR,
+            notification::Code::FAILED_TO_GENERATE_INDEX_CALCULATOR_PREVIEW);
+      }
     }
     watcher->deleteLater();
   });
@@ -236,6 +273,7 @@ void IndexService::applyCustomIndexImpl() {
   if (m_calculator == nullptr) return;
   using Watcher = QFutureWatcher<IndexCalculatorBackend::LayerResult>;
   const auto busy = busyHandle(*m_project, BusyStateController::IDLE);
+  m_applying = true;
   m_project->setProjectState(ProjectState::DEFAULT);
   if (busy) busy->setBusyState(BusyStateController::BUSY);
   auto* watcher = new Watcher(this);
@@ -245,6 +283,16 @@ void IndexService::applyCustomIndexImpl() {
     if (result.result != Result::SUCCESS) {
       NotificationService::instance()->showNotification(
           notification::Type::ERROR, notification::Code::FAILED_TO_SAVE_CUSTOM_INDEX);
+    } else if (result.value && !hasValues(*m_project, *result.value)) {
+      // A formula without a value anywhere (a division by zero
+      // everywhere) makes no layer, and is not stored.
+      QUARN_LOG(LogLevel::ERROR) << "Index calculator: The custom index has no value on any pixel";
+      indexLayerOutput::discardIndexLayerFiles(result.value, application::paths::dataFolder(),
+                                               m_project->imageManager());
+      delete result.value;
+      showNoValueNotice(notification::Code::FAILED_TO_SAVE_CUSTOM_INDEX,
+                        tr("The formula gives no value on any pixel of the layer, as when it "
+                           "divides by zero everywhere. No layer was made."));
     } else if (result.value) {
       application::mixpanel::updateMixpanelEvent(MixpanelEventType::PROJECT_CLOSED,
                                                  MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, 1,
@@ -254,6 +302,7 @@ void IndexService::applyCustomIndexImpl() {
       m_project->insertLayers({result.value});
       m_project->selectAndCenterLayer(result.value->id());
     }
+    m_applying = false;
     dropCalculator(true);
     watcher->deleteLater();
   });

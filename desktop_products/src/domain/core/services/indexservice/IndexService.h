@@ -68,4 +68,6 @@ class IndexService : public QObject {
   AbstractProject* m_project;
   IndexGeneratorBackend* m_generator = nullptr;
   IndexCalculatorBackend* m_calculator = nullptr;
+  // An apply run is under way: the calculator stays until it ends.
+  bool m_applying = false;
 };

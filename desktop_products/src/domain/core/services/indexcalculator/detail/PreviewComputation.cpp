@@ -12,11 +12,18 @@
 namespace indexCalculator::detail {
 
 std::shared_ptr<PreviewResult> computePreview(const quarn::geoimage::GeolocatedImage& source,
-                                              const std::string& formula, std::string& failure) {
+                                              const std::string& formula, std::string& failure,
+                                              bool& noValue) {
+  noValue = false;
   const std::unique_ptr<quarn::image::Image<float>> index =
       quarn::agIndex::calculateCustomIndex(*source.getImagePtr(), formula);
   if (!index) {
     failure = "Index calculator: Cannot calculate custom index for preview";
+    return nullptr;
+  }
+  if (index->layers.empty() || !index->layers[0].data.isFinite().any()) {
+    failure = "Index calculator: The custom index has no value on any pixel of the preview";
+    noValue = true;
     return nullptr;
   }
   auto preview = std::make_shared<PreviewResult>();

@@ -32,8 +32,10 @@ struct PreviewResult {
 };
 
 // Null, with the reason in `failure`, when the formula cannot be evaluated
-// or its result shown. Throws std::bad_alloc.
+// or its result shown; `noValue` tells that it gives no value on any pixel
+// (a division by zero everywhere). Throws std::bad_alloc.
 std::shared_ptr<PreviewResult> computePreview(const quarn::geoimage::GeolocatedImage& source,
-                                              const std::string& formula, std::string& failure);
+                                              const std::string& formula, std::string& failure,
+                                              bool& noValue);
 
 }  // namespace indexCalculator::detail

@@ -185,6 +185,11 @@ TEST_F(IndexServiceTest, backendsFollowTheProjectState) {
   EXPECT_EQ(m_service->indexGeneratorBackend(), nullptr);
   EXPECT_NE(m_service->indexCalculatorBackend(), nullptr);
   EXPECT_EQ(m_project->state(), ProjectState::INDEX_CALCULATOR);
+
+  // Leaving the calculator without applying drops it.
+  m_project->setProjectState(ProjectState::DEFAULT);
+  EXPECT_EQ(m_service->indexCalculatorBackend(), nullptr);
+  EXPECT_EQ(calculators.count(), 2);
 }
 
 // After NDVI and VARI: VARI goes in first, NDVI last, and NDVI is selected.
@@ -349,7 +354,8 @@ TEST_F(IndexServiceTest, applyingACustomIndex) {
     bool made;
   };
   const Case cases[] = {{"valid", "(nir - green) / (nir + green)", true},
-                        {"a band the source lacks", "thermal * 2", false}};
+                        {"a band the source lacks", "thermal * 2", false},
+                        {"no value anywhere", "nir / 0", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     m_project->inserted.clear();
@@ -390,6 +396,22 @@ TEST_F(IndexServiceTest, aFailedPreviewKeepsTheCalculator) {
   EXPECT_EQ(noticeCodes(), std::vector<notification::Code>{
                                notification::Code::FAILED_TO_GENERATE_INDEX_CALCULATOR_PREVIEW});
   EXPECT_NE(m_service->indexCalculatorBackend(), nullptr);
+}
+
+// A formula without a value on any pixel previews nothing and says why.
+TEST_F(IndexServiceTest, aPreviewWithoutAnyValueSaysWhy) {
+  rgbnLayer();
+  m_service->initIndexCalculatorBackend();
+  m_service->indexCalculatorBackend()->setFormula("nir / 0");
+  watchNotices();
+  const quarn::testing::LogCapture quiet(LogLevel::CRITICAL);
+  m_service->previewCustomIndex();
+  ASSERT_TRUE(waitUntil([&] { return !m_project->busy(); }));
+  const std::vector<NotificationData> shown = notices();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].code, notification::Code::FAILED_TO_GENERATE_INDEX_CALCULATOR_PREVIEW);
+  EXPECT_TRUE(shown[0].message.contains("no value on any pixel")) << shown[0].message.toStdString();
+  EXPECT_FALSE(m_service->indexCalculatorBackend()->previewedFormula());
 }
 
 }  // namespace
