@@ -28,7 +28,6 @@
 #include <QImage>
 #include <QJSValue>
 #include <QMetaEnum>
-#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -59,6 +58,9 @@ using application::ProjectState;
 using application::SidebarContent;
 using desktop::testing::Journey;
 using desktop::testing::waitUntil;
+using presentation::testing::backToTheStartPage;
+using presentation::testing::chooseInTheFileChooser;
+using presentation::testing::createAProject;
 using presentation::testing::facade;
 using presentation::testing::kElevationName;
 using presentation::testing::kSecondProjectName;
@@ -467,60 +469,6 @@ QString orthomosaicToImport() {
 QStringList dataFiles() {
   return QDir(application::paths::dataFolder())
       .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-// Back from the open project to the start page; an unfinished project is
-// discarded, as the question asks.
-void backToTheStartPage(Journey& j) {
-  if (!j.named("projectView")) return;
-  ASSERT_TRUE(j.clickNamed("backButton"));
-  if (j.waitForNamed("notificationButton0", 3000)) {
-    j.step("leaving-question");
-    ASSERT_TRUE(j.clickText(QStringLiteral("Yes")));
-  }
-}
-
-// From the start page, as this edition offers it: the agriculture edition's
-// new-project card, or this edition's "New map" and the getting-started
-// panel. The new project opens on its import page.
-void createAProject(Journey& j) {
-  ASSERT_TRUE(j.waitForNamed("dashboardPage")) << state().toStdString();
-  if (kAgriculture) {
-    ASSERT_TRUE(j.waitForNamed("newProjectCard"));
-    ASSERT_TRUE(j.clickNamed("newProjectCard"));
-  } else {
-    ASSERT_EQ(j.named("newProjectCard"), nullptr);
-    ASSERT_TRUE(j.clickNamed("newMapButton"));
-    ASSERT_TRUE(j.waitForNamed("gettingStarted"));
-    j.step("getting-started");
-    ASSERT_TRUE(j.clickNamed("createFirstProjectButton"));
-  }
-  ASSERT_TRUE(j.waitForNamed("importImages")) << state().toStdString();
-  EXPECT_EQ(state(), "IMPORT");
-  EXPECT_EQ(facade()->currentProject()->numLayers(), 0);
-  EXPECT_TRUE(facade()->currentProject()->projectName().startsWith(
-      kAgriculture ? QStringLiteral("Unnamed project") : QStringLiteral("Unnamed map")));
-  j.step("new-project");
-}
-
-// In the file chooser that the import page's button `button` opens: `path`
-// typed into the chooser's path field and accepted, as a user may.
-void chooseInTheFileChooser(Journey& j, const QString& button, const QString& path) {
-  ASSERT_TRUE(j.clickNamed(button));
-  QQuickWindow* chooser = desktop::testing::otherShownWindow(j.window());
-  ASSERT_NE(chooser, nullptr) << "no file chooser shown";
-  j.step("chooser", chooser);
-  QQuickItem* pathField = desktop::testing::findShown(
-      chooser->contentItem(), [](QQuickItem* item) { return item->inherits("QQuickTextInput"); });
-  ASSERT_TRUE(desktop::testing::typeInto(pathField, path));
-  j.step("chooser-path", chooser);
-  // The chooser goes with the page that opened it once the press accepts
-  // it: the release goes to it only if it stays.
-  const QPointer<QQuickWindow> shown(chooser);
-  QTest::keyPress(chooser, Qt::Key_Return);
-  if (shown) QTest::keyRelease(chooser, Qt::Key_Return);
-  ASSERT_TRUE(waitUntil([shown] { return !shown || !shown->isVisible(); }, 5000))
-      << "the chooser stays";
 }
 
 // The flight's folder, chosen in the file chooser; the scan ends in its

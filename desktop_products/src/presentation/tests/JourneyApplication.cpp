@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -17,6 +18,7 @@
 #include <iostream>
 
 #include "application/desktop_common/settings/ApplicationSettings.h"
+#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
@@ -214,6 +216,54 @@ void openSurvey(Journey& j) {
   // The work that opening started (reading the layers) ends.
   ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
   j.step("survey");
+}
+
+void backToTheStartPage(Journey& j) {
+  if (!j.named("projectView")) return;
+  ASSERT_TRUE(j.clickNamed("backButton"));
+  if (j.waitForNamed("notificationButton0", 3000)) {
+    j.step("leaving-question");
+    ASSERT_TRUE(j.clickText(QStringLiteral("Yes")));
+  }
+}
+
+void createAProject(Journey& j) {
+  ASSERT_TRUE(j.waitForNamed("dashboardPage")) << state().toStdString();
+  if (Product::isVelmoraOstrel()) {
+    ASSERT_TRUE(j.waitForNamed("newProjectCard"));
+    ASSERT_TRUE(j.clickNamed("newProjectCard"));
+  } else {
+    ASSERT_EQ(j.named("newProjectCard"), nullptr);
+    ASSERT_TRUE(j.clickNamed("newMapButton"));
+    ASSERT_TRUE(j.waitForNamed("gettingStarted"));
+    j.step("getting-started");
+    ASSERT_TRUE(j.clickNamed("createFirstProjectButton"));
+  }
+  ASSERT_TRUE(j.waitForNamed("importImages")) << state().toStdString();
+  EXPECT_EQ(state(), "IMPORT");
+  EXPECT_EQ(facade()->currentProject()->numLayers(), 0);
+  EXPECT_TRUE(facade()->currentProject()->projectName().startsWith(
+      Product::isVelmoraOstrel() ? QStringLiteral("Unnamed project")
+                                 : QStringLiteral("Unnamed map")));
+  j.step("new-project");
+}
+
+void chooseInTheFileChooser(Journey& j, const QString& button, const QString& path) {
+  ASSERT_TRUE(j.clickNamed(button));
+  QQuickWindow* chooser = desktop::testing::otherShownWindow(j.window());
+  ASSERT_NE(chooser, nullptr) << "no file chooser shown";
+  j.step("chooser", chooser);
+  QQuickItem* pathField = desktop::testing::findShown(
+      chooser->contentItem(), [](QQuickItem* item) { return item->inherits("QQuickTextInput"); });
+  ASSERT_TRUE(desktop::testing::typeInto(pathField, path));
+  j.step("chooser-path", chooser);
+  // The chooser goes with the page that opened it once the press accepts
+  // it: the release goes to it only if it stays.
+  const QPointer<QQuickWindow> shown(chooser);
+  QTest::keyPress(chooser, Qt::Key_Return);
+  if (shown) QTest::keyRelease(chooser, Qt::Key_Return);
+  ASSERT_TRUE(waitUntil([shown] { return !shown || !shown->isVisible(); }, 5000))
+      << "the chooser stays";
 }
 
 void closeWindowUntilItQuits(Journey& j) {

@@ -57,6 +57,17 @@ class JourneyTest : public ::testing::Test {
 void signIn(desktop::testing::Journey& journey);
 // Opens the survey from the dashboard and waits for its layers to be read.
 void openSurvey(desktop::testing::Journey& journey);
+// Back from the open project to the start page; an unfinished project is
+// discarded, as the question asks.
+void backToTheStartPage(desktop::testing::Journey& journey);
+// From the start page, as the edition offers it: the agriculture edition's
+// new-project card, or the emergency edition's "New map" and the
+// getting-started panel. The new project opens on its import page.
+void createAProject(desktop::testing::Journey& journey);
+// In the file chooser that the shown button `button` opens: `path` typed
+// into the chooser's path field and accepted, as a user may.
+void chooseInTheFileChooser(desktop::testing::Journey& journey, const QString& button,
+                            const QString& path);
 // Closes the window, answering the closing question, until the application
 // quits.
 void closeWindowUntilItQuits(desktop::testing::Journey& journey);

@@ -1,6 +1,7 @@
 // "Import files": drone images, a folder of them, or a previously created
-// orthomosaic. One file dialog serves the three buttons; its name filters
-// come from the controller for the chosen mode.
+// orthomosaic or elevation model. One file dialog serves the three buttons;
+// its name filters come from the controller for the chosen mode. Images and
+// folders dropped on the page are scanned together.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
@@ -53,6 +54,26 @@ Rectangle {
         nameFilters: importController.getNameFilters(root.dialogMode)
         onAccepted: importController.import(root.dialogMode,
                                             root.dialogMode === root.imagesMode ? fileUrls : [fileUrl])
+    }
+
+    DropArea {
+        id: dropArea
+        objectName: "importDropArea"
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onDropped: {
+            if (!drop.hasUrls || drop.urls.length === 0)
+                return
+            drop.acceptProposedAction()
+            importController.import(root.imagesMode, drop.urls)
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        visible: dropArea.containsDrag
+        color: "transparent"
+        border.color: colors.primaryBlue
+        border.width: 2
     }
 
     Column {
