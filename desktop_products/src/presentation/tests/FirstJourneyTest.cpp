@@ -84,9 +84,7 @@ const std::set<QString> kNotBuiltYet = {
     "qrc:/Sidebar/LeftSidebar/IndexGenerator.qml",
     "qrc:/Sidebar/LeftSidebar/TrimLayers.qml",
     "qrc:/MapOverlays/IndexCalculatorMapOverlay.qml",
-    "qrc:/BottomPanel/SatelliteDataImport.qml",
     "qrc:/Workspace/Dialogs/RenameAttachmentDialog.qml",
-    "qrc:/Components/SilverMarten/UserConsentDialog.qml",
 };
 // The toolbar's tools whose page is among them, not opened by the journey.
 const QSet<QString> kToolsWithoutPage = {QStringLiteral("Indices")};
