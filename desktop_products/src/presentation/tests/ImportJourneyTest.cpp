@@ -6,7 +6,8 @@
 // folder with a broken image among the good ones and reads the summary; adds
 // more images with the summary's own folder button; starts a run whose
 // images went away after the scan and reads the failure notice; imports an
-// elevation model GeoTIFF through the file chooser and sees its layer. The
+// elevation model GeoTIFF through the file chooser, which opens in the folder
+// last chosen, and sees its layer. The
 // stored survey and its files stay as they were throughout.
 //
 // Drops reach the window as the platform hands over a user's drop: a drag
@@ -239,8 +240,9 @@ TEST_F(ImportJourney, a6_anElevationModelBecomesALayer) {
   ASSERT_NO_FATAL_FAILURE(backToTheStartPage(j));
   ASSERT_TRUE(j.waitForText(kSurveyName)) << "the stored survey is gone";
   ASSERT_NO_FATAL_FAILURE(createAProject(j));
+  // The chooser opens in the folder that more images came from.
   ASSERT_NO_FATAL_FAILURE(chooseInTheFileChooser(j, QStringLiteral("importOrthomosaicButton"),
-                                                 folders().elevationModel));
+                                                 folders().elevationModel, folders().more.path()));
   ASSERT_TRUE(waitUntil([] { return facade()->currentProject()->numLayers() == 1; }, 60000))
       << state().toStdString() << ", notice \"" << noticeTitle().toStdString() << "\"";
   ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));

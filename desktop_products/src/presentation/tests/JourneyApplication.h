@@ -65,9 +65,10 @@ void backToTheStartPage(desktop::testing::Journey& journey);
 // getting-started panel. The new project opens on its import page.
 void createAProject(desktop::testing::Journey& journey);
 // In the file chooser that the shown button `button` opens: `path` typed
-// into the chooser's path field and accepted, as a user may.
+// into the chooser's path field and accepted, as a user may. When
+// `startsIn` is given, the chooser must open showing that folder.
 void chooseInTheFileChooser(desktop::testing::Journey& journey, const QString& button,
-                            const QString& path);
+                            const QString& path, const QString& startsIn = QString());
 // Closes the window, answering the closing question, until the application
 // quits.
 void closeWindowUntilItQuits(desktop::testing::Journey& journey);

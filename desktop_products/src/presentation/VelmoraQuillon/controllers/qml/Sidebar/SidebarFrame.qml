@@ -37,6 +37,12 @@ Pane {
     padding: 0
     clip: true
 
+    // The folder that holds the file at `url`.
+    function folderOf(url) {
+        const text = String(url)
+        return text.substring(0, text.lastIndexOf("/"))
+    }
+
     onPagePathChanged: pageLoader.load()
     onProjectChanged: pageLoader.load()
     onServicesChanged: pageLoader.load()
@@ -92,7 +98,12 @@ Pane {
         id: fileChooser
         objectName: "sidebarFileDialog"
         title: selectFolder ? qsTr("Import folder") : qsTr("Import images")
+        // Starts in the folder last used for an import, and keeps the one
+        // chosen now.
+        folder: frame.services.settings ? frame.services.settings.lastFileImportPath : shortcuts.home
         onAccepted: {
+            if (frame.services.settings)
+                frame.services.settings.lastFileImportPath = selectFolder ? fileUrl : frame.folderOf(fileUrls[0])
             const page = pageLoader.item
             if (page && typeof page.filesChosen === "function")
                 page.filesChosen(selectFolder ? [fileUrl] : fileUrls)
