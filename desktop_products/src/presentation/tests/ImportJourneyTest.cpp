@@ -4,11 +4,12 @@
 // The user signs in and, in new projects: drops a folder that holds no
 // image on the import page and reads why nothing was added; drops a flight's
 // folder with a broken image among the good ones and reads the summary; adds
-// more images with the summary's own folder button; starts a run whose
-// images went away after the scan and reads the failure notice; imports an
-// elevation model GeoTIFF through the file chooser, which opens in the folder
-// last chosen, and sees its layer. The
-// stored survey and its files stay as they were throughout.
+// more images with the summary's own folder button and by a drop on it;
+// starts a run whose images went away after the scan and reads the failure
+// notice; in the file chooser, which opens in the folder last chosen, picks a
+// file that is no GeoTIFF and reads the refusal, then an elevation model
+// GeoTIFF and sees its layer. The stored survey and its files stay as they
+// were throughout.
 //
 // Drops reach the window as the platform hands over a user's drop: a drag
 // entering it, moving over the page and let go there. Every step's picture
@@ -72,10 +73,12 @@ bool copyFlightImage(const QString& name, const QString& folder) {
 struct Folders {
   QTemporaryDir notImages;  // a note and a spreadsheet
   QTemporaryDir flight;     // all but the last three images, one of them cut short
-  QTemporaryDir more;       // the last three
-  QTemporaryDir elevation;  // an elevation model
+  QTemporaryDir more;       // the next two
+  QTemporaryDir last;       // the last one
+  QTemporaryDir elevation;  // an elevation model, and a text file named as a GeoTIFF
   QString brokenImage;
   QString elevationModel;
+  QString notAGeoTiff;
   bool made = false;
 
   Folders() {
@@ -86,12 +89,17 @@ struct Folders {
     if (!note.open(QIODevice::WriteOnly) || note.write("no image here\n") <= 0) return;
     if (!table.open(QIODevice::WriteOnly) || table.write("lat,lon\n50.8,-0.1\n") <= 0) return;
     for (int i = 0; i < names.size(); ++i) {
-      if (!copyFlightImage(names[i], i < names.size() - 3 ? flight.path() : more.path())) return;
+      const int fromTheEnd = names.size() - i;
+      const QString into = fromTheEnd > 3 ? flight.path() : fromTheEnd > 1 ? more.path() : last.path();
+      if (!copyFlightImage(names[i], into)) return;
     }
     // An interrupted copy: the file ends a little after its header.
     brokenImage = flight.filePath(names[names.size() - 4]);
     QFile broken(brokenImage);
     if (!broken.resize(broken.size() / 8)) return;
+    notAGeoTiff = elevation.filePath("surface-notes.tif");
+    QFile notes(notAGeoTiff);
+    if (!notes.open(QIODevice::WriteOnly) || notes.write("no raster here\n") <= 0) return;
     elevationModel = elevation.filePath("surface.tif");
     made = QFile::copy(
         QStringLiteral(QUARN_SHARED_DATA_DIR
@@ -149,6 +157,16 @@ int imagesInTheSummary(Journey& j) {
   return count.hasMatch() ? count.captured(1).toInt() : -1;
 }
 
+// Until the summary offers "Start processing": the scan's report is in.
+bool summaryIsReady(Journey& j) {
+  return waitUntil(
+      [&j] {
+        QQuickItem* start = j.named(QStringLiteral("startProcessingButton"));
+        return start != nullptr && start->isEnabled();
+      },
+      60000);
+}
+
 class ImportJourney : public presentation::testing::JourneyTest {};
 
 TEST_F(ImportJourney, a1_signsIn) {
@@ -173,25 +191,27 @@ TEST_F(ImportJourney, a3_aDroppedFlightWithABrokenImageIsSummed) {
   ASSERT_TRUE(dropOn(j.named(QStringLiteral("importImages")),
                      {QUrl::fromLocalFile(folders().flight.path())}));
   ASSERT_TRUE(j.waitForNamed(QStringLiteral("importDetailsSidebar"))) << state().toStdString();
-  ASSERT_TRUE(waitUntil(
-      [&j] {
-        QQuickItem* start = j.named(QStringLiteral("startProcessingButton"));
-        return start != nullptr && start->isEnabled();
-      },
-      60000))
-      << "notice \"" << noticeTitle().toStdString() << "\"";
+  ASSERT_TRUE(summaryIsReady(j)) << "notice \"" << noticeTitle().toStdString() << "\"";
   j.step("flight-summary");
   EXPECT_EQ(imagesInTheSummary(j), flightImageNames().size() - 3);
 }
 
-TEST_F(ImportJourney, a4_theSummarysFolderButtonAddsMoreImages) {
+TEST_F(ImportJourney, a4_theSummarysFolderButtonAndADropAddMoreImages) {
   Journey& j = journey();
   const int before = imagesInTheSummary(j);
   ASSERT_NO_FATAL_FAILURE(
       chooseInTheFileChooser(j, QStringLiteral("importFolderButton"), folders().more.path()));
+  ASSERT_TRUE(waitUntil([&] { return imagesInTheSummary(j) == before + 2; }, 60000))
+      << imagesInTheSummary(j) << " images, notice \"" << noticeTitle().toStdString() << "\"";
+  ASSERT_TRUE(summaryIsReady(j)) << "notice \"" << noticeTitle().toStdString() << "\"";
+  j.step("more-images");
+  ASSERT_TRUE(dropOn(j.named(QStringLiteral("importDetailsSidebar")),
+                     {QUrl::fromLocalFile(folders().last.path())}))
+      << "the summary takes no drop";
   ASSERT_TRUE(waitUntil([&] { return imagesInTheSummary(j) == before + 3; }, 60000))
       << imagesInTheSummary(j) << " images, notice \"" << noticeTitle().toStdString() << "\"";
-  j.step("more-images");
+  ASSERT_TRUE(summaryIsReady(j)) << "notice \"" << noticeTitle().toStdString() << "\"";
+  j.step("dropped-image");
 }
 
 // The images go away between the scan and the run, as on a card pulled out:
@@ -199,7 +219,7 @@ TEST_F(ImportJourney, a4_theSummarysFolderButtonAddsMoreImages) {
 TEST_F(ImportJourney, a5_aRunThatFailsShowsItsNotice) {
   Journey& j = journey();
   const QStringList stored = dataFiles();
-  for (QTemporaryDir* folder : {&folders().flight, &folders().more}) {
+  for (QTemporaryDir* folder : {&folders().flight, &folders().more, &folders().last}) {
     for (const QString& name : QDir(folder->path()).entryList(QDir::Files)) {
       ASSERT_TRUE(QFile::remove(folder->filePath(name)));
     }
@@ -240,9 +260,14 @@ TEST_F(ImportJourney, a6_anElevationModelBecomesALayer) {
   ASSERT_NO_FATAL_FAILURE(backToTheStartPage(j));
   ASSERT_TRUE(j.waitForText(kSurveyName)) << "the stored survey is gone";
   ASSERT_NO_FATAL_FAILURE(createAProject(j));
-  // The chooser opens in the folder that more images came from.
+  // The chooser opens in the folder that more images were chosen from; a
+  // file that is no GeoTIFF is refused with a notice.
   ASSERT_NO_FATAL_FAILURE(chooseInTheFileChooser(j, QStringLiteral("importOrthomosaicButton"),
-                                                 folders().elevationModel, folders().more.path()));
+                                                 folders().notAGeoTiff, folders().more.path()));
+  ASSERT_NO_FATAL_FAILURE(answerTheNotice(j, kImportFailed, QStringLiteral("OK"), "no-geotiff"));
+  EXPECT_EQ(facade()->currentProject()->numLayers(), 0);
+  ASSERT_NO_FATAL_FAILURE(chooseInTheFileChooser(j, QStringLiteral("importOrthomosaicButton"),
+                                                 folders().elevationModel));
   ASSERT_TRUE(waitUntil([] { return facade()->currentProject()->numLayers() == 1; }, 60000))
       << state().toStdString() << ", notice \"" << noticeTitle().toStdString() << "\"";
   ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
