@@ -371,10 +371,10 @@ MapFromImagesOutcome run(const MapFromImagesOptions& options, const MapFromImage
         "\n");
   }
 
-  if (std::optional<std::string> failure =
-          runStates(processing, progress, outcome.stageTimes, stop)) {
-    return finish(RunStatus::FAILED, *failure);
-  }
+  const std::optional<std::string> failure =
+      runStates(processing, progress, outcome.stageTimes, stop);
+  outcome.filesNotConnected = processing.getProcessReport().filesNotConnected;
+  if (failure) return finish(RunStatus::FAILED, *failure);
   if (stop.requested()) return finish(RunStatus::CANCELLED, {});
   if (processing.getStitchedImagePath().empty()) {
     return finish(RunStatus::FAILED, "the run ended without an orthomosaic");

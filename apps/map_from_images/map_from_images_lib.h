@@ -54,6 +54,8 @@ struct MapFromImagesOutcome {
   std::vector<StageTime> stageTimes;  // in the order first timed, "total" last
   double peakResidentMb = 0.0;        // of the whole process
   std::uint64_t threads = 0;          // worker threads of the run; 0 when it did not begin
+  // Images that the matching joined to none of the largest group, left out of the map.
+  std::vector<std::string> filesNotConnected;
 };
 
 // What a run says while it works. Each member may be empty. `imagesScanned` gives, once the

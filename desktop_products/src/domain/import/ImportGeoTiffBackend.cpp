@@ -196,7 +196,10 @@ void ImportGeoTiffBackend::checkDiskSpace() {
 void ImportGeoTiffBackend::copyGeoTiffToDataFolder() {
   const QString name =
       helpers::uniqueDisplayName(m_existingLayerNames, QFileInfo(m_geoTiffPath).baseName(), false);
-  m_layer = Product::isVelmoraQuillon()
+  // A layer of no type takes the one stamped into the copy; the emergency
+  // edition's orthomosaics are made as such from the start.
+  const bool orthomosaic = m_imageLayerType == application::ImageLayerType::ORTHOMOSAIC;
+  m_layer = Product::isVelmoraQuillon() && orthomosaic
                 ? LayerService::instance()->createEmptyOrthomosaicLayer(name, m_imageManager,
                                                                         QJsonObject())
                 : LayerService::instance()->createEmptyInvalidLayer(name, m_imageManager);

@@ -42,6 +42,7 @@
 #include "domain/core/entities/Project.h"
 #include "domain/core/helpers/statistics/testing/LayerRasters.h"
 #include "domain/core/models/AbstractLayerItem.h"
+#include "domain/core/services/overlay/OverlayController.h"
 #include "domain/core/testing/TileTestServer.h"
 #include "domain/storage/Layer.h"
 #include "domain/storage/Project.h"
@@ -486,6 +487,33 @@ TEST_F(ApplicationWindow, a6_theLayersPopupListsTheSurvey) {
   ASSERT_TRUE(QTest::qWaitFor([] { return isShown("layerList"); }, kWaitMs));
   QTest::keyClick(window(), Qt::Key_Escape);
   EXPECT_TRUE(QTest::qWaitFor([] { return !isShown("layerList"); }, kWaitMs));
+}
+
+// Nothing in the window leads to them yet: the satellite import mode's panel
+// and the consent dialog, asked for as their backends would, show over the
+// map and the window and close with their buttons.
+TEST_F(ApplicationWindow, a6b_theSatellitePanelAndTheConsentDialogShowAndClose) {
+  ASSERT_EQ(page(), ApplicationPage::PROJECT);
+  Project* project = facade()->currentProject();
+  ASSERT_NE(project, nullptr);
+  project->setProjectState(application::ProjectState::SATELLITE_IMPORT);
+  ASSERT_TRUE(QTest::qWaitFor([] { return isShown("satelliteDataImportPanel"); }, kWaitMs));
+  EXPECT_TRUE(drawsSomething(shoot("satellite-import"), "satelliteDataUnavailable"));
+  click("satelliteDataImportClose");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [project] { return project->projectState() == application::ProjectState::DEFAULT; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !isShown("satelliteDataImportPanel"); }, 5000));
+
+  using application::OverlayControllerDialog;
+  facade()->overlayController()->showDialog(OverlayControllerDialog::SILVER_MARTEN_USER_CONSENT);
+  ASSERT_TRUE(QTest::qWaitFor([] { return isShown("userConsentDeclineButton"); }, kWaitMs));
+  QTest::qWait(300);  // the opening animation
+  EXPECT_TRUE(drawsSomething(shoot("user-consent"), "userConsentText"));
+  click("userConsentDeclineButton");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [] { return facade()->overlayController()->dialog() == OverlayControllerDialog::NONE; },
+      5000));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !isShown("userConsentText"); }, 5000));
 }
 
 TEST_F(ApplicationWindow, a7_closingTheWindowQuits) {

@@ -28,7 +28,6 @@
 #include <QImage>
 #include <QJSValue>
 #include <QMetaEnum>
-#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -83,8 +82,6 @@ const QString kSurveyRenamed = QStringLiteral("Brighton beach survey");
 // be missing, so that the list shrinks as they come.
 const std::set<QString> kNotBuiltYet = {
     "qrc:/Sidebar/LeftSidebar/TrimLayers.qml",
-    "qrc:/BottomPanel/SatelliteDataImport.qml",
-    "qrc:/Components/SilverMarten/UserConsentDialog.qml",
 };
 // The toolbar's tools whose page is among them, not opened by the journey.
 const QSet<QString> kToolsWithoutPage = {};

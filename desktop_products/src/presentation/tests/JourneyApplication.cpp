@@ -251,13 +251,16 @@ void createAProject(Journey& j) {
   j.step("new-project");
 }
 
-void chooseInTheFileChooser(Journey& j, const QString& button, const QString& path) {
+void chooseInTheFileChooser(Journey& j, const QString& button, const QString& path,
+                            const QString& startsIn) {
   ASSERT_TRUE(j.clickNamed(button));
   QQuickWindow* chooser = desktop::testing::otherShownWindow(j.window());
   ASSERT_NE(chooser, nullptr) << "no file chooser shown";
   j.step("chooser", chooser);
   QQuickItem* pathField = desktop::testing::findShown(
       chooser->contentItem(), [](QQuickItem* item) { return item->inherits("QQuickTextInput"); });
+  ASSERT_NE(pathField, nullptr) << "the chooser shows no path";
+  if (!startsIn.isEmpty()) EXPECT_EQ(pathField->property("text").toString(), startsIn);
   ASSERT_TRUE(desktop::testing::typeInto(pathField, path));
   j.step("chooser-path", chooser);
   // The chooser goes with the page that opened it once the press accepts

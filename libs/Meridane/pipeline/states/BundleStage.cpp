@@ -6,12 +6,14 @@
 #include <cmath>
 #include <iomanip>
 #include <limits>
+#include <numeric>
 #include <sstream>
 
 #include "Common/geometryio/ShapeFileWrapper.h"
 #include "Common/utils/FileSystem.h"
 #include "Common/utils/Log.h"
 #include "Common/utils/PathUtils.h"
+#include "Common/utils/StringUtils.h"
 #include "Meridane/graph/Cameras3dFile.h"
 #include "Meridane/pipeline/states/Pipeline.h"
 #include "Meridane/pipeline/states/PipelineErrors.h"
@@ -315,6 +317,46 @@ void Pipeline::writeDebugGraph(const std::string& fileName) const {
   }
 }
 
+void Pipeline::leaveOutCapturesNotConnected() {
+  GraphBuilderReturn& bundle = results();
+  auto& nodes = bundle.graph.nodes();
+  std::vector<std::size_t> parent(nodes.size());
+  std::iota(parent.begin(), parent.end(), 0);
+  const auto root = [&parent](std::size_t i) {
+    while (parent[i] != i) i = parent[i] = parent[parent[i]];
+    return i;
+  };
+  for (const auto& edge : bundle.graph.edges()) {
+    if (!nodes[edge.from].payload.enabled || !nodes[edge.to].payload.enabled) continue;
+    const std::size_t a = root(edge.from);
+    const std::size_t b = root(edge.to);
+    // the smaller root wins, so that among equal groups the first is kept
+    parent[std::max(a, b)] = std::min(a, b);
+  }
+  std::vector<std::size_t> sizes(nodes.size(), 0);
+  for (const auto& node : nodes) {
+    if (node.payload.enabled) ++sizes[root(node.id)];
+  }
+  const std::size_t kept =
+      static_cast<std::size_t>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
+  std::vector<std::string>& leftOut = m_processReport.filesNotConnected;
+  for (auto& node : nodes) {
+    if (!node.payload.enabled || root(node.id) == kept) continue;
+    node.payload.enabled = false;
+    const auto camera = bundle.cameras.find(node.id);
+    if (camera == bundle.cameras.end() || !camera->second) continue;
+    camera->second->setDisabled();
+    const std::vector<std::string>& files = camera->second->filenames();
+    leftOut.insert(leftOut.end(), files.begin(), files.end());
+  }
+  if (!leftOut.empty()) {
+    QUARN_LOG(log::LogLevel::NOTICE)
+        << "Left out " << leftOut.size()
+        << " file(s) that no matching features join to the largest group of images: "
+        << utils::join(leftOut, ", ");
+  }
+}
+
 void Pipeline::disableObliqueCameras() {
   GraphBuilderReturn& bundle = results();
   std::vector<CameraReport>& records = m_processReport.bundleReport.cameras;
@@ -407,6 +449,7 @@ PipelineEvent Pipeline::executeBundleAdjustment() {
     return PipelineEvent::CONTINUE;
   }
   graphAdjustment("adjust the cameras");
+  leaveOutCapturesNotConnected();
   if (m_progressCallback) m_progressCallback(0.0f);
 
   std::string orthomosaicPath;

@@ -189,6 +189,10 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
   // The folder of the orthomosaic, which also receives the debug files.
   std::string outputFolder() const;
   void alignRigs(utils::MultiStopwatchLogger& timer);
+  // Matching may leave captures, or groups of them, joined to none of the
+  // largest group: their positions would rest on GPS alone. They are
+  // disabled and their files kept in the process report.
+  void leaveOutCapturesNotConnected();
   void disableObliqueCameras();
   void storeAdjustedValues();
   // The components, or ComponentUnavailableError saying which task cannot

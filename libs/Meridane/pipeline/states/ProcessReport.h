@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -42,6 +43,9 @@ struct ProcessReport {
   RadiometryReport radiometryReport;
   StitchingReport stitchingReport;
   RtkUsage rtkUsage;
+  // The files of the captures that matching joined to none of the largest
+  // group of captures, left out of the map, in the order of their nodes.
+  std::vector<std::string> filesNotConnected;
 };
 
 }  // namespace quarn::pipeline

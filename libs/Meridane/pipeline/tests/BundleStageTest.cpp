@@ -438,6 +438,31 @@ TEST_F(BundleStage, noRigIsAlignedWhenTheConfigurationSaysSo) {
   EXPECT_FALSE(pipeline->shouldAlignRig());
 }
 
+// Inside the survey, a pair matched only to each other and a capture matched
+// to nothing: both are left out of the adjustment and the map, and named.
+TEST_F(BundleStage, capturesThatMatchingJoinsToNoneOfTheSurveyAreLeftOutAndNamed) {
+  make(settings());
+  GraphBuilderReturn& results = chain(4);
+  testing::addCapture(results, {10.0, 5.0, 100.0}, 40);
+  testing::addCapture(results, {20.0, 5.0, 100.0}, 40);
+  testing::addEdge(results, 4, 5, 30);
+  testing::addCapture(results, {15.0, -5.0, 100.0}, 40);
+  pipeline->setState(S::BUNDLE_ADJUSTMENT);
+  const LogCapture log;
+  EXPECT_EQ(pipeline->executeState(), PipelineEvent::CONTINUE);
+
+  std::vector<bool> enabled;
+  for (const auto& node : results.graph.nodes()) enabled.push_back(node.payload.enabled);
+  EXPECT_EQ(enabled, (std::vector<bool>{true, true, true, true, false, false, false}));
+  for (const auto& [id, camera] : results.cameras) EXPECT_EQ(camera->enabled(), enabled[id]) << id;
+  EXPECT_EQ(pipeline->getProcessReport().filesNotConnected,
+            (std::vector<std::string>{"IMG_4.JPG", "IMG_5.JPG", "IMG_6.JPG"}));
+  EXPECT_EQ(log.count(LogLevel::NOTICE, "Left out 3 file(s) that no matching features join to "
+                                        "the largest group of images: IMG_4.JPG, IMG_5.JPG, "
+                                        "IMG_6.JPG"),
+            1u);
+}
+
 TEST_F(BundleStage, aCaptureThatFailedToLoadKeepsItsNodeButNeedsNoCamera) {
   make(settings());
   GraphBuilderReturn& results = chain(4);

@@ -1,6 +1,7 @@
 // Survey folders with broken and foreign files beside the images: before any work the run says
 // what it uses and what it leaves out, each file once under its reason, and the map of the good
-// images is the map of the clean folder.
+// images is the map of the clean folder. Images that only the matching finds apart from the
+// survey are left out by the run, which names them.
 
 #include <algorithm>
 #include <cstdio>
@@ -9,10 +10,13 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <gdal_priv.h>
 
 #include "Meridane/pipeline/graphBuilding/GraphBuilderImpl.h"
 #include "Meridane/pipeline/scan/ImageUse.h"
@@ -71,6 +75,56 @@ struct Foreign {
                            "del Exif.GPSInfo.GPSLongitude", path}),
               0);
     return path;
+  }
+
+  // Two images that the GPS of brighton's captures `first` and `first + 1` puts inside the
+  // survey, whose pixels match nothing of brighton's: two overlapping crops of one field of
+  // noise, with the metadata of those captures a minute after the flight.
+  std::vector<std::string> noiseInside(std::size_t first) {
+    constexpr int kWidth = 4000;
+    constexpr int kHeight = 2250;
+    constexpr int kShift = 800;
+    constexpr int kFieldWidth = kWidth + kShift;
+    std::mt19937 random(7);
+    std::vector<std::uint8_t> field(static_cast<std::size_t>(kFieldWidth) * kHeight * 3);
+    for (std::uint8_t& value : field) value = static_cast<std::uint8_t>(random() & 0xff);
+    CPLSetConfigOption("GDAL_PAM_ENABLED", "NO");
+    GDALAllRegister();
+    std::vector<std::string> paths;
+    for (std::size_t k = 0; k < 2; ++k) {
+      const std::string stem = "unmatched" + std::to_string(k);
+      GDALDataset* crop = GetGDALDriverManager()->GetDriverByName("MEM")->Create(
+          "", kWidth, kHeight, 3, GDT_Byte, nullptr);
+      for (int band = 1; band <= 3; ++band) {
+        EXPECT_EQ(crop->GetRasterBand(band)->RasterIO(
+                      GF_Write, 0, 0, kWidth, kHeight,
+                      field.data() + static_cast<std::size_t>(band - 1) + k * kShift * 3, kWidth,
+                      kHeight, GDT_Byte, 3, kFieldWidth * 3, nullptr),
+                  CE_None);
+      }
+      const std::string path = copies.folder() + "/" + stem + ".JPG";
+      char** options = CSLSetNameValue(nullptr, "QUALITY", "90");
+      GDALDataset* written = GetGDALDriverManager()->GetDriverByName("JPEG")->CreateCopy(
+          path.c_str(), crop, false, options, nullptr, nullptr);
+      CSLDestroy(options);
+      EXPECT_NE(written, nullptr);
+      GDALClose(written);
+      GDALClose(crop);
+      // brighton's metadata, moved into the noise through an exiv2 sidecar of its name
+      const std::string source = copies.copy(t::brightonFiles()[first + k], stem + "-source.JPG");
+      EXPECT_EQ(t::runExiv2({"-ea", "-l", copies.folder(), source}), 0);
+      std::filesystem::rename(copies.folder() + "/" + stem + "-source.exv",
+                              copies.folder() + "/" + stem + ".exv");
+      std::filesystem::remove(source);
+      EXPECT_EQ(t::runExiv2({"-ia", "-l", copies.folder(), path}), 0);
+      EXPECT_EQ(t::runExiv2({"-M", "set Exif.Photo.DateTimeOriginal 2016:06:23 16:40:0" +
+                                       std::to_string(k),
+                             path}),
+                0);
+      std::filesystem::remove(copies.folder() + "/" + stem + ".exv");
+      paths.push_back(path);
+    }
+    return paths;
   }
 
   // Images of a camera that no database knows, taken at another time.
@@ -140,6 +194,12 @@ class MessyFolders : public ::testing::Test {
 
   // The orthomosaic of a standard run on the files, as bytes.
   std::string orthomosaicOf(const std::vector<std::string>& files, const std::string& name) {
+    runOf(files, name);
+    return bytesOf(folder.path().toStdString() + "/" + name + ".tif");
+  }
+
+  // A standard run on the files, writing <name>.tif; its report.
+  ProcessReport runOf(const std::vector<std::string>& files, const std::string& name) {
     Settings settings;
     settings.stitching.orthomosaicPath = folder.path().toStdString() + "/" + name + ".tif";
     settings.stitching.dsmPath = folder.path().toStdString() + "/" + name + "-dsm.tif";
@@ -150,7 +210,7 @@ class MessyFolders : public ::testing::Test {
     pipeline.addImagePaths(files, {});
     const t::RunOutcome outcome = t::runPipeline(pipeline);
     EXPECT_EQ(outcome.finalState, PipelineState::END) << outcome.error;
-    return bytesOf(settings.stitching.orthomosaicPath);
+    return pipeline.getProcessReport();
   }
 
   velmora::sys::file::UniqueTemporaryDir folder;
@@ -231,6 +291,18 @@ TEST_F(MessyFolders, theMapOfTheGoodImagesIsTheMapOfTheCleanFolder) {
   const std::string clean = orthomosaicOf(t::brightonFiles(), "clean");
   ASSERT_FALSE(clean.empty());
   EXPECT_TRUE(orthomosaicOf(with(t::brightonFiles(), broken), "messy") == clean);
+}
+
+// Two images inside the survey that match none of brighton's: the scan counts them used, as
+// their GPS puts them among the others, and the run leaves them out and names them.
+TEST_F(MessyFolders, imagesThatMatchingJoinsToNoneOfTheSurveyAreLeftOutAndNamed) {
+  Foreign foreign;
+  const std::vector<std::string> unmatched = foreign.noiseInside(9);
+  EXPECT_EQ(useOf(unmatched).filesUsed, 20u);
+  const ProcessReport report = runOf(with(t::brightonFiles(), unmatched), "unmatched");
+  std::vector<std::string> named = report.filesNotConnected;
+  std::sort(named.begin(), named.end());
+  EXPECT_EQ(named, unmatched);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The "Import details" sidebar of a scan: the errors when the scan found any,
 // else the image source, file statistics, acquisition and reflectance
 // targets, the buttons that add more images, and at the bottom the
-// processing settings and "Start processing". It reaches the scan through
+// processing settings and "Start processing". Images and folders dropped on
+// it are added to the scan. It reaches the scan through
 // `processing` (the project's processing service) and asks its host, by
 // signals, for the dialogs and file dialogs it opens.
 import QtQuick 2.15
@@ -89,6 +90,27 @@ Rectangle {
         font.family: fonts.regularFamilies
         font.pixelSize: 13
         wrapMode: Text.Wrap
+    }
+
+    DropArea {
+        id: dropArea
+        objectName: "importDetailsDropArea"
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        enabled: root.reportShown
+        onDropped: {
+            if (!drop.hasUrls || drop.urls.length === 0)
+                return
+            drop.acceptProposedAction()
+            root.filesChosen(drop.urls)
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        visible: dropArea.containsDrag
+        color: "transparent"
+        border.color: palette.primaryBlue
+        border.width: 2
     }
 
     Row {

@@ -179,14 +179,24 @@ TEST_F(ImportGeoTiffBackendTest, aSingleFloatBandAsksForTheTypeAndImportsAsEleva
   ASSERT_EQ(events.size(), 1);
   EXPECT_EQ(events[0].value("ACTION"), "cancel");
 
-  const auto result = run(source, ImageLayerType::DSM);
-  ASSERT_EQ(result.result, Code::SUCCESS);
-  EXPECT_EQ(layer->imageLayerType(), ImageLayerType::DSM);
-  EXPECT_EQ(layer->colorMapData()->mode(), application::ColorMode::TURBO);
-  EXPECT_EQ(bandChecksums(application::paths::dataFolder() + layer->fileName()),
-            bandChecksums(source));
-  // No side file without a text.
-  EXPECT_FALSE(QFile::exists(application::paths::dataFolder() + layer->fileName() + ".aux.xml"));
+  // Told its type, each edition makes it an elevation layer.
+  for (const bool quillon : {false, true}) {
+    SCOPED_TRACE(quillon ? "emergency edition" : "agriculture edition");
+    installEdition(quillon);
+    ASSERT_TRUE(application::paths::init());  // each edition keeps its own folders
+    ASSERT_TRUE(QDir().mkpath(application::paths::dataFolder()));
+    const auto result = run(source, ImageLayerType::DSM);
+    ASSERT_EQ(result.result, Code::SUCCESS);
+    EXPECT_EQ(layer->imageLayerType(), ImageLayerType::DSM);
+    EXPECT_EQ(layer->colorMapData()->mode(), application::ColorMode::TURBO);
+    EXPECT_EQ(bandChecksums(application::paths::dataFolder() + layer->fileName()),
+              bandChecksums(source));
+    // No side file without a text.
+    EXPECT_FALSE(QFile::exists(application::paths::dataFolder() + layer->fileName() + ".aux.xml"));
+    imageManager->removeImageCompletely(layer->id());
+    layer.reset();
+    backend.reset();
+  }
 }
 
 TEST_F(ImportGeoTiffBackendTest, refusedFilesFailAndLeaveNothingInTheDataFolder) {

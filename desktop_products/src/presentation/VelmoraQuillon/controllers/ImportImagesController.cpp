@@ -23,17 +23,24 @@ using Code = ImportGeoTiffBackend::ResultCode;
 
 constexpr const char* kPrefix = "ImportImagesController: ";
 
-// The bands the TIFF file itself holds (no alpha derived from a no-data value);
-// -1, with an error line, when it cannot be read. The user named the file, so
-// only the GeoTIFF driver may open it.
-int bandCount(const QString& path) {
+// What the TIFF file itself holds: its bands (no alpha derived from a no-data
+// value) and whether they are 32-bit floats. No bands, with an error line,
+// when it cannot be read. The user named the file, so only the GeoTIFF
+// driver may open it.
+struct TiffKind {
+  int bands = 0;
+  bool floating = false;
+};
+
+TiffKind kindOf(const QString& path) {
   using quarn::imageio::OpenMode;
   try {
     const quarn::imageio::TiffReader reader(path.toStdString(), true, OpenMode::USER_GEOTIFF);
-    return static_cast<int>(reader.bandsOriginal().size());
+    return {static_cast<int>(reader.bandsOriginal().size()),
+            reader.storageType() == quarn::image::StorageType::FLOAT32};
   } catch (const std::exception& error) {
     QUARN_LOG(LogLevel::ERROR) << "Failure while reading file's metadata.: " << error.what();
-    return -1;
+    return {};
   }
 }
 
@@ -80,12 +87,18 @@ void ImportImagesController::import(ImportImagesMode mode, const QList<QUrl>& ur
     importFilesOrFolder(urls);
     return;
   }
-  const int bands = bandCount(urls.first().toLocalFile());
-  if (bands >= 2) {
-    importGeoTiff(urls.first());
+  const TiffKind kind = kindOf(urls.first().toLocalFile());
+  if (kind.bands >= 2) {
+    importGeoTiff(urls.first(), application::ImageLayerType::INVALID);
     return;
   }
-  // One band, or no TIFF that can be read: either way no orthomosaic.
+  // One band of floats is how elevation models come, from this application
+  // and from others alike, whose files say nothing of the band's meaning.
+  if (kind.bands == 1 && kind.floating) {
+    importGeoTiff(urls.first(), application::ImageLayerType::DSM);
+    return;
+  }
+  // One band of another kind, or no TIFF that can be read: no map layer.
   NotificationService::instance()->showNotification(
       notification::Type::ALERT, notification::Code::FAILED_IMPORTING_ONE_BAND_IMAGE);
 }
@@ -103,7 +116,7 @@ void ImportImagesController::importFilesOrFolder(const QList<QUrl>& urls) {
   scan->importFilesOrFolder(urls, m_project->numLayers(), containedTypes);
 }
 
-void ImportImagesController::importGeoTiff(const QUrl& url) {
+void ImportImagesController::importGeoTiff(const QUrl& url, application::ImageLayerType type) {
   if (!m_project) {
     QUARN_LOG(LogLevel::WARNING) << kPrefix << "No project to import the GeoTIFF into.";
     return;
@@ -117,8 +130,7 @@ void ImportImagesController::importGeoTiff(const QUrl& url) {
       m_project->imageManager(), m_project->busyStateController(), m_project->projectId(), false);
   connect(m_geoTiffImporter.get(), &ImportGeoTiffBackend::finished, this,
           &ImportImagesController::onGeoTiffImported);
-  m_geoTiffImporter->importGeoTiff(url.toLocalFile(), m_project->layerNames(),
-                                   application::ImageLayerType::INVALID, QString());
+  m_geoTiffImporter->importGeoTiff(url.toLocalFile(), m_project->layerNames(), type, QString());
 }
 
 void ImportImagesController::onGeoTiffImported(

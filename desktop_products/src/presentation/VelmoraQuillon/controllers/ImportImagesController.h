@@ -38,14 +38,16 @@ class ImportImagesController : public QObject {
   void setProcessingService(ProcessingService* service);
 
   // Nothing for INVALID or no URLs; IMAGES and FOLDER start a scan, GEO_TIFF
-  // imports the first URL when it is a TIFF of two or more bands.
+  // imports the first URL when it is a TIFF of two or more bands (its type
+  // read from the file), or of one float band (an elevation model).
   Q_INVOKABLE void import(application::ImportImagesMode mode, const QList<QUrl>& urls);
   Q_INVOKABLE QStringList getNameFilters(application::ImportImagesMode mode) const;
 
   void importFilesOrFolder(const QList<QUrl>& urls);
   // Refused while an earlier import still runs: its task must not lose its
-  // importer.
-  void importGeoTiff(const QUrl& url);
+  // importer. INVALID reads the layer's type from the file.
+  void importGeoTiff(const QUrl& url,
+                     application::ImageLayerType type = application::ImageLayerType::INVALID);
 
  signals:
   void projectChanged();

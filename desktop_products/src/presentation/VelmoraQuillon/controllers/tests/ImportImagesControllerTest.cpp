@@ -1,6 +1,7 @@
 // The import page's controller: which imports it starts, the scan it hands
 // images and folders to, and the GeoTIFF imports that become layers, are
-// cancelled, refused while another runs, or refused as no orthomosaic.
+// cancelled, refused while another runs, or refused as no map layer; one float
+// band becomes an elevation layer.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "domain/core/entities/ProjectFactory.h"
 #include "domain/core/entities/tests/ProjectTestSupport.h"
 #include "domain/core/models/AbstractLayerItem.h"
+#include "domain/core/models/ImageLayerItem.h"
 #include "domain/core/models/LayersListModel.h"
 #include "domain/core/services/progress/ProgressService.h"
 #include "domain/import/ProcessingService.h"
@@ -115,12 +117,12 @@ class ImportImagesControllerTest : public core::testing::ProjectFixture {
     return waitForCount(changed, 1) && project->projectState() == state;
   }
 
-  // A one-band float GeoTIFF with a no-data value, as elevation models are.
-  QUrl elevationWithNoData() {
-    const QString path = sources.filePath("elevation.tif");
+  // A one-band GeoTIFF of `type` with a no-data value, as elevation models
+  // are when the type is a float.
+  QUrl oneBand(const QString& name, GDALDataType type) {
+    const QString path = sources.filePath(name);
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
-    GDALDataset* dataset =
-        driver->Create(path.toUtf8().constData(), 64, 64, 1, GDT_Float32, nullptr);
+    GDALDataset* dataset = driver->Create(path.toUtf8().constData(), 64, 64, 1, type, nullptr);
     EXPECT_NE(dataset, nullptr);
     if (dataset) {
       double transform[6] = {500000.0, 1.0, 0.0, 5700000.0, 0.0, -1.0};
@@ -128,7 +130,7 @@ class ImportImagesControllerTest : public core::testing::ProjectFixture {
       OGRSpatialReference utm;
       utm.importFromEPSG(32632);
       dataset->SetSpatialRef(&utm);
-      dataset->GetRasterBand(1)->SetNoDataValue(-9999.0);
+      dataset->GetRasterBand(1)->SetNoDataValue(type == GDT_Byte ? 0.0 : -9999.0);
       dataset->GetRasterBand(1)->Fill(12.5);
       GDALClose(dataset);
     }
@@ -279,7 +281,37 @@ TEST_F(ImportImagesControllerTest, imagesThatNameNothingEndTheScanOnTheImportPag
   EXPECT_EQ(project->numLayers(), 0);
 }
 
-TEST_F(ImportImagesControllerTest, filesThatAreNoOrthomosaicGiveTheOneBandAlert) {
+TEST_F(ImportImagesControllerTest, oneFloatBandBecomesAnElevationLayer) {
+  QUARN_SKIP_WITHOUT_SHARED_DATA();
+  answerViewports();
+  const struct {
+    const char* name;
+    QUrl url;
+    const char* layerName;
+  } cases[] = {
+      {"a surveyed DSM", sample("geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif", "dom1.tif"),
+       "dom1"},
+      {"floats with no-data", oneBand("elevation.tif", GDT_Float32), "elevation"}};
+  int layers = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    notices.clear();
+    project->setProjectState(ProjectState::IMPORT);
+    controller.import(ImportImagesMode::GEO_TIFF, {c.url});
+    ASSERT_TRUE(waitForState(ProjectState::DEFAULT));
+    ASSERT_EQ(project->numLayers(), ++layers);
+    const AbstractLayerItem* layer = project->selectedLayer();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->displayName(), c.layerName);
+    const auto* image = dynamic_cast<const ImageLayerItem*>(layer);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->imageLayerType(), application::ImageLayerType::DSM);
+    EXPECT_TRUE(noticesOf(notification::Code::FAILED_IMPORTING_ONE_BAND_IMAGE).empty());
+    settle();  // the finished importer goes
+  }
+}
+
+TEST_F(ImportImagesControllerTest, filesThatAreNoMapLayerGiveTheOneBandAlert) {
   QUARN_SKIP_WITHOUT_SHARED_DATA();
   struct Case {
     const char* name;
@@ -287,8 +319,7 @@ TEST_F(ImportImagesControllerTest, filesThatAreNoOrthomosaicGiveTheOneBandAlert)
     bool unreadable;
   };
   const Case cases[] = {
-      {"DSM", sample("geotiff-test-data/files/dom1_32_356_5699_1_nw_2020.tif", "dom1.tif"), false},
-      {"one band with no-data", elevationWithNoData(), false},
+      {"one band of bytes", oneBand("grey.tif", GDT_Byte), false},
       {"JPEG named .tif",
        sample("brighton-beach-dji/images/" + QDir(kBrighton).entryList({"*.JPG"}).first(),
               "photo.tif"),

@@ -10,9 +10,12 @@
 // and the application's services in `services` (ProjectView names them).
 // The page is made again when the project changes. A page asks for a dialog
 // by its signal dialogRequested(name, properties); the frame has the overlay
-// controller (among the services) open it.
+// controller (among the services) open it. A page asks for files by its
+// signal fileDialogRequested(folderMode, nameFilter); the frame's file
+// chooser answers with the page's filesChosen(urls) when the user accepts.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Dialogs 1.3
 import com.velmora.Backend 1.0
 
 Pane {
@@ -33,6 +36,12 @@ Pane {
     visible: width > 0
     padding: 0
     clip: true
+
+    // The folder that holds the file at `url`.
+    function folderOf(url) {
+        const text = String(url)
+        return text.substring(0, text.lastIndexOf("/"))
+    }
 
     onPagePathChanged: pageLoader.load()
     onProjectChanged: pageLoader.load()
@@ -77,6 +86,28 @@ Pane {
                 return
             }
             frame.services.overlayController.showDialog(frame.dialogs[dialog], properties)
+        }
+        function onFileDialogRequested(folderMode, nameFilter) {
+            fileChooser.selectFolder = folderMode
+            fileChooser.selectMultiple = !folderMode
+            fileChooser.nameFilters = folderMode || nameFilter === "" ? [] : [nameFilter]
+            fileChooser.open()
+        }
+    }
+
+    FileDialog {
+        id: fileChooser
+        objectName: "sidebarFileDialog"
+        title: selectFolder ? qsTr("Import folder") : qsTr("Import images")
+        // Starts in the folder last used for an import, and keeps the one
+        // chosen now.
+        folder: frame.services.settings ? frame.services.settings.lastFileImportPath : shortcuts.home
+        onAccepted: {
+            if (frame.services.settings)
+                frame.services.settings.lastFileImportPath = selectFolder ? fileUrl : frame.folderOf(fileUrls[0])
+            const page = pageLoader.item
+            if (page && typeof page.filesChosen === "function")
+                page.filesChosen(selectFolder ? [fileUrl] : fileUrls)
         }
     }
 }

@@ -1,6 +1,7 @@
 // "Import files": drone images, a folder of them, or a previously created
-// orthomosaic. One file dialog serves the three buttons; its name filters
-// come from the controller for the chosen mode.
+// orthomosaic or elevation model. One file dialog serves the three buttons;
+// its name filters come from the controller for the chosen mode. Images and
+// folders dropped on the page are scanned together.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
@@ -12,6 +13,9 @@ Rectangle {
     id: root
 
     required property Project project
+    // The application's settings service: the dialog starts in the folder
+    // last used for an import and keeps the one chosen now.
+    property QtObject settings: null
     // application::ImportImagesMode
     readonly property int imagesMode: 1
     readonly property int folderMode: 2
@@ -19,6 +23,11 @@ Rectangle {
     property int dialogMode: imagesMode
     readonly property alias controller: importController
 
+    // The folder that holds the file at `url`.
+    function folderOf(url) {
+        const text = String(url)
+        return text.substring(0, text.lastIndexOf("/"))
+    }
     // Opens the file dialog in `mode`.
     function choose(mode) {
         dialogMode = mode
@@ -51,8 +60,34 @@ Rectangle {
         selectFolder: root.dialogMode === root.folderMode
         selectMultiple: root.dialogMode === root.imagesMode
         nameFilters: importController.getNameFilters(root.dialogMode)
-        onAccepted: importController.import(root.dialogMode,
-                                            root.dialogMode === root.imagesMode ? fileUrls : [fileUrl])
+        folder: root.settings ? root.settings.lastFileImportPath : shortcuts.home
+        onAccepted: {
+            if (root.settings)
+                root.settings.lastFileImportPath = root.dialogMode === root.folderMode
+                        ? fileUrl : folderOf(root.dialogMode === root.imagesMode ? fileUrls[0] : fileUrl)
+            importController.import(root.dialogMode,
+                                    root.dialogMode === root.imagesMode ? fileUrls : [fileUrl])
+        }
+    }
+
+    DropArea {
+        id: dropArea
+        objectName: "importDropArea"
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onDropped: {
+            if (!drop.hasUrls || drop.urls.length === 0)
+                return
+            drop.acceptProposedAction()
+            importController.import(root.imagesMode, drop.urls)
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        visible: dropArea.containsDrag
+        color: "transparent"
+        border.color: colors.primaryBlue
+        border.width: 2
     }
 
     Column {
