@@ -17,6 +17,7 @@
 #include <QQuickWindow>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include "application/desktop_common/entities/UIApplication.h"
@@ -52,16 +53,18 @@ class JourneyTest : public ::testing::Test {
 };
 
 // Signs in as the service's account on the login page, applies the
-// localization and answers the start page's notices, until the dashboard
+// localization (after `chooseOnLocalizationPage`, when given, has worked the
+// page's controls) and answers the start page's notices, until the dashboard
 // lists the survey.
-void signIn(desktop::testing::Journey& journey);
+void signIn(desktop::testing::Journey& journey,
+            const std::function<void()>& chooseOnLocalizationPage = {});
 // Opens the survey from the dashboard and waits for its layers to be read.
 void openSurvey(desktop::testing::Journey& journey);
 // Back from the open project to the start page; an unfinished project is
 // discarded, as the question asks.
 void backToTheStartPage(desktop::testing::Journey& journey);
 // From the start page, as the edition offers it: the agriculture edition's
-// new-project card, or the emergency edition's "New map" and the
+// new-project card, or the other edition's "New map" and the
 // getting-started panel. The new project opens on its import page.
 void createAProject(desktop::testing::Journey& journey);
 // In the file chooser that the shown button `button` opens: `path` typed
