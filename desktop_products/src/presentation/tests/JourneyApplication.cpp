@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -214,6 +215,24 @@ void openSurvey(Journey& j) {
   // The work that opening started (reading the layers) ends.
   ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
   j.step("survey");
+}
+
+void chooseInTheFileChooser(Journey& j, const QString& button, const QString& path) {
+  ASSERT_TRUE(j.clickNamed(button));
+  QQuickWindow* chooser = desktop::testing::otherShownWindow(j.window());
+  ASSERT_NE(chooser, nullptr) << "no file chooser shown";
+  j.step("chooser", chooser);
+  QQuickItem* pathField = desktop::testing::findShown(
+      chooser->contentItem(), [](QQuickItem* item) { return item->inherits("QQuickTextInput"); });
+  ASSERT_TRUE(desktop::testing::typeInto(pathField, path));
+  j.step("chooser-path", chooser);
+  // The chooser goes with the page that opened it once the press accepts
+  // it: the release goes to it only if it stays.
+  const QPointer<QQuickWindow> shown(chooser);
+  QTest::keyPress(chooser, Qt::Key_Return);
+  if (shown) QTest::keyRelease(chooser, Qt::Key_Return);
+  ASSERT_TRUE(waitUntil([shown] { return !shown || !shown->isVisible(); }, 5000))
+      << "the chooser stays";
 }
 
 void closeWindowUntilItQuits(Journey& j) {

@@ -57,6 +57,10 @@ class JourneyTest : public ::testing::Test {
 void signIn(desktop::testing::Journey& journey);
 // Opens the survey from the dashboard and waits for its layers to be read.
 void openSurvey(desktop::testing::Journey& journey);
+// In the file chooser that the button named `button` opens: `path` typed
+// into the chooser's path field and accepted, as a user may.
+void chooseInTheFileChooser(desktop::testing::Journey& journey, const QString& button,
+                            const QString& path);
 // Closes the window, answering the closing question, until the application
 // quits.
 void closeWindowUntilItQuits(desktop::testing::Journey& journey);

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/models/tests/LayerModelFixtures.h"
@@ -77,6 +78,22 @@ TEST_F(SidebarControllersTest, leftSidebarShowsThePageOfEveryState) {
     EXPECT_EQ(left.sidebarContentPath(), expected.path);
     EXPECT_EQ(left.sidebarCollapsed(), state == ProjectState::INVALID);
   }
+}
+
+TEST_F(SidebarControllersTest, leftSidebarShowsTheBoundariesOnlyInTheAgricultureEdition) {
+  const auto boundaryPage = [](application::ProductId edition) {
+    Product::setInstance(std::make_unique<application::testing::TestEdition>(
+        QStringLiteral("Edition"), edition));
+    ProjectLeftSidebarController left;
+    left.updateContentFromProjectState(ProjectState::DEFAULT, ProjectState::BOUNDARY);
+    return Page{left.sidebarContent(), left.sidebarContentPath()};
+  };
+  const Page agriculture = boundaryPage(application::ProductId::VELMORAOSTREL);
+  const Page emergency = boundaryPage(application::ProductId::VELMORAQUILLON);
+  EXPECT_EQ(name(agriculture.content), name(SidebarContent::BOUNDARIES));
+  EXPECT_EQ(agriculture.path, "qrc:/Sidebar/LeftSidebar/Boundaries.qml");
+  EXPECT_EQ(name(emergency.content), name(SidebarContent::DEFAULT));
+  EXPECT_EQ(emergency.path, "");
 }
 
 TEST_F(SidebarControllersTest, leftSidebarFollowsTheProject) {

@@ -1,0 +1,152 @@
+// The open project's field boundaries and obstacles on one map, the selected
+// one highlighted, and the boundary being drawn or reshaped through the
+// project's boundary backend (agriculture edition): while its shape is
+// edited, a click on the map adds a corner (the first one starts the
+// boundary) and each corner is a handle that can be dragged. Outside those
+// moments the layer lets every mouse event through to the map.
+import QtQuick 2.15
+import QtQml 2.15
+import QtLocation 5.15
+import QtPositioning 5.15
+import com.velmora.Backend 1.0
+import com.velmora.Style 1.0
+import "qrc:/OstWidgets"
+
+Item {
+    id: overlay
+
+    property var map: null
+    property QtObject project: null
+    property real borderWidth: 2
+    property real fillAlpha: 0.25
+    property color obstacleColour: "#ffb300"
+
+    readonly property QtObject boundaries: project ? project.boundaryModel : null
+    readonly property QtObject backend: project ? project.boundaryBackend : null
+    readonly property QtObject edited: backend && backend.editingBoundary ? backend.editableBoundary : null
+    readonly property QtObject editedGeometry: edited ? edited.geometry : null
+    readonly property bool editingShape: editedGeometry !== null && backend.editingBoundaryGeometry
+    // A new boundary waits for its first corner.
+    readonly property bool waitingForStart: backend !== null && backend.addingBoundary && edited === null
+    readonly property var corners: editingShape && editor.selectedGeometry.perimeter
+                                   ? editor.selectedGeometry.perimeter : []
+
+    function colourOf(visualType) {
+        // geometry::VisualGeometryType OBSTACLE 4
+        return visualType === 4 ? overlay.obstacleColour : boundaryStyle.color
+    }
+    function fillOf(colour) {
+        return Qt.rgba(colour.r, colour.g, colour.b, overlay.fillAlpha)
+    }
+    // Where a coordinate is in the layer; the camera's arguments only make a
+    // binding follow the map as it moves.
+    function placeOf(coordinate, center, zoomLevel) {
+        const p = overlay.map.fromCoordinate(coordinate, false)
+        return overlay.map.mapToItem(overlay, p.x, p.y)
+    }
+    function coordinateAt(x, y) {
+        return overlay.map.toCoordinate(overlay.mapToItem(overlay.map, x, y), false)
+    }
+
+    DarkPalette { id: palette }
+    StyleBoundary { id: boundaryStyle }
+
+    EditableGeometryItemController {
+        id: editor
+        editableGeometryItem: overlay.editingShape ? overlay.editedGeometry : null
+        mapItemPicker: overlay.project ? overlay.project.mapItemPicker : null
+    }
+
+    Instantiator {
+        model: overlay.map ? overlay.boundaries : null
+        delegate: AnnotationAreaMarker {
+            required property var boundaryItem
+            required property var polygons
+            required property int visualType
+            required property bool dataItemAvailable
+            readonly property bool selected: overlay.boundaries.selectedBoundary === boundaryItem
+            readonly property bool beingEdited: selected && overlay.edited !== null
+                                                && !overlay.backend.addingBoundary
+            map: overlay.map
+            // Over the layers' images.
+            z: 2
+            visible: !beingEdited && dataItemAvailable
+            geoPolygons: polygons ? polygons : []
+            color: overlay.fillOf(overlay.colourOf(visualType))
+            filled: true
+            borderColor: overlay.colourOf(visualType)
+            borderWidth: overlay.borderWidth
+            highlighted: selected
+            highlightColor: palette.neutralLightest
+        }
+    }
+
+    // The working copy of the boundary being made or edited, above the others.
+    Loader {
+        active: overlay.map !== null && overlay.editedGeometry !== null
+        sourceComponent: AnnotationAreaMarker {
+            objectName: "editedBoundaryMarker"
+            map: overlay.map
+            z: 3
+            geoPolygons: overlay.editedGeometry ? overlay.editedGeometry.geoPolygons : []
+            color: overlay.fillOf(overlay.colourOf(overlay.editedGeometry ? overlay.editedGeometry.visualType : 0))
+            filled: true
+            borderColor: overlay.colourOf(overlay.editedGeometry ? overlay.editedGeometry.visualType : 0)
+            borderWidth: overlay.borderWidth
+            highlighted: true
+            highlightColor: palette.neutralLightest
+            editableIndex: overlay.editingShape ? editor.polygonIndex : -1
+        }
+    }
+
+    // Clicks add corners only while the shape is edited or a new boundary
+    // waits for its start; otherwise the map takes them.
+    MouseArea {
+        objectName: "boundaryDrawingArea"
+        anchors.fill: parent
+        enabled: overlay.map !== null && (overlay.waitingForStart
+                                         || (overlay.editingShape && overlay.backend.addingBoundary))
+        cursorShape: enabled ? Qt.CrossCursor : Qt.ArrowCursor
+        onClicked: {
+            const coordinate = overlay.coordinateAt(mouse.x, mouse.y)
+            if (overlay.waitingForStart)
+                overlay.backend.addBoundaryGeometry(coordinate)
+            else
+                editor.addPointToSelected(overlay.corners.length, coordinate)
+        }
+    }
+
+    // A handle on each corner of the edited part, dragged to move it.
+    Repeater {
+        model: overlay.corners.length
+        delegate: Rectangle {
+            id: handle
+            objectName: "boundaryCorner" + index
+            readonly property var corner: overlay.corners[index]
+            readonly property point place: overlay.map && corner
+                                           ? overlay.placeOf(corner, overlay.map.center, overlay.map.zoomLevel)
+                                           : Qt.point(-100, -100)
+            x: place.x - width / 2
+            y: place.y - height / 2
+            width: 14
+            height: 14
+            radius: 7
+            color: palette.neutralLightest
+            border.color: boundaryStyle.color
+            border.width: 2
+
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -4
+                cursorShape: Qt.SizeAllCursor
+                preventStealing: true
+                onPositionChanged: {
+                    if (!pressed)
+                        return
+                    const at = mapToItem(overlay, mouse.x, mouse.y)
+                    editor.movePointOfSelected(index, overlay.coordinateAt(at.x, at.y))
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,277 @@
+// The agriculture edition's trim journey through its real window, in process,
+// on the journey programs' set-up (JourneyApplication.h): the Brighton survey
+// in the signed-in user's record store.
+//
+// The user signs in, opens the survey, imports a GeoJSON boundary over the
+// middle of the orthomosaic on the boundaries page, draws another one on the
+// map, names and deletes it, trims the orthomosaic with the imported one on
+// the trimming page and shows the trimmed layer, working only the controls
+// shown. The trimmed raster must cover what GDAL's own cut gives
+// (gdalwarp -cutline -crop_to_cutline on a copy of the orthomosaic, with the
+// same polygon) within one pixel on every side.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QQuickItem>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+
+#include "domain/core/ApplicationPaths.h"
+#include "presentation/tests/JourneyApplication.h"
+
+namespace {
+
+using desktop::testing::Journey;
+using desktop::testing::waitUntil;
+using presentation::testing::facade;
+using presentation::testing::kOrthomosaicName;
+using presentation::testing::noticeTitle;
+using presentation::testing::state;
+using presentation::testing::window;
+
+constexpr int kTrimMs = 120000;
+const QString kBoundaryName = QStringLiteral("BrightonField");
+const QString kTrimmedName = kOrthomosaicName + QStringLiteral(" - ") + kBoundaryName;
+
+Journey& journey() {
+  static Journey instance(window(), QStringLiteral("trim-ostrel"));
+  return instance;
+}
+
+QTemporaryDir& workFolder() {
+  static QTemporaryDir folder;
+  return folder;
+}
+
+QString dataFolder() { return application::paths::dataFolder(); }
+
+QSet<QString> rastersInData() {
+  const QStringList names = QDir(dataFolder()).entryList({QStringLiteral("*.tif")}, QDir::Files);
+  return QSet<QString>(names.begin(), names.end());
+}
+
+// The survey's rasters before anything was trimmed.
+QSet<QString>& rastersBefore() {
+  static QSet<QString> rasters;
+  return rasters;
+}
+
+// Runs a GDAL tool; false, with a failure added, when it fails. Its standard
+// output goes to `output`.
+bool runTool(const QString& tool, const QStringList& arguments, QByteArray* output = nullptr) {
+  QProcess process;
+  process.start(tool, arguments);
+  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0) {
+    ADD_FAILURE() << tool.toStdString()
+                  << " failed: " << process.readAllStandardError().toStdString();
+    return false;
+  }
+  if (output) *output = process.readAllStandardOutput();
+  return true;
+}
+
+QJsonObject rasterInfo(const QString& path) {
+  QByteArray json;
+  runTool(QStringLiteral("gdalinfo"), {"-json", path}, &json);
+  return QJsonDocument::fromJson(json).object();
+}
+
+// The copy of the orthomosaic that GDAL reads, away from the storage folder.
+QString orthomosaicCopy() { return workFolder().filePath(QStringLiteral("orthomosaic.tif")); }
+QString boundaryFile() { return workFolder().filePath(kBoundaryName + QStringLiteral(".geojson")); }
+
+// A pentagon over the middle of the raster's footprint (WGS 84), written as
+// a GeoJSON file without a name, so that the import names it after the file.
+bool writeBoundaryOver(const QJsonObject& info) {
+  const QJsonArray ring =
+      info.value("wgs84Extent").toObject().value("coordinates").toArray().at(0).toArray();
+  if (ring.isEmpty()) return false;
+  double west = 180, east = -180, south = 90, north = -90;
+  for (const QJsonValue& point : ring) {
+    west = std::min(west, point[0].toDouble());
+    east = std::max(east, point[0].toDouble());
+    south = std::min(south, point[1].toDouble());
+    north = std::max(north, point[1].toDouble());
+  }
+  const auto at = [&](double x, double y) {
+    return QJsonArray{west + x * (east - west), south + y * (north - south)};
+  };
+  const QJsonArray pentagon{at(0.3, 0.25), at(0.7, 0.3),   at(0.75, 0.6),
+                            at(0.5, 0.75), at(0.25, 0.55), at(0.3, 0.25)};
+  const QJsonObject feature{
+      {"type", "Feature"},
+      {"properties", QJsonObject()},
+      {"geometry", QJsonObject{{"type", "Polygon"}, {"coordinates", QJsonArray{pentagon}}}}};
+  const QJsonObject collection{{"type", "FeatureCollection"}, {"features", QJsonArray{feature}}};
+  QFile file(boundaryFile());
+  return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(collection).toJson()) > 0;
+}
+
+// Left, top, right, bottom in the raster's own coordinates, and the pixel
+// size.
+struct Extent {
+  double left = 0, top = 0, right = 0, bottom = 0, pixelX = 0, pixelY = 0;
+};
+Extent extentOf(const QJsonObject& info) {
+  const QJsonArray transform = info.value("geoTransform").toArray();
+  const QJsonArray size = info.value("size").toArray();
+  Extent e;
+  e.pixelX = transform.at(1).toDouble();
+  e.pixelY = std::abs(transform.at(5).toDouble());
+  e.left = transform.at(0).toDouble();
+  e.top = transform.at(3).toDouble();
+  e.right = e.left + size.at(0).toDouble() * e.pixelX;
+  e.bottom = e.top - size.at(1).toDouble() * e.pixelY;
+  return e;
+}
+
+// Whether the check box of the trimming page's layer `name` is ticked.
+bool ticked(Journey& j, const QString& name) {
+  QQuickItem* box = j.named("trimLayer_" + name);
+  return box != nullptr && box->property("checked").toBool();
+}
+
+class TrimJourney : public presentation::testing::JourneyTest {};
+
+TEST_F(TrimJourney, b1_signsIn) { presentation::testing::signIn(journey()); }
+
+TEST_F(TrimJourney, b2_opensTheSurvey) {
+  presentation::testing::openSurvey(journey());
+  rastersBefore() = rastersInData();
+  ASSERT_FALSE(rastersBefore().isEmpty());
+}
+
+TEST_F(TrimJourney, b3_importsABoundaryFromAGeoJsonFile) {
+  Journey& j = journey();
+  ASSERT_TRUE(workFolder().isValid());
+  // The survey's orthomosaic is the raster that is not the elevation model.
+  QString orthomosaic;
+  for (const QString& name : rastersBefore()) {
+    if (name != QStringLiteral("brighton_dsm.tif")) orthomosaic = name;
+  }
+  ASSERT_FALSE(orthomosaic.isEmpty());
+  ASSERT_TRUE(QFile::copy(dataFolder() + orthomosaic, orthomosaicCopy()));
+  ASSERT_TRUE(writeBoundaryOver(rasterInfo(orthomosaicCopy())));
+
+  ASSERT_TRUE(j.clickNamed("boundariesButton"));
+  ASSERT_TRUE(j.waitForNamed("boundariesPage")) << state().toStdString();
+  EXPECT_EQ(state(), "BOUNDARY");
+  j.step("boundaries");
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::chooseInTheFileChooser(
+      j, QStringLiteral("importBoundaryButton"), boundaryFile()));
+  ASSERT_TRUE(j.waitForNamed("boundary_" + kBoundaryName, 10000))
+      << "notice \"" << noticeTitle().toStdString() << "\"";
+  EXPECT_EQ(noticeTitle(), QString());
+  j.step("boundary-imported");
+}
+
+TEST_F(TrimJourney, b3b_drawsABoundaryOnTheMapThenDeletesIt) {
+  Journey& j = journey();
+  ASSERT_TRUE(j.clickNamed("drawBoundaryButton"));
+  ASSERT_TRUE(j.waitForNamed("boundaryDrawingArea", 5000)) << "the map takes no corners";
+  QQuickItem* area = j.named("boundaryDrawingArea");
+  const qreal w = area->width(), h = area->height();
+  for (const QPointF& corner :
+       {QPointF(0.35 * w, 0.3 * h), QPointF(0.65 * w, 0.35 * h), QPointF(0.5 * w, 0.7 * h)}) {
+    ASSERT_TRUE(desktop::testing::clickOn(area, corner));
+    QTest::qWait(100);
+  }
+  ASSERT_TRUE(j.waitForNamed("boundaryCorner2", 5000)) << "three corners drawn";
+  j.step("boundary-drawn");
+  QQuickItem* done = j.named("boundaryGeometryDoneButton");
+  ASSERT_NE(done, nullptr);
+  ASSERT_TRUE(waitUntil([done] { return done->isEnabled(); }, 3000)) << "the triangle is valid";
+  ASSERT_TRUE(j.clickNamed("boundaryGeometryDoneButton"));
+  ASSERT_TRUE(j.waitForNamed("boundaryNameField", 5000));
+  ASSERT_TRUE(j.typeInto("boundaryNameField", QStringLiteral("Dune")));
+  ASSERT_TRUE(j.clickNamed("boundarySaveButton"));
+  ASSERT_TRUE(j.waitForNamed("boundary_Dune", 5000))
+      << "notice \"" << noticeTitle().toStdString() << "\"";
+  j.step("boundary-saved");
+
+  QQuickItem* entry = j.named("boundary_Dune");
+  ASSERT_TRUE(desktop::testing::clickOn(
+      desktop::testing::findShownNamed(entry, QStringLiteral("deleteBoundaryButton"))));
+  ASSERT_TRUE(waitUntil([] { return !noticeTitle().isEmpty(); }, 5000)) << "no question asked";
+  j.step("delete-question");
+  ASSERT_TRUE(j.clickText(QStringLiteral("Yes")));
+  ASSERT_TRUE(waitUntil([&] { return j.named("boundary_Dune") == nullptr; }, 5000));
+  EXPECT_NE(j.named("boundary_" + kBoundaryName), nullptr);
+  j.step("boundary-deleted");
+}
+
+TEST_F(TrimJourney, b4_trimsTheOrthomosaicAndShowsTheTrimmedLayer) {
+  Journey& j = journey();
+  ASSERT_TRUE(j.clickNamed("trimLayersButton"));
+  ASSERT_TRUE(j.waitForNamed("trimLayersPage")) << state().toStdString();
+  EXPECT_EQ(state(), "TRIM");
+  QQuickItem* choice = j.named("trimBoundaryChoice");
+  ASSERT_NE(choice, nullptr);
+  EXPECT_EQ(choice->property("displayText").toString(), kBoundaryName);
+  // The orthomosaic alone.
+  ASSERT_TRUE(j.waitForNamed("trimLayer_" + kOrthomosaicName)) << "the boundary covers it";
+  if (!ticked(j, kOrthomosaicName)) ASSERT_TRUE(j.clickNamed("trimLayer_" + kOrthomosaicName));
+  const QString elevation = presentation::testing::kElevationName;
+  if (ticked(j, elevation)) ASSERT_TRUE(j.clickNamed("trimLayer_" + elevation));
+  ASSERT_TRUE(ticked(j, kOrthomosaicName));
+  j.step("trim-page");
+
+  ASSERT_TRUE(j.clickNamed("trimButton"));
+  ASSERT_TRUE(waitUntil([] { return state() == "BOUNDARY" || !noticeTitle().isEmpty(); }, kTrimMs))
+      << "the trim did not end";
+  ASSERT_EQ(noticeTitle(), QString()) << "the trim failed";
+  ASSERT_TRUE(j.waitForNamed("boundariesPage"));
+  ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }, 10000));
+
+  ASSERT_TRUE(j.clickNamed("layersButton"));
+  ASSERT_TRUE(j.waitForText(kTrimmedName, 10000)) << "the trimmed layer is not listed";
+  j.step("trimmed-layer-listed");
+  ASSERT_TRUE(j.clickText(kTrimmedName));
+  QTest::qWait(500);
+  if (j.named("layerList")) j.press(Qt::Key_Escape);
+  ASSERT_TRUE(waitUntil([] { return !facade()->progressBackend()->isVisible(); }));
+  QTest::qWait(500);
+  j.step("trimmed-layer-shown");
+}
+
+TEST_F(TrimJourney, b5_theTrimmedRasterIsGdalsCutWithinOnePixel) {
+  const QSet<QString> made = rastersInData() - rastersBefore();
+  ASSERT_EQ(made.size(), 1) << "one raster trimmed";
+  const Extent trimmed = extentOf(rasterInfo(dataFolder() + *made.begin()));
+
+  // At the source's resolution, which gdalwarp would otherwise choose anew.
+  const Extent source = extentOf(rasterInfo(orthomosaicCopy()));
+  const QString warped = workFolder().filePath(QStringLiteral("warped.tif"));
+  ASSERT_TRUE(runTool(QStringLiteral("gdalwarp"),
+                      {"-q", "-cutline", boundaryFile(), "-crop_to_cutline", "-tr",
+                       QString::number(source.pixelX, 'g', 17),
+                       QString::number(source.pixelY, 'g', 17), orthomosaicCopy(), warped}));
+  const Extent expected = extentOf(rasterInfo(warped));
+  ASSERT_GT(expected.pixelX, 0);
+  EXPECT_NEAR(trimmed.pixelX, expected.pixelX, expected.pixelX * 1e-6);
+  EXPECT_NEAR(trimmed.left, expected.left, expected.pixelX);
+  EXPECT_NEAR(trimmed.right, expected.right, expected.pixelX);
+  EXPECT_NEAR(trimmed.top, expected.top, expected.pixelY);
+  EXPECT_NEAR(trimmed.bottom, expected.bottom, expected.pixelY);
+}
+
+TEST_F(TrimJourney, b6_closingTheWindowQuits) {
+  presentation::testing::closeWindowUntilItQuits(journey());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return presentation::testing::runJourneyProgram(argc, argv, true);
+}
