@@ -4,11 +4,11 @@
 //
 // The user signs in, opens the survey, imports a GeoJSON boundary over the
 // middle of the orthomosaic on the boundaries page, draws another one on the
-// map, names and deletes it, trims the orthomosaic with the imported one on
-// the trimming page and shows the trimmed layer, working only the controls
-// shown. The trimmed raster must cover what GDAL's own cut gives
-// (gdalwarp -cutline -crop_to_cutline on a copy of the orthomosaic, with the
-// same polygon) within one pixel on every side.
+// map, names and deletes it, sees a file without areas refused, exports the
+// boundary to a GeoJSON file, trims the orthomosaic with it on the trimming
+// page and shows the trimmed layer, working only the controls shown. The trimmed raster must cover
+// what GDAL's own cut gives (gdalwarp -cutline -crop_to_cutline on a copy of the orthomosaic, with
+// the same polygon) within one pixel on every side.
 
 #include <gtest/gtest.h>
 
@@ -176,6 +176,24 @@ TEST_F(TrimJourney, b3_importsABoundaryFromAGeoJsonFile) {
   j.step("boundary-imported");
 }
 
+TEST_F(TrimJourney, b3a_aFileWithoutAreasIsRefusedWithANotice) {
+  Journey& j = journey();
+  const QString lines = workFolder().filePath(QStringLiteral("paths.geojson"));
+  QFile file(lines);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{},
+      "geometry":{"type":"LineString","coordinates":[[-0.14,50.82],[-0.13,50.83]]}}]})");
+  file.close();
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::chooseInTheFileChooser(
+      j, QStringLiteral("importBoundaryButton"), lines));
+  ASSERT_TRUE(waitUntil([] { return !noticeTitle().isEmpty(); }, 5000)) << "no notice";
+  j.step("no-areas-notice");
+  ASSERT_TRUE(j.clickNamed("notificationButton0"));
+  ASSERT_TRUE(waitUntil([] { return noticeTitle().isEmpty(); }, 5000));
+  EXPECT_NE(j.named("boundary_" + kBoundaryName), nullptr) << "the stored boundary stays";
+  EXPECT_EQ(j.named("boundary_paths"), nullptr);
+}
+
 TEST_F(TrimJourney, b3b_drawsABoundaryOnTheMapThenDeletesIt) {
   Journey& j = journey();
   ASSERT_TRUE(j.clickNamed("drawBoundaryButton"));
@@ -211,8 +229,35 @@ TEST_F(TrimJourney, b3b_drawsABoundaryOnTheMapThenDeletesIt) {
   j.step("boundary-deleted");
 }
 
+TEST_F(TrimJourney, b3c_exportsTheBoundaryToAGeoJsonFile) {
+  Journey& j = journey();
+  ASSERT_TRUE(j.clickNamed("exportButton"));
+  ASSERT_TRUE(j.waitForNamed("exportMenuBoundaries"));
+  ASSERT_TRUE(j.clickNamed("exportMenuBoundaries"));
+  ASSERT_TRUE(j.waitForNamed("exportBoundariesOptions"));
+  ASSERT_TRUE(j.clickNamed("exportBoundariesCheck0"));
+  ASSERT_TRUE(j.clickNamed("boundariesFormat"));
+  ASSERT_TRUE(j.waitForText(QStringLiteral("GeoJSON"), 5000));
+  ASSERT_TRUE(j.clickText(QStringLiteral("GeoJSON")));
+  j.step("boundary-export");
+  const QString exported = workFolder().filePath(QStringLiteral("exported"));
+  ASSERT_NO_FATAL_FAILURE(presentation::testing::chooseInTheFileChooser(
+      j, QStringLiteral("boundariesExport"), exported));
+  ASSERT_TRUE(waitUntil([] { return state() == "DEFAULT" || !noticeTitle().isEmpty(); }, 10000));
+  ASSERT_EQ(noticeTitle(), QString());
+  QFile file(exported + QStringLiteral(".geojson"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "nothing written";
+  const QJsonArray features =
+      QJsonDocument::fromJson(file.readAll()).object()["features"].toArray();
+  ASSERT_EQ(features.size(), 1);
+  EXPECT_EQ(features[0].toObject()["properties"].toObject()["name"].toString(), kBoundaryName);
+  EXPECT_EQ(features[0].toObject()["geometry"].toObject()["type"].toString(), "Polygon");
+}
+
 TEST_F(TrimJourney, b4_trimsTheOrthomosaicAndShowsTheTrimmedLayer) {
   Journey& j = journey();
+  ASSERT_TRUE(j.clickNamed("boundariesButton"));
+  ASSERT_TRUE(j.waitForNamed("boundariesPage")) << state().toStdString();
   ASSERT_TRUE(j.clickNamed("trimLayersButton"));
   ASSERT_TRUE(j.waitForNamed("trimLayersPage")) << state().toStdString();
   EXPECT_EQ(state(), "TRIM");

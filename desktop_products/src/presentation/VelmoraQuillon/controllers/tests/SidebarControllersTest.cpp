@@ -80,20 +80,29 @@ TEST_F(SidebarControllersTest, leftSidebarShowsThePageOfEveryState) {
   }
 }
 
-TEST_F(SidebarControllersTest, leftSidebarShowsTheBoundariesOnlyInTheAgricultureEdition) {
-  const auto boundaryPage = [](application::ProductId edition) {
+TEST_F(SidebarControllersTest, theBoundaryPagesAreOnlyInTheAgricultureEdition) {
+  struct Pages {
+    Page boundaries;
+    QString boundaryExport;
+  };
+  const auto pagesOf = [](application::ProductId edition) {
     Product::setInstance(std::make_unique<application::testing::TestEdition>(
         QStringLiteral("Edition"), edition));
     ProjectLeftSidebarController left;
     left.updateContentFromProjectState(ProjectState::DEFAULT, ProjectState::BOUNDARY);
-    return Page{left.sidebarContent(), left.sidebarContentPath()};
+    ProjectRightSidebarController right;
+    right.setSidebarContent(SidebarContent::EXPORT_BOUNDARIES_OPTIONS);
+    return Pages{{left.sidebarContent(), left.sidebarContentPath()}, right.sidebarContentPath()};
   };
-  const Page agriculture = boundaryPage(application::ProductId::VELMORAOSTREL);
-  const Page emergency = boundaryPage(application::ProductId::VELMORAQUILLON);
-  EXPECT_EQ(name(agriculture.content), name(SidebarContent::BOUNDARIES));
-  EXPECT_EQ(agriculture.path, "qrc:/Sidebar/LeftSidebar/Boundaries.qml");
-  EXPECT_EQ(name(emergency.content), name(SidebarContent::DEFAULT));
-  EXPECT_EQ(emergency.path, "");
+  const Pages agriculture = pagesOf(application::ProductId::VELMORAOSTREL);
+  const Pages emergency = pagesOf(application::ProductId::VELMORAQUILLON);
+  EXPECT_EQ(name(agriculture.boundaries.content), name(SidebarContent::BOUNDARIES));
+  EXPECT_EQ(agriculture.boundaries.path, "qrc:/Sidebar/LeftSidebar/Boundaries.qml");
+  EXPECT_EQ(agriculture.boundaryExport,
+            "qrc:/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml");
+  EXPECT_EQ(name(emergency.boundaries.content), name(SidebarContent::DEFAULT));
+  EXPECT_EQ(emergency.boundaries.path, "");
+  EXPECT_EQ(emergency.boundaryExport, "");
 }
 
 TEST_F(SidebarControllersTest, leftSidebarFollowsTheProject) {
