@@ -4,7 +4,7 @@
 //
 // The user signs in, opens the survey, imports a GeoJSON boundary over the
 // middle of the orthomosaic on the boundaries page, draws another one on the
-// map, names and deletes it, sees a file without areas refused, exports the
+// map, names, reshapes, renames and deletes it, sees a file without areas refused, exports the
 // boundary to a GeoJSON file, trims the orthomosaic with it on the trimming
 // page and shows the trimmed layer, working only the controls shown. The trimmed raster must cover
 // what GDAL's own cut gives (gdalwarp -cutline -crop_to_cutline on a copy of the orthomosaic, with
@@ -218,13 +218,48 @@ TEST_F(TrimJourney, b3b_drawsABoundaryOnTheMapThenDeletesIt) {
       << "notice \"" << noticeTitle().toStdString() << "\"";
   j.step("boundary-saved");
 
-  QQuickItem* entry = j.named("boundary_Dune");
+  // Reshaped: a corner dragged, then renamed and saved.
+  ASSERT_TRUE(desktop::testing::clickOn(desktop::testing::findShownNamed(
+      j.named("boundary_Dune"), QStringLiteral("editBoundaryButton"))));
+  ASSERT_TRUE(j.waitForNamed("boundaryShapeButton", 5000));
+  ASSERT_TRUE(j.clickNamed("boundaryShapeButton"));
+  ASSERT_TRUE(j.waitForNamed("boundaryCorner2", 5000)) << "no corner handles";
+  QQuickItem* corner = j.named("boundaryCorner2");
+  const QPoint from =
+      corner->mapToScene(QPointF(corner->width() / 2, corner->height() / 2)).toPoint();
+  const QPoint to = from + QPoint(0, 60);
+  QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, from);
+  for (int step = 1; step <= 6; ++step) {
+    QTest::mouseMove(window(), from + (to - from) * step / 6);
+    QTest::qWait(20);
+  }
+  QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, to);
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        QQuickItem* moved = j.named("boundaryCorner2");
+        return moved &&
+               (moved->mapToScene(QPointF(moved->width() / 2, moved->height() / 2)).toPoint() - to)
+                       .manhattanLength() <= 4;
+      },
+      3000))
+      << "the corner did not follow the drag";
+  j.step("boundary-reshaped");
+  ASSERT_TRUE(j.clickNamed("boundaryGeometryDoneButton"));
+  ASSERT_TRUE(j.waitForNamed("boundaryNameField", 5000));
+  ASSERT_TRUE(j.typeInto("boundaryNameField", QStringLiteral("Dune east")));
+  ASSERT_TRUE(j.clickNamed("boundarySaveButton"));
+  ASSERT_TRUE(j.waitForNamed("boundary_Dune east", 5000))
+      << "notice \"" << noticeTitle().toStdString() << "\"";
+  EXPECT_EQ(j.named("boundary_Dune"), nullptr);
+  j.step("boundary-renamed");
+
+  QQuickItem* entry = j.named("boundary_Dune east");
   ASSERT_TRUE(desktop::testing::clickOn(
       desktop::testing::findShownNamed(entry, QStringLiteral("deleteBoundaryButton"))));
   ASSERT_TRUE(waitUntil([] { return !noticeTitle().isEmpty(); }, 5000)) << "no question asked";
   j.step("delete-question");
   ASSERT_TRUE(j.clickText(QStringLiteral("Yes")));
-  ASSERT_TRUE(waitUntil([&] { return j.named("boundary_Dune") == nullptr; }, 5000));
+  ASSERT_TRUE(waitUntil([&] { return j.named("boundary_Dune east") == nullptr; }, 5000));
   EXPECT_NE(j.named("boundary_" + kBoundaryName), nullptr);
   j.step("boundary-deleted");
 }
