@@ -4,8 +4,8 @@
 //
 // The user signs in, opens the survey, imports a GeoJSON boundary over the
 // middle of the orthomosaic on the boundaries page, draws another one on the
-// map, names, reshapes, renames and deletes it, sees a file without areas refused, exports the
-// boundary to a GeoJSON file, trims the orthomosaic with it on the trimming
+// map, names it, reshapes it, cuts a hole in it, renames and deletes it, sees a file without areas
+// refused, exports the boundary to a GeoJSON file, trims the orthomosaic with it on the trimming
 // page and shows the trimmed layer, working only the controls shown. The trimmed raster must cover
 // what GDAL's own cut gives (gdalwarp -cutline -crop_to_cutline on a copy of the orthomosaic, with
 // the same polygon) within one pixel on every side.
@@ -142,6 +142,13 @@ bool ticked(Journey& j, const QString& name) {
   return box != nullptr && box->property("checked").toBool();
 }
 
+// The form of the boundary's name has just replaced the drawing hint: the
+// page settles before its button is pressed.
+bool saveTheBoundary(Journey& j) {
+  QTest::qWait(300);
+  return j.clickNamed("boundarySaveButton");
+}
+
 class TrimJourney : public presentation::testing::JourneyTest {};
 
 TEST_F(TrimJourney, b1_signsIn) { presentation::testing::signIn(journey()); }
@@ -213,7 +220,7 @@ TEST_F(TrimJourney, b3b_drawsABoundaryOnTheMapThenDeletesIt) {
   ASSERT_TRUE(j.clickNamed("boundaryGeometryDoneButton"));
   ASSERT_TRUE(j.waitForNamed("boundaryNameField", 5000));
   ASSERT_TRUE(j.typeInto("boundaryNameField", QStringLiteral("Dune")));
-  ASSERT_TRUE(j.clickNamed("boundarySaveButton"));
+  ASSERT_TRUE(saveTheBoundary(j));
   ASSERT_TRUE(j.waitForNamed("boundary_Dune", 5000))
       << "notice \"" << noticeTitle().toStdString() << "\"";
   j.step("boundary-saved");
@@ -244,10 +251,27 @@ TEST_F(TrimJourney, b3b_drawsABoundaryOnTheMapThenDeletesIt) {
       3000))
       << "the corner did not follow the drag";
   j.step("boundary-reshaped");
+  // A hole in the middle, corner by corner; accepting it keeps it selected.
+  ASSERT_TRUE(j.clickNamed("addBoundaryHoleButton"));
+  for (const QPointF& c :
+       {QPointF(0.47 * w, 0.44 * h), QPointF(0.53 * w, 0.44 * h), QPointF(0.5 * w, 0.52 * h)}) {
+    ASSERT_TRUE(desktop::testing::clickOn(area, c));
+    QTest::qWait(100);
+  }
+  ASSERT_TRUE(waitUntil([done] { return done->isEnabled(); }, 3000)) << "the hole is valid";
+  ASSERT_TRUE(j.clickNamed("boundaryGeometryDoneButton"));
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        QQuickItem* remove = j.named("removeBoundaryPartButton");
+        return remove && remove->property("text").toString() == QStringLiteral("Remove hole");
+      },
+      3000))
+      << "the hole is not selected";
+  j.step("boundary-hole");
   ASSERT_TRUE(j.clickNamed("boundaryGeometryDoneButton"));
   ASSERT_TRUE(j.waitForNamed("boundaryNameField", 5000));
   ASSERT_TRUE(j.typeInto("boundaryNameField", QStringLiteral("Dune east")));
-  ASSERT_TRUE(j.clickNamed("boundarySaveButton"));
+  ASSERT_TRUE(saveTheBoundary(j));
   ASSERT_TRUE(j.waitForNamed("boundary_Dune east", 5000))
       << "notice \"" << noticeTitle().toStdString() << "\"";
   EXPECT_EQ(j.named("boundary_Dune"), nullptr);

@@ -1,10 +1,15 @@
 // The open project's field boundaries and obstacles on one map, the selected
 // one highlighted, and the boundary being drawn or reshaped through the
-// project's boundary backend (agriculture edition): while its shape is
-// edited, a click on the map adds a corner (the first one starts the
-// boundary) and each corner is a handle that can be dragged. Outside those
-// moments the layer lets every mouse event through to the map.
+// project's boundary backend (agriculture edition). While its shape is
+// edited, each corner of the selected part is a handle that can be dragged,
+// and a toolbar above the part accepts or cancels the shape, adds a part or
+// a hole (boundaries only) and removes the selected one. A click on the map
+// adds a corner to a new boundary (the first one starts it) or to a part or
+// hole being added, and otherwise selects the part or hole under it (the
+// project's map item picker decides). Outside those moments the layer lets
+// every mouse event through to the map.
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtQml 2.15
 import QtLocation 5.15
 import QtPositioning 5.15
@@ -28,6 +33,9 @@ Item {
     readonly property bool editingShape: editedGeometry !== null && backend.editingBoundaryGeometry
     // A new boundary waits for its first corner.
     readonly property bool waitingForStart: backend !== null && backend.addingBoundary && edited === null
+    // Whether the part under edit is valid as the map item draws it.
+    readonly property bool editedPartValid: editedLoader.item === null || editedLoader.item.editableIndex < 0
+                                            || editedLoader.item.isValid
     readonly property var corners: editingShape && editor.selectedGeometry.perimeter
                                    ? editor.selectedGeometry.perimeter : []
 
@@ -83,6 +91,7 @@ Item {
 
     // The working copy of the boundary being made or edited, above the others.
     Loader {
+        id: editedLoader
         active: overlay.map !== null && overlay.editedGeometry !== null
         sourceComponent: AnnotationAreaMarker {
             objectName: "editedBoundaryMarker"
@@ -99,20 +108,21 @@ Item {
         }
     }
 
-    // Clicks add corners only while the shape is edited or a new boundary
-    // waits for its start; otherwise the map takes them.
+    // While the shape is edited the map's clicks are the editor's.
     MouseArea {
         objectName: "boundaryDrawingArea"
         anchors.fill: parent
-        enabled: overlay.map !== null && (overlay.waitingForStart
-                                         || (overlay.editingShape && overlay.backend.addingBoundary))
+        enabled: overlay.map !== null && (overlay.waitingForStart || overlay.editingShape)
         cursorShape: enabled ? Qt.CrossCursor : Qt.ArrowCursor
         onClicked: {
             const coordinate = overlay.coordinateAt(mouse.x, mouse.y)
             if (overlay.waitingForStart)
                 overlay.backend.addBoundaryGeometry(coordinate)
-            else
+            else if (overlay.backend.addingBoundary && !editor.addPolygonOrHoleState)
                 editor.addPointToSelected(overlay.corners.length, coordinate)
+            else if (overlay.project.mapItemPicker)
+                // application::MapPosition LEFT 0, Qt.LeftButton 1
+                overlay.project.mapItemPicker.processClick(0, overlay.map.zoomLevel, coordinate, 1)
         }
     }
 
@@ -146,6 +156,70 @@ Item {
                     const at = mapToItem(overlay, mouse.x, mouse.y)
                     editor.movePointOfSelected(index, overlay.coordinateAt(at.x, at.y))
                 }
+            }
+        }
+    }
+
+    // The shape's tools, above the highest corner of the selected part.
+    Row {
+        id: tools
+        objectName: "boundaryEditingTools"
+        readonly property QtObject settings: editor.editingToolsSettings
+        readonly property bool anchored: overlay.map !== null && settings.anchorCoordinate.isValid
+        readonly property point anchor: anchored
+                                        ? overlay.placeOf(settings.anchorCoordinate, overlay.map.center,
+                                                          overlay.map.zoomLevel)
+                                        : Qt.point(overlay.width / 2, height + 24)
+        visible: overlay.editingShape
+        x: Math.max(4, Math.min(overlay.width - width - 4, anchor.x - width / 2))
+        y: Math.max(4, Math.min(overlay.height - height - 4, anchor.y - height - 16))
+        spacing: 4
+
+        Button {
+            objectName: "boundaryGeometryCancelButton"
+            text: qsTr("Cancel")
+            onClicked: {
+                if (editor.addPolygonOrHoleState) {
+                    editor.exitAddingState()
+                    editor.removeSelected()
+                } else {
+                    overlay.backend.editGeometryCancel()
+                }
+            }
+        }
+        Button {
+            objectName: "addBoundaryPartButton"
+            text: qsTr("Add part")
+            visible: !editor.addPolygonOrHoleState
+            enabled: tools.settings.addingSubPolygonEnabled && overlay.editedPartValid
+            // application::PolygonAddingState ADDING_SUBPOLYGON 1
+            onClicked: editor.enterAddingState(1)
+        }
+        Button {
+            objectName: "addBoundaryHoleButton"
+            text: qsTr("Add hole")
+            visible: !editor.addPolygonOrHoleState && tools.settings.addingHoleVisible
+            enabled: tools.settings.addingHoleEnabled && overlay.editedPartValid
+            // application::PolygonAddingState ADDING_HOLE 2
+            onClicked: editor.enterAddingState(2)
+        }
+        Button {
+            objectName: "removeBoundaryPartButton"
+            text: editor.editingHoles ? qsTr("Remove hole") : qsTr("Remove part")
+            visible: tools.settings.removingSelectedVisible
+            enabled: tools.settings.removingSelectedEnabled
+            onClicked: editor.removeSelected()
+        }
+        Button {
+            objectName: "boundaryGeometryDoneButton"
+            text: qsTr("Done")
+            highlighted: true
+            enabled: tools.settings.acceptButtonEnabled && overlay.editedPartValid
+            onClicked: {
+                if (editor.addPolygonOrHoleState)
+                    editor.exitAddingState()
+                else
+                    overlay.backend.editGeometryFinish()
             }
         }
     }

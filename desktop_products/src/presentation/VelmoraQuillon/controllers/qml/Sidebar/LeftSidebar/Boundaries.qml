@@ -91,31 +91,12 @@ Pane {
             }
         }
 
-        // Drawing or reshaping: the map takes the clicks.
-        ColumnLayout {
+        // Drawing or reshaping: the map takes the clicks, its toolbar the rest.
+        Label {
             Layout.fillWidth: true
             visible: page.backend !== null && page.backend.editingBoundaryGeometry
-            Label {
-                Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                text: qsTr("Click on the map to add corners; drag a corner to move it.")
-            }
-            RowLayout {
-                Button {
-                    objectName: "boundaryGeometryCancelButton"
-                    text: qsTr("Cancel")
-                    onClicked: page.backend.editGeometryCancel()
-                }
-                Button {
-                    objectName: "boundaryGeometryDoneButton"
-                    text: qsTr("Done")
-                    highlighted: true
-                    enabled: page.backend !== null && page.backend.editableBoundary !== null
-                             && page.backend.editableBoundary.geometry !== null
-                             && page.backend.editableBoundary.geometry.valid
-                    onClicked: page.backend.editGeometryFinish()
-                }
-            }
+            wrapMode: Text.Wrap
+            text: qsTr("Click on the map to add corners and drag a corner to move it. Click a part or a hole to select it; the tools above it add, remove or accept.")
         }
         Label {
             Layout.fillWidth: true
