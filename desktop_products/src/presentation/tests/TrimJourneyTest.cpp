@@ -2,13 +2,16 @@
 // on the journey programs' set-up (JourneyApplication.h): the Brighton survey
 // in the signed-in user's record store.
 //
-// The user signs in, opens the survey, imports a GeoJSON boundary over the
-// middle of the orthomosaic on the boundaries page, draws another one on the
-// map, names it, reshapes it, cuts a hole in it, renames and deletes it, sees a file without areas
-// refused, exports the boundary to a GeoJSON file, trims the orthomosaic with it on the trimming
-// page and shows the trimmed layer, working only the controls shown. The trimmed raster must cover
-// what GDAL's own cut gives (gdalwarp -cutline -crop_to_cutline on a copy of the orthomosaic, with
-// the same polygon) within one pixel on every side.
+// The user signs in, opens the survey and, on the boundaries page, imports a
+// GeoJSON boundary over the middle of the orthomosaic, sees a file without
+// areas refused, draws another boundary on the map, names it, reshapes it,
+// cuts a hole in it, renames and deletes it, reuses the imported one as a
+// new boundary and deletes that too; exports the imported boundary to a
+// GeoJSON file; trims the orthomosaic with it on the trimming page and shows
+// the trimmed layer, working only the controls shown. The trimmed raster
+// must cover what GDAL's own cut gives (gdalwarp -cutline -crop_to_cutline
+// on a copy of the orthomosaic, with the same polygon) within one pixel on
+// every side.
 
 #include <gtest/gtest.h>
 
@@ -201,7 +204,7 @@ TEST_F(TrimJourney, b3a_aFileWithoutAreasIsRefusedWithANotice) {
   EXPECT_EQ(j.named("boundary_paths"), nullptr);
 }
 
-TEST_F(TrimJourney, b3b_drawsABoundaryOnTheMapThenDeletesIt) {
+TEST_F(TrimJourney, b3b_drawsAndReusesBoundariesThenDeletesThem) {
   Journey& j = journey();
   ASSERT_TRUE(j.clickNamed("drawBoundaryButton"));
   ASSERT_TRUE(j.waitForNamed("boundaryDrawingArea", 5000)) << "the map takes no corners";
@@ -286,6 +289,24 @@ TEST_F(TrimJourney, b3b_drawsABoundaryOnTheMapThenDeletesIt) {
   ASSERT_TRUE(waitUntil([&] { return j.named("boundary_Dune east") == nullptr; }, 5000));
   EXPECT_NE(j.named("boundary_" + kBoundaryName), nullptr);
   j.step("boundary-deleted");
+
+  // The imported boundary reused as a new one, under a name of its own.
+  ASSERT_TRUE(desktop::testing::clickOn(desktop::testing::findShownNamed(
+      j.named("boundary_" + kBoundaryName), QStringLiteral("reuseBoundaryButton"))));
+  ASSERT_TRUE(waitUntil([done] { return done->isVisible() && done->isEnabled(); }, 5000));
+  ASSERT_TRUE(j.clickNamed("boundaryGeometryDoneButton"));
+  ASSERT_TRUE(j.waitForNamed("boundaryNameField", 5000));
+  const QString copyName = j.named("boundaryNameField")->property("text").toString();
+  EXPECT_FALSE(copyName.isEmpty());
+  EXPECT_NE(copyName, kBoundaryName);
+  ASSERT_TRUE(saveTheBoundary(j));
+  ASSERT_TRUE(j.waitForNamed("boundary_" + copyName, 5000));
+  j.step("boundary-reused");
+  ASSERT_TRUE(desktop::testing::clickOn(desktop::testing::findShownNamed(
+      j.named("boundary_" + copyName), QStringLiteral("deleteBoundaryButton"))));
+  ASSERT_TRUE(waitUntil([] { return !noticeTitle().isEmpty(); }, 5000));
+  ASSERT_TRUE(j.clickText(QStringLiteral("Yes")));
+  ASSERT_TRUE(waitUntil([&] { return j.named("boundary_" + copyName) == nullptr; }, 5000));
 }
 
 TEST_F(TrimJourney, b3c_exportsTheBoundaryToAGeoJsonFile) {

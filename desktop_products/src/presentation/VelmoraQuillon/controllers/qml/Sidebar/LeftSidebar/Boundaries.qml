@@ -1,7 +1,7 @@
 // The left sidebar's page of the boundaries mode (agriculture edition): the
 // project's field boundaries and obstacles, drawn, imported from a vector
-// file (zipped or plain shapefile, KML, GeoJSON), renamed, reshaped and
-// deleted through the project's boundary backend, and the way on to
+// file (zipped or plain shapefile, KML, GeoJSON), reused as new ones,
+// renamed, reshaped and deleted through the project's boundary backend, and the way on to
 // trimming layers with one of them. The backend tells what went wrong with a
 // file by its notices.
 import QtQuick 2.15
@@ -169,6 +169,14 @@ Pane {
                             opacity: 0.7
                             font.pointSize: 9
                         }
+                    }
+                    ToolButton {
+                        objectName: "reuseBoundaryButton"
+                        text: "\u2750"
+                        enabled: page.backend !== null && !page.editing && model.dataItemAvailable
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("Reuse as a new boundary")
+                        onClicked: page.backend.reuseBoundary(model.id)
                     }
                     ToolButton {
                         objectName: "editBoundaryButton"
