@@ -1,5 +1,7 @@
-// The open project's field boundaries and obstacles on one map, the selected
-// one highlighted, and the boundary being drawn or reshaped through the
+// The open project's field boundaries and obstacles on one map, shown and
+// highlighted as the project's map overlay controller says for its state
+// (all, only the selected one, or none; the selected one highlighted or
+// not), and the boundary being drawn or reshaped through the
 // project's boundary backend (agriculture edition). While its shape is
 // edited, each corner of the selected part is a handle that can be dragged,
 // and a toolbar above the part accepts or cancels the shape, adds a part or
@@ -27,6 +29,10 @@ Item {
     property color obstacleColour: "#ffb300"
 
     readonly property QtObject boundaries: project ? project.boundaryModel : null
+    readonly property QtObject overlayItems: project ? project.mapOverlayController : null
+    readonly property bool boundariesShown: overlayItems !== null && overlayItems.boundariesVisible
+    readonly property bool onlySelectedShown: overlayItems !== null && overlayItems.onlySelectedBoundaryVisible
+    readonly property bool selectedHighlighted: overlayItems !== null && overlayItems.highlightSelectedBoundary
     readonly property QtObject backend: project ? project.boundaryBackend : null
     readonly property QtObject edited: backend && backend.editingBoundary ? backend.editableBoundary : null
     readonly property QtObject editedGeometry: edited ? edited.geometry : null
@@ -78,13 +84,14 @@ Item {
             map: overlay.map
             // Over the layers' images.
             z: 2
-            visible: !beingEdited && dataItemAvailable
+            visible: overlay.boundariesShown && (selected || !overlay.onlySelectedShown) && !beingEdited
+                     && dataItemAvailable
             geoPolygons: polygons ? polygons : []
             color: overlay.fillOf(overlay.colourOf(visualType))
             filled: true
             borderColor: overlay.colourOf(visualType)
             borderWidth: overlay.borderWidth
-            highlighted: selected
+            highlighted: selected && overlay.selectedHighlighted
             highlightColor: palette.neutralLightest
         }
     }
