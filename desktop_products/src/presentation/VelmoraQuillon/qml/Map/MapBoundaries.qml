@@ -1,15 +1,15 @@
 // The open project's field boundaries and obstacles on one map, shown and
 // highlighted as the project's map overlay controller says for its state
-// (all, only the selected one, or none; the selected one highlighted or
-// not), and the boundary being drawn or reshaped through the
-// project's boundary backend (agriculture edition). While its shape is
-// edited, each corner of the selected part is a handle that can be dragged,
-// and a toolbar above the part accepts or cancels the shape, adds a part or
-// a hole (boundaries only) and removes the selected one. A click on the map
-// adds a corner to a new boundary (the first one starts it) or to a part or
-// hole being added, and otherwise selects the part or hole under it (the
-// project's map item picker decides). Outside those moments the layer lets
-// every mouse event through to the map.
+// (all, only the selected one or none; the selected one highlighted or not),
+// and the boundary being drawn or reshaped through the project's boundary
+// backend (agriculture edition). While its shape is edited, each corner of
+// the selected part is a handle that can be dragged, and a toolbar above the
+// part accepts or cancels the shape, adds a part or a hole (boundaries only)
+// and removes the selected one. A click on the map adds a corner to a new
+// boundary (the first one starts it) or to a part or hole being added, and
+// otherwise selects the part or hole under it (the project's map item picker
+// decides). Outside those moments the layer lets every mouse event through
+// to the map.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQml 2.15
