@@ -227,6 +227,18 @@ TEST_F(TrimJourney, b3b_drawsAndReusesBoundariesThenDeletesThem) {
   ASSERT_TRUE(j.waitForNamed("boundary_Dune", 5000))
       << "notice \"" << noticeTitle().toStdString() << "\"";
   j.step("boundary-saved");
+  // A tap on the imported boundary's outline, away from the new one (on the
+  // middle of its lower left side as the map shows it now), selects it.
+  ASSERT_TRUE(desktop::testing::clickOn(area, QPointF(0.3207 * w, 0.589 * h)));
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        QQuickItem* imported = j.named("boundary_" + kBoundaryName);
+        return imported && imported->property("highlighted").toBool();
+      },
+      3000))
+      << "the tapped boundary is not selected";
+  EXPECT_FALSE(j.named("boundary_Dune")->property("highlighted").toBool());
+  j.step("boundary-tapped");
 
   // Reshaped: a corner dragged, then renamed and saved.
   ASSERT_TRUE(desktop::testing::clickOn(desktop::testing::findShownNamed(

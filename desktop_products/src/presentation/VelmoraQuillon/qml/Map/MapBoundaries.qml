@@ -9,7 +9,7 @@
 // boundary (the first one starts it) or to a part or hole being added, and
 // otherwise selects the part or hole under it (the project's map item picker
 // decides). Outside those moments the layer lets every mouse event through
-// to the map.
+// to the map, and in the boundaries mode a tap on a boundary selects it.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQml 2.15
@@ -112,6 +112,24 @@ Item {
             highlighted: true
             highlightColor: palette.neutralLightest
             editableIndex: overlay.editingShape ? editor.polygonIndex : -1
+        }
+    }
+
+    // A tap (not a drag, which stays the map's) picks the boundary under it.
+    TapHandler {
+        objectName: "boundaryPicker"
+        enabled: overlay.map !== null && overlay.backend !== null && !overlay.backend.editingBoundary
+        onTapped: {
+            const at = overlay.coordinateAt(eventPoint.position.x, eventPoint.position.y)
+            // application::MapPosition LEFT 0, Qt.LeftButton 1
+            overlay.project.mapItemPicker.processClick(0, overlay.map.zoomLevel, at, 1)
+        }
+    }
+    Connections {
+        target: overlay.backend !== null && overlay.project ? overlay.project.mapItemPicker : null
+        function onClickBoundary(id, mouseButton) {
+            if (!overlay.backend.editingBoundary)
+                overlay.backend.selectBoundary(id)
         }
     }
 
