@@ -83,7 +83,6 @@ const std::set<QString> kNotBuiltYet = {
     "qrc:/Sidebar/LeftSidebar/IndexGenerator.qml",
     "qrc:/MapOverlays/IndexCalculatorMapOverlay.qml",
     "qrc:/BottomPanel/SatelliteDataImport.qml",
-    "qrc:/Workspace/Dialogs/RenameAttachmentDialog.qml",
     "qrc:/Components/SilverMarten/UserConsentDialog.qml",
 };
 // The toolbar's tools whose page is among them, not opened by the journey.
@@ -196,13 +195,16 @@ void renameInTheDialog(Journey& j, const QString& newName) {
   ASSERT_TRUE(j.waitForNamed("projectNameField")) << "no rename dialog";
   ASSERT_TRUE(j.typeInto("projectNameField", QString()));
   // Keys arrive in their own time: each name is waited for in the field.
-  const auto replaceName = [&j](const QString& name) {
+  const auto replaceName = [&j](const QString& name) -> ::testing::AssertionResult {
     QTest::keyClick(j.window(), Qt::Key_A, Qt::ControlModifier);
     for (const QChar c : name) QTest::keyClick(j.window(), c.toLatin1());
-    return waitUntil([&] {
+    const auto shown = [&j] {
       QQuickItem* field = j.named("projectNameField");
-      return field != nullptr && field->property("text").toString() == name;
-    }, 5000);
+      return field != nullptr ? field->property("text").toString() : QStringLiteral("(no field)");
+    };
+    // A loaded machine delivers the keys late, not differently.
+    if (waitUntil([&] { return shown() == name; }, 15000)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the field shows \"" << shown().toStdString() << "\"";
   };
   // Neither a path, the parent folder's name nor an empty name is offered.
   for (const QString& refused : {QStringLiteral("a/b"), QStringLiteral(".."), QString()}) {

@@ -176,7 +176,7 @@ void JourneyTest::SetUp() {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
 }
 
-void signIn(Journey& j) {
+void signIn(Journey& j, const std::function<void()>& chooseOnLocalizationPage) {
   ASSERT_TRUE(run().preparationError.isEmpty()) << run().preparationError.toStdString();
   ASSERT_TRUE(j.waitForNamed("loginPage")) << "notice \"" << noticeTitle().toStdString() << "\"";
   j.step("login");
@@ -186,6 +186,10 @@ void signIn(Journey& j) {
   ASSERT_TRUE(j.waitForNamed("localizationPage"))
       << "notice \"" << noticeTitle().toStdString() << "\"";
   j.step("localization");
+  if (chooseOnLocalizationPage) {
+    chooseOnLocalizationPage();
+    if (::testing::Test::HasFatalFailure()) return;
+  }
   ASSERT_TRUE(j.clickNamed("applyButton"));
   // What a first start page shows over itself (the release notes, the
   // projects' ownership notice) is answered with its button, as a reader

@@ -17,6 +17,7 @@
 #include <QQuickWindow>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include "application/desktop_common/entities/UIApplication.h"
@@ -52,9 +53,11 @@ class JourneyTest : public ::testing::Test {
 };
 
 // Signs in as the service's account on the login page, applies the
-// localization and answers the start page's notices, until the dashboard
+// localization (after `chooseOnLocalizationPage`, when given, has worked the
+// page's controls) and answers the start page's notices, until the dashboard
 // lists the survey.
-void signIn(desktop::testing::Journey& journey);
+void signIn(desktop::testing::Journey& journey,
+            const std::function<void()>& chooseOnLocalizationPage = {});
 // Opens the survey from the dashboard and waits for its layers to be read.
 void openSurvey(desktop::testing::Journey& journey);
 // In the file chooser that the button named `button` opens: `path` typed

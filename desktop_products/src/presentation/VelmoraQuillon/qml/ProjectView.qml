@@ -13,6 +13,7 @@ import "Map"
 import "qrc:/Sidebar"
 import "qrc:/overlay"
 import "qrc:/Workspace/MapOverlays" as Overlays
+import "qrc:/usng" as Usng
 
 Rectangle {
     id: view
@@ -26,6 +27,8 @@ Rectangle {
     readonly property QtObject busyState: app ? app.busyStateController : null
     readonly property bool busy: busyState !== null && busyState.isBusy
     readonly property bool blocked: busyState !== null && busyState.isBlocked
+    // The US National Grid belongs to the emergency-response edition.
+    readonly property bool gridOffered: services !== undefined && services.agricultureEdition === false
 
     objectName: "projectView"
     color: palette.neutralDarkest
@@ -150,6 +153,17 @@ Rectangle {
                 }
             }
 
+            // Opens and closes the right sidebar's page of the selected layer.
+            Button {
+                objectName: "layerSettingsButton"
+                flat: true
+                text: qsTr("Layer settings")
+                readonly property QtObject sidebar: rightSidebar.controller
+                enabled: sidebar !== null && sidebar.sidebarContentPath !== ""
+                highlighted: enabled && !sidebar.sidebarCollapsed
+                onClicked: sidebar.sidebarCollapsed = !sidebar.sidebarCollapsed
+            }
+
             Button {
                 id: layersButton
                 objectName: "layersButton"
@@ -219,17 +233,46 @@ Rectangle {
         anchors { left: leftSidebar.right; right: rightSidebar.left; top: toolbarBar.bottom; bottom: parent.bottom }
         clip: true
 
-        // The left map takes the whole area unless the project compares two
-        // layers; the right map shows the layer selected for it.
+        // NORMAL: the left map alone. DOUBLE: the two maps side by side,
+        // parted at the divider. SPLIT: the right map lies over the left one
+        // and shows right of the divider only. Both maps keep one camera.
         readonly property bool comparing: view.project !== null
                                           && view.project.mapDisplayMode !== ApplicationEnum.MapDisplayMode.NORMAL
                                           && view.project.mapDisplayMode !== ApplicationEnum.MapDisplayMode.INVALID
+        readonly property bool splitting: comparing
+                                          && view.project.mapDisplayMode === ApplicationEnum.MapDisplayMode.SPLIT
+        // Where the divider stands, as a share of the area's width.
+        property real dividerShare: 0.5
+        readonly property real dividerX: Math.round(width * dividerShare)
+        readonly property var rightMap: rightMapLoader.item ? rightMapLoader.item.map : null
+        property bool followingCamera: false
+        // The right map takes the left one's camera first; until it has,
+        // its own starting camera must not move the left map.
+        property bool rightMapAligned: false
+        onRightMapChanged: {
+            rightMapAligned = false
+            followCamera(leftMap.map, rightMap)
+        }
+
+        // Gives `to` the camera of `from`, once both maps are ready.
+        function followCamera(from, to) {
+            if (followingCamera || !comparing || !from || !to || !from.mapReady || !to.mapReady)
+                return
+            if (from === rightMap && !rightMapAligned)
+                return
+            followingCamera = true
+            to.zoomLevel = from.zoomLevel
+            to.center = from.center
+            followingCamera = false
+            if (to === rightMap)
+                rightMapAligned = true
+        }
 
         ProjectMapPane {
             id: leftMap
             objectName: "leftMap"
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-            width: mapArea.comparing ? parent.width / 2 : parent.width
+            width: mapArea.comparing && !mapArea.splitting ? mapArea.dividerX : parent.width
             app: view.app
             busy: view.busy
             enabled: !view.blocked
@@ -238,17 +281,113 @@ Rectangle {
             shownLayer: view.project ? view.project.selectedLayer : null
         }
 
+        // Clips the right map to its part of the area; in SPLIT the map
+        // itself spans the whole area, so that it lies exactly over the left.
+        Item {
+            objectName: "rightMapFrame"
+            x: mapArea.splitting ? mapArea.dividerX : leftMap.width
+            width: parent.width - x
+            height: parent.height
+            clip: true
+            visible: mapArea.comparing
+
+            Loader {
+                id: rightMapLoader
+                objectName: "rightMap"
+                x: mapArea.splitting ? -parent.x : 0
+                width: mapArea.splitting ? mapArea.width : parent.width
+                height: parent.height
+                active: mapArea.comparing
+                sourceComponent: ProjectMapPane {
+                    app: view.app
+                    busy: view.busy
+                    enabled: !view.blocked
+                    position: 1
+                    displayMode: view.project ? view.project.mapDisplayMode : 0
+                    shownLayer: view.project ? view.project.rightMapSelectedLayer : null
+                }
+            }
+        }
+
+        Connections {
+            target: leftMap.map
+            enabled: mapArea.comparing
+            function onCenterChanged() { mapArea.followCamera(leftMap.map, mapArea.rightMap) }
+            function onZoomLevelChanged() { mapArea.followCamera(leftMap.map, mapArea.rightMap) }
+        }
+        Connections {
+            target: mapArea.rightMap
+            function onMapReadyChanged() { mapArea.followCamera(leftMap.map, mapArea.rightMap) }
+            function onCenterChanged() { mapArea.followCamera(mapArea.rightMap, leftMap.map) }
+            function onZoomLevelChanged() { mapArea.followCamera(mapArea.rightMap, leftMap.map) }
+        }
+
+        // The handle between the two maps; dragging it moves the parting.
+        Rectangle {
+            id: divider
+            objectName: "compareDivider"
+            visible: mapArea.comparing
+            x: mapArea.dividerX - width / 2
+            width: 6
+            height: parent.height
+            z: 2
+            color: palette.neutralLightest
+
+            Rectangle {
+                objectName: "compareDividerHandle"
+                anchors.centerIn: parent
+                width: 22
+                height: 44
+                radius: 4
+                color: palette.neutralLightest
+                border.color: palette.neutralDarker
+            }
+
+            MouseArea {
+                objectName: "compareDividerDrag"
+                anchors { fill: parent; leftMargin: -8; rightMargin: -8 }
+                cursorShape: Qt.SplitHCursor
+                preventStealing: true
+                onPositionChanged: {
+                    if (!pressed || mapArea.width <= 0)
+                        return
+                    const x = mapToItem(mapArea, mouse.x, mouse.y).x
+                    mapArea.dividerShare = Math.min(0.9, Math.max(0.1, x / mapArea.width))
+                }
+            }
+        }
+
+        // The grid over the left map, under the state's overlay, while the
+        // grid is shown; a child of the map, which it fills and follows.
+        UsngController {
+            id: usng
+            project: view.gridOffered ? view.project : null
+            // Until the user picks another in the tool panel.
+            color: gridColours.colorList.length > 0 ? gridColours.colorList[0] : palette.primaryBlue
+        }
+        StyleAnnotation { id: gridColours }
         Loader {
-            objectName: "rightMap"
-            anchors { left: leftMap.right; right: parent.right; top: parent.top; bottom: parent.bottom }
-            active: mapArea.comparing
-            sourceComponent: ProjectMapPane {
-                app: view.app
-                busy: view.busy
-                enabled: !view.blocked
-                position: 1
-                displayMode: view.project ? view.project.mapDisplayMode : 0
-                shownLayer: view.project ? view.project.rightMapSelectedLayer : null
+            objectName: "usngOverlayLoader"
+            active: view.gridOffered && usng.gridVisible && leftMap.map !== null
+            source: "qrc:/usng/UsngMapOverlay.qml"
+            onLoaded: {
+                item.parent = leftMap.map
+                item.map = leftMap.map
+                item.controller = usng
+            }
+        }
+
+        // The annotations on the left map in the states that show them; while
+        // annotating the state's overlay draws them.
+        Loader {
+            objectName: "mapAnnotations"
+            anchors.fill: leftMap
+            readonly property QtObject overlays: view.project ? view.project.mapOverlayController : null
+            active: overlays !== null && overlays.annotationsVisible && leftMap.map !== null
+                    && view.project.projectState !== ApplicationEnum.ProjectState.ANNOTATE
+            sourceComponent: AnnotationShapes {
+                map: leftMap.map
+                annotationBackend: view.project ? view.project.annotationBackend : null
             }
         }
 
@@ -273,6 +412,18 @@ Rectangle {
             objectName: "snapshotFrame"
             map: leftMap.map
             project: view.project
+        }
+
+        Loader {
+            objectName: "usngToolsLoader"
+            anchors { left: leftMap.left; top: parent.top; margins: 8 }
+            active: view.gridOffered && !mapArea.comparing
+            sourceComponent: Usng.UsngToolPanel {
+                controller: usng
+                mapHoverEnabled: view.app !== null && view.app.mapService.hoverEnabled
+                enabled: !view.busy
+                opacity: 0.92
+            }
         }
 
         BusyIndicator {

@@ -86,6 +86,12 @@ bool AttachmentController::addAttachment(QUrl filePath) {
     showAddFailed(path);
     return false;
   }
+  // A file named like a photo that holds none would only ever show as broken.
+  if (QFileInfo::exists(path) && !QImageReader(path).canRead()) {
+    QUARN_LOG(LogLevel::ERROR) << "Attachment '" << path.toStdString() << "' is not a readable image.";
+    showAddFailed(path);
+    return false;
+  }
   QUARN_LOG(LogLevel::DEBUG) << "Append Attachment file: " << path.toStdString();
   const QString name = copyIntoDataFolder(path);
   // An entry without a file would only ever show as missing.

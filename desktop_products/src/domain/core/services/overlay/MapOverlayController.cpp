@@ -56,6 +56,7 @@ void MapOverlayController::onProjectStateChanged(ProjectState, ProjectState newS
       items = OverlayItems();
       break;
     case ProjectState::ANNOTATE:
+      path = QStringLiteral("qrc:/Workspace/MapOverlays/AnnotateMapOverlay.qml");
       items = HISTOGRAM_LEGEND | ANNOTATIONS | ANNOTATIONS_FORCED | user;
       locationIndicator = false;
       break;

@@ -14,6 +14,8 @@ class AbstractLayerItem;
 class LayerSettingsController : public QObject {
   Q_OBJECT
   Q_PROPERTY(Tab selectedTab READ selectedTab WRITE setSelectedTab NOTIFY selectedTabChanged)
+  // The panel shows a tab button for each of them.
+  Q_PROPERTY(Tabs selectableTabs READ selectableTabs NOTIFY selectableTabsChanged)
 
  public:
   enum Tab {

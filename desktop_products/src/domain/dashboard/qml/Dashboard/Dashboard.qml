@@ -22,6 +22,7 @@ Rectangle {
     // login service of the signed-in user.
     property QtObject settings: null
     property QtObject loginController: null
+    property QtObject localization: null
     // Renaming and deleting a card's project: the projects service, and the
     // application for its overlay controller, which shows the rename dialog.
     property QtObject projects: null
@@ -89,11 +90,24 @@ Rectangle {
             font.bold: true
         }
         ComboBox {
+            id: sortMenu
             objectName: "sortMenu"
-            width: 260
+            // Wide enough for its longest entry in the language shown.
+            width: Math.max(200, Math.ceil(widestEntry(model)) + leftPadding + rightPadding
+                                 + (indicator ? indicator.width : 0) + 24)
+            FontMetrics { id: sortMenuFont; font: sortMenu.font }
+            function widestEntry(entries) {
+                var widest = 0
+                for (var i = 0; i < entries.length; ++i)
+                    widest = Math.max(widest, sortMenuFont.advanceWidth(entries[i]))
+                return widest
+            }
             enabled: root.backend !== null
             model: root.backend ? root.backend.projectSortOptions : []
             currentIndex: root.backend ? root.backend.projectSortOption : -1
+            // A new list (another language) resets the box; the choice stays.
+            onModelChanged: currentIndex = Qt.binding(function() {
+                return root.backend ? root.backend.projectSortOption : -1 })
             onActivated: root.backend.projectSortOption = index
         }
         ComboBox {
@@ -103,6 +117,8 @@ Rectangle {
             enabled: root.backend !== null
             model: root.backend ? root.backend.projectGroups : []
             currentIndex: root.backend ? root.backend.projectGroup : -1
+            onModelChanged: currentIndex = Qt.binding(function() {
+                return root.backend ? root.backend.projectGroup : -1 })
             onActivated: root.backend.projectGroup = index
         }
     }
@@ -270,6 +286,7 @@ Rectangle {
         width: 340
         dashboard: root.dashboard
         settings: root.settings
+        localization: root.localization
         userId: root.loginController ? root.loginController.userId : ""
         visible: root.sidebar !== null && root.sidebar.shown
         onLogoutRequested: root.logoutRequested()

@@ -1,5 +1,5 @@
 // The start page's sidebar: the settings page (camera parameters file with
-// its status, the settings menus, the acknowledgements, logout), the help
+// its status, the settings menus with the acknowledgements, logout), the help
 // page and the selected project's page. A settings menu opens as the
 // sidebar's sub page, over the page, with a way back.
 import QtQuick 2.15
@@ -15,6 +15,8 @@ Rectangle {
     // to the sub pages that ask for them.
     property QtObject settings: null
     property string userId: ""
+    // The localization service, for the language and units menus.
+    property QtObject localization: null
     readonly property QtObject sidebar: dashboard ? dashboard.dashboardSidebarController : null
     readonly property int page: sidebar ? sidebar.page : DashboardSidebarController.Page.INVALID
     readonly property bool subPageShown: sidebar !== null && sidebar.level === DashboardSidebarController.Level.SUB
@@ -87,10 +89,16 @@ Rectangle {
         }
         Repeater {
             model: [
+                { "name": "languageAndRegionEntry", "text": qsTr("Language and region"),
+                  "url": "qrc:/Dashboard/Sidebar/Settings/LanguageAndRegion.qml" },
+                { "name": "unitsEntry", "text": qsTr("Units"),
+                  "url": "qrc:/Dashboard/Sidebar/Settings/Units.qml" },
                 { "name": "dataStorageFolderEntry", "text": qsTr("Data storage folder"),
                   "url": "qrc:/Dashboard/Sidebar/Settings/DataStorageFolder.qml" },
                 { "name": "customPdfReportEntry", "text": qsTr("Customize PDF report"),
-                  "url": "qrc:/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" }
+                  "url": "qrc:/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" },
+                { "name": "acknowledgementsEntry", "text": qsTr("Acknowledgements"),
+                  "url": "qrc:/Dashboard/Sidebar/Settings/Acknowledgements.qml" }
             ]
             delegate: ItemDelegate {
                 objectName: modelData.name
@@ -99,25 +107,6 @@ Rectangle {
                 enabled: panel.sidebar !== null
                 onClicked: panel.sidebar.openSubPage(modelData.url)
             }
-        }
-        Text {
-            text: qsTr("Acknowledgements")
-            color: palette.neutralLight
-        }
-        ListView {
-            objectName: "licenseList"
-            width: parent.width
-            height: 180
-            clip: true
-            model: panel.dashboard ? panel.dashboard.thirdPartyLicenseModel : null
-            delegate: Text {
-                width: ListView.view.width
-                text: model.name
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                color: palette.neutralLightest
-            }
-            ScrollBar.vertical: ScrollBar {}
         }
         Button {
             objectName: "logoutButton"
@@ -188,13 +177,16 @@ Rectangle {
                 width: parent.width
                 active: panel.subPageShown
                 readonly property url page: active && panel.sidebar ? panel.sidebar.subContentUrl : ""
-                // Every sub-page is made with the panel's settings service and
-                // the signed-in user, and declares those it uses.
+                // Every sub-page is made with the panel's dashboard, settings
+                // and localization services and the signed-in user, and
+                // declares those it uses.
                 function load() {
                     if (String(page) === "")
                         source = ""
                     else
-                        setSource(page, { "settings": panel.settings, "userId": panel.userId })
+                        setSource(page, { "settings": panel.settings, "userId": panel.userId,
+                                          "localization": panel.localization,
+                                          "dashboard": panel.dashboard })
                 }
                 onPageChanged: load()
                 Component.onCompleted: load()
@@ -202,6 +194,7 @@ Rectangle {
                     target: panel
                     function onSettingsChanged() { subPageLoader.load() }
                     function onUserIdChanged() { subPageLoader.load() }
+                    function onLocalizationChanged() { subPageLoader.load() }
                 }
                 onLoaded: item.width = Qt.binding(function() { return subPageLoader.width })
             }

@@ -226,9 +226,25 @@ TEST_F(DashboardPage, settingsPageShowsTheFileStatusAndTheAcknowledgements) {
 
   EXPECT_TRUE(item(window, "settingsPage")->isVisible());
   EXPECT_TRUE(item(window, "cameraParametersFileWarning")->isVisible());
-  EXPECT_GT(item(window, "licenseList")->property("count").toInt(), 10);
   EXPECT_TRUE(item(window, "logoutButton")->isVisible());
   shoot(window, "dashboard-settings");
+
+  // The acknowledgements menu lists the components; a click shows a licence.
+  QQuickItem* entry = item(window, "acknowledgementsEntry");
+  ASSERT_NE(entry, nullptr);
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                    entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, "licenseList") != nullptr; }, 5000));
+  EXPECT_GT(item(window, "licenseList")->property("count").toInt(), 10);
+  QQuickItem* gdal = item(window, "license_GDAL");
+  ASSERT_NE(gdal, nullptr);
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                    gdal->mapToScene(QPointF(gdal->width() / 2, gdal->height() / 2)).toPoint());
+  QQuickItem* text = child(gdal->parentItem(), "licenseText");
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return text->isVisible(); }, 5000));
+  EXPECT_GT(text->property("text").toString().size(), 1000);
+  shoot(window, "dashboard-acknowledgements");
 }
 
 }  // namespace

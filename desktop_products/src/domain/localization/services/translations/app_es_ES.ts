@@ -1,1924 +1,4402 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
-<context>
-    <name>AttachmentModel</name>
-    <message>
-        <location filename="../../../core/models/AttachmentModel.cpp" line="37"/>
-        <source>Attachment %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>GlobalProgressBar</name>
-    <message>
-        <location filename="../../../core/services/progress/qml/GlobalProgressBar.qml" line="52"/>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MeasurementSystemHelper</name>
-    <message>
-        <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="70"/>
-        <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="99"/>
-        <source>ft</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="70"/>
-        <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="103"/>
-        <source>m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="72"/>
-        <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="79"/>
-        <source>ac</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="72"/>
-        <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="81"/>
-        <source>ha</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="74"/>
-        <source>in/px</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="74"/>
-        <source>cm/px</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="83"/>
-        <source>ft²</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="85"/>
-        <source>km²</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="87"/>
-        <source>m²</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="95"/>
-        <source>cm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="97"/>
-        <source>in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="101"/>
-        <source>km</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="105"/>
-        <source>mi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="278"/>
-        <source>%1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="355"/>
-        <source>Length</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="359"/>
-        <source>Area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="371"/>
-        <source>Location</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NotificationService</name>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="35"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="39"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="42"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="257"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="268"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="272"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="276"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="280"/>
-        <source>Deletion failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="36"/>
-        <source>Cannot remove map &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="37"/>
-        <source>Cannot remove project &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="40"/>
-        <source>Cannot remove: &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="43"/>
-        <source>Cannot remove the following map files: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="44"/>
-        <source>Cannot remove the following project files: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="47"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="50"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="63"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="112"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="116"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="144"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="147"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="314"/>
-        <source>Error loading file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="48"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="51"/>
-        <source>Cannot load the GeoTIFF file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="52"/>
-        <source>The map will now be discarded.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="53"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="74"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="264"/>
-        <source>Do you want to save the log files (needed for further analysis by support)?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="57"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="130"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="198"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="229"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="233"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="339"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="343"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="346"/>
-        <source>Failed to save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="58"/>
-        <source>Could not save boundary &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="60"/>
-        <source>Boundary error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="61"/>
-        <source>Failed to add a new boundary</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="64"/>
-        <source>Cannot load the file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="66"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="70"/>
-        <source>Failed to stitch images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="67"/>
-        <source>An error occurred while stitching the images.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="71"/>
-        <source>An error occurred while stitching the images. The map will now be discarded.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="77"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="190"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="744"/>
-        <source>Failed to export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="78"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="371"/>
-        <source>An error occurred while exporting.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="80"/>
-        <source>Failed to trim layers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="81"/>
-        <source>One or more layers could not be trimmed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="83"/>
-        <source>Index generation failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="84"/>
-        <source>One or more indices could not be generated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="87"/>
-        <source>To access this map please download and install the latest version of %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="90"/>
-        <source>To access this project please download and install the latest version of %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="94"/>
-        <source>Failed to create folders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="95"/>
-        <source>Could not create required application folders.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="97"/>
-        <source>Interacting with maps will not be possible.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="98"/>
-        <source>Interacting with projects will not be possible.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="100"/>
-        <source>Please make sure that you have write access to the storage folder or change the storage folder path from the settings menu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="104"/>
-        <source>Confirm to cancel download</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="105"/>
-        <source>Stop downloading and leave the satellite data tool?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="108"/>
-        <source>Failed to compute zonation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="109"/>
-        <source>Zonation for layer &apos;%1&apos; could not be computed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="113"/>
-        <source>The markers have an invalid format.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="114"/>
-        <source>The annotations have an invalid format.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="117"/>
-        <source>File &apos;%1&apos; does not contain any supported geometry.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="120"/>
-        <source>Map database in folder &apos;%1&apos; could not be opened.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="122"/>
-        <source>Project database in folder &apos;%1&apos; could not be opened.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="125"/>
-        <source>Satellite download limit reached</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="126"/>
-        <source>You have reached your monthly satellite data download limit. Please contact support.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="131"/>
-        <source>Could not save obstacle &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="133"/>
-        <source>Obstacle error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="134"/>
-        <source>Failed to add a new obstacle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="136"/>
-        <source>Map database in folder &apos;%1&apos; could not be closed, maps may not open correctly. Please try closing and reopening the application.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="139"/>
-        <source>Project database in folder &apos;%1&apos; could not be closed, projects may not open correctly. Please try closing and reopening the application.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="145"/>
-        <source>The boundaries have an invalid format.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="148"/>
-        <source>The obstacles have an invalid format.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="150"/>
-        <source>Failed to find folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="151"/>
-        <source>Failed to find the storage folder. Please make sure that the &apos;Data Storage Folder&apos; specified in the settings menu is accessible.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="155"/>
-        <source>Root folder selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="156"/>
-        <source>Selecting the root folder of a drive as the data storage folder is not supported (selected folder was &apos;%1&apos;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="160"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="168"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="181"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="670"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="735"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="751"/>
-        <source>Import failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="161"/>
-        <source>Map &apos;%1&apos; could not be imported due to insufficient storage space on device.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="164"/>
-        <source>Project &apos;%1&apos; could not be imported due to insufficient storage space on device.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="169"/>
-        <source>Map &apos;%1&apos; already exists and will not be imported, please use the existing map.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="172"/>
-        <source>Project &apos;%1&apos; already exists and will not be imported, please use the existing project.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="176"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="308"/>
-        <source>Migration failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="177"/>
-        <source>Project &apos;%1&apos; already exists and will not be migrated, please use the existing project.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="182"/>
-        <source>Map &apos;%1&apos; had errors while trying to import its content. Please check that the map was not already imported with a different name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="185"/>
-        <source>Project &apos;%1&apos; had errors while trying to import its content. Please check that the project was not already imported with a different name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="191"/>
-        <source>An error occurred while exporting the map.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="192"/>
-        <source>An error occurred while exporting the project.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="195"/>
-        <source>Failed to rename map &apos;%1&apos; to &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="196"/>
-        <source>Failed to rename project &apos;%1&apos; to &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="199"/>
-        <source>Failed to save map description: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="200"/>
-        <source>Failed to save project description: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="202"/>
-        <source>Failed to add attachment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="203"/>
-        <source>Annotation attachment &apos;%1&apos; could not be added.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="206"/>
-        <source>Holes are not supported in Brenmark</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="207"/>
-        <source>The selected annotations contain at least one hole. Holes are currently not supported by Brenmark and will be removed during upload.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="212"/>
-        <source>Cannot load old data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="213"/>
-        <source>This version of %1 cannot load data that was generated with versions older than version %2. To access your old data, please uninstall this version of %1 and install version %3. Please contact support if you need to obtain an installer for that version.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="219"/>
-        <source>Copy and create single polygons</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="220"/>
-        <source>Attachments and description text will not be copied when creating single polygons. The original polygon will not be affected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="224"/>
-        <source>Exceeded recommended image size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="225"/>
-        <source>A square image with file size not larger than 1MB is recommended.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="230"/>
-        <source>Failed to save custom PDF logo file, please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="234"/>
-        <source>Failed to save custom PDF data, please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="237"/>
-        <source>Please try again in a moment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="238"/>
-        <source>We are sorry, but the satellite servers are currently overloaded. Please wait at least 2 minutes and try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="242"/>
-        <source>Log file error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="243"/>
-        <source>Failed to gather %n log file(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="245"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="440"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="685"/>
-        <source>Confirm to discard changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="246"/>
-        <source>Are you sure you want to discard the changes for this obstacle?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="250"/>
-        <source>Unable to detect sufficient disk space</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="251"/>
-        <source>Caution, the selected folder may not have sufficient disk space, data may fail to save unexpectedly. Please check you have sufficient disk space and write permissions or select another folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="258"/>
-        <source>%n project(s) failed to remove farm &apos;%1&apos;.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="261"/>
-        <source>An error occurred while creating the map &apos;%1&apos;, it will now be discarded.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="269"/>
-        <source>%n project(s) failed to remove client &apos;%1&apos;.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="273"/>
-        <source>%n project(s) failed to remove organization &apos;%1&apos;.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="277"/>
-        <source>%n project(s) failed to remove crop type &apos;%1&apos;.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="281"/>
-        <source>%n project(s) failed to remove crop variety &apos;%1&apos;.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="284"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="287"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="290"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="293"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="296"/>
-        <source>Failed to set project group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="285"/>
-        <source>Failed to set the farm to &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="288"/>
-        <source>Failed to set the client to &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="291"/>
-        <source>Failed to set the organization to &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="294"/>
-        <source>Failed to set the crop type to &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="297"/>
-        <source>Failed to set the crop variety to &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="299"/>
-        <source>Satellite data import failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="300"/>
-        <source>Import of satellite data failed due to problems on the side of the satellite data provider.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="304"/>
-        <source>Layer creation failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="305"/>
-        <source>The creation of layers from the days you selected failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="309"/>
-        <source>Projects were migrated, but one or more project groups failed to be migrated. Please check the groups as you may need to set them again manually</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="315"/>
-        <source>Failed to import images with GPS information as markers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="317"/>
-        <source>Failed to import images with GPS information as annotations.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="320"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="374"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="429"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="553"/>
-        <source>Warning loading file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="321"/>
-        <source>Failed to import one or more images with GPS information as markers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="324"/>
-        <source>Failed to import one or more images with GPS information as annotations.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="328"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="459"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="468"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="479"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="486"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="492"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="499"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="512"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="519"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="526"/>
-        <source>Low storage space detected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="329"/>
-        <source>Low storage space detected for creating the temporary files.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="331"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="488"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="495"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="502"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="515"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="522"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="529"/>
-        <source>It seems that there is only %1 of available space left.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="333"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="466"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="475"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="484"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="490"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="497"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="504"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="517"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="524"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="531"/>
-        <source>Continue anyway?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="335"/>
-        <source>Failed to generate preview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="336"/>
-        <source>An error occurred while generating the index preview.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="340"/>
-        <source>An error occurred while saving the custom index.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="344"/>
-        <source>Could not save layer &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="347"/>
-        <source>Could not save map &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="348"/>
-        <source>Could not save project &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="350"/>
-        <source>Invalid area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="351"/>
-        <source>This is not a valid area. Please modify it such that no lines cross each other.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="355"/>
-        <source>Application already running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="356"/>
-        <source>&apos;%1&apos; is already open, please close the current session to open a new session.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="360"/>
-        <source>Upload failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="361"/>
-        <source>An error occurred while uploading to Brenmark. Please try again. If the problem persists, please contact support.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="365"/>
-        <source>Cancelation not possible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="366"/>
-        <source>The uploaded layers have already begun processing on Brenmark. Please manage your project directly on Brenmark.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="370"/>
-        <source>Failed to export all items</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="372"/>
-        <source>One or more items might be missing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="375"/>
-        <source>File &apos;%1&apos; contains geometry which is not supported and will not be displayed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="379"/>
-        <source>Cannot load map because it is not a %1 map.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="380"/>
-        <source>Cannot load project because it is not a %1 project.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="383"/>
-        <source>%n layer(s) or boundary(s) could not be loaded.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="386"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="392"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="402"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="406"/>
-        <source>Failed to log in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="387"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="393"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="403"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="407"/>
-        <source>Could not log in.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="388"/>
-        <source>There was a problem retrieving your account information from the server.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="394"/>
-        <source>Please verify your email to confirm your account.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="397"/>
-        <source>Failed to send verification email</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="398"/>
-        <source>Could not send verification email. Please check your email and network connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="404"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="416"/>
-        <source>There was a network issue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="408"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="420"/>
-        <source>Unable to establish a secure connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="410"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="414"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="418"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="422"/>
-        <source>Failed to authenticate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="411"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="415"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="419"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="423"/>
-        <source>Could not authenticate.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="412"/>
-        <source>Invalid e-mail and password combination.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="425"/>
-        <source>Failed to log out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="426"/>
-        <source>Log out failed. Check your network connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="430"/>
-        <source>One or more markers could not be loaded.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="431"/>
-        <source>One or more annotations could not be loaded.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="434"/>
-        <source>Are you sure you want to cancel the upload?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="436"/>
-        <source>Are you sure you want to cancel uploading and discard any uploaded data?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="441"/>
-        <source>Are you sure you want to discard the changes for this boundary?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="444"/>
-        <source>Confirm to duplicate all area annotations onto boundaries</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="446"/>
-        <source>Only area annotations can be duplicated. Attachments, descriptions, point and line annotations will be discarded.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="449"/>
-        <source>Are you sure you want to duplicate all area annotations onto the boundaries layer?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="453"/>
-        <source>Some boundaries are hidden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="454"/>
-        <source>Some boundaries are either too small or too large for satellite data download. They were removed from the list of available boundaries.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="460"/>
-        <source>Importing the orthomosaic needs %1 of storage space.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="462"/>
-        <source>Importing the GeoTIFF needs %1 of storage space.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="464"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="473"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="482"/>
-        <source>It seems that there is only %2 of available space left.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="469"/>
-        <source>Exporting the map needs %1 of storage space.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="471"/>
-        <source>Exporting the project needs %1 of storage space.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="480"/>
-        <source>Exporting the GeoTIFFs needs %1 of storage space.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="487"/>
-        <source>Low storage space detected for trimming.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="493"/>
-        <source>Low storage space detected for generating indices.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="500"/>
-        <source>Low storage space detected for saving custom index.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="506"/>
-        <source>Confirm to duplicate all annotations on this layer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="508"/>
-        <source>Are you sure you want to duplicate all annotations and their attachments on this layer?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="513"/>
-        <source>Low storage space detected for image processing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="520"/>
-        <source>Low storage space detected for overviews generation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="527"/>
-        <source>Low storage space detected for rendering the zonation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="533"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="547"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="731"/>
-        <source>Failed to generate overviews</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="534"/>
-        <source>Overviews could not be generated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="535"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="549"/>
-        <source>Without the overviews you will not be able to see any image on the map.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="538"/>
-        <source>Did you run out of disk space?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="540"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="576"/>
-        <source>Hole removed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="541"/>
-        <source>The selected boundary contains at least one hole which was removed for satellite data download. Please use the trim function on the resulting layers if you want to remove the hole area from the downloaded data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="548"/>
-        <source>Generating the overviews was cancelled.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="554"/>
-        <source>MultiPolygons and MultiLineStrings are not supported yet. Only the first Polygon or LineString in every MultiPolygon or MultiLineString was imported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="559"/>
-        <source>Missing data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="560"/>
-        <source>The selected item has missing data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="561"/>
-        <source>Please select the correct data storage folder (Settings &gt; Data storage folder).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="565"/>
-        <source>Unsupported attachment type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="566"/>
-        <source>The file type &apos;*.%1&apos; of the selected attachment is unsupported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="569"/>
-        <source>Please choose a weather condition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="570"/>
-        <source>For more accurate radiometric correction, the weather condition during the flight should be specified.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="573"/>
-        <source>If weather conditions are unknown, leave unselected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="577"/>
-        <source>At least one hole was removed when creating the obstacle.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="580"/>
-        <source>Graphics configuration not supported</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="581"/>
-        <source>Old graphics card driver detected (Graphics card: %1, Renderer: %2, Driver version: %3). Please close %4 to download and update your graphics card driver. Otherwise you may encounter problems.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="586"/>
-        <source>Are you sure you want to discard this unsaved map?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="588"/>
-        <source>Are you sure you want to discard this unsaved project?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="591"/>
-        <source>Confirm to discard boundary</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="592"/>
-        <source>Are you sure you want to discard this unsaved boundary?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="595"/>
-        <source>Are you sure you want to delete map &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="596"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="617"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="629"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="643"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="646"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="651"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="656"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="661"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="666"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="677"/>
-        <source>Are you sure you want to delete &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="598"/>
-        <source>Cannot upload layers with different coordinate reference systems (CRS) to Brenmark. Please select a different layer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="602"/>
-        <source>Confirm to discard obstacle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="603"/>
-        <source>Are you sure you want to discard this unsaved obstacle?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="606"/>
-        <source>Confirm to cancel processing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="607"/>
-        <source>Are you sure you want to cancel processing?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="610"/>
-        <source>Confirm to delete layer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="611"/>
-        <source>Deleting layers cannot be undone.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="612"/>
-        <source>Are you sure you want to proceed?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="614"/>
-        <source>Confirm to delete boundary</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="615"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="627"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="641"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="675"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="680"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="725"/>
-        <source>This action is permanent and cannot be undone.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="619"/>
-        <source>Importing map &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="620"/>
-        <source>Importing project &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="621"/>
-        <source>This will create a copy of the data inside the data folder of %2. Click &apos;Continue&apos; to proceed or if you would like to move the data click &apos;Move&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="626"/>
-        <source>Confirm to delete obstacle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="631"/>
-        <source>Map &apos;%1&apos; contains one or more layer files which are unavailable. These layers will not be included in the export. Continue with export?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="635"/>
-        <source>Project &apos;%1&apos; contains one or more layer files which are unavailable. These layers will not be included in the export. Continue with export?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="640"/>
-        <source>Confirm to delete index</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="645"/>
-        <source>Confirm to delete crop variety</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="647"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="652"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="657"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="662"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="667"/>
-        <source>This will ungroup any projects that have &apos;%1&apos; selected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="650"/>
-        <source>Confirm to delete crop type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="655"/>
-        <source>Confirm to delete farm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="660"/>
-        <source>Confirm to delete client</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="665"/>
-        <source>Confirm to delete organization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="671"/>
-        <source>Could not find image files in the selected folder. No images were added.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="679"/>
-        <source>Confirm to delete attachment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="682"/>
-        <source>Are you sure you want to delete this attachment?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="686"/>
-        <source>Are you sure you want to discard the changes for this marker?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="688"/>
-        <source>Are you sure you want to discard the changes for this annotation?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="692"/>
-        <source>Revert change of area?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="693"/>
-        <source>Are you sure you want to revert the changes made to this area?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="696"/>
-        <source>Revert change of line?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="697"/>
-        <source>Are you sure you want to revert the changes made to this line?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="700"/>
-        <source>Revert point position?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="701"/>
-        <source>Are you sure you want to revert to the previous position of this point?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="705"/>
-        <source>Are you sure you want to discard this unsaved marker?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="707"/>
-        <source>Are you sure you want to discard this unsaved annotation?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="710"/>
-        <source>Maps created with this account will only be accessible with these credentials. If you log in with another account, you will not see these maps.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="714"/>
-        <source>Projects created with this account will only be accessible with these credentials. If you log in with another account, you will not see these projects.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="719"/>
-        <source>Trimming not possible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="720"/>
-        <source>This boundary does not intersect with any layer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="723"/>
-        <source>Confirm to delete all annotations on this layer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="727"/>
-        <source>Are you sure you want to delete all annotations and their attachments from this layer?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="732"/>
-        <source>Overviews could not be generated due to low storage space.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="736"/>
-        <source>Imported file is not supported. Please import an orthomosaic.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="739"/>
-        <source>Confirm to overwrite files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="740"/>
-        <source>Some files already exist. Are you sure you want to overwrite them?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="745"/>
-        <source>An error occurred while exporting. %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="747"/>
-        <source>Confirm to remove image files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="748"/>
-        <source>Are you sure you want to remove %n image file(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="752"/>
-        <source>Could not find additional &apos;%1&apos; image files in the selected folder. No images were added.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="756"/>
-        <source>Radiometric correction type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="757"/>
-        <source>Data inconsistency detected. Radiometric correction has been disabled as radiometrically corrected results will be inconsistent. Continued processing is not advised.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="762"/>
-        <source>Data migration has failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="763"/>
-        <source>The migration of your data has failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="813"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="816"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="824"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="842"/>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="814"/>
-        <source>Download now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="817"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="820"/>
-        <source>Retry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="819"/>
-        <source>Back to selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="823"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="844"/>
-        <source>Continue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="826"/>
-        <source>Resend Email</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="827"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="837"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="845"/>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="829"/>
-        <source>Yes, cancel upload</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="830"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="832"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="847"/>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="833"/>
-        <source>Yes, duplicate all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="836"/>
-        <source>Apply without</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839"/>
-        <source>Proceed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="840"/>
-        <source>Close application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="843"/>
-        <source>Move</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="848"/>
-        <source>Yes, delete all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="851"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="853"/>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="855"/>
-        <source>Learn more</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="857"/>
-        <source>Contact support for help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="140"/>
-        <source>Map created in a newer version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="141"/>
-        <source>Project created in a newer version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="142"/>
-        <source>Map storage error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="143"/>
-        <source>Project storage error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="144"/>
-        <source>Failed to rename map</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="145"/>
-        <source>Failed to rename project</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="146"/>
-        <source>Failed to load map</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="147"/>
-        <source>Failed to load project</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="148"/>
-        <source>Confirm to discard map</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="149"/>
-        <source>Confirm to discard project</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="150"/>
-        <source>Confirm to delete map</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="151"/>
-        <source>Confirm to delete project</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="152"/>
-        <source>Confirm to import map</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="153"/>
-        <source>Confirm to import project</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="154"/>
-        <source>Confirm to export map</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="155"/>
-        <source>Confirm to export project</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="156"/>
-        <source>Confirm to delete marker</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="157"/>
-        <source>Confirm to delete annotation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="158"/>
-        <source>Confirm to discard marker</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="159"/>
-        <source>Confirm to discard annotation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="160"/>
-        <source>Maps and account notification</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="161"/>
-        <source>Projects and account notification</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NotificationWindow</name>
-    <message>
-        <location filename="../../../core/services/notificationwindow/qml/NotificationWindow.qml" line="152"/>
-        <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Probe</name>
-    <message>
-        <location filename="../tests/LocalizationServiceTest.cpp" line="204"/>
-        <location filename="../tests/LocalizationServiceTest.cpp" line="214"/>
-        <location filename="../tests/LocalizationServiceTest.cpp" line="222"/>
-        <source>Hello</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ProgressBackend</name>
-    <message>
-        <location filename="../../../core/services/progress/ProgressBackend.cpp" line="41"/>
-        <source>%1 | %2%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/progress/ProgressBackend.cpp" line="42"/>
-        <source>%1 | %2% (%3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/progress/ProgressBackend.cpp" line="42"/>
-        <source>about %1 remaining</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QmlMisc</name>
-    <message>
-        <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="116"/>
-        <source>Name already exists, please rename</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="119"/>
-        <source>Invalid characters, %1 not permitted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="122"/>
-        <source>Invalid name</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>StatusMessageService</name>
-    <message>
-        <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="43"/>
-        <source>Area is too large for satellite download</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="46"/>
-        <source>Make the boundary area smaller to enable usage for satellite imagery download.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="53"/>
-        <source>Dimensions are too large for satellite download</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="56"/>
-        <source>Reduce the width and/or height of the boundary to enable usage for satellite imagery download.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>fileService</name>
-    <message>
-        <location filename="../../../core/services/FileFailure.cpp" line="11"/>
-        <source>Failed to delete file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/FileFailure.cpp" line="13"/>
-        <source>Failed to delete directory &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/FileFailure.cpp" line="15"/>
-        <source>Failed to copy directory &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/FileFailure.cpp" line="17"/>
-        <source>Failed to copy file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/FileFailure.cpp" line="19"/>
-        <source>Failed to copy as file &apos;%1&apos; already exists.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/FileFailure.cpp" line="21"/>
-        <source>Failed to write file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/FileFailure.cpp" line="23"/>
-        <source>Cannot open file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>helpers</name>
-    <message>
-        <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="113"/>
-        <source>Imported</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="115"/>
-        <source>Satellite</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="117"/>
-        <source>Processed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="128"/>
-        <source>Visual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="128"/>
-        <source>Orthomosaic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="130"/>
-        <source>Index</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="132"/>
-        <source>Elevation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="132"/>
-        <source>Surface Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="148"/>
-        <source>None</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="159"/>
-        <source>Unknown</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>notificationWindowButtons</name>
-    <message>
-        <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="17"/>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="18"/>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="19"/>
-        <source>Yes to all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="20"/>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="21"/>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>style::annotation::Annotation</name>
-    <message>
-        <location filename="../../../../../UiToolkit/theme/Style.cpp" line="48"/>
-        <source>Yellow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../../UiToolkit/theme/Style.cpp" line="49"/>
-        <source>Blue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../../UiToolkit/theme/Style.cpp" line="50"/>
-        <source>Purple</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../../UiToolkit/theme/Style.cpp" line="51"/>
-        <source>Red</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../../../UiToolkit/theme/Style.cpp" line="52"/>
-        <source>Orange</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
+    <context>
+        <name>Acknowledgements</name>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/Acknowledgements.qml" line="20" />
+            <source>Acknowledgements</source>
+            <translation>Agradecimientos</translation>
+        </message>
+    </context>
+    <context>
+        <name>AnnotationAttachmentsViewer</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/AnnotationAttachmentsViewer.qml" line="49" />
+            <source>%1 (file not found)</source>
+            <translation>%1 (archivo no encontrado)</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/AnnotationAttachmentsViewer.qml" line="76" />
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>Annotations</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="24" />
+            <source>Annotations</source>
+            <translation>Anotaciones</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="81" />
+            <source>No annotations on this layer yet. Use Annotate to add points, lines and areas.</source>
+            <translation>Todavía no hay anotaciones en esta capa. Use «Anotar» para añadir puntos, líneas y áreas.</translation>
+        </message>
+    </context>
+    <context>
+        <name>AttachmentModel</name>
+        <message>
+            <location filename="../../../core/models/AttachmentModel.cpp" line="37" />
+            <source>Attachment %1</source>
+            <translation>Adjunto %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>BoundaryBackend</name>
+        <message>
+            <location filename="../../../core/services/boundary/BoundaryBackend.cpp" line="172" />
+            <source>Obstacle</source>
+            <translation>Obstáculo</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/boundary/BoundaryBackend.cpp" line="172" />
+            <source>Boundary</source>
+            <translation>Límite</translation>
+        </message>
+    </context>
+    <context>
+        <name>CaptureEventCircleRenderBackend</name>
+        <message>
+            <location filename="../../../import/circles/CaptureEventCircleRenderBackend.cpp" line="154" />
+            <source>Invalid altitude</source>
+            <translation>Altitud no válida</translation>
+        </message>
+        <message>
+            <location filename="../../../import/circles/CaptureEventCircleRenderBackend.cpp" line="157" />
+            <source>Invalid location</source>
+            <translation>Ubicación no válida</translation>
+        </message>
+    </context>
+    <context>
+        <name>Comparison</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="37" />
+            <source>Compare</source>
+            <translation>Comparar</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="42" />
+            <source>Left map</source>
+            <translation>Mapa izquierdo</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="49" />
+            <source>Right map</source>
+            <translation>Mapa derecho</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomPdfReportMenu</name>
+        <message>
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="63" />
+            <source>Customize PDF report</source>
+            <translation>Personalizar el informe PDF</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="69" />
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="81" />
+            <source>Address</source>
+            <translation>Dirección</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="93" />
+            <source>Email address</source>
+            <translation>Dirección de correo electrónico</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="111" />
+            <source>Please enter a valid email address.</source>
+            <translation>Introduzca una dirección de correo válida.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="116" />
+            <source>Phone number</source>
+            <translation>Número de teléfono</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="147" />
+            <source>Add logo</source>
+            <translation>Añadir logotipo</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="153" />
+            <source>Delete logo</source>
+            <translation>Eliminar logotipo</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="160" />
+            <source>Select image</source>
+            <translation>Elegir imagen</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Dashboard/Sidebar/Settings/CustomPdfReportMenu.qml" line="161" />
+            <source>Images</source>
+            <translation>Imágenes</translation>
+        </message>
+    </context>
+    <context>
+        <name>Dashboard</name>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="87" />
+            <source>Projects</source>
+            <translation>Proyectos</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="125" />
+            <source>Version %1 is available</source>
+            <translation>La versión %1 está disponible</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="134" />
+            <source>New map</source>
+            <translation>Mapa nuevo</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="140" />
+            <source>Settings</source>
+            <translation>Ajustes</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="146" />
+            <source>Help</source>
+            <translation>Ayuda</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="172" />
+            <source>Demo datasets</source>
+            <translation>Conjuntos de datos de ejemplo</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="226" />
+            <source>All projects</source>
+            <translation>Todos los proyectos</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="257" />
+            <source>Without group</source>
+            <translation>Sin grupo</translation>
+        </message>
+    </context>
+    <context>
+        <name>DashboardBackend</name>
+        <message>
+            <location filename="../../../dashboard/services/DashboardBackend.cpp" line="86" />
+            <source>All projects</source>
+            <translation>Todos los proyectos</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/services/DashboardBackend.cpp" line="86" />
+            <source>Farms</source>
+            <translation>Fincas</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/services/DashboardBackend.cpp" line="86" />
+            <source>Clients</source>
+            <translation>Clientes</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/services/DashboardBackend.cpp" line="87" />
+            <source>Organizations</source>
+            <translation>Organizaciones</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/services/DashboardBackend.cpp" line="87" />
+            <source>Crop types</source>
+            <translation>Tipos de cultivo</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/services/DashboardBackend.cpp" line="87" />
+            <source>Crop varieties</source>
+            <translation>Variedades</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/services/DashboardBackend.cpp" line="91" />
+            <source>(reversed)</source>
+            <translation>(inverso)</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/services/DashboardBackend.cpp" line="92" />
+            <source>Sort by modification date</source>
+            <translation>Ordenar por fecha de modificación</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/services/DashboardBackend.cpp" line="93" />
+            <source>Sort by name</source>
+            <translation>Ordenar por nombre</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/services/DashboardBackend.cpp" line="272" />
+            <source>RGB example</source>
+            <translation>Ejemplo RGB</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/services/DashboardBackend.cpp" line="273" />
+            <source>Example dataset using S.O.D.A with eBee Plus</source>
+            <translation>Conjunto de datos de ejemplo de S.O.D.A con eBee Plus</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/services/DashboardBackend.cpp" line="275" />
+            <source>Multispectral example</source>
+            <translation>Ejemplo multiespectral</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/services/DashboardBackend.cpp" line="277" />
+            <source>Example dataset using Alderwick with eBee Plus</source>
+            <translation>Conjunto de datos de ejemplo de Alderwick con eBee Plus</translation>
+        </message>
+    </context>
+    <context>
+        <name>DashboardSidebar</name>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="36" />
+            <source>The file cannot be read.</source>
+            <translation>No se puede leer el archivo.</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="37" />
+            <source>The file is not a valid camera parameters file.</source>
+            <translation>El archivo no es un archivo de parámetros de cámara válido.</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="50" />
+            <source>Settings</source>
+            <translation>Ajustes</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="56" />
+            <source>Camera parameters file</source>
+            <translation>Archivo de parámetros de cámara</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="64" />
+            <source>None</source>
+            <translation>Ninguno</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="80" />
+            <source>Choose</source>
+            <translation>Elegir</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="84" />
+            <source>Remove</source>
+            <translation>Quitar</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="92" />
+            <source>Language and region</source>
+            <translation>Idioma y región</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="94" />
+            <source>Units</source>
+            <translation>Unidades</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="96" />
+            <source>Data storage folder</source>
+            <translation>Carpeta de almacenamiento de datos</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="98" />
+            <source>Customize PDF report</source>
+            <translation>Personalizar el informe PDF</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="100" />
+            <source>Acknowledgements</source>
+            <translation>Agradecimientos</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="113" />
+            <source>Log out</source>
+            <translation>Cerrar sesión</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="125" />
+            <source>Help</source>
+            <translation>Ayuda</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/DashboardSidebar.qml" line="165" />
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+    </context>
+    <context>
+        <name>DataStorageFolder</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/Sidebar/Settings/DataStorageFolder.qml" line="25" />
+            <source>Data storage folder</source>
+            <translation>Carpeta de almacenamiento de datos</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/Sidebar/Settings/DataStorageFolder.qml" line="40" />
+            <source>The data storage folder cannot be used. Please choose another folder.</source>
+            <translation>No se puede usar la carpeta de almacenamiento de datos. Elija otra carpeta.</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/Sidebar/Settings/DataStorageFolder.qml" line="46" />
+            <source>Choose folder</source>
+            <translation>Elegir carpeta</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/Sidebar/Settings/DataStorageFolder.qml" line="53" />
+            <source>Choose the data storage folder</source>
+            <translation>Elegir la carpeta de almacenamiento de datos</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportAnnotationsOptions</name>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="21" />
+            <source>Zipped shapefile (*.zip)</source>
+            <translation>Shapefile comprimido (*.zip)</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="22" />
+            <source>GeoJSON (*.geojson)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="23" />
+            <source>KML (*.kml)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="39" />
+            <source>Markers</source>
+            <translation>Marcadores</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="46" />
+            <source>Layer</source>
+            <translation>Capa</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="63" />
+            <source>%1 of %2 checked</source>
+            <translation>%1 de %2 marcados</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="69" />
+            <source>All</source>
+            <translation>Todo</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="76" />
+            <source>None</source>
+            <translation>Ninguno</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="102" />
+            <source>The map has no markers.</source>
+            <translation>El mapa no tiene marcadores.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="105" />
+            <source>Format</source>
+            <translation>Formato</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="110" />
+            <source>Shapefile (zipped)</source>
+            <translation>Shapefile (comprimido)</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="110" />
+            <source>GeoJSON</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="110" />
+            <source>KML</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="116" />
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml" line="126" />
+            <source>Export markers</source>
+            <translation>Exportar marcadores</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportCsvOptions</name>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="34" />
+            <source>Statistics</source>
+            <translation>Estadísticas</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="42" />
+            <source>Layer and marker statistics of the checked layers, as CSV files.</source>
+            <translation>Estadísticas de capas y marcadores de las capas marcadas, como archivos CSV.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="46" />
+            <source>Layers</source>
+            <translation>Capas</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="50" />
+            <source>All</source>
+            <translation>Todo</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="57" />
+            <source>None</source>
+            <translation>Ninguno</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="94" />
+            <source>The map has no elevation or index layer.</source>
+            <translation>El mapa no tiene capa de elevación ni de índice.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="97" />
+            <source>Decimal separator</source>
+            <translation>Separador decimal</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="102" />
+            <source>Point (1.5)</source>
+            <translation>Punto (1.5)</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="102" />
+            <source>Comma (1,5)</source>
+            <translation>Coma (1,5)</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="108" />
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="118" />
+            <source>Export statistics into</source>
+            <translation>Exportar estadísticas a</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportCustomizedPdfToggle</name>
+        <message>
+            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="37" />
+            <source>Standard PDF</source>
+            <translation>PDF estándar</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/AppWidgets/ExportCustomizedPdfToggle.qml" line="47" />
+            <source>Custom PDF</source>
+            <translation>PDF personalizado</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportLayersBackend</name>
+        <message>
+            <location filename="../../../export/ExportLayersBackend.cpp" line="170" />
+            <location filename="../../../export/ExportLayersBackend.cpp" line="369" />
+            <source>Another export is still running. Wait until it has finished or cancel it.</source>
+            <translation>Otra exportación sigue en curso. Espere a que termine o cancélela.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/ExportLayersBackend.cpp" line="217" />
+            <source>No image layer is checked for export.</source>
+            <translation>No hay ninguna capa de imagen marcada para exportar.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/ExportLayersBackend.cpp" line="226" />
+            <source>The layer name "%1" cannot be used as a file name.</source>
+            <translation>El nombre de capa «%1» no se puede usar como nombre de archivo.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/ExportLayersBackend.cpp" line="230" />
+            <source>The file of the layer "%1" is missing.</source>
+            <translation>Falta el archivo de la capa «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../export/ExportLayersBackend.cpp" line="243" />
+            <source>The layer "%1" is not loaded.</source>
+            <translation>La capa «%1» no está cargada.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/ExportLayersBackend.cpp" line="276" />
+            <location filename="../../../export/ExportLayersBackend.cpp" line="290" />
+            <source>The export folder may not lie in the storage's Data folder.</source>
+            <translation>La carpeta de exportación no puede estar en la carpeta Data del almacenamiento.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/ExportLayersBackend.cpp" line="311" />
+            <source>The file %1 would replace a layer's own data.</source>
+            <translation>El archivo %1 reemplazaría los datos propios de una capa.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/ExportLayersBackend.cpp" line="387" />
+            <source>The file %1 cannot be replaced: it is read-only or not a file.</source>
+            <translation>No se puede reemplazar el archivo %1: es de solo lectura o no es un archivo.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/ExportLayersBackend.cpp" line="395" />
+            <source>Cannot write %1: %2</source>
+            <translation>No se puede escribir %1: %2</translation>
+        </message>
+        <message>
+            <location filename="../../../export/ExportLayersBackend.cpp" line="404" />
+            <source>Exporting…</source>
+            <translation>Exportando…</translation>
+        </message>
+        <message>
+            <location filename="../../../export/ExportLayersBackend.cpp" line="455" />
+            <location filename="../../../export/ExportLayersBackend.cpp" line="477" />
+            <location filename="../../../export/ExportLayersBackend.cpp" line="497" />
+            <location filename="../../../export/ExportLayersBackend.cpp" line="511" />
+            <source>Could not write %1.</source>
+            <translation>No se pudo escribir %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportLayersOptions</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="49" />
+            <source>Layers</source>
+            <translation>Capas</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="55" />
+            <source>Select layers</source>
+            <translation>Elegir capas</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="58" />
+            <source>Visual</source>
+            <translation>Visual</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="65" />
+            <source>Elevation</source>
+            <translation>Elevación</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="74" />
+            <source>Continue</source>
+            <translation>Continuar</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="98" />
+            <source>Export settings</source>
+            <translation>Ajustes de exportación</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="103" />
+            <source>Overviews (image pyramids)</source>
+            <translation>Vistas generales (pirámides de imagen)</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="107" />
+            <source>No overviews</source>
+            <translation>Sin vistas generales</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="107" />
+            <source>Embedded overviews</source>
+            <translation>Vistas generales integradas</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="112" />
+            <source>Image scale</source>
+            <translation>Escala de la imagen</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="130" />
+            <source>Total export size (approx.):</source>
+            <translation>Tamaño total de la exportación (aprox.):</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="135" />
+            <source>Calculating…</source>
+            <translation>Calculando…</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="143" />
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportLayersOptions.qml" line="153" />
+            <source>Export layers to</source>
+            <translation>Exportar capas a</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportLayersSelection</name>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportLayersSelection.qml" line="39" />
+            <source>Include elevation</source>
+            <translation>Incluir elevación</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportMenu</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="35" />
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="42" />
+            <source>Layers</source>
+            <translation>Capas</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="43" />
+            <source>Annotations</source>
+            <translation>Anotaciones</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="45" />
+            <source>CSV statistics</source>
+            <translation>Estadísticas CSV</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="46" />
+            <source>Snapshot</source>
+            <translation>Instantánea</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="47" />
+            <source>PDF report</source>
+            <translation>Informe PDF</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="48" />
+            <source>Share to Brenmark</source>
+            <translation>Compartir en Brenmark</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportPdfOptions</name>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="39" />
+            <source>PDF report</source>
+            <translation>Informe PDF</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="43" />
+            <source>Select options</source>
+            <translation>Elegir opciones</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="58" />
+            <source>Include markers</source>
+            <translation>Incluir marcadores</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="65" />
+            <source>Include basemap</source>
+            <translation>Incluir mapa base</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="70" />
+            <source>Paper size</source>
+            <translation>Tamaño del papel</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="83" />
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="93" />
+            <source>Save PDF report</source>
+            <translation>Guardar informe PDF</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/Pdf/ExportPdfOptions.qml" line="95" />
+            <source>PDF document (*.pdf)</source>
+            <translation>Documento PDF (*.pdf)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportSnapshotOptions</name>
+        <message>
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="47" />
+            <source>Snapshot</source>
+            <translation>Instantánea</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="52" />
+            <source>Extent</source>
+            <translation>Extensión</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="57" />
+            <source>Current view</source>
+            <translation>Vista actual</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="64" />
+            <source>Full map</source>
+            <translation>Mapa completo</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="71" />
+            <source>Quality</source>
+            <translation>Calidad</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="81" />
+            <source>Format</source>
+            <translation>Formato</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="92" />
+            <source>Show markers</source>
+            <translation>Mostrar marcadores</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="99" />
+            <source>Show labels</source>
+            <translation>Mostrar etiquetas</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="107" />
+            <source>Include basemap</source>
+            <translation>Incluir mapa base</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="115" />
+            <source>Resolution</source>
+            <translation>Resolución</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="117" />
+            <source>Dimensions</source>
+            <translation>Dimensiones</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="119" />
+            <source>File size</source>
+            <translation>Tamaño del archivo</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="126" />
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="136" />
+            <source>Save snapshot</source>
+            <translation>Guardar instantánea</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="138" />
+            <source>PNG image (*.png)</source>
+            <translation>Imagen PNG (*.png)</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/ExportSnapshotOptions.qml" line="139" />
+            <source>JPEG image (*.jpeg *.jpg)</source>
+            <translation>Imagen JPEG (*.jpeg *.jpg)</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileDialog</name>
+        <message>
+            <location filename="../../../core/services/overlay/qml/Workspace/Dialogs/FileDialog.qml" line="9" />
+            <source>Choose a folder</source>
+            <translation>Elegir una carpeta</translation>
+        </message>
+    </context>
+    <context>
+        <name>GettingStarted</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/GettingStarted.qml" line="36" />
+            <source>Getting started</source>
+            <translation>Primeros pasos</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/GettingStarted.qml" line="46" />
+            <source>Create a map from your drone images: start with a new map and add the images of a flight.</source>
+            <translation>Cree un mapa con sus imágenes de dron: empiece un mapa nuevo y añada las imágenes de un vuelo.</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/GettingStarted.qml" line="47" />
+            <source>Create a project from your drone images: start with a new project and add the images of a flight.</source>
+            <translation>Cree un proyecto con sus imágenes de dron: empiece un proyecto nuevo y añada las imágenes de un vuelo.</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/GettingStarted.qml" line="58" />
+            <source>New map</source>
+            <translation>Mapa nuevo</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/GettingStarted.qml" line="58" />
+            <source>New project</source>
+            <translation>Proyecto nuevo</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/GettingStarted.qml" line="65" />
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>GlobalProgressBar</name>
+        <message>
+            <location filename="../../../core/services/progress/qml/GlobalProgressBar.qml" line="52" />
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImportDetailsSidebar</name>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="36" />
+            <source>JPEG images</source>
+            <translation>Imágenes JPEG</translation>
+        </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="37" />
+            <source>Allowed images</source>
+            <translation>Imágenes permitidas</translation>
+        </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="109" />
+            <source>Import details</source>
+            <translation>Detalles de la importación</translation>
+        </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="134" />
+            <source>We are sorry.</source>
+            <translation>Lo sentimos.</translation>
+        </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="150" />
+            <source>Learn more</source>
+            <translation>Más información</translation>
+        </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="156" />
+            <source>Image source</source>
+            <translation>Origen de la imagen</translation>
+        </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="169" />
+            <source>Image file information</source>
+            <translation>Información del archivo de imagen</translation>
+        </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="175" />
+            <source>Acquisition</source>
+            <translation>Adquisición</translation>
+        </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="182" />
+            <source>Reflectance targets</source>
+            <translation>Objetivos de reflectancia</translation>
+        </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="196" />
+            <source>Add more images</source>
+            <translation>Añadir más imágenes</translation>
+        </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="201" />
+            <source>Import images</source>
+            <translation>Importar imágenes</translation>
+        </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="202" />
+            <source>Import folder</source>
+            <translation>Importar carpeta</translation>
+        </message>
+        <message>
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="236" />
+            <source>Start processing</source>
+            <translation>Iniciar procesamiento</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImportGeoTiffBackend</name>
+        <message>
+            <location filename="../../../import/ImportGeoTiffBackend.cpp" line="217" />
+            <source>Importing GeoTIFF…</source>
+            <translation>Importando GeoTIFF…</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ImportGeoTiffBackend.cpp" line="342" />
+            <source>Creating overviews…</source>
+            <translation>Creando vistas generales…</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImportImages</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="48" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="82" />
+            <source>Import folder</source>
+            <translation>Importar carpeta</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="49" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="106" />
+            <source>Import orthomosaic</source>
+            <translation>Importar ortomosaico</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="50" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="81" />
+            <source>Import images</source>
+            <translation>Importar imágenes</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="66" />
+            <source>Import files</source>
+            <translation>Importar archivos</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="74" />
+            <source>Import drone flight images to create a map</source>
+            <translation>Importe imágenes de un vuelo de dron para crear un mapa</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="99" />
+            <source>Open previously created orthomosaic</source>
+            <translation>Abrir un ortomosaico creado antes</translation>
+        </message>
+    </context>
+    <context>
+        <name>IndexCalculatorBackend</name>
+        <message>
+            <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="41" />
+            <source>Invalid character</source>
+            <translation>Carácter no válido</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="43" />
+            <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="68" />
+            <source>Invalid formula</source>
+            <translation>Fórmula no válida</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="50" />
+            <source>Syntax error</source>
+            <translation>Error de sintaxis</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="52" />
+            <source>Missing brackets</source>
+            <translation>Faltan paréntesis</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="55" />
+            <source>Incorrect brackets</source>
+            <translation>Paréntesis incorrectos</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="57" />
+            <source>Incorrect argument count</source>
+            <translation>Número de argumentos incorrecto</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="59" />
+            <source>Unexpected symbol</source>
+            <translation>Símbolo inesperado</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="61" />
+            <source>Variable not available</source>
+            <translation>Variable no disponible</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="63" />
+            <source>Formula too long</source>
+            <translation>Fórmula demasiado larga</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="65" />
+            <source>Too many nested brackets</source>
+            <translation>Demasiados paréntesis anidados</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/indexcalculator/IndexCalculatorBackend.cpp" line="209" />
+            <source>Saving Custom Index…</source>
+            <translation>Guardando índice personalizado…</translation>
+        </message>
+    </context>
+    <context>
+        <name>IndexGeneratorBackend</name>
+        <message>
+            <location filename="../../../core/services/indexgenerator/IndexGeneratorBackend.cpp" line="127" />
+            <source>Generating Indices…</source>
+            <translation>Generando índices…</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageAndRegion</name>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/LanguageAndRegion.qml" line="22" />
+            <source>Language</source>
+            <translation>Idioma</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/LanguageAndRegion.qml" line="34" />
+            <source>Country</source>
+            <translation>País</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/LanguageAndRegion.qml" line="47" />
+            <source>The language changes when you leave this page.</source>
+            <translation>El idioma cambia cuando sale de esta página.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Localization</name>
+        <message>
+            <location filename="../../../login/qml/Localization.qml" line="35" />
+            <source>Language and units</source>
+            <translation>Idioma y unidades</translation>
+        </message>
+        <message>
+            <location filename="../../../login/qml/Localization.qml" line="43" />
+            <source>Language</source>
+            <translation>Idioma</translation>
+        </message>
+        <message>
+            <location filename="../../../login/qml/Localization.qml" line="58" />
+            <source>Country</source>
+            <translation>País</translation>
+        </message>
+        <message>
+            <location filename="../../../login/qml/Localization.qml" line="73" />
+            <source>Units</source>
+            <translation>Unidades</translation>
+        </message>
+        <message>
+            <location filename="../../../login/qml/Localization.qml" line="82" />
+            <source>Metric</source>
+            <translation>Métrico</translation>
+        </message>
+        <message>
+            <location filename="../../../login/qml/Localization.qml" line="82" />
+            <source>Imperial</source>
+            <translation>Imperial</translation>
+        </message>
+        <message>
+            <location filename="../../../login/qml/Localization.qml" line="94" />
+            <source>Apply</source>
+            <translation>Aplicar</translation>
+        </message>
+        <message>
+            <location filename="../../../login/qml/Localization.qml" line="101" />
+            <source>Log out</source>
+            <translation>Cerrar sesión</translation>
+        </message>
+    </context>
+    <context>
+        <name>Login</name>
+        <message>
+            <location filename="../../../login/qml/Login.qml" line="59" />
+            <source>Sign in to your account</source>
+            <translation>Inicie sesión en su cuenta</translation>
+        </message>
+        <message>
+            <location filename="../../../login/qml/Login.qml" line="67" />
+            <source>E-mail</source>
+            <translation>Correo electrónico</translation>
+        </message>
+        <message>
+            <location filename="../../../login/qml/Login.qml" line="77" />
+            <source>name@example.com</source>
+            <translation>nombre@ejemplo.com</translation>
+        </message>
+        <message>
+            <location filename="../../../login/qml/Login.qml" line="87" />
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message>
+            <location filename="../../../login/qml/Login.qml" line="108" />
+            <source>Log in</source>
+            <translation>Iniciar sesión</translation>
+        </message>
+    </context>
+    <context>
+        <name>MapService</name>
+        <message>
+            <location filename="../../../core/services/map/MapService.cpp" line="146" />
+            <source>Please enter a valid basemap URL</source>
+            <translation>Introduzca una URL de mapa base válida</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/map/MapService.cpp" line="148" />
+            <source>'%1' not supported</source>
+            <translation>«%1» no es compatible</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasurementMapOverlay</name>
+        <message>
+            <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="96" />
+            <source>Click on the map to outline an area</source>
+            <translation>Haga clic en el mapa para dibujar un área</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="97" />
+            <source>Click on the map to measure a distance</source>
+            <translation>Haga clic en el mapa para medir una distancia</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="101" />
+            <source>Area: %1</source>
+            <translation>Área: %1</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="102" />
+            <source>Distance: %1</source>
+            <translation>Distancia: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasurementSystemHelper</name>
+        <message>
+            <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="71" />
+            <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="100" />
+            <source>ft</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="71" />
+            <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="104" />
+            <source>m</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="73" />
+            <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="80" />
+            <source>ac</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="73" />
+            <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="82" />
+            <source>ha</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="75" />
+            <source>in/px</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="75" />
+            <source>cm/px</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="84" />
+            <source>ft²</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="86" />
+            <source>km²</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="88" />
+            <source>m²</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="96" />
+            <source>cm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="98" />
+            <source>in</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="102" />
+            <source>km</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="106" />
+            <source>mi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="279" />
+            <source>%1 x %2 pixels</source>
+            <translation>%1 × %2 píxeles</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="356" />
+            <source>Length</source>
+            <translation>Longitud</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="360" />
+            <source>Area</source>
+            <translation>Área</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/units/MeasurementSystemHelper.cpp" line="372" />
+            <source>Location</source>
+            <translation>Ubicación</translation>
+        </message>
+    </context>
+    <context>
+        <name>NotificationService</name>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="35" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="39" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="42" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="257" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="268" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="272" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="276" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="280" />
+            <source>Deletion failed</source>
+            <translation>Error al eliminar</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="36" />
+            <source>Cannot remove map '%1'.</source>
+            <translation>No se puede eliminar el mapa «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="37" />
+            <source>Cannot remove project '%1'.</source>
+            <translation>No se puede eliminar el proyecto «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="40" />
+            <source>Cannot remove: '%1'.</source>
+            <translation>No se puede eliminar: «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="43" />
+            <source>Cannot remove the following map files: %1</source>
+            <translation>No se pueden eliminar estos archivos del mapa: %1</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="44" />
+            <source>Cannot remove the following project files: %1</source>
+            <translation>No se pueden eliminar estos archivos del proyecto: %1</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="47" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="50" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="63" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="112" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="116" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="144" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="147" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="314" />
+            <source>Error loading file</source>
+            <translation>Error al cargar el archivo</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="48" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="51" />
+            <source>Cannot load the GeoTIFF file '%1'.</source>
+            <translation>No se puede cargar el archivo GeoTIFF «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="52" />
+            <source>The map will now be discarded.</source>
+            <translation>El mapa se descartará.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="53" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="74" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="264" />
+            <source>Do you want to save the log files (needed for further analysis by support)?</source>
+            <translation>¿Desea guardar los archivos de registro (necesarios para que el soporte los analice)?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="57" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="130" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="198" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="229" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="233" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="339" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="343" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="346" />
+            <source>Failed to save</source>
+            <translation>Error al guardar</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="58" />
+            <source>Could not save boundary '%1'.</source>
+            <translation>No se pudo guardar el límite «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="60" />
+            <source>Boundary error</source>
+            <translation>Error de límite</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="61" />
+            <source>Failed to add a new boundary</source>
+            <translation>No se pudo añadir un límite nuevo</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="64" />
+            <source>Cannot load the file '%1'.</source>
+            <translation>No se puede cargar el archivo «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="66" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="70" />
+            <source>Failed to stitch images</source>
+            <translation>No se pudieron unir las imágenes</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="67" />
+            <source>An error occurred while stitching the images.</source>
+            <translation>Se produjo un error al unir las imágenes.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="71" />
+            <source>An error occurred while stitching the images. The map will now be discarded.</source>
+            <translation>Se produjo un error al unir las imágenes. El mapa se descartará.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="77" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="190" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="754" />
+            <source>Failed to export</source>
+            <translation>Error al exportar</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="78" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="376" />
+            <source>An error occurred while exporting.</source>
+            <translation>Se produjo un error al exportar.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="80" />
+            <source>Failed to trim layers</source>
+            <translation>No se pudieron recortar las capas</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="81" />
+            <source>One or more layers could not be trimmed.</source>
+            <translation>No se pudieron recortar una o más capas.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="83" />
+            <source>Index generation failed</source>
+            <translation>Error al generar el índice</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="84" />
+            <source>One or more indices could not be generated.</source>
+            <translation>No se pudieron generar uno o más índices.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="87" />
+            <source>To access this map please download and install the latest version of %1.</source>
+            <translation>Para abrir este mapa, descargue e instale la última versión de %1.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="90" />
+            <source>To access this project please download and install the latest version of %1.</source>
+            <translation>Para abrir este proyecto, descargue e instale la última versión de %1.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="94" />
+            <source>Failed to create folders</source>
+            <translation>No se pudieron crear las carpetas</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="95" />
+            <source>Could not create required application folders.</source>
+            <translation>No se pudieron crear las carpetas necesarias de la aplicación.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="97" />
+            <source>Interacting with maps will not be possible.</source>
+            <translation>No será posible trabajar con mapas.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="98" />
+            <source>Interacting with projects will not be possible.</source>
+            <translation>No será posible trabajar con proyectos.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="100" />
+            <source>Please make sure that you have write access to the storage folder or change the storage folder path from the settings menu</source>
+            <translation>Asegúrese de tener permiso de escritura en la carpeta de almacenamiento o cámbiela en los ajustes</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="104" />
+            <source>Confirm to cancel download</source>
+            <translation>Confirmar la cancelación de la descarga</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="105" />
+            <source>Stop downloading and leave the satellite data tool?</source>
+            <translation>¿Detener la descarga y salir de la herramienta de datos satelitales?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="108" />
+            <source>Failed to compute zonation</source>
+            <translation>No se pudo calcular la zonificación</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="109" />
+            <source>Zonation for layer '%1' could not be computed.</source>
+            <translation>No se pudo calcular la zonificación de la capa «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="113" />
+            <source>The markers have an invalid format.</source>
+            <translation>Los marcadores tienen un formato no válido.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="114" />
+            <source>The annotations have an invalid format.</source>
+            <translation>Las anotaciones tienen un formato no válido.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="117" />
+            <source>File '%1' does not contain any supported geometry.</source>
+            <translation>El archivo «%1» no contiene ninguna geometría compatible.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="120" />
+            <source>Map database in folder '%1' could not be opened.</source>
+            <translation>No se pudo abrir la base de datos de mapas de la carpeta «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="122" />
+            <source>Project database in folder '%1' could not be opened.</source>
+            <translation>No se pudo abrir la base de datos de proyectos de la carpeta «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="125" />
+            <source>Satellite download limit reached</source>
+            <translation>Se alcanzó el límite de descargas satelitales</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="126" />
+            <source>You have reached your monthly satellite data download limit. Please contact support.</source>
+            <translation>Ha alcanzado su límite mensual de descargas de datos satelitales. Contacte con el soporte.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="131" />
+            <source>Could not save obstacle '%1'.</source>
+            <translation>No se pudo guardar el obstáculo «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="133" />
+            <source>Obstacle error</source>
+            <translation>Error de obstáculo</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="134" />
+            <source>Failed to add a new obstacle</source>
+            <translation>No se pudo añadir un obstáculo nuevo</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="136" />
+            <source>Map database in folder '%1' could not be closed, maps may not open correctly. Please try closing and reopening the application.</source>
+            <translation>No se pudo cerrar la base de datos de mapas de la carpeta «%1»; puede que los mapas no se abran bien. Cierre y vuelva a abrir la aplicación.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="139" />
+            <source>Project database in folder '%1' could not be closed, projects may not open correctly. Please try closing and reopening the application.</source>
+            <translation>No se pudo cerrar la base de datos de proyectos de la carpeta «%1»; puede que los proyectos no se abran bien. Cierre y vuelva a abrir la aplicación.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="145" />
+            <source>The boundaries have an invalid format.</source>
+            <translation>Los límites tienen un formato no válido.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="148" />
+            <source>The obstacles have an invalid format.</source>
+            <translation>Los obstáculos tienen un formato no válido.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="150" />
+            <source>Failed to find folder</source>
+            <translation>No se encontró la carpeta</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="151" />
+            <source>Failed to find the storage folder. Please make sure that the 'Data Storage Folder' specified in the settings menu is accessible.</source>
+            <translation>No se encontró la carpeta de almacenamiento. Asegúrese de que la «Carpeta de almacenamiento de datos» indicada en los ajustes es accesible.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="155" />
+            <source>Root folder selected</source>
+            <translation>Carpeta raíz seleccionada</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="156" />
+            <source>Selecting the root folder of a drive as the data storage folder is not supported (selected folder was '%1').</source>
+            <translation>No se admite la carpeta raíz de una unidad como carpeta de almacenamiento (se eligió «%1»).</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="160" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="168" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="181" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="680" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="745" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="761" />
+            <source>Import failed</source>
+            <translation>Error de importación</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="161" />
+            <source>Map '%1' could not be imported due to insufficient storage space on device.</source>
+            <translation>No se pudo importar el mapa «%1» por falta de espacio en el dispositivo.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="164" />
+            <source>Project '%1' could not be imported due to insufficient storage space on device.</source>
+            <translation>No se pudo importar el proyecto «%1» por falta de espacio en el dispositivo.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="169" />
+            <source>Map '%1' already exists and will not be imported, please use the existing map.</source>
+            <translation>El mapa «%1» ya existe y no se importará; use el mapa existente.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="172" />
+            <source>Project '%1' already exists and will not be imported, please use the existing project.</source>
+            <translation>El proyecto «%1» ya existe y no se importará; use el proyecto existente.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="176" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="308" />
+            <source>Migration failed</source>
+            <translation>Error de migración</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="177" />
+            <source>Project '%1' already exists and will not be migrated, please use the existing project.</source>
+            <translation>El proyecto «%1» ya existe y no se migrará; use el proyecto existente.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="182" />
+            <source>Map '%1' had errors while trying to import its content. Please check that the map was not already imported with a different name.</source>
+            <translation>Hubo errores al importar el contenido del mapa «%1». Compruebe que no se importó ya con otro nombre.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="185" />
+            <source>Project '%1' had errors while trying to import its content. Please check that the project was not already imported with a different name.</source>
+            <translation>Hubo errores al importar el contenido del proyecto «%1». Compruebe que no se importó ya con otro nombre.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="191" />
+            <source>An error occurred while exporting the map.</source>
+            <translation>Se produjo un error al exportar el mapa.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="192" />
+            <source>An error occurred while exporting the project.</source>
+            <translation>Se produjo un error al exportar el proyecto.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="195" />
+            <source>Failed to rename map '%1' to '%2'.</source>
+            <translation>No se pudo cambiar el nombre del mapa «%1» a «%2».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="196" />
+            <source>Failed to rename project '%1' to '%2'.</source>
+            <translation>No se pudo cambiar el nombre del proyecto «%1» a «%2».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="199" />
+            <source>Failed to save map description: %1</source>
+            <translation>No se pudo guardar la descripción del mapa: %1</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="200" />
+            <source>Failed to save project description: %1</source>
+            <translation>No se pudo guardar la descripción del proyecto: %1</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="202" />
+            <source>Failed to add attachment</source>
+            <translation>No se pudo añadir el adjunto</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="203" />
+            <source>Annotation attachment '%1' could not be added.</source>
+            <translation>No se pudo añadir el adjunto «%1» a la anotación.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="206" />
+            <source>Holes are not supported in Brenmark</source>
+            <translation>Brenmark no admite huecos</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="207" />
+            <source>The selected annotations contain at least one hole. Holes are currently not supported by Brenmark and will be removed during upload.</source>
+            <translation>Las anotaciones elegidas contienen al menos un hueco. Brenmark aún no admite huecos; se quitarán al subir.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="212" />
+            <source>Cannot load old data</source>
+            <translation>No se pueden cargar los datos antiguos</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="213" />
+            <source>This version of %1 cannot load data that was generated with versions older than version %2. To access your old data, please uninstall this version of %1 and install version %3. Please contact support if you need to obtain an installer for that version.</source>
+            <translation>Esta versión de %1 no puede cargar datos generados con versiones anteriores a %2. Para acceder a sus datos antiguos, desinstale esta versión de %1 e instale la versión %3. Contacte con el soporte si necesita el instalador de esa versión.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="219" />
+            <source>Copy and create single polygons</source>
+            <translation>Copiar y crear polígonos simples</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="220" />
+            <source>Attachments and description text will not be copied when creating single polygons. The original polygon will not be affected.</source>
+            <translation>Los adjuntos y la descripción no se copian al crear polígonos simples. El polígono original no cambia.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="224" />
+            <source>Exceeded recommended image size</source>
+            <translation>Se superó el tamaño de imagen recomendado</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="225" />
+            <source>A square image with file size not larger than 1MB is recommended.</source>
+            <translation>Se recomienda una imagen cuadrada de 1 MB como máximo.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="230" />
+            <source>Failed to save custom PDF logo file, please try again.</source>
+            <translation>No se pudo guardar el logotipo del PDF personalizado; inténtelo de nuevo.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="234" />
+            <source>Failed to save custom PDF data, please try again.</source>
+            <translation>No se pudieron guardar los datos del PDF personalizado; inténtelo de nuevo.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="237" />
+            <source>Please try again in a moment</source>
+            <translation>Inténtelo de nuevo en un momento</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="238" />
+            <source>We are sorry, but the satellite servers are currently overloaded. Please wait at least 2 minutes and try again.</source>
+            <translation>Lo sentimos, los servidores satelitales están saturados. Espere al menos 2 minutos e inténtelo de nuevo.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="242" />
+            <source>Log file error</source>
+            <translation>Error de archivos de registro</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="243" />
+            <source>Failed to gather %n log file(s).</source>
+            <translation>
+                <numerusform>No se pudo reunir %n archivo de registro.</numerusform>
+                <numerusform>No se pudieron reunir %n archivos de registro.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="245" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="450" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="695" />
+            <source>Confirm to discard changes</source>
+            <translation>Confirmar el descarte de los cambios</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="246" />
+            <source>Are you sure you want to discard the changes for this obstacle?</source>
+            <translation>¿Seguro que desea descartar los cambios de este obstáculo?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="250" />
+            <source>Unable to detect sufficient disk space</source>
+            <translation>No se puede determinar si hay espacio suficiente</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="251" />
+            <source>Caution, the selected folder may not have sufficient disk space, data may fail to save unexpectedly. Please check you have sufficient disk space and write permissions or select another folder.</source>
+            <translation>Atención: puede que la carpeta elegida no tenga espacio suficiente y que falle el guardado. Compruebe el espacio libre y los permisos de escritura, o elija otra carpeta.</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="258" />
+            <source>%n project(s) failed to remove farm '%1'.</source>
+            <translation>
+                <numerusform>%n proyecto no pudo quitar la finca «%1».</numerusform>
+                <numerusform>%n proyectos no pudieron quitar la finca «%1».</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="261" />
+            <source>An error occurred while creating the map '%1', it will now be discarded.</source>
+            <translation>Se produjo un error al crear el mapa «%1»; se descartará.</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="269" />
+            <source>%n project(s) failed to remove client '%1'.</source>
+            <translation>
+                <numerusform>%n proyecto no pudo quitar el cliente «%1».</numerusform>
+                <numerusform>%n proyectos no pudieron quitar el cliente «%1».</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="273" />
+            <source>%n project(s) failed to remove organization '%1'.</source>
+            <translation>
+                <numerusform>%n proyecto no pudo quitar la organización «%1».</numerusform>
+                <numerusform>%n proyectos no pudieron quitar la organización «%1».</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="277" />
+            <source>%n project(s) failed to remove crop type '%1'.</source>
+            <translation>
+                <numerusform>%n proyecto no pudo quitar el tipo de cultivo «%1».</numerusform>
+                <numerusform>%n proyectos no pudieron quitar el tipo de cultivo «%1».</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="281" />
+            <source>%n project(s) failed to remove crop variety '%1'.</source>
+            <translation>
+                <numerusform>%n proyecto no pudo quitar la variedad «%1».</numerusform>
+                <numerusform>%n proyectos no pudieron quitar la variedad «%1».</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="284" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="287" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="290" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="293" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="296" />
+            <source>Failed to set project group</source>
+            <translation>No se pudo asignar el grupo del proyecto</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="285" />
+            <source>Failed to set the farm to '%1'.</source>
+            <translation>No se pudo asignar la finca «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="288" />
+            <source>Failed to set the client to '%1'.</source>
+            <translation>No se pudo asignar el cliente «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="291" />
+            <source>Failed to set the organization to '%1'.</source>
+            <translation>No se pudo asignar la organización «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="294" />
+            <source>Failed to set the crop type to '%1'.</source>
+            <translation>No se pudo asignar el tipo de cultivo «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="297" />
+            <source>Failed to set the crop variety to '%1'.</source>
+            <translation>No se pudo asignar la variedad «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="299" />
+            <source>Satellite data import failed</source>
+            <translation>Error al importar datos satelitales</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="300" />
+            <source>Import of satellite data failed due to problems on the side of the satellite data provider.</source>
+            <translation>La importación de datos satelitales falló por problemas del proveedor de datos satelitales.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="304" />
+            <source>Layer creation failed</source>
+            <translation>Error al crear la capa</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="305" />
+            <source>The creation of layers from the days you selected failed.</source>
+            <translation>Falló la creación de capas a partir de los días elegidos.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="309" />
+            <source>Projects were migrated, but one or more project groups failed to be migrated. Please check the groups as you may need to set them again manually</source>
+            <translation>Los proyectos se migraron, pero uno o más grupos de proyectos no. Revise los grupos, puede que deba asignarlos de nuevo a mano</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="315" />
+            <source>Failed to import images with GPS information as markers.</source>
+            <translation>No se pudieron importar imágenes con datos GPS como marcadores.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="317" />
+            <source>Failed to import images with GPS information as annotations.</source>
+            <translation>No se pudieron importar imágenes con datos GPS como anotaciones.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="320" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="379" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="439" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="563" />
+            <source>Warning loading file</source>
+            <translation>Advertencia al cargar el archivo</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="321" />
+            <source>Failed to import one or more images with GPS information as markers.</source>
+            <translation>No se pudieron importar una o más imágenes con datos GPS como marcadores.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="324" />
+            <source>Failed to import one or more images with GPS information as annotations.</source>
+            <translation>No se pudieron importar una o más imágenes con datos GPS como anotaciones.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="328" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="469" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="478" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="489" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="496" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="502" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="509" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="522" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="529" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="536" />
+            <source>Low storage space detected</source>
+            <translation>Poco espacio de almacenamiento</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="329" />
+            <source>Low storage space detected for creating the temporary files.</source>
+            <translation>Poco espacio de almacenamiento para los archivos temporales.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="331" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="498" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="505" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="512" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="525" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="532" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="539" />
+            <source>It seems that there is only %1 of available space left.</source>
+            <translation>Parece que solo quedan %1 de espacio libre.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="333" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="476" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="485" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="494" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="500" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="507" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="514" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="527" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="534" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="541" />
+            <source>Continue anyway?</source>
+            <translation>¿Continuar de todos modos?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="335" />
+            <source>Failed to generate preview</source>
+            <translation>No se pudo generar la vista previa</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="336" />
+            <source>An error occurred while generating the index preview.</source>
+            <translation>Se produjo un error al generar la vista previa del índice.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="340" />
+            <source>An error occurred while saving the custom index.</source>
+            <translation>Se produjo un error al guardar el índice personalizado.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="344" />
+            <source>Could not save layer '%1'.</source>
+            <translation>No se pudo guardar la capa «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="347" />
+            <source>Could not save map '%1'.</source>
+            <translation>No se pudo guardar el mapa «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="348" />
+            <source>Could not save project '%1'.</source>
+            <translation>No se pudo guardar el proyecto «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="350" />
+            <source>Invalid area</source>
+            <translation>Área no válida</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="351" />
+            <source>This is not a valid area. Please modify it such that no lines cross each other.</source>
+            <translation>Esta área no es válida. Modifíquela para que ninguna línea se cruce con otra.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="355" />
+            <source>Application already running</source>
+            <translation>La aplicación ya se está ejecutando</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="356" />
+            <source>'%1' is already open, please close the current session to open a new session.</source>
+            <translation>«%1» ya está abierto; cierre la sesión actual para abrir una nueva.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="360" />
+            <source>Upload failed</source>
+            <translation>Error al subir</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="361" />
+            <source>An error occurred while uploading to Brenmark. Please try again. If the problem persists, please contact support.</source>
+            <translation>Se produjo un error al subir a Brenmark. Inténtelo de nuevo. Si el problema continúa, contacte con el soporte.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="365" />
+            <source>Project quota allowance exceeded</source>
+            <translation>Se superó la cuota de proyectos</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="366" />
+            <source>The maximum number of projects uploaded to Brenmark has been reached. Please contact support.</source>
+            <translation>Se alcanzó el número máximo de proyectos subidos a Brenmark. Contacte con el soporte.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="370" />
+            <source>Cancelation not possible</source>
+            <translation>No se puede cancelar</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="371" />
+            <source>The uploaded layers have already begun processing on Brenmark. Please manage your project directly on Brenmark.</source>
+            <translation>Las capas subidas ya se están procesando en Brenmark. Gestione su proyecto directamente en Brenmark.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="375" />
+            <source>Failed to export all items</source>
+            <translation>No se pudieron exportar todos los elementos</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="377" />
+            <source>One or more items might be missing.</source>
+            <translation>Puede que falten uno o más elementos.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="380" />
+            <source>File '%1' contains geometry which is not supported and will not be displayed.</source>
+            <translation>El archivo «%1» contiene geometría no compatible que no se mostrará.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="384" />
+            <source>Cannot load map because it is not a %1 map.</source>
+            <translation>No se puede cargar el mapa porque no es un mapa de %1.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="385" />
+            <source>Cannot load project because it is not a %1 project.</source>
+            <translation>No se puede cargar el proyecto porque no es un proyecto de %1.</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="388" />
+            <source>%n layer(s) or boundary(s) could not be loaded.</source>
+            <translation>
+                <numerusform>No se pudo cargar %n capa o límite.</numerusform>
+                <numerusform>No se pudieron cargar %n capas o límites.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="391" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="397" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="407" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="411" />
+            <source>Failed to log in</source>
+            <translation>No se pudo iniciar sesión</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="392" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="398" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="408" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="412" />
+            <source>Could not log in.</source>
+            <translation>No se pudo iniciar sesión.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="393" />
+            <source>There was a problem retrieving your account information from the server.</source>
+            <translation>Hubo un problema al obtener los datos de su cuenta del servidor.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="399" />
+            <source>Please verify your email to confirm your account.</source>
+            <translation>Verifique su correo para confirmar su cuenta.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="402" />
+            <source>Failed to send verification email</source>
+            <translation>No se pudo enviar el correo de verificación</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="403" />
+            <source>Could not send verification email. Please check your email and network connection.</source>
+            <translation>No se pudo enviar el correo de verificación. Compruebe su dirección de correo y la conexión de red.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="409" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="421" />
+            <source>There was a network issue.</source>
+            <translation>Hubo un problema de red.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="413" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="425" />
+            <source>Unable to establish a secure connection.</source>
+            <translation>No se pudo establecer una conexión segura.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="415" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="419" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="423" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="427" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="430" />
+            <source>Failed to authenticate</source>
+            <translation>Error de autenticación</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="416" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="420" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="424" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="428" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="431" />
+            <source>Could not authenticate.</source>
+            <translation>No se pudo autenticar.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="417" />
+            <source>Invalid e-mail and password combination.</source>
+            <translation>Combinación de correo y contraseña no válida.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="432" />
+            <source>No cloud service is configured in this build.</source>
+            <translation>Esta versión no tiene ningún servicio en la nube configurado.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="435" />
+            <source>Failed to log out</source>
+            <translation>No se pudo cerrar sesión</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="436" />
+            <source>Log out failed. Check your network connection.</source>
+            <translation>No se pudo cerrar sesión. Compruebe la conexión de red.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="440" />
+            <source>One or more markers could not be loaded.</source>
+            <translation>No se pudieron cargar uno o más marcadores.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="441" />
+            <source>One or more annotations could not be loaded.</source>
+            <translation>No se pudieron cargar una o más anotaciones.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="444" />
+            <source>Are you sure you want to cancel the upload?</source>
+            <translation>¿Seguro que desea cancelar la subida?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="446" />
+            <source>Are you sure you want to cancel uploading and discard any uploaded data?</source>
+            <translation>¿Seguro que desea cancelar la subida y descartar los datos ya subidos?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="451" />
+            <source>Are you sure you want to discard the changes for this boundary?</source>
+            <translation>¿Seguro que desea descartar los cambios de este límite?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="454" />
+            <source>Confirm to duplicate all area annotations onto boundaries</source>
+            <translation>Confirmar la duplicación de todas las anotaciones de área en límites</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="456" />
+            <source>Only area annotations can be duplicated. Attachments, descriptions, point and line annotations will be discarded.</source>
+            <translation>Solo se pueden duplicar anotaciones de área. Se descartarán adjuntos, descripciones y anotaciones de punto y línea.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="459" />
+            <source>Are you sure you want to duplicate all area annotations onto the boundaries layer?</source>
+            <translation>¿Seguro que desea duplicar todas las anotaciones de área en la capa de límites?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="463" />
+            <source>Some boundaries are hidden</source>
+            <translation>Algunos límites están ocultos</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="464" />
+            <source>Some boundaries are either too small or too large for satellite data download. They were removed from the list of available boundaries.</source>
+            <translation>Algunos límites son demasiado pequeños o grandes para la descarga de datos satelitales. Se quitaron de la lista de límites disponibles.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="470" />
+            <source>Importing the orthomosaic needs %1 of storage space.</source>
+            <translation>Importar el ortomosaico necesita %1 de espacio de almacenamiento.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="472" />
+            <source>Importing the GeoTIFF needs %1 of storage space.</source>
+            <translation>Importar el GeoTIFF necesita %1 de espacio de almacenamiento.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="474" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="483" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="492" />
+            <source>It seems that there is only %2 of available space left.</source>
+            <translation>Parece que solo quedan %2 de espacio libre.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="479" />
+            <source>Exporting the map needs %1 of storage space.</source>
+            <translation>Exportar el mapa necesita %1 de espacio de almacenamiento.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="481" />
+            <source>Exporting the project needs %1 of storage space.</source>
+            <translation>Exportar el proyecto necesita %1 de espacio de almacenamiento.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="490" />
+            <source>Exporting the GeoTIFFs needs %1 of storage space.</source>
+            <translation>Exportar los GeoTIFF necesita %1 de espacio de almacenamiento.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="497" />
+            <source>Low storage space detected for trimming.</source>
+            <translation>Poco espacio de almacenamiento para recortar.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="503" />
+            <source>Low storage space detected for generating indices.</source>
+            <translation>Poco espacio de almacenamiento para generar índices.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="510" />
+            <source>Low storage space detected for saving custom index.</source>
+            <translation>Poco espacio de almacenamiento para guardar el índice personalizado.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="516" />
+            <source>Confirm to duplicate all annotations on this layer</source>
+            <translation>Confirmar la duplicación de todas las anotaciones de esta capa</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="518" />
+            <source>Are you sure you want to duplicate all annotations and their attachments on this layer?</source>
+            <translation>¿Seguro que desea duplicar todas las anotaciones de esta capa y sus adjuntos?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="523" />
+            <source>Low storage space detected for image processing.</source>
+            <translation>Poco espacio de almacenamiento para procesar imágenes.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="530" />
+            <source>Low storage space detected for overviews generation.</source>
+            <translation>Poco espacio de almacenamiento para generar vistas generales.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="537" />
+            <source>Low storage space detected for rendering the zonation.</source>
+            <translation>Poco espacio de almacenamiento para dibujar la zonificación.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="543" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="557" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="741" />
+            <source>Failed to generate overviews</source>
+            <translation>No se pudieron generar las vistas generales</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="544" />
+            <source>Overviews could not be generated.</source>
+            <translation>No se pudieron generar las vistas generales.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="545" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="559" />
+            <source>Without the overviews you will not be able to see any image on the map.</source>
+            <translation>Sin las vistas generales no verá ninguna imagen en el mapa.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="548" />
+            <source>Did you run out of disk space?</source>
+            <translation>¿Se ha quedado sin espacio en disco?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="550" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="586" />
+            <source>Hole removed</source>
+            <translation>Hueco eliminado</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="551" />
+            <source>The selected boundary contains at least one hole which was removed for satellite data download. Please use the trim function on the resulting layers if you want to remove the hole area from the downloaded data.</source>
+            <translation>El límite elegido contiene al menos un hueco, que se quitó para la descarga de datos satelitales. Use la función de recorte en las capas resultantes si quiere quitar la zona del hueco.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="558" />
+            <source>Generating the overviews was cancelled.</source>
+            <translation>Se canceló la generación de las vistas generales.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="564" />
+            <source>MultiPolygons and MultiLineStrings are not supported yet. Only the first Polygon or LineString in every MultiPolygon or MultiLineString was imported.</source>
+            <translation>Todavía no se admiten MultiPolygon ni MultiLineString. Solo se importó el primer Polygon o LineString de cada uno.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="569" />
+            <source>Missing data</source>
+            <translation>Faltan datos</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="570" />
+            <source>The selected item has missing data.</source>
+            <translation>Faltan datos del elemento elegido.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="571" />
+            <source>Please select the correct data storage folder (Settings &gt; Data storage folder).</source>
+            <translation>Elija la carpeta de almacenamiento correcta (Ajustes &gt; Carpeta de almacenamiento de datos).</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="575" />
+            <source>Unsupported attachment type</source>
+            <translation>Tipo de adjunto no compatible</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="576" />
+            <source>The file type '*.%1' of the selected attachment is unsupported.</source>
+            <translation>El tipo de archivo «*.%1» del adjunto elegido no es compatible.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="579" />
+            <source>Please choose a weather condition</source>
+            <translation>Elija el tiempo atmosférico</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="580" />
+            <source>For more accurate radiometric correction, the weather condition during the flight should be specified.</source>
+            <translation>Para una corrección radiométrica más precisa, indique el tiempo atmosférico durante el vuelo.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="583" />
+            <source>If weather conditions are unknown, leave unselected.</source>
+            <translation>Si no conoce el tiempo atmosférico, deje la selección vacía.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="587" />
+            <source>At least one hole was removed when creating the obstacle.</source>
+            <translation>Se quitó al menos un hueco al crear el obstáculo.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="590" />
+            <source>Graphics configuration not supported</source>
+            <translation>Configuración gráfica no compatible</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="591" />
+            <source>Old graphics card driver detected (Graphics card: %1, Renderer: %2, Driver version: %3). Please close %4 to download and update your graphics card driver. Otherwise you may encounter problems.</source>
+            <translation>Se detectó un controlador gráfico antiguo (tarjeta gráfica: %1, renderizador: %2, versión del controlador: %3). Cierre %4 para descargar y actualizar el controlador. De lo contrario pueden surgir problemas.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="596" />
+            <source>Are you sure you want to discard this unsaved map?</source>
+            <translation>¿Seguro que desea descartar este mapa sin guardar?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="598" />
+            <source>Are you sure you want to discard this unsaved project?</source>
+            <translation>¿Seguro que desea descartar este proyecto sin guardar?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="601" />
+            <source>Confirm to discard boundary</source>
+            <translation>Confirmar el descarte del límite</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="602" />
+            <source>Are you sure you want to discard this unsaved boundary?</source>
+            <translation>¿Seguro que desea descartar este límite sin guardar?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="605" />
+            <source>Are you sure you want to delete map '%1'?</source>
+            <translation>¿Seguro que desea eliminar el mapa «%1»?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="606" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="627" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="639" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="653" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="656" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="661" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="666" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="671" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="676" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="687" />
+            <source>Are you sure you want to delete '%1'?</source>
+            <translation>¿Seguro que desea eliminar «%1»?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="608" />
+            <source>Cannot upload layers with different coordinate reference systems (CRS) to Brenmark. Please select a different layer.</source>
+            <translation>No se pueden subir a Brenmark capas con sistemas de referencia de coordenadas (SRC) distintos. Elija otra capa.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="612" />
+            <source>Confirm to discard obstacle</source>
+            <translation>Confirmar el descarte del obstáculo</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="613" />
+            <source>Are you sure you want to discard this unsaved obstacle?</source>
+            <translation>¿Seguro que desea descartar este obstáculo sin guardar?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="616" />
+            <source>Confirm to cancel processing</source>
+            <translation>Confirmar la cancelación del procesamiento</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="617" />
+            <source>Are you sure you want to cancel processing?</source>
+            <translation>¿Seguro que desea cancelar el procesamiento?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="620" />
+            <source>Confirm to delete layer</source>
+            <translation>Confirmar la eliminación de la capa</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="621" />
+            <source>Deleting layers cannot be undone.</source>
+            <translation>La eliminación de capas no se puede deshacer.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="622" />
+            <source>Are you sure you want to proceed?</source>
+            <translation>¿Seguro que desea continuar?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="624" />
+            <source>Confirm to delete boundary</source>
+            <translation>Confirmar la eliminación del límite</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="625" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="637" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="651" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="685" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="690" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="735" />
+            <source>This action is permanent and cannot be undone.</source>
+            <translation>Esta acción es permanente y no se puede deshacer.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="629" />
+            <source>Importing map '%1'.</source>
+            <translation>Importando el mapa «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="630" />
+            <source>Importing project '%1'.</source>
+            <translation>Importando el proyecto «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="631" />
+            <source>This will create a copy of the data inside the data folder of %2. Click 'Continue' to proceed or if you would like to move the data click 'Move'.</source>
+            <translation>Se creará una copia de los datos en la carpeta de datos de %2. Haga clic en «Continuar» para seguir o en «Mover» para mover los datos.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="636" />
+            <source>Confirm to delete obstacle</source>
+            <translation>Confirmar la eliminación del obstáculo</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="641" />
+            <source>Map '%1' contains one or more layer files which are unavailable. These layers will not be included in the export. Continue with export?</source>
+            <translation>El mapa «%1» contiene uno o más archivos de capa no disponibles. Esas capas no se exportarán. ¿Continuar con la exportación?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="645" />
+            <source>Project '%1' contains one or more layer files which are unavailable. These layers will not be included in the export. Continue with export?</source>
+            <translation>El proyecto «%1» contiene uno o más archivos de capa no disponibles. Esas capas no se exportarán. ¿Continuar con la exportación?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="650" />
+            <source>Confirm to delete index</source>
+            <translation>Confirmar la eliminación del índice</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="655" />
+            <source>Confirm to delete crop variety</source>
+            <translation>Confirmar la eliminación de la variedad</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="657" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="662" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="667" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="672" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="677" />
+            <source>This will ungroup any projects that have '%1' selected.</source>
+            <translation>Se desagruparán todos los proyectos que tengan «%1» seleccionado.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="660" />
+            <source>Confirm to delete crop type</source>
+            <translation>Confirmar la eliminación del tipo de cultivo</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="665" />
+            <source>Confirm to delete farm</source>
+            <translation>Confirmar la eliminación de la finca</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="670" />
+            <source>Confirm to delete client</source>
+            <translation>Confirmar la eliminación del cliente</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="675" />
+            <source>Confirm to delete organization</source>
+            <translation>Confirmar la eliminación de la organización</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="681" />
+            <source>Could not find image files in the selected folder. No images were added.</source>
+            <translation>No se encontraron archivos de imagen en la carpeta elegida. No se añadieron imágenes.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="689" />
+            <source>Confirm to delete attachment</source>
+            <translation>Confirmar la eliminación del adjunto</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="692" />
+            <source>Are you sure you want to delete this attachment?</source>
+            <translation>¿Seguro que desea eliminar este adjunto?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="696" />
+            <source>Are you sure you want to discard the changes for this marker?</source>
+            <translation>¿Seguro que desea descartar los cambios de este marcador?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="698" />
+            <source>Are you sure you want to discard the changes for this annotation?</source>
+            <translation>¿Seguro que desea descartar los cambios de esta anotación?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="702" />
+            <source>Revert change of area?</source>
+            <translation>¿Deshacer el cambio del área?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="703" />
+            <source>Are you sure you want to revert the changes made to this area?</source>
+            <translation>¿Seguro que desea deshacer los cambios de esta área?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="706" />
+            <source>Revert change of line?</source>
+            <translation>¿Deshacer el cambio de la línea?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="707" />
+            <source>Are you sure you want to revert the changes made to this line?</source>
+            <translation>¿Seguro que desea deshacer los cambios de esta línea?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="710" />
+            <source>Revert point position?</source>
+            <translation>¿Restaurar la posición del punto?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="711" />
+            <source>Are you sure you want to revert to the previous position of this point?</source>
+            <translation>¿Seguro que desea devolver este punto a su posición anterior?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="715" />
+            <source>Are you sure you want to discard this unsaved marker?</source>
+            <translation>¿Seguro que desea descartar este marcador sin guardar?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="717" />
+            <source>Are you sure you want to discard this unsaved annotation?</source>
+            <translation>¿Seguro que desea descartar esta anotación sin guardar?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="720" />
+            <source>Maps created with this account will only be accessible with these credentials. If you log in with another account, you will not see these maps.</source>
+            <translation>Los mapas creados con esta cuenta solo son accesibles con estas credenciales. Si inicia sesión con otra cuenta, no verá estos mapas.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="724" />
+            <source>Projects created with this account will only be accessible with these credentials. If you log in with another account, you will not see these projects.</source>
+            <translation>Los proyectos creados con esta cuenta solo son accesibles con estas credenciales. Si inicia sesión con otra cuenta, no verá estos proyectos.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="729" />
+            <source>Trimming not possible</source>
+            <translation>No se puede recortar</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="730" />
+            <source>This boundary does not intersect with any layer.</source>
+            <translation>Este límite no se cruza con ninguna capa.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="733" />
+            <source>Confirm to delete all annotations on this layer</source>
+            <translation>Confirmar la eliminación de todas las anotaciones de esta capa</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="737" />
+            <source>Are you sure you want to delete all annotations and their attachments from this layer?</source>
+            <translation>¿Seguro que desea eliminar todas las anotaciones de esta capa y sus adjuntos?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="742" />
+            <source>Overviews could not be generated due to low storage space.</source>
+            <translation>No se pudieron generar las vistas generales por falta de espacio.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="746" />
+            <source>Imported file is not supported. Please import an orthomosaic.</source>
+            <translation>El archivo importado no es compatible. Importe un ortomosaico.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="749" />
+            <source>Confirm to overwrite files</source>
+            <translation>Confirmar la sobrescritura de archivos</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="750" />
+            <source>Some files already exist. Are you sure you want to overwrite them?</source>
+            <translation>Algunos archivos ya existen. ¿Seguro que desea sobrescribirlos?</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="755" />
+            <source>An error occurred while exporting. %1</source>
+            <translation>Se produjo un error al exportar. %1</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="757" />
+            <source>Confirm to remove image files</source>
+            <translation>Confirmar la eliminación de los archivos de imagen</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="758" />
+            <source>Are you sure you want to remove %n image file(s)?</source>
+            <translation>
+                <numerusform>¿Seguro que desea quitar %n archivo de imagen?</numerusform>
+                <numerusform>¿Seguro que desea quitar %n archivos de imagen?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="762" />
+            <source>Could not find additional '%1' image files in the selected folder. No images were added.</source>
+            <translation>No se encontraron más archivos de imagen «%1» en la carpeta elegida. No se añadieron imágenes.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="766" />
+            <source>Radiometric correction type</source>
+            <translation>Tipo de corrección radiométrica</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="767" />
+            <source>Data inconsistency detected. Radiometric correction has been disabled as radiometrically corrected results will be inconsistent. Continued processing is not advised.</source>
+            <translation>Se detectaron datos incoherentes. Se desactivó la corrección radiométrica porque sus resultados serían incoherentes. No se recomienda continuar el procesamiento.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="772" />
+            <source>Data migration has failed.</source>
+            <translation>La migración de datos ha fallado.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="773" />
+            <source>The migration of your data has failed.</source>
+            <translation>La migración de sus datos ha fallado.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="823" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="826" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="834" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="852" />
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="824" />
+            <source>Download now</source>
+            <translation>Descargar ahora</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="827" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="830" />
+            <source>Retry</source>
+            <translation>Reintentar</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="829" />
+            <source>Back to selection</source>
+            <translation>Volver a la selección</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="833" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="854" />
+            <source>Continue</source>
+            <translation>Continuar</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="836" />
+            <source>Resend Email</source>
+            <translation>Reenviar correo</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="837" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="847" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="855" />
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="839" />
+            <source>Yes, cancel upload</source>
+            <translation>Sí, cancelar la subida</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="840" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="842" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="857" />
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="843" />
+            <source>Yes, duplicate all</source>
+            <translation>Sí, duplicar todo</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="846" />
+            <source>Apply without</source>
+            <translation>Aplicar sin</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="849" />
+            <source>Proceed</source>
+            <translation>Continuar</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="850" />
+            <source>Close application</source>
+            <translation>Cerrar la aplicación</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="853" />
+            <source>Move</source>
+            <translation>Mover</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="858" />
+            <source>Yes, delete all</source>
+            <translation>Sí, eliminar todo</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="861" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="863" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="865" />
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="867" />
+            <source>Learn more</source>
+            <translation>Más información</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/detail/NotificationCatalogue.cpp" line="869" />
+            <source>Contact support for help</source>
+            <translation>Contacte con el soporte</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="140" />
+            <source>Map created in a newer version</source>
+            <translation>Mapa creado con una versión más reciente</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="141" />
+            <source>Project created in a newer version</source>
+            <translation>Proyecto creado con una versión más reciente</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="142" />
+            <source>Map storage error</source>
+            <translation>Error de almacenamiento del mapa</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="143" />
+            <source>Project storage error</source>
+            <translation>Error de almacenamiento del proyecto</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="144" />
+            <source>Failed to rename map</source>
+            <translation>No se pudo cambiar el nombre del mapa</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="145" />
+            <source>Failed to rename project</source>
+            <translation>No se pudo cambiar el nombre del proyecto</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="146" />
+            <source>Failed to load map</source>
+            <translation>No se pudo cargar el mapa</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="147" />
+            <source>Failed to load project</source>
+            <translation>No se pudo cargar el proyecto</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="148" />
+            <source>Confirm to discard map</source>
+            <translation>Confirmar el descarte del mapa</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="149" />
+            <source>Confirm to discard project</source>
+            <translation>Confirmar el descarte del proyecto</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="150" />
+            <source>Confirm to delete map</source>
+            <translation>Confirmar la eliminación del mapa</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="151" />
+            <source>Confirm to delete project</source>
+            <translation>Confirmar la eliminación del proyecto</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="152" />
+            <source>Confirm to import map</source>
+            <translation>Confirmar la importación del mapa</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="153" />
+            <source>Confirm to import project</source>
+            <translation>Confirmar la importación del proyecto</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="154" />
+            <source>Confirm to export map</source>
+            <translation>Confirmar la exportación del mapa</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="155" />
+            <source>Confirm to export project</source>
+            <translation>Confirmar la exportación del proyecto</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="156" />
+            <source>Confirm to delete marker</source>
+            <translation>Confirmar la eliminación del marcador</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="157" />
+            <source>Confirm to delete annotation</source>
+            <translation>Confirmar la eliminación de la anotación</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="158" />
+            <source>Confirm to discard marker</source>
+            <translation>Confirmar el descarte del marcador</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="159" />
+            <source>Confirm to discard annotation</source>
+            <translation>Confirmar el descarte de la anotación</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="160" />
+            <source>Maps and account notification</source>
+            <translation>Aviso sobre mapas y cuenta</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationservice/NotificationService.cpp" line="161" />
+            <source>Projects and account notification</source>
+            <translation>Aviso sobre proyectos y cuenta</translation>
+        </message>
+    </context>
+    <context>
+        <name>NotificationWindow</name>
+        <message>
+            <location filename="../../../core/services/notificationwindow/qml/NotificationWindow.qml" line="152" />
+            <source>Do not show this message again</source>
+            <translation>No volver a mostrar este mensaje</translation>
+        </message>
+    </context>
+    <context>
+        <name>OverviewsGenerator</name>
+        <message>
+            <location filename="../../../core/entities/image/OverviewsGenerator.cpp" line="167" />
+            <source>Creating overviews…</source>
+            <translation>Creando vistas generales…</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfReportGenerator</name>
+        <message>
+            <location filename="../../../export/pdf/PdfReportGenerator.cpp" line="96" />
+            <source>Generated in %1 %2 on %3, %4</source>
+            <translation>Generado con %1 %2 el %3, %4</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/PdfReportGenerator.cpp" line="113" />
+            <source>The report could not be written to %1.</source>
+            <translation>No se pudo escribir el informe en %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProcessImagesBackend</name>
+        <message>
+            <location filename="../../../import/ProcessImagesBackend.cpp" line="640" />
+            <source>Creating overviews…</source>
+            <translation>Creando vistas generales…</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProcessImagesWorker</name>
+        <message>
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="300" />
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="454" />
+            <source>Importing images…</source>
+            <translation>Importando imágenes…</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="456" />
+            <source>Bundle adjustment…</source>
+            <translation>Ajuste de haces…</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="458" />
+            <source>Accurate calibration…</source>
+            <translation>Calibración precisa…</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="461" />
+            <source>Creating DSM…</source>
+            <translation>Creando el MDS…</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ProcessImagesWorker.cpp" line="463" />
+            <source>Stitching images…</source>
+            <translation>Uniendo imágenes…</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProcessingSettingsDialog</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="80" />
+            <source>Processing options</source>
+            <translation>Opciones de procesamiento</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="88" />
+            <source>Limit orthomosaic size</source>
+            <translation>Limitar el tamaño del ortomosaico</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="96" />
+            <source>Minimum ground sampling distance (GSD)</source>
+            <translation>Resolución mínima sobre el terreno (GSD)</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="111" />
+            <source>Maximum total megapixels</source>
+            <translation>Megapíxeles totales máximos</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="114" />
+            <source>MP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="125" />
+            <source>GPU acceleration</source>
+            <translation>Aceleración por GPU</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="130" />
+            <source>GPU acceleration reduces processing time. Disable if you prefer to use CPU processing only. Available only for RGB datasets.</source>
+            <translation>La aceleración por GPU reduce el tiempo de procesamiento. Desactívela si prefiere usar solo la CPU. Disponible solo para conjuntos de datos RGB.</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="134" />
+            <source>Full blending</source>
+            <translation>Fusión completa</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="138" />
+            <source>Slightly slower, but can improve color transitions and reduce "honeycomb" artifacts in some exceptional cases.</source>
+            <translation>Algo más lento, pero puede mejorar las transiciones de color y reducir artefactos en «panal» en casos excepcionales.</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="146" />
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml" line="152" />
+            <source>Apply</source>
+            <translation>Aplicar</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgressBackend</name>
+        <message>
+            <location filename="../../../core/services/progress/ProgressBackend.cpp" line="41" />
+            <source>%1 | %2%</source>
+            <translation>%1 | %2 %</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/progress/ProgressBackend.cpp" line="42" />
+            <source>%1 | %2% (%3)</source>
+            <translation>%1 | %2 % (%3)</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/progress/ProgressBackend.cpp" line="42" />
+            <source>about %1 remaining</source>
+            <translation>quedan unos %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectCard</name>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="40" />
+            <source>New project</source>
+            <translation>Proyecto nuevo</translation>
+        </message>
+        <message numerus="yes">
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="108" />
+            <source>%n annotation(s)</source>
+            <translation>
+                <numerusform>%n anotación</numerusform>
+                <numerusform>%n anotaciones</numerusform>
+            </translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="116" />
+            <source>Boundary area: %1 ha</source>
+            <translation>Área del límite: %1 ha</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="155" />
+            <source>Rename</source>
+            <translation>Cambiar nombre</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/ProjectCard.qml" line="160" />
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectMigrator</name>
+        <message>
+            <location filename="../../../core/services/project/migration/ProjectMigrator.cpp" line="141" />
+            <source>Importing map…</source>
+            <translation>Importando el mapa…</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/project/migration/ProjectMigrator.cpp" line="141" />
+            <source>Importing project…</source>
+            <translation>Importando el proyecto…</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectView</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="62" />
+            <source>Back to the start page</source>
+            <translation>Volver a la página de inicio</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="94" />
+            <source>Rename</source>
+            <translation>Cambiar nombre</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="102" />
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="108" />
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="124" />
+            <source>Import</source>
+            <translation>Importar</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="126" />
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="128" />
+            <source>Indices</source>
+            <translation>Índices</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="130" />
+            <source>Compare</source>
+            <translation>Comparar</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="132" />
+            <source>Measure</source>
+            <translation>Medir</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="134" />
+            <source>Annotate</source>
+            <translation>Anotar</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="151" />
+            <source>Layers</source>
+            <translation>Capas</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="183" />
+            <source>No layers yet</source>
+            <translation>Todavía no hay capas</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <location filename="../../../import/helpers/ProcessingOutputSizeEstimationModel.cpp" line="46" />
+            <source>less than %1 GB</source>
+            <translation>menos de %1 GB</translation>
+        </message>
+    </context>
+    <context>
+        <name>QmlMisc</name>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="116" />
+            <source>Name already exists, please rename</source>
+            <translation>El nombre ya existe; cámbielo</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="119" />
+            <source>Invalid characters, %1 not permitted</source>
+            <translation>Caracteres no válidos; %1 no está permitido</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/qml/QmlMisc.cpp" line="122" />
+            <source>Invalid name</source>
+            <translation>Nombre no válido</translation>
+        </message>
+    </context>
+    <context>
+        <name>QuillonPdfReportGenerator</name>
+        <message>
+            <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="34" />
+            <source>Map details</source>
+            <translation>Detalles del mapa</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="161" />
+            <source>Acquisition</source>
+            <translation>Adquisición</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="162" />
+            <source>Map center</source>
+            <translation>Centro del mapa</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="163" />
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="164" />
+            <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="224" />
+            <source>GSD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="176" />
+            <source>Report generated on %1</source>
+            <translation>Informe generado el %1</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/QuillonPdfReportGenerator.cpp" line="216" />
+            <source>Elevation</source>
+            <translation>Elevación</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReleaseNotesDialog</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="20" />
+            <source>What's new in %1 %2</source>
+            <translation>Novedades de %1 %2</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="47" />
+            <source>Read the full release notes</source>
+            <translation>Leer las notas de la versión completas</translation>
+        </message>
+    </context>
+    <context>
+        <name>RenameProjectDialog</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Workspace/Dialogs/RenameProjectDialog.qml" line="22" />
+            <source>Rename project</source>
+            <translation>Cambiar el nombre del proyecto</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Workspace/Dialogs/RenameProjectDialog.qml" line="31" />
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Workspace/Dialogs/RenameProjectDialog.qml" line="38" />
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>RestrictScannedImageTypeDialog</name>
+        <message>
+            <location filename="../../../import/qml/RestrictScannedImageTypeDialog.qml" line="42" />
+            <source>Select which image type you want to import:</source>
+            <translation>Elija el tipo de imagen que desea importar:</translation>
+        </message>
+        <message>
+            <location filename="../../../import/qml/RestrictScannedImageTypeDialog.qml" line="75" />
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <location filename="../../../import/qml/RestrictScannedImageTypeDialog.qml" line="84" />
+            <source>Continue</source>
+            <translation>Continuar</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScanImagesBackend</name>
+        <message>
+            <location filename="../../../import/ScanImagesBackend.cpp" line="283" />
+            <source>Scanning files…</source>
+            <translation>Analizando archivos…</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScanImagesMapOverlay</name>
+        <message>
+            <location filename="../../../import/qml/ScanImagesMapOverlay.qml" line="144" />
+            <location filename="../../../import/qml/ScanImagesMapOverlay.qml" line="204" />
+            <source>Remove</source>
+            <translation>Quitar</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScanImagesSummary</name>
+        <message>
+            <location filename="../../../import/ScanImagesSummary.cpp" line="240" />
+            <source>File type</source>
+            <translation>Tipo de archivo</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesSummary.cpp" line="242" />
+            <source>Number of images</source>
+            <translation>Número de imágenes</translation>
+        </message>
+        <message>
+            <location filename="../../../import/ScanImagesSummary.cpp" line="243" />
+            <source>Storage size</source>
+            <translation>Tamaño de almacenamiento</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScanImagesWarningsDialog</name>
+        <message>
+            <location filename="../../../import/qml/ScanImagesWarningsDialog.qml" line="78" />
+            <source>Detected issues in your dataset</source>
+            <translation>Problemas detectados en su conjunto de datos</translation>
+        </message>
+        <message>
+            <location filename="../../../import/qml/ScanImagesWarningsDialog.qml" line="127" />
+            <source>Correct %1 file found!</source>
+            <extracomment>%1 is a file name</extracomment>
+            <translation>¡Se encontró un archivo %1 válido!</translation>
+        </message>
+        <message>
+            <location filename="../../../import/qml/ScanImagesWarningsDialog.qml" line="143" />
+            <source>Locate</source>
+            <translation>Localizar</translation>
+        </message>
+        <message>
+            <location filename="../../../import/qml/ScanImagesWarningsDialog.qml" line="162" />
+            <source>Learn more</source>
+            <translation>Más información</translation>
+        </message>
+        <message>
+            <location filename="../../../import/qml/ScanImagesWarningsDialog.qml" line="178" />
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <location filename="../../../import/qml/ScanImagesWarningsDialog.qml" line="186" />
+            <source>Process</source>
+            <extracomment>Button text for the button that starts the image processing, a verb</extracomment>
+            <translation>Procesar</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShareHistory</name>
+        <message>
+            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="34" />
+            <source>Share history</source>
+            <translation>Historial de compartidos</translation>
+        </message>
+        <message>
+            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="49" />
+            <source>Previous uploads to Brenmark from this project.</source>
+            <translation>Subidas anteriores de este proyecto a Brenmark.</translation>
+        </message>
+        <message>
+            <location filename="../../../sharetocloud/qml/ShareHistory.qml" line="83" />
+            <source>No uploads exist yet.</source>
+            <translation>Todavía no hay subidas.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShareHistoryItem</name>
+        <message>
+            <location filename="../../../sharetocloud/qml/ShareHistoryItem.qml" line="66" />
+            <source>Link access</source>
+            <translation>Acceso con el enlace</translation>
+        </message>
+        <message>
+            <location filename="../../../sharetocloud/qml/ShareHistoryItem.qml" line="77" />
+            <source>Copy link</source>
+            <translation>Copiar enlace</translation>
+        </message>
+        <message>
+            <location filename="../../../sharetocloud/qml/ShareHistoryItem.qml" line="84" />
+            <source>Orthomosaic</source>
+            <translation>Ortomosaico</translation>
+        </message>
+        <message>
+            <location filename="../../../sharetocloud/qml/ShareHistoryItem.qml" line="85" />
+            <source>Surface model</source>
+            <translation>Modelo de superficie</translation>
+        </message>
+        <message>
+            <location filename="../../../sharetocloud/qml/ShareHistoryItem.qml" line="86" />
+            <source>Index</source>
+            <translation>Índice</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShareToCloud</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="69" />
+            <source>Share to Brenmark</source>
+            <translation>Compartir en Brenmark</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="88" />
+            <source>Share history</source>
+            <translation>Historial de compartidos</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="95" />
+            <source>Select layers</source>
+            <translation>Elegir capas</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="102" />
+            <source>Visual</source>
+            <translation>Visual</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="110" />
+            <source>Elevation</source>
+            <translation>Elevación</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="117" />
+            <source>Markers</source>
+            <translation>Marcadores</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="128" />
+            <source>Selected layers will be uploaded to Brenmark and displayed once processed. The project link will be available immediately. You can manage the uploaded data and sharing permissions from within Brenmark.</source>
+            <translation>Las capas elegidas se subirán a Brenmark y se mostrarán una vez procesadas. El enlace del proyecto estará disponible de inmediato. Los datos subidos y los permisos se gestionan en Brenmark.</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="145" />
+            <source>No internet connection.</source>
+            <translation>No hay conexión a Internet.</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="146" />
+            <source>Please check your network settings and try again.</source>
+            <translation>Compruebe la configuración de red e inténtelo de nuevo.</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="152" />
+            <source>Image scale</source>
+            <translation>Escala de la imagen</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="160" />
+            <source>25%</source>
+            <translation>25 %</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="160" />
+            <source>50%</source>
+            <translation>50 %</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="160" />
+            <source>100%</source>
+            <translation>100 %</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="174" />
+            <source>Upload size (approx.):</source>
+            <translation>Tamaño de la subida (aprox.):</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="186" />
+            <source>Max. 100 characters</source>
+            <translation>Máx. 100 caracteres</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="199" />
+            <source>The name cannot contain / or .</source>
+            <translation>El nombre no puede contener / ni .</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="201" />
+            <source>Max. 100 characters allowed</source>
+            <translation>Se permiten máx. 100 caracteres</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="206" />
+            <source>Project name on Brenmark</source>
+            <translation>Nombre del proyecto en Brenmark</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Share/ShareToCloud.qml" line="213" />
+            <source>Upload</source>
+            <translation>Subir</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShareToCloudBackend</name>
+        <message>
+            <location filename="../../../sharetocloud/services/ShareToCloudBackend.cpp" line="247" />
+            <source>Uploading…</source>
+            <translation>Subiendo…</translation>
+        </message>
+    </context>
+    <context>
+        <name>StatusMessageService</name>
+        <message>
+            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="43" />
+            <source>Area is too large for satellite download</source>
+            <translation>El área es demasiado grande para la descarga satelital</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="46" />
+            <source>Make the boundary area smaller to enable usage for satellite imagery download.</source>
+            <translation>Reduzca el área del límite para usarlo en la descarga de imágenes satelitales.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="53" />
+            <source>Dimensions are too large for satellite download</source>
+            <translation>Las dimensiones son demasiado grandes para la descarga satelital</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="56" />
+            <source>Reduce the width and/or height of the boundary to enable usage for satellite imagery download.</source>
+            <translation>Reduzca el ancho o el alto del límite para usarlo en la descarga de imágenes satelitales.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="63" />
+            <source>Basemap tiles missing</source>
+            <translation>Faltan teselas del mapa base</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="65" />
+            <source>Some tiles of the %1 basemap could not be loaded, so the picture shows no basemap there. Check the connection.</source>
+            <translation>No se pudieron cargar algunas teselas del mapa base %1; la imagen no muestra mapa base en esas zonas. Compruebe la conexión.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Units</name>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/Units.qml" line="22" />
+            <source>Units</source>
+            <translation>Unidades</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/Units.qml" line="29" />
+            <source>Metric</source>
+            <translation>Métrico</translation>
+        </message>
+        <message>
+            <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/Units.qml" line="29" />
+            <source>Imperial</source>
+            <translation>Imperial</translation>
+        </message>
+    </context>
+    <context>
+        <name>UploadFinishPopup</name>
+        <message>
+            <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="36" />
+            <source>Brenmark project link</source>
+            <translation>Enlace del proyecto en Brenmark</translation>
+        </message>
+        <message>
+            <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="69" />
+            <source>Private</source>
+            <translation>Privado</translation>
+        </message>
+        <message>
+            <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="70" />
+            <source>only you can view and edit the project when logged into Brenmark with your user account</source>
+            <translation>solo usted puede ver y editar el proyecto al iniciar sesión en Brenmark con su cuenta</translation>
+        </message>
+        <message>
+            <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="78" />
+            <source>Public view</source>
+            <translation>Vista pública</translation>
+        </message>
+        <message>
+            <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="79" />
+            <source>anyone with the link can view the project on Brenmark</source>
+            <translation>cualquiera con el enlace puede ver el proyecto en Brenmark</translation>
+        </message>
+        <message>
+            <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="87" />
+            <source>Public view and edit</source>
+            <translation>Vista y edición públicas</translation>
+        </message>
+        <message>
+            <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="88" />
+            <source>anyone with the link can view and edit the project on Brenmark (e.g. add annotations)</source>
+            <translation>cualquiera con el enlace puede ver y editar el proyecto en Brenmark (p. ej., añadir anotaciones)</translation>
+        </message>
+        <message>
+            <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="92" />
+            <source>share link</source>
+            <translation>enlace para compartir</translation>
+        </message>
+        <message>
+            <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="108" />
+            <source>Copy link</source>
+            <translation>Copiar enlace</translation>
+        </message>
+        <message>
+            <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="119" />
+            <source>Your selected layers have been uploaded successfully to Brenmark and once processed will be available to view via the link.</source>
+            <translation>Las capas elegidas se subieron correctamente a Brenmark; una vez procesadas podrá verlas con el enlace.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserStaticDataController</name>
+        <message>
+            <location filename="../../../export/contactdetails/UserStaticDataController.cpp" line="184" />
+            <source>The image has %1 x %2 pixels; a logo can have at most %3 million pixels. Please choose a smaller image.</source>
+            <translation>La imagen tiene %1 × %2 píxeles; un logotipo puede tener como máximo %3 millones de píxeles. Elija una imagen más pequeña.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UsngToolPanel</name>
+        <message>
+            <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="42" />
+            <source>USNG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="50" />
+            <source>Labels</source>
+            <translation>Etiquetas</translation>
+        </message>
+        <message>
+            <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="56" />
+            <source>Show labels</source>
+            <translation>Mostrar etiquetas</translation>
+        </message>
+        <message>
+            <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="65" />
+            <source>Select color</source>
+            <translation>Elegir color</translation>
+        </message>
+        <message>
+            <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="104" />
+            <source>Cursor position</source>
+            <translation>Posición del cursor</translation>
+        </message>
+        <message>
+            <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="120" />
+            <source>Enter GPS or USNG</source>
+            <translation>Introduzca GPS o USNG</translation>
+        </message>
+        <message>
+            <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="126" />
+            <source>Go</source>
+            <translation>Ir</translation>
+        </message>
+        <message>
+            <location filename="../../../usng/services/qml/UsngToolPanel.qml" line="133" />
+            <source>Invalid GPS or USNG code</source>
+            <translation>Código GPS o USNG no válido</translation>
+        </message>
+    </context>
+    <context>
+        <name>Zonation</name>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="29" />
+            <source>Zonation</source>
+            <translation>Zonificación</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="35" />
+            <source>Source layer</source>
+            <translation>Capa de origen</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="44" />
+            <source>Quality level</source>
+            <translation>Nivel de calidad</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="53" />
+            <source>Number of classes</source>
+            <translation>Número de clases</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="66" />
+            <source>Generate</source>
+            <translation>Generar</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/qml/Zonation.qml" line="72" />
+            <source>Apply</source>
+            <translation>Aplicar</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZonationBackend</name>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="249" />
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="249" />
+            <source>High</source>
+            <translation>Alta</translation>
+        </message>
+        <message>
+            <location filename="../../../zonation/services/ZonationBackend.cpp" line="375" />
+            <source>Zonation</source>
+            <translation>Zonificación</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZonationLayerItem</name>
+        <message>
+            <location filename="../../../zonation/entities/ZonationLayerItem.cpp" line="176" />
+            <source>Rendering Zonation…</source>
+            <translation>Dibujando la zonificación…</translation>
+        </message>
+    </context>
+    <context>
+        <name>application::exports::BoundariesController</name>
+        <message>
+            <location filename="../../../export/controllers/BoundariesController.cpp" line="118" />
+            <source>No boundary or obstacle with a shape is checked.</source>
+            <translation>No hay ningún límite ni obstáculo con forma marcado.</translation>
+        </message>
+    </context>
+    <context>
+        <name>application::exports::CsvController</name>
+        <message>
+            <location filename="../../../export/controllers/CsvController.cpp" line="123" />
+            <location filename="../../../export/controllers/CsvController.cpp" line="135" />
+            <source>"%1" could not be written: %2</source>
+            <translation>No se pudo escribir «%1»: %2</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/CsvController.cpp" line="215" />
+            <source>An export is running; wait until it has ended.</source>
+            <translation>Hay una exportación en curso; espere a que termine.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/CsvController.cpp" line="219" />
+            <source>"%1" cannot separate decimals; choose "." or ",".</source>
+            <translation>«%1» no puede separar decimales; elija «.» o «,».</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/CsvController.cpp" line="226" />
+            <source>"%1" lies in the map storage folder; choose a folder outside it.</source>
+            <translation>«%1» está en la carpeta de almacenamiento de mapas; elija una carpeta fuera de ella.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/CsvController.cpp" line="260" />
+            <source>Exporting…</source>
+            <translation>Exportando…</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/CsvController.cpp" line="270" />
+            <source>Exporting annotation statistics…</source>
+            <translation>Exportando estadísticas de anotaciones…</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/CsvController.cpp" line="301" />
+            <source>Exporting layer statistics…</source>
+            <translation>Exportando estadísticas de capas…</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/CsvController.cpp" line="318" />
+            <source>A layer was removed while its statistics were computed.</source>
+            <translation>Se eliminó una capa mientras se calculaban sus estadísticas.</translation>
+        </message>
+    </context>
+    <context>
+        <name>application::exports::ExportAnnotationsController</name>
+        <message>
+            <location filename="../../../export/controllers/ExportAnnotationsController.cpp" line="166" />
+            <source>The map has no markers to export.</source>
+            <translation>El mapa no tiene marcadores para exportar.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/ExportAnnotationsController.cpp" line="170" />
+            <source>No marker is checked.</source>
+            <translation>No hay ningún marcador marcado.</translation>
+        </message>
+    </context>
+    <context>
+        <name>application::exports::ExportZonationController</name>
+        <message>
+            <location filename="../../../export/controllers/ExportZonationController.cpp" line="147" />
+            <source>"%1" lies in the map storage folder; choose a folder outside it.</source>
+            <translation>«%1» está en la carpeta de almacenamiento de mapas; elija una carpeta fuera de ella.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/ExportZonationController.cpp" line="195" />
+            <source>An export is running; wait until it has ended.</source>
+            <translation>Hay una exportación en curso; espere a que termine.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/ExportZonationController.cpp" line="210" />
+            <source>"%1" cannot be written.</source>
+            <translation>No se puede escribir «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/ExportZonationController.cpp" line="217" />
+            <source>Exporting…</source>
+            <translation>Exportando…</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/ExportZonationController.cpp" line="269" />
+            <source>The files could not be moved into "%1".</source>
+            <translation>No se pudieron mover los archivos a «%1».</translation>
+        </message>
+    </context>
+    <context>
+        <name>application::exports::PdfController</name>
+        <message>
+            <location filename="../../../export/controllers/PdfController.cpp" line="235" />
+            <source>Exporting…</source>
+            <translation>Exportando…</translation>
+        </message>
+    </context>
+    <context>
+        <name>application::exports::SnapshotController</name>
+        <message>
+            <location filename="../../../export/controllers/SnapshotController.cpp" line="339" />
+            <source>about %1 MB</source>
+            <translation>unos %1 MB</translation>
+        </message>
+    </context>
+    <context>
+        <name>application::exports::SnapshotGenerator</name>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="150" />
+            <source>The destination "%1" is not a local file.</source>
+            <translation>El destino «%1» no es un archivo local.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="154" />
+            <source>The destination "%1" is not a plain file path.</source>
+            <translation>El destino «%1» no es una ruta de archivo simple.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="161" />
+            <source>The layer name "%1" cannot be used as a file name.</source>
+            <translation>El nombre de capa «%1» no se puede usar como nombre de archivo.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="175" />
+            <source>The raster of the layer "%1" is missing.</source>
+            <translation>Falta el ráster de la capa «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="186" />
+            <source>The snapshot region is empty.</source>
+            <translation>La región de la instantánea está vacía.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="189" />
+            <source>A snapshot of %1 x %2 pixels cannot be made.</source>
+            <translation>No se puede crear una instantánea de %1 × %2 píxeles.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="193" />
+            <source>No layer is selected for the snapshot.</source>
+            <translation>No hay ninguna capa seleccionada para la instantánea.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="200" />
+            <source>A snapshot of %1 x %2 pixels needs %3 of memory, but only %4 is free.</source>
+            <translation>Una instantánea de %1 × %2 píxeles necesita %3 de memoria, pero solo hay %4 libres.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="276" />
+            <source>No project is open.</source>
+            <translation>No hay ningún proyecto abierto.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="301" />
+            <source>The zones of the layer could not be drawn.</source>
+            <translation>No se pudieron dibujar las zonas de la capa.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/services/SnapshotGenerator.cpp" line="340" />
+            <source>Exporting…</source>
+            <translation>Exportando…</translation>
+        </message>
+    </context>
+    <context>
+        <name>application::exports::vectorExport</name>
+        <message>
+            <location filename="../../../export/controllers/VectorExportTarget.cpp" line="22" />
+            <source>No file was chosen.</source>
+            <translation>No se eligió ningún archivo.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/VectorExportTarget.cpp" line="23" />
+            <source>The file name holds a NUL character.</source>
+            <translation>El nombre del archivo contiene un carácter NUL.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/VectorExportTarget.cpp" line="24" />
+            <source>"%1" is a folder.</source>
+            <translation>«%1» es una carpeta.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/VectorExportTarget.cpp" line="26" />
+            <source>"%1" lies in the map storage folder; choose a folder outside it.</source>
+            <translation>«%1» está en la carpeta de almacenamiento de mapas; elija una carpeta fuera de ella.</translation>
+        </message>
+    </context>
+    <context>
+        <name>core::services::TrimLayersService</name>
+        <message>
+            <location filename="../../../core/services/trim/TrimLayersService.cpp" line="229" />
+            <source>Trimming…</source>
+            <translation>Recortando…</translation>
+        </message>
+    </context>
+    <context>
+        <name>exportLayersPdf</name>
+        <message>
+            <location filename="../../../export/pdf/AnnotationPages.cpp" line="87" />
+            <source>Height</source>
+            <translation>Altura</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/AnnotationPages.cpp" line="90" />
+            <location filename="../../../export/pdf/LayerTables.cpp" line="76" />
+            <source>Mean height</source>
+            <translation>Altura media</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/AnnotationPages.cpp" line="93" />
+            <location filename="../../../export/pdf/LayerTables.cpp" line="80" />
+            <source>Mean height (visible)</source>
+            <translation>Altura media (visible)</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/AnnotationPages.cpp" line="102" />
+            <source>Index value</source>
+            <translation>Valor del índice</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/AnnotationPages.cpp" line="105" />
+            <location filename="../../../export/pdf/LayerTables.cpp" line="85" />
+            <source>Mean index</source>
+            <translation>Índice medio</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/AnnotationPages.cpp" line="108" />
+            <location filename="../../../export/pdf/LayerTables.cpp" line="89" />
+            <source>Mean index (visible)</source>
+            <translation>Índice medio (visible)</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/AnnotationPages.cpp" line="162" />
+            <source>Attachment to %1</source>
+            <translation>Adjunto de %1</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/AnnotationPages.cpp" line="169" />
+            <location filename="../../../export/pdf/SummaryPages.cpp" line="82" />
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/AnnotationPages.cpp" line="179" />
+            <source>US National Grid Reference</source>
+            <translation>Referencia US National Grid</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/AnnotationPages.cpp" line="281" />
+            <source>Markers</source>
+            <translation>Marcadores</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/AnnotationPages.cpp" line="285" />
+            <location filename="../../../export/pdf/SummaryPages.cpp" line="223" />
+            <source>Annotations</source>
+            <translation>Anotaciones</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerPages.cpp" line="72" />
+            <source>Layer details</source>
+            <translation>Detalles de la capa</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerPages.cpp" line="76" />
+            <source>Acquisition</source>
+            <translation>Adquisición</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerPages.cpp" line="77" />
+            <location filename="../../../export/pdf/SummaryPages.cpp" line="110" />
+            <source>Center</source>
+            <translation>Centro</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerPages.cpp" line="79" />
+            <location filename="../../../export/pdf/LayerPages.cpp" line="145" />
+            <location filename="../../../export/pdf/ReportValues.cpp" line="72" />
+            <location filename="../../../export/pdf/ReportValues.cpp" line="76" />
+            <location filename="../../../export/pdf/SummaryPages.cpp" line="95" />
+            <location filename="../../../export/pdf/SummaryPages.cpp" line="111" />
+            <source>Area</source>
+            <translation>Área</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerPages.cpp" line="83" />
+            <source>GSD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerPages.cpp" line="87" />
+            <source>Bands</source>
+            <translation>Bandas</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerPages.cpp" line="109" />
+            <source>Elevation</source>
+            <translation>Elevación</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerPages.cpp" line="110" />
+            <source>Histogram and Legend</source>
+            <translation>Histograma y leyenda</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerPages.cpp" line="139" />
+            <source>units</source>
+            <translation>unidades</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerPages.cpp" line="141" />
+            <source>Prescription table</source>
+            <translation>Tabla de prescripción</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerPages.cpp" line="143" />
+            <source>Zone</source>
+            <translation>Zona</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerPages.cpp" line="144" />
+            <source>Average value</source>
+            <translation>Valor medio</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerPages.cpp" line="146" />
+            <source>Rate</source>
+            <translation>Dosis</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerPages.cpp" line="148" />
+            <source>Amount</source>
+            <translation>Cantidad</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerPages.cpp" line="156" />
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerPages.cpp" line="180" />
+            <source>Created from %1</source>
+            <translation>Creado a partir de %1</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerPages.cpp" line="182" />
+            <source>Zonation and prescription</source>
+            <translation>Zonificación y prescripción</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerTables.cpp" line="78" />
+            <source>Height SD</source>
+            <translation>DE de la altura</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerTables.cpp" line="82" />
+            <source>Height SD (visible)</source>
+            <translation>DE de la altura (visible)</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerTables.cpp" line="87" />
+            <source>Index SD</source>
+            <translation>DE del índice</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerTables.cpp" line="91" />
+            <source>Index SD (visible)</source>
+            <translation>DE del índice (visible)</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerTables.cpp" line="108" />
+            <source>Histogram equalization</source>
+            <translation>Ecualización del histograma</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerTables.cpp" line="113" />
+            <source>Selected minimum value</source>
+            <translation>Valor mínimo elegido</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerTables.cpp" line="115" />
+            <source>Selected maximum value</source>
+            <translation>Valor máximo elegido</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/LayerTables.cpp" line="119" />
+            <source>Values out of range</source>
+            <translation>Valores fuera de rango</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/ReportValues.cpp" line="64" />
+            <source>Point</source>
+            <translation>Punto</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/ReportValues.cpp" line="68" />
+            <source>Line</source>
+            <translation>Línea</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/SummaryPages.cpp" line="42" />
+            <source>Information not available</source>
+            <translation>Información no disponible</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/SummaryPages.cpp" line="83" />
+            <source>Type</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/SummaryPages.cpp" line="84" />
+            <source>Position, length or area</source>
+            <translation>Posición, longitud o área</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/SummaryPages.cpp" line="85" />
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/SummaryPages.cpp" line="86" />
+            <source>Attachm.</source>
+            <translation>Adj.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/SummaryPages.cpp" line="87" />
+            <source>Color</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/SummaryPages.cpp" line="94" />
+            <source>Area annotations</source>
+            <translation>Anotaciones de área</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/SummaryPages.cpp" line="108" />
+            <source>Layer name</source>
+            <translation>Nombre de la capa</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/SummaryPages.cpp" line="109" />
+            <source>Acquisition time</source>
+            <translation>Hora de adquisición</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/SummaryPages.cpp" line="112" />
+            <source>Page</source>
+            <translation>Página</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/SummaryPages.cpp" line="208" />
+            <source>All area annotations</source>
+            <translation>Todas las anotaciones de área</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/SummaryPages.cpp" line="215" />
+            <source>with %n marker(s)</source>
+            <translation>con %n marcadores</translation>
+        </message>
+        <message>
+            <location filename="../../../export/pdf/SummaryPages.cpp" line="216" />
+            <source>with %n annotation(s)</source>
+            <translation>con %n anotaciones</translation>
+        </message>
+    </context>
+    <context>
+        <name>fileService</name>
+        <message>
+            <location filename="../../../core/services/FileFailure.cpp" line="11" />
+            <source>Failed to delete file '%1'.</source>
+            <translation>No se pudo eliminar el archivo «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/FileFailure.cpp" line="13" />
+            <source>Failed to delete directory '%1'.</source>
+            <translation>No se pudo eliminar la carpeta «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/FileFailure.cpp" line="15" />
+            <source>Failed to copy directory '%1'.</source>
+            <translation>No se pudo copiar la carpeta «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/FileFailure.cpp" line="17" />
+            <source>Failed to copy file '%1'.</source>
+            <translation>No se pudo copiar el archivo «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/FileFailure.cpp" line="19" />
+            <source>Failed to copy as file '%1' already exists.</source>
+            <translation>No se pudo copiar porque el archivo «%1» ya existe.</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/FileFailure.cpp" line="21" />
+            <source>Failed to write file '%1'.</source>
+            <translation>No se pudo escribir el archivo «%1».</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/FileFailure.cpp" line="23" />
+            <source>Cannot open file '%1'.</source>
+            <translation>No se puede abrir el archivo «%1».</translation>
+        </message>
+    </context>
+    <context>
+        <name>helpers</name>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="113" />
+            <source>Imported</source>
+            <translation>Importado</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="115" />
+            <source>Satellite</source>
+            <translation>Satélite</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="117" />
+            <source>Processed</source>
+            <translation>Procesado</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="128" />
+            <source>Visual</source>
+            <translation>Visual</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="128" />
+            <source>Orthomosaic</source>
+            <translation>Ortomosaico</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="130" />
+            <source>Index</source>
+            <translation>Índice</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="132" />
+            <source>Elevation</source>
+            <translation>Elevación</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="132" />
+            <source>Surface Model</source>
+            <translation>Modelo de superficie</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="148" />
+            <source>None</source>
+            <translation>Ninguno</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/helpers/Helpers.cpp" line="159" />
+            <source>Unknown</source>
+            <translation>Desconocido</translation>
+        </message>
+    </context>
+    <context>
+        <name>helpers::colormode</name>
+        <message>
+            <location filename="../../../core/entities/image/ColorModes.cpp" line="22" />
+            <source>Grayscale</source>
+            <translation>Escala de grises</translation>
+        </message>
+        <message>
+            <location filename="../../../core/entities/image/ColorModes.cpp" line="24" />
+            <source>Red-Green</source>
+            <translation>Rojo-verde</translation>
+        </message>
+        <message>
+            <location filename="../../../core/entities/image/ColorModes.cpp" line="26" />
+            <source>Glow</source>
+            <translation>Brillo</translation>
+        </message>
+        <message>
+            <location filename="../../../core/entities/image/ColorModes.cpp" line="28" />
+            <source>Turbo</source>
+            <translation>Turbo</translation>
+        </message>
+    </context>
+    <context>
+        <name>migration::services::BoundaryMigrator</name>
+        <message>
+            <location filename="../../../migration/services/BoundaryMigrator.cpp" line="196" />
+            <source>Migrating…</source>
+            <translation>Migrando…</translation>
+        </message>
+    </context>
+    <context>
+        <name>migration::services::CouchbaseToJsonMigrator</name>
+        <message>
+            <location filename="../../../migration/services/CouchbaseToJsonMigrator.cpp" line="158" />
+            <source>Migrating…</source>
+            <translation>Migrando…</translation>
+        </message>
+    </context>
+    <context>
+        <name>migration::services::MultiPolygonGeometryMigrator</name>
+        <message>
+            <location filename="../../../migration/services/MultiPolygonGeometryMigrator.cpp" line="147" />
+            <source>Migrating…</source>
+            <translation>Migrando…</translation>
+        </message>
+    </context>
+    <context>
+        <name>notificationWindowButtons</name>
+        <message>
+            <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="17" />
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="18" />
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="19" />
+            <source>Yes to all</source>
+            <translation>Sí a todo</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="20" />
+            <source>Yes</source>
+            <translation>Sí</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/notificationwindow/NotificationWindowButton.cpp" line="21" />
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+    </context>
+    <context>
+        <name>pdf::Formatter</name>
+        <message>
+            <location filename="../../../export/pdf/AnnotationPages.cpp" line="63" />
+            <source>SD</source>
+            <translation>DE</translation>
+        </message>
+    </context>
+    <context>
+        <name>privateScope</name>
+        <message>
+            <location filename="../../../../application/desktop_common/services/ApplicationProjectsService.cpp" line="64" />
+            <source>Unnamed map %1</source>
+            <translation>Mapa sin nombre %1</translation>
+        </message>
+        <message>
+            <location filename="../../../../application/desktop_common/services/ApplicationProjectsService.cpp" line="65" />
+            <source>Unnamed project %1</source>
+            <translation>Proyecto sin nombre %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>projectExporter</name>
+        <message>
+            <location filename="../../../export/ProjectExporter.cpp" line="50" />
+            <source>The map's name cannot be used as a folder name.</source>
+            <translation>El nombre del mapa no se puede usar como nombre de carpeta.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/ProjectExporter.cpp" line="52" />
+            <source>"%1" lies in the map storage folder; choose a folder outside it.</source>
+            <translation>«%1» está en la carpeta de almacenamiento de mapas; elija una carpeta fuera de ella.</translation>
+        </message>
+        <message>
+            <location filename="../../../export/ProjectExporter.cpp" line="219" />
+            <source>Exporting…</source>
+            <translation>Exportando…</translation>
+        </message>
+    </context>
+    <context>
+        <name>projectService</name>
+        <message>
+            <location filename="../../../core/services/project/ProjectLoader.cpp" line="122" />
+            <source>Loading map…</source>
+            <translation>Cargando mapa…</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/project/ProjectLoader.cpp" line="123" />
+            <source>Loading project…</source>
+            <translation>Cargando proyecto…</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillon::controllers::ExportLayersController</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/ExportLayersController.cpp" line="205" />
+            <source>Another export is still running. Wait until it has finished or cancel it.</source>
+            <translation>Otra exportación sigue en curso. Espere a que termine o cancélela.</translation>
+        </message>
+    </context>
+    <context>
+        <name>quillon::controllers::ImportImagesController</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/ImportImagesController.cpp" line="69" />
+            <source>TIFF image</source>
+            <translation>Imagen TIFF</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/ImportImagesController.cpp" line="71" />
+            <source>JPEG images</source>
+            <translation>Imágenes JPEG</translation>
+        </message>
+    </context>
+    <context>
+        <name>style::annotation::Annotation</name>
+        <message>
+            <location filename="../../../../../UiToolkit/theme/Style.cpp" line="48" />
+            <source>Yellow</source>
+            <translation>Amarillo</translation>
+        </message>
+        <message>
+            <location filename="../../../../../UiToolkit/theme/Style.cpp" line="49" />
+            <source>Blue</source>
+            <translation>Azul</translation>
+        </message>
+        <message>
+            <location filename="../../../../../UiToolkit/theme/Style.cpp" line="50" />
+            <source>Purple</source>
+            <translation>Morado</translation>
+        </message>
+        <message>
+            <location filename="../../../../../UiToolkit/theme/Style.cpp" line="51" />
+            <source>Red</source>
+            <translation>Rojo</translation>
+        </message>
+        <message>
+            <location filename="../../../../../UiToolkit/theme/Style.cpp" line="52" />
+            <source>Orange</source>
+            <translation>Naranja</translation>
+        </message>
+    </context>
 </TS>

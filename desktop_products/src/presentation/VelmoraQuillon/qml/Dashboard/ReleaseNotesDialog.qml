@@ -16,7 +16,11 @@ Dialog {
     modal: true
     anchors.centerIn: parent
     width: 560
-    height: Math.min(parent ? parent.height - 80 : 600, 600)
+    // As tall as the notes, up to the window less a margin; longer notes scroll.
+    height: Math.min(parent ? parent.height - 80 : 600,
+                     notes.implicitHeight + learnMore.implicitHeight + contentItem.spacing
+                     + topPadding + bottomPadding + implicitHeaderHeight + implicitFooterHeight
+                     + 2 * spacing)
     title: product ? qsTr("What's new in %1 %2").arg(product.name).arg(product.releaseNotesVersion) : ""
     standardButtons: Dialog.Ok
     Material.theme: Material.Dark
@@ -31,6 +35,7 @@ Dialog {
             height: dialog.availableHeight - learnMore.height - 12
             clip: true
             Label {
+                id: notes
                 objectName: "releaseNotesText"
                 width: dialog.availableWidth - 16
                 text: dialog.product ? dialog.product.releaseNotesText : ""

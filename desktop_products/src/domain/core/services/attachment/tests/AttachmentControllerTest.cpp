@@ -221,8 +221,11 @@ TEST_F(AttachmentControllerTest, unsupportedInvalidAndUncopyableFilesAreNotListe
   };
   const QString text = image("notes.txt");
   const QString plain = image("noextension");
+  const QString notAnImage = sources() + "tides.jpg";
+  write(notAnImage, "high water 06:12");
   const Case cases[] = {
       {"a text file", QUrl::fromLocalFile(text), "Unsupported attachment type for '", false},
+      {"a photo's name on text", QUrl::fromLocalFile(notAnImage), "is not a readable image.", true},
       {"no suffix", QUrl::fromLocalFile(plain), "Unsupported attachment type for '", false},
       {"a missing file", QUrl::fromLocalFile(sources() + "gone.png"),
        "Append Attachment: Failed to copy ", true},

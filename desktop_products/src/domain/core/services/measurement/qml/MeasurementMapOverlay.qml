@@ -1,6 +1,7 @@
-// Over the map while measuring: the first click starts the measured line or
-// area, each further click adds a point to it; the figure is drawn over the
-// map, and the box gives its length or area in the user's units.
+// Over the map while measuring: the tools choose a distance or an area, the
+// first click starts the measured line or area, each further click adds a
+// point to it; the figure is drawn over the map, and the box gives its
+// length or area in the user's units.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.velmora.Backend 1.0
@@ -14,7 +15,7 @@ Item {
     readonly property QtObject measurement: project ? project.measurementBackend : null
     readonly property QtObject figure: measurement ? measurement.measurementItem : null
     readonly property var points: figure ? figure.geoPoints : []
-    readonly property bool isArea: figure !== null && figure.type === ApplicationEnum.GeometryType.POLYGON
+    readonly property bool isArea: measurement !== null && measurement.geometryType === ApplicationEnum.GeometryType.POLYGON
     // Re-drawn whenever the map moves.
     readonly property var view: [map.center, map.zoomLevel, map.width, map.height]
 
@@ -74,6 +75,29 @@ Item {
                 context.arc(dot.x, dot.y, 4, 0, 2 * Math.PI)
                 context.fillStyle = "#FFD54F"
                 context.fill()
+            }
+        }
+    }
+
+    // What the clicks measure; choosing starts a new measurement.
+    Row {
+        objectName: "measurementTools"
+        anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; margins: 12 }
+        spacing: 4
+        Repeater {
+            model: [
+                { name: "measureDistanceTool", text: qsTr("Distance"), area: false,
+                  button: ApplicationEnum.ProjectToolbarButtonId.MEASURE_LINE },
+                { name: "measureAreaTool", text: qsTr("Area"), area: true,
+                  button: ApplicationEnum.ProjectToolbarButtonId.MEASURE_AREA }
+            ]
+            delegate: Button {
+                objectName: modelData.name
+                text: modelData.text
+                highlighted: overlay.measurement !== null
+                             && overlay.isArea === modelData.area
+                enabled: overlay.project !== null && overlay.project.toolbarController !== null
+                onClicked: overlay.project.toolbarController.buttonClicked(modelData.button)
             }
         }
     }

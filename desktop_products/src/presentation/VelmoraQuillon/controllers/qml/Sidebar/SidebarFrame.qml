@@ -63,6 +63,7 @@ Pane {
     // The dialogs a page may ask for, by name.
     readonly property var dialogs: ({
         "PROCESSING_SETTINGS": ApplicationEnum.OverlayControllerDialog.PROCESSING_SETTINGS,
+        "RENAME_ATTACHMENT": ApplicationEnum.OverlayControllerDialog.RENAME_ATTACHMENT,
         "RESTRICT_SCANNED_IMAGE_TYPE": ApplicationEnum.OverlayControllerDialog.RESTRICT_SCANNED_IMAGE_TYPE,
         "SCAN_IMAGES_WARNINGS": ApplicationEnum.OverlayControllerDialog.SCAN_IMAGES_WARNINGS
     })

@@ -1,6 +1,7 @@
-// The left sidebar's page while two maps are compared: the layer of each
-// half. The left map shows the project's selected layer, the right one its
-// layer for the right map.
+// The left sidebar's page while two maps are compared: side by side or one
+// over the other parted at the divider, and the layer of each half. The
+// left map shows the project's selected layer, the right one its layer for
+// the right map.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -37,6 +38,29 @@ Pane {
             text: qsTr("Compare")
             font.bold: true
             font.pointSize: 14
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 4
+            Repeater {
+                model: [
+                    { name: "sideBySideButton", text: qsTr("Side by side"),
+                      button: ApplicationEnum.ProjectToolbarButtonId.DOUBLE_SCREEN,
+                      mode: ApplicationEnum.MapDisplayMode.DOUBLE },
+                    { name: "splitButton", text: qsTr("Split"),
+                      button: ApplicationEnum.ProjectToolbarButtonId.SPLIT_SCREEN,
+                      mode: ApplicationEnum.MapDisplayMode.SPLIT }
+                ]
+                delegate: Button {
+                    objectName: modelData.name
+                    Layout.fillWidth: true
+                    text: modelData.text
+                    highlighted: page.project !== null && page.project.mapDisplayMode === modelData.mode
+                    enabled: page.project !== null && page.project.toolbarController !== null
+                    onClicked: page.project.toolbarController.buttonClicked(modelData.button)
+                }
+            }
         }
 
         Label { text: qsTr("Left map") }

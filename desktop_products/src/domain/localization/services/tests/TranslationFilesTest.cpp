@@ -1,0 +1,116 @@
+// The twelve translation files as the application ships them: every
+// translated text keeps its source's placeholders, and the compiled-in files
+// answer the lookups tr() makes at run time, under the contexts it uses.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+struct Entry {
+  QString context;
+  QString source;
+  std::vector<QString> translations;  // one per plural form
+  bool finished = false;
+  bool plural = false;
+};
+
+std::vector<Entry> readEntries(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  QXmlStreamReader xml(&file);
+  std::vector<Entry> entries;
+  QString context;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) continue;
+    if (xml.name() == QLatin1String("name")) {
+      context = xml.readElementText();
+    } else if (xml.name() == QLatin1String("message")) {
+      entries.push_back({context, {}, {}, false, xml.attributes().value("numerus") == QLatin1String("yes")});
+    } else if (xml.name() == QLatin1String("source") && !entries.empty()) {
+      entries.back().source = xml.readElementText();
+    } else if (xml.name() == QLatin1String("translation") && !entries.empty()) {
+      entries.back().finished = xml.attributes().value("type").isEmpty();
+      if (!entries.back().plural) entries.back().translations.push_back(xml.readElementText());
+    } else if (xml.name() == QLatin1String("numerusform") && !entries.empty()) {
+      entries.back().translations.push_back(xml.readElementText());
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+  return entries;
+}
+
+// The placeholders a text carries, with their counts ("%1" twice, "%n" once).
+std::map<QString, int> placeholders(const QString& text) {
+  static const QRegularExpression pattern(QStringLiteral("%(?:[1-9]|n)"));
+  std::map<QString, int> found;
+  for (auto it = pattern.globalMatch(text); it.hasNext();) ++found[it.next().captured()];
+  return found;
+}
+
+QStringList translationFiles() {
+  return QDir(QStringLiteral(QUARN_TRANSLATIONS_DIR)).entryList({"app_*.ts"}, QDir::Files);
+}
+
+TEST(TranslationFiles, twelveFilesEachReadable) {
+  const QStringList files = translationFiles();
+  EXPECT_EQ(files.size(), 12);
+  for (const QString& name : files) {
+    EXPECT_FALSE(readEntries(QStringLiteral(QUARN_TRANSLATIONS_DIR "/") + name).empty()) << name.toStdString();
+  }
+}
+
+TEST(TranslationFiles, translationsKeepTheSourcesPlaceholders) {
+  for (const QString& name : translationFiles()) {
+    for (const Entry& entry : readEntries(QStringLiteral(QUARN_TRANSLATIONS_DIR "/") + name)) {
+      if (!entry.finished) continue;
+      for (const QString& translation : entry.translations) {
+        // A plural form of one may name the count in words instead of "%n".
+        std::map<QString, int> expected = placeholders(entry.source);
+        std::map<QString, int> actual = placeholders(translation);
+        if (entry.plural) {
+          expected.erase(QStringLiteral("%n"));
+          actual.erase(QStringLiteral("%n"));
+        }
+        EXPECT_EQ(actual, expected) << name.toStdString() << " [" << entry.context.toStdString()
+                                    << "] " << entry.source.toStdString() << " -> "
+                                    << translation.toStdString();
+      }
+    }
+  }
+}
+
+// Lookups as the interface makes them: a QML page's context is its file's
+// base name, a class's is its meta-object name with the namespaces.
+TEST(TranslationFiles, theCompiledInGermanAnswersQmlAndNamespacedClassContexts) {
+  QTranslator german;
+  ASSERT_TRUE(german.load(QStringLiteral("app_de_DE.qm"), QStringLiteral(":/")));
+  const struct {
+    const char* context;
+    const char* source;
+    const char* expected;
+  } cases[] = {
+      {"Login", "Log in", "Anmelden"},
+      {"Localization", "Units", "Einheiten"},
+      {"quillon::controllers::ExportLayersController",
+       "Another export is still running. Wait until it has finished or cancel it.",
+       "Ein anderer Export läuft noch. Warten Sie, bis er fertig ist, oder brechen Sie ihn ab."},
+      {"application::exports::CsvController", "Exporting…", "Wird exportiert…"},
+  };
+  for (const auto& lookup : cases) {
+    EXPECT_EQ(german.translate(lookup.context, lookup.source), QString::fromUtf8(lookup.expected))
+        << lookup.context << ": " << lookup.source;
+  }
+}
+
+}  // namespace

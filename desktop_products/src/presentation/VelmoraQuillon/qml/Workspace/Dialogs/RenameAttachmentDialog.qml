@@ -1,0 +1,54 @@
+// Renames an attachment of the annotation being edited: the dialog values
+// carry the edit's "attachmentController", the "attachmentId" and the
+// "currentName"; "OK" is offered for a new, non-blank name and hands it to
+// the controller, which tidies its blanks.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+
+Dialog {
+    id: dialog
+
+    required property var dialogProperties
+    readonly property QtObject attachmentController: dialogProperties.attachmentController !== undefined
+                                                     ? dialogProperties.attachmentController : null
+    readonly property var attachmentId: dialogProperties.attachmentId
+    readonly property string currentName: dialogProperties.currentName !== undefined ? dialogProperties.currentName : ""
+    readonly property string newName: nameField.text.trim()
+    readonly property bool nameValid: attachmentController !== null && newName !== "" && newName !== currentName
+
+    objectName: "renameAttachmentDialog"
+    title: qsTr("Rename photo")
+    modal: true
+    anchors.centerIn: parent
+    width: 420
+    Material.theme: Material.Dark
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "renameAttachmentOkButton"
+            text: qsTr("OK")
+            flat: true
+            enabled: dialog.nameValid
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+        Button {
+            objectName: "renameAttachmentCancelButton"
+            text: qsTr("Cancel")
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+    }
+    onOpened: nameField.forceActiveFocus()
+    onAccepted: if (nameValid) attachmentController.rename(attachmentId, newName)
+
+    TextField {
+        id: nameField
+        objectName: "attachmentNameField"
+        width: parent.width
+        text: dialog.currentName
+        selectByMouse: true
+        maximumLength: 255
+        onAccepted: if (dialog.nameValid) dialog.accept()
+    }
+}
