@@ -78,14 +78,6 @@ constexpr bool kAgriculture = QUARN_AGRICULTURE_EDITION;
 const QString kSecondProjectRenamed = QStringLiteral("Harbour wall");
 const QString kSurveyRenamed = QStringLiteral("Brighton beach survey");
 
-// Pages that a controller names and that are not built yet; each must still
-// be missing, so that the list shrinks as they come.
-const std::set<QString> kNotBuiltYet = {
-    "qrc:/Sidebar/LeftSidebar/TrimLayers.qml",
-};
-// The toolbar's tools whose page is among them, not opened by the journey.
-const QSet<QString> kToolsWithoutPage = {};
-
 Journey& journey() {
   static Journey instance(window(), QStringLiteral("first-%1").arg(kAgriculture ? "ostrel" : "quillon"));
   return instance;
@@ -278,12 +270,6 @@ TEST_F(FirstJourney, a3_everyNamedPageLoadsWithItsHostsInputs) {
   for (const auto& [path, namedBy] : namedPages()) {
     SCOPED_TRACE((path + " (" + namedBy + ")").toStdString());
     const bool exists = QFile::exists(":" + QUrl(path).path());
-    if (kNotBuiltYet.count(path) > 0) {
-      EXPECT_FALSE(exists) << "built now: take it off the list of pages not built yet";
-      std::cout << "Not built yet: " << path.toStdString() << " (" << namedBy.toStdString() << ")"
-                << std::endl;
-      continue;
-    }
     ASSERT_TRUE(exists) << "no resource holds it";
     QQmlComponent component(engine, QUrl(path));
     ASSERT_TRUE(waitUntil([&] { return !component.isLoading(); }, 10000));
@@ -365,10 +351,6 @@ TEST_F(FirstJourney, a5_everyToolShowsItsPages) {
                               QStringLiteral("Compare"), QStringLiteral("Measure"),
                               QStringLiteral("Annotate")}) {
     SCOPED_TRACE(tool.toStdString());
-    if (kToolsWithoutPage.contains(tool)) {
-      std::cout << "Not opened, its page is not built yet: " << tool.toStdString() << std::endl;
-      continue;
-    }
     ASSERT_TRUE(j.clickText(tool)) << "no shown button";
     ASSERT_TRUE(waitUntil([] { return state() != "DEFAULT"; }, 5000)) << "the mode did not change";
     QTest::qWait(300);

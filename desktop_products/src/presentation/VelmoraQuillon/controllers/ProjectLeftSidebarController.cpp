@@ -1,5 +1,6 @@
 #include "presentation/VelmoraQuillon/controllers/ProjectLeftSidebarController.h"
 
+#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/entities/Project.h"
 
 namespace quillon::controllers {
@@ -31,8 +32,15 @@ void ProjectLeftSidebarController::updateContentFromProjectState(ProjectState /*
                                                                  ProjectState newState) {
   switch (newState) {
     case ProjectState::DEFAULT:
-    case ProjectState::BOUNDARY:
       setSidebarContent(SidebarContent::DEFAULT, QString());
+      break;
+    case ProjectState::BOUNDARY:
+      // Only the agriculture edition keeps boundaries and obstacles.
+      if (Product::isVelmoraOstrel())
+        setSidebarContent(SidebarContent::BOUNDARIES,
+                          QStringLiteral("qrc:/Sidebar/LeftSidebar/Boundaries.qml"));
+      else
+        setSidebarContent(SidebarContent::DEFAULT, QString());
       break;
     case ProjectState::INDEX:
       setSidebarContent(SidebarContent::GENERATE_INDICES,

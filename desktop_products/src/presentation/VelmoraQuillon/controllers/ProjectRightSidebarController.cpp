@@ -1,5 +1,6 @@
 #include "presentation/VelmoraQuillon/controllers/ProjectRightSidebarController.h"
 
+#include "application/desktop_quillon_assembly/entities/Product.h"
 #include "domain/core/entities/Project.h"
 #include "domain/core/models/AbstractLayerItem.h"
 #include "domain/core/services/pagecontrollers/LayerSettingsController.h"
@@ -81,9 +82,14 @@ void ProjectRightSidebarController::setSidebarContent(SidebarContent content) {
     case SidebarContent::SHARE_HISTORY:
       page("qrc:/sharetocloud/ShareHistory.qml");
       break;
+    case SidebarContent::EXPORT_BOUNDARIES_OPTIONS:
+      // Only the agriculture edition keeps boundaries and obstacles.
+      page(Product::isVelmoraOstrel()
+               ? "qrc:/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml"
+               : "");
+      break;
     // No page in this edition.
     case SidebarContent::EXPORT_OPERATIONS_OPTIONS:
-    case SidebarContent::EXPORT_BOUNDARIES_OPTIONS:
     case SidebarContent::EXPORT_ZONATIONS_OPTIONS:
     case SidebarContent::EXPORT_SPRAYDRONE:
     case SidebarContent::BOUNDARIES:

@@ -10,6 +10,7 @@
 #include "presentation/VelmoraQuillon/controllers/ProjectLeftSidebarController.h"
 #include "presentation/VelmoraQuillon/controllers/ProjectRightSidebarController.h"
 #include "presentation/VelmoraQuillon/controllers/ShareToCloudController.h"
+#include "presentation/VelmoraQuillon/controllers/TrimLayersController.h"
 #include "presentation/VelmoraQuillon/controllers/UsngController.h"
 
 // Outside any namespace, as Q_INIT_RESOURCE requires; the pages live in a
@@ -32,4 +33,7 @@ void QmlRegistrator::registerTypes() {
   qmlRegisterType<UsngController>(kUri, 1, 0, "UsngController");
   qmlRegisterType<ProjectLeftSidebarController>(kUri, 1, 0, "ProjectLeftSidebarController");
   qmlRegisterType<ProjectRightSidebarController>(kUri, 1, 0, "ProjectRightSidebarController");
+  qmlRegisterType<TrimLayersController>(kUri, 1, 0, "TrimLayersController");
+  qmlRegisterUncreatableType<core::services::TrimLayersService>(
+      kUri, 1, 0, "TrimLayersService", QStringLiteral("made by TrimLayersController"));
 }

@@ -135,14 +135,20 @@ Rectangle {
                     { name: "measureButton", text: qsTr("Measure"), button: ApplicationEnum.ProjectToolbarButtonId.MEASURE_LINE,
                       state: ApplicationEnum.ProjectState.MEASURE },
                     { name: "annotateButton", text: qsTr("Annotate"), button: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_ADD_POINT,
-                      state: ApplicationEnum.ProjectState.ANNOTATE }
+                      state: ApplicationEnum.ProjectState.ANNOTATE },
+                    // Trimming is a step of the boundaries' mode.
+                    { name: "boundariesButton", text: qsTr("Boundaries"), button: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY,
+                      state: ApplicationEnum.ProjectState.BOUNDARY, also: ApplicationEnum.ProjectState.TRIM,
+                      agricultureOnly: true }
                 ]
                 delegate: Button {
                     objectName: modelData.name
+                    visible: !modelData.agricultureOnly || view.services.agricultureEdition === true
                     flat: true
                     text: modelData.text
                     enabled: view.toolbar !== null
-                    highlighted: view.project !== null && view.project.projectState === modelData.state
+                    highlighted: view.project !== null && (view.project.projectState === modelData.state
+                                                           || view.project.projectState === modelData.also)
                     onClicked: view.toolbar.buttonClicked(modelData.button)
                 }
             }
@@ -405,6 +411,14 @@ Rectangle {
             project: view.project
             services: view.services
             controller: view.project ? view.project.mapOverlayController : null
+        }
+
+        MapBoundaries {
+            objectName: "mapBoundaries"
+            anchors.fill: leftMap
+            enabled: !view.busy
+            map: leftMap.map
+            project: view.project
         }
 
         Overlays.SnapshotMapOverlay {

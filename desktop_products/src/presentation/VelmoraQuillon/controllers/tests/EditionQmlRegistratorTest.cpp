@@ -1,4 +1,4 @@
-// The edition registrator seen from QML: each of the seven controllers made
+// The edition registrator seen from QML: each of its controllers made
 // by its QML name, and their pages in the resources.
 
 #include "presentation/VelmoraQuillon/controllers/QmlRegistrator.h"
@@ -36,6 +36,7 @@ TEST_F(EditionQmlRegistratorTest, qmlCreatesEachControllerByItsName) {
       {"UsngController", ""},
       {"ProjectLeftSidebarController", "project: null"},
       {"ProjectRightSidebarController", "project: null"},
+      {"TrimLayersController", "project: null"},
   };
   for (const auto& c : controllers) {
     SCOPED_TRACE(c.name);
@@ -56,7 +57,8 @@ TEST_F(EditionQmlRegistratorTest, theControllersPagesAreInTheResources) {
         ":/Sidebar/RightSidebar/Export/ExportMenu.qml",
         ":/Sidebar/RightSidebar/Export/ExportLayersOptions.qml",
         ":/Sidebar/LeftSidebar/Import/ImportImages.qml",
-        ":/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml"}) {
+        ":/Sidebar/LeftSidebar/Import/ProcessingSettingsDialog.qml",
+        ":/Sidebar/LeftSidebar/Boundaries.qml", ":/Sidebar/LeftSidebar/TrimLayers.qml"}) {
     EXPECT_TRUE(QFile::exists(page)) << page;
   }
 }

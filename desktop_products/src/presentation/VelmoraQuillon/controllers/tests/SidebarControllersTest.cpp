@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "application/desktop_quillon_assembly/entities/testing/TestEdition.h"
 #include "domain/core/ApplicationPaths.h"
 #include "domain/core/entities/project/tests/ProjectFixture.h"
 #include "domain/core/models/tests/LayerModelFixtures.h"
@@ -77,6 +78,31 @@ TEST_F(SidebarControllersTest, leftSidebarShowsThePageOfEveryState) {
     EXPECT_EQ(left.sidebarContentPath(), expected.path);
     EXPECT_EQ(left.sidebarCollapsed(), state == ProjectState::INVALID);
   }
+}
+
+TEST_F(SidebarControllersTest, theBoundaryPagesAreOnlyInTheAgricultureEdition) {
+  struct Pages {
+    Page boundaries;
+    QString boundaryExport;
+  };
+  const auto pagesOf = [](application::ProductId edition) {
+    Product::setInstance(std::make_unique<application::testing::TestEdition>(
+        QStringLiteral("Edition"), edition));
+    ProjectLeftSidebarController left;
+    left.updateContentFromProjectState(ProjectState::DEFAULT, ProjectState::BOUNDARY);
+    ProjectRightSidebarController right;
+    right.setSidebarContent(SidebarContent::EXPORT_BOUNDARIES_OPTIONS);
+    return Pages{{left.sidebarContent(), left.sidebarContentPath()}, right.sidebarContentPath()};
+  };
+  const Pages agriculture = pagesOf(application::ProductId::VELMORAOSTREL);
+  const Pages emergency = pagesOf(application::ProductId::VELMORAQUILLON);
+  EXPECT_EQ(name(agriculture.boundaries.content), name(SidebarContent::BOUNDARIES));
+  EXPECT_EQ(agriculture.boundaries.path, "qrc:/Sidebar/LeftSidebar/Boundaries.qml");
+  EXPECT_EQ(agriculture.boundaryExport,
+            "qrc:/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml");
+  EXPECT_EQ(name(emergency.boundaries.content), name(SidebarContent::DEFAULT));
+  EXPECT_EQ(emergency.boundaries.path, "");
+  EXPECT_EQ(emergency.boundaryExport, "");
 }
 
 TEST_F(SidebarControllersTest, leftSidebarFollowsTheProject) {

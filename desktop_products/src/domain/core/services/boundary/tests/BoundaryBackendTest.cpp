@@ -750,6 +750,27 @@ TEST_F(BoundaryImportBackendTest, importsAreNamedTypedAddedAndAnnounced) {
   }
 }
 
+TEST_F(BoundaryImportBackendTest, aKmlFileImportsWithItsPlacemarksName) {
+  World w;
+  const QString path = m_sources.filePath("field.kml");
+  ASSERT_TRUE(boundarytest::writeBytes(
+      path, QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                    "<kml xmlns=\"http://www.opengis.net/kml/2.2\"><Document><Placemark>"
+                    "<name>Field</name><Polygon><outerBoundaryIs><LinearRing><coordinates>"
+                    "%1,%2 %3,%2 %3,%4 %1,%2</coordinates></LinearRing></outerBoundaryIs>"
+                    "</Polygon></Placemark></Document></kml>\n")
+                .arg(kLng)
+                .arg(kLat)
+                .arg(kLng + 0.001)
+                .arg(kLat + 0.001)
+                .toUtf8()));
+  w.backend.importBoundaries(QUrl::fromLocalFile(path));
+  EXPECT_TRUE(w.notices.empty());
+  ASSERT_EQ(w.model.rowCount(), 1);
+  EXPECT_EQ(w.model.getLayer(0)->displayName(), "Field");
+  EXPECT_GT(qobject_cast<BoundaryItem*>(w.model.getLayer(0))->area(), 0);
+}
+
 TEST_F(BoundaryImportBackendTest, badFilesShowTheirNoticeAndAddNothing) {
   struct Case {
     const char* what;
@@ -768,10 +789,51 @@ TEST_F(BoundaryImportBackendTest, badFilesShowTheirNoticeAndAddNothing) {
        Code::PARSE_GEOMETRY_NO_SUPPORTED_GEOMETRY},
       {"empty", [&] { return source("empty.geojson", {}); },
        Code::PARSE_GEOMETRY_NO_SUPPORTED_GEOMETRY},
+      {"a shapefile whose parts are noise",
+       [&] {
+         for (const char* part : {"field.shp", "field.shx", "field.dbf"})
+           boundarytest::writeBytes(m_sources.filePath(part), QByteArray(300, '\x7f'));
+         return QUrl::fromLocalFile(m_sources.filePath("field.shp"));
+       },
+       Code::FAILED_TO_LOAD_FILE},
+      {"a zipped shapefile that is no zip",
+       [&] {
+         const QString path = m_sources.filePath("parcels.zip");
+         boundarytest::writeBytes(path, QByteArray("PK\x03\x04") + QByteArray(200, '\0'));
+         return QUrl::fromLocalFile(path);
+       },
+       Code::FAILED_TO_LOAD_FILE},
+      // The entity would give the ring its corners; it must not be read.
+      {"a KML with an external entity",
+       [&] {
+         const QString corners = m_sources.filePath("corners.txt");
+         boundarytest::writeBytes(corners, QString("%1,%2 %3,%2 %3,%4 %1,%2")
+                                               .arg(kLng)
+                                               .arg(kLat)
+                                               .arg(kLng + 0.001)
+                                               .arg(kLat + 0.001)
+                                               .toUtf8());
+         const QString path = m_sources.filePath("field.kml");
+         boundarytest::writeBytes(
+             path, QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                           "<!DOCTYPE kml [<!ENTITY corners SYSTEM \"%1\">]>\n"
+                           "<kml xmlns=\"http://www.opengis.net/kml/2.2\"><Document><Placemark>"
+                           "<name>Field</name><Polygon><outerBoundaryIs><LinearRing>"
+                           "<coordinates>&corners;</coordinates></LinearRing></outerBoundaryIs>"
+                           "</Polygon></Placemark></Document></kml>\n")
+                       .arg(QUrl::fromLocalFile(corners).toString())
+                       .toUtf8());
+         return QUrl::fromLocalFile(path);
+       },
+       Code::FAILED_TO_LOAD_FILE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     World w;
+    // What is stored stays as it was.
+    BoundaryItem* kept = w.stored("kept", VisualGeometryType::BOUNDARY);
+    const QStringList filesBefore = dataFiles();
+    const double areaBefore = kept->area();
     QSignalSpy created(&w.backend, &BoundaryBackend::boundaryCreated);
     QSignalSpy centred(&w.map, &MapService::requestCenterMap);
     const QUrl file = c.file();
@@ -779,10 +841,13 @@ TEST_F(BoundaryImportBackendTest, badFilesShowTheirNoticeAndAddNothing) {
     ASSERT_EQ(w.notices.size(), 1u);
     EXPECT_EQ(w.notices.front().code, c.notice);
     EXPECT_TRUE(w.notices.front().message.contains(file.toLocalFile()));
-    EXPECT_EQ(w.model.rowCount(), 0);
+    ASSERT_EQ(w.model.rowCount(), 1);
+    EXPECT_EQ(w.model.getLayer(0), kept);
+    EXPECT_TRUE(kept->dataItemAvailable());
+    EXPECT_DOUBLE_EQ(kept->area(), areaBefore);
     EXPECT_EQ(created.count(), 0);
     EXPECT_EQ(centred.count(), 0);
-    EXPECT_TRUE(dataFiles().isEmpty());
+    EXPECT_EQ(dataFiles(), filesBefore);
   }
 }
 

@@ -1,6 +1,7 @@
 // The export menu of the right sidebar: one entry per kind of export, each
 // opening its options page in the sidebar. The annotation export needs a
-// layer with annotations.
+// layer with annotations; the boundary export, only in the agriculture
+// edition, a boundary or obstacle.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -11,9 +12,11 @@ Pane {
     property var currentProject: null
     // The right sidebar's controller: setSidebarContent(content) shows a page.
     property var sidebarController: null
+    property bool agricultureEdition: false
 
     // application::SidebarContent.
     readonly property int exportLayersOptions: 11
+    readonly property int exportBoundariesOptions: 13
     readonly property int exportAnnotationsOptions: 14
     readonly property int exportCsvOptions: 15
     readonly property int exportSnapshotOptions: 16
@@ -42,6 +45,8 @@ Pane {
                 { name: "exportMenuLayers", text: qsTr("Layers"), content: menu.exportLayersOptions },
                 { name: "exportMenuAnnotations", text: qsTr("Annotations"),
                   content: menu.exportAnnotationsOptions, needsAnnotations: true },
+                { name: "exportMenuBoundaries", text: qsTr("Boundaries"),
+                  content: menu.exportBoundariesOptions, needsBoundaries: true },
                 { name: "exportMenuCsv", text: qsTr("CSV statistics"), content: menu.exportCsvOptions },
                 { name: "exportMenuSnapshot", text: qsTr("Snapshot"), content: menu.exportSnapshotOptions },
                 { name: "exportMenuPdf", text: qsTr("PDF report"), content: menu.exportPdfOptions },
@@ -50,9 +55,13 @@ Pane {
             delegate: ItemDelegate {
                 objectName: modelData.name
                 Layout.fillWidth: true
+                visible: !modelData.needsBoundaries || menu.agricultureEdition
                 text: modelData.text
-                enabled: !modelData.needsAnnotations
-                         || (menu.currentProject !== null && menu.currentProject.annotatedLayersCount() > 0)
+                enabled: (!modelData.needsAnnotations
+                          || (menu.currentProject !== null && menu.currentProject.annotatedLayersCount() > 0))
+                         && (!modelData.needsBoundaries
+                             || (menu.agricultureEdition && menu.currentProject !== null
+                                 && menu.currentProject.boundaryModel.numBoundaries > 0))
                 onClicked: menu.open(modelData.content)
             }
         }
