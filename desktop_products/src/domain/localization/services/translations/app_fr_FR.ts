@@ -10,6 +10,69 @@
         </message>
     </context>
     <context>
+        <name>AnnotateMapOverlay</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="161" />
+            <source>Point</source>
+            <translation>Point</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="163" />
+            <source>Line</source>
+            <translation>Ligne</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="165" />
+            <source>Area</source>
+            <translation>Surface</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="200" />
+            <source>Click on the map to outline the hole</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="201" />
+            <source>Click on the map to add points, drag a point to move it</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="202" />
+            <source>Drag a point to move it</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="209" />
+            <source>An outline takes at most 1,000 points: accept the shape or move its points</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="217" />
+            <source>The border crosses itself: move the points apart to accept the shape</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="224" />
+            <source>Add hole</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="232" />
+            <source>Remove</source>
+            <translation>Retirer</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="239" />
+            <source>Done</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Map/AnnotateMapOverlay.qml" line="251" />
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
         <name>AnnotationAttachmentsViewer</name>
         <message>
             <location filename="../../../../presentation/VelmoraQuillon/qml/AnnotationAttachmentsViewer.qml" line="49" />
@@ -25,14 +88,222 @@
     <context>
         <name>Annotations</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="24" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="33" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="131" />
+            <source>Legend</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="34" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="132" />
             <source>Annotations</source>
             <translation>Annotations</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="81" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="35" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="132" />
+            <source>Statistics</source>
+            <translation>Statistiques</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="53" />
+            <source>Point</source>
+            <translation>Point</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="54" />
+            <source>Line</source>
+            <translation>Ligne</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="55" />
+            <source>Area</source>
+            <translation>Surface</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="56" />
+            <source>Areas</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="97" />
+            <source>Import annotations</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="98" />
+            <source>Geometry files (*.geojson *.json *.kml *.zip)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="104" />
+            <source>Import geotagged photos</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="106" />
+            <source>Photos (*.jpg *.jpeg *.JPG *.JPEG)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="112" />
+            <source>Attach a photo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
+            <source>Images (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="114" />
+            <source>All files (*)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="130" />
+            <source>Edit annotation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="191" />
+            <source>Show annotations</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="200" />
+            <source>Show labels</source>
+            <translation>Afficher les étiquettes</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="211" />
+            <source>Colours</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="233" />
+            <source>Import…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="239" />
+            <source>Photos…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="247" />
+            <source>Copy…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="256" />
+            <source>Delete all</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="272" />
+            <source>Copy all annotations to</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="286" />
+            <source>Copy</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="295" />
+            <source>Make boundaries</source>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="349" />
+            <source>%n photo(s)</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="372" />
             <source>No annotations on this layer yet. Use Annotate to add points, lines and areas.</source>
             <translation>Aucune annotation sur cette couche. Utilisez « Annoter » pour ajouter des points, des lignes et des surfaces.</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="412" />
+            <source>Mean and deviation are given on elevation and index layers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="414" />
+            <source>Computing statistics…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="421" />
+            <source>Mean: %1
+Deviation: %2
+Area: %3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="429" />
+            <source>View photos</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="448" />
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="480" />
+            <source>Filled</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="492" />
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="500" />
+            <source>Edit shape</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="510" />
+            <source>This shape has more than 1,000 points: its name, colour and photos can be changed, its shape cannot.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="521" />
+            <source>Photos</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="524" />
+            <source>Attach…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="529" />
+            <source>View</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="581" />
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="588" />
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Annotations.qml" line="594" />
+            <source>Delete</source>
+            <translation>Supprimer</translation>
         </message>
     </context>
     <context>
@@ -41,6 +312,111 @@
             <location filename="../../../core/models/AttachmentModel.cpp" line="37" />
             <source>Attachment %1</source>
             <translation>Pièce jointe %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Boundaries</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="29" />
+            <source>Obstacle</source>
+            <translation>Obstacle</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="29" />
+            <source>Boundary</source>
+            <translation>Limite</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="35" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="85" />
+            <source>Import obstacles</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="35" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="75" />
+            <source>Import boundaries</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="37" />
+            <source>Vector files (*.zip *.shp *.kml *.geojson *.json)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="37" />
+            <source>All files (*)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="46" />
+            <source>Boundaries</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="59" />
+            <source>Draw boundary</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="67" />
+            <source>Draw obstacle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="99" />
+            <source>Click on the map to add corners and drag a corner to move it. Click a part or a hole to select it; the tools above it add, remove or accept.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="106" />
+            <source>Click on the map where the boundary starts.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="113" />
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="124" />
+            <source>Edit shape</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="131" />
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="136" />
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="178" />
+            <source>Reuse as a new boundary</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="186" />
+            <source>Edit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="194" />
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="203" />
+            <source>No boundaries yet. Draw one on the map or import a file.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Boundaries.qml" line="210" />
+            <source>Trim layers</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -72,17 +448,27 @@
     <context>
         <name>Comparison</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="37" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="38" />
             <source>Compare</source>
             <translation>Comparer</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="42" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="48" />
+            <source>Side by side</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="51" />
+            <source>Split</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="66" />
             <source>Left map</source>
             <translation>Carte de gauche</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="49" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Comparison.qml" line="73" />
             <source>Right map</source>
             <translation>Carte de droite</translation>
         </message>
@@ -148,37 +534,37 @@
             <translation>Projets</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="125" />
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="135" />
             <source>Version %1 is available</source>
             <translation>La version %1 est disponible</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="134" />
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="144" />
             <source>New map</source>
             <translation>Nouvelle carte</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="140" />
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="150" />
             <source>Settings</source>
             <translation>Paramètres</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="146" />
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="156" />
             <source>Help</source>
             <translation>Aide</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="172" />
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="182" />
             <source>Demo datasets</source>
             <translation>Jeux de données d'exemple</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="226" />
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="236" />
             <source>All projects</source>
             <translation>Tous les projets</translation>
         </message>
         <message>
-            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="257" />
+            <location filename="../../../dashboard/qml/Dashboard/Dashboard.qml" line="267" />
             <source>Without group</source>
             <translation>Sans groupe</translation>
         </message>
@@ -431,6 +817,94 @@
         </message>
     </context>
     <context>
+        <name>ExportBoundariesOptions</name>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="21" />
+            <source>Zipped shapefile (*.zip)</source>
+            <translation>Shapefile zippé (*.zip)</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="22" />
+            <source>GeoJSON (*.geojson)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="23" />
+            <source>KML (*.kml)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="49" />
+            <source>All</source>
+            <translation>Tout</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="73" />
+            <source>None in this project.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="82" />
+            <source>Boundaries</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="88" />
+            <source>Field boundaries</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="93" />
+            <source>Obstacles</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="98" />
+            <source>Format</source>
+            <translation>Format</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="103" />
+            <source>Shapefile (zipped)</source>
+            <translation>Shapefile (zippé)</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="103" />
+            <source>GeoJSON</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="103" />
+            <source>KML</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="105" />
+            <source>Attributes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="111" />
+            <source>Name of each polygon</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="111" />
+            <source>Client, farm and field</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="117" />
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml" line="127" />
+            <source>Export boundaries</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>ExportCsvOptions</name>
         <message>
             <location filename="../../../export/controllers/qml/Sidebar/RightSidebar/Export/ExportCsvOptions.qml" line="34" />
@@ -648,37 +1122,42 @@
     <context>
         <name>ExportMenu</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="35" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="38" />
             <source>Export</source>
             <translation>Exporter</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="42" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="45" />
             <source>Layers</source>
             <translation>Couches</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="43" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="46" />
             <source>Annotations</source>
             <translation>Annotations</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="45" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="48" />
+            <source>Boundaries</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="50" />
             <source>CSV statistics</source>
             <translation>Statistiques CSV</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="46" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="51" />
             <source>Snapshot</source>
             <translation>Capture</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="47" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="52" />
             <source>PDF report</source>
             <translation>Rapport PDF</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="48" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/Export/ExportMenu.qml" line="53" />
             <source>Share to Brenmark</source>
             <translation>Partager sur Brenmark</translation>
         </message>
@@ -861,67 +1340,67 @@
     <context>
         <name>ImportDetailsSidebar</name>
         <message>
-            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="36" />
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="37" />
             <source>JPEG images</source>
             <translation>Images JPEG</translation>
         </message>
         <message>
-            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="37" />
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="38" />
             <source>Allowed images</source>
             <translation>Images autorisées</translation>
         </message>
         <message>
-            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="109" />
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="131" />
             <source>Import details</source>
             <translation>Détails de l'import</translation>
         </message>
         <message>
-            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="134" />
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="156" />
             <source>We are sorry.</source>
             <translation>Nous sommes désolés.</translation>
         </message>
         <message>
-            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="150" />
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="172" />
             <source>Learn more</source>
             <translation>En savoir plus</translation>
         </message>
         <message>
-            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="156" />
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="178" />
             <source>Image source</source>
             <translation>Source de l'image</translation>
         </message>
         <message>
-            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="169" />
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="191" />
             <source>Image file information</source>
             <translation>Informations du fichier image</translation>
         </message>
         <message>
-            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="175" />
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="197" />
             <source>Acquisition</source>
             <translation>Acquisition</translation>
         </message>
         <message>
-            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="182" />
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="204" />
             <source>Reflectance targets</source>
             <translation>Cibles de réflectance</translation>
         </message>
         <message>
-            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="196" />
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="218" />
             <source>Add more images</source>
             <translation>Ajouter des images</translation>
         </message>
         <message>
-            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="201" />
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="223" />
             <source>Import images</source>
             <translation>Importer des images</translation>
         </message>
         <message>
-            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="202" />
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="224" />
             <source>Import folder</source>
             <translation>Importer un dossier</translation>
         </message>
         <message>
-            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="236" />
+            <location filename="../../../import/qml/ImportDetailsSidebar.qml" line="258" />
             <source>Start processing</source>
             <translation>Lancer le traitement</translation>
         </message>
@@ -929,12 +1408,12 @@
     <context>
         <name>ImportGeoTiffBackend</name>
         <message>
-            <location filename="../../../import/ImportGeoTiffBackend.cpp" line="217" />
+            <location filename="../../../import/ImportGeoTiffBackend.cpp" line="220" />
             <source>Importing GeoTIFF…</source>
             <translation>Import du GeoTIFF…</translation>
         </message>
         <message>
-            <location filename="../../../import/ImportGeoTiffBackend.cpp" line="342" />
+            <location filename="../../../import/ImportGeoTiffBackend.cpp" line="345" />
             <source>Creating overviews…</source>
             <translation>Création des aperçus…</translation>
         </message>
@@ -942,35 +1421,35 @@
     <context>
         <name>ImportImages</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="48" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="82" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="57" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="117" />
             <source>Import folder</source>
             <translation>Importer un dossier</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="49" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="106" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="58" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="141" />
             <source>Import orthomosaic</source>
             <translation>Importer une orthomosaïque</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="50" />
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="81" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="59" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="116" />
             <source>Import images</source>
             <translation>Importer des images</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="66" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="101" />
             <source>Import files</source>
             <translation>Importer des fichiers</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="74" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="109" />
             <source>Import drone flight images to create a map</source>
             <translation>Importez les images d'un vol de drone pour créer une carte</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="99" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/Import/ImportImages.qml" line="134" />
             <source>Open previously created orthomosaic</source>
             <translation>Ouvrir une orthomosaïque déjà créée</translation>
         </message>
@@ -1035,11 +1514,188 @@
         </message>
     </context>
     <context>
+        <name>IndexCalculatorMapOverlay</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="109" />
+            <source>Custom index</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="114" />
+            <source>Source layer</source>
+            <translation>Couche source</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="130" />
+            <source>Bands: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="133" />
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="138" />
+            <source>Index name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="143" />
+            <source>Formula</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="155" />
+            <source>for example (nir - red) / (nir + red)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="183" />
+            <source>%1 at character %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="211" />
+            <source>A stored index already has this name with another formula.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="215" />
+            <source>Stored formulas</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="241" />
+            <source>Delete this formula</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="251" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="279" />
+            <source>Preview</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="258" />
+            <source>Generate</source>
+            <translation>Générer</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="267" />
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/MapOverlays/IndexCalculatorMapOverlay.qml" line="279" />
+            <source>Preview: %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>IndexGenerator</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="32" />
+            <source>near-infrared and blue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="33" />
+            <source>near-infrared and green</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="34" />
+            <source>near-infrared, red edge and red</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="35" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="38" />
+            <source>near-infrared, red and green</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="36" />
+            <source>near-infrared and red edge</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="37" />
+            <source>near-infrared and red</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="39" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="41" />
+            <source>red, green and blue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="40" />
+            <source>thermal infrared</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="70" />
+            <source>Indices</source>
+            <translation>Indices</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="75" />
+            <source>Source layer</source>
+            <translation>Couche source</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="91" />
+            <source>No layer of this project has two bands or more. Indices are made from an orthomosaic's colour or multispectral bands.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="96" />
+            <source>Indices to make</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="129" />
+            <source>Not offered, the layer lacks the bands they need: %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="148" />
+            <source>Generate %1 indices</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="149" />
+            <source>Generate</source>
+            <translation>Générer</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/IndexGenerator.qml" line="159" />
+            <source>Custom formula…</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>IndexGeneratorBackend</name>
         <message>
             <location filename="../../../core/services/indexgenerator/IndexGeneratorBackend.cpp" line="127" />
             <source>Generating Indices…</source>
             <translation>Génération des indices…</translation>
+        </message>
+    </context>
+    <context>
+        <name>IndexService</name>
+        <message>
+            <location filename="../../../core/services/indexservice/IndexService.cpp" line="246" />
+            <source>The formula gives no value on any pixel of the layer, as when it divides by zero everywhere.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../core/services/indexservice/IndexService.cpp" line="294" />
+            <source>The formula gives no value on any pixel of the layer, as when it divides by zero everywhere. No layer was made.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1058,6 +1714,92 @@
             <location filename="../../../dashboard/qml/Dashboard/Sidebar/Settings/LanguageAndRegion.qml" line="47" />
             <source>The language changes when you leave this page.</source>
             <translation>La langue change quand vous quittez cette page.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LayerStatistics</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="42" />
+            <source>Computing…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="57" />
+            <source>Whole layer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="57" />
+            <source>Covered ground</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="59" />
+            <source>Shown in color</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="78" />
+            <source>Mean</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="84" />
+            <source>Standard deviation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerStatistics.qml" line="90" />
+            <source>Area</source>
+            <translation>Surface</translation>
+        </message>
+    </context>
+    <context>
+        <name>LayerVisualSettings</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="56" />
+            <source>Type a number for both ends of the range.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="58" />
+            <source>The minimum must be below the maximum.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="60" />
+            <source>The range must lie between %1 and %2.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="86" />
+            <source>Color map</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="115" />
+            <source>Range (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="116" />
+            <source>Range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="152" />
+            <source>Hide values outside the range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="162" />
+            <source>Equalize the histogram</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/RightSidebar/LayerVisualSettings.qml" line="172" />
+            <source>Reset</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1132,6 +1874,39 @@
         </message>
     </context>
     <context>
+        <name>MapBoundaries</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="205" />
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="217" />
+            <source>Add part</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="225" />
+            <source>Add hole</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="233" />
+            <source>Remove hole</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="233" />
+            <source>Remove part</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Map/MapBoundaries.qml" line="240" />
+            <source>Done</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>MapService</name>
         <message>
             <location filename="../../../core/services/map/MapService.cpp" line="146" />
@@ -1147,22 +1922,32 @@
     <context>
         <name>MeasurementMapOverlay</name>
         <message>
-            <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="96" />
+            <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="89" />
+            <source>Distance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="91" />
+            <source>Area</source>
+            <translation>Surface</translation>
+        </message>
+        <message>
+            <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="120" />
             <source>Click on the map to outline an area</source>
             <translation>Cliquez sur la carte pour tracer une surface</translation>
         </message>
         <message>
-            <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="97" />
+            <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="121" />
             <source>Click on the map to measure a distance</source>
             <translation>Cliquez sur la carte pour mesurer une distance</translation>
         </message>
         <message>
-            <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="101" />
+            <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="125" />
             <source>Area: %1</source>
             <translation>Surface : %1</translation>
         </message>
         <message>
-            <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="102" />
+            <location filename="../../../core/services/measurement/qml/MeasurementMapOverlay.qml" line="126" />
             <source>Distance: %1</source>
             <translation>Distance : %1</translation>
         </message>
@@ -3054,62 +3839,72 @@
     <context>
         <name>ProjectView</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="62" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="65" />
             <source>Back to the start page</source>
             <translation>Retour à la page d'accueil</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="94" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="97" />
             <source>Rename</source>
             <translation>Renommer</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="102" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="105" />
             <source>Delete</source>
             <translation>Supprimer</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="108" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="111" />
             <source>Close</source>
             <translation>Fermer</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="124" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="127" />
             <source>Import</source>
             <translation>Importer</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="126" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="129" />
             <source>Export</source>
             <translation>Exporter</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="128" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="131" />
             <source>Indices</source>
             <translation>Indices</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="130" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="133" />
             <source>Compare</source>
             <translation>Comparer</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="132" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="135" />
             <source>Measure</source>
             <translation>Mesurer</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="134" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="137" />
             <source>Annotate</source>
             <translation>Annoter</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="151" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="140" />
+            <source>Boundaries</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="160" />
+            <source>Layer settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="171" />
             <source>Layers</source>
             <translation>Couches</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="183" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/ProjectView.qml" line="203" />
             <source>No layers yet</source>
             <translation>Aucune couche pour l'instant</translation>
         </message>
@@ -3182,14 +3977,32 @@
     <context>
         <name>ReleaseNotesDialog</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="20" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="24" />
             <source>What's new in %1 %2</source>
             <translation>Nouveautés de %1 %2</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="47" />
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Dashboard/ReleaseNotesDialog.qml" line="52" />
             <source>Read the full release notes</source>
             <translation>Lire toutes les notes de version</translation>
+        </message>
+    </context>
+    <context>
+        <name>RenameAttachmentDialog</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Workspace/Dialogs/RenameAttachmentDialog.qml" line="21" />
+            <source>Rename photo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Workspace/Dialogs/RenameAttachmentDialog.qml" line="30" />
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Workspace/Dialogs/RenameAttachmentDialog.qml" line="37" />
+            <source>Cancel</source>
+            <translation>Annuler</translation>
         </message>
     </context>
     <context>
@@ -3226,6 +4039,24 @@
             <location filename="../../../import/qml/RestrictScannedImageTypeDialog.qml" line="84" />
             <source>Continue</source>
             <translation>Continuer</translation>
+        </message>
+    </context>
+    <context>
+        <name>SatelliteDataImport</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="42" />
+            <source>Satellite imagery</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="51" />
+            <source>No satellite imagery service is available, so no imagery can be imported for this area.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/BottomPanel/SatelliteDataImport.qml" line="61" />
+            <source>Close</source>
+            <translation>Fermer</translation>
         </message>
     </context>
     <context>
@@ -3451,6 +4282,19 @@
         </message>
     </context>
     <context>
+        <name>SidebarFrame</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="101" />
+            <source>Import folder</source>
+            <translation>Importer un dossier</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/SidebarFrame.qml" line="101" />
+            <source>Import images</source>
+            <translation>Importer des images</translation>
+        </message>
+    </context>
+    <context>
         <name>StatusMessageService</name>
         <message>
             <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="43" />
@@ -3481,6 +4325,54 @@
             <location filename="../../../core/services/statusmessage/StatusMessageService.cpp" line="65" />
             <source>Some tiles of the %1 basemap could not be loaded, so the picture shows no basemap there. Check the connection.</source>
             <translation>Certaines tuiles du fond de carte %1 n'ont pas pu être chargées ; l'image n'y montre pas de fond de carte. Vérifiez la connexion.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrimLayers</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="32" />
+            <source>Trim layers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="39" />
+            <source>Cut layers to a boundary. Each trimmed layer is added to the project; the original stays as it is.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="42" />
+            <source>Boundary</source>
+            <translation>Limite</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="50" />
+            <source>No boundary yet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="55" />
+            <source>Layers</source>
+            <translation>Couches</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="76" />
+            <source>Import or draw a boundary first.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="77" />
+            <source>No layer lies under this boundary.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="85" />
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/qml/Sidebar/LeftSidebar/TrimLayers.qml" line="91" />
+            <source>Trim</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -3552,6 +4444,29 @@
             <location filename="../../../sharetocloud/qml/UploadFinishPopup.qml" line="119" />
             <source>Your selected layers have been uploaded successfully to Brenmark and once processed will be available to view via the link.</source>
             <translation>Les couches choisies ont bien été envoyées vers Brenmark ; une fois traitées, elles seront visibles via le lien.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserConsentDialog</name>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="11" />
+            <source>Your consent</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="20" />
+            <source>Agree</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="26" />
+            <source>Decline</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <location filename="../../../../presentation/VelmoraQuillon/qml/Components/SilverMarten/UserConsentDialog.qml" line="36" />
+            <source>This feature needs your consent before it goes on. Do you agree?</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -4361,12 +5276,12 @@
     <context>
         <name>quillon::controllers::ImportImagesController</name>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/ImportImagesController.cpp" line="69" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/ImportImagesController.cpp" line="76" />
             <source>TIFF image</source>
             <translation>Image TIFF</translation>
         </message>
         <message>
-            <location filename="../../../../presentation/VelmoraQuillon/controllers/ImportImagesController.cpp" line="71" />
+            <location filename="../../../../presentation/VelmoraQuillon/controllers/ImportImagesController.cpp" line="78" />
             <source>JPEG images</source>
             <translation>Images JPEG</translation>
         </message>
