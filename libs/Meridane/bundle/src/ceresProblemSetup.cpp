@@ -105,4 +105,9 @@ SetupCounts distributeMeasurements(
   return counts;
 }
 
+int solverThreads(int threads, const ceres::Problem& problem) {
+  const int byWork = problem.NumResidualBlocks() / kResidualBlocksPerSolverThread;
+  return std::max(1, std::min(threads, byWork));
+}
+
 }  // namespace quarn::bundle::detail

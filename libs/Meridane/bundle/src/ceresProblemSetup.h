@@ -32,6 +32,13 @@ inline ceres::Problem::Options nonOwningProblemOptions() {
   return options;
 }
 
+// The solver threads for `problem` out of `threads` that its caller may use: one per
+// kResidualBlocksPerSolverThread residual blocks, at least 1. Each parallel step of the solver
+// waits for its slowest thread, so a small problem spread wide only waits for threads that a busy
+// machine has not scheduled yet.
+constexpr int kResidualBlocksPerSolverThread = 4000;
+int solverThreads(int threads, const ceres::Problem& problem);
+
 // Functors by value beside the non-owning automatic-differentiation cost
 // functions that point at them. Reserved once to the final count: an add
 // beyond it would move the functors under the problems, so it throws
