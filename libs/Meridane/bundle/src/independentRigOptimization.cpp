@@ -318,6 +318,7 @@ void setLosses(Run& run, double a) {
 
 ceres::Solver::Summary solve(Run& run, ceres::Solver::Options options) {
   options.num_threads = detail::solverThreads(options.num_threads, run.problem);
+  const detail::SerialSparseFactorisation serialFactorisation;
   ceres::Solver::Summary summary;
   ceres::Solve(options, &run.problem, &summary);
   QUARN_LOG(log::LogLevel::INFO) << summary.FullReport();

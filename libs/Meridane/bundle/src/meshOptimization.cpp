@@ -743,6 +743,7 @@ class MeshAdjustment {
     std::exception_ptr error;
     const auto worker = [&] {
       try {
+        const detail::SerialSparseFactorisation serialFactorisation;
         std::uint64_t index = 0;
         while (pool.next(index)) {
           Group& group = m_problems[index];
@@ -823,6 +824,8 @@ class MeshAdjustment {
     if (m_block.problem.NumResidualBlocks() == 0) return true;
     ceres::Solver::Options blockOptions = options;
     blockOptions.callbacks.clear();
+    blockOptions.num_threads = detail::solverThreads(options.num_threads, m_block.problem);
+    const detail::SerialSparseFactorisation serialFactorisation;
     ceres::Solver::Summary summary;
     ceres::Solve(blockOptions, &m_block.problem, &summary);
     QUARN_LOG(log::LogLevel::INFO) << "Bundle adjustment block summary: " << summary.FullReport();

@@ -1,6 +1,7 @@
 #include "Meridane/bundle/include/bundle/meshOptimization.h"
 
 #include <gtest/gtest.h>
+#include <omp.h>
 
 #include <array>
 #include <cmath>
@@ -625,6 +626,28 @@ TEST(SolverThreads, followTheProblemsSizeWithinTheThreadsGiven) {
     }
     EXPECT_EQ(detail::solverThreads(c.threads, problem), c.expected);
   }
+}
+
+// The threads of a parallel region that asks for a team of four.
+int teamOfFour() {
+  int size = 0;
+#pragma omp parallel num_threads(4)
+  {
+#pragma omp single
+    size = omp_get_num_threads();
+  }
+  return size;
+}
+
+TEST(SerialSparseFactorisation, teamsOfAFixedSizeGetTheCallingThreadAloneMeanwhile) {
+  const int before = teamOfFour();
+  const int dynamic = omp_get_dynamic();
+  {
+    const detail::SerialSparseFactorisation serial;
+    EXPECT_EQ(teamOfFour(), 1);
+  }
+  EXPECT_EQ(teamOfFour(), before);
+  EXPECT_EQ(omp_get_dynamic(), dynamic);
 }
 
 }  // namespace
