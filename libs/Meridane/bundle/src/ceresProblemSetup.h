@@ -36,7 +36,7 @@ inline ceres::Problem::Options nonOwningProblemOptions() {
 // kResidualBlocksPerSolverThread residual blocks, at least 1. Each parallel step of the solver
 // waits for its slowest thread, so a small problem spread wide only waits for threads that a busy
 // machine has not scheduled yet.
-constexpr int kResidualBlocksPerSolverThread = 4000;
+constexpr int kResidualBlocksPerSolverThread = 100;
 int solverThreads(int threads, const ceres::Problem& problem);
 
 // For its life, the OpenMP teams that the sparse Cholesky factorisation starts from the calling
