@@ -43,7 +43,7 @@ int solverThreads(int threads, const ceres::Problem& problem);
 // thread have that thread alone. The library asks for teams of a fixed size whatever the
 // process's processors, and their idle workers spin between the many small parallel regions of
 // a solve, taking processors from the threads that work on a busy machine; the solver's own
-// threads spread the evaluation instead. The factors are the same on any team.
+// threads spread the evaluation instead.
 class SerialSparseFactorisation {
  public:
   SerialSparseFactorisation();
