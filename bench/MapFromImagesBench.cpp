@@ -1,12 +1,15 @@
 // map_from_images on the 18 Brighton frames: the whole run (scan, camera graph, bundle
 // adjustment with mesh refinement, composition on the ground mesh, overviews) beside OpenCV's
 // SCANS stitcher on the same images, and how soon a stop signal ends a run at each stage.
-// Both the run and the peer go on every processor this process may use and on its first four
-// (as under taskset -c 0-3), each with its wall and CPU time (user and system) and peak resident
-// size; ours also with the CPU time of its STITCH stage and the most threads it ran at once, and
-// once more on the first four with a worker thread per processor of the machine, as a run that
-// sized its pools by the machine would start them. The one-minute load average before the run
-// stands beside.
+// Both the run and the peer go on the first processor this process may use, on its first four
+// and on its first fifteen (as under taskset -c 0, 0-3 and 0-14; all it may use where it has
+// fewer), the scaling from one processor being the ratio of those rows' times, and on every
+// processor beside 15 busy processes that spin on the same ones (the load a shared machine
+// puts beside a run). Each row has its wall and CPU time (user and system) and peak resident
+// size; ours also the seconds of each stage, the CPU time of its STITCH stage and the most
+// threads it ran at once, and once more on the first four with a worker thread per processor
+// of the machine, as a run that sized its pools by the machine would start them. The
+// one-minute load average before the run stands beside.
 //
 // Every run is a forked child of this process, which sets no library up itself, so that each
 // run starts as the program does and its peak resident size is its own.
@@ -26,6 +29,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -94,18 +98,54 @@ void asWholeRuns(benchmark::internal::Benchmark* bench) {
   bench->Iterations(1)->Unit(benchmark::kSecond)->UseManualTime();
 }
 
-// One whole run on every processor this process may use, then one on its first four.
-void onEveryAndFourProcessors(benchmark::internal::Benchmark* bench) {
-  asWholeRuns(bench->ArgName("processors")->Arg(0)->Arg(4));
+// The busy processes of the loaded row.
+constexpr int kBusyProcesses = 15;
+
+// One whole run on the first 1, 4 and 15 processors this process may use, then one on all of
+// them beside kBusyProcesses busy processes.
+void onOneFourAndFifteenProcessorsThenLoaded(benchmark::internal::Benchmark* bench) {
+  asWholeRuns(bench->ArgNames({"processors", "busy"})
+                  ->Args({1, 0})
+                  ->Args({4, 0})
+                  ->Args({15, 0})
+                  ->Args({0, kBusyProcesses}));
 }
 
-// The same two, then one on the first four with a thread per processor of the machine.
-void onEveryAndFourProcessorsThenMachineThreads(benchmark::internal::Benchmark* bench) {
-  asWholeRuns(bench->ArgNames({"processors", "machineThreads"})
-                  ->Args({0, 0})
-                  ->Args({4, 0})
-                  ->Args({4, 1}));
+// The same, then one on the first four with a thread per processor of the machine.
+void onOneFourAndFifteenProcessorsThenLoadedThenMachineThreads(
+    benchmark::internal::Benchmark* bench) {
+  asWholeRuns(bench->ArgNames({"processors", "busy", "machineThreads"})
+                  ->Args({1, 0, 0})
+                  ->Args({4, 0, 0})
+                  ->Args({15, 0, 0})
+                  ->Args({0, kBusyProcesses, 0})
+                  ->Args({4, 0, 1}));
 }
+
+// `count` child processes that spin on `processors` until the object goes.
+class BusyProcesses {
+ public:
+  BusyProcesses(int count, const cpu_set_t& processors) {
+    for (int i = 0; i < count; ++i) {
+      const pid_t child = ::fork();
+      if (child == 0) {
+        sched_setaffinity(0, sizeof processors, &processors);
+        for (volatile std::uint64_t spin = 0;; spin = spin + 1) {
+        }
+      }
+      if (child > 0) m_children.push_back(child);
+    }
+  }
+  ~BusyProcesses() {
+    for (const pid_t child : m_children) ::kill(child, SIGKILL);
+    for (const pid_t child : m_children) ::waitpid(child, nullptr, 0);
+  }
+  BusyProcesses(const BusyProcesses&) = delete;
+  BusyProcesses& operator=(const BusyProcesses&) = delete;
+
+ private:
+  std::vector<pid_t> m_children;
+};
 
 // What a measured child hands back: its status, the seconds of each stage of kStages, its
 // CPU time (the whole run's and the STITCH stage's), the most threads it ran at once, and its
@@ -152,15 +192,23 @@ RunFigures runOurs(const cpu_set_t& processors, std::uint64_t threads) {
   return figures;
 }
 
-// Args: the processors, 0 for all this process may use, else the first so many of them; 1 for a
-// worker thread per processor of the machine instead of the run's own choice.
+// The label of a row: its processors and busy processes.
+std::string rowLabel(const cpu_set_t& processors, std::int64_t busy) {
+  return std::to_string(CPU_COUNT(&processors)) + " processors" +
+         (busy == 0 ? "" : ", " + std::to_string(busy) + " busy processes");
+}
+
+// Args: the processors, 0 for all this process may use, else the first so many of them; the
+// busy processes beside the run; 1 for a worker thread per processor of the machine instead of
+// the run's own choice.
 void BM_mapFromImagesOurs(benchmark::State& state) {
   const cpu_set_t processors = processorsOf(static_cast<int>(state.range(0)));
-  const std::uint64_t threads = state.range(1) == 1 ? std::thread::hardware_concurrency() : 0;
-  state.SetLabel(std::to_string(CPU_COUNT(&processors)) + " processors" +
+  const std::uint64_t threads = state.range(2) == 1 ? std::thread::hardware_concurrency() : 0;
+  state.SetLabel(rowLabel(processors, state.range(1)) +
                  (threads == 0 ? "" : ", " + std::to_string(threads) + " threads"));
   for (auto _ : state) {
     state.counters["load"] = oneMinuteLoad();
+    const BusyProcesses busy(static_cast<int>(state.range(1)), processors);
     const auto figures = quarn::bench::runInChild([&] { return runOurs(processors, threads); });
     if (!figures || figures->status != 0) {
       state.SkipWithError("the run failed");
@@ -176,14 +224,15 @@ void BM_mapFromImagesOurs(benchmark::State& state) {
     state.counters["peakRssMB"] = figures->peakMb;
   }
 }
-BENCHMARK(BM_mapFromImagesOurs)->Apply(onEveryAndFourProcessorsThenMachineThreads);
+BENCHMARK(BM_mapFromImagesOurs)->Apply(onOneFourAndFifteenProcessorsThenLoadedThenMachineThreads);
 
 // OpenCV's SCANS stitcher (not georeferenced, no elevation) under Debian's own Python; its time
 // includes starting Python and reading the images.
-// Arg: the processors, as for ours; CPU time from the waited-for children's usage.
+// Args: the processors and busy processes, as for ours; CPU time from the waited-for
+// children's usage, taken before the busy processes are reaped.
 void BM_mapFromImagesOpenCvScans(benchmark::State& state) {
   const cpu_set_t processors = processorsOf(static_cast<int>(state.range(0)));
-  state.SetLabel(std::to_string(CPU_COUNT(&processors)) + " processors");
+  state.SetLabel(rowLabel(processors, state.range(1)));
   std::vector<std::string> command{"/usr/bin/taskset", "-c", processorList(processors),
                                    "/usr/bin/python3",
                                    std::string(QUARN_BENCH_PEER_DIR) + "/opencv_scans.py"};
@@ -194,9 +243,12 @@ void BM_mapFromImagesOpenCvScans(benchmark::State& state) {
   std::sort(command.begin() + firstImage, command.end());
   for (auto _ : state) {
     state.counters["load"] = oneMinuteLoad();
+    std::optional<BusyProcesses> busy;
+    busy.emplace(static_cast<int>(state.range(1)), processors);
     quarn::bench::StageClock clock;
     const quarn::testing::ProgramResult peer = quarn::testing::runProgram(command, true);
     const quarn::bench::StageCost cost = clock.stage();
+    busy.reset();
     const double seconds = cost.wallS;
     if (!peer.succeeded()) {
       state.SkipWithError("the peer failed");
@@ -207,7 +259,7 @@ void BM_mapFromImagesOpenCvScans(benchmark::State& state) {
     state.counters["peakRssMB"] = static_cast<double>(peer.peakRssKb) / 1024.0;
   }
 }
-BENCHMARK(BM_mapFromImagesOpenCvScans)->Apply(onEveryAndFourProcessors);
+BENCHMARK(BM_mapFromImagesOpenCvScans)->Apply(onOneFourAndFifteenProcessorsThenLoaded);
 
 // A run in a forked child that writes the name of every stage it begins to `stages`, and stops
 // on SIGINT as the program does.

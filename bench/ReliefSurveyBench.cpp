@@ -6,7 +6,12 @@
 // scores: the tile shifts less one global offset in GSD (RMS, 90th percentile, largest) in the
 // flown area and in bands of 10 m beyond it, the scale error in percent and the rotation in
 // degrees from an affine fit of the shifts in the flown area, the height bias and the median
-// absolute height error after the bias; with the run's time and peak memory.
+// absolute height error after the bias; with the run's time and peak memory. The run with GPS
+// noise goes once more on the first 1, 4 and 15 processors this process may use (as under
+// taskset -c 0, 0-3 and 0-14) with as many threads, the scaling being the ratio of those rows'
+// times; the captures are rendered on every processor before the mapping is restricted.
+
+#include <sched.h>
 
 #include <array>
 #include <chrono>
@@ -57,9 +62,28 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Renders, maps and scores the survey in a forked child, so that its peak memory is the run's.
-SurveyScores scoreSurvey(const std::string& folder, double gpsScale) {
-  return quarn::bench::runInChild([&folder, gpsScale] {
+// Restricts the calling thread, and the threads it starts, to the first `count` processors of
+// its affinity set; the number it then has.
+std::uint64_t restrictToFirstProcessors(int count) {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  sched_getaffinity(0, sizeof allowed, &allowed);
+  cpu_set_t chosen;
+  CPU_ZERO(&chosen);
+  for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < count; ++cpu) {
+    if (CPU_ISSET(cpu, &allowed)) {
+      CPU_SET(cpu, &chosen);
+      ++taken;
+    }
+  }
+  sched_setaffinity(0, sizeof chosen, &chosen);
+  return static_cast<std::uint64_t>(CPU_COUNT(&chosen));
+}
+
+// Renders, maps and scores the survey in a forked child, so that its peak memory is the run's;
+// the mapping on the first `processors` processors with as many threads, or on kThreads for 0.
+SurveyScores scoreSurvey(const std::string& folder, double gpsScale, int processors) {
+  return quarn::bench::runInChild([&folder, gpsScale, processors] {
            SurveyScores result;
            truth::ReliefSurveySetup setup;
            setup.folder = folder;
@@ -69,10 +93,12 @@ SurveyScores scoreSurvey(const std::string& folder, double gpsScale) {
            auto start = std::chrono::steady_clock::now();
            const truth::ReliefSurvey survey = truth::makeReliefSurvey(setup);
            result.renderS = secondsSince(start);
+           const std::uint64_t threads =
+               processors == 0 ? kThreads : restrictToFirstProcessors(processors);
            quarn::bench::resetPeakKb();
            start = std::chrono::steady_clock::now();
            const quarn::pipeline::testing::SurveyMapping mapping =
-               quarn::pipeline::testing::mapSurvey(survey, folder, kThreads);
+               quarn::pipeline::testing::mapSurvey(survey, folder, threads);
            result.mapS = secondsSince(start);
            result.peakMb = static_cast<double>(quarn::bench::statusKb("VmHWM")) / 1024.0;
            result.ok = mapping.outcome.finalState == quarn::pipeline::PipelineState::END;
@@ -93,11 +119,13 @@ SurveyScores scoreSurvey(const std::string& folder, double gpsScale) {
       .value_or(SurveyScores{});
 }
 
-// Argument: 1 with GPS noise, 0 with exact GPS.
+// Arguments: 1 with GPS noise, 0 with exact GPS; the processors of the mapping, 0 for kThreads
+// threads on every processor.
 void BM_ReliefSurvey(benchmark::State& state) {
   for (auto _ : state) {
     const quarn::bench::BenchFolder folder("reliefsurvey_bench");
-    const SurveyScores scores = scoreSurvey(folder.path, static_cast<double>(state.range(0)));
+    const SurveyScores scores = scoreSurvey(folder.path, static_cast<double>(state.range(0)),
+                                            static_cast<int>(state.range(1)));
     if (!scores.ok) {
       state.SkipWithError("the survey's run did not end with a map");
       return;
@@ -119,9 +147,12 @@ void BM_ReliefSurvey(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReliefSurvey)
-    ->ArgName("gps_noise")
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgNames({"gps_noise", "processors"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({1, 4})
+    ->Args({1, 15})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

@@ -90,4 +90,8 @@ std::uint64_t usableProcessors() {
   return hardware;
 }
 
+std::uint64_t threadsWithin(std::uint64_t budget) {
+  return std::clamp<std::uint64_t>(budget, 1, usableProcessors());
+}
+
 }  // namespace velmora::sys::system

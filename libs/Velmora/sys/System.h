@@ -37,4 +37,9 @@ CpuInfo readCpuInfo();
 // at least 1. Worker pools are sized from it. Never throws.
 std::uint64_t usableProcessors();
 
+// The threads a pool asked for `budget` of them (a run's thread setting) starts: no more than
+// usableProcessors(), so that a budget above the process's CPU set does not oversubscribe it;
+// at least 1. Never throws.
+std::uint64_t threadsWithin(std::uint64_t budget);
+
 }  // namespace velmora::sys::system

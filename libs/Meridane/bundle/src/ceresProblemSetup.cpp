@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <omp.h>
+
 #include "Meridane/bundle/include/bundle/qualityAssesment.h"
 #include "Meridane/bundle/src/cameraRays.h"
 
@@ -103,6 +105,24 @@ SetupCounts distributeMeasurements(
     }
   }
   return counts;
+}
+
+// A team asked for a fixed size is cut to the thread's thread count only when the run time
+// may choose the size (dynamic teams).
+SerialSparseFactorisation::SerialSparseFactorisation()
+    : m_dynamic(omp_get_dynamic()), m_threads(omp_get_max_threads()) {
+  omp_set_dynamic(1);
+  omp_set_num_threads(1);
+}
+
+SerialSparseFactorisation::~SerialSparseFactorisation() {
+  omp_set_num_threads(m_threads);
+  omp_set_dynamic(m_dynamic);
+}
+
+int solverThreads(int threads, const ceres::Problem& problem) {
+  const int byWork = problem.NumResidualBlocks() / kResidualBlocksPerSolverThread;
+  return std::max(1, std::min(threads, byWork));
 }
 
 }  // namespace quarn::bundle::detail

@@ -32,6 +32,30 @@ inline ceres::Problem::Options nonOwningProblemOptions() {
   return options;
 }
 
+// The solver threads for `problem` out of `threads` that its caller may use: one per
+// kResidualBlocksPerSolverThread residual blocks, at least 1. Each parallel step of the solver
+// waits for its slowest thread, so a small problem spread wide only waits for threads that a busy
+// machine has not scheduled yet.
+constexpr int kResidualBlocksPerSolverThread = 100;
+int solverThreads(int threads, const ceres::Problem& problem);
+
+// For its life, the OpenMP teams that the sparse Cholesky factorisation starts from the calling
+// thread have that thread alone. The library asks for teams of a fixed size whatever the
+// process's processors, and their idle workers spin between the many small parallel regions of
+// a solve, taking processors from the threads that work on a busy machine; the solver's own
+// threads spread the evaluation instead.
+class SerialSparseFactorisation {
+ public:
+  SerialSparseFactorisation();
+  ~SerialSparseFactorisation();
+  SerialSparseFactorisation(const SerialSparseFactorisation&) = delete;
+  SerialSparseFactorisation& operator=(const SerialSparseFactorisation&) = delete;
+
+ private:
+  int m_dynamic;
+  int m_threads;
+};
+
 // Functors by value beside the non-owning automatic-differentiation cost
 // functions that point at them. Reserved once to the final count: an add
 // beyond it would move the functors under the problems, so it throws

@@ -19,6 +19,7 @@
 #include "Meridane/bundle/src/ceresProblemSetup.h"
 #include "Meridane/bundle/src/layerAlignmentResiduals.h"
 #include "Velmora/sys/OptionCheck.h"
+#include "Velmora/sys/System.h"
 
 namespace quarn::bundle {
 namespace {
@@ -261,7 +262,8 @@ void shareOut(std::size_t count, std::uint64_t numThreads, const utils::Progress
   const auto ask = [&progress](float done) {
     if (progress && !progress(done)) throw utils::CanceledException();
   };
-  const std::size_t threads = std::min<std::size_t>(numThreads, count);
+  const std::size_t threads =
+      std::min<std::size_t>(velmora::sys::system::threadsWithin(numThreads), count);
   const float step = count == 0 ? 0.0f : 1.0f / static_cast<float>(count);
   if (threads < 2) {
     float done = 0.0f;
@@ -314,7 +316,9 @@ void setLosses(Run& run, double a) {
   }
 }
 
-ceres::Solver::Summary solve(Run& run, const ceres::Solver::Options& options) {
+ceres::Solver::Summary solve(Run& run, ceres::Solver::Options options) {
+  options.num_threads = detail::solverThreads(options.num_threads, run.problem);
+  const detail::SerialSparseFactorisation serialFactorisation;
   ceres::Solver::Summary summary;
   ceres::Solve(options, &run.problem, &summary);
   QUARN_LOG(log::LogLevel::INFO) << summary.FullReport();
@@ -399,7 +403,7 @@ bool alignLayers(const IndependentRigOptimizationConfig& config, const surface::
   steps.start(AlignSteps::solveIncompleteProblem);
   ceres::Solver::Options options;
   options.linear_solver_type = ceres::SPARSE_NORMAL_CHOLESKY;
-  options.num_threads = static_cast<int>(std::max<std::uint64_t>(1, numThreads));
+  options.num_threads = static_cast<int>(velmora::sys::system::threadsWithin(numThreads));
   setLosses(run, config.initialLossThreshold);
   solve(run, options);
 

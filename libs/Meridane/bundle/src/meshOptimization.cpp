@@ -711,8 +711,9 @@ class MeshAdjustment {
     options.logging_type = ceres::SILENT;
     // The plane callback reads poses and heights during the solve.
     options.update_state_every_iteration = true;
-    const std::size_t hardware = velmora::sys::system::usableProcessors();
-    options.num_threads = static_cast<int>(std::max<std::size_t>(1, hardware / m_groups.count()));
+    // The groups solved at once share the run's threads.
+    const std::uint64_t threads = velmora::sys::system::threadsWithin(p.numThreads);
+    options.num_threads = static_cast<int>(std::max<std::uint64_t>(1, threads / m_groups.count()));
     return options;
   }
 
@@ -742,12 +743,15 @@ class MeshAdjustment {
     std::exception_ptr error;
     const auto worker = [&] {
       try {
+        const detail::SerialSparseFactorisation serialFactorisation;
         std::uint64_t index = 0;
         while (pool.next(index)) {
           Group& group = m_problems[index];
           group.measurementLoss.setLossType(lossType, lossParameter);
+          ceres::Solver::Options groupOptions = options;
+          groupOptions.num_threads = detail::solverThreads(options.num_threads, group.problem);
           ceres::Solver::Summary summary;
-          ceres::Solve(options, &group.problem, &summary);
+          ceres::Solve(groupOptions, &group.problem, &summary);
           collector.add(summary);
           QUARN_LOG(log::LogLevel::INFO)
               << "Bundle adjustment for group " << m_groups.id(index) << " (loss "
@@ -759,7 +763,8 @@ class MeshAdjustment {
         if (!error) error = std::current_exception();
       }
     };
-    const std::uint64_t workers = std::min<std::uint64_t>(m_groups.count(), p.numThreads);
+    const std::uint64_t workers = std::min<std::uint64_t>(
+        {m_groups.count(), p.numThreads, velmora::sys::system::usableProcessors()});
     if (workers == 1) {
       worker();
     } else {
@@ -819,6 +824,8 @@ class MeshAdjustment {
     if (m_block.problem.NumResidualBlocks() == 0) return true;
     ceres::Solver::Options blockOptions = options;
     blockOptions.callbacks.clear();
+    blockOptions.num_threads = detail::solverThreads(options.num_threads, m_block.problem);
+    const detail::SerialSparseFactorisation serialFactorisation;
     ceres::Solver::Summary summary;
     ceres::Solve(blockOptions, &m_block.problem, &summary);
     QUARN_LOG(log::LogLevel::INFO) << "Bundle adjustment block summary: " << summary.FullReport();

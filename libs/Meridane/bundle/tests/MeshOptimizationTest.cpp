@@ -1,6 +1,7 @@
 #include "Meridane/bundle/include/bundle/meshOptimization.h"
 
 #include <gtest/gtest.h>
+#include <omp.h>
 
 #include <array>
 #include <cmath>
@@ -589,6 +590,64 @@ TEST_F(ProjectionCallbackTest, aMeshThatCannotBeWalkedEndsTheSolve) {
   summary.step_is_successful = true;
   EXPECT_EQ(callback(summary), ceres::SOLVER_ABORT);
   EXPECT_EQ(log.count(log::LogLevel::ERROR), 1u);
+}
+
+// One residual that pulls a value towards zero.
+struct TowardsZero {
+  template <typename T>
+  bool operator()(const T* value, T* residual) const {
+    residual[0] = value[0];
+    return true;
+  }
+};
+
+// A solve takes a thread per kResidualBlocksPerSolverThread blocks, within the threads given.
+TEST(SolverThreads, followTheProblemsSizeWithinTheThreadsGiven) {
+  struct Case {
+    int blocks;
+    int threads;
+    int expected;
+  };
+  constexpr int kPerThread = detail::kResidualBlocksPerSolverThread;
+  const std::vector<Case> cases = {
+      {0, 8, 1},
+      {kPerThread - 1, 8, 1},
+      {3 * kPerThread, 8, 3},
+      {3 * kPerThread + kPerThread / 2, 2, 2},
+      {3 * kPerThread, 0, 1},
+  };
+  std::vector<double> values(static_cast<std::size_t>(3 * kPerThread + kPerThread / 2), 1.0);
+  ceres::AutoDiffCostFunction<TowardsZero, 1, 1> cost(new TowardsZero);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.blocks) + " blocks on " + std::to_string(c.threads));
+    ceres::Problem problem(detail::nonOwningProblemOptions());
+    for (int i = 0; i < c.blocks; ++i) {
+      problem.AddResidualBlock(&cost, nullptr, &values[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_EQ(detail::solverThreads(c.threads, problem), c.expected);
+  }
+}
+
+// The threads of a parallel region that asks for a team of four.
+int teamOfFour() {
+  int size = 0;
+#pragma omp parallel num_threads(4)
+  {
+#pragma omp single
+    size = omp_get_num_threads();
+  }
+  return size;
+}
+
+TEST(SerialSparseFactorisation, teamsOfAFixedSizeGetTheCallingThreadAloneMeanwhile) {
+  const int before = teamOfFour();
+  const int dynamic = omp_get_dynamic();
+  {
+    const detail::SerialSparseFactorisation serial;
+    EXPECT_EQ(teamOfFour(), 1);
+  }
+  EXPECT_EQ(teamOfFour(), before);
+  EXPECT_EQ(omp_get_dynamic(), dynamic);
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ class GraphBuilderImpl {
 
   // --- graph building
   // Turns everything pending or queued into graph nodes, cameras and edges:
-  // the captures are cut into chunks of numThreads, which stream through
+  // the captures are cut into chunks (getCaptureChunks), which stream through
   // three stages on worker threads (load the captures, extract their
   // features and fill their nodes, match them with their suggested
   // partners); each finished chunk is merged into the result bundle on this
@@ -262,7 +262,8 @@ class GraphBuilderImpl {
 
   // --- steps of graph building, public for tests
   // The queued captures (after the pending files are scanned into them), with
-  // their nodes created, cut into chunks of numThreads in queue order.
+  // their nodes created, cut into chunks in queue order: of numThreads, or
+  // of the most whole threshold periods within numThreads when it holds one.
   std::deque<std::vector<CaptureItem>> getCaptureChunks();
   // One node per queued capture, at its position looking straight down,
   // disabled, with the capture-to-node entry.

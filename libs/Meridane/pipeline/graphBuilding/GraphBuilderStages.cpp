@@ -326,11 +326,17 @@ std::deque<Chunk> GraphBuilderImpl::getCaptureChunks() {
   processScanningMetadata();
   setGraphCenterFromCaptures();
   buildInitialGraph();
+  // A batch of extractions waits for the slowest of its chunk, and the threshold period cuts a
+  // chunk that straddles it into two batches: chunks of whole periods keep each round of
+  // extractions as wide as the period, and the next chunk loads on the threads left.
+  const std::uint64_t chunkSize = m_numThreads >= m_thresholdPeriod
+                                      ? m_numThreads / m_thresholdPeriod * m_thresholdPeriod
+                                      : m_numThreads;
   std::deque<Chunk> chunks;
   while (!m_parsedPathsQueue.empty()) {
     Chunk& chunk = chunks.emplace_back();
-    chunk.reserve(m_numThreads);
-    while (chunk.size() < m_numThreads && !m_parsedPathsQueue.empty()) {
+    chunk.reserve(chunkSize);
+    while (chunk.size() < chunkSize && !m_parsedPathsQueue.empty()) {
       chunk.push_back(std::move(m_parsedPathsQueue.front()));
       m_parsedPathsQueue.pop_front();
     }

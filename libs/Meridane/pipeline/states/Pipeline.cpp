@@ -12,6 +12,7 @@
 #include "Meridane/pipeline/states/PipelineErrors.h"
 #include "Meridane/pipeline/states/SceneOperations.h"
 #include "Meridane/pipeline/states/StagedFile.h"
+#include "Velmora/sys/System.h"
 
 namespace quarn::pipeline {
 
@@ -64,10 +65,11 @@ Pipeline::Pipeline(const Settings& settings, const config::Config& config,
   const PipelineOptions options = readPipelineOptions(
       m_config, settings.workflow, m_components.availableMemoryMb, userCameraXml);
   options.check();
-  m_maxThreads = options.maxThreads;
+  // The stages' pools and solvers start no more threads than the process may run at once.
+  m_maxThreads = velmora::sys::system::threadsWithin(options.maxThreads);
   m_bundleUpdate = options.bundleUpdate;
   m_graphBuilder = m_components.makeGraphBuilder(
-      {options.maxMemoryMb * 1024, options.maxThreads, options.featureParameters,
+      {options.maxMemoryMb * 1024, m_maxThreads, options.featureParameters,
        options.featureExtractionUpdate, options.cameraXml});
 
   if (const auto workflow = m_config.getChoice(kSection, "workflow", workflowWords(),
@@ -83,7 +85,7 @@ Pipeline::Pipeline(const Settings& settings, const config::Config& config,
   m_tiles = std::make_unique<std::vector<Eigen::Vector2<std::int64_t>>>();
 
   setSettings(getSettings());
-  m_processReport.maxThreads = m_maxThreads;
+  m_processReport.maxThreads = options.maxThreads;
   m_processReport.maxMemoryMb = m_graphBuilder->getMaxMemoryMb();
   m_transitions = makeTransitionTable(m_settings.workflow);
 }

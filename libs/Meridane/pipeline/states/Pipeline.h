@@ -211,7 +211,7 @@ class Pipeline : public StateMachine<PipelineState, PipelineEvent> {
   Settings m_settings;
   mutable std::mutex m_settingsMutex;
   PipelineComponents m_components;
-  std::uint64_t m_maxThreads = 1;
+  std::uint64_t m_maxThreads = 1;  // "max_threads" within the process's processors
   std::uint64_t m_bundleUpdate = 8;
   std::unique_ptr<GraphBuilderInterface> m_graphBuilder;
   std::unique_ptr<std::vector<Eigen::Vector2<std::int64_t>>> m_tiles;

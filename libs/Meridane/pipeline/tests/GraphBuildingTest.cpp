@@ -68,20 +68,35 @@ std::vector<std::uint64_t> nodesWithCameras(const GraphBuilderImpl& builder) {
   return ids;
 }
 
-TEST(GraphBuilding, tenCapturesOnFourThreadsMakeChunksOfFourFourAndTwo) {
-  t::Survey survey(t::lineOf(10), 4);
-  const auto chunks = survey.builder->getCaptureChunks();
-  ASSERT_EQ(chunks.size(), 3u);
-  EXPECT_EQ(chunks[0].size(), 4u);
-  EXPECT_EQ(chunks[1].size(), 4u);
-  EXPECT_EQ(chunks[2].size(), 2u);
-  std::uint64_t expected = 0;
-  for (const auto& chunk : chunks) {
-    for (const auto& item : chunk) EXPECT_EQ(item.captureIndex, expected++);
+// Chunks of the thread count below the threshold period, else of the most whole periods.
+TEST(GraphBuilding, capturesAreCutIntoChunksOfThreadsOrOfWholePeriods) {
+  struct Case {
+    std::size_t captures;
+    std::uint64_t threads;
+    std::uint64_t period;
+    std::vector<std::size_t> chunkSizes;
+  };
+  const std::vector<Case> cases = {
+      {10, 4, 8, {4, 4, 2}},
+      {18, 15, 8, {8, 8, 2}},
+      {18, 16, 8, {16, 2}},
+      {5, 3, 1, {3, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.threads) + " threads, period " + std::to_string(c.period));
+    t::Survey survey(t::lineOf(c.captures), c.threads, c.period);
+    const auto chunks = survey.builder->getCaptureChunks();
+    std::vector<std::size_t> sizes;
+    std::uint64_t expected = 0;
+    for (const auto& chunk : chunks) {
+      sizes.push_back(chunk.size());
+      for (const auto& item : chunk) EXPECT_EQ(item.captureIndex, expected++);
+    }
+    EXPECT_EQ(sizes, c.chunkSizes);
+    EXPECT_TRUE(survey.builder->getParsedPathsQueue().empty());
+    EXPECT_EQ(survey.builder->getResults().graph.nodes().size(), c.captures);
+    EXPECT_EQ(survey.builder->getCaptureToNode().size(), c.captures);
   }
-  EXPECT_TRUE(survey.builder->getParsedPathsQueue().empty());
-  EXPECT_EQ(survey.builder->getResults().graph.nodes().size(), 10u);
-  EXPECT_EQ(survey.builder->getCaptureToNode().size(), 10u);
 }
 
 TEST(GraphBuilding, initialNodesStandAtTheCapturesLookingDownAndDisabled) {

@@ -102,6 +102,20 @@ TEST(SystemUsableProcessors, followsARestrictedThread) {
   });
   EXPECT_EQ(quarn::testing::getWithin(seen, "a thread bound to one processor"), 1u);
 }
+
+// A budget above the processors of a thread bound to one gets one thread, as do 0 and 1.
+TEST(SystemThreadsWithin, aBudgetIsCutToTheUsableProcessors) {
+  auto seen = std::async(std::launch::async, [] {
+    const testing::BoundToOneProcessor processor;
+    if (!processor.bound()) return std::vector<std::uint64_t>{};
+    return std::vector<std::uint64_t>{threadsWithin(0), threadsWithin(1), threadsWithin(64)};
+  });
+  EXPECT_EQ(quarn::testing::getWithin(seen, "a thread bound to one processor"),
+            (std::vector<std::uint64_t>{1, 1, 1}));
+  const std::uint64_t usable = usableProcessors();
+  EXPECT_EQ(threadsWithin(usable + 1), usable);
+  EXPECT_EQ(threadsWithin(1), 1u);
+}
 #endif
 
 }  // namespace
